@@ -1,0 +1,175 @@
+#pragma once
+// Read-only content loaded by path without extension from the content root ("SO/总课程" finds
+// "SO/总课程.json"). Each asset type says which file endings it reads (AssetTraits<T>). Loaded
+// assets stay cached until Unload() or UnloadUnused() releases what nothing else holds.
+// Paths are confined to the content root: ".." segments and absolute paths are refused.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class Asset {
+ public:
+  virtual ~Asset() = default;
+  const std::string& Path() const { return path_; }  // content path without extension
+  std::u16string Name() const;                      // last path segment
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  friend class Assets;
+  std::string path_;
+  std::filesystem::path file_;
+};
+
+// Any file read whole; Bytes() is the raw content, Text() decodes it as UTF-8 (BOM dropped).
+class TextAsset : public Asset {
+ public:
+  const std::string& Bytes() const { return bytes_; }
+  std::u16string Text() const;
+  std::string_view Utf8() const;
+  void SetBytes(std::string bytes) { bytes_ = std::move(bytes); }
+
+ private:
+  std::string bytes_;
+};
+
+// Base of typed records read from JSON (data assets). A subclass fills itself in ReadJson and
+// reports a problem through `error` (naming the field); a failed read is logged and yields null.
+class DataAsset : public Asset {
+ public:
+  virtual bool ReadJson(const nlohmann::json& json, std::string& error) = 0;
+};
+
+template <class T>
+struct AssetTraits;
+
+template <>
+struct AssetTraits<TextAsset> {
+  static std::vector<std::string> Extensions() {
+    return {".txt", ".json", ".csv", ".bytes", ".xml", ".md", ".lrc", ""};
+  }
+  static std::shared_ptr<TextAsset> Load(const std::filesystem::path& file, std::string& error);
+};
+
+// Data assets: "NAME.asset.json" or "NAME.json".
+template <class T>
+  requires std::is_base_of_v<DataAsset, T>
+struct AssetTraits<T> {
+  static std::vector<std::string> Extensions() { return {".asset.json", ".json"}; }
+  static std::shared_ptr<T> Load(const std::filesystem::path& file, std::string& error);
+};
+
+// Parses a JSON file; on failure returns false and fills `error` with the reason and position.
+bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error);
+
+class Assets {
+ public:
+  void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+  const std::filesystem::path& Root() const { return root_; }
+
+  // One asset, or null (logged) when no file of the type's endings is at `path`.
+  template <class T>
+  std::shared_ptr<T> Load(std::string_view path);
+  template <class T>
+  std::shared_ptr<T> Load(std::u16string_view path);
+
+  // Every asset of type T directly in folder `path`, ordered by file name (stable across runs).
+  template <class T>
+  std::vector<std::shared_ptr<T>> LoadAll(std::string_view path);
+
+  // Drops the cache's hold on one asset; holders keep theirs, the next Load reads it again.
+  void Unload(const Asset* asset);
+  // Drops every cached asset that nothing outside the cache holds. Returns how many.
+  int UnloadUnused();
+  size_t CachedCount() const { return cache_.size(); }
+
+  // True when `path` stays inside the root (relative, no ".." segment, no drive or root).
+  static bool IsSafePath(std::string_view path);
+  // The file for `path` with the first of `extensions` that exists, or empty.
+  std::filesystem::path Resolve(std::string_view path, const std::vector<std::string>& extensions) const;
+  bool Exists(std::string_view path, const std::vector<std::string>& extensions) const {
+    return !Resolve(path, extensions).empty();
+  }
+
+ private:
+  using Key = std::pair<std::string, std::type_index>;
+  std::shared_ptr<Asset> Cached(const std::string& path, std::type_index type) const;
+  void Store(const std::string& path, std::type_index type, std::shared_ptr<Asset> asset,
+             const std::filesystem::path& file);
+  std::vector<std::filesystem::path> ListFolder(std::string_view path,
+                                                const std::vector<std::string>& extensions,
+                                                std::vector<std::string>& contentPaths) const;
+  static void LogRefused(std::string_view path);
+  static void LogMissing(std::string_view path, const char* type);
+  static void LogFailed(const std::filesystem::path& file, const std::string& error);
+
+  std::filesystem::path root_ = "content";
+  std::map<Key, std::shared_ptr<Asset>> cache_;
+};
+
+// ---- implementation of the templates ----
+
+template <class T>
+  requires std::is_base_of_v<DataAsset, T>
+std::shared_ptr<T> AssetTraits<T>::Load(const std::filesystem::path& file, std::string& error) {
+  nlohmann::json json;
+  if (!ReadJsonFile(file, json, error)) return nullptr;
+  auto asset = std::make_shared<T>();
+  if (!asset->ReadJson(json, error)) return nullptr;
+  return asset;
+}
+
+template <class T>
+std::shared_ptr<T> Assets::Load(std::string_view path) {
+  if (!IsSafePath(path)) {
+    LogRefused(path);
+    return nullptr;
+  }
+  std::string key(path);
+  if (auto hit = Cached(key, typeid(T))) return std::static_pointer_cast<T>(hit);
+  auto file = Resolve(path, AssetTraits<T>::Extensions());
+  if (file.empty()) {
+    LogMissing(path, typeid(T).name());
+    return nullptr;
+  }
+  std::string error;
+  std::shared_ptr<T> asset = AssetTraits<T>::Load(file, error);
+  if (!asset) {
+    LogFailed(file, error);
+    return nullptr;
+  }
+  Store(key, typeid(T), asset, file);
+  return asset;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> Assets::LoadAll(std::string_view path) {
+  std::vector<std::shared_ptr<T>> out;
+  if (!IsSafePath(path)) {
+    LogRefused(path);
+    return out;
+  }
+  std::vector<std::string> contentPaths;
+  ListFolder(path, AssetTraits<T>::Extensions(), contentPaths);
+  for (const auto& p : contentPaths) {
+    if (auto a = Load<T>(std::string_view(p))) out.push_back(std::move(a));
+  }
+  return out;
+}
+
+}  // namespace engine
+
+#include "engine/core/Utf.h"
+
+template <class T>
+std::shared_ptr<T> engine::Assets::Load(std::u16string_view path) {
+  return Load<T>(std::string_view(ToUtf8(path)));
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Persistent string key-value store (SQLite, WAL). Reads and writes go to an in-memory view;
+// Flush() writes every change since the last flush in one transaction. A flushed value survives
+// the process being killed; an unflushed one may be lost, but the file is never left corrupt.
+// Keys and values are UTF-8 at this layer; the app's preference layer converts from UTF-16.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class Preferences {
+ public:
+  Preferences() = default;  // in memory only until Open()
+  ~Preferences();
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+
+  // Opens (or creates) the store at `path` and loads it into memory. A file that is not a valid
+  // store is moved aside as "<path>.corrupt-<yyyyMMdd-HHmmss>" and a fresh store is started, with
+  // a log line. Returns false only when no store could be opened at all (then it runs in memory).
+  bool Open(const std::string& path);
+  void Close();  // flushes first
+  bool IsOpen() const { return db_ != nullptr; }
+  const std::string& Path() const { return path_; }
+
+  bool Has(std::string_view key) const;
+  std::optional<std::string> Get(std::string_view key) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  void SetString(std::string_view key, std::string_view value);
+  void Delete(std::string_view key);
+  void DeleteAll();
+  size_t Count() const { return values_.size(); }
+
+  // Writes all changes since the last flush in one transaction. Returns false (and logs) when the
+  // write failed; the changes stay pending for the next flush.
+  bool Flush();
+  size_t PendingChanges() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
+
+ private:
+  bool OpenFile(const std::string& path);
+  bool LoadAll();
+  void MoveAside(const std::string& path);
+
+  std::map<std::string, std::string, std::less<>> values_;
+  std::set<std::string, std::less<>> dirty_;  // keys changed or deleted since the last flush
+  bool clearAll_ = false;
+  std::string path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* remove_ = nullptr;
+};
+
+}  // namespace engine
