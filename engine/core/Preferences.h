@@ -42,6 +42,11 @@ class Preferences {
   bool Flush();
   size_t PendingChanges() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
 
+  // The app's store: the one the engine opened at boot, or an in-memory store before that (tests
+  // may install their own). Never null.
+  static Preferences& App();
+  static void SetApp(Preferences* store);  // null restores the in-memory default
+
  private:
   bool OpenFile(const std::string& path);
   bool LoadAll();
