@@ -3,6 +3,7 @@
 // Flush() writes every change since the last flush in one transaction. A flushed value survives
 // the process being killed; an unflushed one may be lost, but the file is never left corrupt.
 // Keys and values are UTF-8 at this layer; the app's preference layer converts from UTF-16.
+// Not thread-safe: use it from the main thread. It knows no defaults or value kinds.
 #include <map>
 #include <optional>
 #include <set>
@@ -24,8 +25,9 @@ class Preferences {
   // Opens (or creates) the store at `path` and loads it into memory. A file that is not a valid
   // store is moved aside as "<path>.corrupt-<yyyyMMdd-HHmmss>" and a fresh store is started, with
   // a log line. Returns false only when no store could be opened at all (then it runs in memory).
+  // Changes made before Open() stay pending on top of what was loaded.
   bool Open(const std::string& path);
-  void Close();  // flushes first
+  void Close();  // flushes first; afterwards the view stays in memory only
   bool IsOpen() const { return db_ != nullptr; }
   const std::string& Path() const { return path_; }
 
@@ -38,7 +40,8 @@ class Preferences {
   size_t Count() const { return values_.size(); }
 
   // Writes all changes since the last flush in one transaction. Returns false (and logs) when the
-  // write failed; the changes stay pending for the next flush.
+  // write failed; the changes stay pending for the next flush. A store that was never opened has
+  // nothing to write and returns true; one whose Open() failed returns false.
   bool Flush();
   size_t PendingChanges() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
 
@@ -47,18 +50,32 @@ class Preferences {
   static Preferences& App();
   static void SetApp(Preferences* store);  // null restores the in-memory default
 
+  // Where a broken store at `path` is kept: "<path>.corrupt-<stamp>", or with "-2", "-3", ...
+  // appended when that name is taken.
+  static std::string CorruptCopyPath(const std::string& path, std::string_view stamp);
+
  private:
-  bool OpenFile(const std::string& path);
-  bool LoadAll();
-  void MoveAside(const std::string& path);
+  enum class OpenResult { Ok, NotAStore, Failed };
+
+  OpenResult OpenFile(const std::string& path, std::string& error);
+  OpenResult Prepare(std::string& error);
+  OpenResult LoadAll(std::map<std::string, std::string, std::less<>>& loaded, std::string& error);
+  static bool MoveAside(const std::string& path, const std::string& aside);
+  void CloseFile();
+  bool Exec(sqlite3_stmt* statement, std::string& error);
 
   std::map<std::string, std::string, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;  // keys changed or deleted since the last flush
-  bool clearAll_ = false;
+  bool clearAll_ = false;                     // DeleteAll() since the last flush
+  bool openFailed_ = false;                   // Open() found no usable store: flushes fail
   std::string path_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
+  sqlite3_stmt* removeAll_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,394 @@
+#include "engine/core/Preferences.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+// Long enough to ride out a checkpoint by another connection, short enough not to stall a frame.
+constexpr int kBusyTimeoutMs = 200;
+
+std::atomic<Preferences*> gApp{nullptr};
+
+Preferences& DefaultStore() {
+  static Preferences* store = new Preferences();  // never destroyed: may be used during teardown
+  return *store;
+}
+
+bool IsDamage(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string LocalStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+  return buffer;
+}
+
+void Bind(sqlite3_stmt* statement, int index, const std::string& text) {
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  if (!text) return {};
+  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+}  // namespace
+
+Preferences::~Preferences() {
+  Close();
+  Preferences* self = this;
+  if (gApp.compare_exchange_strong(self, nullptr)) {
+    Log::Warning("[Preferences] The app's store was destroyed while installed; using memory");
+  }
+}
+
+bool Preferences::Open(const std::string& path) {
+  Close();
+  path_ = path;
+  openFailed_ = true;
+  if (path.empty()) {
+    Log::Error("[Preferences] Open with an empty path; running in memory");
+    return false;
+  }
+
+  std::error_code ec;
+  fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
+  if (ec) {
+    Log::Error("[Preferences] Could not create " + parent.string() + ": " + ec.message() +
+               "; running in memory");
+    return false;
+  }
+
+  std::map<std::string, std::string, std::less<>> loaded;
+  std::string error;
+  OpenResult result = OpenFile(path, error);
+  if (result == OpenResult::Ok) result = LoadAll(loaded, error);
+  if (result == OpenResult::NotAStore) {
+    CloseFile();
+    std::string aside = CorruptCopyPath(path, LocalStamp());
+    if (!MoveAside(path, aside)) {
+      Log::Error("[Preferences] " + path + " is not a valid store (" + error +
+                 ") and could not be moved to " + aside + "; running in memory");
+      return false;
+    }
+    Log::Error("[Preferences] " + path + " is not a valid store (" + error + "); moved it to " +
+               aside + " and started a fresh store");
+    loaded.clear();
+    result = OpenFile(path, error);
+    if (result == OpenResult::Ok) result = LoadAll(loaded, error);
+  }
+  if (result != OpenResult::Ok) {
+    CloseFile();
+    Log::Error("[Preferences] Could not open " + path + ": " + error + "; running in memory");
+    return false;
+  }
+
+  // Changes made before Open() win over the file and stay pending until the next flush.
+  if (clearAll_) loaded.clear();
+  for (const std::string& key : dirty_) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+      loaded[key] = it->second;
+    } else {
+      loaded.erase(key);
+    }
+  }
+  values_ = std::move(loaded);
+  openFailed_ = false;
+  Log::Info("[Preferences] Opened " + path + " (" + std::to_string(values_.size()) + " keys)");
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    Log::Warning("[Preferences] " + path + " is read-only; flushes will fail");
+  }
+  return true;
+}
+
+Preferences::OpenResult Preferences::OpenFile(const std::string& path, std::string& error) {
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    CloseFile();
+    return OpenResult::Failed;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  // Until the file proves to be our store, closing must not checkpoint a leftover log into it.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+  // Everything is checked before anything is written, so that a file that is not ours keeps
+  // its bytes. The first statement reads the header: a file that is no database shows here.
+  sqlite3_stmt* statement = nullptr;
+  rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &statement, nullptr);
+  std::string check;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) check = ColumnText(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  if (rc != SQLITE_ROW) {
+    error = sqlite3_errmsg(db_);
+    return IsDamage(rc) ? OpenResult::NotAStore : OpenResult::Failed;
+  }
+  if (check != "ok") {
+    error = "integrity check: " + check;
+    return OpenResult::NotAStore;
+  }
+  return Prepare(error);
+}
+
+Preferences::OpenResult Preferences::Prepare(std::string& error) {
+  sqlite3_stmt* statement = nullptr;
+  int rc =
+      sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                         -1, &statement, nullptr);
+  bool exists = false;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(statement);
+    exists = rc == SQLITE_ROW;
+    if (rc == SQLITE_ROW) rc = SQLITE_DONE;
+  }
+  sqlite3_finalize(statement);
+  if (rc == SQLITE_DONE && exists) {
+    // A "prefs" table of another shape is not our store either.
+    rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs LIMIT 0", -1, &statement, nullptr);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_OK) {
+      error = sqlite3_errmsg(db_);
+      return (rc & 0xff) == SQLITE_ERROR ? OpenResult::NotAStore : OpenResult::Failed;
+    }
+    rc = SQLITE_DONE;
+  }
+  if (rc != SQLITE_DONE) {
+    error = sqlite3_errmsg(db_);
+    return IsDamage(rc) ? OpenResult::NotAStore : OpenResult::Failed;
+  }
+
+  rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &statement, nullptr);
+  std::string mode;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) mode = ColumnText(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  if (mode != "wal") {
+    // Still durable with a rollback journal, only slower; a read-only file cannot switch.
+    Log::Warning("[Preferences] " + path_ + " is not in WAL mode (" +
+                 (mode.empty() ? std::string(sqlite3_errmsg(db_)) : mode) + ")");
+  }
+  rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    error = sqlite3_errmsg(db_);
+    return OpenResult::Failed;
+  }
+  // Created only when missing, so that a read-only store still opens for reading.
+  if (!exists) {
+    rc = sqlite3_exec(db_,
+                      "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
+                      "WITHOUT ROWID",
+                      nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      error = sqlite3_errmsg(db_);
+      return IsDamage(rc) ? OpenResult::NotAStore : OpenResult::Failed;
+    }
+  }
+  struct Wanted {
+    sqlite3_stmt** slot;
+    const char* sql;
+  };
+  const Wanted wanted[] = {
+      {&upsert_,
+       "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+       "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+      {&remove_, "DELETE FROM prefs WHERE key = ?1"},
+      {&removeAll_, "DELETE FROM prefs"},
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
+  };
+  for (const Wanted& w : wanted) {
+    rc = sqlite3_prepare_v3(db_, w.sql, -1, SQLITE_PREPARE_PERSISTENT, w.slot, nullptr);
+    if (rc != SQLITE_OK) {
+      error = sqlite3_errmsg(db_);
+      return IsDamage(rc) ? OpenResult::NotAStore : OpenResult::Failed;
+    }
+  }
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return OpenResult::Ok;
+}
+
+Preferences::OpenResult Preferences::LoadAll(
+    std::map<std::string, std::string, std::less<>>& loaded, std::string& error) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &statement, nullptr);
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+      loaded[ColumnText(statement, 0)] = ColumnText(statement, 1);
+    }
+  }
+  if (rc != SQLITE_DONE) error = sqlite3_errmsg(db_);
+  sqlite3_finalize(statement);
+  if (rc == SQLITE_DONE) return OpenResult::Ok;
+  return IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? OpenResult::NotAStore : OpenResult::Failed;
+}
+
+bool Preferences::MoveAside(const std::string& path, const std::string& aside) {
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (ec) return false;
+  // A leftover log would be replayed into the fresh store: it goes with the file it belongs to.
+  for (const char* suffix : {"-wal", "-journal"}) {
+    std::string companion = path + suffix;
+    if (!fs::exists(companion, ec)) continue;
+    fs::rename(companion, aside + suffix, ec);
+    if (ec) {
+      Log::Warning("[Preferences] Could not move " + companion + ": " + ec.message());
+      fs::remove(companion, ec);
+    }
+  }
+  fs::remove(path + "-shm", ec);  // only an index of the log, rebuilt on open
+  return true;
+}
+
+std::string Preferences::CorruptCopyPath(const std::string& path, std::string_view stamp) {
+  std::string base = path + ".corrupt-" + std::string(stamp);
+  std::string candidate = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(candidate, ec) || fs::exists(candidate + "-wal", ec); ++n) {
+    candidate = base + "-" + std::to_string(n);
+  }
+  return candidate;
+}
+
+void Preferences::CloseFile() {
+  for (sqlite3_stmt** slot : {&upsert_, &remove_, &removeAll_, &begin_, &commit_, &rollback_}) {
+    sqlite3_finalize(*slot);
+    *slot = nullptr;
+  }
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+void Preferences::Close() {
+  if (db_ && !Flush()) {
+    Log::Error("[Preferences] Closing " + path_ + " with " + std::to_string(PendingChanges()) +
+               " changes not written");
+  }
+  CloseFile();
+  path_.clear();
+  openFailed_ = false;
+}
+
+bool Preferences::Has(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+std::optional<std::string> Preferences::Get(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? std::string(fallback) : it->second;
+}
+
+// The view always equals what the file will hold after the next flush, so a write that changes
+// nothing in the view has nothing to flush either.
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    if (it->second == value) return;
+    it->second.assign(value);
+  } else {
+    values_.emplace(std::string(key), std::string(value));
+  }
+  if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+}
+
+void Preferences::Delete(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+}
+
+void Preferences::DeleteAll() {
+  if (values_.empty() && dirty_.empty()) return;
+  values_.clear();
+  dirty_.clear();
+  clearAll_ = true;
+}
+
+bool Preferences::Exec(sqlite3_stmt* statement, std::string& error) {
+  int rc = sqlite3_step(statement);
+  bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
+  if (!ok) error = sqlite3_errmsg(db_);
+  sqlite3_reset(statement);
+  return ok;
+}
+
+bool Preferences::Flush() {
+  if (!db_) {
+    if (openFailed_) return false;  // Open() logged why; keep the changes for a later Open()
+    dirty_.clear();
+    clearAll_ = false;
+    return true;
+  }
+  if (dirty_.empty() && !clearAll_) return true;
+
+  std::string error;
+  bool ok = Exec(begin_, error);
+  if (ok && clearAll_) ok = Exec(removeAll_, error);
+  for (auto key = dirty_.begin(); ok && key != dirty_.end(); ++key) {
+    auto value = values_.find(*key);
+    if (value != values_.end()) {
+      Bind(upsert_, 1, *key);
+      Bind(upsert_, 2, value->second);
+      ok = Exec(upsert_, error);
+    } else if (!clearAll_) {
+      Bind(remove_, 1, *key);
+      ok = Exec(remove_, error);
+    }
+  }
+  if (ok) ok = Exec(commit_, error);
+  if (!ok) {
+    std::string ignored;
+    if (!sqlite3_get_autocommit(db_)) Exec(rollback_, ignored);
+    Log::Error("[Preferences] Flush of " + std::to_string(PendingChanges()) + " changes to " +
+               path_ + " failed: " + error + "; they stay pending");
+    return false;
+  }
+  dirty_.clear();
+  clearAll_ = false;
+  return true;
+}
+
+Preferences& Preferences::App() {
+  Preferences* store = gApp.load();
+  return store ? *store : DefaultStore();
+}
+
+void Preferences::SetApp(Preferences* store) {
+  gApp.store(store);
+}
+
+}  // namespace engine
