@@ -1,0 +1,49 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Component::~Component() { Sever(); }
+
+const std::string& Component::TypeName() const {
+  static const std::string unknown = "Component";
+  return type_ ? type_->Name() : unknown;
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (owner_ && !destroyed_) Engine::Current().World().OnEnabledChanged(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy();
+}
+
+TaskHandle Component::StartCoroutine(Task task, std::string name, std::source_location where) {
+  if (!owner_ || destroyed_ || !owner_->ActiveInHierarchy()) {
+    Log::Error("[" + TypeName() + "] Coroutine couldn't be started because the game object '" +
+               (owner_ ? ToUtf8(owner_->Name()) : std::string("?")) + "' is inactive!");
+    return {};
+  }
+  return Engine::Current().Tasks().Start(this, std::move(task), std::move(name), where);
+}
+
+void Component::StopCoroutine(const TaskHandle& handle) {
+  if (!handle.Valid()) return;
+  if (handle.State()->owner.Get() != this) return;
+  Engine::Current().Tasks().Stop(handle.State());
+}
+
+void Component::StopAllCoroutines() { Engine::Current().Tasks().StopAllOf(this); }
+
+size_t Component::RunningTaskCount() const {
+  size_t n = 0;
+  for (auto& w : tasks_)
+    if (auto s = w.lock(); s && !s->done) ++n;
+  return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// Base of all behaviour attached to a GameObject. The engine calls the hooks below; each says in
+// which phase it runs. Hooks never run on prototypes (template objects outside any scene).
+//
+//   Awake        once, when the object is first active in a scene (inside AddComponent,
+//                Instantiate or the scene load), before OnEnable.
+//   OnEnable     each time the component becomes enabled and its object active in the hierarchy.
+//   Start        once, at the start of the first Update phase after it was enabled.
+//   FixedUpdate  zero or more times a frame, on the fixed step.
+//   Update / LateUpdate  once a frame while enabled and active.
+//   OnDisable    when disabled, deactivated, destroyed or unloaded with its scene.
+//   OnDestroy    once, when destroyed (after OnDisable), if Awake ran.
+//   OnApplicationFocus / OnApplicationPause / OnApplicationQuit  from the platform.
+// An exception escaping a hook is logged with the component and hook name and stops only that
+// call. Tasks started on a component stop when its object is deactivated or it is destroyed.
+#include <source_location>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+
+class GameObject;
+class ComponentType;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject* gameObject() const { return owner_; }
+  // Name of the registered type ("Button"), used in logs and scene files.
+  const std::string& TypeName() const;
+  const ComponentType* Type() const { return type_; }
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+
+  // Starts a task owned by this component. It runs at once up to its first wait, then is stepped
+  // once per frame. Fails (logged, empty handle) when the object is inactive or destroyed.
+  TaskHandle StartCoroutine(Task task, std::string name = {},
+                            std::source_location where = std::source_location::current());
+  void StopCoroutine(const TaskHandle& handle);
+  void StopAllCoroutines();
+  size_t RunningTaskCount() const;
+
+  // Convenience shortcuts onto the owner.
+  template <class T>
+  T* GetComponent() const;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool hasFocus) {}
+  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class World;
+  friend class GameObject;
+  friend class ComponentType;
+  friend class TaskScheduler;
+  friend class PrototypeBuilder;
+  GameObject* owner_ = nullptr;
+  const ComponentType* type_ = nullptr;
+  std::vector<std::weak_ptr<TaskState>> tasks_;
+  int slot_ = -1;  // index in the world's behaviour list
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
+  bool destroyed_ = false;     // OnDestroy delivered
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"

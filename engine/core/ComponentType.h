@@ -1,0 +1,245 @@
+#pragma once
+// What the engine knows of a component type: its name, how to make one, and its serialised fields.
+// A type describes its fields once, in `static void Describe(engine::FieldList<T>& f)`:
+//     f.Field("speed", &Mover::speed);
+//     f.Field("target", &Mover::target);   // Ref<GameObject> or Ref<SomeComponent>
+// That one list serves scene and template loading, Instantiate (copy, with references into the
+// copied tree remapped) and the authoring tools. Types used in scene files are registered by name
+// (ComponentType::Register<T>("Name")); a type only added from code registers itself on first use.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Utf.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// Maps objects of a source tree to their copies (Instantiate) or file ids to objects (loading).
+struct RefContext {
+  // Instantiate: original lifeline -> copy.
+  std::map<const Lifeline*, Object*> remap;
+  // Loading: file id -> object or component created from it.
+  std::map<int64_t, Object*> ids;
+  // Loading: reference fields resolved after the whole tree exists.
+  std::vector<std::function<void()>> pending;
+  std::string file;  // for messages
+  std::vector<std::string> errors;
+};
+
+// How one field type is read, written and remapped. Specialise for new value types.
+template <class T, class Enable = void>
+struct FieldTraits {
+  static bool Read(const nlohmann::json& j, T& out, RefContext&) {
+    out = j.get<T>();
+    return true;
+  }
+  static nlohmann::json Write(const T& v) { return nlohmann::json(v); }
+  static void Remap(T&, RefContext&) {}
+};
+
+template <>
+struct FieldTraits<std::u16string> {
+  static bool Read(const nlohmann::json& j, std::u16string& out, RefContext&) {
+    if (!j.is_string()) return false;
+    out = ToUtf16(j.get<std::string>());
+    return true;
+  }
+  static nlohmann::json Write(const std::u16string& v) { return ToUtf8(v); }
+  static void Remap(std::u16string&, RefContext&) {}
+};
+
+nlohmann::json WriteVec(const float* v, int n);
+bool ReadVec(const nlohmann::json& j, float* v, int n);
+
+template <>
+struct FieldTraits<Vec2> {
+  static bool Read(const nlohmann::json& j, Vec2& o, RefContext&) { return ReadVec(j, &o.x, 2); }
+  static nlohmann::json Write(const Vec2& v) { return WriteVec(&v.x, 2); }
+  static void Remap(Vec2&, RefContext&) {}
+};
+template <>
+struct FieldTraits<Vec3> {
+  static bool Read(const nlohmann::json& j, Vec3& o, RefContext&) { return ReadVec(j, &o.x, 3); }
+  static nlohmann::json Write(const Vec3& v) { return WriteVec(&v.x, 3); }
+  static void Remap(Vec3&, RefContext&) {}
+};
+template <>
+struct FieldTraits<Color> {
+  static bool Read(const nlohmann::json& j, Color& o, RefContext&);  // [r,g,b,a] or "#RRGGBB[AA]"
+  static nlohmann::json Write(const Color& v) { return WriteVec(&v.r, 4); }
+  static void Remap(Color&, RefContext&) {}
+};
+template <class E>
+struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static bool Read(const nlohmann::json& j, E& o, RefContext&) {
+    if (!j.is_number_integer()) return false;
+    o = static_cast<E>(j.get<int>());
+    return true;
+  }
+  static nlohmann::json Write(const E& v) { return static_cast<int>(v); }
+  static void Remap(E&, RefContext&) {}
+};
+
+Object* ResolveRefId(const nlohmann::json& j, RefContext& ctx, bool& ok);
+template <class U>
+U* FirstComponent(GameObject* g);  // defined in GameObject.h
+
+template <class U>
+struct FieldTraits<Ref<U>> {
+  // {"ref": id} names an object or component of the same file; null leaves it unset.
+  static bool Read(const nlohmann::json& j, Ref<U>& out, RefContext& ctx) {
+    if (j.is_null()) return true;
+    if (!j.is_object() || !j.contains("ref")) return false;
+    nlohmann::json id = j["ref"];
+    Ref<U>* target = &out;
+    ctx.pending.push_back([target, id, &ctx] {
+      bool ok = true;
+      Object* o = ResolveRefId(id, ctx, ok);
+      target->Reset(Pick(o));
+      if (o && !target->Get())
+        ctx.errors.push_back("reference " + id.dump() + " is not of the field's type");
+    });
+    return true;
+  }
+  static nlohmann::json Write(const Ref<U>& v) {
+    return v.Get() ? nlohmann::json{{"ref", v.Get()->InstanceId()}} : nlohmann::json();
+  }
+  static void Remap(Ref<U>& r, RefContext& ctx) {
+    if (!r.IsSet()) return;
+    auto it = ctx.remap.find(r.Lifeline_().get());
+    if (it != ctx.remap.end()) r.Reset(dynamic_cast<U*>(it->second));
+  }
+  static U* Pick(Object* o);
+};
+
+template <class T>
+struct FieldTraits<std::vector<T>> {
+  static bool Read(const nlohmann::json& j, std::vector<T>& out, RefContext& ctx) {
+    if (!j.is_array()) return false;
+    out.clear();
+    out.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i)
+      if (!FieldTraits<T>::Read(j[i], out[i], ctx)) return false;
+    return true;
+  }
+  static nlohmann::json Write(const std::vector<T>& v) {
+    nlohmann::json a = nlohmann::json::array();
+    for (auto& e : v) a.push_back(FieldTraits<T>::Write(e));
+    return a;
+  }
+  static void Remap(std::vector<T>& v, RefContext& ctx) {
+    for (auto& e : v) FieldTraits<T>::Remap(e, ctx);
+  }
+};
+
+struct FieldInfo {
+  std::string name;
+  std::function<bool(Component&, const nlohmann::json&, RefContext&)> read;
+  std::function<nlohmann::json(const Component&)> write;
+  std::function<void(Component&, const Component&)> copy;
+  std::function<void(Component&, RefContext&)> remap;
+};
+
+template <class T>
+class FieldList {
+ public:
+  explicit FieldList(std::vector<FieldInfo>& out) : out_(out) {}
+  template <class M>
+  FieldList& Field(std::string name, M T::*member) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.read = [member](Component& c, const nlohmann::json& j, RefContext& ctx) {
+      try {
+        return FieldTraits<M>::Read(j, static_cast<T&>(c).*member, ctx);
+      } catch (const nlohmann::json::exception&) {
+        return false;
+      }
+    };
+    f.write = [member](const Component& c) {
+      return FieldTraits<M>::Write(static_cast<const T&>(c).*member);
+    };
+    f.copy = [member](Component& dst, const Component& src) {
+      static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
+    };
+    f.remap = [member](Component& c, RefContext& ctx) {
+      FieldTraits<M>::Remap(static_cast<T&>(c).*member, ctx);
+    };
+    out_.push_back(std::move(f));
+    return *this;
+  }
+
+ private:
+  std::vector<FieldInfo>& out_;
+};
+
+template <class T>
+concept Describable = requires(FieldList<T>& f) { T::Describe(f); };
+
+class ComponentType {
+ public:
+  const std::string& Name() const { return name_; }
+  const std::vector<FieldInfo>& Fields() const { return fields_; }
+  std::unique_ptr<Component> Create() const { return factory_(); }
+  std::type_index TypeId() const { return typeId_; }
+
+  // Registers T under `name` for scene files (idempotent). Returns the type.
+  template <class T>
+  static const ComponentType& Register(std::string name);
+  // The type of T, registering it under its C++ name on first use.
+  template <class T>
+  static const ComponentType& Of();
+  static const ComponentType* Find(std::string_view name);
+  static std::vector<const ComponentType*> All();
+
+ private:
+  static ComponentType& Make(std::type_index id, std::string name,
+                             std::function<std::unique_ptr<Component>()> factory,
+                             std::function<void(std::vector<FieldInfo>&)> describe);
+  static std::string Demangle(const char* mangled);
+
+  std::string name_;
+  std::type_index typeId_ = typeid(void);
+  std::function<std::unique_ptr<Component>()> factory_;
+  std::vector<FieldInfo> fields_;
+};
+
+template <class T>
+const ComponentType& ComponentType::Register(std::string name) {
+  return Make(
+      typeid(T), std::move(name), [] { return std::unique_ptr<Component>(new T()); },
+      [](std::vector<FieldInfo>& out) {
+        if constexpr (Describable<T>) {
+          FieldList<T> list(out);
+          T::Describe(list);
+        }
+      });
+}
+
+template <class T>
+const ComponentType& ComponentType::Of() {
+  static const ComponentType* type = &Register<T>(Demangle(typeid(T).name()));
+  return *type;
+}
+
+template <class U>
+U* FieldTraits<Ref<U>>::Pick(Object* o) {
+  if (!o) return nullptr;
+  if (auto* u = dynamic_cast<U*>(o)) return u;
+  // An object id given for a component field means that object's first component of the type.
+  if constexpr (!std::is_same_v<U, GameObject>) {
+    if (auto* g = dynamic_cast<GameObject*>(o)) return FirstComponent<U>(g);
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,300 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prototype.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject* GameObject::Create(std::u16string name) { return Create(std::move(name), nullptr); }
+
+GameObject* GameObject::Create(std::u16string name, GameObject* parent) {
+  std::unique_ptr<GameObject> g(new GameObject());
+  g->name_ = std::move(name);
+  GameObject* raw = g.get();
+  if (parent) {
+    g->parent_ = parent;
+    g->prototype_ = parent->prototype_;
+    g->activeInHierarchy_ = !parent->prototype_ && parent->activeInHierarchy_;
+    parent->children_.push_back(std::move(g));
+  } else {
+    World& world = Engine::Current().World();
+    g->activeInHierarchy_ = true;
+    world.AddRoot(world.ActiveScene(), std::move(g));
+  }
+  return raw;
+}
+
+GameObject::~GameObject() {
+  // Children and components die with their owner; their Refs were cut by the destroy sweep (or
+  // are cut here for prototypes and engine teardown).
+  for (auto& c : components_) c->Sever();
+  Sever();
+}
+
+Scene* GameObject::GetScene() const {
+  const GameObject* g = this;
+  while (g->parent_) g = g->parent_;
+  return g->scene_;
+}
+
+GameObject* GameObject::Root() {
+  GameObject* g = this;
+  while (g->parent_) g = g->parent_;
+  return g;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  if (prototype_) return;
+  Engine::Current().World().UpdateActive(*this);
+}
+
+void GameObject::RecomputeActive(bool parentActive) {
+  activeInHierarchy_ = !prototype_ && parentActive && activeSelf_;
+  for (auto& c : children_) c->RecomputeActive(activeInHierarchy_);
+}
+
+GameObject* GameObject::Child(size_t index) const {
+  return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+int GameObject::SiblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : children_);
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == this) return static_cast<int>(i);
+  return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+  if (!list) return;
+  auto it = std::find_if(list->begin(), list->end(), [this](auto& p) { return p.get() == this; });
+  if (it == list->end()) return;
+  std::unique_ptr<GameObject> self = std::move(*it);
+  list->erase(it);
+  index = std::clamp(index, 0, static_cast<int>(list->size()));
+  list->insert(list->begin() + index, std::move(self));
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+  for (const GameObject* g = this; g; g = g->parent_)
+    if (g == ancestor) return true;
+  return false;
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent && parent->IsChildOf(this)) {
+    Log::Error("[GameObject] cannot parent \"" + ToUtf8(name_) + "\" under its own descendant");
+    return;
+  }
+  if (parent && parent->prototype_ != prototype_) {
+    Log::Error("[GameObject] cannot mix template objects and scene objects");
+    return;
+  }
+  Vec3 worldPos = Position();
+  float worldRot = RotationZ();
+  Vec3 lossy = LossyScale();
+  Scene* scene = GetScene();
+  auto* from = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+  std::unique_ptr<GameObject> self;
+  if (from) {
+    auto it = std::find_if(from->begin(), from->end(), [this](auto& p) { return p.get() == this; });
+    if (it == from->end()) return;
+    self = std::move(*it);
+    from->erase(it);
+  } else {
+    return;
+  }
+  if (parent) {
+    parent_ = parent;
+    scene_ = nullptr;
+    parent->children_.push_back(std::move(self));
+  } else {
+    parent_ = nullptr;
+    if (!scene) scene = &Engine::Current().World().ActiveScene();
+    scene_ = scene;
+    scene->roots_.push_back(std::move(self));
+  }
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotationZ(worldRot);
+    Vec3 ps = parent_ ? parent_->LossyScale() : Vec3::One();
+    auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+    localScale_ = {div(lossy.x, ps.x), div(lossy.y, ps.y), div(lossy.z, ps.z)};
+  }
+  if (!prototype_) Engine::Current().World().UpdateActive(*this);
+}
+
+GameObject* GameObject::FindDirectChild(std::u16string_view name) const {
+  for (auto& c : children_)
+    if (c->name_ == name) return c.get();
+  return nullptr;
+}
+
+GameObject* GameObject::Find(std::u16string_view path) const {
+  const GameObject* g = this;
+  size_t start = 0;
+  while (g && start <= path.size()) {
+    size_t end = path.find(u'/', start);
+    if (end == std::u16string_view::npos) end = path.size();
+    auto part = path.substr(start, end - start);
+    if (!part.empty()) g = g->FindDirectChild(part);
+    start = end + 1;
+  }
+  return const_cast<GameObject*>(g == this && !path.empty() ? nullptr : g);
+}
+
+void GameObject::DetachChildren() {
+  while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+}
+
+Mat4 GameObject::LocalToWorld() const {
+  Mat4 m = LocalMatrix();
+  for (const GameObject* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+  return m;
+}
+
+Vec3 GameObject::Position() const {
+  return parent_ ? parent_->LocalToWorld().TransformPoint(localPosition_) : localPosition_;
+}
+
+void GameObject::SetPosition(Vec3 world) {
+  localPosition_ = parent_ ? parent_->WorldToLocal().TransformPoint(world) : world;
+}
+
+float GameObject::RotationZ() const {
+  float z = 0;
+  for (const GameObject* g = this; g; g = g->parent_) z += g->localEuler_.z;
+  return z;
+}
+
+void GameObject::SetRotationZ(float worldDegrees) {
+  localEuler_.z = worldDegrees - (parent_ ? parent_->RotationZ() : 0.f);
+}
+
+Vec3 GameObject::LossyScale() const {
+  Vec3 s = localScale_;
+  for (const GameObject* p = parent_; p; p = p->parent_) s = Vec3::Scale(s, p->localScale_);
+  return s;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
+  Component* c = component.get();
+  c->owner_ = this;
+  c->type_ = &type;
+  components_.push_back(std::move(component));
+  if (!prototype_ && GetScene()) Engine::Current().World().OnComponentAdded(*c);
+  return c;
+}
+
+Component* GameObject::AddComponent(const ComponentType& type) {
+  return Attach(type.Create(), type);
+}
+
+Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
+  for (auto& c : components_)
+    if (c->TypeName() == typeName && !c->IsDestroyPending()) return c.get();
+  return nullptr;
+}
+
+void GameObject::Walk(const std::function<bool(GameObject&)>& visit) {
+  if (!visit(*this)) return;
+  // Index loop: a visitor may append children.
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->Walk(visit);
+}
+
+GameObject* GameObject::FindInScenes(std::u16string_view nameOrPath) {
+  World& world = Engine::Current().World();
+  bool isPath = nameOrPath.find(u'/') != std::u16string_view::npos;
+  if (isPath) {
+    auto slash = nameOrPath.find(u'/');
+    auto rootName = nameOrPath.substr(0, slash);
+    for (Scene* s : world.LoadedScenes())
+      for (auto& r : s->Roots()) {
+        if (!r->activeInHierarchy_ || r->name_ != rootName) continue;
+        GameObject* g = r->Find(nameOrPath.substr(slash + 1));
+        if (g && g->activeInHierarchy_) return g;
+      }
+    return nullptr;
+  }
+  GameObject* found = nullptr;
+  for (Scene* s : world.LoadedScenes()) {
+    for (auto& r : s->Roots()) {
+      r->Walk([&](GameObject& g) {
+        if (found || !g.activeInHierarchy_) return false;
+        if (g.name_ == nameOrPath) found = &g;
+        return !found;
+      });
+      if (found) return found;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::u16string_view tag) {
+  std::vector<GameObject*> out;
+  for (Scene* s : Engine::Current().World().LoadedScenes())
+    for (auto& r : s->Roots())
+      r->Walk([&](GameObject& g) {
+        if (!g.activeInHierarchy_) return false;
+        if (g.tag_ == tag) out.push_back(&g);
+        return true;
+      });
+  return out;
+}
+
+GameObject* GameObject::FindWithTag(std::u16string_view tag) {
+  auto all = FindGameObjectsWithTag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+// ---- free functions ----
+
+GameObject* Instantiate(const GameObject* original, GameObject* parent, bool worldPositionStays) {
+  if (!original) {
+    Log::Error("[Instantiate] the object to copy is null");
+    return nullptr;
+  }
+  World& world = Engine::Current().World();
+  GameObject* copy = world.Attach(CopyTree(*original, true), parent);
+  if (worldPositionStays && !original->IsPrototype()) {
+    copy->SetPosition(original->Position());
+    copy->SetRotationZ(original->RotationZ());
+  }
+  world.Activate(*copy);
+  return copy;
+}
+
+GameObject* Instantiate(const GameObject* original, Vec3 position, GameObject* parent) {
+  if (!original) return Instantiate(original, parent, false);
+  World& world = Engine::Current().World();
+  GameObject* copy = world.Attach(CopyTree(*original, true), parent);
+  copy->SetPosition(position);
+  world.Activate(*copy);
+  return copy;
+}
+
+void Destroy(GameObject* object, double delay) {
+  if (!object) return;
+  auto& e = Engine::Current();
+  e.World().MarkForDestroy(object, e.Time().TimeSeconds() + std::max(0.0, delay), delay <= 0);
+}
+
+void Destroy(Component* component, double delay) {
+  if (!component) return;
+  auto& e = Engine::Current();
+  e.World().MarkForDestroy(component, e.Time().TimeSeconds() + std::max(0.0, delay), delay <= 0);
+}
+
+void DestroyImmediate(GameObject* object) { Engine::Current().World().DestroyNow(object); }
+void DestroyImmediate(Component* component) { Engine::Current().World().DestroyNow(component); }
+void DontDestroyOnLoad(GameObject* object) { Engine::Current().World().MoveToKept(object); }
+
+}  // namespace engine

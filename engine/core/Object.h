@@ -1,0 +1,92 @@
+#pragma once
+// Base of everything that lives in a scene (game objects and components) and of the weak handle
+// `Ref<T>`. An object and all Refs to it share a small lifeline; destroying the object clears it,
+// so every Ref then tests as absent. A Ref also tells "destroyed" from "never set".
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+class Object;
+
+struct Lifeline {
+  Object* object = nullptr;
+};
+
+class Object {
+ public:
+  Object() : lifeline_(std::make_shared<Lifeline>(Lifeline{this})), id_(NextId()) {}
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() { lifeline_->object = nullptr; }
+
+  uint64_t InstanceId() const { return id_; }
+  const std::shared_ptr<Lifeline>& Life() const { return lifeline_; }
+  // True once Destroy() was called on it (or an ancestor); it still exists until the frame ends.
+  bool IsDestroyPending() const { return destroyPending_; }
+
+ protected:
+  friend class World;
+  friend class GameObject;
+  // Cut every Ref before the memory goes (children and components die in the same sweep).
+  void Sever() { lifeline_->object = nullptr; }
+  bool destroyPending_ = false;
+
+ private:
+  static uint64_t NextId() {
+    static uint64_t next = 1;
+    return next++;
+  }
+  std::shared_ptr<Lifeline> lifeline_;
+  uint64_t id_;
+};
+
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* object) { Reset(object); }
+  template <class U>
+    requires std::is_base_of_v<T, U>
+  Ref(const Ref<U>& other) : life_(other.Lifeline_()), ptr_(other.Raw()) {}
+
+  T* Get() const { return life_ && life_->object ? ptr_ : nullptr; }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+
+  bool IsSet() const { return life_ != nullptr; }                    // ever pointed at something
+  bool IsDestroyed() const { return life_ && life_->object == nullptr; }  // pointed, now gone
+  void Reset(T* object = nullptr) {
+    if (object) {
+      life_ = static_cast<const Object*>(object)->Life();
+      ptr_ = object;
+    } else {
+      life_.reset();
+      ptr_ = nullptr;
+    }
+  }
+  // Two Refs are equal when they were set to the same object (alive or not) or are both unset.
+  bool operator==(const Ref& o) const { return life_ == o.life_; }
+  bool operator==(const T* o) const { return Get() == o; }
+
+  // For the field machinery: the raw pointer even when the object is gone.
+  T* Raw() const { return ptr_; }
+  const std::shared_ptr<engine::Lifeline>& Lifeline_() const { return life_; }
+
+ private:
+  std::shared_ptr<engine::Lifeline> life_;
+  T* ptr_ = nullptr;
+};
+
+// A Ref that was set to an object of another static type, e.g. from a component lookup.
+template <class T, class U>
+Ref<T> RefCast(const Ref<U>& from) {
+  Ref<T> out;
+  if (auto* p = dynamic_cast<T*>(from.Get())) out.Reset(p);
+  return out;
+}
+
+}  // namespace engine

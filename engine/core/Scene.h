@@ -1,0 +1,32 @@
+#pragma once
+// A loaded scene: a name and its root objects, in order. The scene manager owns scenes; the
+// "DontDestroyOnLoad" scene holds the objects kept across single loads.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Scene {
+ public:
+  explicit Scene(std::u16string name, int handle) : name_(std::move(name)), handle_(handle) {}
+  const std::u16string& Name() const { return name_; }
+  int Handle() const { return handle_; }
+  bool IsLoaded() const { return loaded_; }
+  size_t RootCount() const { return roots_.size(); }
+  std::vector<GameObject*> RootObjects() const;
+  const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+
+ private:
+  friend class World;
+  friend class GameObject;
+  friend class SceneManager;
+  std::u16string name_;
+  int handle_;
+  bool loaded_ = true;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+}  // namespace engine

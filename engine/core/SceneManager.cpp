@@ -1,0 +1,158 @@
+#include "engine/core/SceneManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prototype.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+struct SceneManager::Pending {
+  std::u16string name;
+  std::shared_ptr<Prototype> content;
+  LoadSceneMode mode;
+  AsyncOperationPtr op;  // null for LoadScene
+};
+
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::RegisterScene(std::u16string name) { registered_.insert(std::move(name)); }
+
+void SceneManager::RegisterScenesInContent() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path dir = engine_.Assets().Root() / "scenes";
+  for (const auto& e : fs::directory_iterator(dir, ec)) {
+    if (e.path().extension() == ".json") RegisterScene(ToUtf16(e.path().stem().string()));
+  }
+}
+
+bool SceneManager::IsRegistered(std::u16string_view name) const {
+  return registered_.find(name) != registered_.end();
+}
+
+std::shared_ptr<Prototype> SceneManager::ReadScene(std::u16string_view name) {
+  std::string n = ToUtf8(name);
+  if (!IsRegistered(name)) {
+    Log::Error("[SceneManager] Scene '" + n +
+               "' couldn't be loaded because it is not registered; the current scene stays");
+    return nullptr;
+  }
+  std::string path = "scenes/" + n;
+  auto file = engine_.Assets().Resolve(path, {".json"});
+  if (file.empty()) {
+    Log::Error("[SceneManager] Scene '" + n + "' has no file scenes/" + n +
+               ".json; the current scene stays");
+    return nullptr;
+  }
+  nlohmann::json json;
+  std::string error;
+  std::shared_ptr<Prototype> proto;
+  if (ReadJsonFile(file, json, error)) proto = Prototype::Parse(json, file.string(), error);
+  if (!proto) {
+    Log::Error("[SceneManager] Scene '" + n + "' is unreadable (" + error +
+               "); the current scene stays");
+    return nullptr;
+  }
+  for (auto& w : proto->Warnings()) Log::Warning("[SceneManager] " + w);
+  return proto;
+}
+
+bool SceneManager::LoadScene(std::u16string_view name, LoadSceneMode mode) {
+  auto proto = ReadScene(name);
+  if (!proto) return false;
+  pending_.push_back(std::make_unique<Pending>(Pending{std::u16string(name), proto, mode, nullptr}));
+  return true;
+}
+
+AsyncOperationPtr SceneManager::LoadSceneAsync(std::u16string_view name, LoadSceneMode mode) {
+  auto proto = ReadScene(name);
+  if (!proto) return nullptr;
+  auto op = std::make_shared<AsyncOperation>();
+  pending_.push_back(std::make_unique<Pending>(Pending{std::u16string(name), proto, mode, op}));
+  return op;
+}
+
+bool SceneManager::LoadNow(std::u16string_view name, LoadSceneMode mode) {
+  auto proto = ReadScene(name);
+  if (!proto) return false;
+  Activate(name, *proto, mode);
+  return true;
+}
+
+void SceneManager::UnloadScene(std::u16string_view name) {
+  World& world = engine_.World();
+  if (Scene* s = world.FindScene(name); s && s != &world.KeptScene()) world.UnloadScene(s);
+}
+
+std::u16string SceneManager::ActiveSceneName() const {
+  return engine_.World().ActiveScene().Name();
+}
+
+int SceneManager::AddLoadedListener(LoadedCallback cb) {
+  int id = nextListener_++;
+  listeners_.emplace_back(id, std::move(cb));
+  return id;
+}
+
+void SceneManager::RemoveLoadedListener(int id) {
+  for (auto& [i, cb] : listeners_)
+    if (i == id) cb = nullptr;
+}
+
+void SceneManager::EndOfFrame() {
+  // Loads queued now (by a loaded listener, say) wait for the next frame.
+  auto pending = std::move(pending_);
+  pending_.clear();
+  std::vector<std::unique_ptr<Pending>> keep;
+  for (auto& p : pending) {
+    if (p->op) {
+      if (p->op->Progress() < 0.9f) p->op->SetProgress(0.9f);
+      if (!p->op->AllowSceneActivation()) {
+        keep.push_back(std::move(p));
+        continue;
+      }
+    }
+    Activate(p->name, *p->content, p->mode);
+    if (p->op) p->op->Finish();
+  }
+  for (auto& p : pending_) keep.push_back(std::move(p));
+  pending_ = std::move(keep);
+}
+
+void SceneManager::Activate(std::u16string_view name, const Prototype& content,
+                            LoadSceneMode mode) {
+  World& world = engine_.World();
+  if (mode == LoadSceneMode::Single) {
+    for (Scene* s : world.LoadedScenes())
+      if (s != &world.KeptScene()) world.UnloadScene(s);
+  }
+  Scene* scene = world.CreateScene(std::u16string(name));
+  if (mode == LoadSceneMode::Single) world.SetActiveScene(scene);
+  std::vector<GameObject*> roots;
+  for (auto& proto : content.Roots()) {
+    auto copy = CopyTree(*proto, false);
+    roots.push_back(copy.get());
+    world.AddRoot(*scene, std::move(copy));
+  }
+  Log::Info("[SceneManager] loaded scene " + ToUtf8(name) + " (" + std::to_string(roots.size()) +
+            " root objects)");
+  for (GameObject* r : roots) world.Activate(*r);
+  auto listeners = listeners_;
+  for (auto& [id, cb] : listeners) {
+    if (!cb) continue;
+    try {
+      cb(*scene, mode);
+    } catch (const std::exception& e) {
+      Log::Exception(std::string("[SceneManager] scene-loaded listener threw: ") + e.what(), "");
+    }
+  }
+  std::erase_if(listeners_, [](auto& p) { return !p.second; });
+}
+
+}  // namespace engine

@@ -1,0 +1,242 @@
+#include "engine/core/Task.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+thread_local TaskState* g_current = nullptr;
+constexpr double kTimeEpsilon = 1e-6;  // sums of frame steps land a hair under the mark
+
+std::string Describe(const std::exception_ptr& e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    return ex.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+}  // namespace
+
+std::coroutine_handle<> Task::FinalAwaiter::await_suspend(Handle h) noexcept {
+  if (auto next = h.promise().continuation) return next;
+  return std::noop_coroutine();
+}
+
+Task& Task::operator=(Task&& o) noexcept {
+  if (this != &o) {
+    if (handle_) handle_.destroy();
+    handle_ = o.handle_;
+    o.handle_ = nullptr;
+  }
+  return *this;
+}
+
+Task::~Task() {
+  if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Task::await_suspend(Handle parent) noexcept {
+  handle_.promise().state = parent.promise().state;
+  handle_.promise().continuation = parent;
+  return handle_;
+}
+
+void Task::await_resume() {
+  if (handle_ && handle_.promise().exception) std::rethrow_exception(handle_.promise().exception);
+}
+
+TaskState::~TaskState() {
+  if (root) root.destroy();
+}
+
+const std::string& TaskHandle::Name() const {
+  static const std::string empty;
+  return state_ ? state_->name : empty;
+}
+
+void TaskHandle::await_suspend(Task::Handle h) noexcept {
+  TaskState* s = h.promise().state;
+  s->waitTask = state_;
+  s->scheduler->BeginWait(*s, WaitKind::Task, 0);
+  s->resumePoint = h;
+}
+
+void WaitAwaiter::await_suspend(Task::Handle h) noexcept {
+  TaskState* s = h.promise().state;
+  if (kind == WaitKind::Condition) s->condition = std::move(condition);
+  s->scheduler->BeginWait(*s, kind, seconds);
+  s->resumePoint = h;
+}
+
+void AsyncAwaiter::await_suspend(Task::Handle h) noexcept {
+  TaskState* s = h.promise().state;
+  s->waitAsync = op;
+  s->scheduler->BeginWait(*s, WaitKind::Async, 0);
+  s->resumePoint = h;
+}
+
+void TaskScheduler::BeginWait(TaskState& s, WaitKind kind, double seconds) {
+  s.wait = kind;
+  s.waitFrame = frame_;
+  s.waitAtEndOfFrame = inEndOfFrame_;
+  if (kind == WaitKind::ScaledUntil) s.until = time_ + seconds;
+  if (kind == WaitKind::UnscaledUntil) s.until = unscaledTime_ + seconds;
+}
+
+TaskState* TaskScheduler::Current() { return g_current; }
+
+TaskHandle TaskScheduler::Start(Component* owner, Task task, std::string name,
+                                std::source_location where) {
+  if (!task.Valid()) return {};
+  auto state = std::make_shared<TaskState>();
+  state->root = task.Release();
+  state->root.promise().state = state.get();
+  state->resumePoint = state->root;
+  state->owner.Reset(owner);
+  state->name = name.empty() ? std::string(where.function_name()) : std::move(name);
+  state->where = where;
+  state->sequence = nextSequence_++;
+  state->scheduler = this;
+  tasks_.push_back(state);
+  if (owner) {
+    std::erase_if(owner->tasks_, [](const std::weak_ptr<TaskState>& w) {
+      auto s = w.lock();
+      return !s || s->done;
+    });
+    owner->tasks_.push_back(state);
+  }
+  Resume(state);
+  return TaskHandle(state);
+}
+
+void TaskScheduler::Resume(const std::shared_ptr<TaskState>& s) {
+  s->wait = WaitKind::None;
+  s->condition = nullptr;
+  s->waitTask.reset();
+  s->waitAsync.reset();
+  TaskState* previous = g_current;
+  g_current = s.get();
+  s->running = true;
+  s->resumePoint.resume();
+  s->running = false;
+  g_current = previous;
+  if (s->root.done()) {
+    Finish(s);
+  } else if (s->stopRequested) {
+    Destroy(*s);
+  }
+}
+
+void TaskScheduler::Finish(const std::shared_ptr<TaskState>& s) {
+  std::exception_ptr error = s->root.promise().exception;
+  Destroy(*s);
+  if (!error) return;
+  TaskFailure failure;
+  failure.taskName = s->name;
+  failure.file = s->where.file_name();
+  failure.line = static_cast<int>(s->where.line());
+  failure.function = s->where.function_name();
+  failure.message = Describe(error);
+  failure.exception = error;
+  Log::Exception("[Task] " + failure.taskName + " threw: " + failure.message,
+                 "task " + failure.taskName + " started at " + failure.file + ":" +
+                     std::to_string(failure.line) + " (" + failure.function + ")");
+  if (failureHook_) {
+    try {
+      failureHook_(failure);
+    } catch (...) {
+      Log::Error("[Task] failure hook threw");
+    }
+  }
+}
+
+void TaskScheduler::Destroy(TaskState& s) {
+  s.done = true;
+  s.condition = nullptr;
+  s.waitTask.reset();
+  s.waitAsync.reset();
+  if (s.root) {
+    auto root = s.root;
+    s.root = nullptr;
+    root.destroy();
+  }
+}
+
+void TaskScheduler::Stop(const std::shared_ptr<TaskState>& s) {
+  if (!s || s->done) return;
+  if (s->running) {
+    s->stopRequested = true;  // it is on the call stack; destroyed once it suspends
+    return;
+  }
+  Destroy(*s);
+}
+
+void TaskScheduler::StopAllOf(Component* owner) {
+  if (!owner) return;
+  auto list = std::move(owner->tasks_);
+  owner->tasks_.clear();
+  for (auto& w : list) {
+    if (auto s = w.lock()) Stop(s);
+  }
+}
+
+bool TaskScheduler::Ready(const TaskState& s, int64_t frame, double time, double unscaled,
+                          bool endOfFrame) const {
+  if (s.wait == WaitKind::EndOfFrame) {
+    return endOfFrame && (s.waitFrame < frame || !s.waitAtEndOfFrame);
+  }
+  if (endOfFrame || s.waitFrame >= frame) return false;
+  switch (s.wait) {
+    case WaitKind::None:
+    case WaitKind::NextFrame: return true;
+    case WaitKind::ScaledUntil: return time + kTimeEpsilon >= s.until;
+    case WaitKind::UnscaledUntil: return unscaled + kTimeEpsilon >= s.until;
+    case WaitKind::Condition: return !s.condition || s.condition();
+    case WaitKind::Task: return !s.waitTask || s.waitTask->done;
+    case WaitKind::Async: return !s.waitAsync || s.waitAsync->IsDone();
+    case WaitKind::EndOfFrame: return false;
+  }
+  return false;
+}
+
+void TaskScheduler::Step(int64_t frame, double time, double unscaled, bool endOfFrame) {
+  SetClock(frame, time, unscaled);
+  bool outer = !stepping_;
+  stepping_ = true;
+  inEndOfFrame_ = endOfFrame;
+  const size_t count = tasks_.size();
+  for (size_t i = 0; i < count && i < tasks_.size(); ++i) {
+    std::shared_ptr<TaskState> s = tasks_[i];  // copy: starting tasks may grow the vector
+    if (s->done || s->running) continue;
+    if (s->owner.IsDestroyed()) {
+      Stop(s);
+      continue;
+    }
+    bool ready = false;
+    try {
+      ready = Ready(*s, frame, time, unscaled, endOfFrame);
+    } catch (...) {
+      // A wait condition that throws fails the task like any other exception in it.
+      s->root.promise().exception = std::current_exception();
+      Finish(s);
+      continue;
+    }
+    if (ready) Resume(s);
+  }
+  inEndOfFrame_ = false;
+  if (outer) {
+    stepping_ = false;
+    std::erase_if(tasks_, [](const std::shared_ptr<TaskState>& s) { return s->done; });
+  }
+}
+
+size_t TaskScheduler::RunningCount() const {
+  return std::count_if(tasks_.begin(), tasks_.end(), [](auto& s) { return !s->done; });
+}
+
+}  // namespace engine

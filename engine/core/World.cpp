@@ -1,0 +1,432 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+
+namespace {
+// Pre-order snapshot of a tree's objects, so hooks that add or remove objects can't upset the walk.
+std::vector<Ref<GameObject>> Snapshot(GameObject& root) {
+  std::vector<Ref<GameObject>> out;
+  root.Walk([&](GameObject& g) {
+    out.emplace_back(&g);
+    return true;
+  });
+  return out;
+}
+
+std::vector<Ref<Component>> ComponentsOf(GameObject& g) {
+  std::vector<Ref<Component>> out;
+  out.reserve(g.Components().size());
+  for (auto& c : g.Components()) out.emplace_back(c.get());
+  return out;
+}
+}  // namespace
+
+World::World(TaskScheduler& tasks) : tasks_(tasks) {
+  kept_ = CreateScene(u"DontDestroyOnLoad");
+  active_ = nullptr;
+}
+
+World::~World() {
+  // Destroy scene contents with their hooks, newest scene first, the kept scene last.
+  while (!scenes_.empty()) UnloadScene(scenes_.back().get());
+}
+
+Scene& World::ActiveScene() {
+  if (!active_) {
+    for (auto& s : scenes_)
+      if (s.get() != kept_) {
+        active_ = s.get();
+        break;
+      }
+    if (!active_) active_ = CreateScene(u"");
+  }
+  return *active_;
+}
+
+void World::SetActiveScene(Scene* scene) {
+  if (scene && scene != kept_) active_ = scene;
+}
+
+Scene& World::KeptScene() { return *kept_; }
+
+Scene* World::CreateScene(std::u16string name) {
+  auto scene = std::make_unique<Scene>(std::move(name), nextHandle_++);
+  Scene* raw = scene.get();
+  // The kept scene stays last in load order.
+  auto pos = std::find_if(scenes_.begin(), scenes_.end(),
+                          [this](auto& s) { return s.get() == kept_; });
+  scenes_.insert(pos, std::move(scene));
+  return raw;
+}
+
+Scene* World::FindScene(std::u16string_view name) const {
+  for (auto& s : scenes_)
+    if (s->Name() == name) return s.get();
+  return nullptr;
+}
+
+std::vector<Scene*> World::LoadedScenes() const {
+  std::vector<Scene*> out;
+  for (auto& s : scenes_) out.push_back(s.get());
+  return out;
+}
+
+void World::UnloadScene(Scene* scene) {
+  if (!scene) return;
+  while (!scene->roots_.empty()) {
+    GameObject* root = scene->roots_.back().get();
+    DestroyNow(root);
+    if (!scene->roots_.empty() && scene->roots_.back().get() == root) scene->roots_.pop_back();
+  }
+  scene->loaded_ = false;
+  if (active_ == scene) active_ = nullptr;
+  if (scene == kept_) kept_ = nullptr;
+  std::erase_if(scenes_, [scene](auto& s) { return s.get() == scene; });
+}
+
+void World::AddRoot(Scene& scene, std::unique_ptr<GameObject> object) {
+  object->parent_ = nullptr;
+  object->scene_ = &scene;
+  scene.roots_.push_back(std::move(object));
+}
+
+GameObject* World::Attach(std::unique_ptr<GameObject> object, GameObject* parent) {
+  GameObject* raw = object.get();
+  if (parent && parent->prototype_) {
+    Log::Error("[World] cannot place a copy inside a template");
+    parent = nullptr;
+  }
+  if (parent) {
+    raw->parent_ = parent;
+    raw->scene_ = nullptr;
+    parent->children_.push_back(std::move(object));
+  } else {
+    AddRoot(ActiveScene(), std::move(object));
+  }
+  return raw;
+}
+
+void World::Register(Component& c) {
+  if (c.slot_ >= 0) return;
+  c.slot_ = static_cast<int>(behaviours_.size());
+  behaviours_.push_back(&c);
+  ++liveBehaviours_;
+}
+
+void World::Unregister(Component& c) {
+  if (c.slot_ < 0) return;
+  behaviours_[c.slot_] = nullptr;
+  c.slot_ = -1;
+  --liveBehaviours_;
+}
+
+void World::Compact() {
+  if (iterating_ > 0 || behaviours_.size() < 2 * liveBehaviours_ + 64) return;
+  size_t out = 0;
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    if (Component* c = behaviours_[i]) {
+      c->slot_ = static_cast<int>(out);
+      behaviours_[out++] = c;
+    }
+  }
+  behaviours_.resize(out);
+}
+
+void World::ReportHookException(const Component& c, const char* hook) {
+  std::string what;
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+    what = "unknown exception";
+  }
+  std::string object = c.gameObject() ? ToUtf8(c.gameObject()->Name()) : "?";
+  Log::Exception("[" + c.TypeName() + "] " + hook + " threw: " + what,
+                 c.TypeName() + "." + hook + " on \"" + object + "\"");
+}
+
+void World::Deliver(Component& c, const char* hook, void (Component::*fn)()) {
+  try {
+    (c.*fn)();
+  } catch (...) {
+    ReportHookException(c, hook);
+  }
+}
+
+void World::EnableComponent(Component& c) {
+  if (c.enableCalled_ || c.destroyed_) return;
+  c.enableCalled_ = true;
+  if (!c.started_) pendingStart_.emplace_back(&c);
+  Deliver(c, "OnEnable", &Component::OnEnable);
+}
+
+void World::DisableComponent(Component& c) {
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  Deliver(c, "OnDisable", &Component::OnDisable);
+}
+
+void World::OnComponentAdded(Component& c) {
+  Register(c);
+  GameObject* g = c.owner_;
+  if (!g->activeInHierarchy_) return;
+  Ref<Component> keep(&c);
+  c.awoken_ = true;
+  Deliver(c, "Awake", &Component::Awake);
+  if (keep && c.enabled_ && g->activeInHierarchy_) EnableComponent(c);
+}
+
+void World::OnEnabledChanged(Component& c) {
+  GameObject* g = c.owner_;
+  if (!g || g->prototype_ || !g->activeInHierarchy_) return;
+  if (c.enabled_) {
+    EnableComponent(c);
+  } else {
+    DisableComponent(c);
+  }
+}
+
+void World::Activate(GameObject& root) {
+  GameObject* parent = root.parent_;
+  root.RecomputeActive(parent ? parent->activeInHierarchy_ : true);
+  auto objects = Snapshot(root);
+  for (auto& ref : objects) {
+    if (!ref) continue;
+    for (auto& c : ref->components_) Register(*c);
+  }
+  for (auto& ref : objects) {
+    if (!ref || !ref->activeInHierarchy_) continue;
+    for (auto& cref : ComponentsOf(*ref)) {
+      if (!cref || cref->destroyed_) continue;
+      if (!cref->awoken_) {
+        cref->awoken_ = true;
+        Deliver(*cref, "Awake", &Component::Awake);
+      }
+      if (cref && cref->enabled_ && ref && ref->activeInHierarchy_) EnableComponent(*cref);
+    }
+  }
+}
+
+void World::UpdateActive(GameObject& object) {
+  if (object.prototype_) {
+    object.RecomputeActive(false);
+    return;
+  }
+  std::vector<Ref<GameObject>> changed;
+  bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
+  // Walk by hand: record the objects whose state flips.
+  std::function<void(GameObject&, bool)> walk = [&](GameObject& g, bool pa) {
+    bool now = pa && g.activeSelf_;
+    if (now != g.activeInHierarchy_) {
+      g.activeInHierarchy_ = now;
+      changed.emplace_back(&g);
+    }
+    for (auto& child : g.children_) walk(*child, now);
+  };
+  walk(object, parentActive);
+  if (changed.empty()) return;
+  bool nowActive = changed.front()->activeInHierarchy_;
+  for (auto& ref : changed) {
+    if (!ref) continue;
+    for (auto& cref : ComponentsOf(*ref)) {
+      if (!cref || cref->destroyed_) continue;
+      if (nowActive) {
+        if (!ref->activeInHierarchy_) break;
+        if (!cref->awoken_) {
+          cref->awoken_ = true;
+          Deliver(*cref, "Awake", &Component::Awake);
+        }
+        if (cref && cref->enabled_ && ref && ref->activeInHierarchy_) EnableComponent(*cref);
+      } else {
+        DisableComponent(*cref);
+        if (cref) tasks_.StopAllOf(cref.Get());
+      }
+    }
+  }
+}
+
+void World::MarkForDestroy(Object* object, double at, bool now) {
+  if (!object) return;
+  if (now) object->destroyPending_ = true;
+  destroyQueue_.push_back({object->Life(), at});
+}
+
+void World::ProcessDestroyQueue(double now) {
+  for (int pass = 0; pass < 16 && !destroyQueue_.empty(); ++pass) {
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& p : destroyQueue_) (p.at <= now + 1e-9 ? due : later).push_back(p);
+    destroyQueue_ = std::move(later);
+    if (due.empty()) break;
+    for (auto& p : due) {
+      Object* o = p.target->object;
+      if (!o) continue;
+      if (auto* g = dynamic_cast<GameObject*>(o)) {
+        DestroyNow(g);
+      } else if (auto* c = dynamic_cast<Component*>(o)) {
+        DestroyNow(c);
+      }
+    }
+  }
+  Compact();
+}
+
+void World::DestroyTree(GameObject& root) {
+  auto objects = Snapshot(root);
+  for (auto& ref : objects) {
+    if (!ref) continue;
+    ref->destroyPending_ = true;
+    for (auto& c : ref->components_) c->destroyPending_ = true;
+  }
+  // OnDisable for everything still enabled, then OnDestroy, as two passes over the tree.
+  for (auto& ref : objects) {
+    if (!ref) continue;
+    for (auto& cref : ComponentsOf(*ref)) {
+      if (!cref) continue;
+      DisableComponent(*cref);
+      if (cref) tasks_.StopAllOf(cref.Get());
+    }
+  }
+  for (auto& ref : objects) {
+    if (!ref) continue;
+    for (auto& cref : ComponentsOf(*ref)) {
+      if (!cref || cref->destroyed_) continue;
+      cref->destroyed_ = true;
+      if (cref->awoken_) Deliver(*cref, "OnDestroy", &Component::OnDestroy);
+      if (cref) tasks_.StopAllOf(cref.Get());
+    }
+  }
+  for (auto& ref : objects) {
+    if (!ref) continue;
+    for (auto& c : ref->components_) {
+      Unregister(*c);
+      c->Sever();
+    }
+    ref->Sever();
+  }
+}
+
+void World::DestroyNow(GameObject* g) {
+  if (!g) return;
+  if (g->prototype_) {
+    Log::Error("[World] a template's objects cannot be destroyed");
+    return;
+  }
+  Ref<GameObject> keep(g);
+  GameObject* parent = g->parent_;
+  Scene* scene = parent ? nullptr : g->scene_;
+  DestroyTree(*g);
+  // The memory goes with the owning vector entry; Refs were severed above.
+  if (parent) {
+    std::erase_if(parent->children_, [g](auto& c) { return c.get() == g; });
+  } else if (scene) {
+    std::erase_if(scene->roots_, [g](auto& c) { return c.get() == g; });
+  } else {
+    // Never attached: owned by nobody we know of.
+  }
+}
+
+void World::DestroyNow(Component* c) {
+  if (!c || c->destroyed_) return;
+  GameObject* g = c->owner_;
+  c->destroyPending_ = true;
+  if (g && g->prototype_) {
+    std::erase_if(g->components_, [c](auto& p) { return p.get() == c; });
+    return;
+  }
+  Ref<Component> keep(c);
+  DisableComponent(*c);
+  tasks_.StopAllOf(c);
+  c->destroyed_ = true;
+  if (c->awoken_) Deliver(*c, "OnDestroy", &Component::OnDestroy);
+  tasks_.StopAllOf(c);
+  Unregister(*c);
+  c->Sever();
+  if (g) std::erase_if(g->components_, [c](auto& p) { return p.get() == c; });
+}
+
+void World::MoveToKept(GameObject* object) {
+  if (!object || object->prototype_) return;
+  GameObject* root = object->Root();
+  Scene* from = root->scene_;
+  if (!kept_ || from == kept_) return;
+  if (!from) return;
+  auto it = std::find_if(from->roots_.begin(), from->roots_.end(),
+                         [root](auto& p) { return p.get() == root; });
+  if (it == from->roots_.end()) return;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  from->roots_.erase(it);
+  AddRoot(*kept_, std::move(owned));
+}
+
+void World::RunStarts() {
+  auto pending = std::move(pendingStart_);
+  pendingStart_.clear();
+  for (auto& ref : pending) {
+    Component* c = ref.Get();
+    if (!c || c->started_ || c->destroyed_) continue;
+    if (!c->IsActiveAndEnabled()) continue;  // re-queued when enabled again
+    c->started_ = true;
+    Deliver(*c, "Start", &Component::Start);
+  }
+}
+
+template <class F>
+void World::ForEachBehaviour(F&& f) {
+  ++iterating_;
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = behaviours_[i];
+    if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) f(*c);
+  }
+  --iterating_;
+}
+
+void World::RunFixedUpdate() {
+  ForEachBehaviour([this](Component& c) { Deliver(c, "FixedUpdate", &Component::FixedUpdate); });
+}
+
+void World::RunUpdate() {
+  ForEachBehaviour([this](Component& c) { Deliver(c, "Update", &Component::Update); });
+}
+
+void World::RunLateUpdate() {
+  ForEachBehaviour([this](Component& c) { Deliver(c, "LateUpdate", &Component::LateUpdate); });
+}
+
+void World::BroadcastFocus(bool focus) {
+  ForEachBehaviour([&](Component& c) {
+    try {
+      c.OnApplicationFocus(focus);
+    } catch (...) {
+      ReportHookException(c, "OnApplicationFocus");
+    }
+  });
+}
+
+void World::BroadcastPause(bool paused) {
+  ForEachBehaviour([&](Component& c) {
+    try {
+      c.OnApplicationPause(paused);
+    } catch (...) {
+      ReportHookException(c, "OnApplicationPause");
+    }
+  });
+}
+
+void World::BroadcastQuit() {
+  ForEachBehaviour([this](Component& c) {
+    Deliver(c, "OnApplicationQuit", &Component::OnApplicationQuit);
+  });
+}
+
+}  // namespace engine
