@@ -1,0 +1,159 @@
+#include "engine/core/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "tests/engine/core/Probe.h"
+
+using namespace engine;
+using enginetest::Journal;
+using enginetest::Probe;
+
+namespace {
+
+class GameObjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEchoToStdout(false);
+    Journal().clear();
+  }
+  Engine engine;
+};
+
+TEST_F(GameObjectTest, RefIsAbsentOnlyAfterTheFrameEnds) {
+  Ref<GameObject> never;
+  EXPECT_FALSE(never.IsSet());
+  EXPECT_FALSE(never.IsDestroyed());
+
+  GameObject* g = GameObject::Create(u"a");
+  Ref<GameObject> ref(g);
+  Destroy(g);
+  EXPECT_TRUE(ref) << "destroy takes effect at the end of the frame";
+  EXPECT_TRUE(ref->IsDestroyPending());
+  engine.Step(1.0 / 60);
+  EXPECT_FALSE(ref);
+  EXPECT_TRUE(ref.IsSet());
+  EXPECT_TRUE(ref.IsDestroyed());
+}
+
+TEST_F(GameObjectTest, DestroyAfterDelayAndImmediately) {
+  Ref<GameObject> later(GameObject::Create(u"later"));
+  Ref<GameObject> now(GameObject::Create(u"now"));
+  Destroy(later.Get(), 0.5);
+  DestroyImmediate(now.Get());
+  EXPECT_FALSE(now);
+  engine.StepFrames(20, 0.02);  // 0.4 s
+  EXPECT_TRUE(later);
+  engine.StepFrames(6, 0.02);
+  EXPECT_FALSE(later);
+}
+
+TEST_F(GameObjectTest, ChildrenAndComponentsDieWithTheirParent) {
+  GameObject* root = GameObject::Create(u"root");
+  GameObject* child = GameObject::Create(u"child", root);
+  Ref<Probe> probe(child->AddComponent<Probe>());
+  Ref<GameObject> childRef(child);
+  Destroy(root);
+  engine.Step(0.016);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(probe);
+  EXPECT_TRUE(probe.IsDestroyed());
+}
+
+TEST_F(GameObjectTest, HierarchyOrderAndPaths) {
+  GameObject* root = GameObject::Create(u"画布");
+  GameObject* a = GameObject::Create(u"a", root);
+  GameObject* b = GameObject::Create(u"b", root);
+  GameObject* c = GameObject::Create(u"c", b);
+  EXPECT_EQ(root->Find(u"b/c"), c);
+  EXPECT_EQ(root->Find(u"a"), a);
+  EXPECT_EQ(root->Find(u"b/x"), nullptr);
+  EXPECT_EQ(b->SiblingIndex(), 1);
+  b->SetAsFirstSibling();
+  EXPECT_EQ(root->Child(0), b);
+  EXPECT_EQ(a->SiblingIndex(), 1);
+  c->SetActive(false);
+  EXPECT_EQ(root->Find(u"b/c"), c) << "path lookup below an object includes inactive ones";
+  EXPECT_EQ(GameObject::FindInScenes(u"画布/b/c"), nullptr) << "global lookups see active only";
+  EXPECT_EQ(GameObject::FindInScenes(u"画布/b"), b);
+  EXPECT_EQ(GameObject::FindInScenes(u"a"), a);
+}
+
+TEST_F(GameObjectTest, TagsAreFoundInSiblingOrder) {
+  GameObject* root = GameObject::Create(u"root");
+  std::vector<GameObject*> made;
+  for (auto name : {u"x", u"y", u"z"}) {
+    GameObject* g = GameObject::Create(name, root);
+    g->SetTag(u"Canvas");
+    made.push_back(g);
+  }
+  made[2]->SetSiblingIndex(0);
+  auto found = GameObject::FindGameObjectsWithTag(u"Canvas");
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0], made[2]);
+  EXPECT_EQ(found[1], made[0]);
+  EXPECT_EQ(GameObject::FindWithTag(u"Canvas"), made[2]);
+  made[2]->SetActive(false);
+  EXPECT_EQ(GameObject::FindWithTag(u"Canvas"), made[0]);
+}
+
+TEST_F(GameObjectTest, WorldTransformFollowsParents) {
+  GameObject* parent = GameObject::Create(u"p");
+  parent->SetLocalPosition({10, 0, 0});
+  parent->SetLocalScale({2, 2, 1});
+  parent->SetLocalEulerAngles({0, 0, 90});
+  GameObject* child = GameObject::Create(u"c", parent);
+  child->SetLocalPosition({1, 0, 0});
+  Vec3 w = child->Position();
+  EXPECT_NEAR(w.x, 10, 1e-4);
+  EXPECT_NEAR(w.y, 2, 1e-4);
+  child->SetPosition({0, 0, 0});
+  EXPECT_NEAR(child->Position().x, 0, 1e-4);
+  EXPECT_NEAR(child->Position().y, 0, 1e-4);
+
+  // Re-parenting keeps the world position unless asked not to.
+  GameObject* other = GameObject::Create(u"o");
+  other->SetLocalPosition({-5, 3, 0});
+  child->SetPosition({4, 4, 0});
+  child->SetParent(other, true);
+  EXPECT_NEAR(child->Position().x, 4, 1e-4);
+  EXPECT_NEAR(child->Position().y, 4, 1e-4);
+  Vec3 local = child->LocalPosition();
+  child->SetParent(parent, false);
+  EXPECT_EQ(child->LocalPosition(), local);
+}
+
+TEST_F(GameObjectTest, ComponentLookupsIncludeInactiveOnlyWhenAsked) {
+  GameObject* root = GameObject::Create(u"root");
+  GameObject* child = GameObject::Create(u"child", root);
+  GameObject* grandchild = GameObject::Create(u"grand", child);
+  Probe* deep = grandchild->AddComponent<Probe>();
+  child->SetActive(false);
+  EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Probe>(true), deep);
+  EXPECT_EQ(grandchild->GetComponentInParent<Probe>(true), deep);
+  EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 1u);
+  EXPECT_EQ(deep->GetComponent<Probe>(), deep);
+}
+
+TEST_F(GameObjectTest, RemovingAComponentAtOnce) {
+  GameObject* g = GameObject::Create(u"g");
+  Ref<Probe> p(g->AddComponent<Probe>());
+  DestroyImmediate(p.Get());
+  EXPECT_FALSE(p);
+  EXPECT_EQ(g->GetComponent<Probe>(), nullptr);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable",
+                                                 "p.OnDestroy"}));
+}
+
+TEST_F(GameObjectTest, ParentingUnderOwnDescendantIsRefused) {
+  GameObject* a = GameObject::Create(u"a");
+  GameObject* b = GameObject::Create(u"b", a);
+  a->SetParent(b);
+  EXPECT_EQ(b->Parent(), a);
+  EXPECT_EQ(a->Parent(), nullptr);
+}
+
+}  // namespace
