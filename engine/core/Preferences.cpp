@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 #include <filesystem>
@@ -81,7 +82,12 @@ bool Preferences::Open(const std::string& path) {
   std::string error;
   OpenResult result = OpenFile(path, error);
   if (result == OpenResult::Ok) result = LoadAll(loaded, error);
+  std::map<std::string, std::string, std::less<>> salvaged;
   if (result == OpenResult::NotAStore) {
+    // Damage outside the rows (a free page, say) may still let every row read back: those go
+    // into the fresh store. A scan that breaks off keeps nothing, rather than a mix.
+    std::string ignored;
+    if (!db_ || LoadAll(salvaged, ignored) != OpenResult::Ok) salvaged.clear();
     CloseFile();
     std::string aside = CorruptCopyPath(path, LocalStamp());
     if (!MoveAside(path, aside)) {
@@ -89,8 +95,11 @@ bool Preferences::Open(const std::string& path) {
                  ") and could not be moved to " + aside + "; running in memory");
       return false;
     }
+    std::string kept = salvaged.empty() ? std::string()
+                                        : " with the " + std::to_string(salvaged.size()) +
+                                              " keys that still read back";
     Log::Error("[Preferences] " + path + " is not a valid store (" + error + "); moved it to " +
-               aside + " and started a fresh store");
+               aside + " and started a fresh store" + kept);
     loaded.clear();
     result = OpenFile(path, error);
     if (result == OpenResult::Ok) result = LoadAll(loaded, error);
@@ -113,10 +122,18 @@ bool Preferences::Open(const std::string& path) {
   }
   values_ = std::move(loaded);
   openFailed_ = false;
+  if (!clearAll_) {
+    for (auto& [key, value] : salvaged) {
+      if (dirty_.contains(key)) continue;
+      values_[key] = std::move(value);
+      dirty_.insert(key);
+    }
+  }
   Log::Info("[Preferences] Opened " + path + " (" + std::to_string(values_.size()) + " keys)");
   if (sqlite3_db_readonly(db_, "main") == 1) {
     Log::Warning("[Preferences] " + path + " is read-only; flushes will fail");
   }
+  if (!salvaged.empty()) Flush();
   return true;
 }
 
@@ -148,6 +165,7 @@ Preferences::OpenResult Preferences::OpenFile(const std::string& path, std::stri
     return IsDamage(rc) ? OpenResult::NotAStore : OpenResult::Failed;
   }
   if (check != "ok") {
+    std::replace(check.begin(), check.end(), '\n', ' ');
     error = "integrity check: " + check;
     return OpenResult::NotAStore;
   }

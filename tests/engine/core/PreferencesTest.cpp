@@ -117,7 +117,11 @@ class PreferencesTest : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, ec);  // a failed check may leave it read-only
+    fs::remove_all(dir_, ec);
+  }
 
   std::string File(const std::string& name = "prefs.db") const { return (dir_ / name).string(); }
 
@@ -379,6 +383,7 @@ struct BrokenFileRow {
   const char* name;
   std::function<void(const std::string& path)> make;
   bool movedAside;
+  Map kept;  // rows that still read back and go into the fresh store
 };
 
 TEST_F(PreferencesTest, BrokenFileIsMovedAsideAndAFreshStoreStarts) {
@@ -389,18 +394,21 @@ TEST_F(PreferencesTest, BrokenFileIsMovedAsideAndAFreshStoreStarts) {
          for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37 + 11);
          WriteFile(path, bytes);
        },
-       true},
+       true,
+       {}},
       {"truncated text file",
        [](const std::string& path) {
          std::string text = "当前字=天\n每节课学几个字=3\n易错字=好";
          WriteFile(path, text.substr(0, text.size() - 1));  // ends inside a character
        },
-       true},
+       true,
+       {}},
       {"database header, then garbage",
        [](const std::string& path) {
          WriteFile(path, std::string("SQLite format 3\0", 16) + std::string(4080, '\xa5'));
        },
-       true},
+       true,
+       {}},
       {"store cut in half",
        [](const std::string& path) {
          {
@@ -412,7 +420,32 @@ TEST_F(PreferencesTest, BrokenFileIsMovedAsideAndAFreshStoreStarts) {
          std::string bytes = ReadFile(path);
          WriteFile(path, bytes.substr(0, bytes.size() / 2));
        },
-       true},
+       true,
+       {}},
+      {"store with a damaged free page",
+       [](const std::string& path) {
+         {
+           Preferences prefs;
+           prefs.Open(path);
+           for (int i = 0; i < 300; ++i) {
+             prefs.SetString("key" + std::to_string(i), std::string(400, 'v'));
+           }
+           prefs.Flush();
+           for (int i = 1; i < 300; ++i) prefs.Delete("key" + std::to_string(i));
+         }
+         std::string bytes = ReadFile(path);
+         auto be = [&](size_t at, int n) {
+           uint32_t v = 0;
+           for (int i = 0; i < n; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+           return v;
+         };
+         uint32_t pageSize = be(16, 2), trunk = be(32, 4);
+         ASSERT_GT(trunk, 1u) << "no free page";
+         bytes.replace((trunk - 1) * pageSize, pageSize, std::string(pageSize, '\xa5'));
+         WriteFile(path, bytes);
+       },
+       true,
+       {{"key0", std::string(400, 'v')}}},
       {"table of another shape",
        [](const std::string& path) {
          sqlite3* db = nullptr;
@@ -422,8 +455,9 @@ TEST_F(PreferencesTest, BrokenFileIsMovedAsideAndAFreshStoreStarts) {
              nullptr, nullptr, nullptr);
          sqlite3_close(db);
        },
-       true},
-      {"empty file", [](const std::string& path) { WriteFile(path, ""); }, false},
+       true,
+       {}},
+      {"empty file", [](const std::string& path) { WriteFile(path, ""); }, false, {}},
   };
   for (const BrokenFileRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -436,7 +470,8 @@ TEST_F(PreferencesTest, BrokenFileIsMovedAsideAndAFreshStoreStarts) {
     Preferences prefs;
     ASSERT_TRUE(prefs.Open(File()));
     EXPECT_TRUE(prefs.IsOpen());
-    EXPECT_EQ(prefs.Count(), 0u);
+    ExpectView(prefs, row.kept);
+    EXPECT_EQ(prefs.PendingChanges(), 0u);
     std::vector<fs::path> asides = Asides();
     if (!row.movedAside) {
       EXPECT_TRUE(asides.empty());
@@ -457,9 +492,12 @@ TEST_F(PreferencesTest, BrokenFileIsMovedAsideAndAFreshStoreStarts) {
     prefs.SetString("当前字", "天");
     ASSERT_TRUE(prefs.Flush());
     prefs.Close();
+    EXPECT_EQ(IntegrityCheck(File()), "ok");
+    Map expected = row.kept;
+    expected["当前字"] = "天";
     Preferences reopened;
     ASSERT_TRUE(reopened.Open(File()));
-    ExpectView(reopened, {{"当前字", "天"}});
+    ExpectView(reopened, expected);
     EXPECT_EQ(Asides().size(), 1u);
   }
 }
@@ -578,20 +616,53 @@ TEST_F(PreferencesTest, FlushFailsWhenTheDiskIsFull) {
 
 TEST_F(PreferencesTest, FlushFailsOnAReadOnlyStore) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+  // SQLite gives the log and its index the file's mode, so they change with it.
+  auto setWritable = [&](bool writable) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      std::error_code ec;
+      fs::permissions(
+          File() + suffix,
+          writable ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::owner_read, ec);
+    }
+  };
   WriteStore({{"a", "1"}});
-  fs::permissions(File(), fs::perms::owner_read);
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  setWritable(false);
   {
+    // The folder is writable, so the store can still be read.
     Preferences prefs;
     ASSERT_TRUE(prefs.Open(File()));
     EXPECT_EQ(prefs.GetString("a"), "1");
     prefs.SetString("a", "2");
     EXPECT_FALSE(prefs.Flush());
     EXPECT_EQ(prefs.PendingChanges(), 1u);
+    prefs.Close();  // logs the unwritten change, keeps it pending
+
+    setWritable(true);
+    ASSERT_TRUE(prefs.Open(File()));
+    EXPECT_EQ(prefs.GetString("a"), "2");
+    EXPECT_TRUE(prefs.Flush());
   }
-  fs::permissions(dir_, fs::perms::owner_all);
-  fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(ReadRaw(File()), (Map{{"a", "1"}}));
+  EXPECT_EQ(ReadRaw(File()), (Map{{"a", "2"}}));
+
+  // With the folder read-only too, the store's log cannot be made: nothing opens.
+  fs::path folder = dir_ / "locked";
+  std::string path = (folder / "prefs.db").string();
+  {
+    Preferences prefs;
+    ASSERT_TRUE(prefs.Open(path));
+    prefs.SetString("a", "1");
+  }
+  ASSERT_FALSE(fs::exists(path + "-wal"));
+  fs::permissions(path, fs::perms::owner_read);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  Preferences prefs;
+  EXPECT_FALSE(prefs.Open(path));
+  prefs.SetString("a", "3");
+  EXPECT_FALSE(prefs.Flush());
+  EXPECT_EQ(prefs.PendingChanges(), 1u);
+  fs::permissions(folder, fs::perms::owner_all);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadRaw(path), (Map{{"a", "1"}}));
 }
 
 TEST_F(PreferencesTest, StoreThatCannotOpenRunsInMemoryAndFailsFlushes) {
