@@ -92,7 +92,7 @@ bool StringMap::Contains(std::u16string_view key) const {
 }
 
 const std::u16string* StringMap::Find(std::u16string_view key) const {
-  auto it = index_.find(std::u16string(key));
+  auto it = index_.find(key);
   return it == index_.end() ? nullptr : &entries_[it->second].second;
 }
 
@@ -102,7 +102,7 @@ std::u16string StringMap::Get(std::u16string_view key, std::u16string_view fallb
 }
 
 int StringMap::IndexOf(std::u16string_view key) const {
-  auto it = index_.find(std::u16string(key));
+  auto it = index_.find(key);
   return it == index_.end() ? -1 : static_cast<int>(it->second);
 }
 
@@ -136,7 +136,7 @@ bool StringMap::TryAdd(std::u16string_view key, std::u16string_view value) {
 }
 
 bool StringMap::Remove(std::u16string_view key) {
-  auto it = index_.find(std::u16string(key));
+  auto it = index_.find(key);
   if (it == index_.end()) return false;
   size_t pos = it->second;
   index_.erase(it);

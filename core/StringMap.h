@@ -8,6 +8,7 @@
 //
 // The text form escapes nothing: a key or value holding white space or a separator character
 // does not survive a write followed by a read. Reading never fails: unreadable pieces are skipped.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -64,8 +65,16 @@ class StringMap {
   void Clear();
 
  private:
+  // Looks keys up by view, without building a string.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view key) const {
+      return std::hash<std::u16string_view>{}(key);
+    }
+  };
+
   std::vector<Entry> entries_;
-  std::unordered_map<std::u16string, size_t> index_;  // key -> position in entries_
+  std::unordered_map<std::u16string, size_t, KeyHash, std::equal_to<>> index_;  // key -> position
 };
 
 }  // namespace zuvo
