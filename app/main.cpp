@@ -1,1 +1,38 @@
-int main() { return 0; }
+// zuvo: the literacy app. Runs in a window, or headless for a number of frames.
+#include <csignal>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "app/App.h"
+
+namespace {
+void OnSignal(int) { zuvo::App::RequestStop(); }
+}  // namespace
+
+int main(int argc, char** argv) {
+  zuvo::AppOptions options;
+  options.contentDir = ZUVO_CONTENT_DIR;
+  if (const char* c = std::getenv("ZUVO_CONTENT"); c && *c) options.contentDir = c;
+
+  CLI::App cli{"zuvo — Chinese characters for young children"};
+  cli.add_flag("--headless", options.headless, "run without a window (also used when no display)");
+  cli.add_option("--frames", options.frames, "stop after N frames (headless default 120)");
+  cli.add_option("--content", options.contentDir, "content folder");
+  cli.add_option("--data", options.dataDir, "data folder (preferences, reports)");
+  cli.add_option("--scene", options.scene, "start scene");
+  cli.add_option("--script", options.script, "scripted input events file");
+  cli.add_option("--screenshot", options.screenshotDir, "save frames as PNG into this folder");
+  cli.add_option("--every", options.every, "with --screenshot: save every N frames");
+  CLI11_PARSE(cli, argc, argv);
+
+  if (!options.headless) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland)) options.headless = true;
+  }
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  zuvo::App app(options);
+  return app.Run();
+}

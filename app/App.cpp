@@ -1,0 +1,102 @@
+#include "app/App.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "app/Registration.h"
+#include "engine/core/Log.h"
+#include "engine/core/Utf.h"
+
+namespace zuvo {
+
+namespace {
+std::atomic<bool> g_stop{false};
+constexpr const char* kStartScene = "00Boot";
+}  // namespace
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return (std::filesystem::path(xdg) / "zuvo").string();
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return (std::filesystem::path(home) / ".local/share/zuvo").string();
+  return "zuvo-data";
+}
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() { Shutdown(); }
+
+void App::RequestStop() { g_stop = true; }
+
+bool App::Boot() {
+  engine_ = std::make_unique<engine::Engine>();
+  std::filesystem::path content = options_.contentDir;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(content, ec)) {
+    engine::Log::Error("[App] content folder not found: " + content.string());
+    return false;
+  }
+  engine_->Assets().SetRoot(content);
+  std::string data = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+  std::filesystem::create_directories(data, ec);
+  if (!prefs_.Open((std::filesystem::path(data) / "prefs.db").string()))
+    engine::Log::Error("[App] preference store unavailable; this run keeps settings in memory");
+  engine::Preferences::SetApp(&prefs_);
+  RegisterComponents();
+  InstallServices(*engine_, options_);
+  engine_->Scenes().RegisterScenesInContent();
+  std::string scene = options_.scene.empty() ? kStartScene : options_.scene;
+  engine::Log::Info("[App] starting with scene " + scene + " (content " + content.string() +
+                    ", data " + data + ")");
+  if (!engine_->Scenes().LoadNow(engine::ToUtf16(scene))) {
+    engine::Log::Error("[App] start scene " + scene + " could not be loaded; running empty");
+  }
+  return true;
+}
+
+int App::Run() {
+  if (!Boot()) return 1;
+  const int limit = options_.frames >= 0 ? options_.frames : (options_.headless ? 120 : -1);
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  int frame = 0;
+  while (!g_stop && !engine_->QuitRequested() && (limit < 0 || frame < limit)) {
+    double dt;
+    if (options_.headless) {
+      // Headless runs step a fixed frame so scripted runs are repeatable.
+      int fps = engine_->Time().TargetFrameRate();
+      dt = 1.0 / (fps > 0 ? fps : 60);
+    } else {
+      auto now = Clock::now();
+      dt = std::chrono::duration<double>(now - last).count();
+      last = now;
+    }
+    engine_->Step(dt);
+    ++frame;
+    if (!options_.headless) {
+      int fps = engine_->Time().TargetFrameRate();
+      if (fps > 0) {
+        auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double>(1.0 / fps));
+        std::this_thread::sleep_until(frameEnd);
+      }
+    }
+  }
+  engine::Log::Info("[App] stopping after " + std::to_string(frame) + " frames");
+  Shutdown();
+  return 0;
+}
+
+void App::Shutdown() {
+  if (!engine_) return;
+  engine_->Quit();
+  engine_.reset();
+  prefs_.Flush();
+  prefs_.Close();
+  engine::Preferences::SetApp(nullptr);
+}
+
+}  // namespace zuvo

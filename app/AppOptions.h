@@ -1,0 +1,21 @@
+#pragma once
+// Command-line options of the zuvo executable.
+#include <string>
+
+namespace zuvo {
+
+struct AppOptions {
+  bool headless = false;
+  int frames = -1;  // -1: until quit (headless defaults to 120)
+  std::string contentDir;
+  std::string dataDir;
+  std::string scene;
+  std::string script;         // scripted input events, one a line
+  std::string screenshotDir;  // where frames are saved as PNG
+  int every = 0;              // save every N frames (0: only the last)
+};
+
+// Folder for the app's data: $XDG_DATA_HOME/zuvo, else ~/.local/share/zuvo, else ./zuvo-data.
+std::string DefaultDataDir();
+
+}  // namespace zuvo

@@ -1,0 +1,12 @@
+#pragma once
+// Everything the executable wires in at boot: the component types that scene and template files
+// name, and the engine services (display, audio, input) for this run.
+#include "app/AppOptions.h"
+#include "engine/core/Engine.h"
+
+namespace zuvo {
+
+void RegisterComponents();
+void InstallServices(engine::Engine& engine, const AppOptions& options);
+
+}  // namespace zuvo
