@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -267,19 +268,27 @@ Preferences::OpenResult Preferences::LoadAll(
   return IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? OpenResult::NotAStore : OpenResult::Failed;
 }
 
+// A leftover log would be replayed into the fresh store, so it goes with the file it belongs to;
+// when either cannot move, nothing moves.
 bool Preferences::MoveAside(const std::string& path, const std::string& aside) {
   std::error_code ec;
-  fs::rename(path, aside, ec);
-  if (ec) return false;
-  // A leftover log would be replayed into the fresh store: it goes with the file it belongs to.
+  std::vector<std::string> moved;
+  auto undo = [&] {
+    for (const std::string& suffix : moved) fs::rename(aside + suffix, path + suffix, ec);
+  };
   for (const char* suffix : {"-wal", "-journal"}) {
-    std::string companion = path + suffix;
-    if (!fs::exists(companion, ec)) continue;
-    fs::rename(companion, aside + suffix, ec);
+    if (!fs::exists(path + suffix, ec)) continue;
+    fs::rename(path + suffix, aside + suffix, ec);
     if (ec) {
-      Log::Warning("[Preferences] Could not move " + companion + ": " + ec.message());
-      fs::remove(companion, ec);
+      undo();
+      return false;
     }
+    moved.push_back(suffix);
+  }
+  fs::rename(path, aside, ec);
+  if (ec) {
+    undo();
+    return false;
   }
   fs::remove(path + "-shm", ec);  // only an index of the log, rebuilt on open
   return true;

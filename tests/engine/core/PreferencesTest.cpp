@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -663,6 +662,21 @@ TEST_F(PreferencesTest, FlushFailsOnAReadOnlyStore) {
   fs::permissions(folder, fs::perms::owner_all);
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(ReadRaw(path), (Map{{"a", "1"}}));
+}
+
+TEST_F(PreferencesTest, BrokenFileInAReadOnlyFolderIsLeftAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes read-only folders";
+  WriteFile(File(), "not a database");
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  ErrorLog log;
+  Preferences prefs;
+  EXPECT_FALSE(prefs.Open(File()));
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_FALSE(prefs.IsOpen());
+  EXPECT_EQ(ReadFile(File()), "not a database");
+  EXPECT_TRUE(Asides().empty());
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_NE(log.lines[0].find("could not be moved"), std::string::npos) << log.lines[0];
 }
 
 TEST_F(PreferencesTest, StoreThatCannotOpenRunsInMemoryAndFailsFlushes) {
