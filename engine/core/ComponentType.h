@@ -26,8 +26,6 @@ class GameObject;
 
 // Maps objects of a source tree to their copies (Instantiate) or file ids to objects (loading).
 struct RefContext {
-  // Instantiate: original lifeline -> copy.
-  std::map<const Lifeline*, Object*> remap;
   // Loading: file id -> object or component created from it.
   std::map<int64_t, Object*> ids;
   // Loading: reference fields resolved after the whole tree exists.
@@ -114,10 +112,10 @@ struct FieldTraits<Ref<U>> {
   static nlohmann::json Write(const Ref<U>& v) {
     return v.Get() ? nlohmann::json{{"ref", v.Get()->InstanceId()}} : nlohmann::json();
   }
-  static void Remap(Ref<U>& r, RefContext& ctx) {
-    if (!r.IsSet()) return;
-    auto it = ctx.remap.find(r.Lifeline_().get());
-    if (it != ctx.remap.end()) r.Reset(dynamic_cast<U*>(it->second));
+  static void Remap(Ref<U>& r, RefContext&) {
+    // Objects of the tree being copied carry their copy for the duration of the copy.
+    Object* o = r.Lifeline_() ? r.Lifeline_()->object : nullptr;
+    if (o && o->cloneTarget_) r.Reset(static_cast<U*>(static_cast<Object*>(dynamic_cast<U*>(o->cloneTarget_))));
   }
   static U* Pick(Object* o);
 };

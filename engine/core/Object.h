@@ -14,9 +14,12 @@ struct Lifeline {
   Object* object = nullptr;
 };
 
+// Lifelines are small and made for every object: they come from a free list, not the heap.
+std::shared_ptr<Lifeline> NewLifeline(Object* object);
+
 class Object {
  public:
-  Object() : lifeline_(std::make_shared<Lifeline>(Lifeline{this})), id_(NextId()) {}
+  Object() : lifeline_(NewLifeline(this)), id_(NextId()) {}
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object() { lifeline_->object = nullptr; }
@@ -32,6 +35,11 @@ class Object {
   // Cut every Ref before the memory goes (children and components die in the same sweep).
   void Sever() { lifeline_->object = nullptr; }
   bool destroyPending_ = false;
+  // Set only while a tree containing this object is being copied: its copy.
+  Object* cloneTarget_ = nullptr;
+  friend class PrototypeBuilder;
+  template <class, class>
+  friend struct FieldTraits;
 
  private:
   static uint64_t NextId() {

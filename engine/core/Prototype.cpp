@@ -37,6 +37,12 @@ class PrototypeBuilder {
   }
   static void SetActiveSelf(GameObject& g, bool a) { g.activeSelf_ = a; }
 
+  static void ClearCloneTargets(const GameObject& src) {
+    const_cast<GameObject&>(src).cloneTarget_ = nullptr;
+    for (auto& c : src.components_) c->cloneTarget_ = nullptr;
+    for (auto& child : src.children_) ClearCloneTargets(*child);
+  }
+
   static std::unique_ptr<GameObject> Copy(const GameObject& src, bool cloneName, RefContext& ctx,
                                           std::vector<Component*>& copies) {
     std::unique_ptr<GameObject> g(new GameObject());
@@ -47,7 +53,9 @@ class PrototypeBuilder {
     g->localPosition_ = src.localPosition_;
     g->localEuler_ = src.localEuler_;
     g->localScale_ = src.localScale_;
-    ctx.remap[src.Life().get()] = g.get();
+    const_cast<GameObject&>(src).cloneTarget_ = g.get();
+    g->components_.reserve(src.components_.size());
+    g->children_.reserve(src.children_.size());
     for (auto& c : src.components_) {
       if (c->IsDestroyPending() && !src.prototype_) continue;
       const ComponentType* type = c->Type();
@@ -57,7 +65,7 @@ class PrototypeBuilder {
       copy->enabled_ = c->enabled_;
       copy->owner_ = g.get();
       copy->type_ = type;
-      ctx.remap[c->Life().get()] = copy.get();
+      c->cloneTarget_ = copy.get();
       copies.push_back(copy.get());
       g->components_.push_back(std::move(copy));
     }
@@ -205,6 +213,7 @@ std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName)
   // References into the original tree now point into the copy; others stay as they were.
   for (Component* c : copies)
     for (auto& f : c->Type()->Fields()) f.remap(*c, ctx);
+  PrototypeBuilder::ClearCloneTargets(original);
   return root;
 }
 

@@ -211,8 +211,13 @@ void TaskScheduler::Step(int64_t frame, double time, double unscaled, bool endOf
   inEndOfFrame_ = endOfFrame;
   const size_t count = tasks_.size();
   for (size_t i = 0; i < count && i < tasks_.size(); ++i) {
-    std::shared_ptr<TaskState> s = tasks_[i];  // copy: starting tasks may grow the vector
-    if (s->done || s->running) continue;
+    TaskState* raw = tasks_[i].get();
+    if (raw->done || raw->running) continue;
+    // Most tasks are not due: check before touching the shared count.
+    if (raw->wait == WaitKind::ScaledUntil && !endOfFrame && time + kTimeEpsilon < raw->until &&
+        !raw->owner.IsDestroyed())
+      continue;
+    std::shared_ptr<TaskState> s = tasks_[i];  // keeps it alive if the vector grows meanwhile
     if (s->owner.IsDestroyed()) {
       Stop(s);
       continue;

@@ -12,12 +12,15 @@ namespace engine {
 
 namespace {
 // Pre-order snapshot of a tree's objects, so hooks that add or remove objects can't upset the walk.
+void Collect(GameObject& g, std::vector<Ref<GameObject>>& out) {
+  out.emplace_back(&g);
+  for (auto& c : g.Children()) Collect(*c, out);
+}
+
 std::vector<Ref<GameObject>> Snapshot(GameObject& root) {
   std::vector<Ref<GameObject>> out;
-  root.Walk([&](GameObject& g) {
-    out.emplace_back(&g);
-    return true;
-  });
+  out.reserve(64);
+  Collect(root, out);
   return out;
 }
 
@@ -199,19 +202,19 @@ void World::Activate(GameObject& root) {
   GameObject* parent = root.parent_;
   root.RecomputeActive(parent ? parent->activeInHierarchy_ : true);
   auto objects = Snapshot(root);
-  for (auto& ref : objects) {
-    if (!ref) continue;
+  for (auto& ref : objects)
     for (auto& c : ref->components_) Register(*c);
-  }
   for (auto& ref : objects) {
-    if (!ref || !ref->activeInHierarchy_) continue;
-    for (auto& cref : ComponentsOf(*ref)) {
-      if (!cref || cref->destroyed_) continue;
-      if (!cref->awoken_) {
-        cref->awoken_ = true;
-        Deliver(*cref, "Awake", &Component::Awake);
+    // Index loop with re-checks: a hook may add components or destroy objects of this tree.
+    for (size_t i = 0; ref && ref->activeInHierarchy_ && i < ref->components_.size(); ++i) {
+      Component* c = ref->components_[i].get();
+      if (c->destroyed_) continue;
+      Ref<Component> keep(c);
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        Deliver(*c, "Awake", &Component::Awake);
       }
-      if (cref && cref->enabled_ && ref && ref->activeInHierarchy_) EnableComponent(*cref);
+      if (keep && c->enabled_ && ref && ref->activeInHierarchy_) EnableComponent(*c);
     }
   }
 }
@@ -330,9 +333,8 @@ void World::DestroyNow(GameObject* g) {
     std::erase_if(parent->children_, [g](auto& c) { return c.get() == g; });
   } else if (scene) {
     std::erase_if(scene->roots_, [g](auto& c) { return c.get() == g; });
-  } else {
-    // Never attached: owned by nobody we know of.
   }
+  Compact();
 }
 
 void World::DestroyNow(Component* c) {

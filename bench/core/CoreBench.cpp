@@ -1,0 +1,131 @@
+// Engine core costs beside their plain baselines, run together so the ratio is what counts.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "bench/core/Baseline.h"
+#include "bench/core/BenchComponents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prototype.h"
+
+namespace {
+
+constexpr int kObjects = 2000;
+constexpr int kTasks = 500;
+constexpr double kFrame = 1.0 / 60;
+constexpr double kPeriod = 10 * kFrame;  // each task is due every 10th frame: ~50 a frame
+
+void BM_Frame_Engine(benchmark::State& state) {
+  engine::Log::SetEchoToStdout(false);
+  engine::Engine e;
+  std::vector<engine::GameObject*> objects;
+  for (int i = 0; i < kObjects; ++i) {
+    auto* g = engine::GameObject::Create(u"obj");
+    g->AddComponent<bench::Spinner>();
+    objects.push_back(g);
+  }
+  auto* host = engine::GameObject::Create(u"host")->AddComponent<bench::Spinner>();
+  int ticks = 0;
+  // Stagger the starts over 10 frames.
+  for (int f = 0; f < 10; ++f) {
+    for (int i = 0; i < kTasks / 10; ++i) host->StartCoroutine(bench::Ticker(kPeriod, &ticks));
+    e.Step(kFrame);
+  }
+  ticks = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    e.Step(kFrame);
+    ++frames;
+  }
+  state.counters["tasks_due_per_frame"] = static_cast<double>(ticks) / frames;
+}
+BENCHMARK(BM_Frame_Engine);
+
+void BM_Frame_Baseline(benchmark::State& state) {
+  std::vector<std::unique_ptr<baseline::Behaviour>> objects;
+  for (int i = 0; i < kObjects; ++i) objects.push_back(baseline::MakeSpinner());
+  double now = 0;
+  int ticks = 0;
+  std::vector<baseline::Co> tasks;
+  for (int f = 0; f < 10; ++f) {
+    for (int i = 0; i < kTasks / 10; ++i) {
+      tasks.push_back(baseline::Ticker(&now, kPeriod, &ticks));
+      tasks.back().h.resume();
+    }
+    now += kFrame;
+  }
+  ticks = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    now += kFrame;
+    for (auto& o : objects) o->Update();
+    for (auto& t : tasks)
+      if (now + 1e-6 >= t.h.promise().due) t.h.resume();
+    ++frames;
+  }
+  state.counters["tasks_due_per_frame"] = static_cast<double>(ticks) / frames;
+  for (auto& t : tasks) t.h.destroy();
+}
+BENCHMARK(BM_Frame_Baseline);
+
+// A 200-object template: a root with 9 groups of 22 children, each with two components, one of
+// which references its group.
+nlohmann::json MakeTemplate() {
+  nlohmann::json root = {{"name", "模板"}, {"id", 1}, {"children", nlohmann::json::array()}};
+  int id = 2;
+  for (int g = 0; g < 9; ++g) {
+    int groupId = id++;
+    nlohmann::json group = {{"name", "组"}, {"id", groupId}, {"children", nlohmann::json::array()}};
+    for (int c = 0; c < 21; ++c) {
+      group["children"].push_back(
+          {{"name", "子物体"},
+           {"id", id++},
+           {"position", {c, g, 0}},
+           {"components",
+            {{{"type", "Spinner"}, {"speed", 2}}, {{"type", "Linker"}, {"target", {{"ref", groupId}}}}}}});
+    }
+    root["children"].push_back(group);
+  }
+  return root;  // 1 + 9 * 22 = 199 objects, plus the copy's root: about 200
+}
+
+void BM_Instantiate_Engine(benchmark::State& state) {
+  engine::Log::SetEchoToStdout(false);
+  engine::Engine e;
+  engine::ComponentType::Register<bench::Spinner>("Spinner");
+  engine::ComponentType::Register<bench::Linker>("Linker");
+  std::string error;
+  auto proto = engine::Prototype::Parse(MakeTemplate(), "bench", error);
+  for (auto _ : state) {
+    engine::GameObject* copy = engine::Instantiate(proto->Root());
+    benchmark::DoNotOptimize(copy);
+    state.PauseTiming();
+    engine::DestroyImmediate(copy);
+    e.Step(0);  // a real frame would start (and so forget) the new components
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Instantiate_Engine);
+
+void BM_Instantiate_Baseline(benchmark::State& state) {
+  std::vector<baseline::FlatNode> tree(199);
+  for (size_t i = 0; i < tree.size(); ++i) {
+    std::strcpy(tree[i].name, "子物体");
+    tree[i].parent = static_cast<int>(i) / 22;
+    tree[i].ref = tree[i].parent;
+  }
+  for (auto _ : state) {
+    std::vector<baseline::FlatNode> copy;
+    baseline::CopyTree(tree, copy);
+    benchmark::DoNotOptimize(copy.data());
+    state.PauseTiming();
+    copy.clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Instantiate_Baseline);
+
+}  // namespace
+
+BENCHMARK_MAIN();
