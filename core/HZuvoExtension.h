@@ -9,8 +9,9 @@
 // surrogate pair together as one character, so they never produce a lone surrogate.
 // Numbers are written and read with "." as the decimal point whatever the process locale.
 //
-// Not here: operations on scene objects, transforms, layout, UI, tweens, events and delayed calls
-// (they join this class with the object layer).
+// Engine objects (scene objects, components, assets) are held as engine::Ref<T> or shared
+// pointers; absent or destroyed counts as "no object". Not here yet: transforms, layout, UI,
+// tweens, events and delayed calls.
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -25,6 +26,8 @@
 #include <vector>
 
 #include "core/StringMap.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
@@ -441,7 +444,69 @@ class HZuvoExtension {
   static DateTime Zuvo_ToDateTime(std::u16string_view str);
   static DateTime MinDateTime();
 
+  // ---- engine objects in collections ----
+  static bool Zuvo_IsNull(const engine::Object* o) {
+    return !o || !o->Life()->object || o->IsDestroyPending();
+  }
+  template <class T>
+  static bool Zuvo_IsNull(const engine::Ref<T>& r) {
+    return Zuvo_IsNull(static_cast<const engine::Object*>(r.Get()));
+  }
+  template <class T>
+  static bool Zuvo_IsNull(const std::shared_ptr<T>& asset) {
+    return !asset;
+  }
+  // The first live element whose name is exactly `myName`; none when `myName` is blank.
+  template <class P>
+  static P Zuvo_GetItemByName(const std::vector<P>& allObj, std::u16string_view myName) {
+    if (allObj.empty() || Zuvo_IsNull(myName)) return P{};
+    for (const auto& o : allObj)
+      if (!Zuvo_IsNull(o) && NameOf(o) == myName) return o;
+    return P{};
+  }
+  // Depth first over the object and its descendants; inactive ones only when findHiding.
+  template <class T>
+  static T* Zuvo_GetComponentInGrandChildren(const engine::GameObject* transform,
+                                             bool findHiding = false) {
+    return transform ? transform->GetComponentInChildren<T>(findHiding) : nullptr;
+  }
+  // The T on the object, added when it has none.
+  template <class T>
+  static T* Zuvo_TryGetComponent(engine::GameObject* go) {
+    if (!go) return nullptr;
+    if (T* t = go->GetComponent<T>()) return t;
+    return go->AddComponent<T>();
+  }
+  template <class T>
+  static T* Zuvo_TryGetComponent(engine::Component* c) {
+    return c ? Zuvo_TryGetComponent<T>(c->gameObject()) : nullptr;
+  }
+  // Empty, or its first element absent or destroyed.
+  template <class P>
+  static bool Zuvo_IsInvalid(const std::vector<P>& iEnum) {
+    return iEnum.empty() || Zuvo_IsNull(iEnum.front());
+  }
+  template <class P>
+  static std::vector<P> Zuvo_RemoveEmpty(const std::vector<P>& allObj) {
+    std::vector<P> out;
+    for (const auto& o : allObj)
+      if (!Zuvo_IsNull(o)) out.push_back(o);
+    return out;
+  }
+
  private:
+  template <class T>
+  static std::u16string NameOf(const engine::Ref<T>& r) {
+    if constexpr (std::is_base_of_v<engine::GameObject, T>) {
+      return r->Name();
+    } else {
+      return r->gameObject() ? r->gameObject()->Name() : std::u16string();
+    }
+  }
+  template <class T>
+  static std::u16string NameOf(const std::shared_ptr<T>& a) {
+    return a->Name();
+  }
   static std::u16string AddColorText(const std::u16string& value, std::u16string_view myColor,
                                      bool addSpace);
   // Keep, or drop, every code unit that occurs in `region`.

@@ -123,3 +123,7 @@ Object* ResolveRefId(const nlohmann::json& id, RefContext& ctx, bool& ok) {
 }
 
 }  // namespace engine
+
+namespace engine {
+std::unique_ptr<Component> ComponentType::Create() const { return factory_(); }
+}  // namespace engine

@@ -187,7 +187,7 @@ class ComponentType {
  public:
   const std::string& Name() const { return name_; }
   const std::vector<FieldInfo>& Fields() const { return fields_; }
-  std::unique_ptr<Component> Create() const { return factory_(); }
+  std::unique_ptr<Component> Create() const;
   std::type_index TypeId() const { return typeId_; }
 
   // Registers T under `name` for scene files (idempotent). Returns the type.
