@@ -1,0 +1,273 @@
+#include "pinyin/cards/SoundSlashOptionChooser.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "pinyin/TextUtil.h"
+
+namespace zuvo::pinyin {
+
+namespace {
+
+bool Contains(const std::vector<std::u16string>& list, const std::u16string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+}  // namespace
+
+const std::vector<SoundSlashOptionChooser::Group>&
+SoundSlashOptionChooser::SIMILAR_GROUPS_20260611() {
+  static const std::vector<Group> groups = {
+      {u"b", u"p", u"m", u"f"},
+      {u"d", u"t", u"n", u"l"},
+      {u"g", u"k", u"h"},
+      {u"j", u"q", u"x"},
+      {u"z", u"c", u"s"},
+      {u"zh", u"ch", u"sh", u"r"},
+      {u"y", u"w"},
+      {u"a", u"o", u"e", u"i", u"u", u"ü"},
+      {u"ai", u"ei", u"ui"},
+      {u"ao", u"ou", u"iu"},
+      {u"ie", u"üe", u"er"},
+      {u"an", u"en", u"in", u"un", u"ün"},
+      {u"ang", u"eng", u"ing", u"ong"},
+  };
+  return groups;
+}
+
+const std::vector<SoundSlashOptionChooser::Group>&
+SoundSlashOptionChooser::EXTRA_CONFUSION_GROUPS_20260622() {
+  static const std::vector<Group> groups = {
+      {u"b", u"p", u"d", u"q"},
+      {u"m", u"n"},
+      {u"f", u"t"},
+      {u"d", u"t", u"b", u"p", u"n", u"l"},
+      {u"g", u"k", u"j", u"q"},
+      {u"j", u"q", u"x", u"zh", u"ch", u"sh"},
+      {u"z", u"c", u"s", u"zh", u"ch", u"sh"},
+      {u"a", u"o", u"e"},
+      {u"i", u"u", u"ü"},
+      {u"ie", u"üe", u"ei"},
+      {u"an", u"en", u"ang", u"eng"},
+      {u"in", u"ing", u"un", u"ün"},
+  };
+  return groups;
+}
+
+void SoundSlashOptionChooser::SetContentPool(const std::vector<std::u16string>& items) {
+  pool_.clear();
+  for (const auto& item : items) {
+    std::u16string trimmed = text::Trim(item);
+    if (!trimmed.empty() && !Contains(pool_, trimmed)) pool_.push_back(trimmed);
+  }
+}
+
+void SoundSlashOptionChooser::ResetHistory() {
+  _lastChoicesByTarget_zandor_20260615.clear();
+  _recentChoiceSetSignatures_zandor_20260622.clear();
+  _recentChoiceOrderSignatures_zandor_20260622.clear();
+  _recentDistractors_zandor_20260622.clear();
+  _lastCorrectChoiceIndex_zandor_20260622 = -1;
+}
+
+int SoundSlashOptionChooser::OptionCount() const {
+  return std::min(DEFAULT_OPTION_COUNT_20260611, std::max(2, static_cast<int>(pool_.size())));
+}
+
+int SoundSlashOptionChooser::PoolIndex(const std::u16string& item) const {
+  auto it = std::find(pool_.begin(), pool_.end(), item);
+  return it == pool_.end() ? -1 : static_cast<int>(it - pool_.begin());
+}
+
+std::vector<std::u16string> SoundSlashOptionChooser::BuildChoices_zandor_20260611(
+    const std::u16string& target, int attemptCount) {
+  const std::vector<std::u16string>* previous = nullptr;
+  if (attemptCount >= 2) {
+    auto it = _lastChoicesByTarget_zandor_20260615.find(target);
+    if (it != _lastChoicesByTarget_zandor_20260615.end()) previous = &it->second;
+  }
+  std::vector<std::u16string> best;
+  int bestScore = 0;
+  for (int attempt = 0; attempt < CHOICE_LAYOUT_ATTEMPTS_20260622; ++attempt) {
+    std::vector<std::u16string> candidate{target};
+    for (auto& d : PickDistractors_zandor_20260611(target, OptionCount() - 1, previous)) {
+      candidate.push_back(std::move(d));
+    }
+    ArrangeChoices_zandor_20260622(candidate, target);
+    int score = ScoreChoiceLayout_zandor_20260622(candidate, target);
+    if (attempt == 0 || score > bestScore) {
+      best = std::move(candidate);
+      bestScore = score;
+    }
+  }
+  _lastChoicesByTarget_zandor_20260615[target] = best;
+  RememberChoiceHistory_zandor_20260622(best, target);
+  return best;
+}
+
+void SoundSlashOptionChooser::AddConfusionGroupsToPool_zandor_20260622(
+    const std::vector<Group>& groups, const std::u16string& target,
+    std::vector<std::u16string>& pool) const {
+  for (const auto& group : groups) {
+    if (!Contains(group, target)) continue;
+    for (const auto& item : group) {
+      if (item != target && PoolIndex(item) >= 0 && !Contains(pool, item)) pool.push_back(item);
+    }
+  }
+}
+
+std::vector<std::u16string> SoundSlashOptionChooser::BuildNearDistractorPool_zandor_20260622(
+    const std::u16string& target) const {
+  std::vector<std::u16string> near;
+  AddConfusionGroupsToPool_zandor_20260622(EXTRA_CONFUSION_GROUPS_20260622(), target, near);
+  AddConfusionGroupsToPool_zandor_20260622(SIMILAR_GROUPS_20260611(), target, near);
+  return near;
+}
+
+std::vector<std::u16string> SoundSlashOptionChooser::BuildAdjacentDistractorPool_zandor_20260622(
+    const std::u16string& target, int window) const {
+  std::vector<std::u16string> adjacent;
+  const int p = PoolIndex(target);
+  if (p < 0) return adjacent;
+  const int last = static_cast<int>(pool_.size()) - 1;
+  for (int i = std::max(0, p - window); i <= std::min(last, p + window); ++i) {
+    if (pool_[i] != target && !Contains(adjacent, pool_[i])) adjacent.push_back(pool_[i]);
+  }
+  return adjacent;
+}
+
+void SoundSlashOptionChooser::AddDistractorsFromPool_zandor_20260611(
+    const std::vector<std::u16string>& source, std::vector<std::u16string>& result,
+    const std::u16string& target, int limit, const std::vector<std::u16string>* avoid) {
+  for (const auto& item : source) {
+    if (static_cast<int>(result.size()) >= limit) return;
+    if (item.empty() || item == target || Contains(result, item)) continue;
+    if (avoid && Contains(*avoid, item)) continue;
+    result.push_back(item);
+  }
+}
+
+std::vector<std::u16string> SoundSlashOptionChooser::PickDistractors_zandor_20260611(
+    const std::u16string& target, int count, const std::vector<std::u16string>* previous) {
+  std::vector<std::u16string> previousSet, avoidAll;
+  if (previous) {
+    for (const auto& item : *previous) {
+      if (!item.empty() && item != target && !Contains(previousSet, item)) {
+        previousSet.push_back(item);
+      }
+    }
+  }
+  avoidAll = previousSet;
+  for (const auto& item : _recentDistractors_zandor_20260622) {
+    if (!item.empty() && !Contains(avoidAll, item)) avoidAll.push_back(item);
+  }
+  auto near = BuildNearDistractorPool_zandor_20260622(target);
+  auto adjacent = BuildAdjacentDistractorPool_zandor_20260622(target, kNeighbourWindow);
+  auto whole = pool_;
+  ShuffleList_zandor_20260611(near);
+  ShuffleList_zandor_20260611(adjacent);
+  ShuffleList_zandor_20260611(whole);
+  const int nearCap = std::min({count, kNearCap, static_cast<int>(near.size())});
+
+  std::vector<std::u16string> result;
+  AddDistractorsFromPool_zandor_20260611(near, result, target, nearCap, &avoidAll);
+  AddDistractorsFromPool_zandor_20260611(near, result, target, nearCap, &previousSet);
+  AddDistractorsFromPool_zandor_20260611(near, result, target, nearCap, nullptr);
+  AddDistractorsFromPool_zandor_20260611(near, result, target, count, &avoidAll);
+  AddDistractorsFromPool_zandor_20260611(near, result, target, count, &previousSet);
+  AddDistractorsFromPool_zandor_20260611(near, result, target, count, nullptr);
+  AddDistractorsFromPool_zandor_20260611(adjacent, result, target, count, &avoidAll);
+  AddDistractorsFromPool_zandor_20260611(whole, result, target, count, &avoidAll);
+  AddDistractorsFromPool_zandor_20260611(adjacent, result, target, count, &previousSet);
+  AddDistractorsFromPool_zandor_20260611(whole, result, target, count, &previousSet);
+  AddDistractorsFromPool_zandor_20260611(whole, result, target, count, nullptr);
+  return result;
+}
+
+void SoundSlashOptionChooser::ArrangeChoices_zandor_20260622(std::vector<std::u16string>& options,
+                                                             const std::u16string& target) {
+  if (options.size() <= 1) return;
+  std::vector<std::u16string> best;
+  int bestScore = 0;
+  for (int attempt = 0; attempt < CHOICE_LAYOUT_ATTEMPTS_20260622; ++attempt) {
+    auto copy = options;
+    ShuffleList_zandor_20260611(copy);
+    int score = ScoreChoiceLayout_zandor_20260622(copy, target);
+    if (attempt == 0 || score > bestScore) {
+      best = std::move(copy);
+      bestScore = score;
+    }
+  }
+  options = std::move(best);
+}
+
+int SoundSlashOptionChooser::ScoreChoiceLayout_zandor_20260622(
+    const std::vector<std::u16string>& options, const std::u16string& target) const {
+  int score = 0;
+  score += Contains(_recentChoiceSetSignatures_zandor_20260622,
+                    BuildChoiceSetSignature_zandor_20260622(options))
+               ? -8
+               : 8;
+  score += Contains(_recentChoiceOrderSignatures_zandor_20260622,
+                    BuildChoiceOrderSignature_zandor_20260622(options))
+               ? -5
+               : 5;
+  auto at = std::find(options.begin(), options.end(), target);
+  int position = at == options.end() ? -1 : static_cast<int>(at - options.begin());
+  score += position == _lastCorrectChoiceIndex_zandor_20260622 ? -6 : 4;
+  return score;
+}
+
+void SoundSlashOptionChooser::RememberChoiceHistory_zandor_20260622(
+    const std::vector<std::u16string>& options, const std::u16string& target) {
+  AddRecentSignature_zandor_20260622(_recentChoiceSetSignatures_zandor_20260622,
+                                     BuildChoiceSetSignature_zandor_20260622(options),
+                                     RECENT_CHOICE_HISTORY_LIMIT_20260622);
+  AddRecentSignature_zandor_20260622(_recentChoiceOrderSignatures_zandor_20260622,
+                                     BuildChoiceOrderSignature_zandor_20260622(options),
+                                     RECENT_CHOICE_HISTORY_LIMIT_20260622);
+  auto at = std::find(options.begin(), options.end(), target);
+  _lastCorrectChoiceIndex_zandor_20260622 =
+      at == options.end() ? -1 : static_cast<int>(at - options.begin());
+  for (const auto& option : options) {
+    if (option != target) {
+      AddRecentSignature_zandor_20260622(_recentDistractors_zandor_20260622, option,
+                                         kRecentDistractorLimit);
+    }
+  }
+}
+
+std::u16string SoundSlashOptionChooser::BuildChoiceOrderSignature_zandor_20260622(
+    const std::vector<std::u16string>& options) const {
+  return text::Join(options, u"|");
+}
+
+std::u16string SoundSlashOptionChooser::BuildChoiceSetSignature_zandor_20260622(
+    const std::vector<std::u16string>& options) const {
+  auto sorted = options;
+  const int outside = static_cast<int>(pool_.size());
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) {
+    int ia = PoolIndex(a), ib = PoolIndex(b);
+    ia = ia < 0 ? outside : ia;
+    ib = ib < 0 ? outside : ib;
+    return ia != ib ? ia < ib : (ia == outside && a < b);  // items off the pool: by text
+  });
+  return text::Join(sorted, u"|");
+}
+
+void SoundSlashOptionChooser::AddRecentSignature_zandor_20260622(
+    std::vector<std::u16string>& history, const std::u16string& value, int limit) {
+  if (value.empty()) return;
+  std::erase(history, value);
+  history.push_back(value);
+  while (static_cast<int>(history.size()) > limit) history.erase(history.begin());
+}
+
+void SoundSlashOptionChooser::ShuffleList_zandor_20260611(std::vector<std::u16string>& list) {
+  for (int n = static_cast<int>(list.size()); n >= 2; --n) {
+    int k = engine::Random::Range(0, n);
+    std::swap(list[n - 1], list[k]);
+  }
+}
+
+}  // namespace zuvo::pinyin

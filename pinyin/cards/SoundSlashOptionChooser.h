@@ -1,0 +1,82 @@
+#pragma once
+// Chooses the bubbles of each round of the sound-slash review: the target and up to three
+// distractors, first from letters that sound or look like it, then from its neighbours in the
+// lesson, then from the whole review; among twelve candidates the one that repeats least of what
+// the child saw in the last rounds (the same set, the same order, the target in the same place).
+// A retry avoids the distractors of the item's previous showing. Every option is an item of the
+// review's pool, and no round holds an item twice. Keeps the history between rounds; the review
+// card owns one and resets it with its run state. Shuffles draw from the engine's random source.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zuvo::pinyin {
+
+class SoundSlashOptionChooser {
+ public:
+  static constexpr int DEFAULT_OPTION_COUNT_20260611 = 4;
+  static constexpr int CHOICE_LAYOUT_ATTEMPTS_20260622 = 12;
+  static constexpr int RECENT_CHOICE_HISTORY_LIMIT_20260622 = 5;
+  static constexpr int kRecentDistractorLimit = 20;
+  static constexpr int kNeighbourWindow = 6;
+  static constexpr int kNearCap = 2;
+
+  using Group = std::vector<std::u16string>;
+  static const std::vector<Group>& SIMILAR_GROUPS_20260611();
+  static const std::vector<Group>& EXTRA_CONFUSION_GROUPS_20260622();
+
+  // The review's items: trimmed, blanks dropped, each once in order of first appearance.
+  void SetContentPool(const std::vector<std::u16string>& items);
+  const std::vector<std::u16string>& ContentPool() const { return pool_; }
+  // Forgets every earlier round.
+  void ResetHistory();
+
+  // 2 for pools of one or two items, 3 for three, else 4.
+  int OptionCount() const;
+
+  // The round's options in display order, target included, recorded in the history.
+  // `attemptCount` is the showing of the target: 2 and up is a retry.
+  std::vector<std::u16string> BuildChoices_zandor_20260611(const std::u16string& target,
+                                                           int attemptCount = 1);
+  std::vector<std::u16string> PickDistractors_zandor_20260611(
+      const std::u16string& target, int count, const std::vector<std::u16string>* previous);
+  void ArrangeChoices_zandor_20260622(std::vector<std::u16string>& options,
+                                      const std::u16string& target);
+  int ScoreChoiceLayout_zandor_20260622(const std::vector<std::u16string>& options,
+                                        const std::u16string& target) const;
+  void RememberChoiceHistory_zandor_20260622(const std::vector<std::u16string>& options,
+                                             const std::u16string& target);
+
+  std::vector<std::u16string> BuildNearDistractorPool_zandor_20260622(
+      const std::u16string& target) const;
+  std::vector<std::u16string> BuildAdjacentDistractorPool_zandor_20260622(
+      const std::u16string& target, int window) const;
+  std::u16string BuildChoiceOrderSignature_zandor_20260622(
+      const std::vector<std::u16string>& options) const;
+  std::u16string BuildChoiceSetSignature_zandor_20260622(
+      const std::vector<std::u16string>& options) const;
+  static void AddRecentSignature_zandor_20260622(std::vector<std::u16string>& history,
+                                                 const std::u16string& value, int limit);
+  static void ShuffleList_zandor_20260611(std::vector<std::u16string>& list);
+
+  int LastCorrectChoiceIndex() const { return _lastCorrectChoiceIndex_zandor_20260622; }
+
+ private:
+  int PoolIndex(const std::u16string& item) const;
+  void AddConfusionGroupsToPool_zandor_20260622(const std::vector<Group>& groups,
+                                                const std::u16string& target,
+                                                std::vector<std::u16string>& pool) const;
+  static void AddDistractorsFromPool_zandor_20260611(const std::vector<std::u16string>& source,
+                                                     std::vector<std::u16string>& result,
+                                                     const std::u16string& target, int limit,
+                                                     const std::vector<std::u16string>* avoid);
+
+  std::vector<std::u16string> pool_;
+  std::map<std::u16string, std::vector<std::u16string>> _lastChoicesByTarget_zandor_20260615;
+  std::vector<std::u16string> _recentChoiceSetSignatures_zandor_20260622;
+  std::vector<std::u16string> _recentChoiceOrderSignatures_zandor_20260622;
+  std::vector<std::u16string> _recentDistractors_zandor_20260622;
+  int _lastCorrectChoiceIndex_zandor_20260622 = -1;
+};
+
+}  // namespace zuvo::pinyin

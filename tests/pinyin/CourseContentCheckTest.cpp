@@ -1,0 +1,74 @@
+#include "pinyin/CourseContentCheck.h"
+
+#include <gtest/gtest.h>
+
+#include "PinyinTestSupport.h"
+#include "pinyin/LessonFlow.h"
+
+namespace zuvo::pinyin {
+namespace {
+
+TEST(CourseContentCheckTest, AuthoredCourseHasNoErrors) {
+  testing::ScopedCourseContent content;
+  ValidationResult result = CourseContentCheck::CheckCourse(Resource::Instance());
+  EXPECT_FALSE(result.HasErrors()) << testing::U8(CourseContentCheck::Describe(result));
+  // Only the lessons not written yet are reported, each as a missing flow.
+  EXPECT_EQ(result.warnings.size(), 18u) << testing::U8(CourseContentCheck::Describe(result));
+  for (const auto& w : result.warnings) {
+    EXPECT_NE(testing::U8(w.message).find("no flow file for"), std::string::npos);
+  }
+}
+
+TEST(CourseContentCheckTest, AuthoredFlowsAreCleanAndTheirEstimatesCurrent) {
+  testing::ScopedCourseContent content;
+  for (const char16_t* path :
+       {u"SO/流程：第一课时", u"SO/流程：第十三课时", u"SO/流程：第二十一课时"}) {
+    SCOPED_TRACE(testing::U8(path));
+    ValidationResult result = CourseContentCheck::CheckLessonFlow(Resource::Instance(), path);
+    EXPECT_FALSE(result.HasErrors() || result.HasWarnings())
+        << testing::U8(CourseContentCheck::Describe(result));
+    auto flow = Resource::LoadSO<LessonFlow>(path);
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(flow->lessonContent);
+    ASSERT_TRUE(flow->questionBank);
+    LessonFlow copy = *flow;
+    copy.UpdateEstimatedMinutes();
+    EXPECT_EQ(flow->estimatedMinutes, copy.estimatedMinutes);
+  }
+}
+
+TEST(CourseContentCheckTest, ContentProblemsAreWarnedWithTheirField) {
+  testing::ScratchContent scratch("content-problems");
+  scratch.Write("流程：试验", R"({
+    "lessonId": "99", "displayName": "试验",
+    "lessonContent": {"lessonName": "试验", "primaryContent": [
+      {"content": "a"}, {"content": "x523"}]},
+    "cards": [
+      {"type": "Question", "autoGenerateFromContent": true, "contentIndex": 5},
+      {"type": "Question", "autoGenerateFromContent": true, "contentIndex": 0}]})");
+  testing::ScopedCourseContent content(scratch.Root());
+  ValidationResult result =
+      CourseContentCheck::CheckLessonFlow(Resource::Instance(), u"SO/流程：试验");
+  std::string all = testing::U8(CourseContentCheck::Describe(result));
+  EXPECT_NE(all.find("流程：试验.json: cards[0].contentIndex: 5 is past the 2 primary items"),
+            std::string::npos)
+      << all;
+  EXPECT_NE(all.find("lessonContent.primaryContent[1]: \"x523\" is not a pinyin"),
+            std::string::npos)
+      << all;
+  EXPECT_FALSE(result.HasErrors()) << all;
+}
+
+TEST(CourseContentCheckTest, MissingFileIsAnError) {
+  testing::ScratchContent scratch("missing");
+  testing::ScopedCourseContent content(scratch.Root());
+  ValidationResult result =
+      CourseContentCheck::CheckLessonFlow(Resource::Instance(), u"SO/流程：无");
+  ASSERT_TRUE(result.HasErrors());
+  EXPECT_NE(testing::U8(result.errors[0].message).find("ZuvoPinYin/SO/流程：无: no such file"),
+            std::string::npos);
+  EXPECT_TRUE(CourseContentCheck::CheckCourse(Resource::Instance()).HasErrors());
+}
+
+}  // namespace
+}  // namespace zuvo::pinyin
