@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
@@ -57,7 +59,8 @@ class LogCatcher {
 class ScratchContent {
  public:
   explicit ScratchContent(const std::string& name) {
-    root_ = std::filesystem::temp_directory_path() / ("zuvo-pinyin-" + name);
+    root_ = std::filesystem::temp_directory_path() /
+            ("zuvo-pinyin-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "ZuvoPinYin" / "SO");
   }
