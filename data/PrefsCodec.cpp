@@ -1,5 +1,7 @@
 #include "data/PrefsCodec.h"
 
+#include "core/NumberText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -20,9 +22,6 @@ std::u16string Ascii(std::string_view text) {
   return std::u16string(text.begin(), text.end());
 }
 
-bool IsNumberBlank(char16_t c) {
-  return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
 bool IsDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
 }
@@ -87,67 +86,7 @@ bool PrefsCodec::IsAllChinese(std::u16string_view text) {
 }
 
 std::optional<double> PrefsCodec::ParseNumber(std::u16string_view text) {
-  size_t i = 0, n = text.size();
-  while (i < n && IsNumberBlank(text[i])) ++i;
-  while (n > i && IsNumberBlank(text[n - 1])) --n;
-
-  // Rebuilt as plain ASCII for std::from_chars, which never looks at the locale.
-  std::string ascii;
-  bool negative = false;
-  if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-  int integralDigits = 0, significantIntegral = 0, fractionDigits = 0, leadingFractionZeros = 0;
-  for (; i < n; ++i) {
-    if (IsDigit(text[i])) {
-      if (significantIntegral > 0 || text[i] != u'0') ++significantIntegral;
-      ascii += static_cast<char>(text[i]);
-      ++integralDigits;
-    } else if (text[i] == u',' && integralDigits > 0) {
-      continue;  // group separator, only after a digit
-    } else {
-      break;
-    }
-  }
-  if (i < n && text[i] == u'.') {
-    ascii += '.';
-    for (++i; i < n && IsDigit(text[i]); ++i) {
-      if (leadingFractionZeros == fractionDigits && text[i] == u'0') ++leadingFractionZeros;
-      ascii += static_cast<char>(text[i]);
-      ++fractionDigits;
-    }
-  }
-  if (integralDigits + fractionDigits == 0) return std::nullopt;
-  long exponentValue = 0;
-  if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-    std::string exponent = "e";
-    size_t j = i + 1;
-    long exponentSign = 1;
-    if (j < n && (text[j] == u'+' || text[j] == u'-')) {
-      if (text[j] == u'-') exponentSign = -1;
-      exponent += static_cast<char>(text[j++]);
-    }
-    size_t digitsStart = j;
-    for (; j < n && IsDigit(text[j]); ++j) {
-      exponent += static_cast<char>(text[j]);
-      if (exponentValue < 100000) exponentValue = exponentValue * 10 + (text[j] - u'0');
-    }
-    if (j == digitsStart) return std::nullopt;
-    exponentValue *= exponentSign;
-    ascii += exponent;
-    i = j;
-  }
-  if (i != n) return std::nullopt;
-
-  double value = 0;
-  auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (ec == std::errc::result_out_of_range) {
-    // The decimal magnitude tells overflow (to infinity) from underflow (to zero).
-    long magnitude = significantIntegral > 0 ? significantIntegral + exponentValue
-                                             : exponentValue - leadingFractionZeros;
-    value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  } else if (ec != std::errc() || end != ascii.data() + ascii.size()) {
-    return std::nullopt;
-  }
-  return negative ? -value : value;
+  return NumberText::ParseDouble(text);
 }
 
 std::optional<int32_t> PrefsCodec::ParseInt(std::u16string_view text) {
@@ -169,45 +108,7 @@ std::u16string PrefsCodec::FormatInt(int64_t value) {
 
 std::u16string PrefsCodec::FormatFixed(float value) {
   if (!std::isfinite(value)) return u"0.00";
-  // The float's shortest round-trip digits, rounded to two decimals with halves away from zero,
-  // so 4.675f (shortest "4.675") gives "4.68" as the value's written form suggests.
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                 std::chars_format::scientific);
-  if (ec != std::errc()) return u"0.00";
-  std::string_view scientific(buffer, static_cast<size_t>(end - buffer));
-  size_t e = scientific.find('e');
-  std::string digits;
-  for (char c : scientific.substr(0, e))
-    if (c != '.') digits += c;
-  int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
-  int integralDigits = exponent + 1;
-  if (integralDigits <= 0) {
-    digits.insert(0, static_cast<size_t>(1 - integralDigits), '0');
-    integralDigits = 1;
-  }
-  size_t keep = static_cast<size_t>(integralDigits) + 2;
-  if (digits.size() < keep + 1) digits.resize(keep + 1, '0');
-  bool roundUp = digits[keep] >= '5';
-  digits.resize(keep);
-  for (size_t i = keep; roundUp && i-- > 0;) {
-    if (digits[i] == '9') {
-      digits[i] = '0';
-    } else {
-      ++digits[i];
-      roundUp = false;
-    }
-  }
-  if (roundUp) {
-    digits.insert(digits.begin(), '1');
-    ++integralDigits;
-  }
-  std::string integral = digits.substr(0, static_cast<size_t>(integralDigits));
-  integral.erase(0, std::min(integral.find_first_not_of('0'), integral.size() - 1));
-  std::string text = integral + "." + digits.substr(static_cast<size_t>(integralDigits), 2);
-  bool zero = text.find_first_not_of("0.") == std::string::npos;
-  if (value < 0 && !zero) text.insert(0, "-");
-  return Ascii(text);
+  return NumberText::FixedHalfAwayFromZero(value, 2);
 }
 
 std::optional<bool> PrefsCodec::ParseBool(std::u16string_view text) {

@@ -25,7 +25,7 @@ class PrefsCodec {
   static std::u16string KeepChinese(std::u16string_view text);
   static bool IsAllChinese(std::u16string_view text);
 
-  // Decimal number: surrounding blanks, a leading sign, group separators before the decimal
+  // Decimal number (NumberText::ParseDouble): surrounding white space, a leading sign, group separators before the decimal
   // point, a decimal point and an exponent are accepted. Empty when the text is no number
   // (NaN and infinity spellings included); a finite number too large for a double reads as
   // +-infinity, one too small as 0.
