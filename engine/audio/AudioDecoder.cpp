@@ -1,0 +1,116 @@
+#include "engine/audio/AudioDecoder.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SdlAudio.h"
+
+namespace engine {
+
+namespace {
+constexpr size_t kMaxFileBytes = 256u << 20;  // longer than any clip the app has
+}
+
+std::shared_ptr<AudioClip> AudioDecoder::DecodeFile(const std::filesystem::path& file,
+                                                    std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot open";
+    return nullptr;
+  }
+  std::error_code ec;
+  auto size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxFileBytes) {
+    error = "file too large for a clip (" + std::to_string(size) + " bytes)";
+    return nullptr;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return DecodeBytes(ss.str(), error);
+}
+
+std::shared_ptr<AudioClip> AudioDecoder::DecodeBytes(std::string_view bytes, std::string& error) {
+  if (bytes.empty()) {
+    error = "empty file";
+    return nullptr;
+  }
+  if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE")
+    return DecodeWav(bytes, error);
+  return DecodeWithMixer(bytes, error);
+}
+
+std::shared_ptr<AudioClip> AudioDecoder::DecodeWav(std::string_view bytes, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    error = std::string("not a readable WAV: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_AudioCVT cvt;
+  int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+                                spec.channels, spec.freq);
+  if (built < 0) {
+    error = std::string("unsupported WAV sample format: ") + SDL_GetError();
+    SDL_FreeWAV(buffer);
+    return nullptr;
+  }
+  std::vector<Uint8> work(size_t(length) * std::max(1, cvt.len_mult));
+  std::memcpy(work.data(), buffer, length);
+  SDL_FreeWAV(buffer);
+  size_t outBytes = length;
+  if (built == 1) {
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) != 0) {
+      error = std::string("cannot convert WAV samples: ") + SDL_GetError();
+      return nullptr;
+    }
+    outBytes = size_t(cvt.len_cvt);
+  }
+  std::vector<float> samples(outBytes / sizeof(float));
+  std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
+  // A torn last frame (a cut-off file) is dropped rather than refused.
+  samples.resize(samples.size() - samples.size() % spec.channels);
+  auto clip = std::make_shared<AudioClip>();
+  if (samples.empty() || !clip->Assign(std::move(samples), spec.channels, spec.freq)) {
+    error = "WAV holds no usable samples (" + std::to_string(int(spec.channels)) + " channels at " +
+            std::to_string(spec.freq) + " Hz)";
+    return nullptr;
+  }
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioDecoder::DecodeWithMixer(std::string_view bytes,
+                                                         std::string& error) {
+  if (!SdlAudio::EnsureDecoder(error)) {
+    error = "no decoder for compressed audio: " + error;
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  if (!chunk) {
+    error = std::string("cannot decode: ") + Mix_GetError();
+    return nullptr;
+  }
+  std::vector<float> samples(chunk->alen / sizeof(float));
+  std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(float));
+  Mix_FreeChunk(chunk);
+  samples.resize(samples.size() - samples.size() % SdlAudio::kChannels);
+  auto clip = std::make_shared<AudioClip>();
+  if (samples.empty() ||
+      !clip->Assign(std::move(samples), SdlAudio::kChannels, SdlAudio::kFrequency)) {
+    error = "decoded to no samples";
+    return nullptr;
+  }
+  return clip;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Makes short spoken clips with espeak-ng's Mandarin pinyin voice.
+#   scripts/make-audio.sh                 every clip listed in scripts/audio-clips.txt
+#   scripts/make-audio.sh OUT.wav "ni3 hao3"   one clip
+# The pinyin voice is cmn-latn-pinyin: plain "cmn" reads hanzi digit by digit in English.
+# espeak-ng writes 22,050 Hz mono 16-bit WAV. With sox installed the clip is trimmed of leading
+# and trailing silence and resampled to 16 kHz; without it the WAV is kept as espeak-ng wrote it.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+list="$root/scripts/audio-clips.txt"
+voice="cmn-latn-pinyin"
+speed="${SPEED:-140}"
+
+if ! command -v espeak-ng >/dev/null 2>&1; then
+  echo "make-audio: espeak-ng is not installed (apt-get install espeak-ng)" >&2
+  exit 1
+fi
+have_sox=0
+command -v sox >/dev/null 2>&1 && have_sox=1
+
+make_clip() {
+  local out="$1" pinyin="$2"
+  case "$out" in /*) ;; *) out="$root/$out" ;; esac
+  mkdir -p "$(dirname "$out")"
+  local tmp
+  tmp="$(mktemp --suffix=.wav)"
+  espeak-ng -v "$voice" -s "$speed" -z -w "$tmp" "$pinyin"
+  if [ "$have_sox" = 1 ]; then
+    sox "$tmp" -r 16000 -c 1 -b 16 "$out" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
+    rm -f "$tmp"
+  else
+    mv "$tmp" "$out"
+  fi
+  chmod 644 "$out"
+  echo "made ${out#"$root"/} ($pinyin)"
+}
+
+if [ $# -ge 2 ]; then
+  make_clip "$1" "$2"
+  exit 0
+fi
+if [ $# -ne 0 ]; then
+  echo "usage: $0 [OUT.wav PINYIN]" >&2
+  exit 2
+fi
+while IFS=$'\t' read -r out pinyin; do
+  case "$out" in ''|'#'*) continue ;; esac
+  if [ -z "${pinyin:-}" ]; then
+    echo "make-audio: no pinyin for $out in $list" >&2
+    exit 1
+  fi
+  make_clip "$out" "$pinyin"
+done < "$list"
