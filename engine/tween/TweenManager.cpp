@@ -422,12 +422,11 @@ void TweenManager::StartUp(TweenRecord& r) {
           target[i] = current[i] + std::remainder(target[i] - current[i], 360.f);
       for (int i = 0; i < 4; ++i) {
         r.start[i] = current[i];
-        r.change[i] = target[i] - current[i];
+        r.end[i] = target[i];
       }
       break;
     }
     case TweenShape::Counter:
-      r.change[0] = r.end[0] - r.start[0];
       break;
     case TweenShape::Offsets: {
       Read(r, r.start);
@@ -461,8 +460,9 @@ void TweenManager::Apply(TweenRecord& r, float e, int loop) {
   float v[4];
   switch (r.shape) {
     case TweenShape::Lerp: {
+      // This form lands exactly on the end value at k = 1 (start + change * k need not).
       const float k = e + static_cast<float>(loop);
-      for (int i = 0; i < 4; ++i) v[i] = r.start[i] + r.change[i] * k;
+      for (int i = 0; i < 4; ++i) v[i] = r.start[i] * (1 - k) + r.end[i] * k;
       break;
     }
     case TweenShape::Offsets: {
@@ -476,7 +476,7 @@ void TweenManager::Apply(TweenRecord& r, float e, int loop) {
       break;
     }
     case TweenShape::Jump: {
-      for (int i = 0; i < 4; ++i) v[i] = r.start[i] + r.change[i] * e;
+      for (int i = 0; i < 4; ++i) v[i] = r.start[i] * (1 - e) + r.end[i] * e;
       v[1] += r.cold->jumpPower * HopHeight(e, r.cold->jumpCount);
       break;
     }
@@ -504,8 +504,7 @@ void TweenManager::WriteText(TweenRecord& r, float e) {
   if (!c.setText) return;
   std::u16string text =
       r.shape == TweenShape::Counter
-          ? CounterText(static_cast<double>(r.start[0]) + static_cast<double>(r.change[0]) * e,
-                        c.decimals)
+          ? CounterText(r.start[0] * (1.0 - e) + static_cast<double>(r.end[0]) * e, c.decimals)
           : TypedText(c.textFrom, c.textTo, e, c.richText);
   // Texts change in steps; skipping repeats spares the text component a relayout each frame.
   if (c.shown >= 0 && text == c.lastText) return;
