@@ -1,0 +1,56 @@
+#pragma once
+// CPU-side pixels in an SDL surface: 32-bit ARGB8888 with straight (not premultiplied) alpha.
+// Sprites, rasterised labels and screenshots are bitmaps. A backend uploads a bitmap to a texture
+// the first time it draws it and again after Touch() bumps its version; it never writes to it.
+// Main thread only.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Bitmap : public std::enable_shared_from_this<Bitmap> {
+ public:
+  // A transparent bitmap; null (logged) for a non-positive or huge size.
+  static std::shared_ptr<Bitmap> Create(int width, int height);
+  // Takes ownership of `surface`, converting it to ARGB8888 when it is in another format.
+  static std::shared_ptr<Bitmap> Adopt(SDL_Surface* surface);
+  // PNG or JPEG through SDL2_image; null with `error` when the file is missing or unreadable.
+  static std::shared_ptr<Bitmap> Load(const std::filesystem::path& file, std::string& error);
+  ~Bitmap();
+  Bitmap(const Bitmap&) = delete;
+  Bitmap& operator=(const Bitmap&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  uint32_t* Row(int y);
+  const uint32_t* Row(int y) const;
+  // 0xAARRGGBB; 0 outside the bitmap.
+  uint32_t Pixel(int x, int y) const;
+  void SetPixel(int x, int y, uint32_t argb);
+  void Fill(uint32_t argb);
+  SDL_Surface* Surface() const { return surface_; }
+
+  // Identity for texture caches; the version changes with every Touch().
+  uint64_t Id() const { return id_; }
+  uint32_t Version() const { return version_; }
+  void Touch() { ++version_; }
+
+  [[nodiscard]] bool SavePng(const std::filesystem::path& file, std::string& error) const;
+  // quality 1..100 (clamped).
+  [[nodiscard]] bool SaveJpeg(const std::filesystem::path& file, int quality,
+                              std::string& error) const;
+
+ private:
+  explicit Bitmap(SDL_Surface* surface);
+  SDL_Surface* surface_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  uint64_t id_ = 0;
+  uint32_t version_ = 1;
+};
+
+}  // namespace engine

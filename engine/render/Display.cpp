@@ -1,0 +1,193 @@
+#include "engine/render/Display.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/input/Input.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<Display>& Slot() {
+  static std::unique_ptr<Display> d;
+  return d;
+}
+const char* ModeName(DisplayMode m) {
+  switch (m) {
+    case DisplayMode::Window:
+      return "window";
+    case DisplayMode::Headless:
+      return "headless";
+    case DisplayMode::Software:
+      return "software";
+    case DisplayMode::Null:
+      return "null";
+  }
+  return "?";
+}
+}  // namespace
+
+Display* Display::Install(Engine& engine, DisplayOptions options) {
+  Uninstall();
+  Slot().reset(new Display());
+  Slot()->Start(engine, std::move(options));
+  return Slot().get();
+}
+
+Display* Display::Current() {
+  return Slot().get();
+}
+
+void Display::Uninstall() {
+  auto& d = Slot();
+  if (!d) return;
+  if (!d->options_.screenshotDir.empty() && d->frames_ > 0 &&
+      d->lastSavedFrame_ != d->engine_->Time().FrameCount())
+    d->SaveFrameScreenshot();
+  d.reset();
+}
+
+Display::~Display() {
+  // The engine may already be gone in tests that drop it first; only touch the current one.
+  if (engine_ && Engine::HasCurrent() && &Engine::Current() == engine_) {
+    engine_->RemoveHook(inputHook_);
+    engine_->RemoveHook(renderHook_);
+  }
+}
+
+std::unique_ptr<RenderBackend> Display::MakeBackend(DisplayMode mode) {
+  std::string error;
+  int w = options_.width, h = options_.height;
+  switch (mode) {
+    case DisplayMode::Window:
+      if (auto b = SdlBackend::CreateWindow(options_.title, w, h, error)) return b;
+      Log::Warning("[Display] no window (" + error + "); running headless");
+      return MakeBackend(DisplayMode::Headless);
+    case DisplayMode::Headless:
+      if (options_.preferOpenGl) {
+        if (auto b = SdlBackend::CreateOffscreenGl(w, h, error)) return b;
+        Log::Info("[Display] offscreen OpenGL unavailable (" + error + "); using software");
+      }
+      return MakeBackend(DisplayMode::Software);
+    case DisplayMode::Software:
+      if (auto b = SdlBackend::CreateSoftware(w, h, error)) return b;
+      Log::Error("[Display] software renderer failed (" + error + "); drawing nothing");
+      return MakeBackend(DisplayMode::Null);
+    case DisplayMode::Null:
+      break;
+  }
+  return std::make_unique<NullBackend>(w > 0 ? w : 1, h > 0 ? h : 1);
+}
+
+void Display::Start(Engine& engine, DisplayOptions options) {
+  engine_ = &engine;
+  options_ = std::move(options);
+  RegisterRenderTypes();
+  SortingLayers::LoadFrom(engine.Assets());
+  backend_ = MakeBackend(options_.mode);
+  switch (backend_->Kind()) {
+    case BackendKind::Null:
+      mode_ = DisplayMode::Null;
+      break;
+    case BackendKind::Software:
+      mode_ = DisplayMode::Software;
+      break;
+    case BackendKind::OffscreenGl:
+      mode_ = DisplayMode::Headless;
+      break;
+    case BackendKind::Window:
+      mode_ = DisplayMode::Window;
+      break;
+  }
+  Screen::SetSize(backend_->Width(), backend_->Height());
+  if (!options_.screenshotDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.screenshotDir, ec);
+    if (ec)
+      Log::Error("[Display] cannot create " + options_.screenshotDir.string() + ": " +
+                 ec.message());
+  }
+  inputHook_ = engine.AddHook(Phase::Input, [this] { OnInput(); });
+  renderHook_ = engine.AddHook(Phase::Render, [this] { OnRender(); });
+  Log::Info(std::string("[Display] ") + ModeName(mode_) + ": " + backend_->Describe());
+}
+
+void Display::OnInput() {
+  Screen::SetSize(backend_->Width(), backend_->Height());
+  Input::BeginFrame(*engine_, backend_->Kind() == BackendKind::Window);
+}
+
+void Display::OnRender() {
+  RenderNow();
+  if (backend_->Kind() == BackendKind::Window) backend_->Present();
+  if (options_.every > 0 && !options_.screenshotDir.empty() &&
+      engine_->Time().FrameCount() % options_.every == 0)
+    SaveFrameScreenshot();
+  auto requested = std::move(requested_);
+  requested_.clear();
+  for (auto& name : requested) {
+    if (name.empty()) {
+      if (!options_.screenshotDir.empty()) {
+        if (lastSavedFrame_ != engine_->Time().FrameCount()) SaveFrameScreenshot();
+        continue;
+      }
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "frame-%06lld.png",
+                    static_cast<long long>(engine_->Time().FrameCount()));
+      name = buf;
+    }
+    std::filesystem::path dir = options_.screenshotDir.empty() ? "." : options_.screenshotDir;
+    if (SaveScreenshot(dir / name)) ++screenshots_;
+  }
+}
+
+void Display::RequestScreenshot(std::string name) {
+  requested_.push_back(std::move(name));
+}
+
+void Display::RenderNow() {
+  Screen::SetSize(backend_->Width(), backend_->Height());
+  renderer_.Build(list_);
+  backend_->Render(list_, renderer_.ClearColor());
+  ++frames_;
+}
+
+std::shared_ptr<Bitmap> Display::Capture() {
+  return backend_->ReadPixels();
+}
+
+bool Display::SaveScreenshot(const std::filesystem::path& file, int jpegQuality) {
+  auto pixels = Capture();
+  if (!pixels) {
+    Log::Warning("[Display] no pixels to save on the " + backend_->Describe() + " backend");
+    return false;
+  }
+  std::string ext = file.extension().string();
+  for (auto& ch : ext) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  std::string error;
+  bool ok = (ext == ".jpg" || ext == ".jpeg") ? pixels->SaveJpeg(file, jpegQuality, error)
+                                              : pixels->SavePng(file, error);
+  if (!ok) Log::Error("[Display] " + error);
+  return ok;
+}
+
+bool Display::SaveFrameScreenshot() {
+  if (options_.screenshotDir.empty()) return false;
+  char name[64];
+  std::snprintf(name, sizeof name, "frame-%06lld.png",
+                static_cast<long long>(engine_->Time().FrameCount()));
+  if (!SaveScreenshot(options_.screenshotDir / name)) return false;
+  lastSavedFrame_ = engine_->Time().FrameCount();
+  ++screenshots_;
+  return true;
+}
+
+}  // namespace engine

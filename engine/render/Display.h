@@ -1,0 +1,92 @@
+#pragma once
+// Connects an engine to a picture and to input: picks the backend, keeps Screen's size, polls
+// window events into Input at the start of each frame, routes pointer events, draws every frame
+// in the Render phase and writes screenshots. One display at a time; installing another replaces
+// it. The app calls Install once after making its engine; tests install the Null or Software kind.
+//
+//   Window    a real window (falls back to Headless when no display can be opened)
+//   Headless  offscreen: SDL's OpenGL renderer through the offscreen video driver where it starts,
+//             else the software renderer (headlessBackend chooses)
+//   Software  the software renderer, always: byte-identical pictures (golden images)
+//   Null      no pixels: unit tests and CPU measurements
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Bitmap;
+class Engine;
+
+enum class DisplayMode { Window, Headless, Software, Null };
+
+struct DisplayOptions {
+  DisplayMode mode = DisplayMode::Window;
+  // Headless only: try the OpenGL path first (false: software only).
+  bool preferOpenGl = true;
+  int width = 1104;
+  int height = 621;
+  std::string title = "zuvo";
+  // Screenshots go here as "frame-NNNNNN.png" (empty: none unless asked for).
+  std::filesystem::path screenshotDir;
+  // Every N-th frame is saved (0: only when asked, and the last frame at Uninstall).
+  int every = 0;
+};
+
+class Display {
+ public:
+  // Never fails: a display that cannot start falls back to the next kind and logs why.
+  static Display* Install(Engine& engine, DisplayOptions options);
+  static Display* Current();
+  // Writes the final screenshot when a directory was given, removes the hooks, closes the window.
+  static void Uninstall();
+  ~Display();
+
+  RenderBackend& Backend() { return *backend_; }
+  const DisplayOptions& Options() const { return options_; }
+  DisplayMode Mode() const { return mode_; }
+  // The draw list of the last frame drawn.
+  const DrawList& LastFrame() const { return list_; }
+  FrameRenderer& Renderer() { return renderer_; }
+
+  // Builds and draws a frame now (normally the Render hook does it).
+  void RenderNow();
+  // Pixels of the last frame drawn; null on the Null backend.
+  std::shared_ptr<Bitmap> Capture();
+  // PNG, or JPEG for ".jpg"/".jpeg" with `jpegQuality`; false (logged) when nothing was written.
+  bool SaveScreenshot(const std::filesystem::path& file, int jpegQuality = 85);
+  // Saves the current frame into the screenshot directory under its frame number.
+  bool SaveFrameScreenshot();
+  // Saves this frame once it is drawn, as `name` (default "frame-NNNNNN.png") in the screenshot
+  // directory, or the working directory when none was given.
+  void RequestScreenshot(std::string name = {});
+  int ScreenshotsWritten() const { return screenshots_; }
+  int FramesDrawn() const { return frames_; }
+
+ private:
+  Display() = default;
+  void Start(Engine& engine, DisplayOptions options);
+  void OnInput();
+  void OnRender();
+  std::unique_ptr<RenderBackend> MakeBackend(DisplayMode mode);
+
+  Engine* engine_ = nullptr;
+  DisplayOptions options_;
+  DisplayMode mode_ = DisplayMode::Null;
+  std::unique_ptr<RenderBackend> backend_;
+  FrameRenderer renderer_;
+  DrawList list_;
+  int inputHook_ = 0;
+  int renderHook_ = 0;
+  int screenshots_ = 0;
+  int frames_ = 0;
+  int64_t lastSavedFrame_ = -1;
+  std::vector<std::string> requested_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/input/HitShape2D.h"
+#include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/CanvasGroup.h"
+#include "engine/render/ui/CanvasScaler.h"
+#include "engine/render/ui/Image.h"
+#include "engine/render/ui/RawImage.h"
+#include "engine/render/ui/RectMask2D.h"
+#include "engine/render/ui/RectTransform.h"
+
+namespace engine {
+
+void RegisterRenderTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  ComponentType::Register<Camera>("Camera");
+  ComponentType::Register<SpriteRenderer>("SpriteRenderer");
+  ComponentType::Register<LineRenderer>("LineRenderer");
+  ComponentType::Register<HitShape2D>("HitShape2D");
+  ComponentType::Register<RectTransform>("RectTransform");
+  ComponentType::Register<Canvas>("Canvas");
+  ComponentType::Register<CanvasScaler>("CanvasScaler");
+  ComponentType::Register<CanvasGroup>("CanvasGroup");
+  ComponentType::Register<RectMask2D>("RectMask2D");
+  ComponentType::Register<Image>("Image");
+  ComponentType::Register<RawImage>("RawImage");
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/render/Renderer2D.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SortingLayers.h"
+
+namespace engine {
+
+namespace {
+std::vector<Renderer2D*>& Registry() {
+  static std::vector<Renderer2D*> list;
+  return list;
+}
+}  // namespace
+
+const std::vector<Renderer2D*>& Renderer2D::AllEnabled() {
+  return Registry();
+}
+void Renderer2D::OnEnable() {
+  Registry().push_back(this);
+}
+void Renderer2D::OnDisable() {
+  std::erase(Registry(), this);
+}
+int Renderer2D::SortingLayerIndex() const {
+  return SortingLayers::IndexOf(sortingLayerName);
+}
+
+Affine2 Renderer2D::WorldAffine() const {
+  Mat4 m = gameObject()->LocalToWorld();
+  return {m.At(0, 0), m.At(1, 0), m.At(0, 1), m.At(1, 1), m.At(0, 3), m.At(1, 3)};
+}
+
+}  // namespace engine

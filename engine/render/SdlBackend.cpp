@@ -1,0 +1,242 @@
+#include "engine/render/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+
+#include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SdlLibrary.h"
+
+namespace engine {
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+bool ValidSize(int w, int h, std::string& error) {
+  if (w > 0 && h > 0 && w <= 16384 && h <= 16384) return true;
+  error = "bad size " + std::to_string(w) + "x" + std::to_string(h);
+  return false;
+}
+std::string NameOf(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(r, &info) == 0 && info.name ? info.name : "?";
+}
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateSoftware(int width, int height, std::string& error) {
+  if (!ValidSize(width, height, error)) return nullptr;
+  std::unique_ptr<SdlBackend> b(new SdlBackend());
+  b->kind_ = BackendKind::Software;
+  b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!b->surface_) {
+    error = std::string("cannot allocate the frame: ") + SDL_GetError();
+    return nullptr;
+  }
+  b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+  if (!b->renderer_) {
+    error = std::string("no software renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  b->rendererName_ = "software";
+  return b;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreenGl(int width, int height,
+                                                          std::string& error) {
+  if (!ValidSize(width, height, error)) return nullptr;
+  std::string driver = SdlLibrary::VideoDriver();
+  if (!SdlLibrary::EnsureVideo(driver.empty() ? "offscreen" : driver, error)) return nullptr;
+  std::unique_ptr<SdlBackend> b(new SdlBackend());
+  b->kind_ = BackendKind::OffscreenGl;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  b->window_ = SDL_CreateWindow("zuvo", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!b->window_) {
+    error = std::string("no offscreen window: ") + SDL_GetError();
+    return nullptr;
+  }
+  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!b->renderer_) {
+    error = std::string("no OpenGL renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  b->rendererName_ = NameOf(b->renderer_);
+  if (b->rendererName_ == "software") {
+    error = "only the software renderer is available";
+    return nullptr;
+  }
+  return b;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(const std::string& title, int width,
+                                                     int height, std::string& error) {
+  if (!ValidSize(width, height, error)) return nullptr;
+  if (!SdlLibrary::EnsureVideo({}, error)) return nullptr;
+  std::unique_ptr<SdlBackend> b(new SdlBackend());
+  b->kind_ = BackendKind::Window;
+  b->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!b->window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  b->renderer_ =
+      SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!b->renderer_) {
+    error = std::string("no renderer for the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  b->rendererName_ = NameOf(b->renderer_);
+  return b;
+}
+
+SdlBackend::~SdlBackend() {
+  for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::string SdlBackend::Describe() const {
+  const char* kind = kind_ == BackendKind::Software      ? "software"
+                     : kind_ == BackendKind::OffscreenGl ? "offscreen"
+                                                         : "window";
+  return std::string(kind) + " (" + rendererName_ + ") " + std::to_string(Width()) + "x" +
+         std::to_string(Height());
+}
+
+int SdlBackend::Width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int SdlBackend::Height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+SDL_Texture* SdlBackend::TextureFor(const Bitmap* bitmap) {
+  auto [it, added] = textures_.try_emplace(bitmap->Id());
+  Entry& e = it->second;
+  if (added) {
+    e.bitmap = bitmap->weak_from_this();
+    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                  bitmap->Width(), bitmap->Height());
+    if (!e.texture) {
+      Log::Error(std::string("[SdlBackend] cannot make a texture: ") + SDL_GetError());
+      textures_.erase(it);
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+  }
+  if (e.version != bitmap->Version()) {
+    SDL_Surface* s = bitmap->Surface();
+    SDL_UpdateTexture(e.texture, nullptr, s->pixels, s->pitch);
+    e.version = bitmap->Version();
+  }
+  return e.texture;
+}
+
+void SdlBackend::DropDeadTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.bitmap.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlBackend::Render(const DrawList& list, Color clear) {
+  if ((++frames_ & 1) == 0) DropDeadTextures();
+  Color32 c = Color32::From(clear);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  int clip = -1;
+  int calls = 0;
+  const auto& vertices = list.Vertices();
+  const auto& indices = list.Indices();
+  for (const DrawCommand& cmd : list.Commands()) {
+    if (cmd.clip != clip) {
+      clip = cmd.clip;
+      if (clip < 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+      } else {
+        const ClipRect& r = list.Clips()[clip];
+        SDL_Rect rect{r.x, r.y, r.w, r.h};
+        SDL_RenderSetClipRect(renderer_, &rect);
+      }
+    }
+    SDL_Texture* tex = cmd.bitmap ? TextureFor(cmd.bitmap) : nullptr;
+    if (cmd.bitmap && !tex) continue;
+    ++calls;
+    if (cmd.kind == DrawCommand::Kind::Mesh) {
+      if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+      }
+      SDL_RenderGeometry(renderer_, tex,
+                         reinterpret_cast<const SDL_Vertex*>(vertices.data() + cmd.firstVertex),
+                         cmd.vertexCount, indices.data() + cmd.firstIndex, cmd.indexCount);
+      continue;
+    }
+    SDL_FRect dst{cmd.dx, cmd.dy, cmd.dw, cmd.dh};
+    if (!tex) {
+      SDL_SetRenderDrawColor(renderer_, cmd.tint.r, cmd.tint.g, cmd.tint.b, cmd.tint.a);
+      SDL_RenderFillRectF(renderer_, &dst);
+      continue;
+    }
+    SDL_SetTextureColorMod(tex, cmd.tint.r, cmd.tint.g, cmd.tint.b);
+    SDL_SetTextureAlphaMod(tex, cmd.tint.a);
+    SDL_Rect src{static_cast<int>(cmd.sx), static_cast<int>(cmd.sy), static_cast<int>(cmd.sw),
+                 static_cast<int>(cmd.sh)};
+    if (cmd.flip)
+      SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr,
+                        static_cast<SDL_RendererFlip>(((cmd.flip & 1) ? SDL_FLIP_HORIZONTAL : 0) |
+                                                      ((cmd.flip & 2) ? SDL_FLIP_VERTICAL : 0)));
+    else
+      SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  }
+  drawCalls_ = calls;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (kind_ == BackendKind::Software) SDL_RenderFlush(renderer_);
+}
+
+void SdlBackend::Present() {
+  if (kind_ == BackendKind::Window) SDL_RenderPresent(renderer_);
+}
+
+std::shared_ptr<Bitmap> SdlBackend::ReadPixels() {
+  std::shared_ptr<Bitmap> out;
+  if (kind_ == BackendKind::Software) {
+    SDL_RenderFlush(renderer_);
+    out = Bitmap::Adopt(SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0));
+  } else {
+    out = Bitmap::Create(Width(), Height());
+    if (out && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                    out->Surface()->pixels, out->Surface()->pitch) != 0) {
+      Log::Error(std::string("[SdlBackend] cannot read the frame: ") + SDL_GetError());
+      return nullptr;
+    }
+  }
+  if (!out) return nullptr;
+  // A frame is opaque; what blending left in the alpha channel is not part of the picture.
+  for (int y = 0; y < out->Height(); ++y) {
+    uint32_t* row = out->Row(y);
+    for (int x = 0; x < out->Width(); ++x) row[x] |= 0xFF000000u;
+  }
+  return out;
+}
+
+}  // namespace engine

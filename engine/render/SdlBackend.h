@@ -1,0 +1,62 @@
+#pragma once
+// The SDL_Renderer backends. Software draws into a surface in memory: no video driver needed, and
+// the same input gives the same bytes on every run (golden images). OffscreenGl uses SDL's OpenGL
+// renderer in a hidden window of the "offscreen" video driver (Mesa's llvmpipe through EGL), which
+// is several times faster but differs by a few levels at text edges. Window shows a real window.
+// Textures are made from bitmaps on first use and re-uploaded when a bitmap's version changes;
+// those of dead bitmaps are dropped every second frame or so.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlBackend : public RenderBackend {
+ public:
+  static std::unique_ptr<SdlBackend> CreateSoftware(int width, int height, std::string& error);
+  // Starts the "offscreen" video driver when no video driver runs yet.
+  static std::unique_ptr<SdlBackend> CreateOffscreenGl(int width, int height, std::string& error);
+  static std::unique_ptr<SdlBackend> CreateWindow(const std::string& title, int width, int height,
+                                                  std::string& error);
+  ~SdlBackend() override;
+
+  BackendKind Kind() const override { return kind_; }
+  std::string Describe() const override;
+  int Width() const override;
+  int Height() const override;
+  void Render(const DrawList& list, Color clear) override;
+  void Present() override;
+  std::shared_ptr<Bitmap> ReadPixels() override;
+
+  SDL_Window* Window() const { return window_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  size_t TextureCount() const { return textures_.size(); }
+
+ private:
+  SdlBackend() = default;
+  SDL_Texture* TextureFor(const Bitmap* bitmap);
+  void DropDeadTextures();
+
+  struct Entry {
+    std::weak_ptr<const Bitmap> bitmap;
+    SDL_Texture* texture = nullptr;
+    uint32_t version = 0;
+  };
+  BackendKind kind_ = BackendKind::Software;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // Software only
+  std::string rendererName_;
+  std::unordered_map<uint64_t, Entry> textures_;
+  uint64_t frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,259 @@
+#include "engine/render/input/InputScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Utf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+// Splits off the next word; `rest` keeps what follows it.
+std::string_view Word(std::string_view& rest) {
+  rest = Trim(rest);
+  size_t end = rest.find_first_of(" \t");
+  std::string_view w = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
+  return w;
+}
+
+bool Number(std::string_view w, double& out) {
+  if (w.empty()) return false;
+  std::string s(w);
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == '\0';
+}
+
+bool Frame(std::string_view w, int64_t& out) {
+  double d;
+  if (!Number(w, d) || d < 0 || d != std::floor(d) || d > 1e12) return false;
+  out = int64_t(d);
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<InputScript> InputScript::Load(const std::filesystem::path& file,
+                                               std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot open " + file.string();
+    return nullptr;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return Parse(ss.str(), error, file.string());
+}
+
+std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::string& error,
+                                                const std::string& source) {
+  auto script = std::make_shared<InputScript>();
+  int lineNo = 0;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  while (!text.empty()) {
+    size_t nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+    ++lineNo;
+    auto fail = [&](const std::string& why) {
+      error = source + ":" + std::to_string(lineNo) + ": " + why;
+      return nullptr;
+    };
+    // A '#' starts a comment, except in the argument of text and compose.
+    std::string_view rest = Trim(line);
+    if (rest.empty() || rest.front() == '#') continue;
+    Step step;
+    step.line = lineNo;
+    if (!Frame(Word(rest), step.frame)) return fail("expected a frame number");
+    std::string kind(Word(rest));
+    auto point = [&](Step& s) -> bool {
+      std::string_view r = rest;
+      std::string_view a = Word(r);
+      if (!a.empty() && a.front() == '@') {
+        s.path = ToUtf16(a.substr(1));
+        rest = r;
+        return !s.path.empty();
+      }
+      std::string_view b = Word(r);
+      double x, y;
+      if (!Number(a, x) || !Number(b, y)) return false;
+      s.point = {float(x), float(y)};
+      rest = r;
+      return true;
+    };
+    auto noMore = [&] {
+      std::string_view r = Trim(rest);
+      return r.empty() || r.front() == '#';
+    };
+    if (kind == "tap" || kind == "down" || kind == "move" || kind == "up") {
+      if (!point(step) || !noMore()) return fail(kind + " needs X Y or @path");
+      if (kind == "move") {
+        step.kind = StepKind::Move;
+      } else if (kind == "up") {
+        step.kind = StepKind::Up;
+      } else {
+        step.kind = StepKind::Down;
+      }
+      script->steps_.push_back(step);
+      if (kind == "tap") {
+        Step up = step;
+        up.kind = StepKind::Up;
+        up.frame = step.frame + 1;
+        script->steps_.push_back(up);
+      }
+    } else if (kind == "drag") {
+      double v[4];
+      for (double& d : v)
+        if (!Number(Word(rest), d)) return fail("drag needs X1 Y1 X2 Y2 [FRAMES]");
+      int64_t frames = 10;
+      std::string_view f = Word(rest);
+      if (!f.empty() && (!Frame(f, frames) || frames < 1)) return fail("bad frame count");
+      if (!noMore()) return fail("unexpected text after drag");
+      Vec2 a{float(v[0]), float(v[1])}, b{float(v[2]), float(v[3])};
+      step.kind = StepKind::Down;
+      step.point = a;
+      script->steps_.push_back(step);
+      for (int64_t i = 1; i <= frames; ++i) {
+        Step m = step;
+        m.kind = StepKind::Move;
+        m.frame = step.frame + i;
+        m.point = Vec2::Lerp(a, b, float(i) / float(frames));
+        script->steps_.push_back(m);
+      }
+      Step up = step;
+      up.kind = StepKind::Up;
+      up.frame = step.frame + frames + 1;
+      up.point = b;
+      script->steps_.push_back(up);
+    } else if (kind == "key" || kind == "keydown" || kind == "keyup") {
+      std::string name(Word(rest));
+      step.key = KeyFromName(name);
+      if (step.key == Key::None || !noMore()) return fail("unknown key \"" + name + "\"");
+      step.kind = kind == "keyup" ? StepKind::KeyUp : StepKind::KeyDown;
+      script->steps_.push_back(step);
+      if (kind == "key") {
+        Step up = step;
+        up.kind = StepKind::KeyUp;
+        up.frame = step.frame + 1;
+        script->steps_.push_back(up);
+      }
+    } else if (kind == "text" || kind == "compose") {
+      std::string_view r = rest;
+      if (!r.empty() && (r.front() == ' ' || r.front() == '\t')) r.remove_prefix(1);
+      while (!r.empty() && (r.back() == '\r')) r.remove_suffix(1);
+      step.kind = kind == "text" ? StepKind::Text : StepKind::Compose;
+      step.text = ToUtf16(r);
+      if (step.kind == StepKind::Text && step.text.empty()) return fail("text needs some text");
+      script->steps_.push_back(step);
+    } else if (kind == "screenshot") {
+      step.kind = StepKind::Screenshot;
+      step.name = std::string(Word(rest));
+      if (step.name.find('/') != std::string::npos || step.name.find('\\') != std::string::npos ||
+          step.name == ".." || !noMore())
+        return fail("a screenshot name is one plain word");
+      script->steps_.push_back(step);
+    } else if (kind == "quit") {
+      if (!noMore()) return fail("unexpected text after quit");
+      step.kind = StepKind::Quit;
+      script->steps_.push_back(step);
+    } else {
+      return fail("unknown event \"" + kind + "\"");
+    }
+  }
+  std::stable_sort(script->steps_.begin(), script->steps_.end(),
+                   [](const Step& a, const Step& b) { return a.frame < b.frame; });
+  return script;
+}
+
+int64_t InputScript::LastFrame() const {
+  return steps_.empty() ? start_ : start_ + steps_.back().frame;
+}
+
+Vec2 InputScript::ReferenceToScreen(Vec2 r) {
+  float s = float(Screen::Width()) / Screen::kReferenceWidth;
+  return {r.x * s, Screen::Height() - r.y * s};
+}
+
+bool InputScript::ScreenPointOf(std::u16string_view path, Vec2& screen) {
+  GameObject* g = GameObject::FindInScenes(path);
+  if (!g || !g->ActiveInHierarchy()) return false;
+  if (auto* rt = g->GetComponent<RectTransform>()) {
+    if (Canvas* canvas = g->GetComponentInParent<Canvas>()) {
+      Vec3 c[4];
+      rt->GetWorldCorners(c);
+      screen = canvas->RootCanvas()->WorldToScreen((c[0] + c[2]) * 0.5f);
+      return true;
+    }
+  }
+  Camera* cam = Camera::Main();
+  if (!cam) return false;
+  Vec3 s = cam->WorldToScreenPoint(g->Position());
+  screen = {s.x, s.y};
+  return true;
+}
+
+void InputScript::EmitFrame(Engine& engine, int64_t engineFrame, std::vector<InputEvent>& out) {
+  while (next_ < steps_.size() && start_ + steps_[next_].frame < engineFrame) ++next_;  // missed
+  while (next_ < steps_.size() && start_ + steps_[next_].frame == engineFrame) {
+    const Step& s = steps_[next_++];
+    Vec2 p = ReferenceToScreen(s.point);
+    if (!s.path.empty() && !ScreenPointOf(s.path, p)) {
+      Log::Warning("[InputScript] line " + std::to_string(s.line) + ": no object \"" +
+                   ToUtf8(s.path) + "\" on screen; event skipped");
+      continue;
+    }
+    switch (s.kind) {
+      case StepKind::Down:
+        out.push_back(InputEvent::Down(p));
+        break;
+      case StepKind::Move:
+        out.push_back(InputEvent::Move(p));
+        break;
+      case StepKind::Up:
+        out.push_back(InputEvent::Up(p));
+        break;
+      case StepKind::KeyDown:
+        out.push_back(InputEvent::KeyPress(s.key));
+        break;
+      case StepKind::KeyUp:
+        out.push_back(InputEvent::KeyRelease(s.key));
+        break;
+      case StepKind::Text:
+        out.push_back(InputEvent::Typed(s.text));
+        break;
+      case StepKind::Compose:
+        out.push_back(InputEvent::Composing(s.text));
+        break;
+      case StepKind::Screenshot:
+        if (Display* d = Display::Current())
+          d->RequestScreenshot(s.name.empty() ? std::string() : s.name + ".png");
+        else
+          Log::Warning("[InputScript] screenshot without a display");
+        break;
+      case StepKind::Quit:
+        engine.Quit();
+        break;
+    }
+  }
+}
+
+}  // namespace engine

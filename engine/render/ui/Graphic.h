@@ -1,0 +1,53 @@
+#pragma once
+// Base of every drawable UI element (image, raw image, text): a colour, whether the pointer can
+// hit it, and how it paints itself into the frame. Its colour is multiplied by the transition tint
+// of a selectable that targets it and by the alpha of the canvas groups above it. Drawn in
+// hierarchy order within its canvas: later siblings above earlier ones, children above parents.
+#include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class UiPainter;
+struct UiNode;
+
+class Graphic : public Component {
+ public:
+  Color color = Color::White();
+  bool raycastTarget = true;
+
+  void SetAlpha(float alpha) { color.a = alpha; }
+  // Transition colour of a selectable (multiplies `color`); eases towards `target` over
+  // `duration` seconds of unscaled time (0: at once).
+  void CrossFadeColor(Color target, float duration);
+  Color Tint() const { return tint_; }
+  Color FinalColor() const { return color * tint_; }
+
+  // Draws the element; `node` says where it is on screen and under which groups and clips.
+  virtual void Populate(UiPainter& painter, const UiNode& node) {}
+  // Whether a point (in local space) hits it; the rectangle by default.
+  virtual bool HitTest(Vec2 local, const Rect& rect) const { return rect.Contains(local); }
+  // Sizes a layout group asks for (0: no preference).
+  virtual float PreferredWidth() const { return 0; }
+  virtual float PreferredHeight() const { return 0; }
+
+  // Advances the cross-fade (the UI frame calls it for graphics it draws).
+  void StepTint(float unscaledDt);
+
+ protected:
+  template <class T>
+  static void DescribeGraphic(FieldList<T>& f) {
+    f.Field("color", static_cast<Color T::*>(&Graphic::color));
+    f.Field("raycastTarget", static_cast<bool T::*>(&Graphic::raycastTarget));
+  }
+
+ private:
+  Color tint_ = Color::White();
+  Color tintFrom_ = Color::White();
+  Color tintTo_ = Color::White();
+  float tintTime_ = 0;
+  float tintDuration_ = 0;
+};
+
+}  // namespace engine

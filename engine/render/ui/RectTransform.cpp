@@ -1,0 +1,202 @@
+#include "engine/render/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/ui/Canvas.h"
+
+namespace engine {
+
+void RectTransform::Describe(FieldList<RectTransform>& f) {
+  f.Field("anchorMin", &RectTransform::anchorMin_);
+  f.Field("anchorMax", &RectTransform::anchorMax_);
+  f.Field("pivot", &RectTransform::pivot_);
+  f.Field("anchoredPosition", &RectTransform::anchoredPosition_);
+  f.Field("sizeDelta", &RectTransform::sizeDelta_);
+}
+
+void RectTransform::Awake() {
+  Sync();
+}
+
+RectTransform* RectTransform::ParentRectTransform() const {
+  GameObject* p = gameObject() ? gameObject()->Parent() : nullptr;
+  return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::ParentLocalRect() const {
+  RectTransform* p = ParentRectTransform();
+  return p ? p->LocalRect() : Rect{};
+}
+
+void RectTransform::Apply(const Rect& p) const {
+  GameObject* g = gameObject();
+  if (!g) return;
+  Vec3 local = g->LocalPosition();
+  Vec2 amin{p.x + p.width * anchorMin_.x, p.y + p.height * anchorMin_.y};
+  Vec2 amax{p.x + p.width * anchorMax_.x, p.y + p.height * anchorMax_.y};
+  size_ = {amax.x - amin.x + sizeDelta_.x, amax.y - amin.y + sizeDelta_.y};
+  Vec2 reference{amin.x + (amax.x - amin.x) * pivot_.x, amin.y + (amax.y - amin.y) * pivot_.y};
+  const void* parent = g->Parent();
+  if (!synced_) {
+    if (local.x != 0 || local.y != 0) anchoredPosition_ = Vec2{local.x, local.y} - reference;
+  } else if (parent != appliedParent_) {
+    anchoredPosition_ = Vec2{local.x, local.y} - reference;
+  } else if (local.x != applied_.x || local.y != applied_.y) {
+    anchoredPosition_ = Vec2{local.x, local.y} - reference_;
+  }
+  Vec2 want = reference + anchoredPosition_;
+  if (want.x != local.x || want.y != local.y) g->SetLocalPosition({want.x, want.y, local.z});
+  applied_ = want;
+  reference_ = reference;
+  appliedParent_ = parent;
+  synced_ = true;
+}
+
+void RectTransform::DriveAsRoot(Vec2 size, Vec2 localPosition) {
+  anchorMin_ = anchorMax_ = {0, 0};
+  pivot_ = {0.5f, 0.5f};
+  sizeDelta_ = size;
+  anchoredPosition_ = localPosition;
+  synced_ = true;
+  appliedParent_ = gameObject()->Parent();
+  applied_ = {gameObject()->LocalPosition().x, gameObject()->LocalPosition().y};
+  Apply({});
+}
+
+Vec2 RectTransform::AnchoredPosition() const {
+  Sync();
+  return anchoredPosition_;
+}
+
+Rect RectTransform::LocalRect() const {
+  Sync();
+  return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
+}
+
+Vec2 RectTransform::Size() const {
+  Sync();
+  return size_;
+}
+
+Vec2 RectTransform::OffsetMin() const {
+  Sync();
+  return anchoredPosition_ - Vec2::Scale(sizeDelta_, pivot_);
+}
+
+Vec2 RectTransform::OffsetMax() const {
+  Sync();
+  return anchoredPosition_ + Vec2::Scale(sizeDelta_, Vec2{1 - pivot_.x, 1 - pivot_.y});
+}
+
+void RectTransform::GetLocalCorners(Vec3 out[4]) const {
+  Rect r = LocalRect();
+  out[0] = {r.x, r.y, 0};
+  out[1] = {r.x, r.y + r.height, 0};
+  out[2] = {r.x + r.width, r.y + r.height, 0};
+  out[3] = {r.x + r.width, r.y, 0};
+}
+
+void RectTransform::GetWorldCorners(Vec3 out[4]) const {
+  GetLocalCorners(out);
+  Mat4 m = gameObject()->LocalToWorld();
+  for (int i = 0; i < 4; ++i) out[i] = m.TransformPoint(out[i]);
+}
+
+void RectTransform::Changed() const {
+  Sync();
+  Rect rect = AppliedRect();
+  for (auto& child : gameObject()->Children())
+    if (auto* rt = child->GetComponent<RectTransform>()) {
+      rt->Apply(rect);
+      rt->Changed();
+    }
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) {
+  Sync();
+  anchorMin_ = v;
+  Changed();
+}
+
+void RectTransform::SetAnchorMax(Vec2 v) {
+  Sync();
+  anchorMax_ = v;
+  Changed();
+}
+
+void RectTransform::SetPivot(Vec2 v) {
+  Sync();
+  pivot_ = v;
+  Changed();
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+  Sync();
+  anchoredPosition_ = v;
+  Sync();
+}
+
+void RectTransform::SetSizeDelta(Vec2 v) {
+  Sync();
+  sizeDelta_ = v;
+  Changed();
+}
+
+void RectTransform::SetOffsetMin(Vec2 v) {
+  Vec2 offset = v - OffsetMin();
+  sizeDelta_ -= offset;
+  anchoredPosition_ += Vec2::Scale(offset, Vec2{1 - pivot_.x, 1 - pivot_.y});
+  Changed();
+}
+
+void RectTransform::SetOffsetMax(Vec2 v) {
+  Vec2 offset = v - OffsetMax();
+  sizeDelta_ += offset;
+  anchoredPosition_ += Vec2::Scale(offset, pivot_);
+  Changed();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  Rect p = ParentLocalRect();
+  Sync();
+  if (axis == Axis::Horizontal)
+    sizeDelta_.x = size - p.width * (anchorMax_.x - anchorMin_.x);
+  else
+    sizeDelta_.y = size - p.height * (anchorMax_.y - anchorMin_.y);
+  Changed();
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  Sync();
+  bool horizontal = edge == Edge::Left || edge == Edge::Right;
+  bool fromEnd = edge == Edge::Right || edge == Edge::Top;
+  float anchor = fromEnd ? 1.f : 0.f;
+  if (horizontal) {
+    anchorMin_.x = anchorMax_.x = anchor;
+    sizeDelta_.x = size;
+    anchoredPosition_.x = fromEnd ? -inset - size * (1 - pivot_.x) : inset + size * pivot_.x;
+  } else {
+    anchorMin_.y = anchorMax_.y = anchor;
+    sizeDelta_.y = size;
+    anchoredPosition_.y = fromEnd ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
+  }
+  Changed();
+}
+
+bool RectTransform::ScreenPointToLocal(Vec2 screen, Vec2& local) const {
+  Canvas* canvas = gameObject()->GetComponentInParent<Canvas>(true);
+  if (!canvas) return false;
+  Canvas* root = canvas->RootCanvas();
+  Vec3 world;
+  if (!root->ScreenToWorld(screen, world)) return false;
+  Mat4 inv = gameObject()->WorldToLocal();
+  Vec3 l = inv.TransformPoint(world);
+  local = {l.x, l.y};
+  return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+  Vec2 local;
+  return ScreenPointToLocal(screen, local) && LocalRect().Contains(local);
+}
+
+}  // namespace engine

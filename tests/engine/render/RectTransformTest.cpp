@@ -1,0 +1,139 @@
+#include "engine/render/ui/RectTransform.h"
+
+#include "tests/engine/render/RenderFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class RectTransformTest : public rendertest::RenderFixture {
+ protected:
+  // A 400 by 200 panel in the middle of the reference canvas.
+  void SetUp() override {
+    RenderFixture::SetUp();
+    canvas = MakeCanvas();
+    panel = MakeRect(u"panel", canvas, {0, 0}, {400, 200});
+  }
+  GameObject* canvas = nullptr;
+  RectTransform* panel = nullptr;
+};
+
+void ExpectNear(Vec2 got, Vec2 want, const char* what) {
+  EXPECT_NEAR(got.x, want.x, 1e-3) << what;
+  EXPECT_NEAR(got.y, want.y, 1e-3) << what;
+}
+
+TEST_F(RectTransformTest, AnchorsPlaceAndSizeTheRectangle) {
+  struct Row {
+    const char* name;
+    Vec2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
+    Vec2 wantSize, wantLocal;
+  };
+  // Parent: 400 x 200 about its centre, so its rect runs from (-200, -100) to (200, 100).
+  const Row rows[] = {
+      {"centre point",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {10, 20},
+       {50, 60},
+       {50, 60},
+       {10, 20}},
+      {"top-left corner, pivot top-left",
+       {0, 1},
+       {0, 1},
+       {0, 1},
+       {5, -5},
+       {40, 30},
+       {40, 30},
+       {-195, 95}},
+      {"stretch all", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {400, 200}, {0, 0}},
+      {"stretch, 20 larger", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {20, 20}, {420, 220}, {0, 0}},
+      {"bottom strip half height",
+       {0, 0},
+       {1, 0.5f},
+       {0.5f, 0},
+       {0, 0},
+       {0, 0},
+       {400, 100},
+       {0, -100}},
+      {"right edge", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {80, 80}, {80, 80}, {200, 0}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* rt = MakeRect(u"child", panel->gameObject(), {0, 0}, {100, 100});
+    rt->SetAnchorMin(row.anchorMin);
+    rt->SetAnchorMax(row.anchorMax);
+    rt->SetPivot(row.pivot);
+    rt->SetSizeDelta(row.sizeDelta);
+    rt->SetAnchoredPosition(row.anchored);
+    ExpectNear(rt->Size(), row.wantSize, "size");
+    ExpectNear(rt->gameObject()->LocalPosition().xy(), row.wantLocal, "local position");
+    DestroyImmediate(rt->gameObject());
+  }
+}
+
+TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
+  auto* rt = MakeRect(u"child", panel->gameObject(), {10, 10}, {50, 50}, {0, 0});
+  // Anchor point is the panel's bottom-left (-200, -100).
+  ExpectNear(rt->gameObject()->LocalPosition().xy(), {-190, -90}, "placed from anchors");
+  rt->gameObject()->SetLocalPosition({0, 0, 0});
+  ExpectNear(rt->AnchoredPosition(), {200, 100}, "follows the transform");
+  // Growing the parent keeps the anchored position, so the child moves with its anchor.
+  panel->SetSizeDelta({600, 200});
+  ExpectNear(rt->gameObject()->LocalPosition().xy(), {-100, 0}, "after the parent grew");
+}
+
+TEST_F(RectTransformTest, ReanchoringKeepsTheWorldPosition) {
+  auto* rt = MakeRect(u"child", panel->gameObject(), {30, -20}, {50, 50});
+  Vec3 before = rt->gameObject()->Position();
+  // Set anchors to the top-right corner, then put the world position back.
+  rt->SetAnchorMax({1, 1});
+  rt->SetAnchorMin({1, 1});
+  rt->gameObject()->SetPosition(before);
+  EXPECT_EQ(rt->AnchorMin(), (Vec2{1, 1}));
+  EXPECT_EQ(rt->AnchorMax(), (Vec2{1, 1}));
+  ExpectNear(rt->AnchoredPosition(), {30 - 200, -20 - 100}, "relative to the new anchor");
+  ExpectNear(rt->gameObject()->Position().xy(), before.xy(), "same place on screen");
+  ExpectNear(rt->SizeDelta(), {50, 50}, "size untouched");
+}
+
+TEST_F(RectTransformTest, OffsetsAndEdgeInsets) {
+  auto* rt = MakeRect(u"child", panel->gameObject(), {0, 0}, {0, 0});
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({1, 0.5f});
+  rt->SetOffsetMin({0, 0});
+  rt->SetOffsetMax({0, 40});
+  ExpectNear(rt->Size(), {400, 140}, "stretched and 40 taller");
+  ExpectNear(rt->OffsetMax(), {0, 40}, "offset max reads back");
+  rt->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 10, 30);
+  EXPECT_NEAR(rt->Size().y, 30, 1e-3);
+  Vec3 c[4];
+  rt->GetLocalCorners(c);
+  Vec3 topInParent = rt->gameObject()->LocalPosition() + c[1];
+  EXPECT_NEAR(topInParent.y, 100 - 10, 1e-3) << "top edge 10 below the panel's top";
+}
+
+TEST_F(RectTransformTest, WorldCornersOnTheReferenceScreen) {
+  // The overlay canvas puts world space in screen pixels: the panel is centred on 1104, 621.
+  Vec3 c[4];
+  panel->GetWorldCorners(c);
+  ExpectNear(c[0].xy(), {904, 521}, "bottom-left");
+  ExpectNear(c[1].xy(), {904, 721}, "top-left");
+  ExpectNear(c[2].xy(), {1304, 721}, "top-right");
+  ExpectNear(c[3].xy(), {1304, 521}, "bottom-right");
+  EXPECT_TRUE(panel->ContainsScreenPoint({1000, 600}));
+  EXPECT_FALSE(panel->ContainsScreenPoint({1400, 600}));
+}
+
+TEST_F(RectTransformTest, ReparentingWithoutKeepingWorldPositionKeepsLocal) {
+  auto* other = MakeRect(u"other", canvas, {300, 0}, {100, 100});
+  auto* rt = MakeRect(u"child", panel->gameObject(), {0, 0}, {10, 10}, {0, 0});
+  rt->gameObject()->SetParent(other->gameObject(), false);
+  Vec3 local = rt->gameObject()->LocalPosition();
+  ExpectNear(rt->AnchoredPosition(), Vec2{local.x, local.y} - Vec2{-50, -50},
+             "from the new anchor");
+  ExpectNear(rt->gameObject()->LocalPosition().xy(), local.xy(), "local kept");
+}
+
+}  // namespace
