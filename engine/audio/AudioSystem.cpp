@@ -39,7 +39,6 @@ AudioSystem& AudioSystem::For(Engine& engine) {
   system->hookId_ = engine.AddHook(Phase::Input, [system] { system->Tick(); });
   systems[&engine] = system;
   system->SetBackend(AudioBackend::Virtual);
-  system->backendSet_ = false;  // chosen by default: Install may still pick another
   return *system;
 }
 
@@ -66,8 +65,7 @@ AudioSystem::~AudioSystem() {
 }
 
 void AudioSystem::SetBackend(AudioBackend backend) {
-  if (backendSet_ && backend == backend_ && microphone_) return;
-  backendSet_ = true;
+  if (microphone_ && backend == backend_) return;  // already so: keep devices, feeds, recordings
   backend_ = backend;
   microphone_.reset();
   virtualMic_ = nullptr;

@@ -39,7 +39,7 @@ class AudioSystem : public std::enable_shared_from_this<AudioSystem> {
   static constexpr int kChannels = 2;
 
   // Installs (or switches) the backend of `engine`'s audio system and returns it. Sources keep
-  // playing across a switch.
+  // playing across a switch; installing the backend already in use changes nothing.
   static AudioSystem& Install(Engine& engine, AudioBackend backend);
   // `engine`'s audio system; a Virtual one is installed on first use.
   static AudioSystem& For(Engine& engine);
@@ -101,7 +101,6 @@ class AudioSystem : public std::enable_shared_from_this<AudioSystem> {
 
   Engine& engine_;
   AudioBackend backend_ = AudioBackend::Virtual;
-  bool backendSet_ = false;
   std::unique_ptr<SdlAudioOutput> output_;
   std::string outputDescription_ = "virtual";
   std::unique_ptr<engine::Microphone> microphone_;

@@ -3,9 +3,21 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <fstream>
+
 namespace engine {
 
 namespace {
+// Linux lists its sound cards here; no file, or "no soundcards", means ALSA cannot open anything.
+bool MachineHasSoundCard() {
+  std::ifstream cards("/proc/asound/cards");
+  if (!cards) return false;
+  std::string line;
+  while (std::getline(cards, line))
+    if (!line.empty() && line.find("no soundcards") == std::string::npos) return true;
+  return false;
+}
+
 struct State {
   SdlAudio::Driver driver = SdlAudio::Driver::None;
   bool mixerOpen = false;
@@ -62,8 +74,9 @@ bool SdlAudio::OpenOutput(std::string& note) {
   Close();
   std::string error;
   if (InitSubsystem(false, error)) {
-    if (s.driver == Driver::Platform && SDL_GetNumAudioDevices(0) <= 0) {
-      error = std::string(DriverName()) + " lists no output device";
+    // Opening with no card makes ALSA print its complaints on stderr; don't try then.
+    if (s.driver == Driver::Platform && SDL_GetNumAudioDevices(0) <= 0 && !MachineHasSoundCard()) {
+      error = DriverName() + " lists no output device";
     } else if (OpenMixer(error)) {
       s.forOutput = true;
       if (s.driver == Driver::Dummy) note = "SDL_AUDIODRIVER chose the dummy driver";

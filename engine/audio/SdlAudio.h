@@ -5,8 +5,8 @@
 // float, stereo) and SDL converts to the hardware. Main thread only.
 //
 // With no sound card SDL picks ALSA, which fails (and prints its own complaints); so when the
-// platform driver lists no output device, or the open fails, the audio subsystem is started
-// again on SDL's dummy driver, which accepts audio and discards it.
+// platform driver lists no output device and the machine has no sound card, or the open fails,
+// the audio subsystem is started again on SDL's dummy driver, which accepts audio and discards it.
 #include <string>
 
 namespace engine {

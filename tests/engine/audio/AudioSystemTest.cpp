@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/VirtualMicrophone.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,12 @@ TEST_F(AudioSystemTest, AnEngineWithoutOneGetsAVirtualSystemOnFirstUse) {
   EXPECT_EQ(&AudioSystem::For(engine), &system);
   EXPECT_FALSE(system.HasDevice());
   EXPECT_TRUE(logs.empty());
+  // Installing the backend in use keeps its microphone and what was fed to it.
+  VirtualMicrophone* mic = system.VirtualMic();
+  mic->Feed(std::vector<float>(100, 0.5f));
+  EXPECT_EQ(&AudioSystem::Install(engine, AudioBackend::Virtual), &system);
+  EXPECT_EQ(system.VirtualMic(), mic);
+  EXPECT_EQ(mic->Pending(), 100u);
   {
     Engine other;  // each engine has its own
     EXPECT_NE(&AudioSystem::Current(), &system);
