@@ -74,7 +74,7 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   const ComponentType* type_ = nullptr;
   std::vector<std::weak_ptr<TaskState>> tasks_;
-  int slot_ = -1;  // index in the world's behaviour list
+  int slots_[4] = {-1, -1, -1, -1};  // index in each of the world's hook lists
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -189,6 +189,9 @@ class ComponentType {
   const std::vector<FieldInfo>& Fields() const { return fields_; }
   std::unique_ptr<Component> Create() const;
   std::type_index TypeId() const { return typeId_; }
+  // Which per-frame hooks the type overrides (World's bits); -1 until its first instance is seen.
+  int HookMask() const { return hookMask_; }
+  void SetHookMask(int mask) const { hookMask_ = mask; }
 
   // Registers T under `name` for scene files (idempotent). Returns the type.
   template <class T>
@@ -209,6 +212,7 @@ class ComponentType {
   std::type_index typeId_ = typeid(void);
   std::function<std::unique_ptr<Component>()> factory_;
   std::vector<FieldInfo> fields_;
+  mutable int hookMask_ = -1;
 };
 
 template <class T>

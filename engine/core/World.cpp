@@ -117,30 +117,59 @@ GameObject* World::Attach(std::unique_ptr<GameObject> object, GameObject* parent
   return raw;
 }
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+int World::HookMaskOf(Component& c) {
+  const ComponentType* type = c.type_;
+  if (type && type->HookMask() >= 0) return type->HookMask();
+  // g++ resolves a bound pointer to a virtual hook to the function it calls; comparing it with
+  // the base's tells whether the type overrides the hook.
+  using Raw = void (*)(Component*);
+  static Component* base = new Component();
+  int mask = 0;
+  if ((Raw)(c.*(&Component::FixedUpdate)) != (Raw)(base->*(&Component::FixedUpdate)))
+    mask |= 1 << kFixed;
+  if ((Raw)(c.*(&Component::Update)) != (Raw)(base->*(&Component::Update))) mask |= 1 << kUpdate;
+  if ((Raw)(c.*(&Component::LateUpdate)) != (Raw)(base->*(&Component::LateUpdate)))
+    mask |= 1 << kLate;
+  if (type) type->SetHookMask(mask);
+  return mask;
+}
+#pragma GCC diagnostic pop
+
 void World::Register(Component& c) {
-  if (c.slot_ >= 0) return;
-  c.slot_ = static_cast<int>(behaviours_.size());
-  behaviours_.push_back(&c);
-  ++liveBehaviours_;
+  if (c.slots_[kAll] >= 0) return;
+  int mask = HookMaskOf(c) | (1 << kAll);
+  for (int l = 0; l < 4; ++l) {
+    if (!(mask & (1 << l))) continue;
+    c.slots_[l] = static_cast<int>(lists_[l].items.size());
+    lists_[l].items.push_back(&c);
+    ++lists_[l].live;
+  }
 }
 
 void World::Unregister(Component& c) {
-  if (c.slot_ < 0) return;
-  behaviours_[c.slot_] = nullptr;
-  c.slot_ = -1;
-  --liveBehaviours_;
+  for (int l = 0; l < 4; ++l) {
+    if (c.slots_[l] < 0) continue;
+    lists_[l].items[c.slots_[l]] = nullptr;
+    c.slots_[l] = -1;
+    --lists_[l].live;
+  }
 }
 
 void World::Compact() {
-  if (iterating_ > 0 || behaviours_.size() < 2 * liveBehaviours_ + 64) return;
-  size_t out = 0;
-  for (size_t i = 0; i < behaviours_.size(); ++i) {
-    if (Component* c = behaviours_[i]) {
-      c->slot_ = static_cast<int>(out);
-      behaviours_[out++] = c;
+  if (iterating_ > 0) return;
+  for (int l = 0; l < 4; ++l) {
+    auto& list = lists_[l];
+    if (list.items.size() < 2 * list.live + 64) continue;
+    size_t out = 0;
+    for (Component* c : list.items) {
+      if (!c) continue;
+      c->slots_[l] = static_cast<int>(out);
+      list.items[out++] = c;
     }
+    list.items.resize(out);
   }
-  behaviours_.resize(out);
 }
 
 void World::ReportHookException(const Component& c, const char* hook) {
@@ -383,30 +412,31 @@ void World::RunStarts() {
 }
 
 template <class F>
-void World::ForEachBehaviour(F&& f) {
+void World::ForEachIn(int l, F&& f) {
   ++iterating_;
-  const size_t n = behaviours_.size();
+  auto& items = lists_[l].items;
+  const size_t n = items.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i];
+    Component* c = items[i];  // re-read each time: a hook may have unregistered it
     if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) f(*c);
   }
   --iterating_;
 }
 
 void World::RunFixedUpdate() {
-  ForEachBehaviour([this](Component& c) { Deliver(c, "FixedUpdate", &Component::FixedUpdate); });
+  ForEachIn(kFixed, [this](Component& c) { Deliver(c, "FixedUpdate", &Component::FixedUpdate); });
 }
 
 void World::RunUpdate() {
-  ForEachBehaviour([this](Component& c) { Deliver(c, "Update", &Component::Update); });
+  ForEachIn(kUpdate, [this](Component& c) { Deliver(c, "Update", &Component::Update); });
 }
 
 void World::RunLateUpdate() {
-  ForEachBehaviour([this](Component& c) { Deliver(c, "LateUpdate", &Component::LateUpdate); });
+  ForEachIn(kLate, [this](Component& c) { Deliver(c, "LateUpdate", &Component::LateUpdate); });
 }
 
 void World::BroadcastFocus(bool focus) {
-  ForEachBehaviour([&](Component& c) {
+  ForEachIn(kAll, [&](Component& c) {
     try {
       c.OnApplicationFocus(focus);
     } catch (...) {
@@ -416,7 +446,7 @@ void World::BroadcastFocus(bool focus) {
 }
 
 void World::BroadcastPause(bool paused) {
-  ForEachBehaviour([&](Component& c) {
+  ForEachIn(kAll, [&](Component& c) {
     try {
       c.OnApplicationPause(paused);
     } catch (...) {
@@ -426,7 +456,7 @@ void World::BroadcastPause(bool paused) {
 }
 
 void World::BroadcastQuit() {
-  ForEachBehaviour([this](Component& c) {
+  ForEachIn(kAll, [this](Component& c) {
     Deliver(c, "OnApplicationQuit", &Component::OnApplicationQuit);
   });
 }

@@ -55,7 +55,7 @@ class World {
   void BroadcastFocus(bool focus);
   void BroadcastPause(bool paused);
   void BroadcastQuit();
-  size_t BehaviourCount() const { return liveBehaviours_; }
+  size_t BehaviourCount() const { return lists_[kAll].live; }
 
   // Logs an exception escaping a hook (component type and hook name in the stack line).
   static void ReportHookException(const Component& c, const char* hook);
@@ -69,14 +69,21 @@ class World {
   void DisableComponent(Component& c);
   void DestroyTree(GameObject& g);
   template <class F>
-  void ForEachBehaviour(F&& f);
+  void ForEachIn(int list, F&& f);
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
   Scene* kept_ = nullptr;
   int nextHandle_ = 1;
-  std::vector<Component*> behaviours_;  // creation order; null where one died
-  size_t liveBehaviours_ = 0;
+  // Components in creation order, null where one died: all of them (for the broadcasts), and per
+  // frame hook only those whose type overrides it, so a frame skips what does nothing.
+  enum { kAll, kFixed, kUpdate, kLate };
+  struct HookList {
+    std::vector<Component*> items;
+    size_t live = 0;
+  };
+  HookList lists_[4];
+  static int HookMaskOf(Component& c);
   std::vector<Ref<Component>> pendingStart_;
   struct PendingDestroy {
     std::shared_ptr<Lifeline> target;

@@ -156,6 +156,20 @@ TEST_F(ComponentTest, BadTemplateEntriesAreReportedNotFatal) {
   EXPECT_NE(error.find("x.json"), std::string::npos);
 }
 
+struct CountingBase : Component {
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+struct InheritsUpdate : CountingBase {};  // overrides nothing itself
+
+TEST_F(ComponentTest, HookInheritedFromAnIntermediateBaseStillRuns) {
+  auto* leaf = GameObject::Create(u"leaf")->AddComponent<InheritsUpdate>();
+  auto* plain = GameObject::Create(u"plain")->AddComponent<CountingBase>();
+  engine.StepFrames(3);
+  EXPECT_EQ(leaf->updates, 3);
+  EXPECT_EQ(plain->updates, 3);
+}
+
 TEST_F(ComponentTest, FocusAndPauseReachActiveComponents) {
   struct Listener : Component {
     std::vector<std::string>* out = &Journal();
