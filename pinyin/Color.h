@@ -1,11 +1,9 @@
 #pragma once
-// An RGBA colour with components 0..1, as authoring views show card and trigger kinds.
+// Colours of card and trigger kinds in the authoring views: the engine's RGBA colour.
+#include "engine/core/Math.h"
 
 namespace zuvo::pinyin {
 
-struct Color {
-  float r = 1, g = 1, b = 1, a = 1;
-  bool operator==(const Color&) const = default;
-};
+using Color = engine::Color;
 
 }  // namespace zuvo::pinyin

@@ -47,16 +47,16 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeBytes(std::string_view bytes, std
 
 std::shared_ptr<AudioClip> AudioDecoder::DecodeWav(std::string_view bytes, std::string& error) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+  if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
     error = std::string("not a readable WAV: ") + SDL_GetError();
     return nullptr;
   }
   SDL_AudioCVT cvt;
-  int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                                spec.channels, spec.freq);
+  int built = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq,
+                                AUDIO_F32SYS, wavFormat.channels, wavFormat.freq);
   if (built < 0) {
     error = std::string("unsupported WAV sample format: ") + SDL_GetError();
     SDL_FreeWAV(buffer);
@@ -78,11 +78,11 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeWav(std::string_view bytes, std::
   std::vector<float> samples(outBytes / sizeof(float));
   std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
   // A torn last frame (a cut-off file) is dropped rather than refused.
-  samples.resize(samples.size() - samples.size() % spec.channels);
+  samples.resize(samples.size() - samples.size() % wavFormat.channels);
   auto clip = std::make_shared<AudioClip>();
-  if (samples.empty() || !clip->Assign(std::move(samples), spec.channels, spec.freq)) {
-    error = "WAV holds no usable samples (" + std::to_string(int(spec.channels)) + " channels at " +
-            std::to_string(spec.freq) + " Hz)";
+  if (samples.empty() || !clip->Assign(std::move(samples), wavFormat.channels, wavFormat.freq)) {
+    error = "WAV holds no usable samples (" + std::to_string(int(wavFormat.channels)) +
+            " channels at " + std::to_string(wavFormat.freq) + " Hz)";
     return nullptr;
   }
   return clip;

@@ -3,10 +3,11 @@
 // at a time (Engine::Current()); tests make their own and step it by hand.
 //
 // One frame of Step(dt), in order:
-//   1. clock advances; Input hooks (event polling, pointer routing)
+//   1. clock advances; Input hooks (event polling, pointer routing, audio mixing, so an Update
+//      already sees a clip that ended this frame)
 //   2. FixedUpdate on the fixed step (0..n times), then FixedUpdate hooks (physics)
 //   3. Start for components enabled since the last frame, then Update
-//   4. tasks whose wait is over resume; Update hooks (tweens, audio, timers)
+//   4. tasks whose wait is over resume; Update hooks (tweens, timers)
 //   5. LateUpdate, then LateUpdate hooks (layout); Render hooks
 //   6. EndOfFrame tasks; destroys due this frame; a requested scene load takes effect
 #include <functional>
