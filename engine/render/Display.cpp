@@ -12,6 +12,8 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/input/Input.h"
+#include "engine/render/text/FontLibrary.h"
+#include "engine/render/text/LabelCache.h"
 
 namespace engine {
 
@@ -92,6 +94,7 @@ void Display::Start(Engine& engine, DisplayOptions options) {
   options_ = std::move(options);
   RegisterRenderTypes();
   SortingLayers::LoadFrom(engine.Assets());
+  FontLibrary::Shared().Configure(engine.Assets().Root());
   backend_ = MakeBackend(options_.mode);
   switch (backend_->Kind()) {
     case BackendKind::Null:
@@ -158,6 +161,7 @@ void Display::RenderNow() {
   renderer_.Build(list_);
   backend_->Render(list_, renderer_.ClearColor());
   ++frames_;
+  LabelCache::Shared().Trim(uint64_t(frames_));
 }
 
 std::shared_ptr<Bitmap> Display::Capture() {

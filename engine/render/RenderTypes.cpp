@@ -12,6 +12,7 @@
 #include "engine/render/ui/RawImage.h"
 #include "engine/render/ui/RectMask2D.h"
 #include "engine/render/ui/RectTransform.h"
+#include "engine/render/ui/Text.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ void RegisterRenderTypes() {
   ComponentType::Register<RectMask2D>("RectMask2D");
   ComponentType::Register<Image>("Image");
   ComponentType::Register<RawImage>("RawImage");
+  ComponentType::Register<Text>("Text");
 }
 
 }  // namespace engine

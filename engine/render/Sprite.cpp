@@ -40,6 +40,8 @@ std::shared_ptr<Sprite> Sprite::Find(Assets& assets, std::string_view key) {
   auto sheet = assets.Load<SpriteSheet>(key.substr(0, hash));
   if (!sheet) return nullptr;
   auto s = sheet->Get(key.substr(hash + 1));
+  // The sheet learns its own path only after it was read, so its sprites take their key here.
+  if (s && s->key_.empty()) s->key_ = std::string(key);
   if (!s)
     Log::Error("[Sprite] sheet " + std::string(key.substr(0, hash)) + " has no sprite \"" +
                std::string(key.substr(hash + 1)) + "\"");

@@ -1,0 +1,54 @@
+#pragma once
+// One font file opened at one pixel size (and bold or not), with its glyphs rasterised on first
+// use and kept. A glyph is "missing" when the font has no outline for it and "blank" when it has
+// one that draws nothing (WenQuanYi Micro Hei's caron vowels): both make the text fall back to
+// the next font. White space is never blank. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class FontFace {
+ public:
+  struct Glyph {
+    std::vector<uint8_t> alpha;  // width * height coverage, rows from the top
+    int width = 0, height = 0;
+    int left = 0;         // bitmap's left edge from the pen position
+    int top = 0;          // bitmap's top row above the baseline
+    int advance = 0;      // pen movement
+    bool usable = false;  // provided and not blank
+  };
+
+  // Null with `error` when the file cannot be opened.
+  static std::unique_ptr<FontFace> Open(const std::string& file, int faceIndex, int pixelSize,
+                                        bool bold, std::string& error);
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+
+  const Glyph& GetGlyph(char32_t c);
+  bool CanDraw(char32_t c) { return GetGlyph(c).usable; }
+  int Ascent() const { return ascent_; }
+  int Descent() const { return descent_; }  // negative: below the baseline
+  int LineSkip() const { return lineSkip_; }
+  int PixelSize() const { return pixelSize_; }
+  bool Bold() const { return bold_; }
+  const std::string& File() const { return file_; }
+  size_t GlyphCount() const { return glyphs_.size(); }
+
+ private:
+  FontFace() = default;
+  TTF_Font* font_ = nullptr;
+  std::string file_;
+  int pixelSize_ = 0;
+  bool bold_ = false;
+  int ascent_ = 0, descent_ = 0, lineSkip_ = 0;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/render/text/FontLibrary.h"
+
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* kBuiltIn = R"({
+  "fonts": {
+    "Mulish_Pinyin_Fixed_SDF": {"files": ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"],
+                                "boldFiles": ["/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"]},
+    "FangZheng_Kaiti_SDF": {"files": ["/usr/share/fonts/truetype/arphic/ukai.ttc"], "face": 0},
+    "FangZheng_Heiti_SDF": {"files": ["/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"], "face": 0}
+  },
+  "default": "FangZheng_Kaiti_SDF",
+  "fallback": ["FangZheng_Kaiti_SDF", "FangZheng_Heiti_SDF", "Mulish_Pinyin_Fixed_SDF"]
+})";
+
+std::string FirstExisting(const nlohmann::json& files, const fs::path& base) {
+  if (files.is_string()) return FirstExisting(nlohmann::json::array({files}), base);
+  if (!files.is_array()) return {};
+  std::error_code ec;
+  for (const auto& f : files) {
+    if (!f.is_string()) continue;
+    fs::path p = f.get<std::string>();
+    if (p.is_relative()) p = base / p;
+    if (fs::is_regular_file(p, ec)) return p.string();
+  }
+  return {};
+}
+}  // namespace
+
+FontLibrary& FontLibrary::Shared() {
+  static FontLibrary library;
+  return library;
+}
+
+void FontLibrary::UseBuiltInTable() {
+  std::string error;
+  LoadTable(nlohmann::json::parse(kBuiltIn), "/", error);
+  configured_ = true;
+}
+
+void FontLibrary::Configure(const fs::path& contentRoot) {
+  configured_ = true;
+  fs::path file = contentRoot / "fonts" / "fonts.json";
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) {
+    UseBuiltInTable();
+    return;
+  }
+  nlohmann::json j;
+  std::string error;
+  if (!ReadJsonFile(file, j, error) || !LoadTable(j, contentRoot, error)) {
+    Log::Error("[FontLibrary] " + file.string() + ": " + error + "; using the built-in fonts");
+    UseBuiltInTable();
+  }
+}
+
+bool FontLibrary::LoadTable(const nlohmann::json& j, const fs::path& base, std::string& error) {
+  if (!j.is_object() || !j.contains("fonts") || !j["fonts"].is_object()) {
+    error = "expected {\"fonts\": {NAME: {\"files\": [...]}}}";
+    return false;
+  }
+  std::map<std::string, Entry, std::less<>> fonts;
+  for (auto& [name, spec] : j["fonts"].items()) {
+    if (!spec.is_object()) {
+      error = "font " + name + " is not an object";
+      return false;
+    }
+    Entry e;
+    e.file = FirstExisting(spec.value("files", nlohmann::json()), base);
+    e.boldFile = FirstExisting(spec.value("boldFiles", nlohmann::json()), base);
+    e.face = spec.value("face", 0);
+    if (e.file.empty()) Log::Warning("[FontLibrary] no file found for font " + name);
+    fonts[name] = e;
+  }
+  if (fonts.empty()) {
+    error = "no fonts";
+    return false;
+  }
+  std::vector<std::string> fallback;
+  if (j.contains("fallback") && j["fallback"].is_array())
+    for (auto& n : j["fallback"])
+      if (n.is_string() && fonts.count(n.get<std::string>()))
+        fallback.push_back(n.get<std::string>());
+  std::string def = j.value("default", std::string());
+  if (!fonts.count(def)) def = fallback.empty() ? fonts.begin()->first : fallback.front();
+  fonts_ = std::move(fonts);
+  fallback_ = std::move(fallback);
+  default_ = def;
+  faces_.clear();
+  failed_.clear();
+  unknown_.clear();
+  return true;
+}
+
+void FontLibrary::EnsureConfigured() {
+  if (configured_) return;
+  if (Engine::HasCurrent())
+    Configure(Engine::Current().Assets().Root());
+  else
+    UseBuiltInTable();
+}
+
+std::vector<std::string> FontLibrary::Names() const {
+  std::vector<std::string> out;
+  for (auto& [n, e] : fonts_) out.push_back(n);
+  return out;
+}
+
+const std::string& FontLibrary::Resolve(std::string_view name) {
+  auto it = fonts_.find(name);
+  if (it != fonts_.end()) return it->first;
+  if (!name.empty() && unknown_.insert(std::string(name)).second)
+    Log::Warning("[FontLibrary] unknown font \"" + std::string(name) + "\"; using " + default_);
+  return default_;
+}
+
+FontFace* FontLibrary::Face(std::string_view name, int pixelSize, bool bold) {
+  EnsureConfigured();
+  const std::string& resolved = Resolve(name);
+  std::string key = resolved + '|' + std::to_string(pixelSize) + (bold ? "|b" : "|r");
+  auto it = faces_.find(key);
+  if (it != faces_.end()) return it->second.get();
+  auto entry = fonts_.find(resolved);
+  if (entry == fonts_.end() || entry->second.file.empty()) return nullptr;
+  bool realBold = bold && !entry->second.boldFile.empty();
+  const std::string& file = realBold ? entry->second.boldFile : entry->second.file;
+  std::string error;
+  auto face =
+      FontFace::Open(file, realBold ? 0 : entry->second.face, pixelSize, bold && !realBold, error);
+  if (!face) {
+    if (failed_.insert(file).second) Log::Error("[FontLibrary] " + error);
+    return nullptr;
+  }
+  FontFace* raw = face.get();
+  faces_[key] = std::move(face);
+  return raw;
+}
+
+FontFace* FontLibrary::FaceFor(char32_t c, std::string_view name, int pixelSize, bool bold) {
+  FontFace* first = Face(name, pixelSize, bold);
+  if (first && first->CanDraw(c)) return first;
+  for (const auto& n : fallback_) {
+    FontFace* f = Face(n, pixelSize, bold);
+    if (f && f != first && f->CanDraw(c)) return f;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

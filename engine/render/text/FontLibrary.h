@@ -1,0 +1,67 @@
+#pragma once
+// Fonts by name. The content's font table "fonts/fonts.json" maps each name to a font file (the
+// first of "files" that exists; relative paths are under the content root) and a face index, with
+// an optional "boldFiles" for a real bold (otherwise bold is synthesised), a "default" name for
+// texts without a font or with an unknown one, and a "fallback" order: a character the chosen
+// font cannot draw is drawn with the first font of that order that can. Without a table the
+// built-in one maps the app's three names to the Debian fonts:
+//   "Mulish_Pinyin_Fixed_SDF" DejaVu Sans, "FangZheng_Kaiti_SDF" AR PL UKai (face 0),
+//   "FangZheng_Heiti_SDF" WenQuanYi Micro Hei.
+// Faces are opened once per name, pixel size and boldness and kept. Main thread only.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/render/text/FontFace.h"
+
+namespace engine {
+
+class FontLibrary {
+ public:
+  static FontLibrary& Shared();
+
+  // Reads the table under `contentRoot` (the built-in one when there is none or it is broken,
+  // logged). Closes faces opened before.
+  void Configure(const std::filesystem::path& contentRoot);
+  // Parses a table; false with `error` for a malformed one (the current table stays).
+  bool LoadTable(const nlohmann::json& table, const std::filesystem::path& base,
+                 std::string& error);
+  void UseBuiltInTable();
+
+  bool Has(std::string_view name) const { return fonts_.count(std::string(name)) > 0; }
+  const std::string& DefaultFont() const { return default_; }
+  std::vector<std::string> Names() const;
+  const std::vector<std::string>& Fallback() const { return fallback_; }
+
+  // The face of `name` (an unknown name means the default font); null when no file opens.
+  FontFace* Face(std::string_view name, int pixelSize, bool bold);
+  // The face that draws `c`: that of `name` when it can, else the first of the fallback order
+  // that can; null when none can.
+  FontFace* FaceFor(char32_t c, std::string_view name, int pixelSize, bool bold);
+  size_t OpenFaceCount() const { return faces_.size(); }
+
+ private:
+  struct Entry {
+    std::string file;
+    std::string boldFile;
+    int face = 0;
+  };
+  void EnsureConfigured();
+  const std::string& Resolve(std::string_view name);
+
+  std::map<std::string, Entry, std::less<>> fonts_;
+  std::vector<std::string> fallback_;
+  std::string default_;
+  std::map<std::string, std::unique_ptr<FontFace>, std::less<>> faces_;
+  std::set<std::string, std::less<>> failed_;   // files that did not open (logged once)
+  std::set<std::string, std::less<>> unknown_;  // names warned about
+  bool configured_ = false;
+};
+
+}  // namespace engine

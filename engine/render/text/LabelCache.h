@@ -1,0 +1,57 @@
+#pragma once
+// Rasterised texts, so that a label is drawn from one bitmap and only laid out and rasterised
+// again when something that shows changes (its text, font, size, style, wrapping width,
+// alignment, line spacing, untagged colour or pixel scale). Labels with the same key share one
+// bitmap. A label nobody holds is dropped after some frames unused. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/text/TextLayout.h"
+
+namespace engine {
+
+class Bitmap;
+
+struct Label {
+  std::shared_ptr<Bitmap> bitmap;  // null for a text that shows nothing
+  float x = 0, y = 0;              // the bitmap's top-left from the rectangle's top-left, pixels
+  TextLayoutResult layout;
+};
+
+class LabelCache {
+ public:
+  struct Stats {
+    uint64_t hits = 0;    // a label drawn without rasterising
+    uint64_t misses = 0;  // a label laid out and rasterised
+  };
+
+  static LabelCache& Shared();
+
+  // The label for `text` under `settings`; `key` must say everything the picture depends on.
+  std::shared_ptr<const Label> Get(const std::string& key, std::u16string_view text,
+                                   const TextSettings& settings);
+  // Counts a label reused by its owner without a lookup.
+  void CountHit() { ++stats_.hits; }
+  // Drops labels unused for `frames` frames that only the cache holds (the renderer calls it).
+  void Trim(uint64_t frame, uint64_t frames = 600);
+  Stats GetStats() const { return stats_; }
+  void ResetStats() { stats_ = {}; }
+  size_t Size() const { return labels_.size(); }
+  void Clear() { labels_.clear(); }
+
+  // Lays out and rasterises without caching.
+  static std::shared_ptr<Label> Rasterize(std::u16string_view text, const TextSettings& settings);
+
+ private:
+  struct Entry {
+    std::shared_ptr<const Label> label;
+    uint64_t lastUsed = 0;
+  };
+  std::unordered_map<std::string, Entry> labels_;
+  Stats stats_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/render/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Utf.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/text/RichText.h"
+#include "engine/render/ui/RectTransform.h"
+#include "engine/render/ui/UiFrame.h"
+#include "engine/render/ui/UiPainter.h"
+
+namespace engine {
+
+void Text::Describe(FieldList<Text>& f) {
+  DescribeGraphic(f);
+  f.Field("text", &Text::text);
+  f.Field("font", &Text::font);
+  f.Field("fontSize", &Text::fontSize);
+  f.Field("fontStyle", &Text::fontStyle);
+  f.Field("lineSpacing", &Text::lineSpacing);
+  f.Field("richText", &Text::richText);
+  f.Field("alignment", &Text::alignment);
+  f.Field("horizontalOverflow", &Text::horizontalOverflow);
+  f.Field("verticalOverflow", &Text::verticalOverflow);
+  f.Field("resizeTextForBestFit", &Text::resizeTextForBestFit);
+  f.Field("resizeTextMinSize", &Text::resizeTextMinSize);
+  f.Field("resizeTextMaxSize", &Text::resizeTextMaxSize);
+}
+
+TextSettings Text::Settings(Vec2 size, float scale) const {
+  TextSettings s;
+  s.font = font;
+  s.size = fontSize;
+  s.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+  s.richText = richText;
+  s.scale = scale > 0 ? scale : 1;
+  s.width = size.x;
+  s.height = size.y;
+  s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  s.truncate = verticalOverflow == VerticalWrapMode::Truncate;
+  s.alignment = alignment;
+  s.lineSpacing = lineSpacing;
+  s.bestFit = resizeTextForBestFit;
+  s.minSize = resizeTextMinSize;
+  s.maxSize = resizeTextMaxSize;
+  s.color = {color.r, color.g, color.b, 1};
+  return s;
+}
+
+bool Text::SameSettings(const TextSettings& a, const TextSettings& b) {
+  return a.font == b.font && a.size == b.size && a.bold == b.bold && a.richText == b.richText &&
+         a.scale == b.scale && a.width == b.width && a.height == b.height && a.wrap == b.wrap &&
+         a.truncate == b.truncate && a.alignment == b.alignment && a.lineSpacing == b.lineSpacing &&
+         a.bestFit == b.bestFit && a.minSize == b.minSize && a.maxSize == b.maxSize &&
+         a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b;
+}
+
+namespace {
+std::string KeyOf(const std::u16string& text, const TextSettings& s) {
+  std::string k = ToUtf8(text);
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "\x1f%s|%g|%d%d%d%d|%g|%g,%g|%d|%g|%d:%g-%g|%g,%g,%g",
+                s.font.c_str(), s.size, s.bold, s.richText, s.wrap, s.truncate, s.scale, s.width,
+                s.height, int(s.alignment), s.lineSpacing, s.bestFit, s.minSize, s.maxSize,
+                s.color.r, s.color.g, s.color.b);
+  return k + buf;
+}
+}  // namespace
+
+void Text::Populate(UiPainter& painter, const UiNode& node) {
+  if (text.empty()) return;
+  float scale = std::sqrt(std::fabs(node.toScreen.Determinant()));
+  if (scale <= 0) return;
+  TextSettings s = Settings({node.local.width, node.local.height}, scale);
+  if (label_ && labelText_ == text && SameSettings(s, labelSettings_)) {
+    LabelCache::Shared().CountHit();
+  } else {
+    label_ = LabelCache::Shared().Get(KeyOf(text, s), text, s);
+    labelText_ = text;
+    labelSettings_ = s;
+    labelScale_ = scale;
+  }
+  if (!label_ || !label_->bitmap) return;
+  const Bitmap& b = *label_->bitmap;
+  const Rect& r = node.local;
+  float top = r.y + r.height;
+  Rect dst{r.x + label_->x / scale, top - (label_->y + b.Height()) / scale, b.Width() / scale,
+           b.Height() / scale};
+  Color t = Tint();
+  painter.Quad(&b, {0, 0, float(b.Width()), float(b.Height())}, dst,
+               {t.r, t.g, t.b, color.a * t.a});
+}
+
+TextLayoutResult Text::LayoutInRect() const {
+  Vec2 size;
+  if (auto* rt = GetComponent<RectTransform>()) size = rt->Size();
+  TextLayoutResult r;
+  TextLayout::Run(text, Settings(size, 1), r);
+  return r;
+}
+
+float Text::FontSizeUsed() const {
+  if (!resizeTextForBestFit) return fontSize;
+  if (label_) return label_->layout.fontSize;
+  return LayoutInRect().fontSize;
+}
+
+std::vector<float> Text::CharacterAdvances() const {
+  std::u16string plain = richText ? RichText::StripTags(text) : text;
+  bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+  return TextLayout::Advances(plain, font, fontSize, bold);
+}
+
+float Text::PreferredWidth() const {
+  return TextLayout::PreferredSize(text, Settings({0, 0}, 1)).x;
+}
+
+float Text::PreferredHeight() const {
+  Vec2 size;
+  if (auto* rt = GetComponent<RectTransform>()) size = rt->Size();
+  TextSettings s = Settings({size.x, 0}, 1);
+  s.truncate = false;
+  s.bestFit = false;
+  TextLayoutResult r;
+  TextLayout::Run(text, s, r);
+  return r.height;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// A UI text: `text` (rich-text tags allowed, see RichText) in the font named `font` (see
+// FontLibrary; empty for the default), laid out in the element's rectangle (see TextLayout) and
+// drawn from a cached label bitmap rasterised at the pixel size it appears at on screen. The
+// label is made again only when something that shows changes; a fade (alpha) never re-rasterises.
+// Untagged characters take `color`; tagged ones their tag's colour; the alpha of `color` fades
+// both.
+#include <memory>
+#include <string>
+
+#include "engine/render/text/LabelCache.h"
+#include "engine/render/text/TextLayout.h"
+#include "engine/render/ui/Graphic.h"
+
+namespace engine {
+
+class Text : public Graphic {
+ public:
+  enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+  enum class HorizontalWrapMode { Wrap, Overflow };
+  enum class VerticalWrapMode { Truncate, Overflow };
+
+  std::u16string text;
+  std::string font;
+  float fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  float lineSpacing = 1;
+  bool richText = true;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  bool resizeTextForBestFit = false;
+  float resizeTextMinSize = 10;
+  float resizeTextMaxSize = 40;
+
+  static void Describe(FieldList<Text>& f);
+  void SetText(std::u16string t) { text = std::move(t); }
+
+  // The settings the text is laid out with in a rectangle of `size` at `scale` pixels per unit.
+  TextSettings Settings(Vec2 size, float scale) const;
+  // Layout in the current rectangle in units (scale 1), without drawing.
+  TextLayoutResult LayoutInRect() const;
+  // The font size best fit chose at the last drawing (fontSize without best fit).
+  float FontSizeUsed() const;
+  // Pen advance of each UTF-16 unit of the text without tags, in units at fontSize.
+  std::vector<float> CharacterAdvances() const;
+  // The label drawn last and the pixels per unit it was made for (null before drawing).
+  const Label* CurrentLabel() const { return label_.get(); }
+  float LabelScale() const { return labelScale_; }
+
+  void Populate(UiPainter& painter, const UiNode& node) override;
+  float PreferredWidth() const override;
+  float PreferredHeight() const override;
+
+ private:
+  static bool SameSettings(const TextSettings& a, const TextSettings& b);
+  std::shared_ptr<const Label> label_;
+  std::u16string labelText_;
+  TextSettings labelSettings_;
+  float labelScale_ = 0;
+};
+
+}  // namespace engine

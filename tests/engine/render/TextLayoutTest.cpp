@@ -1,0 +1,170 @@
+#include "engine/render/text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/text/FontLibrary.h"
+#include "engine/render/text/RichText.h"
+
+using namespace engine;
+
+namespace {
+
+class TextLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEchoToStdout(false);
+    FontLibrary::Shared().Configure(ZUVO_CONTENT_DIR);
+  }
+  static TextSettings Box(float w, float h, float size = 40) {
+    TextSettings s;
+    s.font = "FangZheng_Kaiti_SDF";
+    s.size = size;
+    s.width = w;
+    s.height = h;
+    return s;
+  }
+  static std::u16string LineText(const TextLayoutResult& r, const TextLine& line) {
+    std::u16string out;
+    for (int i = line.first; i < line.end; ++i) {
+      char32_t c = r.glyphs[i].ch;
+      if (c < 0x10000) out += char16_t(c);
+    }
+    return out;
+  }
+};
+
+TEST_F(TextLayoutTest, EachFontNameDrawsItsCharactersWithFallback) {
+  auto& lib = FontLibrary::Shared();
+  struct Row {
+    const char* name;
+    const char* font;
+    char32_t ch;
+    const char* wantFileFragment;
+  };
+  const Row rows[] = {
+      {"Kaiti draws hanzi", "FangZheng_Kaiti_SDF", U'你', "ukai"},
+      {"Kaiti draws caron vowels", "FangZheng_Kaiti_SDF", U'ǚ', "ukai"},
+      {"pinyin font draws tone marks", "Mulish_Pinyin_Fixed_SDF", U'ǎ', "DejaVu"},
+      {"pinyin font falls back for hanzi", "Mulish_Pinyin_Fixed_SDF", U'好', "ukai"},
+      {"Heiti draws hanzi", "FangZheng_Heiti_SDF", U'你', "wqy"},
+      {"Heiti's blank caron vowel falls back", "FangZheng_Heiti_SDF", U'ǎ', "ukai"},
+      {"Heiti's blank ǚ falls back", "FangZheng_Heiti_SDF", U'ǚ', "ukai"},
+      {"Heiti keeps a plain vowel", "FangZheng_Heiti_SDF", U'a', "wqy"},
+      {"unknown name means the default", "NoSuchFont", U'你', "ukai"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FontFace* f = lib.FaceFor(row.ch, row.font, 32, false);
+    ASSERT_TRUE(f);
+    EXPECT_NE(f->File().find(row.wantFileFragment), std::string::npos) << f->File();
+  }
+}
+
+TEST_F(TextLayoutTest, BrokenFontTableFallsBackToTheBuiltInOne) {
+  std::string error;
+  EXPECT_FALSE(
+      FontLibrary::Shared().LoadTable(nlohmann::json::parse(R"({"fonts": 3})"), "/", error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(FontLibrary::Shared().Has("FangZheng_Heiti_SDF")) << "the old table stays";
+  FontLibrary::Shared().Configure("/nonexistent-content");
+  EXPECT_TRUE(FontLibrary::Shared().Has("Mulish_Pinyin_Fixed_SDF"));
+}
+
+TEST_F(TextLayoutTest, WrapsChineseAndWordsWithinTheWidth) {
+  TextLayoutResult r;
+  TextLayout::Run(u"床前明月光，疑是地上霜。举头望明月，低头思故乡。", Box(200, 1000), r);
+  ASSERT_GT(r.lines.size(), 3u);
+  for (const auto& line : r.lines) {
+    EXPECT_LE(line.width, 200.5f);
+    std::u16string t = LineText(r, line);
+    ASSERT_FALSE(t.empty());
+    EXPECT_NE(t.front(), u'，') << "no line starts with a comma";
+    EXPECT_NE(t.front(), u'。');
+  }
+  TextLayout::Run(u"ni hao lao shi", Box(150, 1000, 40), r);
+  for (const auto& line : r.lines) {
+    std::u16string t = LineText(r, line);
+    EXPECT_NE(t.front(), u' ') << "spaces at a break are dropped";
+    EXPECT_TRUE(t.find(u"ha") == std::u16string::npos || t.find(u"hao") != std::u16string::npos)
+        << "words are not split";
+  }
+  TextLayout::Run(u"a\nb\r\nc", Box(1000, 1000), r);
+  EXPECT_EQ(r.lines.size(), 3u);
+}
+
+TEST_F(TextLayoutTest, BestFitShrinksALongText) {
+  std::u16string poem = u"床前明月光，疑是地上霜。举头望明月，低头思故乡。床前明月光，疑是地上霜。";
+  TextSettings s = Box(600, 150);
+  s.bestFit = true;
+  s.minSize = 10;
+  s.maxSize = 100;
+  TextLayoutResult r;
+  TextLayout::Run(poem, s, r);
+  EXPECT_LT(r.fontSize, 100);
+  EXPECT_GE(r.fontSize, 10);
+  EXPECT_TRUE(r.fits);
+  EXPECT_LE(r.height, 150.5f);
+  // One size larger does not fit.
+  TextSettings bigger = Box(600, 150, r.fontSize + 1);
+  bigger.truncate = false;
+  TextLayoutResult over;
+  TextLayout::Run(poem, bigger, over);
+  EXPECT_FALSE(over.fits);
+  // A short text keeps the largest size.
+  TextLayout::Run(u"月", s, r);
+  EXPECT_EQ(r.fontSize, 100);
+}
+
+TEST_F(TextLayoutTest, AlignmentAndTruncation) {
+  TextLayoutResult left, centre, right;
+  TextSettings s = Box(1000, 200);
+  TextLayout::Run(u"你好", s, left);
+  s.alignment = TextAnchor::MiddleCenter;
+  TextLayout::Run(u"你好", s, centre);
+  s.alignment = TextAnchor::LowerRight;
+  TextLayout::Run(u"你好", s, right);
+  float w = left.lines[0].width;
+  EXPECT_EQ(left.glyphs[0].x, 0);
+  EXPECT_NEAR(centre.glyphs[0].x, (1000 - w) / 2, 1);
+  EXPECT_NEAR(right.glyphs[0].x, 1000 - w, 1);
+  EXPECT_GT(centre.glyphs[0].baseline, left.glyphs[0].baseline);
+  EXPECT_GT(right.glyphs[0].baseline, centre.glyphs[0].baseline);
+
+  TextLayoutResult cut;
+  TextLayout::Run(u"一\n二\n三\n四", Box(1000, 100), cut);
+  EXPECT_LT(cut.lines.size(), 4u) << "lines below the rectangle are dropped";
+  EXPECT_FALSE(cut.fits);
+  TextSettings over = Box(1000, 100);
+  over.truncate = false;
+  TextLayout::Run(u"一\n二\n三\n四", over, cut);
+  EXPECT_EQ(cut.lines.size(), 4u);
+}
+
+TEST_F(TextLayoutTest, AdvancesPerCharacter) {
+  auto adv = TextLayout::Advances(u"nǐ你", "Mulish_Pinyin_Fixed_SDF", 40);
+  ASSERT_EQ(adv.size(), 3u);
+  EXPECT_GT(adv[0], 10);
+  EXPECT_GT(adv[2], adv[0]) << "a hanzi is wider than a letter";
+  auto twice = TextLayout::Advances(u"nǐ你", "Mulish_Pinyin_Fixed_SDF", 80);
+  EXPECT_NEAR(twice[2], 2 * adv[2], 2);
+  auto pair = TextLayout::Advances(u"a\U0001F600", "FangZheng_Kaiti_SDF", 40);
+  ASSERT_EQ(pair.size(), 3u);
+  EXPECT_EQ(pair[2], 0) << "the second unit of a pair advances nothing";
+  TextLayoutResult empty;
+  TextLayout::Run(u"", Box(100, 100), empty);
+  EXPECT_TRUE(empty.lines.empty());
+  EXPECT_EQ(empty.height, 0);
+}
+
+TEST_F(TextLayoutTest, CharacterNoFontDrawsBecomesABox) {
+  TextLayoutResult r;
+  TextLayout::Run(u"a\u1200", Box(500, 100), r);  // Ethiopic: in none of the fonts
+  EXPECT_TRUE(r.missingGlyphs);
+  ASSERT_EQ(r.glyphs.size(), 2u);
+  EXPECT_EQ(r.glyphs[1].ch, U'\u25A1');
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "engine/render/ui/Text.h"
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/text/LabelCache.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class TextTest : public rendertest::RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
+    DisplayOptions o;
+    o.mode = DisplayMode::Null;
+    o.width = 1104;
+    o.height = 621;
+    Display::Install(engine, o);
+    canvas = MakeCanvas();
+    LabelCache::Shared().Clear();
+    LabelCache::Shared().ResetStats();
+  }
+  Text* MakeText(std::u16string s, Vec2 size = {800, 200}) {
+    auto* rt = MakeRect(u"label", canvas, {0, 0}, size);
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->text = std::move(s);
+    t->fontSize = 40;
+    return t;
+  }
+  GameObject* canvas = nullptr;
+};
+
+TEST_F(TextTest, UnchangedTextIsRasterisedOnce) {
+  Text* t = MakeText(u"你好 nǐ hǎo");
+  engine.StepFrames(100);
+  auto stats = LabelCache::Shared().GetStats();
+  EXPECT_EQ(stats.misses, 1u);
+  EXPECT_EQ(stats.hits, 99u);
+  const Bitmap* first = t->CurrentLabel()->bitmap.get();
+  t->color.a = 0.3f;  // a fade
+  engine.StepFrames(5);
+  EXPECT_EQ(LabelCache::Shared().GetStats().misses, 1u);
+  EXPECT_EQ(t->CurrentLabel()->bitmap.get(), first);
+  t->text = u"你好 lǜ";
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(LabelCache::Shared().GetStats().misses, 2u);
+  t->color = Color(1, 0, 0, 1);  // another colour: another picture
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(LabelCache::Shared().GetStats().misses, 3u);
+}
+
+TEST_F(TextTest, LabelsWithTheSameTextShareOnePicture) {
+  Text* a = MakeText(u"苹果");
+  Text* b = MakeText(u"苹果");
+  engine.Step(1.0 / 60);
+  ASSERT_TRUE(a->CurrentLabel() && b->CurrentLabel());
+  EXPECT_EQ(a->CurrentLabel()->bitmap.get(), b->CurrentLabel()->bitmap.get());
+  EXPECT_EQ(LabelCache::Shared().GetStats().misses, 1u);
+}
+
+TEST_F(TextTest, RasterisedAtTheSizeItIsShown) {
+  Text* t = MakeText(u"你");
+  engine.Step(1.0 / 60);
+  // The 1104-pixel screen shows the 2208-unit canvas at half size.
+  EXPECT_FLOAT_EQ(t->LabelScale(), 0.5f);
+  ASSERT_TRUE(t->CurrentLabel()->bitmap);
+  EXPECT_LE(t->CurrentLabel()->bitmap->Height(), 22);
+  EXPECT_GE(t->CurrentLabel()->bitmap->Height(), 12);
+}
+
+TEST_F(TextTest, PreferredSizeAndBestFit) {
+  Text* t = MakeText(u"月");
+  float one = t->PreferredWidth();
+  t->text = u"明月";
+  EXPECT_NEAR(t->PreferredWidth(), 2 * one, 1);
+  EXPECT_GT(t->PreferredHeight(), 30);
+  Text* fit = MakeText(u"床前明月光，疑是地上霜。举头望明月，低头思故乡。", {300, 100});
+  fit->resizeTextForBestFit = true;
+  fit->resizeTextMaxSize = 80;
+  engine.Step(1.0 / 60);
+  EXPECT_LT(fit->FontSizeUsed(), 40);
+  EXPECT_TRUE(fit->CurrentLabel()->layout.fits);
+  EXPECT_EQ(t->CharacterAdvances().size(), 2u);
+}
+
+TEST_F(TextTest, SceneFilesDescribeTexts) {
+  const auto* type = ComponentType::Find("Text");
+  ASSERT_TRUE(type);
+  std::vector<std::string> names;
+  for (auto& f : type->Fields()) names.push_back(f.name);
+  for (const char* want :
+       {"text", "font", "fontSize", "alignment", "resizeTextForBestFit", "color"})
+    EXPECT_NE(std::find(names.begin(), names.end(), want), names.end()) << want;
+}
+
+}  // namespace
