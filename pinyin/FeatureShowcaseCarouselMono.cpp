@@ -176,19 +176,18 @@ bool Self::IsLearnedRecord(const LessonRecord& record) {
   return record.completionCount > 0 && !record.lessonId.empty();
 }
 
-bool Self::IsLessonLearnedByIndex_zandor_20260608(const std::vector<LessonRecord>* records,
-                                                  int index) {
-  if (!records) return false;
-  for (const auto& record : *records) {
+bool Self::IsLessonLearnedByIndex_zandor_20260608(const UserData* data, int index) {
+  if (!data) return false;
+  for (const auto& record : data->lessonRecords) {
     if (IsLearnedRecord(record) && LessonIdMatchesIndex(record.lessonId, index)) return true;
   }
   return false;
 }
 
-int Self::CountCompletedLessons_zandor_20260608(const std::vector<LessonRecord>* records) {
-  if (!records) return 0;
+int Self::CountCompletedLessons_zandor_20260608(const UserData* data) {
+  if (!data) return 0;
   std::set<std::u16string> ids;
-  for (const auto& record : *records) {
+  for (const auto& record : data->lessonRecords) {
     if (!IsLearnedRecord(record)) continue;
     int index = ResolveLessonIndexById_zandor_20260604(record.lessonId);
     if (index >= 0) ids.insert(ResolveCanonicalLessonIdByIndex_zandor_20260609(index));
@@ -196,23 +195,21 @@ int Self::CountCompletedLessons_zandor_20260608(const std::vector<LessonRecord>*
   return static_cast<int>(ids.size());
 }
 
-int Self::ResolveHighestCompletedLessonIndex_zandor_20260609(
-    const std::vector<LessonRecord>* records) {
+int Self::ResolveHighestCompletedLessonIndex_zandor_20260609(const UserData* data) {
   int highest = -1;
-  if (!records) return highest;
-  for (const auto& record : *records) {
+  if (!data) return highest;
+  for (const auto& record : data->lessonRecords) {
     if (!IsLearnedRecord(record)) continue;
     highest = std::max(highest, ResolveLessonIndexById_zandor_20260604(record.lessonId));
   }
   return highest;
 }
 
-int Self::ResolveCurrentProgressLessonIndex_zandor_20260608(
-    const std::vector<LessonRecord>* records) {
+int Self::ResolveCurrentProgressLessonIndex_zandor_20260608(const UserData* data) {
   const int n = static_cast<int>(Ids().size());
   if (n <= 1) return 0;
   for (int i = 0; i < n - 1; ++i) {
-    if (!IsLessonLearnedByIndex_zandor_20260608(records, i)) return i;
+    if (!IsLessonLearnedByIndex_zandor_20260608(data, i)) return i;
   }
   return n - 1;
 }

@@ -15,6 +15,7 @@
 #include "pinyin/CourseSyllabus.h"
 #include "pinyin/LessonFlow.h"
 #include "pinyin/LessonRecord.h"
+#include "pinyin/UserData.h"
 
 namespace zuvo::pinyin {
 
@@ -39,15 +40,12 @@ class FeatureShowcaseCarouselMono {
   static bool TryLoadLessonFlowByIndex_zandor_20260619(int index, std::shared_ptr<LessonFlow>& flow,
                                                        std::u16string& path);
 
-  // Over the save document's lesson records; null stands for no document.
-  static bool IsLessonLearnedByIndex_zandor_20260608(const std::vector<LessonRecord>* records,
-                                                     int index);
-  static int CountCompletedLessons_zandor_20260608(const std::vector<LessonRecord>* records);
-  static int ResolveHighestCompletedLessonIndex_zandor_20260609(
-      const std::vector<LessonRecord>* records);
+  // Over the save document's lesson records (AppSave::Data()); null stands for no document.
+  static bool IsLessonLearnedByIndex_zandor_20260608(const UserData* data, int index);
+  static int CountCompletedLessons_zandor_20260608(const UserData* data);
+  static int ResolveHighestCompletedLessonIndex_zandor_20260609(const UserData* data);
   // The first lesson not learned; the last lesson stays current once all before it are.
-  static int ResolveCurrentProgressLessonIndex_zandor_20260608(
-      const std::vector<LessonRecord>* records);
+  static int ResolveCurrentProgressLessonIndex_zandor_20260608(const UserData* data);
 
   // Fills the path cache from the syllabus (else the fixed paths) unless it holds paths.
   static void EnsureSyllabusCache_zandor_20260604();

@@ -87,28 +87,29 @@ TEST(FeatureShowcaseCarouselMonoTest, MissingSyllabusFallsBackToTheFixedNames) {
 
 TEST(FeatureShowcaseCarouselMonoTest, RecordsCountOncePerLesson) {
   testing::ScopedCourseContent content;
-  const std::vector<LessonRecord> records = {
+  UserData data;
+  data.lessonRecords = {
       {u"流程：第一课时", 3, 60, 1},   {u"01", 2, 70, 2},  // an older id of the same lesson
       {u"day_02", 1, 80, 1},           {u"3", 0, 0, 0},    // never finished
       {u"流程：第九十课时", 3, 10, 1},                     // no such lesson
   };
-  EXPECT_EQ(Ids::CountCompletedLessons_zandor_20260608(&records), 2);
-  EXPECT_TRUE(Ids::IsLessonLearnedByIndex_zandor_20260608(&records, 1));
-  EXPECT_FALSE(Ids::IsLessonLearnedByIndex_zandor_20260608(&records, 2));
-  EXPECT_EQ(Ids::ResolveHighestCompletedLessonIndex_zandor_20260609(&records), 1);
-  EXPECT_EQ(Ids::ResolveCurrentProgressLessonIndex_zandor_20260608(&records), 2);
+  EXPECT_EQ(Ids::CountCompletedLessons_zandor_20260608(&data), 2);
+  EXPECT_TRUE(Ids::IsLessonLearnedByIndex_zandor_20260608(&data, 1));
+  EXPECT_FALSE(Ids::IsLessonLearnedByIndex_zandor_20260608(&data, 2));
+  EXPECT_EQ(Ids::ResolveHighestCompletedLessonIndex_zandor_20260609(&data), 1);
+  EXPECT_EQ(Ids::ResolveCurrentProgressLessonIndex_zandor_20260608(&data), 2);
   EXPECT_EQ(Ids::CountCompletedLessons_zandor_20260608(nullptr), 0);
 }
 
 TEST(FeatureShowcaseCarouselMonoTest, CurrentLessonStopsAtTheLast) {
   testing::ScopedCourseContent content;
-  std::vector<LessonRecord> records;
-  EXPECT_EQ(Ids::ResolveCurrentProgressLessonIndex_zandor_20260608(&records), 0);
-  for (int i = 1; i <= 20; ++i) records.push_back({text::Number(i), 3, 50, 1});
-  EXPECT_EQ(Ids::ResolveCurrentProgressLessonIndex_zandor_20260608(&records), 20);
-  records.push_back({u"21", 3, 50, 1});
-  EXPECT_EQ(Ids::ResolveCurrentProgressLessonIndex_zandor_20260608(&records), 20);
-  EXPECT_EQ(Ids::CountCompletedLessons_zandor_20260608(&records), 21);
+  UserData data;
+  EXPECT_EQ(Ids::ResolveCurrentProgressLessonIndex_zandor_20260608(&data), 0);
+  for (int i = 1; i <= 20; ++i) data.lessonRecords.push_back({text::Number(i), 3, 50, 1});
+  EXPECT_EQ(Ids::ResolveCurrentProgressLessonIndex_zandor_20260608(&data), 20);
+  data.lessonRecords.push_back({u"21", 3, 50, 1});
+  EXPECT_EQ(Ids::ResolveCurrentProgressLessonIndex_zandor_20260608(&data), 20);
+  EXPECT_EQ(Ids::CountCompletedLessons_zandor_20260608(&data), 21);
 }
 
 }  // namespace
