@@ -14,6 +14,7 @@
 #include "engine/render/input/Input.h"
 #include "engine/render/text/FontLibrary.h"
 #include "engine/render/text/LabelCache.h"
+#include "engine/render/ui/Canvas.h"
 
 namespace engine {
 
@@ -61,6 +62,7 @@ Display::~Display() {
   // The engine may already be gone in tests that drop it first; only touch the current one.
   if (engine_ && Engine::HasCurrent() && &Engine::Current() == engine_) {
     engine_->RemoveHook(inputHook_);
+    engine_->RemoveHook(layoutHook_);
     engine_->RemoveHook(renderHook_);
   }
 }
@@ -119,6 +121,7 @@ void Display::Start(Engine& engine, DisplayOptions options) {
                  ec.message());
   }
   inputHook_ = engine.AddHook(Phase::Input, [this] { OnInput(); });
+  layoutHook_ = engine.AddHook(Phase::LateUpdate, [] { Canvas::ForceUpdateCanvases(); });
   renderHook_ = engine.AddHook(Phase::Render, [this] { OnRender(); });
   Log::Info(std::string("[Display] ") + ModeName(mode_) + ": " + backend_->Describe());
 }

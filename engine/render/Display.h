@@ -82,6 +82,7 @@ class Display {
   FrameRenderer renderer_;
   DrawList list_;
   int inputHook_ = 0;
+  int layoutHook_ = 0;
   int renderHook_ = 0;
   int screenshots_ = 0;
   int frames_ = 0;

@@ -5,14 +5,27 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/input/HitShape2D.h"
+#include "engine/render/ui/Button.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/CanvasGroup.h"
 #include "engine/render/ui/CanvasScaler.h"
+#include "engine/render/ui/ContentSizeFitter.h"
+#include "engine/render/ui/EventTrigger.h"
+#include "engine/render/ui/GridLayoutGroup.h"
+#include "engine/render/ui/HorizontalLayoutGroup.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/InputField.h"
+#include "engine/render/ui/LayoutElement.h"
+#include "engine/render/ui/Mask.h"
 #include "engine/render/ui/RawImage.h"
 #include "engine/render/ui/RectMask2D.h"
 #include "engine/render/ui/RectTransform.h"
+#include "engine/render/ui/ScrollRect.h"
+#include "engine/render/ui/Slider.h"
 #include "engine/render/ui/Text.h"
+#include "engine/render/ui/Toggle.h"
+#include "engine/render/ui/ToggleGroup.h"
+#include "engine/render/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -32,6 +45,19 @@ void RegisterRenderTypes() {
   ComponentType::Register<Image>("Image");
   ComponentType::Register<RawImage>("RawImage");
   ComponentType::Register<Text>("Text");
+  ComponentType::Register<Mask>("Mask");
+  ComponentType::Register<Button>("Button");
+  ComponentType::Register<Toggle>("Toggle");
+  ComponentType::Register<ToggleGroup>("ToggleGroup");
+  ComponentType::Register<Slider>("Slider");
+  ComponentType::Register<ScrollRect>("ScrollRect");
+  ComponentType::Register<InputField>("InputField");
+  ComponentType::Register<EventTrigger>("EventTrigger");
+  ComponentType::Register<LayoutElement>("LayoutElement");
+  ComponentType::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  ComponentType::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+  ComponentType::Register<GridLayoutGroup>("GridLayoutGroup");
+  ComponentType::Register<ContentSizeFitter>("ContentSizeFitter");
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/ui/CanvasScaler.h"
+#include "engine/render/ui/LayoutRebuilder.h"
 #include "engine/render/ui/RectTransform.h"
 
 namespace engine {
@@ -49,6 +50,11 @@ void Canvas::OnDisable() {
 void Canvas::UpdateRootCanvases() {
   for (Canvas* c : Registry())
     if (c->IsRootCanvas()) c->UpdateRoot();
+}
+
+void Canvas::ForceUpdateCanvases() {
+  UpdateRootCanvases();
+  LayoutRebuilder::RebuildAll();
 }
 
 bool Canvas::IsRootCanvas() const {

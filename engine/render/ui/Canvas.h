@@ -36,6 +36,8 @@ class Canvas : public Component {
   static const std::vector<Canvas*>& AllEnabled();
   // Places every root canvas for the current screen size (the frame does this before layout).
   static void UpdateRootCanvases();
+  // Places the root canvases and runs every layout now, so sizes are right in this frame.
+  static void ForceUpdateCanvases();
 
   bool IsRootCanvas() const;
   Canvas* RootCanvas() const;

@@ -1,29 +1,26 @@
 #include "engine/render/ui/Graphic.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
-void Graphic::CrossFadeColor(Color target, float duration) {
-  if (duration <= 0) {
-    tint_ = tintFrom_ = tintTo_ = target;
-    tintDuration_ = tintTime_ = 0;
-    return;
-  }
-  tintFrom_ = tint_;
-  tintTo_ = target;
-  tintTime_ = 0;
-  tintDuration_ = duration;
+namespace {
+double Now() {
+  return Engine::Current().Time().UnscaledTimeSeconds();
+}
+}  // namespace
+
+Color Graphic::Tint() const {
+  if (tintDuration_ <= 0) return tintTo_;
+  float t = float((Now() - tintStart_) / tintDuration_);
+  return t >= 1 ? tintTo_ : Color::Lerp(tintFrom_, tintTo_, t < 0 ? 0 : t);
 }
 
-void Graphic::StepTint(float dt) {
-  if (tintDuration_ <= 0) return;
-  tintTime_ += dt;
-  float t = tintTime_ / tintDuration_;
-  if (t >= 1) {
-    tint_ = tintTo_;
-    tintDuration_ = 0;
-  } else {
-    tint_ = Color::Lerp(tintFrom_, tintTo_, t);
-  }
+void Graphic::CrossFadeColor(Color target, float duration) {
+  tintFrom_ = Tint();
+  tintTo_ = target;
+  tintDuration_ = duration > 0 ? duration : 0;
+  tintStart_ = Now();
 }
 
 }  // namespace engine

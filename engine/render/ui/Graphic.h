@@ -19,10 +19,10 @@ class Graphic : public Component {
 
   void SetAlpha(float alpha) { color.a = alpha; }
   // Transition colour of a selectable (multiplies `color`); eases towards `target` over
-  // `duration` seconds of unscaled time (0: at once).
+  // `duration` seconds of the engine's unscaled time (0: at once).
   void CrossFadeColor(Color target, float duration);
-  Color Tint() const { return tint_; }
-  Color FinalColor() const { return color * tint_; }
+  Color Tint() const;
+  Color FinalColor() const { return color * Tint(); }
 
   // Draws the element; `node` says where it is on screen and under which groups and clips.
   virtual void Populate(UiPainter& painter, const UiNode& node) {}
@@ -32,9 +32,6 @@ class Graphic : public Component {
   virtual float PreferredWidth() const { return 0; }
   virtual float PreferredHeight() const { return 0; }
 
-  // Advances the cross-fade (the UI frame calls it for graphics it draws).
-  void StepTint(float unscaledDt);
-
  protected:
   template <class T>
   static void DescribeGraphic(FieldList<T>& f) {
@@ -43,10 +40,9 @@ class Graphic : public Component {
   }
 
  private:
-  Color tint_ = Color::White();
   Color tintFrom_ = Color::White();
   Color tintTo_ = Color::White();
-  float tintTime_ = 0;
+  double tintStart_ = 0;
   float tintDuration_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"

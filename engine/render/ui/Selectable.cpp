@@ -1,0 +1,128 @@
+#include "engine/render/ui/Selectable.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/input/EventSystem.h"
+#include "engine/render/input/PointerEventData.h"
+#include "engine/render/ui/CanvasGroup.h"
+
+namespace engine {
+
+bool FieldTraits<ColorBlock>::Read(const nlohmann::json& j, ColorBlock& o, RefContext& ctx) {
+  if (!j.is_object()) return false;
+  auto color = [&](const char* k, Color& c) {
+    return !j.contains(k) || FieldTraits<Color>::Read(j[k], c, ctx);
+  };
+  if (!color("normalColor", o.normalColor) || !color("highlightedColor", o.highlightedColor) ||
+      !color("pressedColor", o.pressedColor) || !color("selectedColor", o.selectedColor) ||
+      !color("disabledColor", o.disabledColor))
+    return false;
+  o.colorMultiplier = j.value("colorMultiplier", o.colorMultiplier);
+  o.fadeDuration = j.value("fadeDuration", o.fadeDuration);
+  return true;
+}
+
+nlohmann::json FieldTraits<ColorBlock>::Write(const ColorBlock& v) {
+  return {{"normalColor", FieldTraits<Color>::Write(v.normalColor)},
+          {"highlightedColor", FieldTraits<Color>::Write(v.highlightedColor)},
+          {"pressedColor", FieldTraits<Color>::Write(v.pressedColor)},
+          {"selectedColor", FieldTraits<Color>::Write(v.selectedColor)},
+          {"disabledColor", FieldTraits<Color>::Write(v.disabledColor)},
+          {"colorMultiplier", v.colorMultiplier},
+          {"fadeDuration", v.fadeDuration}};
+}
+
+void Selectable::Awake() {
+  if (!targetGraphic.IsSet())
+    if (auto* g = GetComponent<Graphic>()) targetGraphic.Reset(g);
+}
+
+void Selectable::OnEnable() {
+  ApplyState(true);
+}
+
+void Selectable::OnDisable() {
+  pressed_ = hovered_ = false;
+  ApplyState(true);
+}
+
+bool Selectable::IsInteractable() const {
+  if (!interactable) return false;
+  for (GameObject* g = gameObject(); g; g = g->Parent()) {
+    bool ignoreParents = false;
+    for (auto* group : g->GetComponents<CanvasGroup>()) {
+      if (!group->Enabled()) continue;
+      if (!group->interactable) return false;
+      ignoreParents = ignoreParents || group->ignoreParentGroups;
+    }
+    if (ignoreParents) break;
+  }
+  return true;
+}
+
+Selectable::State Selectable::CurrentState() const {
+  if (!IsInteractable()) return State::Disabled;
+  if (IsPressed()) return State::Pressed;
+  if (selected_) return State::Selected;
+  if (hovered_) return State::Highlighted;
+  return State::Normal;
+}
+
+void Selectable::ApplyState(bool instant) {
+  State s = CurrentState();
+  if (everShown_ && s == shown_ && !instant) return;
+  shown_ = s;
+  everShown_ = true;
+  Graphic* g = targetGraphic.Get();
+  if (!g || transition != Transition::ColorTint) return;
+  Color c = s == State::Disabled      ? colors.disabledColor
+            : s == State::Pressed     ? colors.pressedColor
+            : s == State::Selected    ? colors.selectedColor
+            : s == State::Highlighted ? colors.highlightedColor
+                                      : colors.normalColor;
+  c = c * Color(colors.colorMultiplier, colors.colorMultiplier, colors.colorMultiplier,
+                colors.colorMultiplier);
+  g->CrossFadeColor(c, instant ? 0 : colors.fadeDuration);
+}
+
+void Selectable::Update() {
+  ApplyState(false);
+}
+
+void Selectable::Select() {
+  EventSystem::Shared().SetSelectedGameObject(gameObject());
+}
+
+void Selectable::OnPointerDown(PointerEventData&) {
+  if (!IsInteractable()) return;
+  pressed_ = true;
+  Select();
+  ApplyState(false);
+}
+
+void Selectable::OnPointerUp(PointerEventData&) {
+  pressed_ = false;
+  ApplyState(false);
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+  hovered_ = true;
+  ApplyState(false);
+}
+
+void Selectable::OnPointerExit(PointerEventData&) {
+  hovered_ = false;
+  ApplyState(false);
+}
+
+void Selectable::OnSelect(PointerEventData&) {
+  selected_ = true;
+  ApplyState(false);
+}
+
+void Selectable::OnDeselect(PointerEventData&) {
+  selected_ = false;
+  ApplyState(false);
+}
+
+}  // namespace engine

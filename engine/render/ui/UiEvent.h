@@ -1,0 +1,119 @@
+#pragma once
+// A widget's event: listeners added at run time, plus the calls a scene file binds to it
+// (persistent calls, by target and method name; see Methods). Invoke runs the persistent calls
+// first, in file order, then the run-time listeners in the order added. Listeners added or removed
+// while it runs take effect from the next Invoke. Copying an event (Instantiate) copies only the
+// persistent calls. An exception from a listener is logged and the others still run.
+//
+// File form: "onClick": [{"target": {"ref": 12}, "method": "OnClickBtnBack",
+//                          "argument": 3 | "text" | true | {"ref": 14}, "dynamic": false}]
+// With "dynamic" true the call receives the event's own value (a toggle's state) instead.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ComponentType.h"
+#include "engine/render/ui/Methods.h"
+
+namespace engine {
+
+struct PersistentCall {
+  Ref<Object> target;
+  std::string method;
+  nlohmann::json argument;
+  Ref<Object> objectArgument;
+  bool dynamic = false;
+};
+
+void InvokePersistent(const std::vector<PersistentCall>& calls, const EventValue& value);
+void ReportListenerException(const char* what);
+
+template <class... Args>
+class UiEvent {
+ public:
+  using Listener = std::function<void(Args...)>;
+  UiEvent() = default;
+  UiEvent(const UiEvent& o) : persistent(o.persistent) {}
+  UiEvent& operator=(const UiEvent& o) {
+    persistent = o.persistent;
+    return *this;
+  }
+
+  int AddListener(Listener fn) {
+    listeners_.emplace_back(++nextId_, std::move(fn));
+    return nextId_;
+  }
+  void RemoveListener(int id) {
+    for (auto& l : listeners_)
+      if (l.first == id) l.second = nullptr;
+  }
+  // Run-time listeners only; the file's calls stay.
+  void RemoveAllListeners() {
+    for (auto& l : listeners_) l.second = nullptr;
+  }
+  int PersistentCount() const { return int(persistent.size()); }
+  int ListenerCount() const {
+    int n = 0;
+    for (auto& l : listeners_) n += l.second != nullptr;
+    return n;
+  }
+
+  void Invoke(Args... args) {
+    if (!persistent.empty()) InvokePersistent(persistent, ToValue(args...));
+    size_t n = listeners_.size();
+    for (size_t i = 0; i < n && i < listeners_.size(); ++i) {
+      auto fn = listeners_[i].second;  // a copy: the list may change while it runs
+      if (!fn) continue;
+      try {
+        fn(args...);
+      } catch (const std::exception& e) {
+        ReportListenerException(e.what());
+      } catch (...) {
+        ReportListenerException("unknown exception");
+      }
+    }
+    std::erase_if(listeners_, [](const auto& l) { return !l.second; });
+  }
+
+  std::vector<PersistentCall> persistent;
+
+ private:
+  static EventValue ToValue() { return {}; }
+  template <class A>
+  static EventValue ToValue(const A& a) {
+    if constexpr (std::is_same_v<A, bool>)
+      return a;
+    else if constexpr (std::is_arithmetic_v<A>)
+      return float(a);
+    else if constexpr (std::is_convertible_v<A, std::u16string>)
+      return std::u16string(a);
+    else
+      return {};
+  }
+  std::vector<std::pair<int, Listener>> listeners_;
+  int nextId_ = 0;
+};
+
+template <>
+struct FieldTraits<PersistentCall> {
+  static bool Read(const nlohmann::json& j, PersistentCall& out, RefContext& ctx);
+  static nlohmann::json Write(const PersistentCall& v);
+  static void Remap(PersistentCall& v, RefContext& ctx);
+};
+
+template <class... Args>
+struct FieldTraits<UiEvent<Args...>> {
+  static bool Read(const nlohmann::json& j, UiEvent<Args...>& out, RefContext& ctx) {
+    if (j.is_null()) return true;
+    return FieldTraits<std::vector<PersistentCall>>::Read(j, out.persistent, ctx);
+  }
+  static nlohmann::json Write(const UiEvent<Args...>& v) {
+    return FieldTraits<std::vector<PersistentCall>>::Write(v.persistent);
+  }
+  static void Remap(UiEvent<Args...>& v, RefContext& ctx) {
+    FieldTraits<std::vector<PersistentCall>>::Remap(v.persistent, ctx);
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+#include "engine/render/ui/VerticalLayoutGroup.h"
