@@ -47,6 +47,8 @@ bool App::Boot() {
   engine::Preferences::SetApp(&prefs_);
   RegisterComponents();
   InstallServices(*engine_, options_);
+  pinyinHost_ = std::make_unique<ZuvoPinYinAppHost>(*engine_, engine::ToUtf16(data));
+  pinyinHost_->Install();
   engine_->Scenes().RegisterScenesInContent();
   std::string scene = options_.scene.empty() ? kStartScene : options_.scene;
   engine::Log::Info("[App] starting with scene " + scene + " (content " + content.string() +
@@ -93,6 +95,7 @@ int App::Run() {
 void App::Shutdown() {
   if (!engine_) return;
   engine_->Quit();
+  pinyinHost_.reset();  // it leaves the engine's frame hooks: before the engine goes
   engine_.reset();
   prefs_.Flush();
   prefs_.Close();
