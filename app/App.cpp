@@ -9,6 +9,7 @@
 #include "app/Registration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
+#include "engine/render/Display.h"
 
 namespace zuvo {
 
@@ -61,7 +62,10 @@ bool App::Boot() {
 
 int App::Run() {
   if (!Boot()) return 1;
-  const int limit = options_.frames >= 0 ? options_.frames : (options_.headless ? 120 : -1);
+  // A scripted run ends with its script.
+  const int limit = options_.frames >= 0
+                        ? options_.frames
+                        : (options_.headless && options_.script.empty() ? 120 : -1);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   int frame = 0;
@@ -96,6 +100,7 @@ void App::Shutdown() {
   if (!engine_) return;
   engine_->Quit();
   pinyinHost_.reset();  // it leaves the engine's frame hooks: before the engine goes
+  engine::Display::Uninstall();  // writes the last screenshot while the scene still exists
   engine_.reset();
   prefs_.Flush();
   prefs_.Close();

@@ -224,7 +224,6 @@ void Input::BeginFrame(Engine& engine, bool pollWindow) {
   s.typed.clear();
   std::erase_if(s.touches, [](const TouchState& t) { return t.ended; });
   for (auto& t : s.touches) {
-    t.touch.deltaPosition = t.touch.position - t.last;
     t.last = t.touch.position;
     t.touch.phase = Touch::Phase::Stationary;
   }
@@ -235,9 +234,12 @@ void Input::BeginFrame(Engine& engine, bool pollWindow) {
   s.queue.clear();
   double now = engine.Time().UnscaledTimeSeconds();
   for (const auto& e : s.frame) Apply(e, now);
-  for (auto& t : s.touches)
+  for (auto& t : s.touches) {
+    t.touch.deltaPosition =
+        t.touch.phase == Touch::Phase::Began ? Vec2{} : t.touch.position - t.last;
     if (t.touch.phase == Touch::Phase::Stationary && t.touch.position != t.last)
       t.touch.phase = Touch::Phase::Moved;
+  }
   EventSystem::Shared().Process(s.frame, engine);
 }
 

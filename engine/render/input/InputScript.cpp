@@ -212,6 +212,10 @@ bool InputScript::ScreenPointOf(std::u16string_view path, Vec2& screen) {
 }
 
 void InputScript::EmitFrame(Engine& engine, int64_t engineFrame, std::vector<InputEvent>& out) {
+  if (quitWhenDone_ && engineFrame > LastFrame() && !engine.QuitRequested()) {
+    Log::Info("[InputScript] script finished; stopping");
+    engine.Quit();
+  }
   while (next_ < steps_.size() && start_ + steps_[next_].frame < engineFrame) ++next_;  // missed
   while (next_ < steps_.size() && start_ + steps_[next_].frame == engineFrame) {
     const Step& s = steps_[next_++];

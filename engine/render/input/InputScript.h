@@ -51,6 +51,9 @@ class InputScript {
                                             const std::string& source = "script");
 
   void SetStartFrame(int64_t frame) { start_ = frame; }
+  // Asks the engine to stop on the frame after the last step (a headless run ends with its
+  // script).
+  void SetQuitWhenDone(bool quit) { quitWhenDone_ = quit; }
   int64_t StartFrame() const { return start_; }
   // Engine frame of the last step.
   int64_t LastFrame() const;
@@ -70,6 +73,7 @@ class InputScript {
   std::vector<Step> steps_;
   size_t next_ = 0;
   int64_t start_ = 0;
+  bool quitWhenDone_ = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 void Image::Describe(FieldList<Image>& f) {
   DescribeGraphic(f);
   f.Field("sprite", &Image::sprite);
-  f.Field("type", &Image::type);
+  f.Field("imageType", &Image::type);  // "type" names the component in files
   f.Field("preserveAspect", &Image::preserveAspect);
   f.Field("fillCenter", &Image::fillCenter);
   f.Field("fillMethod", &Image::fillMethod);

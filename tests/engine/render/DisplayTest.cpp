@@ -1,0 +1,146 @@
+#include "engine/render/Display.h"
+
+#include <cstdlib>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/input/InputScript.h"
+#include "engine/render/ui/InputField.h"
+#include "engine/render/ui/Text.h"
+#include "engine/render/ui/Toggle.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixture = fs::path(ZUVO_SOURCE_DIR) / "tests/fixtures/render";
+
+class DisplayTest : public rendertest::RenderFixture {
+ protected:
+  Display* StartFixture(DisplayMode mode, fs::path shots = {}, int every = 0) {
+    engine.Assets().SetRoot(kFixture / "content");
+    DisplayOptions o;
+    o.mode = mode;
+    o.width = 1104;
+    o.height = 621;
+    o.screenshotDir = std::move(shots);
+    o.every = every;
+    Display* d = Display::Install(engine, o);
+    engine.Scenes().RegisterScenesInContent();
+    EXPECT_TRUE(engine.Scenes().LoadNow(u"RenderFixture"));
+    return d;
+  }
+  fs::path TempDir(const std::string& name) {
+    fs::path p = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+  }
+};
+
+// Pixels whose channels differ by more than `tolerance`.
+int CountDifferent(const Bitmap& a, const Bitmap& b, int tolerance) {
+  int n = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) {
+      uint32_t p = a.Pixel(x, y), q = b.Pixel(x, y);
+      for (int s = 0; s < 24; s += 8)
+        if (std::abs(int((p >> s) & 255) - int((q >> s) & 255)) > tolerance) {
+          ++n;
+          break;
+        }
+    }
+  return n;
+}
+
+TEST_F(DisplayTest, FixtureCanvasMatchesTheGoldenImage) {
+  Display* d = StartFixture(DisplayMode::Software);
+  ASSERT_EQ(d->Mode(), DisplayMode::Software);
+  engine.StepFrames(2);
+  auto frame = d->Capture();
+  ASSERT_TRUE(frame);
+  fs::path golden = kFixture / "golden-canvas.png";
+  if (std::getenv("ZUVO_UPDATE_GOLDEN")) {
+    std::string error;
+    ASSERT_TRUE(frame->SavePng(golden, error)) << error;
+    GTEST_SKIP() << "wrote " << golden;
+  }
+  std::string error;
+  auto want = Bitmap::Load(golden, error);
+  ASSERT_TRUE(want) << error << " (ZUVO_UPDATE_GOLDEN=1 writes it)";
+  ASSERT_EQ(want->Width(), frame->Width());
+  ASSERT_EQ(want->Height(), frame->Height());
+  int bad = CountDifferent(*frame, *want, 8);
+  if (bad > frame->Width() * frame->Height() / 200) {
+    fs::path actual = fs::temp_directory_path() / "golden-canvas-actual.png";
+    (void)frame->SavePng(actual, error);
+    ADD_FAILURE() << bad << " pixels differ; this run's picture is " << actual;
+  }
+  // Readable: every label found a font with ink for every character.
+  for (Scene* s : engine.World().LoadedScenes())
+    for (GameObject* root : s->RootObjects())
+      for (Text* t : root->GetComponentsInChildren<Text>()) {
+        if (t->text.empty() || !t->IsActiveAndEnabled()) continue;
+        SCOPED_TRACE(ToUtf8(t->gameObject()->Name()));
+        ASSERT_TRUE(t->CurrentLabel());
+        EXPECT_FALSE(t->CurrentLabel()->layout.missingGlyphs);
+        for (const auto& g : t->CurrentLabel()->layout.glyphs) {
+          if (g.ch == U' ') continue;
+          EXPECT_TRUE(g.glyph && g.glyph->width > 0) << "blank glyph U+" << std::hex << int(g.ch);
+        }
+      }
+}
+
+TEST_F(DisplayTest, SoftwarePicturesAreTheSameEveryRun) {
+  Display* d = StartFixture(DisplayMode::Software);
+  engine.StepFrames(2);
+  auto first = d->Capture();
+  engine.StepFrames(3);
+  auto second = d->Capture();
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(CountDifferent(*first, *second, 0), 0);
+}
+
+TEST_F(DisplayTest, ScriptedTapsChangeTheScreenAndScreenshotsAreWritten) {
+  fs::path shots = TempDir("display-shots");
+  StartFixture(DisplayMode::Software, shots, 10);
+  std::string error;
+  auto script = InputScript::Load(kFixture / "tap.script", error);
+  ASSERT_TRUE(script) << error;
+  Input::SetScript(script);
+  for (int i = 0; i < 60 && !engine.QuitRequested(); ++i) engine.Step(1.0 / 60);
+  EXPECT_TRUE(engine.QuitRequested());
+  GameObject* done = GameObject::FindInScenes(u"Canvas/完成");
+  ASSERT_TRUE(done) << "the button's call showed the panel";
+  EXPECT_TRUE(GameObject::FindInScenes(u"Canvas/开关")->GetComponent<Toggle>()->IsOn());
+  EXPECT_EQ(GameObject::FindInScenes(u"Canvas/输入框")->GetComponent<InputField>()->text,
+            u"你好月亮");
+  Display::Uninstall();
+  for (const char* name : {"1-start.png", "2-button-tapped.png", "3-toggle-on.png", "4-typed.png",
+                           "frame-000010.png", "frame-000040.png"})
+    EXPECT_TRUE(fs::exists(shots / name)) << name;
+  auto shot = Bitmap::Load(shots / "4-typed.png", error);
+  ASSERT_TRUE(shot) << error;
+  EXPECT_EQ(shot->Width(), 1104);
+  fs::remove_all(shots);
+}
+
+TEST_F(DisplayTest, JpegScreenshotsAndTheNullBackend) {
+  fs::path dir = TempDir("display-jpeg");
+  Display* d = StartFixture(DisplayMode::Software);
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(d->SaveScreenshot(dir / "report.jpg", 60));
+  EXPECT_GT(fs::file_size(dir / "report.jpg"), 1000u);
+  EXPECT_FALSE(d->SaveScreenshot(dir / "missing-dir" / "x.png"));
+  Display* n = StartFixture(DisplayMode::Null);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(n->Mode(), DisplayMode::Null);
+  EXPECT_FALSE(n->Capture());
+  EXPECT_FALSE(n->SaveScreenshot(dir / "none.png"));
+  EXPECT_GT(n->LastFrame().Size(), 10u) << "the scene was drawn into the list";
+  fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "engine/render/input/InputScript.h"
+
+#include "engine/render/ui/Button.h"
+#include "engine/render/ui/Image.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class InputScriptTest : public rendertest::RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    DisplayOptions o;
+    o.mode = DisplayMode::Null;
+    o.width = 1104;  // half the reference: script pixels scale by 0.5
+    o.height = 621;
+    Display::Install(engine, o);
+  }
+};
+
+TEST_F(InputScriptTest, MalformedLinesAreRefusedWithTheirLine) {
+  struct Row {
+    const char* name;
+    const char* text;
+    const char* wantInError;
+  };
+  const Row rows[] = {
+      {"no frame", "tap 1 2", ":1:"},
+      {"negative frame", "-3 tap 1 2", "frame"},
+      {"unknown event", "\n\n5 wiggle 1 2", ":3: unknown event"},
+      {"missing coordinate", "5 tap 100", "X Y"},
+      {"trailing text", "5 tap 1 2 3", "X Y"},
+      {"unknown key", "5 key Hyper", "unknown key"},
+      {"drag without end", "5 drag 1 2 3", "drag needs"},
+      {"screenshot path", "5 screenshot ../x", "one plain word"},
+      {"empty text", "5 text", "needs some text"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(row.text, error, "s"));
+    EXPECT_NE(error.find(row.wantInError), std::string::npos) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(InputScript::Load("/nonexistent/file.script", error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(InputScriptTest, EventsComeAtTheirFramesInScreenPixels) {
+  std::string error;
+  auto script = InputScript::Parse(
+      "# a comment\n"
+      "3 tap 200 100   # top-left region\n"
+      "5 drag 0 0 100 0 2\n"
+      "9 key Escape\n"
+      "10 text 你好 # not a comment\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->LastFrame(), 10);
+  std::vector<std::vector<InputEvent>> frames(12);
+  for (int64_t f = 0; f < 12; ++f) script->EmitFrame(engine, f, frames[f]);
+  ASSERT_EQ(frames[3].size(), 1u);
+  EXPECT_EQ(frames[3][0].kind, InputEventKind::PointerDown);
+  EXPECT_EQ(frames[3][0].position, (Vec2{100, 621 - 50})) << "halved, y from the bottom";
+  EXPECT_EQ(frames[4][0].kind, InputEventKind::PointerUp);
+  EXPECT_EQ(frames[5][0].kind, InputEventKind::PointerDown);
+  EXPECT_EQ(frames[6][0].position.x, 25);
+  EXPECT_EQ(frames[7][0].position.x, 50);
+  EXPECT_EQ(frames[8][0].kind, InputEventKind::PointerUp);
+  EXPECT_EQ(frames[9][0].key, Key::Escape);
+  EXPECT_EQ(frames[10][0].kind, InputEventKind::KeyUp);
+  EXPECT_EQ(frames[10][1].text, u"你好 # not a comment");
+}
+
+TEST_F(InputScriptTest, TapsAnObjectByPathAndQuits) {
+  GameObject* canvas = MakeCanvas();
+  auto* rt = MakeRect(u"按钮", canvas, {300, -200}, {200, 100});
+  rt->gameObject()->AddComponent<Image>();
+  int clicks = 0;
+  rt->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  std::string error;
+  auto script = InputScript::Parse("2 tap @Canvas/按钮\n3 tap @Canvas/没有\n6 quit\n", error);
+  ASSERT_TRUE(script) << error;
+  script->SetStartFrame(engine.Time().FrameCount());
+  Input::SetScript(script);
+  for (int i = 0; i < 8 && !engine.QuitRequested(); ++i) engine.Step(1.0 / 60);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(engine.QuitRequested());
+  EXPECT_EQ(engine.Time().FrameCount(), script->LastFrame());
+  EXPECT_TRUE(script->Finished(script->LastFrame() + 1));
+}
+
+TEST_F(InputScriptTest, PolledStateFollowsTheEvents) {
+  Input::Inject(InputEvent::Down({10, 10}));
+  Input::Inject(InputEvent::KeyPress(Key::Escape));
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, Touch::Phase::Began);
+  EXPECT_TRUE(Input::BackPressed());
+  EXPECT_TRUE(Input::AnyKeyDown());
+  Input::Inject(InputEvent::Move({30, 10}));
+  engine.Step(1.0 / 60);
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::BackPressed());
+  EXPECT_TRUE(Input::GetKey(Key::Escape));
+  EXPECT_EQ(Input::GetTouch(0).phase, Touch::Phase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{20, 0}));
+  Input::Inject(InputEvent::Up({30, 10}));
+  Input::Inject(InputEvent::KeyRelease(Key::Escape));
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_TRUE(Input::GetKeyUp(Key::Escape));
+  EXPECT_EQ(Input::GetTouch(0).phase, Touch::Phase::Ended);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(Input::TouchCount(), 0);
+  // A quick second tap counts as a double tap.
+  Input::InjectTap({30, 10});
+  engine.Step(0.1);
+  EXPECT_EQ(Input::TapCount(), 2);
+  engine.Step(1);
+  Input::InjectTap({30, 10});
+  engine.Step(0.1);
+  EXPECT_EQ(Input::TapCount(), 1);
+}
+
+}  // namespace
