@@ -1,0 +1,24 @@
+#pragma once
+// One cached group of assets loaded together (DashboardMono::dictMyLoadAll): like MyLoadEntry,
+// with the group's assets in load order (never empty). Swept at every facade scene change.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/UserType.h"
+#include "engine/core/Assets.h"
+
+namespace zuvo {
+
+struct MyLoadAllEntry {
+  std::u16string userName;
+  UserType userType = UserType::CurrentGame;
+  std::vector<std::shared_ptr<engine::Asset>> myAssets;
+  std::u16string enteringTime;
+};
+
+using StringMyLoadAllDict = std::map<std::u16string, MyLoadAllEntry, std::less<>>;
+
+}  // namespace zuvo

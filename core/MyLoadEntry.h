@@ -1,0 +1,24 @@
+#pragma once
+// One cached single asset of the facade's scoped cache (DashboardMono::dictMyLoad, keyed
+// "path.TypeName"): the asset, its owner scope and the scope's owner name when it was last stored
+// or hit. The eviction service drops it once that scope's current owner name differs.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "data/UserType.h"
+#include "engine/core/Assets.h"
+
+namespace zuvo {
+
+struct MyLoadEntry {
+  std::u16string userName;  // "$" + owner value + "$" (HZuvo::GetAssetTypeNameByEnum)
+  UserType userType = UserType::CurrentGame;
+  std::shared_ptr<engine::Asset> myAsset;
+  std::u16string enteringTime;  // "HH:mm:ss" local time; for inspection only
+};
+
+using StringMyLoadDict = std::map<std::u16string, MyLoadEntry, std::less<>>;
+
+}  // namespace zuvo

@@ -1,0 +1,111 @@
+#include "services/HEvent.h"
+
+#include <algorithm>
+
+#include "core/HZuvo.h"
+#include "core/IDebug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Utf.h"
+#include "services/DashboardMono.h"
+
+namespace zuvo {
+
+engine::Ref<HEvent>& HEvent::Live() {
+  static engine::Ref<HEvent> live;
+  return live;
+}
+
+HEvent& HEvent::Me() {
+  engine::Ref<HEvent>& live = Live();
+  if (HEvent* known = live.Get(); known && !known->IsDestroyPending()) return *known;
+  for (engine::Scene* scene : engine::Engine::Current().World().LoadedScenes()) {
+    for (engine::GameObject* root : scene->RootObjects()) {
+      if (HEvent* found = root->GetComponentInChildren<HEvent>()) {
+        live.Reset(found);
+        return *found;
+      }
+    }
+  }
+  HEvent* added = HZuvo::Me().Dashboard().gameObject()->AddComponent<HEvent>();
+  live.Reset(added);
+  return *added;
+}
+
+void HEvent::Awake() {
+  if (!Live()) Live().Reset(this);
+}
+
+void HEvent::OnDestroy() {
+  if (Live().Get() == this) Live().Reset();
+}
+
+size_t HEvent::ListenerCount(std::u16string_view name) const {
+  auto it = _eventDict.find(name);
+  return it == _eventDict.end() ? 0 : it->second.listeners.size();
+}
+
+bool HEvent::AddListener(std::u16string_view name, std::shared_ptr<Listener> listener,
+                         std::type_index kind) {
+  auto it = _eventDict.find(name);
+  if (it == _eventDict.end()) {
+    Entry entry;
+    entry.kind = kind;
+    entry.listeners.push_back(std::move(listener));
+    _eventDict.emplace(std::u16string(name), std::move(entry));
+    return true;
+  }
+  if (it->second.kind != kind) {
+    IDebug::Debug::LogError(u"[HEvent] refused a listener of another kind for " +
+                            std::u16string(name));
+    return false;
+  }
+  it->second.listeners.push_back(std::move(listener));
+  return true;
+}
+
+void HEvent::RemoveListener(std::u16string_view name, const Identity& id, std::type_index kind) {
+  auto it = _eventDict.find(name);
+  if (it == _eventDict.end() || it->second.kind != kind) return;
+  auto& listeners = it->second.listeners;
+  for (auto l = listeners.rbegin(); l != listeners.rend(); ++l) {
+    if ((*l)->id == id) {
+      (*l)->removed = true;  // a trigger running now skips it
+      listeners.erase(std::next(l).base());
+      break;
+    }
+  }
+  if (listeners.empty()) _eventDict.erase(it);
+}
+
+void HEvent::Trigger(std::u16string_view name, bool removeAfterTrigger) {
+  TriggerListeners(name, typeid(void), nullptr, removeAfterTrigger);
+}
+
+void HEvent::TriggerListeners(std::u16string_view name, std::type_index kind, const void* argument,
+                              bool removeAfterTrigger) {
+  auto it = _eventDict.find(name);
+  if (it == _eventDict.end() || it->second.kind != kind) return;
+  // A snapshot: listeners may add and remove listeners (and themselves) while it runs.
+  const std::vector<std::shared_ptr<Listener>> snapshot = it->second.listeners;
+  for (const auto& l : snapshot) {
+    if (l->removed) continue;
+    if (l->tiedToObject && !l->life) {
+      l->removed = true;  // its object is gone; calling it would touch freed memory
+      continue;
+    }
+    l->call(argument);
+  }
+  it = _eventDict.find(name);  // the entry may have gone meanwhile
+  if (it == _eventDict.end()) return;
+  auto& listeners = it->second.listeners;
+  std::erase_if(listeners, [&](const std::shared_ptr<Listener>& l) {
+    bool covered =
+        removeAfterTrigger && std::find(snapshot.begin(), snapshot.end(), l) != snapshot.end();
+    if (covered) l->removed = true;
+    return covered || l->removed;
+  });
+  if (listeners.empty()) _eventDict.erase(it);
+}
+
+}  // namespace zuvo

@@ -1,0 +1,116 @@
+#pragma once
+// The common ground of the facade, service and diagnostics tests: a fresh engine stepped by hand,
+// an in-memory preference store, a pinned local clock, a fresh facade with empty seams, reset
+// probes, and the log lines of the test.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "core/HZuvo.h"
+#include "core/IDebug.h"
+#include "core/LocalClock.h"
+#include "data/AllConst.h"
+#include "data/HPrefs.h"
+#include "diagnostics/ZuvoBacktraceReporter.h"
+#include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"
+#include "diagnostics/ZuvoFlowProbe_zandor_20260818.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Utf.h"
+#include "services/DashboardMono.h"
+
+namespace zuvotest {
+
+// 2026-03-07 09:05:07 local time.
+inline std::tm FixedNow() {
+  std::tm t{};
+  t.tm_year = 2026 - 1900;
+  t.tm_mon = 2;
+  t.tm_mday = 7;
+  t.tm_hour = 9;
+  t.tm_min = 5;
+  t.tm_sec = 7;
+  return t;
+}
+
+class FacadeTest : public ::testing::Test {
+ public:
+  static constexpr double kFrame = 1.0 / 60;
+
+ protected:
+  void SetUp() override {
+    engine::Log::SetEchoToStdout(false);
+    engine::Preferences::SetApp(&store);
+    engine.Assets().SetRoot(ZUVO_SOURCE_DIR "/tests/fixtures/facade");
+    engine.Scenes().RegisterScenesInContent();
+    ResetGlobals();
+    zuvo::LocalClock::Set(FixedNow);
+    listener_ =
+        engine::Log::AddListener([this](const engine::LogMessage& m) { messages.push_back(m); });
+  }
+  void TearDown() override {
+    engine::Log::RemoveListener(listener_);
+    ResetGlobals();
+    zuvo::LocalClock::Set({});
+    engine::Preferences::SetApp(nullptr);
+  }
+  static void ResetGlobals() {
+    zuvo::HZuvo::ResetStaticVariables();
+    zuvo::HZuvo::seams = {};
+    zuvo::DashboardMono::seams = {};
+    zuvo::HPrefs::Me().hooks = {};
+    zuvo::HPrefs::Me().EmptyCurrentWordAvailable();
+    zuvo::HPrefs::Me().EmptyCurrentPoetryAvailable();
+    zuvo::IDebug::Debug::isEnabled = true;
+    zuvo::ZuvoCoroutineTracker_zandor_20260818::Reset();
+    zuvo::ZuvoFlowProbe_zandor_20260818::Reset();
+    zuvo::ZuvoBacktraceReporter::deliver = {};
+    zuvo::ZuvoBacktraceReporter::deviceModel = {};
+    zuvo::ZuvoBacktraceReporter::ClearLogBuffer();
+    zuvo::AllConst::SEND_NOW_IF_CONTAINS.clear();
+  }
+
+  void Step(int frames = 1) { engine.StepFrames(frames, kFrame); }
+  void StepSeconds(double seconds) { engine.StepSeconds(seconds, kFrame); }
+
+  zuvo::HZuvo& Facade() { return zuvo::HZuvo::Me(); }
+  zuvo::DashboardMono& Dashboard() { return zuvo::HZuvo::Me().Dashboard(); }
+
+  // Lines logged since SetUp whose text contains `part`.
+  int CountLogged(std::string_view part) const {
+    int n = 0;
+    for (const auto& m : messages)
+      if (m.text.find(part) != std::string::npos) ++n;
+    return n;
+  }
+  bool Logged(std::string_view part) const { return CountLogged(part) > 0; }
+
+  // Root objects named `name` in every loaded scene.
+  static int CountRoots(std::u16string_view name) {
+    int n = 0;
+    for (engine::Scene* s : engine::Engine::Current().World().LoadedScenes())
+      for (engine::GameObject* g : s->RootObjects())
+        if (g->Name() == name && !g->IsDestroyPending()) ++n;
+    return n;
+  }
+
+  std::u16string Pref(std::u16string_view key) const {
+    return engine::ToUtf16(store.GetString(engine::ToUtf8(key)));
+  }
+  void SetPref(std::u16string_view key, std::u16string_view value) {
+    store.SetString(engine::ToUtf8(key), engine::ToUtf8(value));
+  }
+
+  engine::Engine engine;
+  engine::Preferences store;
+  std::vector<engine::LogMessage> messages;
+
+ private:
+  int listener_ = 0;
+};
+
+}  // namespace zuvotest
