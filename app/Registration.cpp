@@ -1,11 +1,20 @@
 #include "app/Registration.h"
 
+#include "app/FacadeDemo.h"
+#include "core/HZuvo.h"
+#include "diagnostics/ZuvoBacktraceReporter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/input/InputScript.h"
+#include "services/DashboardMono.h"
+#include "services/GCMono.h"
+#include "services/HEvent.h"
+#include "services/HZuvoTimer.h"
+#include "services/PooledGameObjectsMono.h"
+#include "services/SceneLoadTimer.h"
 
 namespace zuvo {
 
@@ -13,6 +22,14 @@ void RegisterComponents() {
   // Component types named in content files register here as their subsystems land.
   engine::AudioSystem::RegisterComponents();
   engine::RegisterRenderTypes();
+  engine::ComponentType::Register<DashboardMono>("DashboardMono");
+  engine::ComponentType::Register<GCMono>("GCMono");
+  engine::ComponentType::Register<SceneLoadTimer>("SceneLoadTimer");
+  engine::ComponentType::Register<HEvent>("HEvent");
+  engine::ComponentType::Register<HZuvoTimer>("HZuvoTimer");
+  engine::ComponentType::Register<PooledGameObjectsMono>("PooledGameObjectsMono");
+  engine::ComponentType::Register<ZuvoBacktraceReporter>("ZuvoBacktraceReporter");
+  engine::ComponentType::Register<FacadeDemo>("FacadeDemo");
 }
 
 void InstallServices(engine::Engine& engine, const AppOptions& options) {
@@ -35,6 +52,12 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
       engine::Log::Error("[App] no scripted input: " + error);
     }
   }
+  // The preference layer's mirrors and hooks reach the facade and its state object.
+  HZuvo::InstallPrefsHooks();
+  // The error collector lives for the run (it keeps its object across scene loads) and hooks
+  // the engine's task failures and error log lines.
+  engine::GameObject::Create(std::u16string(ZuvoBacktraceReporter::kObjectName))
+      ->AddComponent<ZuvoBacktraceReporter>();
 }
 
 }  // namespace zuvo
