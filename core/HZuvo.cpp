@@ -158,9 +158,9 @@ void HZuvo::StopAllCoroutines() {
   Dashboard().StopFacadeTasks();
 }
 
-engine::TaskHandle HZuvo::MyInvoke(std::function<void()> action, float delay) {
-  return Dashboard().RunFacadeTask(InvokeLater(std::move(action), delay), "HZuvo.MyInvoke",
-                                   std::source_location::current());
+engine::TaskHandle HZuvo::MyInvoke(std::function<void()> action, float delay,
+                                   std::source_location where) {
+  return Dashboard().RunFacadeTask(InvokeLater(std::move(action), delay), "HZuvo.MyInvoke", where);
 }
 
 HZuvoTimer* HZuvo::CreateAndBeginTimer(std::function<void()> action, engine::GameObject* owner,

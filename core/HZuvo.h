@@ -101,7 +101,9 @@ class HZuvo {
   void StopAllCoroutines();
   // Runs `action` once after `delay` seconds of game time, never inside this call (a delay of 0
   // or less still waits a frame). Untracked.
-  engine::TaskHandle MyInvoke(std::function<void()> action, float delay);
+  // The call site is the task's launch point in failure traces.
+  engine::TaskHandle MyInvoke(std::function<void()> action, float delay,
+                              std::source_location where = std::source_location::current());
   // Adds a reminder timer to the state object: `times` firings, `interval` rounded to whole
   // seconds (halves to even), first firing `delayTime` seconds after the call (later frame).
   HZuvoTimer* CreateAndBeginTimer(std::function<void()> action, engine::GameObject* owner,
