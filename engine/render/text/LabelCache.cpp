@@ -57,27 +57,31 @@ std::shared_ptr<Label> LabelCache::Rasterize(std::u16string_view text,
     if (!g.glyph || g.glyph->width == 0) continue;
     int gx = int(std::lround(g.x)) + g.glyph->left - x0;
     int gy = int(std::lround(g.baseline)) - g.glyph->top - y0;
-    float cr = Clamp01(g.color.r) * 255, cg = Clamp01(g.color.g) * 255,
-          cb = Clamp01(g.color.b) * 255, ca = Clamp01(g.color.a);
+    const uint32_t cr = uint32_t(std::lround(Clamp01(g.color.r) * 255));
+    const uint32_t cg = uint32_t(std::lround(Clamp01(g.color.g) * 255));
+    const uint32_t cb = uint32_t(std::lround(Clamp01(g.color.b) * 255));
+    const uint32_t ca = uint32_t(std::lround(Clamp01(g.color.a) * 255));
+    const uint32_t rgb = (cr << 16) | (cg << 8) | cb;
     const FontFace::Glyph& gl = *g.glyph;
     for (int y = 0; y < gl.height; ++y) {
-      uint32_t* row = bitmap->Row(gy + y);
+      uint32_t* row = bitmap->Row(gy + y) + gx;
       const uint8_t* src = gl.alpha.data() + size_t(y) * gl.width;
       for (int x = 0; x < gl.width; ++x) {
         if (!src[x]) continue;
-        float sa = src[x] / 255.f * ca;
-        uint32_t d = row[gx + x];
-        float da = (d >> 24) / 255.f;
-        // Straight-alpha "over": the label keeps the text's own colour at its soft edges.
-        float oa = sa + da * (1 - sa);
-        float k = oa > 0 ? 1 / oa : 0;
-        float dr = float((d >> 16) & 255), dg = float((d >> 8) & 255), db = float(d & 255);
-        uint32_t r = uint32_t(std::lround((cr * sa + dr * da * (1 - sa)) * k));
-        uint32_t gg = uint32_t(std::lround((cg * sa + dg * da * (1 - sa)) * k));
-        uint32_t b = uint32_t(std::lround((cb * sa + db * da * (1 - sa)) * k));
-        uint32_t a = uint32_t(std::lround(oa * 255));
-        row[gx + x] =
-            (a << 24) | (std::min(r, 255u) << 16) | (std::min(gg, 255u) << 8) | std::min(b, 255u);
+        uint32_t sa = (src[x] * ca + 127) / 255;
+        uint32_t d = row[x];
+        uint32_t da = d >> 24;
+        if (da == 0) {  // the usual case: glyphs seldom overlap
+          row[x] = (sa << 24) | rgb;
+          continue;
+        }
+        // Straight-alpha "over", so soft edges keep the text's own colour.
+        float fsa = sa / 255.f, fda = da / 255.f * (1 - fsa), oa = fsa + fda;
+        auto mix = [&](uint32_t c, uint32_t dc) {
+          return std::min(255u, uint32_t(std::lround((c * fsa + dc * fda) / oa)));
+        };
+        row[x] = (uint32_t(std::lround(oa * 255)) << 24) | (mix(cr, (d >> 16) & 255) << 16) |
+                 (mix(cg, (d >> 8) & 255) << 8) | mix(cb, d & 255);
       }
     }
   }

@@ -1,0 +1,176 @@
+// The render goals, each beside its baseline in the same run:
+//  (a) a 2208x1242 frame of 1,000 tinted alpha-blended 64-px sprites and 200 labels through the
+//      engine vs raw SDL calls (RawSdlFrame.cpp), on the software renderer and on OpenGL offscreen;
+//  (b) the engine's CPU share of that frame (layout, hit-test data, draw list) on the null backend
+//      vs filling the same draw list from a flat array;
+//  (c) labels: unchanged labels over 100 frames (cache hit rate), and one changed 35-character
+//      label laid out and rasterised vs raw SDL_ttf rendering of it.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "BenchCanvas.h"
+#include "BenchContent.h"
+#include "RawSdlFrame.h"
+#include "engine/core/Utf.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/text/LabelCache.h"
+
+using namespace benchrender;
+
+namespace {
+
+BenchCanvas& Canvas() {
+  static BenchCanvas canvas;
+  return canvas;
+}
+
+std::unique_ptr<engine::SdlBackend> MakeBackend(bool gl, std::string& error) {
+  return gl ? engine::SdlBackend::CreateOffscreenGl(kWidth, kHeight, error)
+            : engine::SdlBackend::CreateSoftware(kWidth, kHeight, error);
+}
+
+// OpenGL queues work: reading one pixel waits until the frame is really drawn.
+void Finish(SDL_Renderer* r) {
+  uint32_t px;
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+}
+
+void EngineFrame(benchmark::State& state, bool gl) {
+  std::string error;
+  auto backend = MakeBackend(gl, error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  BenchCanvas& canvas = Canvas();
+  engine::Color clear = engine::Color::FromBytes(32, 40, 48);
+  canvas.BuildFrame();
+  backend->Render(canvas.List(), clear);  // textures made outside the timing
+  for (auto _ : state) {
+    canvas.BuildFrame();
+    backend->Render(canvas.List(), clear);
+    Finish(backend->Renderer());
+  }
+  state.counters["draws"] = double(backend->DrawCalls());
+}
+
+void RawFrame(benchmark::State& state, bool gl) {
+  std::string error;
+  auto backend = MakeBackend(gl, error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  RawSdlFrame raw(backend->Renderer());
+  if (!raw.Ok()) {
+    state.SkipWithError("raw frame set-up failed");
+    return;
+  }
+  raw.Draw();
+  for (auto _ : state) {
+    raw.Draw();
+    Finish(backend->Renderer());
+  }
+}
+
+void BM_FrameEngineSoftware(benchmark::State& s) {
+  EngineFrame(s, false);
+}
+void BM_FrameRawSdlSoftware(benchmark::State& s) {
+  RawFrame(s, false);
+}
+void BM_FrameEngineOpenGl(benchmark::State& s) {
+  EngineFrame(s, true);
+}
+void BM_FrameRawSdlOpenGl(benchmark::State& s) {
+  RawFrame(s, true);
+}
+
+void BM_EngineCpuNullBackend(benchmark::State& state) {
+  BenchCanvas& canvas = Canvas();
+  for (auto _ : state) {
+    canvas.BuildFrame();
+    benchmark::DoNotOptimize(canvas.List().Size());
+  }
+  state.counters["commands"] = double(canvas.List().Size());
+}
+
+void BM_DrawListFromFlatArray(benchmark::State& state) {
+  const auto sprites = SpriteSpots();
+  const auto labels = LabelSpots();
+  engine::DrawList list;
+  for (auto _ : state) {
+    list.Clear();
+    for (const auto& s : sprites)
+      list.AddQuad(nullptr, 0, 0, kSpriteSize, kSpriteSize, s.x, s.y, kSpriteSize, kSpriteSize,
+                   {s.r, s.g, s.b, s.a});
+    for (const auto& l : labels) list.AddQuad(nullptr, 0, 0, 200, 30, l.x, l.y, 200, 30, {});
+    benchmark::DoNotOptimize(list.Size());
+  }
+}
+
+void BM_UnchangedLabels100Frames(benchmark::State& state) {
+  BenchCanvas& canvas = Canvas();
+  auto& cache = engine::LabelCache::Shared();
+  uint64_t hits = 0, misses = 0;
+  for (auto _ : state) {
+    auto before = cache.GetStats();
+    for (int f = 0; f < 100; ++f) canvas.BuildFrame();
+    auto after = cache.GetStats();
+    hits += after.hits - before.hits;
+    misses += after.misses - before.misses;
+  }
+  state.counters["hit_rate"] = hits + misses ? double(hits) / double(hits + misses) : 0;
+  state.counters["rasterised"] = double(misses) / double(state.iterations());
+}
+
+// 35 UTF-16 units of Chinese and pinyin, different every round.
+std::u16string Label35(int64_t round) {
+  std::u16string t = u"床前明月光，疑是地上霜。nǐ hǎo lǜ sè chūn tiān ";
+  return t.substr(0, 32) + engine::ToUtf16(std::to_string(100 + round % 900));
+}
+
+void BM_ChangedLabel35Engine(benchmark::State& state) {
+  engine::TextSettings s;
+  s.font = "FangZheng_Kaiti_SDF";
+  s.size = 40;
+  s.width = 2000;
+  s.height = 100;
+  auto& cache = engine::LabelCache::Shared();
+  int64_t round = 0;
+  cache.Get("warm", Label35(0), s);
+  for (auto _ : state) {
+    std::u16string text = Label35(++round);
+    // A new key every time: laid out and rasterised, as a changed label is.
+    auto label = cache.Get(std::to_string(round) + "|label", text, s);
+    benchmark::DoNotOptimize(label.get());
+  }
+  cache.Clear();
+  state.counters["units"] = double(Label35(0).size());
+}
+
+void BM_ChangedLabel35RawTtf(benchmark::State& state) {
+  RawTtfLabel raw("/usr/share/fonts/truetype/arphic/ukai.ttc", 0, 40);
+  if (!raw.Ok()) {
+    state.SkipWithError("font");
+    return;
+  }
+  int64_t round = 0;
+  raw.Render(engine::ToUtf8(Label35(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(raw.Render(engine::ToUtf8(Label35(++round))));
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrameEngineSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameRawSdlSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameEngineOpenGl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameRawSdlOpenGl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineCpuNullBackend)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawListFromFlatArray)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnchangedLabels100Frames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangedLabel35Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangedLabel35RawTtf)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
