@@ -118,6 +118,7 @@ void ZuvoBacktraceReporter::Awake() {
       r->OnIntercept(&report);
     }
   });
+  sceneWatch_.Subscribe([](engine::Scene&, engine::LoadSceneMode) {});
   hooked_ = true;
 }
 
@@ -126,6 +127,7 @@ void ZuvoBacktraceReporter::OnDestroy() {
   engine::Log::RemoveListener(logListener_);
   engine::Engine::Current().Tasks().SetFailureHook(nullptr);
   hooked_ = false;
+  sceneWatch_.Reset();
   if (LiveReporter().Get() == this) LiveReporter().Reset();
 }
 
@@ -142,6 +144,10 @@ void ZuvoBacktraceReporter::Update() {
 // ---- records ----
 
 std::string ZuvoBacktraceReporter::SceneName() {
+  // While the engine tears down its scene manager is gone before the objects: an error logged by
+  // a dying component then names no scene.
+  ZuvoBacktraceReporter* r = Instance();
+  if (r && !r->sceneWatch_.Active()) return "?";
   return engine::ToUtf8(engine::Engine::Current().Scenes().ActiveSceneName());
 }
 

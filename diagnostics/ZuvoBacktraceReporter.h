@@ -33,6 +33,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
+#include "services/SceneLoadedSubscription.h"
 
 namespace zuvo {
 
@@ -119,6 +120,8 @@ class ZuvoBacktraceReporter : public engine::Component, public IErrorMonitoring 
   int logListener_ = 0;
   bool hooked_ = false;
   std::thread::id mainThread_;
+  // Held only to learn when the engine's scene manager is gone (engine teardown).
+  SceneLoadedSubscription sceneWatch_;
 };
 
 }  // namespace zuvo

@@ -225,4 +225,26 @@ TEST_F(ReporterTest, AGoneReporterUnhooksTheEngine) {
   EXPECT_TRUE(delivered.empty());
 }
 
+// Logs an error and throws while the engine tears down around it.
+struct NoisyOnTeardown : engine::Component {
+  void OnDisable() override { throw std::runtime_error("bye"); }
+  void OnDestroy() override { engine::Log::Error("[Noisy] destroyed"); }
+};
+
+class ReporterTeardownTest : public zuvotest::FacadeTest {};
+
+TEST_F(ReporterTeardownTest, ErrorsDuringEngineTeardownAreSafe) {
+  {
+    engine::Engine own;  // current until it goes
+    engine::GameObject::Create(u"收集报错信息")->AddComponent<Reporter>();
+    // Kept after the reporter, so it goes first while the reporter still listens.
+    engine::GameObject* noisy = engine::GameObject::Create(u"吵闹");
+    noisy->AddComponent<NoisyOnTeardown>();
+    engine::DontDestroyOnLoad(noisy);
+    own.Step(kFrame);
+  }
+  EXPECT_EQ(Reporter::Instance(), nullptr);
+  EXPECT_TRUE(Logged("[Noisy] destroyed"));
+}
+
 }  // namespace
