@@ -13,78 +13,60 @@ TweenRecord& Make(Tween& out, TweenShape shape, TweenSink sink, int dims, float 
   return *m.Find(out);
 }
 
-void Target(TweenRecord& r, const float* to, int dims, uint8_t mask) {
-  for (int i = 0; i < dims; ++i) r.end[i] = to[i];
-  r.mask = mask;
-}
-
 void WarnWithoutSetter(bool missing, const char* what) {
   if (missing)
     Log::Warning(std::string("[PropertyTweens] ") + what + " without a setter does nothing");
 }
 
-Tween Vec2Tween(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, uint8_t mask,
-                float duration) {
-  WarnWithoutSetter(!set, "a Vec2 tween");
-  Tween t;
-  TweenRecord& r = Make(t, TweenShape::Lerp, TweenSink::Vec2, 2, duration);
-  const float v[2] = {to.x, to.y};
-  Target(r, v, 2, mask);
-  r.Cold().getVec2 = std::move(get);
-  r.cold->setVec2 = std::move(set);
-  return t;
+template <class V>
+Tween Functions(std::function<V()> get, std::function<void(V)> set, V to, uint8_t mask,
+                float duration, const char* what) {
+  WarnWithoutSetter(!set, what);
+  float end[4] = {0, 0, 0, 0};
+  ToFloats<V>(to, end);
+  return TweenAccessed(std::make_unique<FunctionAccessor<V>>(std::move(get), std::move(set)),
+                       kTweenDims<V>, end, mask, duration);
 }
 
 }  // namespace
 
+Tween TweenAccessed(std::unique_ptr<TweenAccessor> accessor, int dims, const float* to,
+                    uint8_t mask, float duration) {
+  Tween t;
+  TweenRecord& r = Make(t, TweenShape::Lerp, TweenSink::Accessor, dims, duration);
+  for (int i = 0; i < dims; ++i) r.end[i] = to[i];
+  r.mask = mask;
+  r.accessor = std::move(accessor);
+  return t;
+}
+
 Tween TweenFloat(std::function<float()> get, std::function<void(float)> set, float to,
                  float duration) {
-  WarnWithoutSetter(!set, "a float tween");
-  Tween t;
-  TweenRecord& r = Make(t, TweenShape::Lerp, TweenSink::Float, 1, duration);
-  Target(r, &to, 1, 1);
-  r.Cold().getFloat = std::move(get);
-  r.cold->setFloat = std::move(set);
-  return t;
+  return Functions<float>(std::move(get), std::move(set), to, 1, duration, "a float tween");
 }
 
 Tween TweenVec2(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float duration) {
-  return Vec2Tween(std::move(get), std::move(set), to, 3, duration);
+  return Functions<Vec2>(std::move(get), std::move(set), to, 3, duration, "a Vec2 tween");
 }
 
 Tween TweenVec3(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration) {
-  WarnWithoutSetter(!set, "a Vec3 tween");
-  Tween t;
-  TweenRecord& r = Make(t, TweenShape::Lerp, TweenSink::Vec3, 3, duration);
-  const float v[3] = {to.x, to.y, to.z};
-  Target(r, v, 3, 7);
-  r.Cold().getVec3 = std::move(get);
-  r.cold->setVec3 = std::move(set);
-  return t;
+  return Functions<Vec3>(std::move(get), std::move(set), to, 7, duration, "a Vec3 tween");
 }
 
 Tween TweenColor(std::function<Color()> get, std::function<void(Color)> set, Color to,
                  float duration) {
-  WarnWithoutSetter(!set, "a colour tween");
-  Tween t;
-  TweenRecord& r = Make(t, TweenShape::Lerp, TweenSink::Color, 4, duration);
-  const float v[4] = {to.r, to.g, to.b, to.a};
-  Target(r, v, 4, 15);
-  r.Cold().getColor = std::move(get);
-  r.cold->setColor = std::move(set);
-  return t;
+  return Functions<Color>(std::move(get), std::move(set), to, 15, duration, "a colour tween");
 }
 
 Tween TweenFade(std::function<Color()> get, std::function<void(Color)> set, float alpha,
                 float duration) {
-  Tween t = TweenColor(std::move(get), std::move(set), Color(0, 0, 0, alpha), duration);
-  if (TweenRecord* r = TweenManager::Current().Find(t)) r->mask = 8;
-  return t;
+  return Functions<Color>(std::move(get), std::move(set), Color(0, 0, 0, alpha), 8, duration,
+                          "a fade");
 }
 
 Tween TweenFade(std::function<float()> get, std::function<void(float)> set, float to,
                 float duration) {
-  return TweenFloat(std::move(get), std::move(set), to, duration);
+  return Functions<float>(std::move(get), std::move(set), to, 1, duration, "a fade");
 }
 
 Tween TweenText(std::function<std::u16string()> get, std::function<void(const std::u16string&)> set,
@@ -115,22 +97,22 @@ Tween TweenCounter(float from, float to, float duration,
 
 Tween TweenAnchorPos(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
                      float duration) {
-  return Vec2Tween(std::move(get), std::move(set), to, 3, duration);
+  return Functions<Vec2>(std::move(get), std::move(set), to, 3, duration, "an anchored move");
 }
 
 Tween TweenAnchorPosX(std::function<Vec2()> get, std::function<void(Vec2)> set, float to,
                       float duration) {
-  return Vec2Tween(std::move(get), std::move(set), {to, 0}, 1, duration);
+  return Functions<Vec2>(std::move(get), std::move(set), {to, 0}, 1, duration, "an anchored move");
 }
 
 Tween TweenAnchorPosY(std::function<Vec2()> get, std::function<void(Vec2)> set, float to,
                       float duration) {
-  return Vec2Tween(std::move(get), std::move(set), {0, to}, 2, duration);
+  return Functions<Vec2>(std::move(get), std::move(set), {0, to}, 2, duration, "an anchored move");
 }
 
 Tween TweenSizeDelta(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
                      float duration) {
-  return Vec2Tween(std::move(get), std::move(set), to, 3, duration);
+  return Functions<Vec2>(std::move(get), std::move(set), to, 3, duration, "a size tween");
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 //   TweenFade(imageRef, &Image::Color, &Image::SetColor, 0.f, 0.5f);
 //   TweenFade(sourceRef, &AudioSource::Volume, &AudioSource::SetVolume, 1.f, 0.8f);
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenAccessor.h"
 
 namespace engine {
 
@@ -64,56 +66,33 @@ Tween TweenProperty(const Ref<T>& target, Get get, Set set, V to, float duration
 template <class T, class Get, class Set>
 Tween TweenFade(const Ref<T>& target, Get get, Set set, float to, float duration);
 
-// ---- implementation of the templates ----
-
-namespace tweenbind {
-
-template <class T, class Get>
-using ValueOf = std::decay_t<std::invoke_result_t<Get&, T&>>;
-
-template <class T, class Get>
-std::function<ValueOf<T, Get>()> Getter(const Ref<T>& target, Get get) {
-  return [target, get]() -> ValueOf<T, Get> {
-    T* object = target.Get();
-    return object ? std::invoke(get, *object) : ValueOf<T, Get>{};
-  };
-}
-
-template <class V, class T, class Set>
-std::function<void(V)> Setter(const Ref<T>& target, Set set) {
-  return [target, set](V v) {
-    if (T* object = target.Get()) std::invoke(set, *object, v);
-  };
-}
-
-}  // namespace tweenbind
+// The common maker behind every property tween: the accessor, the end value (`dims` floats) and
+// which components it writes.
+Tween TweenAccessed(std::unique_ptr<TweenAccessor> accessor, int dims, const float* to,
+                    uint8_t mask, float duration);
 
 template <class T, class Get, class Set, class V>
 Tween TweenProperty(const Ref<T>& target, Get get, Set set, V to, float duration) {
-  using Value = tweenbind::ValueOf<T, Get>;
-  auto g = tweenbind::Getter(target, get);
-  auto s = tweenbind::Setter<Value>(target, set);
-  Tween t;
-  if constexpr (std::is_same_v<Value, float>) {
-    t = TweenFloat(std::move(g), std::move(s), static_cast<float>(to), duration);
-  } else if constexpr (std::is_same_v<Value, Vec2>) {
-    t = TweenVec2(std::move(g), std::move(s), Vec2(to), duration);
-  } else if constexpr (std::is_same_v<Value, Vec3>) {
-    t = TweenVec3(std::move(g), std::move(s), Vec3(to), duration);
-  } else {
-    static_assert(std::is_same_v<Value, Color>, "tweens take float, Vec2, Vec3 or Color");
-    t = TweenColor(std::move(g), std::move(s), Color(to), duration);
-  }
+  using Accessor = MemberAccessor<T, Get, Set>;
+  using Value = typename Accessor::Value;
+  float end[4] = {0, 0, 0, 0};
+  ToFloats<Value>(Value(to), end);
+  constexpr int dims = kTweenDims<Value>;
+  Tween t = TweenAccessed(std::make_unique<Accessor>(target, get, set), dims, end,
+                          static_cast<uint8_t>((1u << dims) - 1), duration);
   return t.SetTarget(target);
 }
 
 template <class T, class Get, class Set>
 Tween TweenFade(const Ref<T>& target, Get get, Set set, float to, float duration) {
-  using Value = tweenbind::ValueOf<T, Get>;
+  using Accessor = MemberAccessor<T, Get, Set>;
+  using Value = typename Accessor::Value;
   static_assert(std::is_same_v<Value, float> || std::is_same_v<Value, Color>,
                 "a fade takes a float or a Color property");
-  Tween t = TweenFade(tweenbind::Getter(target, get), tweenbind::Setter<Value>(target, set), to,
-                      duration);
+  const float end[4] = {to, 0, 0, to};
+  constexpr int dims = kTweenDims<Value>;
+  Tween t = TweenAccessed(std::make_unique<Accessor>(target, get, set), dims, end,
+                          dims == 4 ? 8 : 1, duration);
   return t.SetTarget(target);
 }
 

@@ -140,7 +140,10 @@ Tween& Tween::SetLink(const Object* link) {
 
 Tween& Tween::SetLinkLife(const std::shared_ptr<Lifeline>& life) {
   TWEEN_ACCESS(a)
-  if (a) a.record->Cold().link = life;
+  if (a) {
+    a.record->link = life;
+    a.record->linked = static_cast<bool>(life);
+  }
   return *this;
 }
 

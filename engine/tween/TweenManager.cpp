@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <exception>
 #include <limits>
 #include <string>
@@ -12,6 +13,10 @@
 #include "engine/tween/TweenShapes.h"
 
 namespace engine {
+
+static_assert(sizeof(TweenRecord) == 3 * 64, "keep the tween record at three cache lines");
+static_assert(offsetof(TweenRecord, linked) == 7 && sizeof(bool) == 1,
+              "the frame step reads the record's first eight bytes as one word");
 
 double TweenRecord::Span() const {
   if (duration <= 0) return 0;
@@ -125,6 +130,7 @@ Tween TweenManager::Make(TweenShape shape, TweenSink sink, int dims, float durat
   r.dims = static_cast<uint8_t>(std::clamp(dims, 1, 4));
   r.mask = static_cast<uint8_t>((1u << r.dims) - 1);
   r.duration = duration;
+  r.inverse = duration > 0 ? 1 / duration : 0;
   r.ease = EaseFunctionOf(defaultEase_);
   roots_.push_back(slot);
   return HandleOf(slot);
@@ -158,16 +164,68 @@ void TweenManager::Step(float dt, float unscaledDt) {
   }
   if (dirty_) Sweep();
   ++busy_;
+  constexpr size_t kLookAhead = 6;
   // Tweens made by callbacks of this step join roots_ behind `count` and start next step.
   const size_t count = roots_.size();
   for (size_t i = 0; i < count; ++i) {
+    // Lifelines and accessors sit all over the heap: ask for them a few tweens ahead, so their
+    // loads below hit the cache.
+    if (i + kLookAhead < count) {
+      const TweenRecord& ahead = At(roots_[i + kLookAhead]);
+      __builtin_prefetch(ahead.life.get());
+      __builtin_prefetch(ahead.accessor.get());
+      __builtin_prefetch(ahead.cold.get());  // a sequence's entries
+    }
     const uint32_t slot = roots_[i];
-    const TweenRecord& r = At(slot);
-    if (r.state != TweenState::Active || !r.playing || r.complete || r.nested) continue;
-    StepRoot(slot, r.unscaled ? unscaledDt : dt);
+    TweenRecord& r = At(slot);
+    const float frame = r.unscaled ? unscaledDt : dt;
+    if (r.Word() == TweenRecord::FastWord(false)) {
+      try {
+        if (AdvanceInsideLoop(r, static_cast<double>(frame) * r.timeScale)) continue;
+      } catch (...) {
+        Log::Error("[TweenManager] a tween's setter threw; tween killed");
+        KillSlot(slot, false);
+        continue;
+      }
+    } else if (r.state != TweenState::Active || !r.playing || r.complete || r.nested) {
+      continue;
+    }
+    StepRoot(slot, frame);
   }
   --busy_;
   if (dirty_) Sweep();
+}
+
+// Most frames of most tweens: started, a plain lerp, no per-frame callback, still inside the
+// current loop. Done here in one go; anything else returns false, untouched, for the general
+// path. `advance` is the frame's time for a root, the move of the play head for a child.
+[[gnu::always_inline, gnu::flatten]] inline bool TweenManager::AdvanceInsideLoop(TweenRecord& r,
+                                                                                 double advance) {
+  // The caller has checked Word(): a started plain lerp, not broken, without a link.
+  if ((r.callbacks & kOnUpdate) || (r.life && !r.life->object)) return false;
+  const float step = static_cast<float>(advance);
+  const float local = r.loopTime + step;
+  if (!(step > 0) || !(local < r.duration)) return false;
+  r.time += advance;
+  r.loopTime = local;
+  float t = local * r.inverse;
+  const bool backwards = (r.loopType == LoopType::Yoyo) & ((r.loopIndex & 1) != 0);
+  t += static_cast<float>(backwards) * (1 - 2 * t);
+  const float eased = r.ease(t, r.easeA, r.easeB);
+  const float k =
+      r.loopType == LoopType::Incremental ? eased + static_cast<float>(r.loopIndex) : eased;
+  const float v[4] = {r.start[0] * (1 - k) + r.end[0] * k, r.start[1] * (1 - k) + r.end[1] * k,
+                      r.start[2] * (1 - k) + r.end[2] * k, r.start[3] * (1 - k) + r.end[3] * k};
+  if (r.sink == TweenSink::Accessor)
+    r.accessor->Set(v, r.mask);
+  else if (r.mask == 7 && (r.sink == TweenSink::LocalPosition ||
+                           (r.sink == TweenSink::Position && !r.object->Parent())))
+    r.object->SetLocalPosition({v[0], v[1], v[2]});  // a root's world position is its local one
+  else if (r.mask == 7 && r.sink == TweenSink::LocalScale)
+    r.object->SetLocalScale({v[0], v[1], v[2]});
+  else
+    Write(r, v);
+  return true;
 }
 
 void TweenManager::StepRoot(uint32_t slot, float dt) {
@@ -181,7 +239,18 @@ void TweenManager::StepRoot(uint32_t slot, float dt) {
   r.time += advance;
   if (r.time < r.delay) return;
   try {
-    Render(slot, r.time - r.delay);
+    if (r.shape == TweenShape::Sequence) {
+      RenderSequence(slot, r.time - r.delay);
+    } else {
+      // Most frames stay inside the current loop: step its clock, no loop arithmetic.
+      const float local = r.loopTime + static_cast<float>(advance);
+      if (r.started && local < r.duration) [[likely]] {
+        r.loopTime = local;
+        RenderFrame(slot, r.loopIndex, local * r.inverse, false);
+      } else {
+        RenderTween(slot, r.time - r.delay);
+      }
+    }
   } catch (const std::exception& e) {
     Log::Error(std::string("[TweenManager] a tween's getter or setter threw; tween killed: ") +
                e.what());
@@ -192,7 +261,8 @@ void TweenManager::StepRoot(uint32_t slot, float dt) {
     KillSlot(slot, false);
     return;
   }
-  if (r.state == TweenState::Active && r.complete && r.autoKill) KillSlot(slot, false);
+  if (r.complete && r.state == TweenState::Active && r.autoKill) [[unlikely]]
+    KillSlot(slot, false);
 }
 
 void TweenManager::Render(uint32_t slot, double position) {
@@ -202,27 +272,34 @@ void TweenManager::Render(uint32_t slot, double position) {
     RenderTween(slot, position);
 }
 
+// A tween at an absolute position (all loops): works out the loop, runs the loop callbacks, then
+// draws the frame.
 void TweenManager::RenderTween(uint32_t slot, double position) {
   TweenRecord& r = At(slot);
-  if (!r.started) {
+  if (!r.started) [[unlikely]] {
     r.started = true;
     StartUp(r);
     Fire(slot, kOnStart);
     if (r.state != TweenState::Active) return;
   }
-  const double span = r.Span();
-  const bool done = position >= span;
+  const bool done = position >= r.Span();
   int loop = 0;
-  double local = 0;
+  double local = r.duration;
   if (done) {
     loop = std::max(0, r.loops - 1);
-    local = r.duration;
   } else {
     position = std::max(0.0, position);
-    double whole = std::floor(position / r.duration);
-    loop = static_cast<int>(std::min(whole, 2.0e9));
-    local = position - whole * r.duration;
+    // Usually still in the loop it was in (no division needed to find out).
+    local = position - static_cast<double>(r.loopIndex) * r.duration;
+    if (local >= 0 && local < r.duration) {
+      loop = r.loopIndex;
+    } else {
+      const double whole = std::floor(position / r.duration);
+      loop = static_cast<int>(std::min(whole, 2.0e9));
+      local = std::clamp(position - whole * r.duration, 0.0, static_cast<double>(r.duration));
+    }
   }
+  r.loopTime = static_cast<float>(local);
   if (loop > r.loopIndex) {
     const int crossed = std::min(loop - r.loopIndex, 10000);
     r.loopIndex = loop;
@@ -234,10 +311,29 @@ void TweenManager::RenderTween(uint32_t slot, double position) {
   } else {
     r.loopIndex = loop;
   }
-  double t = r.duration > 0 ? local / r.duration : 1.0;
-  if (r.loopType == LoopType::Yoyo && (loop & 1)) t = 1 - t;
+  RenderFrame(slot, loop, r.duration > 0 ? local * r.inverse : 1.0, done);
+}
+
+// The per-frame path of every tween: kept branch-light (no division, no branch on the loop's
+// direction) because it runs for each playing tween each frame.
+void TweenManager::RenderFrame(uint32_t slot, int loop, double t, bool done) {
+  TweenRecord& r = At(slot);
+  // Odd yoyo loops run backwards.
+  const bool backwards = (r.loopType == LoopType::Yoyo) & ((loop & 1) != 0);
+  t += static_cast<double>(backwards) * (1 - 2 * t);
   const float eased = r.ease(static_cast<float>(t), r.easeA, r.easeB);
-  if (!r.broken) Apply(r, eased, r.loopType == LoopType::Incremental ? loop : 0);
+  if (!r.broken) [[likely]] {
+    if (r.shape == TweenShape::Lerp) {
+      // This form lands exactly on the end value at k = 1 (start + change * k need not).
+      const float k =
+          r.loopType == LoopType::Incremental ? eased + static_cast<float>(loop) : eased;
+      float v[4];
+      for (int i = 0; i < 4; ++i) v[i] = r.start[i] * (1 - k) + r.end[i] * k;
+      Write(r, v);
+    } else {
+      Apply(r, eased);
+    }
+  }
   if (r.callbacks & kOnUpdate) {
     Fire(slot, kOnUpdate);
     if (r.state != TweenState::Active) return;
@@ -269,9 +365,14 @@ void TweenManager::RenderSequence(uint32_t slot, double position) {
     local = length;
   } else {
     position = std::max(0.0, position);
-    double whole = std::floor(position / length);
-    loop = static_cast<int>(std::min(whole, 2.0e9));
-    local = position - whole * length;
+    local = position - static_cast<double>(s.loopIndex) * length;
+    if (local >= 0 && local < length) {
+      loop = s.loopIndex;
+    } else {
+      const double whole = std::floor(position / length);
+      loop = static_cast<int>(std::min(whole, 2.0e9));
+      local = std::clamp(position - whole * length, 0.0, length);
+    }
   }
   if (loop < s.loopIndex) {
     // Played back across its own loops (inside a yoyo parent): rebuild from the start, silently.
@@ -321,29 +422,44 @@ void TweenManager::MovePlayHead(uint32_t slot, double to) {
   const double lo = forward ? from : to;
   const double hi = forward ? to : from;
   // Every moment in between where a child starts or ends is a stop, so that callbacks of
-  // different children run in time order even when one frame spans them all.
-  std::vector<double> stops;
+  // different children run in time order even when one frame spans them all. Most frames have
+  // none; a few fit on the stack.
+  constexpr size_t kInline = 16;
+  double inlineStops[kInline];
+  std::vector<double> moreStops;
+  size_t count = 0;
+  auto addStop = [&](double t) {
+    if (count < kInline) {
+      inlineStops[count++] = t;
+      return;
+    }
+    if (moreStops.empty()) moreStops.assign(inlineStops, inlineStops + kInline);
+    moreStops.push_back(t);
+    ++count;
+  };
   for (const SequenceEntry& e : entries) {
-    if (e.at > lo && e.at < hi) stops.push_back(e.at);
+    if (e.at > lo && e.at < hi) addStop(e.at);
     const double end = e.at + e.span;
-    if (e.callback < 0 && end > lo && end < hi) stops.push_back(end);
+    if (e.callback < 0 && end > lo && end < hi) addStop(end);
   }
+  double* stops = moreStops.empty() ? inlineStops : moreStops.data();
   if (forward)
-    std::sort(stops.begin(), stops.end());
+    std::sort(stops, stops + count);
   else
-    std::sort(stops.begin(), stops.end(), std::greater<>());
-  stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
-  stops.push_back(to);
+    std::sort(stops, stops + count, std::greater<>());
+  count = static_cast<size_t>(std::unique(stops, stops + count) - stops);
 
   double previous = from;
-  for (double stop : stops) {
+  for (size_t n = 0; n <= count; ++n) {
+    const double stop = n < count ? stops[n] : to;
     if (forward) {
       for (size_t i = 0; i < entries.size(); ++i) {
         const SequenceEntry& e = entries[i];
         if (e.callback >= 0) {
           if (previous < e.at && e.at <= stop && silent_ == 0)
             RunGuarded(s.cold->callbacks[e.callback], "sequence");
-        } else if (stop >= e.at) {
+        } else if (stop >= e.at && e.at + e.span > previous) {
+          // (a child that ended by the last stop is at its end already)
           MoveChild(e.slot, std::min(stop - e.at, e.span));
         }
         if (s.state != TweenState::Active) return;
@@ -352,7 +468,8 @@ void TweenManager::MovePlayHead(uint32_t slot, double to) {
       // Backwards the later children go first, so the earliest one has the last word.
       for (size_t i = entries.size(); i-- > 0;) {
         const SequenceEntry& e = entries[i];
-        if (e.callback >= 0 || !At(e.slot).started) continue;
+        if (e.callback >= 0 || e.at >= previous || e.at + e.span <= stop) continue;
+        if (!At(e.slot).started) continue;
         MoveChild(e.slot, std::clamp(stop - e.at, 0.0, e.span));
         if (s.state != TweenState::Active) return;
       }
@@ -366,6 +483,7 @@ void TweenManager::MoveChild(uint32_t slot, double position) {
   TweenRecord& c = At(slot);
   if (c.broken || c.state != TweenState::Active) return;
   if (c.started && position == c.time) return;
+  if (c.Word() == TweenRecord::FastWord(true) && AdvanceInsideLoop(c, position - c.time)) return;
   if (c.TargetGone()) {
     c.broken = true;  // its target is gone: never touch it again, the sequence plays on
     return;
@@ -456,15 +574,13 @@ void TweenManager::StartUp(TweenRecord& r) {
   }
 }
 
-void TweenManager::Apply(TweenRecord& r, float e, int loop) {
+// The shapes other than a plain lerp (which RenderTween does itself).
+void TweenManager::Apply(TweenRecord& r, float e) {
   float v[4];
   switch (r.shape) {
-    case TweenShape::Lerp: {
-      // This form lands exactly on the end value at k = 1 (start + change * k need not).
-      const float k = e + static_cast<float>(loop);
-      for (int i = 0; i < 4; ++i) v[i] = r.start[i] * (1 - k) + r.end[i] * k;
+    case TweenShape::Lerp:
+      for (int i = 0; i < 4; ++i) v[i] = r.start[i] * (1 - e) + r.end[i] * e;
       break;
-    }
     case TweenShape::Offsets: {
       TweenCold& c = *r.cold;
       Vec3 o = WaypointAt(c.points, e);
@@ -539,27 +655,8 @@ void TweenManager::Read(TweenRecord& r, float out[4]) {
       put3(e);
       break;
     }
-    case TweenSink::Float:
-      if (r.cold && r.cold->getFloat) out[0] = r.cold->getFloat();
-      break;
-    case TweenSink::Vec2:
-      if (r.cold && r.cold->getVec2) {
-        Vec2 v = r.cold->getVec2();
-        out[0] = v.x;
-        out[1] = v.y;
-      }
-      break;
-    case TweenSink::Vec3:
-      if (r.cold && r.cold->getVec3) put3(r.cold->getVec3());
-      break;
-    case TweenSink::Color:
-      if (r.cold && r.cold->getColor) {
-        Color c = r.cold->getColor();
-        out[0] = c.r;
-        out[1] = c.g;
-        out[2] = c.b;
-        out[3] = c.a;
-      }
+    case TweenSink::Accessor:
+      r.accessor->Get(out);
       break;
     case TweenSink::None:
     case TweenSink::Text:
@@ -568,6 +665,10 @@ void TweenManager::Read(TweenRecord& r, float out[4]) {
 }
 
 void TweenManager::Write(TweenRecord& r, const float* in) {
+  if (r.sink == TweenSink::Accessor) {
+    r.accessor->Set(in, r.mask);  // masks itself: one call instead of a read and a write
+    return;
+  }
   float v[4] = {in[0], in[1], in[2], in[3]};
   const uint8_t all = static_cast<uint8_t>((1u << r.dims) - 1);
   if ((r.mask & all) != all) {
@@ -594,17 +695,7 @@ void TweenManager::Write(TweenRecord& r, const float* in) {
       r.object->SetLocalEulerAngles({v[0], v[1], r.object->LocalEulerAngles().z});
       r.object->SetRotationZ(v[2]);
       break;
-    case TweenSink::Float:
-      if (r.cold->setFloat) r.cold->setFloat(v[0]);
-      break;
-    case TweenSink::Vec2:
-      if (r.cold->setVec2) r.cold->setVec2({v[0], v[1]});
-      break;
-    case TweenSink::Vec3:
-      if (r.cold->setVec3) r.cold->setVec3({v[0], v[1], v[2]});
-      break;
-    case TweenSink::Color:
-      if (r.cold->setColor) r.cold->setColor({v[0], v[1], v[2], v[3]});
+    case TweenSink::Accessor:
       break;
     case TweenSink::None:
     case TweenSink::Text:
@@ -965,13 +1056,16 @@ void TweenManager::Free(uint32_t slot) {
   r.state = TweenState::Free;
   ++r.generation;
   r.life.reset();
+  r.link.reset();
   r.object = nullptr;
+  std::unique_ptr<TweenAccessor> accessor = std::move(r.accessor);
   free_.push_back(slot);
   if (cold)
     for (const SequenceEntry& e : cold->entries)
       if (e.callback < 0) Free(e.slot);
   // Dropped last: a captured object's destructor may call back into the manager.
   cold.reset();
+  accessor.reset();
 }
 
 }  // namespace engine

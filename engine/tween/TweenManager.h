@@ -81,15 +81,17 @@ class TweenManager : public std::enable_shared_from_this<TweenManager> {
   Tween HandleOf(uint32_t slot);
 
   // Stepping
+  bool AdvanceInsideLoop(TweenRecord& r, double advance);
   void StepRoot(uint32_t slot, float dt);
   void Render(uint32_t slot, double position);
   void RenderTween(uint32_t slot, double position);
+  void RenderFrame(uint32_t slot, int loop, double t, bool done);
   void RenderSequence(uint32_t slot, double position);
   void MovePlayHead(uint32_t slot, double to);
   void MoveChild(uint32_t child, double position);
   void RewindSequence(uint32_t slot);
   void StartUp(TweenRecord& r);
-  void Apply(TweenRecord& r, float eased, int loopIndex);
+  void Apply(TweenRecord& r, float eased);
   void Read(TweenRecord& r, float out[4]);
   void Write(TweenRecord& r, const float v[4]);
   void WriteText(TweenRecord& r, float eased);

@@ -4,6 +4,7 @@
 // calls the ease through a function pointer; everything else (callbacks, ids, getters and setters,
 // shape data) lives behind `cold`, allocated only when a tween needs it.
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenAccessor.h"
 
 namespace engine {
 
@@ -26,16 +28,13 @@ enum class TweenSink : uint8_t {
   LocalScale,     // Vec3
   LocalEuler,     // Vec3, degrees
   WorldEuler,     // Vec3: local x and y, world z (the 2D case)
-  Float,          // cold getter / setter
-  Vec2,
-  Vec3,
-  Color,
-  Text,  // cold text setter
+  Accessor,       // float, Vec2, Vec3 or Color through a TweenAccessor
+  Text,           // cold text setter
 };
 
 // How the eased progress becomes a value.
 enum class TweenShape : uint8_t {
-  Lerp,      // start + change * eased
+  Lerp,      // from start to end by the eased progress
   Offsets,   // start + piecewise-linear offsets (shake, punch)
   Jump,      // lerp plus hops along y
   Path,      // through points
@@ -62,19 +61,15 @@ struct SequenceEntry {
 };
 
 struct TweenCold {
+  // Sequence (first: a playing sequence reads its entries every frame)
+  std::vector<SequenceEntry> entries;
+  std::vector<std::function<void()>> callbacks;
+  double lastAt = 0;  // where Join puts the next tween
+
   std::string id;
   std::shared_ptr<Lifeline> idObject;
-  std::shared_ptr<Lifeline> link;
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
 
-  std::function<float()> getFloat;
-  std::function<void(float)> setFloat;
-  std::function<engine::Vec2()> getVec2;
-  std::function<void(engine::Vec2)> setVec2;
-  std::function<engine::Vec3()> getVec3;
-  std::function<void(engine::Vec3)> setVec3;
-  std::function<engine::Color()> getColor;
-  std::function<void(engine::Color)> setColor;
   std::function<std::u16string()> getText;
   std::function<void(const std::u16string&)> setText;
 
@@ -98,61 +93,79 @@ struct TweenCold {
   int decimals = 0;
   long shown = -1;  // what was written last, to skip identical writes
   std::u16string lastText;
-
-  // Sequence
-  std::vector<SequenceEntry> entries;
-  std::vector<std::function<void()>> callbacks;
-  double lastAt = 0;  // where Join puts the next tween
 };
 
-struct TweenRecord {
+// 192 bytes on cache-line boundaries: the frame step reads the first two lines only.
+struct alignas(64) TweenRecord {
   static constexpr uint32_t kNone = 0xffffffffu;
 
-  // ---- hot ----
-  uint32_t generation = 1;
+  // ---- first cache line: everything the frame step reads about timing ----
+  // These eight bytes are read as one word by the frame step (FastWord below); keep their order.
   TweenState state = TweenState::Free;
   TweenShape shape = TweenShape::Lerp;
+  bool playing = true;
+  bool started = false;
+  bool complete = false;
+  bool nested = false;
+  bool broken = false;  // nested child whose target died: skipped
+  bool linked = false;  // `link` is set
   TweenSink sink = TweenSink::None;
   uint8_t dims = 1;       // components of the value (1..4)
   uint8_t mask = 0xf;     // components written; the others keep the sink's current value
   uint8_t callbacks = 0;  // TweenCallbackBit
   LoopType loopType = LoopType::Restart;
-  bool playing = true;
-  bool started = false;
-  bool complete = false;
-  bool nested = false;
-  bool relative = false;
-  bool from = false;     // play from `end` to the current value
-  bool hasFrom = false;  // explicit start value in `start`
   bool unscaled = false;
-  bool autoKill = true;
-  bool shortestRotation = false;
-  bool broken = false;  // nested child whose target died: skipped
-  int loops = 1;
   int loopIndex = 0;
   EaseFunction ease = nullptr;
   float easeA = 0, easeB = 0;
   float duration = 0;
-  float delay = 0;
   float timeScale = 1;
-  double time = 0;       // roots: played time including the delay
-  double position = -1;  // last position rendered (sequences: play head); -1 before the first
+  float inverse = 0;  // 1 / duration (0 for none): the frame step multiplies, never divides
+  float delay = 0;
+  float loopTime = 0;  // time into the current loop, once started
+  double time = 0;     // roots: played time including the delay; nested: last position
+
+  // ---- second line: the value and where it goes ----
   float start[4] = {0, 0, 0, 0};
-  float change[4] = {0, 0, 0, 0};
-  float end[4] = {0, 0, 0, 0};     // as given; turned into `change` at start-up
-  GameObject* object = nullptr;    // transform sinks; valid while `life` is
-  std::shared_ptr<Lifeline> life;  // target
-  uint32_t parent = kNone;         // owning sequence
+  float end[4] = {0, 0, 0, 0};              // as given; made absolute (relative, from) at start-up
+  GameObject* object = nullptr;             // transform sinks; valid while `life` is
+  std::unique_ptr<TweenAccessor> accessor;  // Accessor sink
+  std::shared_ptr<Lifeline> life;           // target
+
+  // ---- the rest ----
+  uint32_t generation = 1;
+  uint32_t parent = kNone;  // owning sequence
+  int loops = 1;
+  bool relative = false;
+  bool from = false;     // play from `end` to the current value
+  bool hasFrom = false;  // explicit start value in `start`
+  bool autoKill = true;
+  bool shortestRotation = false;
+  double position = -1;  // sequences: play head; -1 before the first frame
+  std::shared_ptr<Lifeline> link;
   std::unique_ptr<TweenCold> cold;
+
+  // The first eight bytes of a plain lerp that is active, playing, started, not complete, not
+  // broken and without a link: at the top level, or inside a sequence.
+  static constexpr uint64_t FastWord(bool nested) {
+    return uint64_t{static_cast<uint8_t>(TweenState::Active)} |
+           uint64_t{static_cast<uint8_t>(TweenShape::Lerp)} << 8 | uint64_t{1} << 16 |
+           uint64_t{1} << 24 | uint64_t{nested} << 40;
+  }
+  uint64_t Word() const {
+    uint64_t word;
+    std::memcpy(&word, &state, sizeof word);
+    return word;
+  }
 
   TweenCold& Cold() {
     if (!cold) cold = std::make_unique<TweenCold>();
     return *cold;
   }
   bool TargetGone() const {
-    return (life && !life->object) || (cold && cold->link && !cold->link->object);
+    return (life && !life->object) || (linked && (!link || !link->object));
   }
-  // Length of all loops without the delay; endless: a very large number.
+  // Length of all loops without the delay; endless: infinity.
   double Span() const;
 };
 
