@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/input/HitShape2D.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Canvas.h"
@@ -36,6 +37,7 @@ void RegisterRenderTypes() {
   ComponentType::Register<Camera>("Camera");
   ComponentType::Register<SpriteRenderer>("SpriteRenderer");
   ComponentType::Register<LineRenderer>("LineRenderer");
+  ComponentType::Register<TextMesh>("TextMesh");
   ComponentType::Register<HitShape2D>("HitShape2D");
   ComponentType::Register<RectTransform>("RectTransform");
   ComponentType::Register<Canvas>("Canvas");

@@ -2,9 +2,13 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/ui/CanvasGroup.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/RawImage.h"
 #include "engine/render/ui/RectMask2D.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -269,6 +273,52 @@ TEST_F(SoftwarePixelsTest, RectMaskClipsChildren) {
   big->color = Color(0, 0, 1, 1);
   EXPECT_EQ(At(276, 155), 0x0000FFu);
   EXPECT_EQ(At(276 + 40, 155), 0x000000u) << "outside the mask";
+}
+
+TEST_F(SoftwarePixelsTest, WorldLinesSpritesAndTextThroughTheCamera) {
+  auto* cam = MakeCamera();
+  cam->orthographicSize = 1.55f;  // 100 pixels per unit on this 310-pixel screen
+  cam->backgroundColor = Color::Black();
+  DestroyImmediate(canvas);
+  auto* line = GameObject::Create(u"line")->AddComponent<LineRenderer>();
+  line->positions = {{-2, 0, 0}, {2, 0, 0}};
+  line->SetWidth(0.1f);
+  line->startColor = line->endColor = Color(1, 0, 0, 1);
+  EXPECT_EQ(At(276 + 150, 155), 0xFF0000u) << "on the line";
+  EXPECT_EQ(At(276 + 150, 155 + 10), 0x000000u) << "5 pixels wide each side";
+  frame.reset();
+  auto* s = GameObject::Create(u"sprite");
+  s->SetPosition({1, 1, 0});
+  auto* sr = s->AddComponent<SpriteRenderer>();
+  sr->sprite = SolidSprite(50, 50, 0xFF00FF00);  // half a unit at 100 pixels per unit
+  EXPECT_EQ(At(276 + 100, 155 - 100), 0x00FF00u);
+  EXPECT_EQ(At(276 + 100 + 30, 155 - 100), 0x000000u);
+  frame.reset();
+  auto* t = GameObject::Create(u"text");
+  t->SetPosition({-1.5f, -1, 0});
+  auto* tm = t->AddComponent<TextMesh>();
+  tm->text.assign(1, u'月');  // (assigning the literal trips a false g++ 12 warning)
+  tm->characterSize = 0.5f;   // 10 label pixels are 0.5 units: a glyph about 50 pixels high
+  tm->fontSize = 10;
+  tm->color = Color(1, 1, 1, 1);
+  At(0, 0);
+  ASSERT_TRUE(tm->CurrentLabel() && tm->CurrentLabel()->bitmap);
+  int ink = 0;
+  for (int y = 155 + 100 - 30; y < 155 + 100 + 30; ++y)
+    for (int x = 276 - 150 - 30; x < 276 - 150 + 30; ++x) ink += At(x, y) != 0;
+  EXPECT_GT(ink, 100) << "the character is drawn around its position";
+}
+
+TEST_F(SoftwarePixelsTest, RawImageShowsItsUvRect) {
+  auto b = Bitmap::Create(2, 1);
+  b->SetPixel(0, 0, 0xFFFF0000);
+  b->SetPixel(1, 0, 0xFF0000FF);
+  auto* rt = MakeRect(u"raw", canvas, {0, 0}, {400, 400});
+  auto* raw = rt->gameObject()->AddComponent<RawImage>();
+  raw->texture = Texture2D::Create(b);
+  raw->uvRect = {0.5f, 0, 0.5f, 1};  // the right half: blue only
+  EXPECT_EQ(At(276 - 40, 155), 0x0000FFu);
+  EXPECT_EQ(At(276 + 40, 155), 0x0000FFu);
 }
 
 }  // namespace
