@@ -21,13 +21,15 @@ Registry& Types() {
 
 ComponentType& ComponentType::Make(std::type_index id, std::string name,
                                    std::function<std::unique_ptr<Component>()> factory,
-                                   std::function<void(std::vector<FieldInfo>&)> describe) {
+                                   std::function<void(std::vector<FieldInfo>&)> describe,
+                                   bool explicitName) {
   Registry& r = Types();
   auto it = r.byType.find(id);
   if (it != r.byType.end()) {
-    // Registered before (maybe under its C++ name): the explicit name becomes the main one.
+    // Registered before (maybe under its C++ name): an explicit name becomes the main one, and a
+    // lookup from code never renames a registered type.
     ComponentType& t = *it->second;
-    if (t.name_ != name) {
+    if (explicitName && t.name_ != name) {
       t.name_ = name;
       r.byName[name] = &t;
     }

@@ -203,9 +203,13 @@ class ComponentType {
   static std::vector<const ComponentType*> All();
 
  private:
+  // `explicitName`: a registration by name wins over the C++ name a type got from code.
   static ComponentType& Make(std::type_index id, std::string name,
                              std::function<std::unique_ptr<Component>()> factory,
-                             std::function<void(std::vector<FieldInfo>&)> describe);
+                             std::function<void(std::vector<FieldInfo>&)> describe,
+                             bool explicitName);
+  template <class T>
+  static const ComponentType& Make(std::string name, bool explicitName);
   static std::string Demangle(const char* mangled);
 
   std::string name_;
@@ -216,7 +220,7 @@ class ComponentType {
 };
 
 template <class T>
-const ComponentType& ComponentType::Register(std::string name) {
+const ComponentType& ComponentType::Make(std::string name, bool explicitName) {
   return Make(
       typeid(T), std::move(name), [] { return std::unique_ptr<Component>(new T()); },
       [](std::vector<FieldInfo>& out) {
@@ -224,12 +228,18 @@ const ComponentType& ComponentType::Register(std::string name) {
           FieldList<T> list(out);
           T::Describe(list);
         }
-      });
+      },
+      explicitName);
+}
+
+template <class T>
+const ComponentType& ComponentType::Register(std::string name) {
+  return Make<T>(std::move(name), true);
 }
 
 template <class T>
 const ComponentType& ComponentType::Of() {
-  static const ComponentType* type = &Register<T>(Demangle(typeid(T).name()));
+  static const ComponentType* type = &Make<T>(Demangle(typeid(T).name()), false);
   return *type;
 }
 

@@ -15,9 +15,11 @@ Engine::Engine() : world_(std::make_unique<engine::World>(tasks_)) {
 }
 
 Engine::~Engine() {
-  // Scene contents go first, with their hooks, while the engine is still current.
-  scenes_.reset();
+  // Scene contents go first, with their hooks, while the whole engine still exists: a hook may
+  // still reach the world, the scene manager or the tasks.
+  world_->UnloadAll();
   world_.reset();
+  scenes_.reset();
   g_current = previous_;
 }
 

@@ -37,9 +37,21 @@ World::World(TaskScheduler& tasks) : tasks_(tasks) {
   active_ = nullptr;
 }
 
-World::~World() {
+World::~World() { UnloadAll(); }
+
+void World::UnloadAll() {
   // Destroy scene contents with their hooks, newest scene first, the kept scene last.
-  while (!scenes_.empty()) UnloadScene(scenes_.back().get());
+  while (scenes_.size() > 1 || (scenes_.size() == 1 && scenes_.front().get() != kept_)) {
+    Scene* victim = nullptr;
+    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it)
+      if (it->get() != kept_) {
+        victim = it->get();
+        break;
+      }
+    if (!victim) break;
+    UnloadScene(victim);
+  }
+  if (kept_) UnloadScene(kept_);
 }
 
 Scene& World::ActiveScene() {

@@ -29,6 +29,8 @@ class World {
   std::vector<Scene*> LoadedScenes() const;  // in load order, kept scene last
   // Destroys every object of the scene now (OnDisable, OnDestroy) and forgets it.
   void UnloadScene(Scene* scene);
+  // Unloads every scene, the kept one last (engine shutdown).
+  void UnloadAll();
 
   // ---- object lifetime ----
   void AddRoot(Scene& scene, std::unique_ptr<GameObject> object);

@@ -191,3 +191,38 @@ TEST_F(ComponentTest, FocusAndPauseReachActiveComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ComponentTypeTest, LookupFromCodeKeepsTheRegisteredName) {
+  struct Named : engine::Component {};
+  engine::Log::SetEchoToStdout(false);
+  engine::Engine e;
+  engine::ComponentType::Register<Named>("命名组件");
+  engine::GameObject::Create(u"g")->AddComponent<Named>();
+  EXPECT_EQ(engine::ComponentType::Of<Named>().Name(), "命名组件");
+  EXPECT_NE(engine::ComponentType::Find("命名组件"), nullptr);
+}
+
+TEST(EngineShutdownTest, HooksDuringShutdownMayStillReachTheEngine) {
+  struct ReachesOut : engine::Component {
+    std::vector<std::string>* out = nullptr;
+    void OnDestroy() override {
+      // Shutdown destroys the kept scene last; the scene manager and world still answer.
+      out->push_back(engine::ToUtf8(engine::Engine::Current().Scenes().ActiveSceneName()));
+      engine::Destroy(gameObject());
+    }
+  };
+  engine::Log::SetEchoToStdout(false);
+  std::vector<std::string> seen;
+  {
+    engine::Engine e;
+    auto* kept = engine::GameObject::Create(u"kept");
+    kept->AddComponent<ReachesOut>()->out = &seen;
+    engine::DontDestroyOnLoad(kept);
+    engine::GameObject::Create(u"normal")->AddComponent<ReachesOut>()->out = &seen;
+  }
+  EXPECT_EQ(seen.size(), 2u);
+}
+
+}  // namespace
