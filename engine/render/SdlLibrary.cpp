@@ -30,6 +30,9 @@ bool SdlLibrary::EnsureVideo(const std::string& driver, std::string& error) {
   }
   if (!driver.empty())
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+  // The app handles SIGINT and SIGTERM itself; SDL's handlers would turn them into quit events
+  // that a headless run never polls.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("video driver ") + (driver.empty() ? "(default)" : driver) +
             " did not start: " + SDL_GetError();
