@@ -35,6 +35,8 @@ void RectTransform::Apply(const Rect& p) const {
   Vec2 amax{p.x + p.width * anchorMax_.x, p.y + p.height * anchorMax_.y};
   size_ = {amax.x - amin.x + sizeDelta_.x, amax.y - amin.y + sizeDelta_.y};
   Vec2 reference{amin.x + (amax.x - amin.x) * pivot_.x, amin.y + (amax.y - amin.y) * pivot_.y};
+  // A template is only measured: moving it would change where its copies go.
+  if (g->IsPrototype()) return;
   const void* parent = g->Parent();
   if (!synced_) {
     if (local.x != 0 || local.y != 0) anchoredPosition_ = Vec2{local.x, local.y} - reference;

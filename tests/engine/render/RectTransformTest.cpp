@@ -1,5 +1,8 @@
 #include "engine/render/ui/RectTransform.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Prototype.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace engine;
@@ -134,6 +137,20 @@ TEST_F(RectTransformTest, ReparentingWithoutKeepingWorldPositionKeepsLocal) {
   ExpectNear(rt->AnchoredPosition(), Vec2{local.x, local.y} - Vec2{-50, -50},
              "from the new anchor");
   ExpectNear(rt->gameObject()->LocalPosition().xy(), local.xy(), "local kept");
+}
+
+TEST_F(RectTransformTest, MeasuringATemplateDoesNotMoveItsCopies) {
+  nlohmann::json j = nlohmann::json::parse(R"({"name": "card", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1],
+       "anchoredPosition": [50, -40], "sizeDelta": [100, 80]}]})");
+  std::string error;
+  auto proto = Prototype::Parse(j, "card", error);
+  ASSERT_TRUE(proto) << error;
+  EXPECT_EQ(proto->Root()->GetComponent<RectTransform>()->Size(), (Vec2{100, 80}));
+  GameObject* copy = Instantiate(proto->Root(), panel->gameObject());
+  auto* rt = copy->GetComponent<RectTransform>();
+  ExpectNear(rt->AnchoredPosition(), {50, -40}, "as authored");
+  ExpectNear(copy->LocalPosition().xy(), {-150, 60}, "from the panel's top-left");
 }
 
 }  // namespace
