@@ -1,7 +1,8 @@
 #pragma once
 // A tween made of other tweens and callbacks laid out on one timeline. Tweens put into a sequence
-// belong to it from then on: the sequence plays them, and its loops, delay, ease-free timing and
-// callbacks apply to the whole; control them through the sequence only.
+// belong to it from then on: the sequence plays them, its loops, delay, clock, time scale and
+// callbacks apply to the whole (its own ease is not used), and they are controlled through the
+// sequence only. Settle a tween (duration, delay, loops) before adding it: its place is fixed then.
 //
 // Layout (all before the sequence's first step; later changes are logged and ignored):
 //   Append(t)            t starts where the sequence currently ends

@@ -208,7 +208,7 @@ void TweenManager::Step(float dt, float unscaledDt) {
   if (!(step > 0) || !(local < r.duration)) return false;
   r.time += advance;
   r.loopTime = local;
-  float t = local * r.inverse;
+  float t = std::min(local * r.inverse, 1.f);
   const bool backwards = (r.loopType == LoopType::Yoyo) & ((r.loopIndex & 1) != 0);
   t += static_cast<float>(backwards) * (1 - 2 * t);
   const float eased = r.ease(t, r.easeA, r.easeB);
@@ -246,7 +246,7 @@ void TweenManager::StepRoot(uint32_t slot, float dt) {
       const float local = r.loopTime + static_cast<float>(advance);
       if (r.started && local < r.duration) [[likely]] {
         r.loopTime = local;
-        RenderFrame(slot, r.loopIndex, local * r.inverse, false);
+        RenderFrame(slot, r.loopIndex, std::min(local * r.inverse, 1.f), false);
       } else {
         RenderTween(slot, r.time - r.delay);
       }
@@ -311,13 +311,16 @@ void TweenManager::RenderTween(uint32_t slot, double position) {
   } else {
     r.loopIndex = loop;
   }
-  RenderFrame(slot, loop, r.duration > 0 ? local * r.inverse : 1.0, done);
+  // The end is exactly 1 (local * inverse need not round to it): every ease lands on its end.
+  RenderFrame(slot, loop, done || r.duration <= 0 ? 1.0 : std::min(1.0, local * r.inverse), done);
 }
 
 // The per-frame path of every tween: kept branch-light (no division, no branch on the loop's
 // direction) because it runs for each playing tween each frame.
 void TweenManager::RenderFrame(uint32_t slot, int loop, double t, bool done) {
   TweenRecord& r = At(slot);
+  // A callback just before (start, loop end) may have destroyed the target.
+  if (r.TargetGone()) return;
   // Odd yoyo loops run backwards.
   const bool backwards = (r.loopType == LoopType::Yoyo) & ((loop & 1) != 0);
   t += static_cast<double>(backwards) * (1 - 2 * t);
@@ -623,8 +626,8 @@ void TweenManager::WriteText(TweenRecord& r, float e) {
           ? CounterText(r.start[0] * (1.0 - e) + static_cast<double>(r.end[0]) * e, c.decimals)
           : TypedText(c.textFrom, c.textTo, e, c.richText);
   // Texts change in steps; skipping repeats spares the text component a relayout each frame.
-  if (c.shown >= 0 && text == c.lastText) return;
-  c.shown = 1;
+  if (c.written && text == c.lastText) return;
+  c.written = true;
   c.lastText = text;
   c.setText(c.lastText);
 }

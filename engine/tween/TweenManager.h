@@ -7,10 +7,14 @@
 // The manager lives as long as its engine; tweens still running then are dropped without
 // callbacks.
 //
-// It does not know scenes: a scene change that should stop tweens calls KillAll().
+// It does not know scenes: a scene change that should stop tweens calls KillAll(). Main thread
+// only.
 //
 // Storage: records sit in fixed-size chunks (their addresses never move, so a callback that makes
 // tweens cannot invalidate the record being stepped); the step walks a flat list of root slots.
+// A started plain tween inside its current loop, without a per-frame callback, takes a short
+// inline path (no std::function: an ease function pointer, then the transform setter or one
+// virtual accessor call); everything else goes the general way.
 #include <cstdint>
 #include <memory>
 #include <vector>

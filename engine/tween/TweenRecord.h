@@ -1,8 +1,9 @@
 #pragma once
 // The manager's storage for one tween, internal to engine/tween (presets fill it in, the manager
-// steps it). Hot fields sit in the record itself so the per-frame loop reads one flat block and
-// calls the ease through a function pointer; everything else (callbacks, ids, getters and setters,
-// shape data) lives behind `cold`, allocated only when a tween needs it.
+// steps it). What a frame needs sits in the record's first two cache lines, so the frame step
+// reads one block and calls the ease through a function pointer; a property's getter and setter
+// sit in one TweenAccessor; everything else (callbacks, ids, texts, sequence layout, shape data)
+// lives behind `cold`, allocated only when a tween needs it.
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -76,7 +77,7 @@ struct TweenCold {
   // Offsets: waypoints; Path: points (the start is put in front at start-up).
   std::vector<engine::Vec3> points;
   std::vector<float> lengths;  // Path: cumulative length at each point, normalised to 1
-  // Offsets: 0 punch, 1 shake. Shake / punch settings.
+  // Offsets: punch or shake, and their settings.
   int vibrato = 10;
   float elasticity = 1;
   float randomness = 90;
@@ -91,7 +92,7 @@ struct TweenCold {
   std::u16string textFrom, textTo;
   bool richText = true;
   int decimals = 0;
-  long shown = -1;  // what was written last, to skip identical writes
+  bool written = false;  // lastText went out: identical texts are not written again
   std::u16string lastText;
 };
 

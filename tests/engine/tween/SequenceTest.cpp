@@ -120,6 +120,30 @@ TEST_F(SequenceTest, AChildsDelayShiftsItsPlace) {
   EXPECT_FLOAT_EQ(b, 0);
 }
 
+TEST_F(SequenceTest, AChildsLoopsPlayInsideItsPlace) {
+  // A per-frame callback takes the child off the short path; both paths must agree.
+  for (bool perFrame : {false, true}) {
+    SCOPED_TRACE(perFrame ? "with on-update" : "plain");
+    a = b = 0;
+    log.clear();
+    int updates = 0;
+    Tween first = Float(a, 10, 0.5f, "a").SetLoops(2, LoopType::Yoyo);
+    if (perFrame) first.OnUpdate([&] { ++updates; });
+    Sequence s = Sequence::Create();
+    s.Append(first).Append(Float(b, 10, 0.5f, "b"));
+    EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
+    engine.StepFrames(48, 1.0 / 64);  // 0.75: a on its way back
+    EXPECT_FLOAT_EQ(a, 5);
+    EXPECT_FLOAT_EQ(b, 0);
+    engine.StepFrames(32, 1.0 / 64);  // 1.25: a back at 0, b halfway
+    EXPECT_FLOAT_EQ(a, 0);
+    EXPECT_FLOAT_EQ(b, 5);
+    if (perFrame) EXPECT_GE(updates, 64);  // each frame of its second (its start renders too)
+    RunOut(s);
+    EXPECT_EQ(log, (Lines{"a+", "a-", "b+", "b-"}));
+  }
+}
+
 TEST_F(SequenceTest, YoyoLoopsPlayTheChildrenBackAndEndAtTheStart) {
   Sequence s = Sequence::Create();
   s.Append(Float(a, 10, 1, "a")).Append(Float(b, 10, 1, "b"));

@@ -171,12 +171,18 @@ TEST_F(TweenTest, EndlessLoopsRunUntilCompletedOrKilled) {
 }
 
 TEST_F(TweenTest, EveryEaseLandsOnTheEndValue) {
-  for (int e = 0; e < kEaseCount; ++e) {
-    SCOPED_TRACE(EaseName(static_cast<Ease>(e)));
-    value = 3;
-    Tween t = Float(-7, 0.3f).SetEase(static_cast<Ease>(e));
-    RunOut(t);
-    EXPECT_EQ(value, -7.f);
+  for (float duration : {0.3f, 0.7f, 1.1f}) {
+    for (int e = 0; e < kEaseCount; ++e) {
+      SCOPED_TRACE(std::string(EaseName(static_cast<Ease>(e))) + " over " +
+                   std::to_string(duration));
+      value = 3;
+      Tween t = Float(-7, duration).SetEase(static_cast<Ease>(e));
+      RunOut(t);
+      EXPECT_EQ(value, -7.f);
+      value = 3;
+      RunOut(Float(-7, duration).SetEase(static_cast<Ease>(e)).SetLoops(2, LoopType::Yoyo));
+      EXPECT_EQ(value, 3.f);
+    }
   }
 }
 
@@ -320,6 +326,14 @@ TEST_F(TweenTest, ATargetAlreadyDestroyedStopsTheTweenBeforeItStarts) {
   engine.Step(0.01);
   EXPECT_FALSE(t.IsActive());
   EXPECT_EQ(writes, 0);
+}
+
+TEST_F(TweenTest, ACallbackThatDestroysTheTargetStopsTheTweenBeforeItWrites) {
+  GameObject* object = GameObject::Create(u"target");
+  Tween t = Float(10, 1).SetTarget(object).OnStart([&] { DestroyImmediate(object); });
+  engine.StepFrames(3, 0.01);
+  EXPECT_EQ(writes, 0);
+  EXPECT_FALSE(t.IsActive());
 }
 
 TEST_F(TweenTest, ALinkedObjectEndsTheTweenToo) {
