@@ -71,15 +71,15 @@ bool FontLibrary::LoadTable(const nlohmann::json& j, const fs::path& base, std::
     return false;
   }
   std::map<std::string, Entry, std::less<>> fonts;
-  for (auto& [name, spec] : j["fonts"].items()) {
-    if (!spec.is_object()) {
+  for (auto& [name, entry] : j["fonts"].items()) {
+    if (!entry.is_object()) {
       error = "font " + name + " is not an object";
       return false;
     }
     Entry e;
-    e.file = FirstExisting(spec.value("files", nlohmann::json()), base);
-    e.boldFile = FirstExisting(spec.value("boldFiles", nlohmann::json()), base);
-    e.face = spec.value("face", 0);
+    e.file = FirstExisting(entry.value("files", nlohmann::json()), base);
+    e.boldFile = FirstExisting(entry.value("boldFiles", nlohmann::json()), base);
+    e.face = entry.value("face", 0);
     if (e.file.empty()) Log::Warning("[FontLibrary] no file found for font " + name);
     fonts[name] = e;
   }
