@@ -1,0 +1,65 @@
+#pragma once
+// The device side of the platform: who the device is, and the calls the app makes into the
+// operating system (vibration, sending the app to the background, audio focus, the display
+// cut-out, toasts, runtime permissions, the store page, keeping the screen on). The app reaches
+// it through Current(); the desktop build has DesktopDeviceServices, which does the nearest
+// desktop thing for each call and records it. Tests install their own or read the desktop one's
+// record.
+//
+// What it does not do: it keeps no app state and never throws for a call the platform lacks (a
+// call that cannot be done answers false or does nothing). Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class DeviceServices {
+ public:
+  virtual ~DeviceServices() = default;
+
+  // The installed services; a DesktopDeviceServices is made on first use when none is.
+  static DeviceServices& Current();
+  // Replaces the installed services (null: a fresh desktop one on the next Current()).
+  static void Install(std::unique_ptr<DeviceServices> services);
+
+  // ---- who the device is ----
+  // "ANDROID" on Android, "DESKTOP" on the desktop.
+  virtual std::string Platform() const = 0;
+  virtual std::string Manufacturer() const = 0;
+  virtual std::string Brand() const = 0;
+  virtual std::string Model() const = 0;
+  // The Android API level; 0 where there is none.
+  virtual int ApiLevel() const = 0;
+  virtual int64_t MemoryMegabytes() const = 0;
+
+  // ---- calls ----
+  // A vibration pattern in milliseconds: wait, vibrate, wait, vibrate ... True when it vibrated.
+  virtual bool Vibrate(const std::vector<int64_t>& patternMs) = 0;
+  // The app's task goes to the background; the app keeps running.
+  virtual void MoveTaskToBack() = 0;
+  // True when granted.
+  virtual bool RequestAudioFocus() = 0;
+  virtual void AbandonAudioFocus() = 0;
+  // The window's cut-out mode (1: draw into the short edges). False when the window has none.
+  virtual bool SetDisplayCutoutMode(int mode) = 0;
+  // A short message over everything for about 2 s (3.5 s when long).
+  virtual void ShowToast(std::u16string_view text, bool longDuration = false) = 0;
+  virtual bool HasPermission(std::string_view permission) const = 0;
+  // `done` (if given) gets the answer.
+  virtual void RequestPermission(std::string_view permission,
+                                 std::function<void(bool granted)> done = {}) = 0;
+  // The app's page in the store of the device brand's market.
+  virtual void OpenStorePage(std::string_view packageName) = 0;
+  virtual void KeepScreenOn(bool on) = 0;
+
+  // The market address of a brand for a package: "vivomarket://details?id=PKG" for vivo, and
+  // likewise for the other brands with markets of their own; "market://details?id=PKG" (the
+  // system's default market) for the rest. The brand is compared without letter case.
+  static std::string StoreAddress(std::string_view brand, std::string_view packageName);
+};
+
+}  // namespace engine
