@@ -33,7 +33,8 @@
 
 namespace engine {
 class AudioClip;
-}
+class AudioSource;
+}  // namespace engine
 
 namespace zuvo {
 
@@ -55,6 +56,9 @@ class HZuvo {
     // Stops the narration channel (audio channels): on scene changes and when the playing link
     // is cleared.
     std::function<void()> StopNarration;
+    // A clip of the system sound table by group and index (audio services). Empty or null: the
+    // click falls back to a built-in tick.
+    std::function<std::shared_ptr<engine::AudioClip>(int group, int index)> GetAudioBySO;
   };
   static inline Seams seams;
 
@@ -109,6 +113,16 @@ class HZuvo {
   HZuvoTimer* CreateAndBeginTimer(std::function<void()> action, engine::GameObject* owner,
                                   std::shared_ptr<engine::AudioClip> clip, float delayTime,
                                   float interval, int times);
+
+  // ---- Audio channels (AudioManager on the state object; a lost channel is made again) -------
+  static constexpr float CLICK_VOLUME_SCALE_20260526 = 0.5f;
+  engine::AudioSource* GetPlayerSubtitle();
+  engine::AudioSource* GetPlayerTimer();
+  engine::AudioSource* GetPlayerBgInStudyScene();
+  engine::AudioSource* GetPlayerSound();
+  // The click (sound table 2, 4) once over the sound channel at CLICK_VOLUME_SCALE_20260526,
+  // when `unconditional` or the primary pointer was released in this frame.
+  void PlayClick(bool unconditional);
 
   // ---- Objects --------------------------------------------------------------------------------
   // The object tagged "Canvas" (first match), or null.

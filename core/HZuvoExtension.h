@@ -10,8 +10,20 @@
 // Numbers are written and read with "." as the decimal point whatever the process locale.
 //
 // Engine objects (scene objects, components, assets) are held as engine::Ref<T> or shared
-// pointers; absent or destroyed counts as "no object". Not here yet: transforms, layout, UI,
-// tweens, events and delayed calls.
+// pointers; absent or destroyed counts as "no object".
+//
+// Objects, transforms and layout: the scene object is the transform (engine::GameObject). The
+// operations act at once and return nothing, a value or the object given. Only Zuvo_SetActive,
+// Zuvo_WithAngleZ and Zuvo_EnsureWithinCameraView take an absent target (and do nothing); for
+// the others an absent target or main camera is a caller error: it is logged and answered with a
+// default (nothing moves), never a crash.
+//
+// UI, tweens, events and delayed calls: a press on a button or toggle wired by Zuvo_AddListener
+// plays the click at the pointer's release, runs the 0.08 s press animation (0.8 of the scale and
+// back) and then the action, once per press: a second tap while that animation runs is taken as
+// part of the same press (a button's action is not run again; a toggle's new value is reported
+// after the first, when the animation ends). Tasks started here live on the component given and
+// end with it; the facade's forms (HZuvo::MyInvoke, HZuvo::StartCoroutine) run on the state object.
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -25,11 +37,31 @@
 #include <utility>
 #include <vector>
 
+#include <source_location>
+#include <typeinfo>
+
 #include "core/StringMap.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Task.h"
+#include "engine/render/ui/EventTrigger.h"
+#include "engine/render/ui/UiEvent.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+class Canvas;
+class Graphic;
+class PositionConstraint;
+class RectTransform;
+class Renderer2D;
+class Selectable;
+class SpriteRenderer;
+class Toggle;
+}  // namespace engine
 
 namespace zuvo {
 
@@ -493,6 +525,252 @@ class HZuvoExtension {
       if (!Zuvo_IsNull(o)) out.push_back(o);
     return out;
   }
+
+  // ---- Objects: tests -------------------------------------------------------------------------
+
+  // Set once, and its object destroyed (or on its way out this frame); false for a null reference.
+  template <class T>
+  static bool Zuvo_IsDestroyed(const engine::Ref<T>& target) {
+    return target.IsSet() && Zuvo_IsNull(target);
+  }
+  // Only an absent text: the empty text is not null.
+  static bool Zuvo_IsSystemNull(const std::u16string* str) { return str == nullptr; }
+  // No call bound to the event in its file; listeners added at run time do not count.
+  template <class... A>
+  static bool Zuvo_IsNull(const engine::UiEvent<A...>& call) {
+    return call.PersistentCount() <= 0;
+  }
+  // The run-time type is exactly T (a derived type does not match); false for no object.
+  template <class T>
+  static bool _Is(const engine::Object* obj) {
+    return obj && typeid(*obj) == typeid(T);
+  }
+  static bool _Is(const engine::Object* obj, const std::type_info& myType) {
+    return obj && typeid(*obj) == myType;
+  }
+  static bool Zuvo_IsGameObject(const engine::Object* obj) { return _Is<engine::GameObject>(obj); }
+  // Among loaded assets a template stands for a scene object.
+  static bool Zuvo_IsGameObject(const std::shared_ptr<engine::Asset>& asset);
+  static bool Zuvo_IsAudioClip(const std::shared_ptr<engine::Asset>& asset);
+  // Does nothing for an absent or destroyed object.
+  static void Zuvo_SetActive(engine::GameObject* object, bool value);
+  static void Zuvo_SetActive(const engine::Ref<engine::GameObject>& object, bool value) {
+    Zuvo_SetActive(object.Get(), value);
+  }
+
+  // ---- Camera and visibility (main camera) ----------------------------------------------------
+
+  // An axis-aligned box: its centre and half sizes.
+  struct Bounds {
+    engine::Vec3 center;
+    engine::Vec3 extents;
+  };
+  // The depth range the app's cameras see, in front of the camera.
+  static constexpr float kNearClip = 0.3f;
+  static constexpr float kFarClip = 1000.0f;
+
+  // The box meets or lies inside the view volume (its six planes).
+  static bool Zuvo_IsVisible(const Bounds& bounds);
+  // The position in viewport coordinates v: 0 < v.x < 1, 0 < v.y < 1 and v.z > 0 (all strict).
+  static bool Zuvo_IsVisible_Center(const engine::GameObject* target);
+  static bool Zuvo_IsVisible_Center(const engine::Component* target);
+  // An object off screen (viewport edges count as on) is pulled to the inner band 0.1..0.9 on
+  // both axes; its world z stays.
+  static void Zuvo_EnsureWithinCameraView(engine::GameObject* trans);
+  // Multiplies the local scale by orthographic size / 6.23, capped at 1.1; every call again.
+  static void Zuvo_SetTransformScale(engine::GameObject* target);
+
+  // ---- Pointer and screen (main camera; the pointer is the primary one, in screen pixels) -----
+
+  // Moves to the world point under the pointer, z 0; returns it.
+  static engine::Vec3 Zuvo_FollowMe(engine::GameObject* p_transform);
+  // The same for the point a tenth of the screen width left of and a twentieth of its height
+  // above the pointer; returns (x, y) of the placed point.
+  static engine::Vec2 Zuvo_FollowMeAtLeftUpCorner(engine::GameObject* p_transform);
+  // Turns about the view axis so that the up axis points at the world point under the pointer.
+  static void Zuvo_RotateAroundMe(engine::GameObject* p_transform);
+  // Turns about the view axis so that the up axis points at the target.
+  static void Zuvo_LookAtYou(engine::GameObject* p_transform, const engine::GameObject* target);
+  // Moves to the world point of the screen point (screenWidth, screenHeight), then local z 0.
+  static void Zuvo_ScreenToWorldPoint(engine::GameObject* p_transform, float screenWidth,
+                                      float screenHeight);
+  // The world vector spanning widthSpace of the screen width; heightSpace is not used.
+  static engine::Vec3 Zuvo_GetScreenSpacing(const engine::Component* mono, float widthSpace = 0,
+                                            float heightSpace = 0);
+  // The world point (depth 36) of relative's screen point moved by the given screen fractions.
+  static engine::Vec3 Zuvo_WithOffsetPos(const engine::GameObject* relative, float offsetX = 0.2f,
+                                         float offsetY = 1.0f / 7);
+  // |B - A| of two screen points in the canvas's own units (no camera), times its scale factor.
+  static engine::Vec2 Zuvo_ToScreenSpace(const engine::Canvas* canvas, engine::Vec3 A,
+                                         engine::Vec3 B);
+
+  // ---- Transform setters: one component replaced, the others kept; each returns its target ---
+
+  static engine::GameObject* Zuvo_WithPosX(engine::GameObject* p_transform, float posX);
+  static engine::GameObject* Zuvo_WithPosY(engine::GameObject* p_transform, float posY);
+  static engine::GameObject* Zuvo_WithPosZ(engine::GameObject* p_transform, float posZ);
+  static engine::GameObject* Zuvo_WithLocalX(engine::GameObject* p_transform, float localposX);
+  static engine::GameObject* Zuvo_WithLocalY(engine::GameObject* p_transform, float localposY);
+  static engine::GameObject* Zuvo_WithLocalZ(engine::GameObject* p_transform, float localposZ);
+  // Local Euler angles in degrees; WithAngleZ does nothing for an absent target.
+  static engine::GameObject* Zuvo_WithAngleX(engine::GameObject* p_transform, float angleX);
+  static engine::GameObject* Zuvo_WithAngleY(engine::GameObject* p_transform, float angleY);
+  static engine::GameObject* Zuvo_WithAngleZ(engine::GameObject* p_transform, float angleZ);
+  static engine::GameObject* Zuvo_WithScale(engine::GameObject* transform, float myScale);
+  static engine::GameObject* Zuvo_WithScaleX(engine::GameObject* transform, float myScaleX);
+  // Local position 0, no rotation, scale 1.
+  static engine::GameObject* Zuvo_ToDefault(engine::GameObject* p_transform);
+  // One coordinate of the anchored position.
+  static engine::RectTransform* Zuvo_WithUILocalX(engine::RectTransform* retc, float localX);
+  static engine::RectTransform* Zuvo_WithUILocalY(engine::RectTransform* retc, float localY);
+
+  // ---- Positions derived from a transform (the local y scale is the object's height) ---------
+
+  static engine::Vec3 Zuvo_GetTopPos(const engine::GameObject* p_transform);
+  static engine::Vec3 Zuvo_GetBottomPos(const engine::GameObject* p_transform);
+
+  // ---- Children ------------------------------------------------------------------------------
+
+  // Destroys every child, last first; they go at the end of the frame (a count taken in the
+  // same frame still includes them).
+  static void Zuvo_DestroyAllChildren(engine::GameObject* parent);
+  static void Zuvo_HideAllChildren(engine::GameObject* parent);
+  // Moves the parent to the centroid of its direct children; they stay where they are on screen
+  // and keep their order.
+  static void Zuvo_CenterOnChildren(engine::GameObject* aParent);
+
+  // ---- Position constraints ------------------------------------------------------------------
+
+  // Leader with weight 1: replaces the only source, otherwise is appended. Activates it.
+  static engine::PositionConstraint* Zuvo_SetSource(engine::PositionConstraint* constraint,
+                                                    engine::GameObject* leader);
+  // Always a new constraint on myself, following the leader at the given overall weight.
+  static engine::PositionConstraint* Zuvo_AddPosConstraint(engine::GameObject* myself,
+                                                           engine::GameObject* leader,
+                                                           float weight = 1);
+
+  // ---- UI rectangles -------------------------------------------------------------------------
+
+  // Both anchors at the parent's point (x, y), the rectangle staying where it is on screen; the
+  // size delta is left alone.
+  static engine::RectTransform* _SetAnchorMinMax(engine::RectTransform* rect, float x, float y);
+  static void Zuvo_TopLeft(engine::RectTransform* rect) { _SetAnchorMinMax(rect, 0, 1); }
+  static void Zuvo_TopMiddle(engine::RectTransform* rect) { _SetAnchorMinMax(rect, 0.5f, 1); }
+  static void Zuvo_TopRight(engine::RectTransform* rect) { _SetAnchorMinMax(rect, 1, 1); }
+  static void Zuvo_MiddleLeft(engine::RectTransform* rect) { _SetAnchorMinMax(rect, 0, 0.5f); }
+  static engine::RectTransform* Zuvo_Middle(engine::RectTransform* rect) {
+    return _SetAnchorMinMax(rect, 0.5f, 0.5f);
+  }
+  static void Zuvo_MiddleRight(engine::RectTransform* rect) { _SetAnchorMinMax(rect, 1, 0.5f); }
+  static void Zuvo_BottomLeft(engine::RectTransform* rect) { _SetAnchorMinMax(rect, 0, 0); }
+  static void Zuvo_BottomMiddle(engine::RectTransform* rect) { _SetAnchorMinMax(rect, 0.5f, 0); }
+  static void Zuvo_BottomRight(engine::RectTransform* rect) { _SetAnchorMinMax(rect, 1, 0); }
+  // Stretches over the whole parent, larger than it by size.
+  static void Zuvo_Infinite(engine::RectTransform* rect, engine::Vec2 size);
+  // Local scale (characters x scaleOfOneChar, y as it is, 0); returns (x, y) of it. Characters
+  // are counted in UTF-16 units.
+  static engine::Vec2 Zuvo_AdjustToContent(engine::GameObject* p_transform,
+                                           std::u16string_view content, float scaleOfOneChar);
+  // For a UI element: its layout now and every canvas placed, so sizes are right this frame.
+  static void Zuvo_ForceRebuildLayout(const engine::Component* component);
+
+  // ---- Sprites and renderers -----------------------------------------------------------------
+
+  // The picture the sprite is cut from (an atlas for a packed sprite); empty without a sprite.
+  static std::u16string Zuvo_GetAtlasName(const engine::SpriteRenderer* spriteRender);
+  // The sprite's rectangle in texture pixels; zero without a sprite.
+  static engine::Vec2 Zuvo_GetSize(const engine::SpriteRenderer* spriteRender);
+  static void Zuvo_ChangeLayer(engine::Renderer2D* renderer, std::string sortingName,
+                               int sortingOrder = 1);
+
+  // "启动耗费了：" + the real seconds since start-up ("0.00", coloured) + "秒" to the app's log.
+  static void Zuvo_PrintConsumingTime(const engine::Component* mono);
+
+  // ---- Buttons and toggles -------------------------------------------------------------------
+
+  static constexpr float kPressScale = 0.8f;
+  static constexpr float kPressLegSeconds = 0.04f;
+  static constexpr float kPressSeconds = 2 * kPressLegSeconds;
+
+  // One more click listener: OnClickNormalButton(button, call). Returns the listener's id.
+  static int Zuvo_AddListener(engine::Button* button, std::function<void()> call);
+  // One more value listener: the press animation, then call(the new value).
+  static int Zuvo_AddListener(engine::Toggle* toggle, std::function<void(bool)> call);
+  // The press (click sound, animation), then action when the animation ends; at once when the
+  // control was already animated by something else. A tap while its own press animation runs is
+  // part of that press: the action is not run again.
+  static void OnClickNormalButton(engine::Button* button, std::function<void()> action);
+  // The click when the primary pointer was released this frame (once per control and frame),
+  // and the press animation unless the control is already tweening: none then.
+  static std::optional<engine::Tween> ButtonAnim(engine::Selectable* control);
+  // An active tween (playing or paused) animates this object.
+  static bool Zuvo_IsPlayingTween(const engine::GameObject* trans);
+  // With a check mark the mark takes highlightedColor and the colour set keeps its highlight;
+  // else the set's highlight becomes highlightedColor. The pressed colour is set either way.
+  static void Zuvo_WithHighlightedColor(engine::Toggle* toggle, engine::Color highlightedColor,
+                                        engine::Color pressedColor);
+
+  // ---- Pointer-event hooks -------------------------------------------------------------------
+
+  // Appends an entry of triggerType running action to the object's event trigger (added when
+  // missing). Returns obj.
+  static engine::GameObject* Zuvo_AddEventTrigger(
+      engine::GameObject* obj, std::function<void()> action,
+      engine::EventTrigger::EventType triggerType = engine::EventTrigger::EventType::PointerDown);
+
+  // ---- Tweens --------------------------------------------------------------------------------
+
+  // InOutQuad; loops as they are.
+  static engine::Tween Zuvo_DoSmoothly(engine::Tween t);
+  // InOutQuad, endless yoyo.
+  static engine::Tween Zuvo_DoLoop(engine::Tween target);
+  // InOutQuart, there and back once (2 yoyo loops).
+  static engine::Tween Zuvo_DoYoyo(engine::Tween target);
+  // One clockwise turn every duration seconds, for ever (linear, incremental loops).
+  static engine::Tween Zuvo_Rotate360(engine::GameObject* target, float duration = 3.5f);
+  // The graphic's alpha to endValue over duration, smoothly.
+  static engine::Tween Zuvo_DoFade(engine::Graphic* graphic, float endValue, float duration);
+  static void Zuvo_WithAlpha(engine::Graphic* graphic, float value);
+
+  // ---- Audio fades (a tween of the source's volume; it dies with the source) ----------------
+
+  // From 0 when the volume is exactly 1, else from where it is; plays the clip from its start.
+  static engine::Tween Zuvo_FadeIn(engine::AudioSource* clip, float duration = 0.8f,
+                                   float volumn = 1);
+  // Resumes a paused source and fades to endValue.
+  static engine::Tween Zuvo_FadeIn_Continue(engine::AudioSource* clip, float endValue,
+                                            float duration = 1);
+  // To 0, then pause (or stop). The volume stays 0.
+  static engine::Tween Zuvo_FadeOut_Pause(engine::AudioSource* clip, float duration = 1);
+  static engine::Tween Zuvo_FadeOut_Stop(engine::AudioSource* clip, float duration = 1);
+
+  // ---- Delayed calls and tasks on a component ------------------------------------------------
+
+  // Runs call once after delay seconds of game time, never inside this call; on me, so it never
+  // runs once me's object is deactivated or destroyed, or the handle is stopped. Untracked.
+  static engine::TaskHandle MyInvoke(engine::Component* me, std::function<void()> call, float delay,
+                                     std::source_location where = std::source_location::current());
+  // The task behind MyInvoke: a wait of delay seconds (0 or less: a frame), then call.
+  static engine::Task _MyInvoke_Imp(std::function<void()> call, float delay);
+  // Records the launch with the task tracker (the call site), then runs routine on me inside
+  // the tracker's guard under the body name "Task#<launch number>". The launch is recorded even
+  // when me refuses the task (inactive).
+  static engine::TaskHandle Zuvo_StartCoroutine_zandor_20260818(
+      engine::Component* me, engine::Task routine,
+      std::source_location where = std::source_location::current());
+  static engine::TaskHandle Zuvo_StartCoroutine_zandor_20260818(engine::Component* me,
+                                                                engine::Task routine,
+                                                                std::string_view callerFile,
+                                                                int callerLine,
+                                                                std::string_view callerMember);
+
+  // ---- Other ---------------------------------------------------------------------------------
+
+  // The authoring tools' save hook of a data asset; nothing in the running app.
+  template <class T>
+  static void Zuvo_Save(const T&) {}
+  // The device's manufacturer or brand is "vivo" (any letter case).
+  static bool Zuvo_DeviceIsVivo();
 
  private:
   template <class T>

@@ -8,6 +8,7 @@
 #include "diagnostics/ZuvoFlowProbe_zandor_20260818.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "services/ApplicationQuit.h"
 #include "services/DashboardMono.h"
 
 namespace zuvo {
@@ -68,6 +69,8 @@ void HZuvo::DoWhenLoadNewScene(std::u16string_view sceneName) {
   DashboardMono& dashboard = Dashboard();
   dashboard.previousScene = dashboard.currentScene();
   dashboard.SetCurrentScene(sceneName);
+  // The back key leaves the app from every screen but the study and review ones.
+  ApplicationQuit::ApplyForScene(dashboard, sceneName);
 }
 
 void HZuvo::SetPlayingLink(std::u16string_view link) {

@@ -39,6 +39,9 @@ class UiEvent {
     persistent = o.persistent;
     return *this;
   }
+  // Moving (a vector of events growing) keeps the run-time listeners too.
+  UiEvent(UiEvent&&) noexcept = default;
+  UiEvent& operator=(UiEvent&&) noexcept = default;
 
   int AddListener(Listener fn) {
     listeners_.emplace_back(++nextId_, std::move(fn));

@@ -1,0 +1,29 @@
+#include "services/SendToBackground.h"
+
+#include "core/IDebug.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/DeviceServices.h"
+#include "services/DashboardMono.h"
+
+namespace zuvo {
+
+SendToBackground& SendToBackground::Of(DashboardMono& dashboard) {
+  engine::GameObject* g = dashboard.gameObject();
+  if (auto* s = g->GetComponent<SendToBackground>()) return *s;
+  return *g->AddComponent<SendToBackground>();
+}
+
+void SendToBackground::InstallSeams() {
+  auto earlier = DashboardMono::seams.AttachServices;
+  DashboardMono::seams.AttachServices = [earlier](DashboardMono& dashboard) {
+    if (earlier) earlier(dashboard);
+    Of(dashboard);
+  };
+}
+
+void SendToBackground::MoveTaskToBack() {
+  IDebug::Debug::Log("moveTaskToBack() called!");
+  engine::DeviceServices::Current().MoveTaskToBack();
+}
+
+}  // namespace zuvo
