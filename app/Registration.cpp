@@ -1,20 +1,35 @@
 #include "app/Registration.h"
 
+#include "app/ButtonPressDemo.h"
 #include "app/FacadeDemo.h"
 #include "core/HZuvo.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/PositionConstraint.h"
+#include "engine/render/DesktopDeviceServices.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/input/InputScript.h"
+#include "services/AndroidAudioFocusManager.h"
+#include "services/AndroidDisplayCutoutMode_zandor_20260617.h"
+#include "services/ApplicationQuit.h"
+#include "services/AudioManager.h"
+#include "services/BackEventManager.h"
+#include "services/CutoutMaskUI.h"
 #include "services/DashboardMono.h"
 #include "services/GCMono.h"
 #include "services/HEvent.h"
 #include "services/HZuvoTimer.h"
+#include "services/MobileAudioOutputRestarter.h"
+#include "services/MyButton.h"
+#include "services/MyImage.h"
+#include "services/MyToggle.h"
+#include "services/Note.h"
 #include "services/PooledGameObjectsMono.h"
 #include "services/SceneLoadTimer.h"
+#include "services/SendToBackground.h"
 
 namespace zuvo {
 
@@ -30,7 +45,49 @@ void RegisterComponents() {
   engine::ComponentType::Register<PooledGameObjectsMono>("PooledGameObjectsMono");
   engine::ComponentType::Register<ZuvoBacktraceReporter>("ZuvoBacktraceReporter");
   engine::ComponentType::Register<FacadeDemo>("FacadeDemo");
+  engine::ComponentType::Register<engine::PositionConstraint>("PositionConstraint");
+  engine::ComponentType::Register<AudioManager>("AudioManager");
+  engine::ComponentType::Register<AndroidAudioFocusManager>("AndroidAudioFocusManager");
+  engine::ComponentType::Register<MobileAudioOutputRestarter>("MobileAudioOutputRestarter");
+  engine::ComponentType::Register<BackEventManager>("BackEventManager");
+  engine::ComponentType::Register<ApplicationQuit>("ApplicationQuit");
+  engine::ComponentType::Register<SendToBackground>("SendToBackground");
+  engine::ComponentType::Register<CutoutMaskUI>("CutoutMaskUI");
+  engine::ComponentType::Register<MyButton>("MyButton");
+  engine::ComponentType::Register<MyToggle>("MyToggle");
+  engine::ComponentType::Register<MyImage>("MyImage");
+  engine::ComponentType::Register<Note>("Note");
+  engine::ComponentType::Register<ButtonPressDemo>("ButtonPressDemo");
 }
+
+namespace {
+// The desktop's device services, with the audio system's focus and permissions behind them.
+void InstallDeviceServices() {
+  auto device = std::make_unique<engine::DesktopDeviceServices>();
+  device->bridge.requestAudioFocus = [] {
+    return engine::Engine::HasCurrent() && engine::AudioSystem::Current().Focus().Request();
+  };
+  device->bridge.abandonAudioFocus = [] {
+    if (engine::Engine::HasCurrent()) engine::AudioSystem::Current().Focus().Abandon();
+  };
+  device->bridge.hasPermission = [](std::string_view permission) {
+    return engine::Engine::HasCurrent() &&
+           engine::AudioSystem::Current().Permissions().Has(permission);
+  };
+  device->bridge.requestPermission = [](std::string_view permission,
+                                        std::function<void(bool)> done) {
+    if (!engine::Engine::HasCurrent()) {
+      if (done) done(false);
+      return;
+    }
+    engine::AudioSystem::Current().Permissions().Request(
+        permission, [done](engine::PermissionState state) {
+          if (done) done(state == engine::PermissionState::Granted);
+        });
+  };
+  engine::DeviceServices::Install(std::move(device));
+}
+}  // namespace
 
 void InstallServices(engine::Engine& engine, const AppOptions& options) {
   // Headless runs mix on the engine clock; a window opens the sound device, or runs silent with
@@ -52,6 +109,13 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
       engine::Log::Error("[App] no scripted input: " + error);
     }
   }
+  // The device side, and what the state object carries from the start: the audio channels'
+  // seams, the output restarter and sending the app to the background.
+  InstallDeviceServices();
+  AudioManager::InstallSeams();
+  MobileAudioOutputRestarter::InstallSeams();
+  SendToBackground::InstallSeams();
+  AndroidDisplayCutoutMode_zandor_20260617::Init_zandor_20260617();
   // The preference layer's mirrors and hooks reach the facade and its state object.
   HZuvo::InstallPrefsHooks();
   // The error collector lives for the run (it keeps its object across scene loads) and hooks
