@@ -3,10 +3,8 @@
 // the press animation in the frames that follow, and the action once, after the animation.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -14,22 +12,11 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "tests/app/ZuvoProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string RunZuvo(const std::string& args, int& exitCode) {
-  std::string cmd = std::string(ZUVO_EXE) + " --headless " + args + " 2>&1";
-  std::string out;
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-  int status = pclose(pipe);
-  exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
 
 // Frames of the demo's lines "[ButtonPressDemo] frame N: <what>".
 std::vector<int> FramesOf(const std::string& output, const std::string& what) {
@@ -75,13 +62,12 @@ TEST(ButtonPressRun, ADoubleTapClicksOnceAnimatesAndActsOnce) {
   fs::remove_all(dir);
   fs::create_directories(dir / "shots");
   fs::path content = ZUVO_SOURCE_DIR "/tests/fixtures/buttons";
-  int exitCode = -1;
-  std::string out =
-      RunZuvo("--content " + content.string() + " --data " + (dir / "data").string() +
-                  " --scene 按钮演示 --script " + (content / "press.script").string() +
-                  " --screenshot " + (dir / "shots").string(),
-              exitCode);
-  ASSERT_EQ(exitCode, 0) << out;
+  zuvotest::ZuvoRun run =
+      zuvotest::RunZuvo("--content " + content.string() + " --data " + (dir / "data").string() +
+                        " --scene 按钮演示 --script " + (content / "press.script").string() +
+                        " --screenshot " + (dir / "shots").string());
+  const std::string& out = run.output;
+  ASSERT_EQ(run.exitCode, 0) << out;
   ASSERT_EQ(FramesOf(out, "button wired").size(), 1u) << out;
 
   // The click plays once, at the first release (frame 11); the second tap is part of the press.

@@ -3,31 +3,19 @@
 // the loads must be in the local operation log.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "tests/app/ZuvoProcess.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string RunZuvo(const std::string& args, int& exitCode) {
-  std::string cmd = std::string(ZUVO_EXE) + " --headless " + args + " 2>&1";
-  std::string out;
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-  int status = pclose(pipe);
-  exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
 
 struct StepLine {
   int step;
@@ -60,11 +48,10 @@ TEST(FacadeDemo, TheStateObjectSurvivesTwoSceneLoadsWithItsWork) {
   fs::remove_all(data);
   fs::create_directories(data);
   fs::path content = ZUVO_SOURCE_DIR "/tests/fixtures/facade";
-  int exitCode = -1;
-  std::string out = RunZuvo(
-      "--frames 240 --content " + content.string() + " --data " + data.string() + " --scene 演示甲",
-      exitCode);
-  ASSERT_EQ(exitCode, 0) << out;
+  zuvotest::ZuvoRun run = zuvotest::RunZuvo("--frames 240 --content " + content.string() +
+                                            " --data " + data.string() + " --scene 演示甲");
+  const std::string& out = run.output;
+  ASSERT_EQ(run.exitCode, 0) << out;
 
   std::vector<StepLine> steps = StepLines(out);
   ASSERT_EQ(steps.size(), 3u) << out;

@@ -1,34 +1,20 @@
 // Runs the real executable headless and reads what it logs.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/app/ZuvoProcess.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;
-};
-
-RunResult RunZuvo(const std::string& args) {
-  RunResult r;
-  std::string cmd = std::string(ZUVO_EXE) + " --headless " + args + " 2>&1";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.output.append(buf.data(), n);
-  int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using zuvotest::RunZuvo;
+using RunResult = zuvotest::ZuvoRun;
 
 fs::path TempDir(const std::string& name) {
   fs::path p = fs::temp_directory_path() / ("zuvo-run-" + name + "-" + std::to_string(getpid()));
@@ -54,7 +40,7 @@ TEST(ZuvoRun, BrokenInputsAreLoggedAndNeverCrash) {
   }
   fs::path content = ZUVO_SOURCE_DIR "/tests/fixtures/content";
   RunResult r = RunZuvo("--frames 10 --content " + content.string() + " --data " + data.string() +
-                  " --scene 坏场景");
+                        " --scene 坏场景");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find(".corrupt-"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("unreadable"), std::string::npos) << r.output;
