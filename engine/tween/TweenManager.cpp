@@ -315,6 +315,22 @@ void TweenManager::RenderTween(uint32_t slot, double position) {
   RenderFrame(slot, loop, done || r.duration <= 0 ? 1.0 : std::min(1.0, local * r.inverse), done);
 }
 
+// The close of every drawn frame, tween or sequence: the update callback, then completion once.
+[[gnu::always_inline]] inline void TweenManager::EndFrame(uint32_t slot, bool done) {
+  TweenRecord& r = At(slot);
+  if (r.callbacks & kOnUpdate) {
+    Fire(slot, kOnUpdate);
+    if (r.state != TweenState::Active) return;
+  }
+  if (!done) {
+    r.complete = false;
+  } else if (!r.complete) {
+    r.complete = true;
+    Fire(slot, kOnStepComplete);
+    if (r.state == TweenState::Active) Fire(slot, kOnComplete);
+  }
+}
+
 // The per-frame path of every tween: kept branch-light (no division, no branch on the loop's
 // direction) because it runs for each playing tween each frame.
 void TweenManager::RenderFrame(uint32_t slot, int loop, double t, bool done) {
@@ -337,17 +353,7 @@ void TweenManager::RenderFrame(uint32_t slot, int loop, double t, bool done) {
       Apply(r, eased);
     }
   }
-  if (r.callbacks & kOnUpdate) {
-    Fire(slot, kOnUpdate);
-    if (r.state != TweenState::Active) return;
-  }
-  if (!done) {
-    r.complete = false;
-  } else if (!r.complete) {
-    r.complete = true;
-    Fire(slot, kOnStepComplete);
-    if (r.state == TweenState::Active) Fire(slot, kOnComplete);
-  }
+  EndFrame(slot, done);
 }
 
 void TweenManager::RenderSequence(uint32_t slot, double position) {
@@ -398,17 +404,7 @@ void TweenManager::RenderSequence(uint32_t slot, double position) {
   const bool backwards = s.loopType == LoopType::Yoyo && (loop & 1);
   MovePlayHead(slot, backwards ? length - local : local);
   if (s.state != TweenState::Active) return;
-  if (s.callbacks & kOnUpdate) {
-    Fire(slot, kOnUpdate);
-    if (s.state != TweenState::Active) return;
-  }
-  if (!done) {
-    s.complete = false;
-  } else if (!s.complete) {
-    s.complete = true;
-    Fire(slot, kOnStepComplete);
-    if (s.state == TweenState::Active) Fire(slot, kOnComplete);
-  }
+  EndFrame(slot, done);
 }
 
 void TweenManager::MovePlayHead(uint32_t slot, double to) {

@@ -92,6 +92,7 @@ class TweenManager : public std::enable_shared_from_this<TweenManager> {
   void RenderFrame(uint32_t slot, int loop, double t, bool done);
   void RenderSequence(uint32_t slot, double position);
   void MovePlayHead(uint32_t slot, double to);
+  void EndFrame(uint32_t slot, bool done);
   void MoveChild(uint32_t child, double position);
   void RewindSequence(uint32_t slot);
   void StartUp(TweenRecord& r);
