@@ -8,6 +8,7 @@
 
 #include "app/Registration.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Utf.h"
 #include "engine/render/Display.h"
 
@@ -43,6 +44,8 @@ bool App::Boot() {
   engine_->Assets().SetRoot(content);
   std::string data = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
   std::filesystem::create_directories(data, ec);
+  // Addresses, credentials and caps: "settings.json" in the data folder, ZUVO_<KEY> over it.
+  engine::Settings::Current().Load(data);
   if (!prefs_.Open((std::filesystem::path(data) / "prefs.db").string()))
     engine::Log::Error("[App] preference store unavailable; this run keeps settings in memory");
   engine::Preferences::SetApp(&prefs_);
