@@ -43,6 +43,7 @@ bool App::Boot() {
   }
   engine_->Assets().SetRoot(content);
   std::string data = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+  options_.dataDir = data;  // the services installed below keep their files there
   std::filesystem::create_directories(data, ec);
   // Addresses, credentials and caps: "settings.json" in the data folder, ZUVO_<KEY> over it.
   engine::Settings::Current().Load(data);

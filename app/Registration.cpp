@@ -62,8 +62,9 @@ void RegisterComponents() {
 
 namespace {
 // The desktop's device services, with the audio system's focus and permissions behind them.
-void InstallDeviceServices() {
+void InstallDeviceServices(const AppOptions& options) {
   auto device = std::make_unique<engine::DesktopDeviceServices>();
+  device->SetDataFolder(options.dataDir);  // the install's device id lives there
   device->bridge.requestAudioFocus = [] {
     return engine::Engine::HasCurrent() && engine::AudioSystem::Current().Focus().Request();
   };
@@ -111,7 +112,7 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   }
   // The device side, and what the state object carries from the start: the audio channels'
   // seams, the output restarter and sending the app to the background.
-  InstallDeviceServices();
+  InstallDeviceServices(options);
   AudioManager::InstallSeams();
   MobileAudioOutputRestarter::InstallSeams();
   SendToBackground::InstallSeams();

@@ -1,11 +1,18 @@
 #include "engine/render/DesktopDeviceServices.h"
 
 #include <SDL2/SDL.h>
+#include <sys/utsname.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/render/Display.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/ToastOverlay.h"
 
@@ -37,6 +44,122 @@ int64_t DesktopDeviceServices::MemoryMegabytes() const {
   long size = sysconf(_SC_PAGE_SIZE);
   if (pages <= 0 || size <= 0) return 0;
   return static_cast<int64_t>(pages) * size / (1024 * 1024);
+}
+
+namespace {
+constexpr const char* kDeviceIdFile = "device-id";
+constexpr size_t kDeviceIdLength = 32;
+
+bool IsInstallId(const std::string& id) {
+  if (id.size() != kDeviceIdLength) return false;
+  for (char c : id)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+// PRETTY_NAME of /etc/os-release, without its quotes; "" when there is none.
+std::string OsReleaseName() {
+  std::ifstream in("/etc/os-release");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.starts_with("PRETTY_NAME=")) continue;
+    std::string value = line.substr(12);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) {
+      value = value.substr(1, value.size() - 2);
+    }
+    return value;
+  }
+  return {};
+}
+}  // namespace
+
+void DesktopDeviceServices::SetDataFolder(std::filesystem::path folder) {
+  dataFolder_ = std::move(folder);
+  installId_.clear();
+}
+
+std::string DesktopDeviceServices::InstallId(const std::filesystem::path& folder) {
+  if (folder.empty()) return "n/a";
+  const std::filesystem::path file = folder / kDeviceIdFile;
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec)) {
+    std::ifstream in(file, std::ios::binary);
+    std::string id;
+    std::getline(in, id);
+    if (IsInstallId(id)) return id;
+    Log::Warning("[DesktopDeviceServices] " + file.string() +
+                 " holds no device id; a new one is made");
+  }
+  // Not the engine's Random: a seeded run must not make two installs share an id.
+  std::random_device source;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string id;
+  while (id.size() < kDeviceIdLength) {
+    uint32_t bits = source();
+    for (int i = 0; i < 8 && id.size() < kDeviceIdLength; ++i, bits >>= 4) id += kHex[bits & 15];
+  }
+  std::filesystem::create_directories(folder, ec);
+  const std::filesystem::path temporary = folder / (std::string(kDeviceIdFile) + ".tmp");
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << id << '\n';
+    if (!out.flush()) {
+      Log::Error("[DesktopDeviceServices] cannot write " + temporary.string() + "; no device id");
+      return "n/a";
+    }
+  }
+  std::filesystem::rename(temporary, file, ec);
+  if (ec) {
+    Log::Error("[DesktopDeviceServices] cannot keep the device id in " + file.string() + ": " +
+               ec.message());
+    return "n/a";
+  }
+  return id;
+}
+
+std::string DesktopDeviceServices::OperatingSystem() const {
+  if (!info_.operatingSystem.empty()) return info_.operatingSystem;
+  struct utsname name {};
+  std::string text = uname(&name) == 0 ? std::string(name.sysname) + " " + name.release : "Linux";
+  if (std::string release = OsReleaseName(); !release.empty()) text += " (" + release + ")";
+  return text;
+}
+
+std::string DesktopDeviceServices::DeviceId() const {
+  if (!info_.deviceId.empty()) return info_.deviceId;
+  if (installId_.empty()) installId_ = InstallId(dataFolder_);
+  return installId_;
+}
+
+std::string DesktopDeviceServices::AppVersion() const {
+  return info_.appVersion.empty() ? BuildVersion() : info_.appVersion;
+}
+
+int DesktopDeviceServices::CpuCount() const {
+  if (info_.cpuCount > 0) return info_.cpuCount;
+  unsigned n = std::thread::hardware_concurrency();
+  return n > 0 ? static_cast<int>(n) : 1;
+}
+
+int DesktopDeviceServices::ScreenWidth() const {
+  return info_.screenWidth > 0 ? info_.screenWidth : Screen::Width();
+}
+
+int DesktopDeviceServices::ScreenHeight() const {
+  return info_.screenHeight > 0 ? info_.screenHeight : Screen::Height();
+}
+
+Rect DesktopDeviceServices::SafeArea() const {
+  if (info_.safeArea.width > 0 && info_.safeArea.height > 0) return info_.safeArea;
+  return {0, 0, static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight())};
+}
+
+float DesktopDeviceServices::ScreenDpi() const {
+  if (info_.screenDpi > 0) return info_.screenDpi;
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return 0;
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) return 0;
+  return dpi;
 }
 
 bool DesktopDeviceServices::Vibrate(const std::vector<int64_t>& patternMs) {

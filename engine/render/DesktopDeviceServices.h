@@ -11,7 +11,10 @@
 //                          SetPermissionAnswer said otherwise)
 //   OpenStorePage          logs the store address of the brand's market
 //   KeepScreenOn           disables the screen saver while a video subsystem runs
-// Who the device is comes from SetInfo (tests pose as an Android phone with it).
+// Who the device is comes from SetInfo (tests pose as an Android phone with it); a field left at
+// its default is read from this machine. The device id is the install's own: a random id made on
+// first use and kept as "device-id" in the data folder (SetDataFolder), "n/a" without one.
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +32,14 @@ class DesktopDeviceServices : public DeviceServices {
     std::string model = "desktop";
     int apiLevel = 0;
     int64_t memoryMegabytes = 0;  // 0: read from the system when asked
+    std::string operatingSystem;  // "": uname and os-release
+    std::string deviceId;         // "": the install's id in the data folder
+    std::string appVersion;       // "": the build's version
+    int cpuCount = 0;             // 0: the machine's
+    int screenWidth = 0;          // 0: the display's (Screen)
+    int screenHeight = 0;
+    Rect safeArea;        // zero size: the whole screen
+    float screenDpi = 0;  // 0: the display's, when a video driver runs
   };
   // What the desktop does have of these: the engine's audio focus and permissions (engine/audio),
   // which the executable wires in. An empty member falls back to this object's own answer.
@@ -46,6 +57,8 @@ class DesktopDeviceServices : public DeviceServices {
   Bridge bridge;
 
   void SetInfo(Info info) { info_ = std::move(info); }
+  // Where the install's device id is kept.
+  void SetDataFolder(std::filesystem::path folder);
   const Info& GetInfo() const { return info_; }
   void SetGrantAudioFocus(bool grant) { grantFocus_ = grant; }
   bool HasAudioFocus() const { return hasFocus_; }
@@ -65,6 +78,14 @@ class DesktopDeviceServices : public DeviceServices {
   std::string Model() const override { return info_.model; }
   int ApiLevel() const override { return info_.apiLevel; }
   int64_t MemoryMegabytes() const override;
+  std::string OperatingSystem() const override;
+  std::string DeviceId() const override;
+  std::string AppVersion() const override;
+  int CpuCount() const override;
+  int ScreenWidth() const override;
+  int ScreenHeight() const override;
+  Rect SafeArea() const override;
+  float ScreenDpi() const override;
   bool Vibrate(const std::vector<int64_t>& patternMs) override;
   void MoveTaskToBack() override;
   bool RequestAudioFocus() override;
@@ -77,10 +98,16 @@ class DesktopDeviceServices : public DeviceServices {
   void OpenStorePage(std::string_view packageName) override;
   void KeepScreenOn(bool on) override;
 
+  // The install's id kept as "device-id" in `folder`: read, or made (32 random hex digits) and
+  // written when missing or malformed. "n/a" when it can be neither read nor written.
+  static std::string InstallId(const std::filesystem::path& folder);
+
  private:
   void Record(std::string name, std::string detail = {});
 
   Info info_;
+  std::filesystem::path dataFolder_;
+  mutable std::string installId_;  // read or made on first use
   std::vector<Call> calls_;
   bool grantFocus_ = true;
   bool hasFocus_ = false;

@@ -5,6 +5,10 @@
 
 #include "engine/render/DesktopDeviceServices.h"
 
+#ifndef ZUVO_APP_VERSION
+#define ZUVO_APP_VERSION "0.0.0"
+#endif
+
 namespace engine {
 
 namespace {
@@ -46,6 +50,10 @@ std::string DeviceServices::StoreAddress(std::string_view brand, std::string_vie
   for (const Market& m : kMarkets)
     if (b == m.brand) return m.prefix + std::string(packageName);
   return "market://details?id=" + std::string(packageName);
+}
+
+std::string DeviceServices::BuildVersion() {
+  return ZUVO_APP_VERSION;
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class DeviceServices {
@@ -35,6 +37,22 @@ class DeviceServices {
   // The Android API level; 0 where there is none.
   virtual int ApiLevel() const = 0;
   virtual int64_t MemoryMegabytes() const = 0;
+  // The operating system as one line ("Linux 6.1.0 (Debian GNU/Linux 12 (bookworm))",
+  // "Android OS 13 / API-33").
+  virtual std::string OperatingSystem() const = 0;
+  // The device's identifier for the server and reports; "n/a" where there is none. On the desktop
+  // a random id made once per install and kept in the data folder (never a machine id or a MAC).
+  virtual std::string DeviceId() const = 0;
+  // The app's version as the build declares it (date-shaped: "2026.12.26").
+  virtual std::string AppVersion() const = 0;
+  virtual int CpuCount() const = 0;
+  // The screen in pixels, and the part of it no cut-out or system bar covers (pixels from the
+  // bottom-left, as screen points are).
+  virtual int ScreenWidth() const = 0;
+  virtual int ScreenHeight() const = 0;
+  virtual Rect SafeArea() const = 0;
+  // Dots per inch of the screen; 0 when unknown.
+  virtual float ScreenDpi() const = 0;
 
   // ---- calls ----
   // A vibration pattern in milliseconds: wait, vibrate, wait, vibrate ... True when it vibrated.
@@ -60,6 +78,8 @@ class DeviceServices {
   // likewise for the other brands with markets of their own; "market://details?id=PKG" (the
   // system's default market) for the rest. The brand is compared without letter case.
   static std::string StoreAddress(std::string_view brand, std::string_view packageName);
+  // The build's version (the CMake project version).
+  static std::string BuildVersion();
 };
 
 }  // namespace engine

@@ -1,6 +1,13 @@
 #include "engine/render/DesktopDeviceServices.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ToastOverlay.h"
 #include "engine/render/ui/Text.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -145,6 +152,93 @@ TEST_F(DesktopDeviceServicesTest, ToastShowsOverEverythingAndGoesInRealTime) {
   engine.StepSeconds(0.2);
   EXPECT_EQ(ToastOverlay::Showing(), nullptr);
   EXPECT_EQ(engine.World().KeptScene().RootCount(), 0u);
+}
+
+TEST_F(DesktopDeviceServicesTest, FactsOfThisMachineByDefault) {
+  EXPECT_EQ(device->Platform(), "DESKTOP");
+  EXPECT_EQ(device->AppVersion(), DeviceServices::BuildVersion());
+  EXPECT_TRUE(std::regex_match(device->AppVersion(), std::regex(R"(\d{4}\.\d{1,2}\.\d{1,2})")))
+      << device->AppVersion();
+  EXPECT_GE(device->CpuCount(), 1);
+  EXPECT_GT(device->MemoryMegabytes(), 0);
+  EXPECT_TRUE(device->OperatingSystem().starts_with("Linux")) << device->OperatingSystem();
+  EXPECT_EQ(device->DeviceId(), "n/a") << "no data folder, no id";
+  Screen::SetSize(1104, 621);
+  EXPECT_EQ(device->ScreenWidth(), 1104);
+  EXPECT_EQ(device->ScreenHeight(), 621);
+  EXPECT_EQ(device->SafeArea(), (Rect{0, 0, 1104, 621})) << "no cut-out: the whole screen";
+  Screen::Reset();
+}
+
+TEST_F(DesktopDeviceServicesTest, PosesAsAnAndroidPhone) {
+  DesktopDeviceServices::Info info;
+  info.platform = "ANDROID";
+  info.manufacturer = "Xiaomi";
+  info.brand = "Redmi";
+  info.model = "22081212C";
+  info.apiLevel = 33;
+  info.memoryMegabytes = 7744;
+  info.operatingSystem = "Android OS 13 / API-33 (TKQ1.221114.001)";
+  info.deviceId = "a1b2c3";
+  info.appVersion = "2026.08.18";
+  info.cpuCount = 8;
+  info.screenWidth = 2400;
+  info.screenHeight = 1080;
+  info.safeArea = {80, 0, 2320, 1080};
+  info.screenDpi = 395;
+  device->SetInfo(info);
+  EXPECT_EQ(device->Platform(), "ANDROID");
+  EXPECT_EQ(device->Manufacturer(), "Xiaomi");
+  EXPECT_EQ(device->Model(), "22081212C");
+  EXPECT_EQ(device->ApiLevel(), 33);
+  EXPECT_EQ(device->MemoryMegabytes(), 7744);
+  EXPECT_EQ(device->OperatingSystem(), "Android OS 13 / API-33 (TKQ1.221114.001)");
+  EXPECT_EQ(device->DeviceId(), "a1b2c3");
+  EXPECT_EQ(device->AppVersion(), "2026.08.18");
+  EXPECT_EQ(device->CpuCount(), 8);
+  EXPECT_EQ(device->ScreenWidth(), 2400);
+  EXPECT_EQ(device->ScreenHeight(), 1080);
+  EXPECT_EQ(device->SafeArea(), (Rect{80, 0, 2320, 1080}));
+  EXPECT_FLOAT_EQ(device->ScreenDpi(), 395);
+}
+
+TEST_F(DesktopDeviceServicesTest, DeviceIdIsOneRandomIdPerInstallKeptInTheDataFolder) {
+  namespace fs = std::filesystem;
+  const fs::path base = fs::temp_directory_path() / ("zuvo-device-id-" + std::to_string(getpid()));
+  fs::remove_all(base);
+  const fs::path first = base / "first", second = base / "second";
+
+  device->SetDataFolder(first);
+  const std::string id = device->DeviceId();
+  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
+  EXPECT_EQ(device->DeviceId(), id);
+  std::ifstream in(first / "device-id");
+  std::string stored;
+  std::getline(in, stored);
+  EXPECT_EQ(stored, id);
+
+  // The next run of the same install reads it back; another install gets its own.
+  DesktopDeviceServices again;
+  again.SetDataFolder(first);
+  EXPECT_EQ(again.DeviceId(), id);
+  DesktopDeviceServices other;
+  other.SetDataFolder(second);
+  EXPECT_NE(other.DeviceId(), id);
+
+  // Not this machine's identity: the id differs from machine-id.
+  std::ifstream machine("/etc/machine-id");
+  std::string machineId;
+  std::getline(machine, machineId);
+  EXPECT_NE(id, machineId);
+
+  // A broken file is logged and replaced with a fresh id.
+  std::ofstream(first / "device-id", std::ios::trunc) << "garbage";
+  DesktopDeviceServices repaired;
+  repaired.SetDataFolder(first);
+  const std::string fresh = repaired.DeviceId();
+  EXPECT_TRUE(std::regex_match(fresh, std::regex("[0-9a-f]{32}"))) << fresh;
+  EXPECT_TRUE(Logged("holds no device id"));
+  fs::remove_all(base);
 }
 
 }  // namespace
