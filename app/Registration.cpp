@@ -10,6 +10,7 @@
 #include "engine/render/DesktopDeviceServices.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/anim/Animator.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/input/InputScript.h"
 #include "services/AndroidAudioFocusManager.h"
@@ -58,6 +59,8 @@ void RegisterComponents() {
   engine::ComponentType::Register<MyImage>("MyImage");
   engine::ComponentType::Register<Note>("Note");
   engine::ComponentType::Register<ButtonPressDemo>("ButtonPressDemo");
+  // Animation and particles.
+  engine::Animator::Register();
 }
 
 namespace {
