@@ -12,6 +12,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/input/InputScript.h"
+#include "engine/render/ui/CarouselScroller.h"
 #include "services/AndroidAudioFocusManager.h"
 #include "services/AndroidDisplayCutoutMode_zandor_20260617.h"
 #include "services/ApplicationQuit.h"
@@ -58,6 +59,8 @@ void RegisterComponents() {
   engine::ComponentType::Register<MyImage>("MyImage");
   engine::ComponentType::Register<Note>("Note");
   engine::ComponentType::Register<ButtonPressDemo>("ButtonPressDemo");
+  // Rendering extras and video.
+  engine::ComponentType::Register<engine::CarouselScroller>("CarouselScroller");
 }
 
 namespace {
