@@ -13,6 +13,7 @@
 #include "engine/render/anim/Animator.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/input/InputScript.h"
+#include "engine/render/ui/CarouselScroller.h"
 #include "services/AndroidAudioFocusManager.h"
 #include "services/AndroidDisplayCutoutMode_zandor_20260617.h"
 #include "services/ApplicationQuit.h"
@@ -61,6 +62,8 @@ void RegisterComponents() {
   engine::ComponentType::Register<ButtonPressDemo>("ButtonPressDemo");
   // Animation and particles.
   engine::Animator::Register();
+  // Rendering extras and video.
+  engine::ComponentType::Register<engine::CarouselScroller>("CarouselScroller");
 }
 
 namespace {
