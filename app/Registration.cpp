@@ -13,6 +13,7 @@
 #include "engine/render/anim/Animator.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/input/InputScript.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/CarouselScroller.h"
 #include "services/AndroidAudioFocusManager.h"
 #include "services/AndroidDisplayCutoutMode_zandor_20260617.h"
@@ -62,6 +63,7 @@ void RegisterComponents() {
   engine::ComponentType::Register<ButtonPressDemo>("ButtonPressDemo");
   // Animation and particles.
   engine::Animator::Register();
+  engine::ParticleSystem::Register();
   // Rendering extras and video.
   engine::ComponentType::Register<engine::CarouselScroller>("CarouselScroller");
 }

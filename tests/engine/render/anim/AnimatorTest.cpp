@@ -419,3 +419,37 @@ TEST(AnimatorFiles, BrokenControllersAndClipsAreRefusedWithTheReason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, TheCharactersControllerPlaysItsFourStates) {
+  engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
+  auto* sprite = body->AddComponent<SpriteRenderer>();
+  animator->SetController(engine.Assets().Load<AnimatorController>("角色"));
+  ASSERT_TRUE(animator->controller);
+  auto key = [&] { return sprite->sprite ? sprite->sprite->Key() : std::string(); };
+  engine.StepFrames(1);
+  EXPECT_EQ(key(), "角色/角色#Idle-0");
+  engine.StepFrames(20);
+  EXPECT_EQ(key(), "角色/角色#Idle-1");
+  animator->SetFloat("Speed", 1);
+  engine.StepFrames(1);
+  EXPECT_EQ(animator->CurrentStateName(), "Walk");
+  EXPECT_EQ(key(), "角色/角色#Walk-0");
+  animator->SetFloat("Speed", 0);
+  animator->SetTrigger("Kaixin");
+  engine.StepFrames(15);
+  EXPECT_EQ(animator->CurrentStateName(), "Kaixin");
+  EXPECT_GT(body->LocalPosition().y, 0.3f) << "jumps";
+  engine.StepFrames(40);
+  EXPECT_EQ(animator->CurrentStateName(), "Idle");
+  EXPECT_FLOAT_EQ(body->LocalPosition().y, 0);
+  animator->SetTrigger("Cuole");
+  engine.StepFrames(12);
+  EXPECT_EQ(animator->CurrentStateName(), "Cuole");
+  EXPECT_NE(body->LocalEulerAngles().z, 0);
+  EXPECT_EQ(key(), "角色/角色#Cuole-0");
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+}  // namespace
