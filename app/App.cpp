@@ -8,6 +8,7 @@
 
 #include "app/Registration.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Utf.h"
 #include "engine/render/Display.h"
@@ -35,6 +36,10 @@ void App::RequestStop() { g_stop = true; }
 
 bool App::Boot() {
   engine_ = std::make_unique<engine::Engine>();
+  if (options_.seed >= 0) {
+    engine::Random::Seed(static_cast<uint64_t>(options_.seed));
+    engine::Log::Info("[App] random seed " + std::to_string(options_.seed));
+  }
   std::filesystem::path content = options_.contentDir;
   std::error_code ec;
   if (!std::filesystem::is_directory(content, ec)) {

@@ -13,6 +13,7 @@ struct AppOptions {
   std::string script;         // scripted input events, one a line
   std::string screenshotDir;  // where frames are saved as PNG
   int every = 0;              // save every N frames (0: only the last)
+  long long seed = -1;        // seeds engine::Random (-1: not seeded, the run differs each time)
 };
 
 // Folder for the app's data: $XDG_DATA_HOME/zuvo, else ~/.local/share/zuvo, else ./zuvo-data.

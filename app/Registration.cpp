@@ -2,6 +2,7 @@
 
 #include "app/ButtonPressDemo.h"
 #include "app/FacadeDemo.h"
+#include "app/ParticleDemo.h"
 #include "core/HZuvo.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"
 #include "engine/audio/AudioSystem.h"
@@ -64,6 +65,7 @@ void RegisterComponents() {
   // Animation and particles.
   engine::Animator::Register();
   engine::ParticleSystem::Register();
+  engine::ComponentType::Register<ParticleDemo>("ParticleDemo");
   // Rendering extras and video.
   engine::ComponentType::Register<engine::CarouselScroller>("CarouselScroller");
 }

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   cli.add_option("--script", options.script, "scripted input events file");
   cli.add_option("--screenshot", options.screenshotDir, "save frames as PNG into this folder");
   cli.add_option("--every", options.every, "with --screenshot: save every N frames");
+  cli.add_option("--seed", options.seed, "seed the random source, so a run repeats exactly")
+      ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(cli, argc, argv);
 
   if (!options.headless) {

@@ -27,9 +27,11 @@ ROOTS = [("content", ""), ("tests/fixtures/extras", "Particle/"), ("tests/fixtur
 # filled with a one-pixel anti-aliased edge and composited "over".
 
 class Canvas:
-    def __init__(self, w, h):
+    def __init__(self, w, h, clear=(0.0, 0.0, 0.0)):
         self.w, self.h = w, h
-        self.px = [[0.0, 0.0, 0.0, 0.0] for _ in range(w * h)]  # straight RGBA, 0..1
+        # Straight RGBA, 0..1. Filtering blends a transparent pixel's colour into the edge: a
+        # white star is cleared to transparent white so its edge stays light.
+        self.px = [[clear[0], clear[1], clear[2], 0.0] for _ in range(w * h)]
 
     def fill(self, sdf, box, color, alpha=1.0):
         x0, y0, x1, y1 = box
@@ -46,8 +48,6 @@ class Canvas:
                 a = alpha * (1.0 if cov >= 1 else cov)
                 p = self.px[row + x]
                 out_a = a + p[3] * (1 - a)
-                if out_a <= 0:
-                    continue
                 k = p[3] * (1 - a)
                 p[0] = (r * a + p[0] * k) / out_a
                 p[1] = (g * a + p[1] * k) / out_a
@@ -172,7 +172,7 @@ def star_points(cx, cy, outer, inner, n=5, turn=90):
 # Pictures
 
 def draw_star():
-    c = Canvas(64, 64)
+    c = Canvas(64, 64, clear=(1.0, 1.0, 1.0))
     glow = polygon(star_points(32, 32, 31, 15))
     c.fill(grown(glow, 1)[0], grown(glow, 1)[1], (1, 1, 1), 0.35)
     c.fill(*polygon(star_points(32, 32, 28, 12)), (1, 1, 1))
@@ -198,7 +198,7 @@ def draw_character(pose):
     """One 256x256 frame; `pose` holds the numbers that differ between frames."""
     c = Canvas(256, 256)
     bob, lean = pose.get("bob", 0), pose.get("lean", 0)
-    hip = 64 + bob
+    hip = 60 + bob
     # Legs and shoes.
     for side, (dx, lift) in ((-1, pose.get("left", (0, 0))), (1, pose.get("right", (0, 0)))):
         hx, fx, fy = 128 + side * 16, 128 + side * 16 + dx, 24 + lift
@@ -218,7 +218,7 @@ def draw_character(pose):
     hx, hy = 128 + lean, hip + 114
     outlined(c, circle(hx, hy, 56), SKIN)
     c.fill(*clip_above(circle(hx, hy + 6, 58), hy + 18), HAIR)
-    c.fill(*capsule(hx + 4, hy + 60, hx + 16, hy + 76, 5), HAIR)
+    c.fill(*capsule(hx + 4, hy + 58, hx + 15, hy + 72, 5), HAIR)
     for side in (-1, 1):
         c.fill(*ellipse(hx + side * 34, hy - 16, 9, 6), CHEEK, 0.75)
     eyes = pose.get("eyes", "open")
@@ -354,13 +354,15 @@ def controller(prefix):
 
 def main():
     star = draw_star()
-    sheet = Canvas(1024, 1024)
+    # Frames 256 px square, 8 px apart, so filtering at a frame's edge never reads its neighbour.
+    cell = 264
+    sheet = Canvas(4 * cell, 4 * cell)
     entries = []
     for row, state in enumerate(STATES):
         for i, pose in enumerate(POSES[state]):
-            sheet.blit(draw_character(pose), i * 256, row * 256)
-            entries.append({"name": "%s-%d" % (state, i), "rect": [i * 256, row * 256, 256, 256],
-                            "pivot": [0.5, 0.03]})
+            sheet.blit(draw_character(pose), i * cell + 4, row * cell + 4)
+            entries.append({"name": "%s-%d" % (state, i),
+                            "rect": [i * cell + 4, row * cell + 4, 256, 256], "pivot": [0.5, 0.03]})
     for root, prefix in ROOTS:
         base = os.path.join(root, prefix)
         if prefix != "Animator/":
