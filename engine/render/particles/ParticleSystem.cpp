@@ -20,6 +20,12 @@ constexpr double kMinDuration = 0.05;  // a shorter cycle would loop without end
 constexpr int kMaxCyclesPerStep = 100;
 constexpr int kParticleLimit = 1'000'000;
 
+// Color32::From without the library call: this runs four times a particle and frame.
+uint8_t ToByte(float v) {
+  v = v < 0 ? 0 : v > 1 ? 1 : v;
+  return uint8_t(v * 255.f + 0.5f);
+}
+
 float Random01() {
   return float(Random::Value01());
 }
@@ -341,7 +347,7 @@ void ParticleSystem::Paint(UiPainter& painter, const Affine2& worldToScreen) {
     life = std::clamp(life, 0.f, 1.f);
     float s = p.startSize * (grow ? sizeOverLifetime.size.Evaluate(life) : 1);
     Color c = tint ? p.startColor * colorOverLifetime.color.Evaluate(life) : p.startColor;
-    Color32 c32 = Color32::From(c);
+    Color32 c32{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     float hx = 0.5f * s * aspect, hy = 0.5f * s;
     Vec2 ex{hx, 0}, ey{0, hy};
     if (p.rotation != 0) {
