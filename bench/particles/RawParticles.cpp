@@ -23,8 +23,8 @@ RawParticles::RawParticles() {
 bool RawParticles::Attach(SDL_Renderer* renderer) {
   renderer_ = renderer;
   auto px = DotPixels();
-  texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kDot,
-                               kDot);
+  texture_ =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kDot, kDot);
   if (!texture_) return false;
   SDL_UpdateTexture(texture_, nullptr, px.data(), kDot * 4);
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);

@@ -50,7 +50,8 @@ std::string Bytes(const fs::path& file) {
 }
 
 // The two runs log the same and save the same pictures.
-void ExpectSameRuns(const FixtureRun& a, const FixtureRun& b, const std::vector<std::string>& shots) {
+void ExpectSameRuns(const FixtureRun& a, const FixtureRun& b,
+                    const std::vector<std::string>& shots) {
   EXPECT_EQ(a.output, b.output);
   for (const auto& name : shots) {
     SCOPED_TRACE(name);
