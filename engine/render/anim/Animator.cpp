@@ -217,6 +217,10 @@ std::string Animator::CurrentStateName() const {
   return controller->States()[s].name;
 }
 
+std::string Animator::DefaultStateName() const {
+  return controller ? controller->States()[controller->DefaultState()].name : std::string();
+}
+
 float Animator::NormalizedTime() const {
   if (!controller || state_ < 0 || controller.get() != boundController_) return 0;
   return float(time_ / PeriodOf(StateLength(state_)));

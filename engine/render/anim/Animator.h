@@ -74,6 +74,8 @@ class Animator : public Component {
   // ---- queries (layer 0) ----
   // Name of the current state ("" before the first step or without a controller).
   std::string CurrentStateName() const;
+  // Where the controller starts ("" without one): for posing "the default state at time t".
+  std::string DefaultStateName() const;
   bool IsInState(std::string_view name) const {
     return !name.empty() && CurrentStateName() == name;
   }

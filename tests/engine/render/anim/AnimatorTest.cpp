@@ -275,6 +275,7 @@ TEST_F(AnimatorTest, UnknownNamesAndMisuseWarnOnceAndChangeNothing) {
 
 TEST_F(AnimatorTest, AZeroLengthStateTakesTimeZeroInsteadOfANonFiniteOne) {
   engine.StepFrames(1);
+  EXPECT_EQ(animator->DefaultStateName(), "Idle");
   animator->Play("Empty");
   float len = animator->CurrentStateLength();
   EXPECT_EQ(len, 0);
