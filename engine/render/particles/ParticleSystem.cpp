@@ -208,9 +208,11 @@ void ParticleSystem::Move(float dt) {
   if (particles_.empty()) return;
   Vec2 g{0, -kGravity * main.gravityModifier};
   if (main.simulationSpace == SimulationSpace::Local && g.y != 0 && gameObject()) {
-    // Down the world's axis, seen from the object's turned space.
-    Affine2 m = WorldAffine();
-    g = Rotate(g, -std::atan2(m.b, m.a) * kRad2Deg);
+    // Down the world's axis as seen in the object's (turned, scaled or mirrored) space, with the
+    // strength in the object's units.
+    Vec2 down = WorldAffine().Inverse().ApplyVector({0, -1});
+    float len = down.Length();
+    if (len > 0) g = down * (-g.y / len);
   }
   size_t w = 0;
   for (size_t i = 0; i < particles_.size(); ++i) {

@@ -286,6 +286,32 @@ TEST_F(ParticleSystemTest, LocalParticlesFollowAndScaleWithTheObjectWorldOnesSta
   EXPECT_NEAR(quads[2].width, 2 * ppu, 0.01f);
 }
 
+TEST_F(ParticleSystemTest, GravityPullsDownTheWorldWhateverTheObjectsTurn) {
+  struct Row {
+    const char* name;
+    Vec3 euler, scale;
+    float fall;  // world units in the first second: half of 9.81 times the scale
+  };
+  const Row rows[] = {{"plain", {0, 0, 0}, {1, 1, 1}, 4.905f},
+                      {"turned a quarter", {0, 0, 90}, {1, 1, 1}, 4.905f},
+                      {"mirrored", {0, 0, 0}, {-1, 1, 1}, 4.905f},
+                      {"upside down and scaled", {0, 0, 180}, {3, 3, 1}, 14.715f}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ParticleSystem* ps = Make();
+    ps->main.gravityModifier = 1;
+    GameObject* g = ps->gameObject();
+    g->SetLocalEulerAngles(row.euler);
+    g->SetLocalScale(row.scale);
+    ps->Emit(1);
+    engine.StepFrames(100, 0.01);
+    Vec3 at = g->TransformPoint({Live(ps)[0].position.x, Live(ps)[0].position.y, 0});
+    EXPECT_NEAR(at.x, 0, 1e-3f);
+    EXPECT_NEAR(at.y, -row.fall, row.fall * 0.02f) << "stepped, not exact";
+    DestroyImmediate(g);
+  }
+}
+
 TEST_F(ParticleSystemTest, ASeededRunRepeatsExactly) {
   auto run = [&] {
     Random::Seed(7);
