@@ -205,7 +205,7 @@ float Animator::StateSpeed(int state) const {
   return v;
 }
 
-void Animator::Start(int state, float normalizedTime) {
+void Animator::Enter(int state, float normalizedTime) {
   state_ = state;
   time_ = normalizedTime * PeriodOf(StateLength(state));
   fresh_ = true;
@@ -264,7 +264,7 @@ void Animator::Play(std::string_view state, int layer, std::optional<float> norm
     n = *normalizedTime;
   }
   int from = state_ >= 0 ? state_ : -1;
-  Start(s, n);
+  Enter(s, n);
   if (logStateChanges && from != s)
     Log::Info("[Animator] " + Who() + ": " +
               (from >= 0 ? controller->States()[from].name : std::string("(start)")) + " -> " +
@@ -321,7 +321,7 @@ void Animator::Update(float deltaTime) {
     Warn("time:update", "Update(" + Number(deltaTime) + "): not a finite time step; 0 used");
     deltaTime = 0;
   }
-  if (state_ < 0) Start(controller->DefaultState(), 0);
+  if (state_ < 0) Enter(controller->DefaultState(), 0);
   double rate = double(speed) * StateSpeed(state_);
   if (!std::isfinite(rate)) {
     Warn("speed", "the speed is not finite; the animator holds");
@@ -342,7 +342,7 @@ void Animator::Update(float deltaTime) {
     for (const auto& c : t.conditions)
       if (controller->Parameters()[c.parameter].type == PType::Trigger) flags_[c.parameter] = 0;
     int from = state_;
-    Start(t.to, t.offset);
+    Enter(t.to, t.offset);
     if (logStateChanges)
       Log::Info("[Animator] " + Who() + ": " + controller->States()[from].name + " -> " +
                 controller->States()[t.to].name);

@@ -113,7 +113,7 @@ class Animator : public Component {
   int Parameter(std::string_view name, AnimatorController::ParameterType type) const;
   void Warn(const std::string& key, const std::string& text) const;
   std::string Who() const;
-  void Start(int state, float normalizedTime);
+  void Enter(int state, float normalizedTime);
   void Reset();
   float StateLength(int state) const;
   float StateSpeed(int state) const;
