@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/Registration.h"
+#include "core/HZuvo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
@@ -59,6 +60,8 @@ bool App::Boot() {
   InstallServices(*engine_, options_);
   pinyinHost_ = std::make_unique<ZuvoPinYinAppHost>(*engine_, engine::ToUtf16(data));
   pinyinHost_->Install();
+  // The course's scene loads go through the facade's per-scene clean-up.
+  pinyinHost_->seams.MyLoadScene = [](std::u16string_view name) { HZuvo::Me().MyLoadScene(name); };
   engine_->Scenes().RegisterScenesInContent();
   std::string scene = options_.scene.empty() ? kStartScene : options_.scene;
   engine::Log::Info("[App] starting with scene " + scene + " (content " + content.string() +

@@ -16,6 +16,7 @@
 #include "engine/render/input/InputScript.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/CarouselScroller.h"
+#include "pinyin/PinyinComponents.h"
 #include "services/AndroidAudioFocusManager.h"
 #include "services/AndroidDisplayCutoutMode_zandor_20260617.h"
 #include "services/ApplicationQuit.h"
@@ -68,6 +69,8 @@ void RegisterComponents() {
   engine::ComponentType::Register<ParticleDemo>("ParticleDemo");
   // Rendering extras and video.
   engine::ComponentType::Register<engine::CarouselScroller>("CarouselScroller");
+  // The pinyin course's components (its lesson engine, cards and shell).
+  pinyin::RegisterComponents();
 }
 
 namespace {

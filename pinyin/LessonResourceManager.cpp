@@ -1,15 +1,57 @@
 #include "pinyin/LessonResourceManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf.h"
+#include "pinyin/Resource.h"
 #include "pinyin/TextUtil.h"
 
+namespace engine {
+
+bool FieldTraits<zuvo::pinyin::CardPrefabMapping>::Read(const nlohmann::json& j,
+                                                        zuvo::pinyin::CardPrefabMapping& out,
+                                                        RefContext& ctx) {
+  if (!j.is_object()) return false;
+  if (j.contains("cardType") && !FieldTraits<zuvo::pinyin::CardType>::Read(j["cardType"], out.cardType, ctx))
+    return false;
+  if (j.contains("prefab") && !FieldTraits<std::u16string>::Read(j["prefab"], out.prefab, ctx))
+    return false;
+  if (j.contains("description") &&
+      !FieldTraits<std::u16string>::Read(j["description"], out.description, ctx))
+    return false;
+  return true;
+}
+
+nlohmann::json FieldTraits<zuvo::pinyin::CardPrefabMapping>::Write(
+    const zuvo::pinyin::CardPrefabMapping& v) {
+  return {{"cardType", zuvo::pinyin::CardTypeName(v.cardType)},
+          {"prefab", ToUtf8(v.prefab)},
+          {"description", ToUtf8(v.description)}};
+}
+
+}  // namespace engine
+
 namespace zuvo::pinyin {
+
+void LessonResourceManager::Describe(engine::FieldList<LessonResourceManager>& f) {
+  f.Field("letterResourceCollection", &LessonResourceManager::letterResourceCollectionPath)
+      .Field("cardPrefabs", &LessonResourceManager::cardPrefabs);
+}
+
+const std::shared_ptr<const LetterResourceCollection>&
+LessonResourceManager::letterResourceCollection() const {
+  if (!letterResourceCollection_ && !collectionLoaded_ && !letterResourceCollectionPath.empty()) {
+    collectionLoaded_ = true;
+    letterResourceCollection_ =
+        Resource::LoadSO<LetterResourceCollection>(letterResourceCollectionPath);
+  }
+  return letterResourceCollection_;
+}
 
 void LessonResourceManager::Initialize() {
   audioCache_.clear();
   stickerCache_.clear();
-  if (letterResourceCollection_) {
-    for (const auto& set : letterResourceCollection_->letterResources) {
+  if (const auto& collection = letterResourceCollection()) {
+    for (const auto& set : collection->letterResources) {
       if (!set.audioClip.empty()) audioCache_[set.letter] = set.audioClip;
       if (!set.sticker.empty()) stickerCache_[set.letter] = set.sticker;
     }
@@ -83,19 +125,21 @@ std::u16string LessonResourceManager::GetPrefabByCardDef(const CardDef& cardDef)
 
 std::u16string LessonResourceManager::GetAudioClip(const std::u16string& content) {
   if (auto it = audioCache_.find(content); it != audioCache_.end()) return it->second;
-  if (!letterResourceCollection_) return {};
-  std::u16string clip = letterResourceCollection_->GetAudioClip(content);
+  const auto& collection = letterResourceCollection();
+  if (!collection) return {};
+  std::u16string clip = collection->GetAudioClip(content);
   if (!clip.empty()) audioCache_[content] = clip;
   return clip;
 }
 
 std::u16string LessonResourceManager::GetSticker(std::u16string_view key) const {
-  return letterResourceCollection_ ? letterResourceCollection_->GetSticker(key) : std::u16string();
+  const auto& collection = letterResourceCollection();
+  return collection ? collection->GetSticker(key) : std::u16string();
 }
 
 std::u16string LessonResourceManager::GetImageSprite(std::u16string_view key) const {
-  return letterResourceCollection_ ? letterResourceCollection_->GetImageSprite(key)
-                                   : std::u16string();
+  const auto& collection = letterResourceCollection();
+  return collection ? collection->GetImageSprite(key) : std::u16string();
 }
 
 bool LessonResourceManager::TryGetSticker(std::u16string_view key, std::u16string& normal,
@@ -103,8 +147,9 @@ bool LessonResourceManager::TryGetSticker(std::u16string_view key, std::u16strin
   normal.clear();
   selected.clear();
   correct.clear();
-  if (!letterResourceCollection_) return false;
-  std::u16string sticker = letterResourceCollection_->GetSticker(key);
+  const auto& collection = letterResourceCollection();
+  if (!collection) return false;
+  std::u16string sticker = collection->GetSticker(key);
   if (sticker.empty()) return false;
   normal = selected = correct = sticker;
   return true;

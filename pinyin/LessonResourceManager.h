@@ -5,12 +5,19 @@
 // at the running flow and initialises it once; sounds found are cached by exact text for the
 // lesson's lifetime. The listen-and-assemble question lookup joins with its card.
 // Lookups never log or fail: a missing asset, mapping or clip gives empty, and the caller reports.
+//
+// A component of the lesson scene: its fields are the letter collection's course path
+// ("letterResourceCollection": "SO/字母资源", loaded through Resource on first use) and the card
+// templates by card type ("cardPrefabs": [{"cardType": "DisplayHint", "prefab": "Prefabs/..."}]).
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 #include "pinyin/CardDef.h"
+#include "pinyin/CardTypeField.h"
 #include "pinyin/LessonFlow.h"
 #include "pinyin/LetterResourceCollection.h"
 
@@ -22,8 +29,23 @@ struct CardPrefabMapping {
   std::u16string description;
 };
 
-class LessonResourceManager {
+}  // namespace zuvo::pinyin
+
+namespace engine {
+template <>
+struct FieldTraits<zuvo::pinyin::CardPrefabMapping> {
+  static bool Read(const nlohmann::json& j, zuvo::pinyin::CardPrefabMapping& out, RefContext& ctx);
+  static nlohmann::json Write(const zuvo::pinyin::CardPrefabMapping& v);
+  static void Remap(zuvo::pinyin::CardPrefabMapping&, RefContext&) {}
+};
+}  // namespace engine
+
+namespace zuvo::pinyin {
+
+class LessonResourceManager : public engine::Component {
  public:
+  static void Describe(engine::FieldList<LessonResourceManager>& f);
+
   // Fresh caches; the collection's sounds and stickers are cached under their letters (a letter
   // authored twice keeps the later set's values).
   void Initialize();
@@ -36,9 +58,9 @@ class LessonResourceManager {
   void SetLetterResourceCollection(std::shared_ptr<const LetterResourceCollection> collection) {
     letterResourceCollection_ = std::move(collection);
   }
-  const std::shared_ptr<const LetterResourceCollection>& letterResourceCollection() const {
-    return letterResourceCollection_;
-  }
+  // The collection set in code, else the one at letterResourceCollectionPath (loaded once).
+  const std::shared_ptr<const LetterResourceCollection>& letterResourceCollection() const;
+  std::u16string letterResourceCollectionPath;
   std::vector<CardPrefabMapping> cardPrefabs;
 
   const LessonContent* lessonContent() const;
@@ -68,7 +90,8 @@ class LessonResourceManager {
 
  private:
   std::shared_ptr<const LessonFlow> lessonFlow_;
-  std::shared_ptr<const LetterResourceCollection> letterResourceCollection_;
+  mutable std::shared_ptr<const LetterResourceCollection> letterResourceCollection_;
+  mutable bool collectionLoaded_ = false;
   std::map<std::u16string, std::u16string> audioCache_;
   std::map<std::u16string, std::u16string> stickerCache_;
 };

@@ -10,6 +10,7 @@
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/CanvasGroup.h"
 #include "engine/render/ui/CanvasScaler.h"
+#include "engine/render/ui/AspectRatioFitter.h"
 #include "engine/render/ui/ContentSizeFitter.h"
 #include "engine/render/ui/EventTrigger.h"
 #include "engine/render/ui/GridLayoutGroup.h"
@@ -60,6 +61,7 @@ void RegisterRenderTypes() {
   ComponentType::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
   ComponentType::Register<GridLayoutGroup>("GridLayoutGroup");
   ComponentType::Register<ContentSizeFitter>("ContentSizeFitter");
+  ComponentType::Register<AspectRatioFitter>("AspectRatioFitter");
 }
 
 }  // namespace engine
