@@ -5,6 +5,7 @@
 # The pinyin voice is cmn-latn-pinyin: plain "cmn" reads hanzi digit by digit in English.
 # espeak-ng writes 22,050 Hz mono 16-bit WAV. With sox installed the clip is trimmed of leading
 # and trailing silence and resampled to 16 kHz; without it the WAV is kept as espeak-ng wrote it.
+# An OUT ending in .ogg is encoded with oggenc (vorbis-tools) at low quality: small course clips.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -26,11 +27,21 @@ make_clip() {
   local tmp
   tmp="$(mktemp --suffix=.wav)"
   espeak-ng -v "$voice" -s "$speed" -z -w "$tmp" "$pinyin"
+  local wav="$out"
+  case "$out" in *.ogg) wav="$(mktemp --suffix=.wav)" ;; esac
   if [ "$have_sox" = 1 ]; then
-    sox "$tmp" -r 16000 -c 1 -b 16 "$out" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
+    sox "$tmp" -r 16000 -c 1 -b 16 "$wav" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
     rm -f "$tmp"
   else
-    mv "$tmp" "$out"
+    mv "$tmp" "$wav"
+  fi
+  if [ "$wav" != "$out" ]; then
+    if ! command -v oggenc >/dev/null 2>&1; then
+      echo "make-audio: oggenc is not installed (apt-get install vorbis-tools)" >&2
+      exit 1
+    fi
+    oggenc -Q -q 0 -o "$out" "$wav"
+    rm -f "$wav"
   fi
   chmod 644 "$out"
   echo "made ${out#"$root"/} ($pinyin)"

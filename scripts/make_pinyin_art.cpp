@@ -1,0 +1,203 @@
+// make_pinyin_art: draws the pinyin course's pictures from tools/pinyin/art-list.txt (written by
+// tools/pinyin/make_course_content.py) with the app's own fonts, and saves them as PNG under the
+// course folder. Run once when letters are added; the pictures are committed.
+//   build/make_pinyin_art [content-root [list]]
+// Kinds: sticker-<initial|final|syllable|tone|default> (the letter on a disc coloured by kind),
+// glyph (the letter alone), bear (a bear with its tone), tonepath, hand (pointing hand frames),
+// bubble (a bubble ring).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Utf.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/SdlLibrary.h"
+#include "engine/render/text/FontLibrary.h"
+#include "engine/render/text/LabelCache.h"
+
+namespace fs = std::filesystem;
+using engine::Bitmap;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+uint32_t Argb(Rgb c, float a) {
+  const uint32_t alpha = static_cast<uint32_t>(std::clamp(a, 0.0f, 1.0f) * 255 + 0.5f);
+  return (alpha << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | uint32_t(c.b);
+}
+
+// Straight-alpha "over".
+void Blend(Bitmap& b, int x, int y, Rgb c, float a) {
+  if (x < 0 || y < 0 || x >= b.Width() || y >= b.Height() || a <= 0) return;
+  const uint32_t d = b.Pixel(x, y);
+  const float da = ((d >> 24) & 0xFF) / 255.0f;
+  const float oa = a + da * (1 - a);
+  if (oa <= 0) return;
+  auto mix = [&](int s, int dc) {
+    return static_cast<int>((s * a + dc * da * (1 - a)) / oa + 0.5f);
+  };
+  b.SetPixel(x, y, Argb({mix(c.r, (d >> 16) & 0xFF), mix(c.g, (d >> 8) & 0xFF), mix(c.b, d & 0xFF)}, oa));
+}
+
+void Disc(Bitmap& b, float cx, float cy, float r, Rgb c, float alpha = 1) {
+  for (int y = int(cy - r - 1); y <= int(cy + r + 1); ++y)
+    for (int x = int(cx - r - 1); x <= int(cx + r + 1); ++x) {
+      const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+      Blend(b, x, y, c, alpha * std::clamp(r - d + 0.5f, 0.0f, 1.0f));
+    }
+}
+
+void Ring(Bitmap& b, float cx, float cy, float r, float width, Rgb c, float alpha) {
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x) {
+      const float d = std::abs(std::hypot(x + 0.5f - cx, y + 0.5f - cy) - r);
+      Blend(b, x, y, c, alpha * std::clamp(width / 2 - d + 0.5f, 0.0f, 1.0f));
+    }
+}
+
+// The text centred in a box of the picture.
+void Text(Bitmap& b, const std::string& text, const std::string& font, float size, Rgb c,
+          float boxX, float boxY, float boxW, float boxH) {
+  engine::TextSettings s;
+  s.font = font;
+  s.size = size;
+  s.scale = 1;
+  s.width = boxW;
+  s.height = boxH;
+  s.wrap = false;
+  s.truncate = false;
+  s.alignment = engine::TextAnchor::MiddleCenter;
+  s.color = engine::Color::White();
+  auto label = engine::LabelCache::Rasterize(engine::ToUtf16(text), s);
+  if (!label || !label->bitmap) return;
+  const Bitmap& g = *label->bitmap;
+  for (int y = 0; y < g.Height(); ++y)
+    for (int x = 0; x < g.Width(); ++x) {
+      const uint32_t p = g.Pixel(x, y);
+      Blend(b, int(boxX + label->x) + x, int(boxY + label->y) + y, c, ((p >> 24) & 0xFF) / 255.0f);
+    }
+}
+
+Rgb KindColour(const std::string& kind) {
+  if (kind == "sticker-initial") return {66, 133, 244};
+  if (kind == "sticker-final") return {244, 81, 30};
+  if (kind == "sticker-tone") return {142, 36, 170};
+  if (kind == "sticker-syllable") return {67, 160, 71};
+  return {158, 158, 158};
+}
+
+std::shared_ptr<Bitmap> Draw(const std::string& kind, const std::string& text) {
+  const std::string pinyin = "Mulish_Pinyin_Fixed_SDF";
+  if (kind.rfind("sticker-", 0) == 0) {
+    auto b = Bitmap::Create(160, 160);
+    b->Fill(0);
+    Disc(*b, 80, 80, 76, KindColour(kind));
+    Disc(*b, 80, 80, 64, {255, 255, 255}, 0.25f);
+    const float size = text.size() > 5 ? 44 : text.size() > 3 ? 56 : 72;
+    Text(*b, text, pinyin, size, {255, 255, 255}, 0, 0, 160, 160);
+    return b;
+  }
+  if (kind == "glyph") {
+    const int chars = static_cast<int>(engine::ToUtf16(text).size());
+    const int w = chars <= 1 ? 120 : 60 + 60 * chars;
+    auto b = Bitmap::Create(w, 140);
+    b->Fill(0);
+    Text(*b, text, pinyin, 110, {32, 96, 192}, 0, 0, float(w), 140);
+    return b;
+  }
+  if (kind == "bear") {
+    auto b = Bitmap::Create(240, 240);
+    b->Fill(0);
+    const Rgb brown{141, 94, 60}, light{215, 170, 120};
+    Disc(*b, 60, 60, 34, brown);
+    Disc(*b, 180, 60, 34, brown);
+    Disc(*b, 120, 130, 96, brown);
+    Disc(*b, 120, 160, 44, light);
+    Disc(*b, 88, 112, 9, {30, 30, 30});
+    Disc(*b, 152, 112, 9, {30, 30, 30});
+    Text(*b, text, pinyin, 64, {255, 255, 255}, 70, 130, 100, 70);
+    return b;
+  }
+  if (kind == "tonepath") {
+    auto b = Bitmap::Create(800, 210);
+    b->Fill(0);
+    const Rgb line{255, 179, 0};
+    for (int tone = 0; tone < 4; ++tone) {
+      const float x0 = 30 + tone * 200.0f;
+      for (int i = 0; i <= 100; ++i) {
+        const float t = i / 100.0f;
+        float y = 0;
+        switch (tone) {
+          case 0: y = 40; break;
+          case 1: y = 170 - 130 * t; break;
+          case 2: y = 80 + 100 * std::sin(t * 3.14159f); break;
+          case 3: y = 40 + 130 * t; break;
+        }
+        Disc(*b, x0 + 140 * t, y, 7, line);
+      }
+    }
+    return b;
+  }
+  if (kind == "hand") {
+    auto b = Bitmap::Create(140, 140);
+    b->Fill(0);
+    const float lift = text == "1" ? 10 : 0;
+    Text(*b, "☝", "Mulish_Pinyin_Fixed_SDF", 110, {255, 183, 77}, 0, lift, 140, 140);
+    return b;
+  }
+  if (kind == "bubble") {
+    auto b = Bitmap::Create(220, 220);
+    b->Fill(0);
+    Ring(*b, 110, 110, 100, 10, {120, 190, 255}, 0.8f);
+    Disc(*b, 70, 62, 16, {255, 255, 255}, 0.7f);
+    return b;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::path(ZUVO_CONTENT_DIR);
+  const fs::path list =
+      argc > 2 ? fs::path(argv[2]) : fs::path(ZUVO_SOURCE_DIR) / "tools/pinyin/art-list.txt";
+  engine::SdlLibrary::EnsureTtf();
+  engine::FontLibrary::Shared().Configure(root);
+  std::ifstream in(list);
+  if (!in) {
+    std::fprintf(stderr, "make_pinyin_art: cannot read %s\n", list.string().c_str());
+    return 1;
+  }
+  std::string line;
+  int made = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string kind, text, path;
+    std::getline(fields, kind, '\t');
+    std::getline(fields, text, '\t');
+    std::getline(fields, path, '\t');
+    auto bitmap = Draw(kind, text);
+    if (!bitmap) {
+      std::fprintf(stderr, "make_pinyin_art: unknown kind %s\n", kind.c_str());
+      return 1;
+    }
+    const fs::path out = root / "ZuvoPinYin" / fs::u8path(path);
+    fs::create_directories(out.parent_path());
+    std::string error;
+    if (!bitmap->SavePng(out, error)) {
+      std::fprintf(stderr, "make_pinyin_art: %s\n", error.c_str());
+      return 1;
+    }
+    ++made;
+  }
+  std::printf("make_pinyin_art: %d pictures\n", made);
+  return 0;
+}

@@ -1,0 +1,306 @@
+"""The pinyin course's card templates, end popup and scenes (called by make_course_content.py).
+
+Objects are written as the engine's scene files want them; references between objects of one
+file are {"ref": id} with ids handed out here. Sprites and clips in component fields are content
+paths from the content root ("ZuvoPinYin/Art/..."); course fields read by the course's loader are
+course paths ("SO/字母资源").
+"""
+import json
+import os
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+COURSE = os.path.join(ROOT, "content", "ZuvoPinYin")
+MIDDLE = 4
+UPPER = 1
+KAITI = "FangZheng_Kaiti_SDF"
+PINYIN = "Mulish_Pinyin_Fixed_SDF"
+
+
+class Ids:
+    def __init__(self):
+        self.n = 0
+
+    def __call__(self):
+        self.n += 1
+        return self.n
+
+
+ids = Ids()
+
+
+def ref(obj_or_comp):
+    return {"ref": obj_or_comp["id"]}
+
+
+def obj(name, comps=(), children=(), active=True, tag=None, layer=5):
+    o = {"name": name, "id": ids(), "layer": layer, "components": list(comps),
+         "children": list(children)}
+    if not active:
+        o["active"] = False
+    if tag:
+        o["tag"] = tag
+    return o
+
+
+def comp(kind, **fields):
+    c = {"type": kind, "id": ids()}
+    c.update(fields)
+    return c
+
+
+def rect(pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), amax=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return comp("RectTransform", anchorMin=list(amin), anchorMax=list(amax), pivot=list(pivot),
+                anchoredPosition=list(pos), sizeDelta=list(size))
+
+
+def stretch():
+    return rect((0, 0), (0, 0), (0, 0), (1, 1))
+
+
+def image(color="#FFFFFF", sprite=None, raycast=False, **extra):
+    c = comp("Image", color=color, raycastTarget=raycast, **extra)
+    if sprite:
+        c["sprite"] = sprite
+    return c
+
+
+def text(value, size=60, color="#323232", font=KAITI, align=MIDDLE, raycast=False):
+    return comp("Text", text=value, fontSize=size, color=color, font=font, alignment=align,
+                raycastTarget=raycast)
+
+
+def label(name, value, pos, size, font_size=60, color="#323232", font=KAITI, align=MIDDLE):
+    return obj(name, [rect(pos, size), text(value, font_size, color, font, align)])
+
+
+def button_obj(name, caption, pos, size, color, text_color="#FFFFFF", font_size=64, active=True,
+               extra=()):
+    img = image(color, raycast=True)
+    btn = comp("Button", targetGraphic=ref(img))
+    o = obj(name, [rect(pos, size), img, btn], [label("Label", caption, (0, 0), size, font_size,
+                                                       text_color)] + list(extra), active=active)
+    return o, btn
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def card_root(name, card, children):
+    return obj(name, [stretch(), card], children)
+
+
+# --- Card templates ------------------------------------------------------------------------
+
+def guide_tutorial():
+    bg_img = image("#FFF8E7")
+    background = obj("Background", [stretch(), bg_img])
+    title = label("Title", "", (0, 470), (1800, 160), 96)
+    container = obj("Container", [rect((0, -40), (1500, 700))])
+    start = obj("Start", [rect((-900, -450), (10, 10))])
+    card = comp("GuideTutorialCard", cardType="GuideTutorial", courseSyllabus="SO/总课程",
+                letterResourceCollection="SO/字母资源", letterImagePrefab="Prefabs/字母泡泡",
+                backgroundImage=ref(bg_img), startPosition=ref(start),
+                destinationContainer=ref(container), titleText=ref(title["components"][1]))
+    return card_root("卡片：操作引导", card, [background, title, container, start])
+
+
+def display_hint():
+    title = label("Title", "", (0, 470), (1800, 160), 110, "#2060C0", PINYIN)
+    content = label("Content", "", (-400, -50), (800, 700), 64, "#323232", KAITI, UPPER)
+    sticker_img = image("#FFFFFF", raycast=True)
+    sticker = obj("Sticker", [rect((0, 0), (300, 300)), sticker_img])
+    card = comp("DisplayHintCard", cardType="DisplayHint", stickerImage=ref(sticker_img),
+                handHintSprites=["ZuvoPinYin/Art/小手/0", "ZuvoPinYin/Art/小手/1"])
+    return card_root("卡片：知识讲解", card, [title, content, sticker])
+
+
+def reward():
+    panel = obj("Panel", [rect((0, 0), (1300, 760)), image("#FFF1C1")])
+    card = comp("DisplayRewardCard", cardType="DisplayReward", rewardIcon="★")
+    return card_root("卡片：奖励", card, [
+        panel, label("Icon", "", (0, 160), (400, 300), 240, "#FFB020", PINYIN),
+        label("Title", "", (0, -60), (1200, 140), 100), label("Description", "", (0, -200), (1200, 100), 56)])
+
+
+def result():
+    panel = obj("Panel", [rect((0, 0), (1400, 800)), image("#E8F7E0")])
+    card = comp("DisplayResultCard", cardType="DisplayResult")
+    return card_root("卡片：学习检查点", card, [
+        panel, label("Title", "", (0, 260), (1300, 140), 100),
+        label("Description", "", (0, 120), (1300, 100), 56),
+        label("Stats", "", (0, -140), (1300, 320), 60, "#2E7D32")])
+
+
+def transition():
+    fill = obj("Fill", [rect((0, 0), (0, 0), (0, 0), (0, 1)), image("#22C2FF")])
+    slider = comp("Slider", fillRect=ref(fill["components"][0]), interactable=False)
+    bar = obj("Progress", [rect((0, -200), (1000, 40)), image("#DDDDDD"), slider], [fill])
+    card = comp("GuideTransitionCard", cardType="GuideTransition")
+    return card_root("卡片：环节过渡", card, [
+        label("Title", "", (0, 120), (1600, 160), 110), label("Description", "", (0, -40), (1600, 100), 56),
+        bar])
+
+
+def tone_intro():
+    path = obj("背景", [rect((0, 60), (1600, 420)), image("#FFFFFF", "ZuvoPinYin/Art/声调路线")])
+    bears = []
+    for i in range(4):
+        bears.append(obj(f"Bear{i + 1}", [rect((-600 + 400 * i, 60), (300, 300)),
+                                          image("#FFFFFF", f"ZuvoPinYin/Art/小熊/{i + 1}")],
+                         active=False))
+    title = label("Title", "拼音四声调", (0, 440), (1800, 140), 96)
+    replay, replay_btn = button_obj("Replay", "再听一遍", (0, -360), (420, 130), "#7CB342",
+                                    font_size=56, active=False)
+    source = comp("AudioSource")
+    view = comp("GuideToneIntroView",
+                toneAudioClips=[f"ZuvoPinYin/Audio/声调/{i}" for i in range(1, 5)],
+                bearImages=[ref(b) for b in bears], audioSource=ref(source),
+                titleText=ref(title["components"][1]), replayButton=ref(replay_btn),
+                tonePathRoot_zandor_20260619=ref(path["components"][0]))
+    holder = obj("ToneIntro", [stretch(), view, source], [path] + bears + [title, replay])
+    card = comp("GuideToneIntroCard", cardType="GuideToneIntro")
+    return card_root("卡片：四声调", card, [holder])
+
+
+def stand_in(name, label_text, card_type):
+    right, _ = button_obj("算对", "算对", (-260, -330), (380, 130), "#43A047", font_size=56)
+    wrong, _ = button_obj("算错", "算错", (260, -330), (380, 130), "#E53935", font_size=56)
+    card = comp("StandInCard", cardType=card_type, kindLabel=label_text)
+    return card_root(name, card, [
+        obj("Panel", [rect((0, 60), (1500, 760)), image("#EEF3FA")]),
+        label("Kind", "", (0, 330), (1400, 120), 64, "#5C6BC0"),
+        label("Content", "", (0, 80), (1400, 300), 160, "#2060C0", PINYIN), right, wrong])
+
+
+def bubble():
+    ring = obj("泡泡", [stretch(), image("#FFFFFF", "ZuvoPinYin/Art/泡泡")])
+    return obj("字母泡泡", [rect((0, 0), (220, 220)), image("#FFFFFF", preserveAspect=True)], [ring])
+
+
+def end_popup():
+    back, back_btn = button_obj("回到首页", "回到首页", (0, -200), (520, 150), "#FF8F00", font_size=64)
+    box = comp("ZuvoPinYin.DialogueBox", btnRight=ref(back_btn))
+    return obj("弹窗-课后练习结束", [stretch(), image("#00000099", raycast=True), box], [
+        obj("背板", [rect((0, 0), (1200, 760)), image("#FFFDF5")]),
+        label("标题", "太棒了！", (0, 200), (1100, 160), 110, "#FF8F00"),
+        label("说明", "这一课学完了，回到首页看看吧", (0, 40), (1100, 100), 56), back])
+
+
+TEMPLATES = {
+    "卡片：操作引导": guide_tutorial, "卡片：知识讲解": display_hint, "卡片：奖励": reward,
+    "卡片：学习检查点": result, "卡片：环节过渡": transition, "卡片：四声调": tone_intro,
+    "字母泡泡": bubble,
+}
+STAND_INS = [("卡片：听音选择", "听音选择", "Question"), ("卡片：听音配对", "听音配对", "Question"),
+             ("卡片：听音拼装", "听音拼装", "Question"), ("卡片：连连看", "连连看", "Question"),
+             ("卡片：拖拽配对", "拖拽配对", "Question"), ("卡片：跑酷收集", "跑酷收集", "Question"),
+             ("卡片：拼音节奏", "拼音节奏", "Question"), ("卡片：跟读", "跟读", "ListenRepeat")]
+
+
+# --- Scenes --------------------------------------------------------------------------------
+
+def camera():
+    return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+            "components": [{"type": "Camera", "orthographicSize": 6.21, "backgroundColor": "#FDF6E3"}]}
+
+
+def canvas(children):
+    return obj("Canvas", [comp("RectTransform"), comp("Canvas"),
+                          comp("CanvasScaler", referenceResolution=[2208, 1242], matchWidthOrHeight=1)],
+               children, tag="Canvas")
+
+
+def lesson_scene():
+    close, close_btn = button_obj("BtnClose", "✕", (90, -80), (120, 120), "#FF7043", font_size=64)
+    close["components"][0] = rect((90, -80), (120, 120), (0, 1), (0, 1))
+    fill = obj("Fill", [rect((0, 0), (0, 0), (0, 0), (0, 1)), image("#22C2FF")])
+    slider = comp("Slider", fillRect=ref(fill["components"][0]))
+    progress = obj("Progress", [rect((0, -80), (1300, 36), (0.5, 1), (0.5, 1)), image("#E0E0E0"), slider],
+                   [fill])
+    page_text = text("1/1", 64, "#323232", PINYIN)
+    page = obj("PageNumber", [rect((-160, -80), (260, 100), (1, 1), (1, 1)), page_text])
+    top = obj("TopBar", [stretch()], [close, progress, page])
+
+    states = [("NormalNext", "继续", "#43A047"), ("Unselected", "请先选择", "#BDBDBD"),
+              ("Selected", "检查", "#1E88E5"), ("Incorrect", "再试一次", "#E53935"),
+              ("Correct", "答对了！继续", "#43A047")]
+    bottom_children, configs = [], []
+    for state, caption, color in states:
+        extra = []
+        if state == "Incorrect":
+            extra = [obj("提示", [rect((0, 190), (900, 220)), image("#FFFFFFEE")],
+                         [label("Text", "", (0, 0), (880, 210), 52, "#C62828")], active=False)]
+        o, b = button_obj(state, caption, (0, 0), (560, 150), color, font_size=60, extra=extra)
+        bottom_children.append(o)
+        configs.append({"state": state, "gameObject": ref(o), "button": ref(b)})
+    disabled = obj("Disabled", [rect((0, 0), (10, 10))])
+    bottom_children.append(disabled)
+    configs.append({"state": "Disabled", "gameObject": ref(disabled)})
+    bottom = obj("BottomBar", [rect((0, 130), (600, 160), (0.5, 0), (0.5, 0))], bottom_children)
+
+    confirm, confirm_btn = button_obj("确认退出", "确认退出", (-300, 0), (400, 130), "#E53935",
+                                      font_size=56)
+    cancel, cancel_btn = button_obj("继续学习", "继续学习", (300, 0), (400, 130), "#43A047",
+                                    font_size=56)
+    buttons = obj("Buttons", [rect((0, -140), (1100, 300))], [confirm, cancel])
+    exit_dialog = obj("ExitDialog", [stretch(), image("#00000088", raycast=True)], [
+        obj("Box", [rect((0, 0), (1200, 700)), image("#FFFFFF")]),
+        label("Question", "要退出这节课吗？", (0, 150), (1100, 140), 80), buttons], active=False)
+    celebration = obj("Celebration", [rect((0, 0), (1000, 500)), image("#FFF59D")],
+                      [label("Text", "太棒了！", (0, 0), (900, 300), 140, "#FF8F00")], active=False)
+    view = comp("LessonUIView", btnClose=ref(close_btn), progressBar=ref(slider),
+                pageNumberText=ref(page_text), exitConfirmDialog=ref(exit_dialog),
+                confirmExitButton=ref(confirm_btn), cancelExitButton=ref(cancel_btn),
+                celebrationDialog=ref(celebration), buttonConfigs=configs)
+    frame = obj("LessonFrame", [stretch(), view], [top, bottom, exit_dialog, celebration])
+
+    container = obj("CardContainer", [stretch()])
+    cv = canvas([obj("背景", [stretch(), image("#FDF6E3")]), container, frame])
+    mappings = [("GuideTutorial", "卡片：操作引导"), ("DisplayHint", "卡片：知识讲解"),
+                ("ListenRepeat", "卡片：跟读"), ("DisplayReward", "卡片：奖励"),
+                ("DisplayResult", "卡片：学习检查点"), ("GuideTransition", "卡片：环节过渡"),
+                ("GuideToneIntro", "卡片：四声调"), ("Question", "卡片：听音选择"),
+                ("FinalReview", "卡片：听音选择")]
+    resources = comp("LessonResourceManager", letterResourceCollection="SO/字母资源",
+                     cardPrefabs=[{"cardType": t, "prefab": "Prefabs/" + p, "description": ""}
+                                  for t, p in mappings])
+    controller = comp("LessonController", resourceManager=ref(resources), cardContainer=ref(container),
+                      lessonUIView=ref(view), enableDebugLog=True)
+    driver = obj("LessonController", [controller, resources], layer=0)
+    return {"objects": [camera(), cv, driver]}
+
+
+def home_scene():
+    with open(os.path.join(COURSE, "SO", "总课程.json"), encoding="utf-8") as f:
+        syllabus = json.load(f)
+    colours = ["#FFCC80", "#A5D6A7", "#90CAF9", "#F48FB1", "#CE93D8", "#FFE082", "#80DEEA"]
+    cards = []
+    for i, row in enumerate(syllabus["schedule"]):
+        col, line = i % 7, i // 7
+        desc = row["contentDescription"].split("：", 1)[-1].split("（")[0]
+        bg = obj("Background", [stretch(), image(colours[i % 7])])
+        img = image("#FFFFFF", raycast=True)
+        card = obj(str(i), [rect(((col - 3) * 380, 330 - line * 430), (340, 390)), img,
+                            comp("Button", targetGraphic=ref(img)),
+                            comp("LessonEntryStandIn", lessonIndex=i)],
+                   [bg, label("DayLabel", f"第{i + 1}课", (0, 110), (320, 110), 72),
+                    label("Description", desc, (0, -70), (320, 200), 40, "#424242")])
+        cards.append(card)
+    root = obj("Root", [rect((0, 0), (2208, 1242)), comp("UIRootAdapter")], [
+        label("Title", "拼音课", (0, 700), (1200, 160), 110, "#FF8F00"),
+        obj("Cards", [rect((0, -60), (2700, 1300))], cards)])
+    return {"objects": [camera(), canvas([obj("背景", [stretch(), image("#FDF6E3")]), root])]}
+
+
+def write_all():
+    for name, make in TEMPLATES.items():
+        write(os.path.join(COURSE, "Prefabs", name + ".prefab.json"), make())
+    for name, label_text, card_type in STAND_INS:
+        write(os.path.join(COURSE, "Prefabs", name + ".prefab.json"), stand_in(name, label_text, card_type))
+    write(os.path.join(COURSE, "02弹框", "弹窗-课后练习结束.prefab.json"), end_popup())
+    write(os.path.join(ROOT, "content", "scenes", "01Lesson.json"), lesson_scene())
+    write(os.path.join(ROOT, "content", "scenes", "00HomePage.json"), home_scene())
