@@ -167,13 +167,13 @@ def tone_intro():
 
 
 def stand_in(name, label_text, card_type):
-    right, _ = button_obj("算对", "算对", (-260, -330), (380, 130), "#43A047", font_size=56)
-    wrong, _ = button_obj("算错", "算错", (260, -330), (380, 130), "#E53935", font_size=56)
+    right, _ = button_obj("算对", "算对", (-260, -110), (380, 130), "#43A047", font_size=56)
+    wrong, _ = button_obj("算错", "算错", (260, -110), (380, 130), "#E53935", font_size=56)
     card = comp("StandInCard", cardType=card_type, kindLabel=label_text)
     return card_root(name, card, [
-        obj("Panel", [rect((0, 60), (1500, 760)), image("#EEF3FA")]),
-        label("Kind", "", (0, 330), (1400, 120), 64, "#5C6BC0"),
-        label("Content", "", (0, 80), (1400, 300), 160, "#2060C0", PINYIN), right, wrong])
+        obj("Panel", [rect((0, 140), (1500, 640)), image("#EEF3FA")]),
+        label("Kind", "", (0, 370), (1400, 120), 64, "#5C6BC0"),
+        label("Content", "", (0, 160), (1400, 260), 150, "#2060C0", PINYIN), right, wrong])
 
 
 def bubble():
@@ -259,7 +259,9 @@ def lesson_scene():
     frame = obj("LessonFrame", [stretch(), view], [top, bottom, exit_dialog, celebration])
 
     container = obj("CardContainer", [stretch()])
-    cv = canvas([obj("背景", [stretch(), image("#FDF6E3")]), container, frame])
+    # The driver sits in the canvas's tree: references between objects hold within one root.
+    driver_slot = []
+    cv = canvas([obj("背景", [stretch(), image("#FDF6E3")]), container, frame] + driver_slot)
     mappings = [("GuideTutorial", "卡片：操作引导"), ("DisplayHint", "卡片：知识讲解"),
                 ("ListenRepeat", "卡片：跟读"), ("DisplayReward", "卡片：奖励"),
                 ("DisplayResult", "卡片：学习检查点"), ("GuideTransition", "卡片：环节过渡"),
@@ -271,7 +273,8 @@ def lesson_scene():
     controller = comp("LessonController", resourceManager=ref(resources), cardContainer=ref(container),
                       lessonUIView=ref(view), enableDebugLog=True)
     driver = obj("LessonController", [controller, resources], layer=0)
-    return {"objects": [camera(), cv, driver]}
+    cv["children"].append(driver)
+    return {"objects": [camera(), cv]}
 
 
 def home_scene():
