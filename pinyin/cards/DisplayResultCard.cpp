@@ -45,10 +45,12 @@ void DisplayResultCard::OnStartCard() {
     const LessonProgressInfo info = controller->GetProgressInfo();
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", info.elapsedTime);
-    statsText->SetText(u"已完成：" + engine::ToUtf16(std::to_string(info.currentCardIndex)) + u"/" +
+    const std::u16string stats = (u"已完成：" + engine::ToUtf16(std::to_string(info.currentCardIndex)) + u"/" +
                        engine::ToUtf16(std::to_string(info.totalCards)) + u" 张卡片\n当前连对：" +
                        engine::ToUtf16(std::to_string(info.currentStreak)) + u"\n用时：" +
                        engine::ToUtf16(seconds) + u" 秒");
+    statsText->SetText(stats);
+    LogDebug(u"学习统计: " + stats);
   }
   if (autoCompleteDuration > 0) StartCoroutine(AutoComplete(), "AutoComplete");
 }

@@ -128,7 +128,7 @@ def reward():
 
 def result():
     panel = obj("Panel", [rect((0, 0), (1400, 800)), image("#E8F7E0")])
-    card = comp("DisplayResultCard", cardType="DisplayResult")
+    card = comp("DisplayResultCard", cardType="DisplayResult", enableDebugLog=True)
     return card_root("卡片：学习检查点", card, [
         panel, label("Title", "", (0, 260), (1300, 140), 100),
         label("Description", "", (0, 120), (1300, 100), 56),
