@@ -30,7 +30,7 @@ make_clip() {
   local wav="$out"
   case "$out" in *.ogg) wav="$(mktemp --suffix=.wav)" ;; esac
   if [ "$have_sox" = 1 ]; then
-    sox "$tmp" -r 16000 -c 1 -b 16 "$wav" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
+    sox "$tmp" -r 16000 -c 1 -b 16 "$wav" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse pad 0.03 0.05
     rm -f "$tmp"
   else
     mv "$tmp" "$wav"

@@ -12,17 +12,15 @@ TEST(CourseContentCheckTest, AuthoredCourseHasNoErrors) {
   testing::ScopedCourseContent content;
   ValidationResult result = CourseContentCheck::CheckCourse(Resource::Instance());
   EXPECT_FALSE(result.HasErrors()) << testing::U8(CourseContentCheck::Describe(result));
-  // Only the lessons not written yet are reported, each as a missing flow.
-  EXPECT_EQ(result.warnings.size(), 18u) << testing::U8(CourseContentCheck::Describe(result));
-  for (const auto& w : result.warnings) {
-    EXPECT_NE(testing::U8(w.message).find("no flow file for"), std::string::npos);
-  }
+  // Every lesson is written: no flow is missing.
+  EXPECT_EQ(result.warnings.size(), 0u) << testing::U8(CourseContentCheck::Describe(result));
 }
 
 TEST(CourseContentCheckTest, AuthoredFlowsAreCleanAndTheirEstimatesCurrent) {
   testing::ScopedCourseContent content;
-  for (const char16_t* path :
-       {u"SO/流程：第一课时", u"SO/流程：第十三课时", u"SO/流程：第二十一课时"}) {
+  const std::vector<std::u16string> paths = FeatureShowcaseCarouselMono::CachedResourcePaths();
+  ASSERT_EQ(paths.size(), 21u);
+  for (const std::u16string& path : paths) {
     SCOPED_TRACE(testing::U8(path));
     ValidationResult result = CourseContentCheck::CheckLessonFlow(Resource::Instance(), path);
     EXPECT_FALSE(result.HasErrors() || result.HasWarnings())
