@@ -115,7 +115,7 @@ std::function<void()> BaseLessonCard::ContinueCallback() {
   engine::Ref<BaseLessonCard> self(this);
   return [self] {
     BaseLessonCard* card = self.Get();
-    if (!card || card->IsDestroyPending()) return;
+    if (!card || IsGoing(card)) return;
     card->LogDebug(Name(card->cardType) + u"卡片Next按钮被点击");
     card->CompleteCard(true, nullptr);
   };

@@ -23,4 +23,13 @@ T* FindFirstInScenes(bool includeInactive = false) {
   return nullptr;
 }
 
+// True once the component or its object (or an object above it) was asked to be destroyed: it
+// still exists until the frame ends, but should take no more presses.
+inline bool IsGoing(const engine::Component* c) {
+  if (!c || c->IsDestroyPending()) return true;
+  for (const engine::GameObject* g = c->gameObject(); g; g = g->Parent())
+    if (g->IsDestroyPending()) return true;
+  return false;
+}
+
 }  // namespace zuvo::pinyin

@@ -40,7 +40,7 @@ void GuideToneIntroCard::SetCardSpecificButtonState(LessonUIView& frame) {
   if (toneIntroView) return;
   engine::Ref<GuideToneIntroCard> self(this);
   frame.ShowContinueState([self] {
-    if (auto* card = self.Get(); card && !card->IsDestroyPending()) card->Complete();
+    if (auto* card = self.Get(); card && !IsGoing(card)) card->Complete();
   });
 }
 
@@ -48,7 +48,7 @@ void GuideToneIntroCard::OnFourTonesCompleted() {
   if (LessonUIView* frame = lessonUIView.Get()) {
     engine::Ref<GuideToneIntroCard> self(this);
     frame->ShowContinueState([self] {
-      if (auto* card = self.Get(); card && !card->IsDestroyPending()) {
+      if (auto* card = self.Get(); card && !IsGoing(card)) {
         card->LogDebug(u"四声调讲解完成，点击Normal Next按钮");
         card->Complete();
       }

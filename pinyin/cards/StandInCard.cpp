@@ -75,7 +75,7 @@ void StandInCard::Choose(bool right) {
   engine::Ref<StandInCard> ref(this);
   if (frame) {
     frame->ShowCheckState([ref] {
-      if (auto* card = ref.Get(); card && !card->IsDestroyPending()) card->Check();
+      if (auto* card = ref.Get(); card && !IsGoing(card)) card->Check();
     });
   } else {
     Check();
@@ -88,7 +88,7 @@ void StandInCard::Check() {
   engine::Log::Info(u"[StandInCard] 跳过 " + KindName() + u": " + (right ? u"对" : u"错"));
   engine::Ref<StandInCard> ref(this);
   auto complete = [ref, right] {
-    if (auto* card = ref.Get(); card && !card->IsDestroyPending()) {
+    if (auto* card = ref.Get(); card && !IsGoing(card)) {
       auto record = card->MakeRecord(right);
       record->userInput = right ? u"算对" : u"算错";
       card->CompleteCard(right, record);
