@@ -421,12 +421,7 @@ void LessonController::CompleteLessonSuccessfully() {
                                 : Carousel::ResolveCanonicalLessonIdByFlow_zandor_20260609(lessonFlow.get());
   if (lessonId.empty()) lessonId = u"temp_lesson";
 
-  int stars = 3;
-  if (const int answered = flowResolver->AnsweredCount(); answered > 0) {
-    const float accuracy =
-        static_cast<float>(flowResolver->CorrectCount()) / static_cast<float>(answered);
-    stars = accuracy >= 0.95f ? 3 : accuracy >= 0.75f ? 2 : 1;
-  }
+  const int stars = StarsFor(flowResolver->CorrectCount(), flowResolver->AnsweredCount());
 
   if (UserData* data = AppSave::Data()) {
     LessonRecord* record = nullptr;
@@ -479,6 +474,12 @@ void LessonController::CompleteLessonSuccessfully() {
   ShowEndPopup();
   OnLessonCompleted.Raise(seconds, cards);
   Status(u"课程完成");
+}
+
+int LessonController::StarsFor(int correct, int answered) {
+  if (answered <= 0) return 3;
+  const float accuracy = static_cast<float>(correct) / static_cast<float>(answered);
+  return accuracy >= 0.95f ? 3 : accuracy >= 0.75f ? 2 : 1;
 }
 
 void LessonController::ShowEndPopup() {

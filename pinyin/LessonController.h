@@ -72,6 +72,10 @@ class LessonController : public engine::Component {
   // The asset name of Instance's flow; empty without either.
   static std::u16string CurrentLessonId_zandor_20260604();
 
+  // Stars for `correct` of `answered` counted answers: 3 at 95 % or with none counted, 2 at 75 %,
+  // else 1.
+  static int StarsFor(int correct, int answered);
+
   // --- Running ---
   bool IsRunning() const { return isLessonRunning; }
   void StartLesson();
