@@ -21,11 +21,14 @@ void UIRootAdapter::Awake() {
 }
 
 void UIRootAdapter::Apply() {
+  ApplyFor(static_cast<float>(engine::Screen::Width()),
+           static_cast<float>(engine::Screen::Height()));
+}
+
+void UIRootAdapter::ApplyFor(float width, float height) {
   auto* rect = GetComponent<engine::RectTransform>();
   if (!_isInitialized || !rect) return;
-  const float width = static_cast<float>(engine::Screen::Width());
-  const float height = static_cast<float>(engine::Screen::Height());
-  if (height <= 0 || width <= 0) return;  // not sized yet: no scale to compute
+  if (!(height > 0) || !(width > 0)) return;  // not sized yet: no scale to compute
   const float aspect = width / height;
   if (aspect < phoneAspectRatioThreshold) {
     gameObject()->SetLocalScale(_initialScale);

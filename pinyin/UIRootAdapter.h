@@ -24,6 +24,8 @@ class UIRootAdapter : public engine::Component {
 
   static void Describe(engine::FieldList<UIRootAdapter>& f);
   void Apply();
+  // Apply for a screen of that size (a height of 0 or less: not sized yet, nothing changes).
+  void ApplyFor(float screenWidth, float screenHeight);
 
  protected:
   void Awake() override;
