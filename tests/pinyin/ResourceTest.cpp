@@ -25,8 +25,8 @@ TEST(ResourceTest, CoursePathsGetTheCourseFolderOnce) {
 TEST(ResourceTest, MissingAssetIsNoneWithAWarning) {
   testing::ScopedCourseContent content;
   testing::LogCatcher log;
-  EXPECT_EQ(Resource::LoadSO<LessonFlow>(u"SO/流程：第二课时"), nullptr);
-  EXPECT_TRUE(log.Contains(u"[Resource] 无法找到资源: ZuvoPinYin/SO/流程：第二课时"));
+  EXPECT_EQ(Resource::LoadSO<LessonFlow>(u"SO/流程：第二十二课时"), nullptr);  // no such lesson
+  EXPECT_TRUE(log.Contains(u"[Resource] 无法找到资源: ZuvoPinYin/SO/流程：第二十二课时"));
   EXPECT_EQ(Resource::LoadSO<LessonFlow>(u""), nullptr);
   EXPECT_EQ(Resource::LoadSO<LessonFlow>(u"../../etc/passwd"), nullptr);
 }
