@@ -98,7 +98,7 @@ def card_root(name, card, children):
 def guide_tutorial():
     bg_img = image("#FFF8E7")
     background = obj("Background", [stretch(), bg_img])
-    title = label("Title", "", (0, 470), (1800, 160), 96)
+    title = label("Title", "", (0, 390), (1800, 160), 96)
     container = obj("Container", [rect((0, -40), (1500, 700))])
     start = obj("Start", [rect((-900, -450), (10, 10))])
     card = comp("GuideTutorialCard", cardType="GuideTutorial", courseSyllabus="SO/总课程",
@@ -109,7 +109,7 @@ def guide_tutorial():
 
 
 def display_hint():
-    title = label("Title", "", (0, 470), (1800, 160), 110, "#2060C0", PINYIN)
+    title = label("Title", "", (0, 390), (1800, 160), 110, "#2060C0", PINYIN)
     content = label("Content", "", (-400, -50), (800, 700), 64, "#323232", KAITI, UPPER)
     sticker_img = image("#FFFFFF", raycast=True)
     sticker = obj("Sticker", [rect((0, 0), (300, 300)), sticker_img])
@@ -152,7 +152,7 @@ def tone_intro():
         bears.append(obj(f"Bear{i + 1}", [rect((-600 + 400 * i, 60), (300, 300)),
                                           image("#FFFFFF", f"ZuvoPinYin/Art/小熊/{i + 1}")],
                          active=False))
-    title = label("Title", "拼音四声调", (0, 440), (1800, 140), 96)
+    title = label("Title", "拼音四声调", (0, 400), (1800, 140), 96)
     replay, replay_btn = button_obj("Replay", "再听一遍", (0, -360), (420, 130), "#7CB342",
                                     font_size=56, active=False)
     source = comp("AudioSource")
