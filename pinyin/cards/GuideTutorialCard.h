@@ -71,6 +71,8 @@ class GuideTutorialCard : public BaseLessonCard {
   static std::u16string NormalizeBackgroundPath(std::u16string_view path);
   // Packing and relaxation over `bubbles` (positions and rest points set), as the card does it.
   void CalculateBubbleLayout(std::vector<BubbleData>& bubbles) const;
+  // The relaxation passes of the layout: bubbles nearer than their least distance push apart.
+  void OptimizeLayoutWithForces(std::vector<BubbleData>& bubbles) const;
   // Moves `world` inside the screen by `margin` (canvas units) and back onto the container plane.
   engine::Vec3 ClampToScreen(engine::Vec3 world, float margin) const;
 
@@ -93,7 +95,6 @@ class GuideTutorialCard : public BaseLessonCard {
   engine::Task BubbleClickAnimation(size_t index);
   void PlayLetter(const std::u16string& letter);
   engine::Vec2 FindPositionWithForceDirected(const std::vector<BubbleData>& bubbles, size_t k) const;
-  void OptimizeLayoutWithForces(std::vector<BubbleData>& bubbles) const;
   float MinDistance(const BubbleData& a, const BubbleData& b) const;
   engine::Vec3 ContainerToWorld(engine::Vec2 p) const;
   engine::Vec2 WorldToContainer(engine::Vec3 p) const;

@@ -176,6 +176,20 @@ TEST_F(ExplainingCardsTest, HintWithADurationCompletesOnceWhicheverComesFirst) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(ExplainingCardsTest, HintWithAGuideButNoPictureBobsAtItsFourthHop) {
+  DisplayHintCard* card = MakeHint(u"ch");  // a guide clip, but c has no picture
+  card->StartCard();
+  auto* sticker = card->stickerImage->GetComponent<engine::RectTransform>();
+  const float y0 = sticker->AnchoredPosition().y;
+  StepSeconds(2.1);
+  EXPECT_FALSE(card->SequenceRunning());
+  for (int i = 0; i < 4; ++i) {
+    StepSeconds(0.37);
+    EXPECT_GE(sticker->AnchoredPosition().y, y0 + 4 * 40.1f - 0.5f);
+    EXPECT_LE(sticker->AnchoredPosition().y, y0 + 4 * 40.1f + card->bounceHeight + 0.5f);
+  }
+}
+
 // --- Result and reward ----------------------------------------------------------------------
 
 TEST_F(ExplainingCardsTest, ResultCompletesByItselfWithoutAButtonAndRewardOnce) {
@@ -265,6 +279,50 @@ TEST_F(ExplainingCardsTest, GuideLayoutStaysFiniteAndOnScreen) {
   const engine::Vec3 q = card->ClampToScreen({-5000, 9000, 0}, 50);
   EXPECT_NEAR(q.x, 50, 1);
   EXPECT_NEAR(q.y, engine::Screen::Height() - 50.0f, 1);
+}
+
+TEST_F(ExplainingCardsTest, GuideRelaxationLeavesBubblesThatAreFarEnoughApart) {
+  GuideTutorialCard* card = MakeCard<GuideTutorialCard>(canvas);
+  std::vector<GuideTutorialCard::BubbleData> two(2);
+  two[0].radius = two[1].radius = 10;
+  two[1].position = {1000, 0};
+  card->OptimizeLayoutWithForces(two);
+  EXPECT_EQ(two[0].position.x, 0);
+  EXPECT_EQ(two[1].position.x, 1000);
+}
+
+TEST_F(ExplainingCardsTest, GuideBubblesSkipALetterWithoutAPictureAndIgnoreTapsInFlight) {
+  scratch.Write("测试字母", R"({"letterResources": [
+    {"letter": "b", "audioClip": "Audio/short"},
+    {"letter": "p", "imageSprite": "Art/a", "audioClip": "Audio/tone"},
+    {"letter": "m", "imageSprite": "Art/a", "audioClip": "Audio/short"}]})");
+  fs::create_directories(scratch.Root() / "ZuvoPinYin/Prefabs");
+  std::ofstream(scratch.Root() / "ZuvoPinYin/Prefabs/泡泡.prefab.json")
+      << R"({"name": "泡泡", "components": [{"type": "RectTransform", "sizeDelta": [200, 200]},
+           {"type": "Image"}]})";
+  GuideTutorialCard* card = MakeCard<GuideTutorialCard>(canvas);
+  card->letterResourceCollectionPath = u"SO/测试字母";
+  card->letterImagePrefab = u"Prefabs/泡泡";
+  card->destinationContainer = testing::MakeUi(u"Container", card->gameObject(), {1500, 700});
+  card->startPosition = testing::MakeUi(u"Start", card->gameObject(), {10, 10}, {-900, -450});
+  card->gameObject()->SetActive(true);
+  card->Initialize(Def(u"", u"b p m"), resources);
+  card->StartCard();
+  EXPECT_TRUE(log.Contains("[GuideTutorialCard] 找不到字母 'b' 的图片资源，已跳过"));
+  ASSERT_EQ(card->Bubbles().size(), 2u);
+  EXPECT_EQ(card->Bubbles()[0].letterContent, u"p");
+  EXPECT_EQ(card->Bubbles()[1].letterContent, u"m");
+  auto* source = card->GetComponent<engine::AudioSource>();
+  ASSERT_TRUE(source);
+  EXPECT_EQ(source->OneShotCount(), 1);  // p as it flies out
+  Step(5);
+  card->OnBubbleClicked(0);  // in flight: nothing
+  StepSeconds(0.6);
+  EXPECT_EQ(source->OneShotCount(), 2);  // and m half a second later
+  StepSeconds(1);
+  engine::GameObject* p = card->Bubbles()[0].gameObject.Get();
+  EXPECT_NEAR(p->LocalScale().x, 1, 0.06f);  // landed and breathing, never shrunk by the tap
+  EXPECT_FALSE(card->Bubbles()[0].isAnimating);
 }
 
 // --- Transition and tones -------------------------------------------------------------------

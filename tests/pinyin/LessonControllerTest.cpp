@@ -22,6 +22,9 @@ constexpr const char* kQuestion = R"({"name": "卡片：测试题", "components"
   {"type": "RectTransform"}, {"type": "StandInCard", "cardType": "Question", "kindLabel": "测试"}]})";
 constexpr const char* kHint = R"({"name": "卡片：测试讲解", "components": [
   {"type": "RectTransform"}, {"type": "DisplayHintCard", "cardType": "DisplayHint"}]})";
+constexpr const char* kResult = R"({"name": "卡片：测试结果", "components": [
+  {"type": "RectTransform"}, {"type": "DisplayResultCard", "cardType": "DisplayResult"}],
+  "children": [{"name": "Stats", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})";
 constexpr const char* kPopup = R"({"name": "弹窗", "components": [
   {"type": "RectTransform"}, {"type": "ZuvoPinYin.DialogueBox", "btnRight": {"ref": 2}}],
   "children": [{"name": "回到首页", "id": 2, "components": [{"type": "RectTransform"},
@@ -36,6 +39,7 @@ class LessonControllerTest : public testing::LessonTest {
   LessonControllerTest() : scratch("lesson-controller") {
     WriteFile("Prefabs/卡片：测试题.prefab.json", kQuestion);
     WriteFile("Prefabs/卡片：测试讲解.prefab.json", kHint);
+    WriteFile("Prefabs/卡片：测试结果.prefab.json", kResult);
     WriteFile("02弹框/弹窗-课后练习结束.prefab.json", kPopup);
     content = std::make_unique<testing::ScopedCourseContent>(scratch.Root());
   }
@@ -69,7 +73,8 @@ class LessonControllerTest : public testing::LessonTest {
     object->SetActive(false);
     auto* resources = object->AddComponent<LessonResourceManager>();
     resources->cardPrefabs = {{CardType::Question, u"Prefabs/卡片：测试题", u""},
-                              {CardType::DisplayHint, u"Prefabs/卡片：测试讲解", u""}};
+                              {CardType::DisplayHint, u"Prefabs/卡片：测试讲解", u""},
+                              {CardType::DisplayResult, u"Prefabs/卡片：测试结果", u""}};
     auto* controller = object->AddComponent<LessonController>();
     controller->resourceManager = resources;
     controller->cardContainer = container;
@@ -143,6 +148,26 @@ TEST_F(LessonControllerTest, PageIsTheNextCardOfAllAndATriggerRaisesTheCount) {
   Answer(true);  // the streak of 2 inserts a card
   EXPECT_TRUE(log.Contains("[LessonController] 触发器插入卡片: DisplayHint"));
   EXPECT_EQ(frame.page->text, u"<color=#22C2FF>3</color>/4");
+  EXPECT_EQ(Controller()->CurrentCard()->GetCardType(), CardType::DisplayHint);
+}
+
+TEST_F(LessonControllerTest, TheResultCardShowsTheLiveLessonStatistics) {
+  std::vector<std::string> cards = {Card("DisplayHint", R"("dataId": "h1")"),
+                                    Card("DisplayHint", R"("dataId": "h2")"),
+                                    Card("Question", R"("dataId": "q1")"),
+                                    Card("Question", R"("dataId": "q2")"),
+                                    Card("DisplayResult", R"("dataId": "r")")};
+  for (int i = 0; i < 7; ++i) cards.push_back(Card("DisplayHint", "\"dataId\": \"t" + std::to_string(i) + "\""));
+  Enter(Flow(cards));
+  Continue();
+  Continue();
+  Answer(true);
+  StepSeconds(73.46 - Controller()->GetProgressInfo().elapsedTime);
+  Answer(true);  // the fifth of twelve cards starts, after 73.46 s with a streak of 2
+  auto* stats = Controller()->CurrentCardObject()->Find(u"Stats")->GetComponent<engine::Text>();
+  EXPECT_EQ(stats->text, u"已完成：5/12 张卡片\n当前连对：2\n用时：73.5 秒");
+  EXPECT_EQ(frame.view->CurrentState(), ButtonState::Disabled);
+  StepSeconds(3.1);
   EXPECT_EQ(Controller()->CurrentCard()->GetCardType(), CardType::DisplayHint);
 }
 

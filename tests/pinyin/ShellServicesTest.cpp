@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "LessonTestSupport.h"
+#include "engine/core/Prototype.h"
 #include "engine/core/Scene.h"
 #include "pinyin/AppSave.h"
 #include "pinyin/Audio.h"
@@ -148,6 +149,13 @@ TEST_F(ScreenFitTest, PercentRectOrdersItsFractionsAndKeepsARatio) {
   p->ApplyNow();
   Step();
   EXPECT_EQ(g->GetComponent<engine::AspectRatioFitter>(), nullptr);
+}
+
+TEST_F(ScreenFitTest, CoursePathsLoadWithOrWithoutTheCourseFolder) {
+  testing::ScopedCourseContent content;
+  auto a = Resource::LoadSO<engine::Template>(u"02弹框/弹窗-课后练习结束");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(Resource::LoadSO<engine::Template>(u"ZuvoPinYin/02弹框/弹窗-课后练习结束"), a);
 }
 
 class CourseAudioTest : public testing::LessonTest {
