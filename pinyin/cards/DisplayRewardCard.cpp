@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/ui/Button.h"
+#include "engine/render/anim/Animator.h"
 #include "engine/render/ui/Text.h"
-#include "pinyin/cards/CardAnimator.h"
 #include "pinyin/cards/CardParts.h"
 
 namespace zuvo::pinyin {
@@ -30,7 +30,7 @@ void DisplayRewardCard::OnInitializeCard() {
   if (!descriptionText) descriptionText = cards::FindOnDescendant<engine::Text>(self, u"Description");
   if (!iconText) iconText = cards::FindOnDescendant<engine::Text>(self, u"Icon");
   if (!continueButton) continueButton = cards::FindInDescendants<engine::Button>(self);
-  if (!celebrationAnimator) celebrationAnimator = cards::CardAnimator::FindIn(self);
+  if (!celebrationAnimator) celebrationAnimator = cards::FindInDescendants<engine::Animator>(self);
   if (engine::Button* button = continueButton.Get()) {
     button->onClick.RemoveAllListeners();
     engine::Ref<DisplayRewardCard> ref(this);
@@ -44,7 +44,7 @@ void DisplayRewardCard::OnStartCard() {
   if (engine::Text* t = titleText.Get()) t->SetText(rewardTitle);
   if (engine::Text* t = descriptionText.Get()) t->SetText(rewardDescription);
   if (engine::Text* t = iconText.Get()) t->SetText(rewardIcon);
-  cards::CardAnimator::SetTrigger(celebrationAnimator.Get(), "Celebrate");
+  if (engine::Animator* a = celebrationAnimator.Get()) a->SetTrigger("Celebrate");
   if (iconText) StartCoroutine(Throb(), "Throb");
   if (autoCompleteDuration > 0) StartCoroutine(AutoComplete(), "AutoComplete");
 }

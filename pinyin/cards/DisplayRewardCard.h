@@ -8,6 +8,7 @@
 #include "pinyin/BaseLessonCard.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Text;
 }  // namespace engine
@@ -23,7 +24,7 @@ class DisplayRewardCard : public BaseLessonCard {
   float autoCompleteDuration = 3;
   engine::Ref<engine::Text> titleText, descriptionText, iconText;
   engine::Ref<engine::Button> continueButton;
-  engine::Ref<engine::Component> celebrationAnimator;  // the "Animator" component
+  engine::Ref<engine::Animator> celebrationAnimator;
 
   DisplayRewardCard() { cardType = CardType::DisplayReward; }
   static void Describe(engine::FieldList<DisplayRewardCard>& f);

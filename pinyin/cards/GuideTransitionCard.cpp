@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ui/Slider.h"
+#include "engine/render/anim/Animator.h"
 #include "engine/render/ui/Text.h"
-#include "pinyin/cards/CardAnimator.h"
 #include "pinyin/cards/CardParts.h"
 
 namespace zuvo::pinyin {
@@ -27,7 +27,7 @@ void GuideTransitionCard::OnInitializeCard() {
   if (!titleText) titleText = cards::FindOnDescendant<engine::Text>(self, u"Title");
   if (!descriptionText) descriptionText = cards::FindOnDescendant<engine::Text>(self, u"Description");
   if (!progressSlider) progressSlider = cards::FindInDescendants<engine::Slider>(self);
-  if (!transitionAnimator) transitionAnimator = cards::CardAnimator::FindIn(self);
+  if (!transitionAnimator) transitionAnimator = cards::FindInDescendants<engine::Animator>(self);
   if (engine::Slider* slider = progressSlider.Get()) {
     slider->SetValueWithoutNotify(0);
     slider->gameObject()->SetActive(showProgressBar);
@@ -49,7 +49,7 @@ void GuideTransitionCard::OnStartCard() {
 }
 
 engine::Task GuideTransitionCard::TransitionRoutine() {
-  cards::CardAnimator::SetTrigger(transitionAnimator.Get(), "TransitionIn");
+  if (engine::Animator* a = transitionAnimator.Get()) a->SetTrigger("TransitionIn");
   auto& time = engine::Engine::Current().Time();
   float elapsed = 0;
   while (elapsed < transitionDuration) {
@@ -60,7 +60,7 @@ engine::Task GuideTransitionCard::TransitionRoutine() {
     co_await engine::NextFrame();
   }
   if (transitionAnimator) {
-    cards::CardAnimator::SetTrigger(transitionAnimator.Get(), "TransitionOut");
+    if (engine::Animator* a = transitionAnimator.Get()) a->SetTrigger("TransitionOut");
     co_await engine::Seconds(0.5);
   }
   CompleteCard(true, MakeRecord(true));

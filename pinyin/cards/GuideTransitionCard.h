@@ -8,6 +8,7 @@
 #include "pinyin/BaseLessonCard.h"
 
 namespace engine {
+class Animator;
 class Slider;
 class Text;
 }  // namespace engine
@@ -23,7 +24,7 @@ class GuideTransitionCard : public BaseLessonCard {
   std::u16string transitionSound;  // course path of a clip; empty: none
   engine::Ref<engine::Text> titleText, descriptionText;
   engine::Ref<engine::Slider> progressSlider;
-  engine::Ref<engine::Component> transitionAnimator;  // the "Animator" component
+  engine::Ref<engine::Animator> transitionAnimator;
 
   GuideTransitionCard() { cardType = CardType::GuideTransition; }
   static void Describe(engine::FieldList<GuideTransitionCard>& f);

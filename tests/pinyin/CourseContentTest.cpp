@@ -18,6 +18,7 @@
 #include "engine/core/Prototype.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/anim/Animator.h"
 #include "pinyin/ILessonCard.h"
 #include "pinyin/LessonFlowResolver.h"
 #include "pinyin/LessonResourceManager.h"
@@ -59,6 +60,7 @@ class CourseContentTest : public ::testing::Test {
   void SetUp() override {
     engine::RegisterRenderTypes();
     engine::AudioSystem::RegisterComponents();
+    engine::Animator::Register();
     RegisterComponents();
   }
   testing::ScopedCourseContent content;

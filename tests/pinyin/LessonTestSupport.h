@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
+#include "engine/render/anim/Animator.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/CanvasScaler.h"
@@ -113,6 +114,7 @@ class LessonTest : public ::testing::Test {
     engine::Screen::SetSize(2208, 1242);
     engine::RegisterRenderTypes();
     engine::AudioSystem::RegisterComponents();
+    engine::Animator::Register();
     RegisterComponents();
   }
   ~LessonTest() override { engine::Screen::Reset(); }

@@ -119,8 +119,10 @@ def display_hint():
 
 
 def reward():
-    panel = obj("Panel", [rect((0, 0), (1300, 760)), image("#FFF1C1")])
-    card = comp("DisplayRewardCard", cardType="DisplayReward", rewardIcon="★")
+    animator = comp("Animator", controller="ZuvoPinYin/Anim/奖励")
+    panel = obj("Panel", [rect((0, 0), (1300, 760)), image("#FFF1C1"), animator])
+    card = comp("DisplayRewardCard", cardType="DisplayReward", rewardIcon="★",
+                celebrationAnimator=ref(animator))
     return card_root("卡片：奖励", card, [
         panel, label("Icon", "", (0, 160), (400, 300), 240, "#FFB020", PINYIN),
         label("Title", "", (0, -60), (1200, 140), 100), label("Description", "", (0, -200), (1200, 100), 56)])
@@ -139,10 +141,12 @@ def transition():
     fill = obj("Fill", [rect((0, 0), (0, 0), (0, 0), (0, 1)), image("#22C2FF")])
     slider = comp("Slider", fillRect=ref(fill["components"][0]), interactable=False)
     bar = obj("Progress", [rect((0, -200), (1000, 40)), image("#DDDDDD"), slider], [fill])
-    card = comp("GuideTransitionCard", cardType="GuideTransition")
+    title = label("Title", "", (0, 120), (1600, 160), 110)
+    animator = comp("Animator", controller="ZuvoPinYin/Anim/环节过渡")
+    title["components"].append(animator)
+    card = comp("GuideTransitionCard", cardType="GuideTransition", transitionAnimator=ref(animator))
     return card_root("卡片：环节过渡", card, [
-        label("Title", "", (0, 120), (1600, 160), 110), label("Description", "", (0, -40), (1600, 100), 56),
-        bar])
+        title, label("Description", "", (0, -40), (1600, 100), 56), bar])
 
 
 def tone_intro():
