@@ -37,9 +37,9 @@ void Audio::Awake() {
   _instance = this;
   if (!_config) _config = Resource::LoadSO<AudioConfig>(u"Audio/MainAudioConfig");
   if (UserData* data = AppSave::Data()) {
-    engine::Log::Info(std::string("[Audio] 已同步存档设置: SFX On=") +
-                      (data->isSFXOn ? "True" : "False") + ", Volume=" +
-                      engine::ToUtf8(HZuvoExtension::ShortNumber(data->masterVolume)));
+    engine::Log::Info(
+        std::string("[Audio] 已同步存档设置: SFX On=") + (data->isSFXOn ? "True" : "False") +
+        ", Volume=" + engine::ToUtf8(HZuvoExtension::ShortNumber(data->masterVolume)));
   }
 }
 

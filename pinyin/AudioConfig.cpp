@@ -34,7 +34,7 @@ std::u16string AudioConfig::ClipPath(int groupIndex, int clipIndex) const {
   if (groupIndex < 0 || groupIndex >= static_cast<int>(SoundGroups.size())) return {};
   const auto& clips = SoundGroups[groupIndex].Clips;
   return clipIndex >= 0 && clipIndex < static_cast<int>(clips.size()) ? clips[clipIndex]
-                                                                       : std::u16string();
+                                                                      : std::u16string();
 }
 
 void AudioConfig::Read(CourseJsonReader& r) {

@@ -15,8 +15,12 @@
 namespace zuvo::pinyin {
 
 namespace {
-std::u16string Name(CardType t) { return engine::ToUtf16(CardTypeName(t)); }
-std::u16string Name(CardState s) { return engine::ToUtf16(CardStateName(s)); }
+std::u16string Name(CardType t) {
+  return engine::ToUtf16(CardTypeName(t));
+}
+std::u16string Name(CardState s) {
+  return engine::ToUtf16(CardStateName(s));
+}
 }  // namespace
 
 float BaseLessonCard::Now() {
@@ -25,7 +29,9 @@ float BaseLessonCard::Now() {
              : 0.0f;
 }
 
-std::u16string BaseLessonCard::Prefix() const { return u"[" + Name(cardType) + u"Card] "; }
+std::u16string BaseLessonCard::Prefix() const {
+  return u"[" + Name(cardType) + u"Card] ";
+}
 
 void BaseLessonCard::LogDebug(std::u16string_view message) const {
   if (enableDebugLog) engine::Log::Info(Prefix() + std::u16string(message));
@@ -127,7 +133,9 @@ std::shared_ptr<CardCompletionData> BaseLessonCard::MakeRecord(bool success) con
   return record;
 }
 
-void BaseLessonCard::PlayCardAudio() { LogDebug(u"播放卡片音频 (基类默认实现)"); }
+void BaseLessonCard::PlayCardAudio() {
+  LogDebug(u"播放卡片音频 (基类默认实现)");
+}
 
 void BaseLessonCard::InitializeButtonState() {
   LessonUIView* frame = FindFirstInScenes<LessonUIView>();

@@ -70,8 +70,12 @@ DialogueBox* DialogueBox::OnClickLeft(std::function<void()> action, bool rewrite
   return this;
 }
 
-void DialogueBox::PressRight() { Press(_rightCalls); }
-void DialogueBox::PressLeft() { Press(_leftCalls); }
+void DialogueBox::PressRight() {
+  Press(_rightCalls);
+}
+void DialogueBox::PressLeft() {
+  Press(_leftCalls);
+}
 
 void DialogueBox::Press(Calls& calls) {
   if (_hiding || !gameObject()->ActiveInHierarchy()) return;
@@ -87,8 +91,9 @@ void DialogueBox::HideMyself() {
   if (engine::GameObject* shield = _shield.Get()) {
     if (auto* graphic = shield->GetComponent<engine::Graphic>()) {
       engine::Ref<engine::Graphic> g(graphic);
-      engine::TweenFade(g, [](engine::Graphic& x) { return x.color; },
-                        [](engine::Graphic& x, engine::Color c) { x.color = c; }, 0.f, kHideSeconds);
+      engine::TweenFade(
+          g, [](engine::Graphic& x) { return x.color; },
+          [](engine::Graphic& x, engine::Color c) { x.color = c; }, 0.f, kHideSeconds);
     }
   }
   engine::Ref<DialogueBox> self(this);

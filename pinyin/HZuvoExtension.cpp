@@ -45,11 +45,17 @@ std::u16string HZuvoExtension::_TranslateColorName(std::u16string_view c) {
   struct Entry {
     std::u16string_view name, hex;
   };
-  static constexpr Entry kNames[] = {
-      {u"", u"FFE08D"},          {u"green", u"6EE372"}, {u"yellow", u"FFFF7C"},
-      {u"bg", u"EFFB7C"},        {u"red", u"FF515A"},   {u"orange", u"FF4639"},
-      {u"subtitleBold", u"FFD76D"}, {u"black", u"323232"}, {u"idiom", u"FAE700"},
-      {u"idiomBold", u"FAE700"}, {u"white", u"FFFFFF"}};
+  static constexpr Entry kNames[] = {{u"", u"FFE08D"},
+                                     {u"green", u"6EE372"},
+                                     {u"yellow", u"FFFF7C"},
+                                     {u"bg", u"EFFB7C"},
+                                     {u"red", u"FF515A"},
+                                     {u"orange", u"FF4639"},
+                                     {u"subtitleBold", u"FFD76D"},
+                                     {u"black", u"323232"},
+                                     {u"idiom", u"FAE700"},
+                                     {u"idiomBold", u"FAE700"},
+                                     {u"white", u"FFFFFF"}};
   for (const auto& e : kNames)
     if (e.name == c) return std::u16string(e.hex);
   return std::u16string(c);

@@ -31,14 +31,20 @@ using Bridge = ZuvoPinYinHostBridge_zandor_20260608;
 using Carousel = FeatureShowcaseCarouselMono;
 constexpr std::u16string_view kTag = u"[LessonController] ";
 
-std::u16string U(const std::string& s) { return engine::ToUtf16(s); }
-std::u16string N(long long v) { return engine::ToUtf16(std::to_string(v)); }
+std::u16string U(const std::string& s) {
+  return engine::ToUtf16(s);
+}
+std::u16string N(long long v) {
+  return engine::ToUtf16(std::to_string(v));
+}
 std::u16string Fixed1(double v) {
   char b[32];
   std::snprintf(b, sizeof b, "%.1f", v);
   return engine::ToUtf16(b);
 }
-std::u16string CardName(CardType t) { return U(CardTypeName(t)); }
+std::u16string CardName(CardType t) {
+  return U(CardTypeName(t));
+}
 }  // namespace
 
 engine::Ref<LessonController> LessonController::_instance;
@@ -64,7 +70,9 @@ void LessonController::Debug(const std::u16string& text) const {
   if (enableDebugLog) engine::Log::Info(std::u16string(kTag) + text);
 }
 
-void LessonController::Status(const std::u16string& text) { OnFlowStatusChanged.Raise(text); }
+void LessonController::Status(const std::u16string& text) {
+  OnFlowStatusChanged.Raise(text);
+}
 
 // --- Statics ---------------------------------------------------------------------------------
 
@@ -100,7 +108,9 @@ void LessonController::Awake() {
     lessonFlow = Resource::LoadSO<LessonFlow>(lessonFlowPath);
 }
 
-void LessonController::Start() { InitializeLessonSystem(); }
+void LessonController::Start() {
+  InitializeLessonSystem();
+}
 
 void LessonController::OnDestroy() {
   if (_instance.Get() == this) _instance.Reset();
@@ -119,7 +129,8 @@ bool LessonController::TryAcceptPendingLessonByIndex_zandor_20260619(const char*
   if (index < 0) return false;
   const std::u16string p = U(phase);
   if (PendingLessonFlow) {
-    const int flowIndex = Carousel::ResolveLessonIndexByFlow_zandor_20260609(PendingLessonFlow.get());
+    const int flowIndex =
+        Carousel::ResolveLessonIndexByFlow_zandor_20260609(PendingLessonFlow.get());
     if (flowIndex == index) {
       lessonFlow = PendingLessonFlow;
       PendingLessonFlow.reset();
@@ -129,8 +140,8 @@ bool LessonController::TryAcceptPendingLessonByIndex_zandor_20260619(const char*
     }
     engine::Log::Warning(std::u16string(kTag) + u"[" + p +
                          u"] PendingLessonFlow 与点击索引不一致，按 index 重新补载: index=" +
-                         N(index) + u", flowIndex=" + N(flowIndex) +
-                         u", flow=" + PendingLessonFlow->AssetName());
+                         N(index) + u", flowIndex=" + N(flowIndex) + u", flow=" +
+                         PendingLessonFlow->AssetName());
     PendingLessonFlow.reset();
   }
   std::shared_ptr<LessonFlow> flow;
@@ -173,7 +184,8 @@ void LessonController::InitializeLessonSystem() {
     engine::Ref<LessonController> self(this);
     flowResolver->OnCardTriggered.Add([self](const ResolvedCard& card) {
       if (LessonController* c = self.Get())
-        c->Debug(u"触发器插入卡片: " + CardName(card.cardDef ? card.cardDef->type : CardType::Question));
+        c->Debug(u"触发器插入卡片: " +
+                 CardName(card.cardDef ? card.cardDef->type : CardType::Question));
     });
     flowResolver->OnStreakChanged.Add([self](int streak) {
       if (LessonController* c = self.Get()) c->Debug(u"连对数变化: " + N(streak));
@@ -194,7 +206,8 @@ void LessonController::InitializeLessonSystem() {
 
 bool LessonController::ValidateConfiguration() {
   if (!lessonFlow) {
-    engine::Log::Error(std::u16string(kTag) + u"LessonFlow 未配置，请在 Inspector 中设置课程流程资源");
+    engine::Log::Error(std::u16string(kTag) +
+                       u"LessonFlow 未配置，请在 Inspector 中设置课程流程资源");
     return false;
   }
   if (!resourceManager) {
@@ -204,8 +217,9 @@ bool LessonController::ValidateConfiguration() {
     } else if (auto* own = GetComponent<LessonResourceManager>()) {
       resourceManager = own;
     } else {
-      engine::Log::Warning(std::u16string(kTag) +
-                           u"未能在场景中找到 LessonResource 组件。这通常是因为重构导致脚本挂载丢失。");
+      engine::Log::Warning(
+          std::u16string(kTag) +
+          u"未能在场景中找到 LessonResource 组件。这通常是因为重构导致脚本挂载丢失。");
       engine::Log::Warning(std::u16string(kTag) + u"正在尝试自动挂载一个新实例以恢复运行...");
       resourceManager = gameObject()->AddComponent<LessonResourceManager>();
       engine::Log::Error(std::u16string(kTag) +
@@ -416,9 +430,9 @@ void LessonController::CompleteLessonSuccessfully() {
   const int index = PendingLessonIndex_zandor_20260609 >= 0
                         ? PendingLessonIndex_zandor_20260609
                         : Carousel::ResolveLessonIndexByFlow_zandor_20260609(lessonFlow.get());
-  std::u16string lessonId = index >= 0
-                                ? Carousel::ResolveCanonicalLessonIdByIndex_zandor_20260609(index)
-                                : Carousel::ResolveCanonicalLessonIdByFlow_zandor_20260609(lessonFlow.get());
+  std::u16string lessonId =
+      index >= 0 ? Carousel::ResolveCanonicalLessonIdByIndex_zandor_20260609(index)
+                 : Carousel::ResolveCanonicalLessonIdByFlow_zandor_20260609(lessonFlow.get());
   if (lessonId.empty()) lessonId = u"temp_lesson";
 
   const int stars = StarsFor(flowResolver->CorrectCount(), flowResolver->AnsweredCount());
@@ -426,10 +440,10 @@ void LessonController::CompleteLessonSuccessfully() {
   if (UserData* data = AppSave::Data()) {
     LessonRecord* record = nullptr;
     for (auto& r : data->lessonRecords) {
-      const bool same =
-          index >= 0 ? Carousel::ResolveLessonIndexById_zandor_20260604(r.lessonId) == index
-                     : Carousel::ResolveCanonicalLessonId_zandor_20260609(r.lessonId) ==
-                           Carousel::ResolveCanonicalLessonId_zandor_20260609(lessonId);
+      const bool same = index >= 0
+                            ? Carousel::ResolveLessonIndexById_zandor_20260604(r.lessonId) == index
+                            : Carousel::ResolveCanonicalLessonId_zandor_20260609(r.lessonId) ==
+                                  Carousel::ResolveCanonicalLessonId_zandor_20260609(lessonId);
       if (same) {
         record = &r;
         break;
@@ -446,7 +460,8 @@ void LessonController::CompleteLessonSuccessfully() {
       record = &data->lessonRecords.back();
       first = true;
     }
-    if (first && index >= 0) data->pendingHomeLearnedStampAnimationLessonIndex_zandor_20260609 = index;
+    if (first && index >= 0)
+      data->pendingHomeLearnedStampAnimationLessonIndex_zandor_20260609 = index;
     record->stars = std::max(record->stars, stars);
     if (record->bestTime <= 0 || seconds < record->bestTime) record->bestTime = seconds;
     record->completionCount += 1;

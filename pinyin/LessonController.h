@@ -44,8 +44,8 @@ class LessonController : public engine::Component {
 
   struct Seams {
     // May exchange the card component on a created card object before it is looked up.
-    std::function<void(engine::GameObject& cardObject, const CardDef& def,
-                       const LessonFlow* flow, LessonController& controller)>
+    std::function<void(engine::GameObject& cardObject, const CardDef& def, const LessonFlow* flow,
+                       LessonController& controller)>
         SwapCard;
   };
   static Seams seams;

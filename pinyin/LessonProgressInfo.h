@@ -13,9 +13,9 @@ struct LessonProgressInfo {
   int currentStreak = 0;
   float elapsedTime = 0;  // seconds
 
-  std::u16string GetFormattedTime() const;        // "mm:ss"
-  std::u16string GetProgressPercentage() const;   // "83.3%"
-  std::u16string GetCardProgressText() const;     // coloured card number " / " total
+  std::u16string GetFormattedTime() const;       // "mm:ss"
+  std::u16string GetProgressPercentage() const;  // "83.3%"
+  std::u16string GetCardProgressText() const;    // coloured card number " / " total
   bool IsCompleted() const { return progress >= 1 && !isRunning; }
   std::u16string ToString() const;
 };

@@ -11,7 +11,8 @@ bool FieldTraits<zuvo::pinyin::CardPrefabMapping>::Read(const nlohmann::json& j,
                                                         zuvo::pinyin::CardPrefabMapping& out,
                                                         RefContext& ctx) {
   if (!j.is_object()) return false;
-  if (j.contains("cardType") && !FieldTraits<zuvo::pinyin::CardType>::Read(j["cardType"], out.cardType, ctx))
+  if (j.contains("cardType") &&
+      !FieldTraits<zuvo::pinyin::CardType>::Read(j["cardType"], out.cardType, ctx))
     return false;
   if (j.contains("prefab") && !FieldTraits<std::u16string>::Read(j["prefab"], out.prefab, ctx))
     return false;

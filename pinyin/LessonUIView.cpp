@@ -20,12 +20,18 @@
 
 const char* ButtonStateName(ButtonState state) {
   switch (state) {
-    case ButtonState::NormalNext: return "NormalNext";
-    case ButtonState::Unselected: return "Unselected";
-    case ButtonState::Selected: return "Selected";
-    case ButtonState::Incorrect: return "Incorrect";
-    case ButtonState::Correct: return "Correct";
-    case ButtonState::Disabled: return "Disabled";
+    case ButtonState::NormalNext:
+      return "NormalNext";
+    case ButtonState::Unselected:
+      return "Unselected";
+    case ButtonState::Selected:
+      return "Selected";
+    case ButtonState::Incorrect:
+      return "Incorrect";
+    case ButtonState::Correct:
+      return "Correct";
+    case ButtonState::Disabled:
+      return "Disabled";
   }
   return "Unknown";
 }
@@ -139,13 +145,14 @@ void LessonUIView::SetButtonState(ButtonState newState, Action callback) {
   currentState = newState;
   if (!configDict.count(newState)) {
     engine::Log::Warning(std::string(kTag) + "按钮状态 " + ButtonStateName(newState) +
-                           " 未在buttonConfigs中配置，请在Inspector中添加对应的ButtonStateConfig");
+                         " 未在buttonConfigs中配置，请在Inspector中添加对应的ButtonStateConfig");
     return;
   }
   engine::GameObject* object = ObjectOf(newState);
   if (!object) return;
   object->SetActive(true);
-  auto [it, inserted] = buttonOriginalScales_zandor_20260618.try_emplace(object, object->LocalScale());
+  auto [it, inserted] =
+      buttonOriginalScales_zandor_20260618.try_emplace(object, object->LocalScale());
   const engine::Vec3 rest = it->second;
   if (engine::Engine::HasCurrent()) engine::TweenManager::Current().Kill(object);
   object->SetLocalScale(rest * 0.8f);
@@ -387,19 +394,21 @@ void LessonUIView::FitExitButtons() {
     ratio = screen.y / rect->Size().y;
     return ratio > 0.0001f;
   };
-  engine::Text* referenceLabel = reference->gameObject()->GetComponentInChildren<engine::Text>(true);
+  engine::Text* referenceLabel =
+      reference->gameObject()->GetComponentInChildren<engine::Text>(true);
   float referenceRatio = 0;
   if (referenceLabel && pixelsPerUnit(referenceLabel, referenceRatio)) {
     for (engine::Button* b : {confirm, cancel}) {
       engine::Text* label = b->gameObject()->GetComponentInChildren<engine::Text>(true);
       float ratio = 0;
       if (!label || !pixelsPerUnit(label, ratio)) continue;
-      label->fontSize = std::clamp(referenceLabel->fontSize * referenceRatio / ratio, 24.0f, 140.0f);
+      label->fontSize =
+          std::clamp(referenceLabel->fontSize * referenceRatio / ratio, 24.0f, 140.0f);
     }
   }
 
-  const float y = std::max({confirmRect->AnchoredPosition().y, cancelRect->AnchoredPosition().y,
-                            height * 0.5f + 24});
+  const float y = std::max(
+      {confirmRect->AnchoredPosition().y, cancelRect->AnchoredPosition().y, height * 0.5f + 24});
   confirmRect->SetAnchoredPosition({-(gap + width) * 0.5f, y});
   cancelRect->SetAnchoredPosition({(gap + width) * 0.5f, y});
 }

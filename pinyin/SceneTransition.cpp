@@ -134,7 +134,8 @@ engine::Task SceneTransition::Transition(std::u16string sceneName,
     }
     loadTimer += time.DeltaTime();
     if (loadTimer >= kLoadTimeoutSeconds) {
-      engine::Log::Error(u"[SceneTransition] 场景 '" + sceneName + u"' 加载超时（10秒），强制激活！");
+      engine::Log::Error(u"[SceneTransition] 场景 '" + sceneName +
+                         u"' 加载超时（10秒），强制激活！");
       op->SetAllowSceneActivation(true);
       co_await engine::NextFrame();
       break;

@@ -18,16 +18,15 @@ enum class SoundType : int {
 };
 
 inline bool ParseSoundType(std::string_view name, SoundType& out) {
-  static constexpr std::string_view kNames[] = {
-      "None",
-      "UI_Click",
-      "UI_Correct",
-      "UI_Wrong",
-      "ListenChooseView_Click",
-      "ListenMatchView_Click",
-      "ListenRepeatView_Click",
-      "MatchPairsView_Click",
-      "ListenAssembleView_Click"};
+  static constexpr std::string_view kNames[] = {"None",
+                                                "UI_Click",
+                                                "UI_Correct",
+                                                "UI_Wrong",
+                                                "ListenChooseView_Click",
+                                                "ListenMatchView_Click",
+                                                "ListenRepeatView_Click",
+                                                "MatchPairsView_Click",
+                                                "ListenAssembleView_Click"};
   for (int i = 0; i < static_cast<int>(std::size(kNames)); ++i) {
     if (kNames[i] == name) {
       out = static_cast<SoundType>(i);

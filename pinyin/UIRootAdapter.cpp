@@ -37,7 +37,8 @@ void UIRootAdapter::ApplyFor(float width, float height) {
   }
   float factor = 1;
   if (engine::GameObject* parent = gameObject()->Parent()) {
-    if (auto* canvas = parent->GetComponentInParent<engine::Canvas>(true)) factor = canvas->ScaleFactor();
+    if (auto* canvas = parent->GetComponentInParent<engine::Canvas>(true))
+      factor = canvas->ScaleFactor();
   }
   if (factor <= 0) factor = 1;
   const bool legacy =

@@ -20,7 +20,8 @@ class UIRootAdapter : public engine::Component {
   static constexpr float phoneAspectRatioThreshold = 1.6f;
   static constexpr float legacyBackgroundAspectRatioThreshold_zandor_20260619 = 1.78f;
 
-  ScaleMode_zandor_20260619 scaleMode_zandor_20260619 = ScaleMode_zandor_20260619::CanvasScalerAware;
+  ScaleMode_zandor_20260619 scaleMode_zandor_20260619 =
+      ScaleMode_zandor_20260619::CanvasScalerAware;
 
   static void Describe(engine::FieldList<UIRootAdapter>& f);
   void Apply();

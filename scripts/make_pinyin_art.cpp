@@ -43,7 +43,8 @@ void Blend(Bitmap& b, int x, int y, Rgb c, float a) {
   auto mix = [&](int s, int dc) {
     return static_cast<int>((s * a + dc * da * (1 - a)) / oa + 0.5f);
   };
-  b.SetPixel(x, y, Argb({mix(c.r, (d >> 16) & 0xFF), mix(c.g, (d >> 8) & 0xFF), mix(c.b, d & 0xFF)}, oa));
+  b.SetPixel(x, y,
+             Argb({mix(c.r, (d >> 16) & 0xFF), mix(c.g, (d >> 8) & 0xFF), mix(c.b, d & 0xFF)}, oa));
 }
 
 void Disc(Bitmap& b, float cx, float cy, float r, Rgb c, float alpha = 1) {
@@ -135,10 +136,18 @@ std::shared_ptr<Bitmap> Draw(const std::string& kind, const std::string& text) {
         const float t = i / 100.0f;
         float y = 0;
         switch (tone) {
-          case 0: y = 40; break;
-          case 1: y = 170 - 130 * t; break;
-          case 2: y = 80 + 100 * std::sin(t * 3.14159f); break;
-          case 3: y = 40 + 130 * t; break;
+          case 0:
+            y = 40;
+            break;
+          case 1:
+            y = 170 - 130 * t;
+            break;
+          case 2:
+            y = 80 + 100 * std::sin(t * 3.14159f);
+            break;
+          case 3:
+            y = 40 + 130 * t;
+            break;
         }
         Disc(*b, x0 + 140 * t, y, 7, line);
       }

@@ -34,12 +34,11 @@ void KillTweens(engine::GameObject* g) {
 // A tween of the anchored y of `rect`, bound to its object.
 engine::Tween AnchorY(engine::RectTransform* rect, float to, float duration) {
   engine::Ref<engine::RectTransform> ref(rect);
-  return engine::TweenAnchorPosY(
-             [ref] { return ref ? ref->AnchoredPosition() : engine::Vec2{}; },
-             [ref](engine::Vec2 p) {
-               if (ref) ref->SetAnchoredPosition(p);
-             },
-             to, duration)
+  return engine::TweenAnchorPosY([ref] { return ref ? ref->AnchoredPosition() : engine::Vec2{}; },
+                                 [ref](engine::Vec2 p) {
+                                   if (ref) ref->SetAnchoredPosition(p);
+                                 },
+                                 to, duration)
       .SetTarget(rect->gameObject());
 }
 
@@ -100,12 +99,13 @@ void DisplayHintCard::OnStartCard() {
   if (engine::Text* t = titleText.Get()) t->SetText(letter);
   if (engine::Text* t = contentText.Get())
     t->SetText(cardDefinition && !cardDefinition->content.empty() ? cardDefinition->content
-                                                                   : explanationContent);
+                                                                  : explanationContent);
   const LessonResourceManager* resources = resourceManager.Get();
   const auto* collection = resources ? resources->letterResourceCollection().get() : nullptr;
   if (collection)
     if (engine::Image* sticker = stickerImage.Get())
-      if (auto sprite = cards::LoadSprite(collection->GetSticker(letter))) sticker->SetSprite(sprite);
+      if (auto sprite = cards::LoadSprite(collection->GetSticker(letter)))
+        sticker->SetSprite(sprite);
   CreateLetterImage();
   if (autoPlayAudio) {
     sequence_ = StartCoroutine(FullCardSequence(), "FullCardSequence");
@@ -169,7 +169,8 @@ void DisplayHintCard::CreateLetterImage() {
   _letterInitialScale = {scale, scale, scale};
   clone->SetLocalScale(_letterInitialScale);
   letterImage = image;
-  if (engine::Text* content = contentText.Get(); content && content->gameObject()->Parent() == parent)
+  if (engine::Text* content = contentText.Get();
+      content && content->gameObject()->Parent() == parent)
     clone->SetSiblingIndex(content->gameObject()->SiblingIndex() + 1);
   WireTap(clone);
   WireTap(stickerObject);
@@ -284,9 +285,15 @@ void DisplayHintCard::StartBounceAnimations() {
     KillTweens(s);
     s->SetLocalScale({1, 1, 1});
     const engine::Vec3 p = s->LocalPosition();
-    engine::TweenLocalMoveY(s, p.y + bounceHeight, d).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
-    engine::TweenLocalMoveX(s, p.x + 5, d * 1.3f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
-    engine::TweenLocalRotate(s, {0, 0, 3}, d * 0.9f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    engine::TweenLocalMoveY(s, p.y + bounceHeight, d)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
+    engine::TweenLocalMoveX(s, p.x + 5, d * 1.3f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
+    engine::TweenLocalRotate(s, {0, 0, 3}, d * 0.9f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
     engine::TweenScale(s, 1.05f, d * 1.1f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
   }
   if (engine::GameObject* l = ObjectOf(letterImage)) {
@@ -294,13 +301,21 @@ void DisplayHintCard::StartBounceAnimations() {
     l->SetLocalScale(_letterInitialScale);
     const engine::Vec3 p = l->LocalPosition();
     engine::TweenLocalMoveY(l, p.y + bounceHeight, d)
-        .SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).SetDelay(0.1f);
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetDelay(0.1f);
     engine::TweenLocalMoveX(l, p.x - 5, d * 1.3f)
-        .SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).SetDelay(0.15f);
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetDelay(0.15f);
     engine::TweenLocalRotate(l, {0, 0, -3}, d * 0.9f)
-        .SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).SetDelay(0.12f);
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetDelay(0.12f);
     engine::TweenScale(l, _letterInitialScale * 1.05f, d * 1.1f)
-        .SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).SetDelay(0.08f);
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetDelay(0.08f);
   }
 }
 
@@ -368,10 +383,13 @@ void DisplayHintCard::PlayOneShotRipple(engine::Image* ring, float delay) {
   g->SetActive(true);
   g->SetLocalScale({0, 0, 0});
   ring->color.a = 1;
-  engine::TweenScale(g, rippleMaxScale, rippleDuration).SetEase(engine::Ease::OutQuad).SetDelay(delay);
+  engine::TweenScale(g, rippleMaxScale, rippleDuration)
+      .SetEase(engine::Ease::OutQuad)
+      .SetDelay(delay);
   engine::Ref<engine::Image> ref(ring);
-  engine::TweenFade(ref, [](engine::Image& i) { return i.color; },
-                    [](engine::Image& i, engine::Color c) { i.color = c; }, 0.f, rippleDuration)
+  engine::TweenFade(
+      ref, [](engine::Image& i) { return i.color; },
+      [](engine::Image& i, engine::Color c) { i.color = c; }, 0.f, rippleDuration)
       .SetEase(engine::Ease::OutQuad)
       .SetDelay(delay)
       .SetTarget(g);
@@ -429,7 +447,9 @@ engine::Task DisplayHintCard::AutoContinue() {
   OnContinueClicked();
 }
 
-void DisplayHintCard::OnContinueClicked() { CompleteCard(true, MakeRecord(true)); }
+void DisplayHintCard::OnContinueClicked() {
+  CompleteCard(true, MakeRecord(true));
+}
 
 void DisplayHintCard::OnStopCard() {
   StopAllCoroutines();

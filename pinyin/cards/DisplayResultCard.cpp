@@ -25,7 +25,8 @@ void DisplayResultCard::Describe(engine::FieldList<DisplayResultCard>& f) {
 void DisplayResultCard::OnInitializeCard() {
   engine::GameObject* self = gameObject();
   if (!titleText) titleText = cards::FindOnDescendant<engine::Text>(self, u"Title");
-  if (!descriptionText) descriptionText = cards::FindOnDescendant<engine::Text>(self, u"Description");
+  if (!descriptionText)
+    descriptionText = cards::FindOnDescendant<engine::Text>(self, u"Description");
   if (!statsText) statsText = cards::FindOnDescendant<engine::Text>(self, u"Stats");
   if (!continueButton) continueButton = cards::FindInDescendants<engine::Button>(self);
   if (engine::Button* button = continueButton.Get()) {
@@ -45,10 +46,11 @@ void DisplayResultCard::OnStartCard() {
     const LessonProgressInfo info = controller->GetProgressInfo();
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", info.elapsedTime);
-    const std::u16string stats = (u"已完成：" + engine::ToUtf16(std::to_string(info.currentCardIndex)) + u"/" +
-                       engine::ToUtf16(std::to_string(info.totalCards)) + u" 张卡片\n当前连对：" +
-                       engine::ToUtf16(std::to_string(info.currentStreak)) + u"\n用时：" +
-                       engine::ToUtf16(seconds) + u" 秒");
+    const std::u16string stats =
+        (u"已完成：" + engine::ToUtf16(std::to_string(info.currentCardIndex)) + u"/" +
+         engine::ToUtf16(std::to_string(info.totalCards)) + u" 张卡片\n当前连对：" +
+         engine::ToUtf16(std::to_string(info.currentStreak)) + u"\n用时：" +
+         engine::ToUtf16(seconds) + u" 秒");
     statsText->SetText(stats);
     LogDebug(u"学习统计: " + stats);
   }
@@ -60,6 +62,8 @@ engine::Task DisplayResultCard::AutoComplete() {
   OnContinueClicked();
 }
 
-void DisplayResultCard::OnContinueClicked() { CompleteCard(true, MakeRecord(true)); }
+void DisplayResultCard::OnContinueClicked() {
+  CompleteCard(true, MakeRecord(true));
+}
 
 }  // namespace zuvo::pinyin

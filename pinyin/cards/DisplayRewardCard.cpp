@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/render/ui/Button.h"
 #include "engine/render/anim/Animator.h"
+#include "engine/render/ui/Button.h"
 #include "engine/render/ui/Text.h"
 #include "pinyin/cards/CardParts.h"
 
@@ -27,7 +27,8 @@ void DisplayRewardCard::Describe(engine::FieldList<DisplayRewardCard>& f) {
 void DisplayRewardCard::OnInitializeCard() {
   engine::GameObject* self = gameObject();
   if (!titleText) titleText = cards::FindOnDescendant<engine::Text>(self, u"Title");
-  if (!descriptionText) descriptionText = cards::FindOnDescendant<engine::Text>(self, u"Description");
+  if (!descriptionText)
+    descriptionText = cards::FindOnDescendant<engine::Text>(self, u"Description");
   if (!iconText) iconText = cards::FindOnDescendant<engine::Text>(self, u"Icon");
   if (!continueButton) continueButton = cards::FindInDescendants<engine::Button>(self);
   if (!celebrationAnimator) celebrationAnimator = cards::FindInDescendants<engine::Animator>(self);
@@ -68,6 +69,8 @@ engine::Task DisplayRewardCard::AutoComplete() {
   OnContinueClicked();
 }
 
-void DisplayRewardCard::OnContinueClicked() { CompleteCard(true, MakeRecord(true)); }
+void DisplayRewardCard::OnContinueClicked() {
+  CompleteCard(true, MakeRecord(true));
+}
 
 }  // namespace zuvo::pinyin

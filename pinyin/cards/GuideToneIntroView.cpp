@@ -39,7 +39,7 @@ float GuideToneIntroView::EaseOutBack(float t) {
 
 std::u16string GuideToneIntroView::ToneName(int index) const {
   return index >= 0 && index < static_cast<int>(toneNames.size()) ? toneNames[index]
-                                                                   : std::u16string();
+                                                                  : std::u16string();
 }
 
 void GuideToneIntroView::Initialize(std::function<void()> onCompleted) {
@@ -135,7 +135,8 @@ void GuideToneIntroView::StopExplanation() {
   if (!isPlaying) return;
   StopAllCoroutines();
   isPlaying = false;
-  if (engine::AudioSource* source = audioSource.Get(); source && source->IsPlaying()) source->Stop();
+  if (engine::AudioSource* source = audioSource.Get(); source && source->IsPlaying())
+    source->Stop();
   engine::Log::Info(std::u16string(kTag) + u"停止播放");
 }
 

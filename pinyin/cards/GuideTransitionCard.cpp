@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/render/ui/Slider.h"
 #include "engine/render/anim/Animator.h"
+#include "engine/render/ui/Slider.h"
 #include "engine/render/ui/Text.h"
 #include "pinyin/cards/CardParts.h"
 
@@ -25,7 +25,8 @@ void GuideTransitionCard::Describe(engine::FieldList<GuideTransitionCard>& f) {
 void GuideTransitionCard::OnInitializeCard() {
   engine::GameObject* self = gameObject();
   if (!titleText) titleText = cards::FindOnDescendant<engine::Text>(self, u"Title");
-  if (!descriptionText) descriptionText = cards::FindOnDescendant<engine::Text>(self, u"Description");
+  if (!descriptionText)
+    descriptionText = cards::FindOnDescendant<engine::Text>(self, u"Description");
   if (!progressSlider) progressSlider = cards::FindInDescendants<engine::Slider>(self);
   if (!transitionAnimator) transitionAnimator = cards::FindInDescendants<engine::Animator>(self);
   if (engine::Slider* slider = progressSlider.Get()) {

@@ -28,13 +28,17 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 constexpr float kGoldenAngle = 2.39996f;
 
-float RandomIn(engine::Vec2 range) { return engine::Random::Range(range.x, range.y); }
+float RandomIn(engine::Vec2 range) {
+  return engine::Random::Range(range.x, range.y);
+}
 engine::Vec2 InsideUnitCircle() {
   const float r = std::sqrt(engine::Random::Range(0.0f, 1.0f));
   const float a = engine::Random::Range(0.0f, kTwoPi);
   return {r * std::cos(a), r * std::sin(a)};
 }
-float Length(engine::Vec2 v) { return std::hypot(v.x, v.y); }
+float Length(engine::Vec2 v) {
+  return std::hypot(v.x, v.y);
+}
 }  // namespace
 
 void GuideTutorialCard::Describe(engine::FieldList<GuideTutorialCard>& f) {
@@ -73,8 +77,9 @@ GuideTutorialCard::GetLetterResourceCollectionForAudio_zandor_20260604() const {
   if (auto own = OwnCollection()) return own;
   if (const LessonResourceManager* resources = resourceManager.Get()) {
     if (auto collection = resources->letterResourceCollection()) {
-      LogDebug(u"[GuideTutorialCard_zandor_20260604] letterResourceCollection 为空，回退到 "
-               u"resourceManager.letterResourceCollection");
+      LogDebug(
+          u"[GuideTutorialCard_zandor_20260604] letterResourceCollection 为空，回退到 "
+          u"resourceManager.letterResourceCollection");
       return collection;
     }
   }
@@ -93,7 +98,7 @@ void GuideTutorialCard::OnStartCard() {
   UpdateBackground();
   if (engine::Text* t = titleText.Get())
     t->SetText(cardDefinition && !cardDefinition->title.empty() ? cardDefinition->title
-                                                                 : guideTitle);
+                                                                : guideTitle);
   StartCoroutine(PlayLetterSequence(), "PlayLetterSequence");
 }
 
@@ -310,8 +315,8 @@ void GuideTutorialCard::CalculateBubbleLayout(std::vector<BubbleData>& bubbles) 
   }
 }
 
-engine::Vec2 GuideTutorialCard::FindPositionWithForceDirected(const std::vector<BubbleData>& bubbles,
-                                                              size_t k) const {
+engine::Vec2 GuideTutorialCard::FindPositionWithForceDirected(
+    const std::vector<BubbleData>& bubbles, size_t k) const {
   engine::Vec2 p = InsideUnitCircle() * (100 * layoutSpreadFactor);
   for (int step = 0; step < 50; ++step) {
     engine::Vec2 sum{0, 0};
@@ -414,9 +419,11 @@ engine::Task GuideTutorialCard::SwayAnimation() {
       b.currentSwayIntensity = std::min(1.0f, b.currentSwayIntensity + 1.5f * time.DeltaTime());
       const float I = b.currentSwayIntensity;
       if (I <= 0.01f) continue;
-      const float t = (static_cast<float>(time.UnscaledTimeSeconds()) + b.phaseOffset) * b.swayFrequency;
-      g->SetPosition(ContainerToWorld({b.initialPosition.x + I * b.horizontalSway * std::sin(0.7f * t),
-                                       b.initialPosition.y + I * b.swayAmplitude * std::sin(t)}));
+      const float t =
+          (static_cast<float>(time.UnscaledTimeSeconds()) + b.phaseOffset) * b.swayFrequency;
+      g->SetPosition(
+          ContainerToWorld({b.initialPosition.x + I * b.horizontalSway * std::sin(0.7f * t),
+                            b.initialPosition.y + I * b.swayAmplitude * std::sin(t)}));
       g->SetRotationZ(I * b.rotationAmount * std::sin(0.5f * t));
       const float s = 1 + I * b.scaleBreath * std::sin(1.2f * t);
       g->SetLocalScale({s, s, s});

@@ -42,7 +42,7 @@ class GuideTutorialCard : public BaseLessonCard {
   };
 
   std::u16string guideTitle = u"操作引导";
-  std::u16string courseSyllabusPath;           // "courseSyllabus"
+  std::u16string courseSyllabusPath;  // "courseSyllabus"
   engine::Ref<engine::Image> backgroundImage;
   std::u16string letterResourceCollectionPath;  // "letterResourceCollection"
   std::u16string letterImagePrefab;             // template path of one bubble
@@ -77,7 +77,8 @@ class GuideTutorialCard : public BaseLessonCard {
   engine::Vec3 ClampToScreen(engine::Vec3 world, float margin) const;
 
   const std::vector<BubbleData>& Bubbles() const { return _bubbles; }
-  std::shared_ptr<const LetterResourceCollection> GetLetterResourceCollectionForAudio_zandor_20260604() const;
+  std::shared_ptr<const LetterResourceCollection>
+  GetLetterResourceCollectionForAudio_zandor_20260604() const;
   void OnBubbleClicked(size_t index);
 
  protected:
@@ -94,7 +95,8 @@ class GuideTutorialCard : public BaseLessonCard {
   engine::Task SwayAnimation();
   engine::Task BubbleClickAnimation(size_t index);
   void PlayLetter(const std::u16string& letter);
-  engine::Vec2 FindPositionWithForceDirected(const std::vector<BubbleData>& bubbles, size_t k) const;
+  engine::Vec2 FindPositionWithForceDirected(const std::vector<BubbleData>& bubbles,
+                                             size_t k) const;
   float MinDistance(const BubbleData& a, const BubbleData& b) const;
   engine::Vec3 ContainerToWorld(engine::Vec2 p) const;
   engine::Vec2 WorldToContainer(engine::Vec3 p) const;

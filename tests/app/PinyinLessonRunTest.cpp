@@ -55,10 +55,10 @@ TEST(PinyinLessonRun, LessonOneFromTheHomeIsPlayedScoredAndKept) {
   EXPECT_NE(out.find("课程完成! 耗时: "), std::string::npos) << out;
   EXPECT_NE(out.find("完成卡片: 11"), std::string::npos) << out;
   EXPECT_GT(out.rfind("loaded scene 00HomePage"), out.rfind("loaded scene 01Lesson")) << out;
-  for (const char* shot : {"00-home", "01-guide", "02-hint-a", "03-choose-a", "04-choose-a-wrong",
-                           "05-choose-a-again", "06-hint-o", "07-choose-o", "08-hint-e",
-                           "09-choose-e", "10-reward", "11-match", "12-drag", "13-result",
-                           "14-popup", "15-home"})
+  for (const char* shot :
+       {"00-home", "01-guide", "02-hint-a", "03-choose-a", "04-choose-a-wrong", "05-choose-a-again",
+        "06-hint-o", "07-choose-o", "08-hint-e", "09-choose-e", "10-reward", "11-match", "12-drag",
+        "13-result", "14-popup", "15-home"})
     EXPECT_TRUE(fs::exists(dir / "shots" / (std::string(shot) + ".png"))) << shot;
 
   // The save document: indented JSON under the course's key, one record of lesson 01.
@@ -69,7 +69,7 @@ TEST(PinyinLessonRun, LessonOneFromTheHomeIsPlayedScoredAndKept) {
   ASSERT_EQ(first["lessonRecords"].size(), 1u) << text;
   const nlohmann::json record = first["lessonRecords"][0];
   EXPECT_EQ(record["lessonId"], "流程：第一课时");  // lesson 0's canonical id
-  EXPECT_EQ(record["stars"], 2);                   // 5 of 6 answers right
+  EXPECT_EQ(record["stars"], 2);                    // 5 of 6 answers right
   EXPECT_GT(record["bestTime"].get<double>(), 0);
   EXPECT_EQ(record["completionCount"], 1);
   EXPECT_EQ(first["totalStarsEarned"], 2);
@@ -79,7 +79,8 @@ TEST(PinyinLessonRun, LessonOneFromTheHomeIsPlayedScoredAndKept) {
   // Leaving a lesson mid-way keeps every record as it was.
   run = Play(data, "lesson01-exit.script", dir / "exit");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("[LessonController] 用户点击退出按钮"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("[LessonController] 用户点击退出按钮"), std::string::npos)
+      << run.output;
   nlohmann::json afterExit = Stored(data);
   EXPECT_EQ(afterExit["lessonRecords"], first["lessonRecords"]);
   EXPECT_EQ(afterExit["totalStarsEarned"], 2);

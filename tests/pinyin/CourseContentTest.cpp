@@ -75,8 +75,10 @@ TEST_F(CourseContentTest, EveryLessonLoadsAndEachCardHasAPlayableTemplate) {
     SCOPED_TRACE("lesson index " + std::to_string(index));
     std::shared_ptr<LessonFlow> flow;
     std::u16string path;
-    ASSERT_TRUE(FeatureShowcaseCarouselMono::TryLoadLessonFlowByIndex_zandor_20260619(index, flow, path));
-    EXPECT_EQ(FeatureShowcaseCarouselMono::ResolveLessonIndexByFlow_zandor_20260609(flow.get()), index);
+    ASSERT_TRUE(
+        FeatureShowcaseCarouselMono::TryLoadLessonFlowByIndex_zandor_20260619(index, flow, path));
+    EXPECT_EQ(FeatureShowcaseCarouselMono::ResolveLessonIndexByFlow_zandor_20260609(flow.get()),
+              index);
     resources->SetLessonFlow(flow);
     LessonFlowResolver resolver;
     resolver.Initialize(flow, 0);
@@ -113,7 +115,8 @@ TEST_F(CourseContentTest, EveryLetterUsedHasItsOwnStickerPictureAndSound) {
   for (int index = 0; index < FeatureShowcaseCarouselMono::kLessonCount; ++index) {
     std::shared_ptr<LessonFlow> flow;
     std::u16string path;
-    ASSERT_TRUE(FeatureShowcaseCarouselMono::TryLoadLessonFlowByIndex_zandor_20260619(index, flow, path));
+    ASSERT_TRUE(
+        FeatureShowcaseCarouselMono::TryLoadLessonFlowByIndex_zandor_20260619(index, flow, path));
     ASSERT_TRUE(flow->lessonContent);
     for (const auto& item : flow->lessonContent->primaryContent)
       if (item.type == ContentType::Pinyin) add(item.content);

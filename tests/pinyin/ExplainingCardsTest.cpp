@@ -123,11 +123,19 @@ TEST_F(ExplainingCardsTest, HintDefaultsAndLetterPictures) {
     if (row.characters == 3) {
       // Three characters overlapping by 30 %: each 0.7 of a side further on.
       auto x = [&](size_t i) {
-        return card->LetterImage()->gameObject()->Child(i)->GetComponent<engine::RectTransform>()
-            ->AnchoredPosition().x;
+        return card->LetterImage()
+            ->gameObject()
+            ->Child(i)
+            ->GetComponent<engine::RectTransform>()
+            ->AnchoredPosition()
+            .x;
       };
-      const float side = card->LetterImage()->gameObject()->Child(0)
-                             ->GetComponent<engine::RectTransform>()->Size().x;
+      const float side = card->LetterImage()
+                             ->gameObject()
+                             ->Child(0)
+                             ->GetComponent<engine::RectTransform>()
+                             ->Size()
+                             .x;
       EXPECT_NEAR(x(1) - x(0), side * 0.7f, 0.01f);
       EXPECT_NEAR(x(2) - x(1), side * 0.7f, 0.01f);
     }
@@ -248,7 +256,8 @@ TEST_F(ExplainingCardsTest, GuideLettersSyllabusRowsAndBackgroundPaths) {
   syllabus.schedule[2].dayLabel.clear();
   EXPECT_EQ(GuideTutorialCard::MatchSyllabusIndex(syllabus, u"7"), 6);
   EXPECT_EQ(GuideTutorialCard::MatchSyllabusIndex(syllabus, u"99"), -1);
-  EXPECT_EQ(GuideTutorialCard::NormalizeBackgroundPath(u"Assets/Resources/bg/day1.png"), u"bg/day1");
+  EXPECT_EQ(GuideTutorialCard::NormalizeBackgroundPath(u"Assets/Resources/bg/day1.png"),
+            u"bg/day1");
   EXPECT_EQ(GuideTutorialCard::NormalizeBackgroundPath(u" bg\\day1 "), u"bg/day1");
 }
 

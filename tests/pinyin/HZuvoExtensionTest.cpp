@@ -22,7 +22,8 @@ TEST(PinyinExtensionText, RichTextTagsAsTheCourseWritesThem) {
        u"<color=#22C2FF>3</color>"},
       {"default colour", HZuvoExtension::Zuvo_AddColor(u"好"),
        nbsp + u"<color=#FFE08D>好</color>" + nbsp},
-      {"named colour", HZuvoExtension::Zuvo_AddColor(u"x", u"red", false), u"<color=#FF515A>x</color>"},
+      {"named colour", HZuvoExtension::Zuvo_AddColor(u"x", u"red", false),
+       u"<color=#FF515A>x</color>"},
       {"hash removed", HZuvoExtension::Zuvo_AddColor(u"x", u"#00FF00", false),
        u"<color=#00FF00>x</color>"},
       {"pinyin font", HZuvoExtension::Zuvo_AddPyFont(u"bā"),
@@ -53,7 +54,8 @@ TEST_F(PinyinExtensionPress, APressAnimatesSilentlyAndActsOnceAfterIt) {
   EXPECT_FLOAT_EQ(g->LocalScale().x, 1.0f);
   EXPECT_EQ(host.Count("PlayOnSfxSource") + host.Count("SystemSound"), 0);  // no click
   int later = 0;
-  HZuvoExtension::MyInvoke(button, [&] { ++later; }, 0.5f);
+  HZuvoExtension::MyInvoke(
+      button, [&] { ++later; }, 0.5f);
   StepSeconds(0.4);
   EXPECT_EQ(later, 0);
   StepSeconds(0.2);

@@ -110,8 +110,11 @@ TEST(LessonControllerStars, ByAccuracy) {
   struct Row {
     const char* name;
     int correct, answered, stars;
-  } rows[] = {{"19 of 20", 19, 20, 3}, {"3 of 4", 3, 4, 2}, {"14 of 19", 14, 19, 1},
-              {"none counted", 0, 0, 3}, {"all wrong", 0, 5, 1}};
+  } rows[] = {{"19 of 20", 19, 20, 3},
+              {"3 of 4", 3, 4, 2},
+              {"14 of 19", 14, 19, 1},
+              {"none counted", 0, 0, 3},
+              {"all wrong", 0, 5, 1}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(LessonController::StarsFor(row.correct, row.answered), row.stars);
@@ -140,9 +143,10 @@ TEST_F(LessonControllerTest, AWrongAnswerReplaysAFreshCardUntilRightAndThePageWa
 }
 
 TEST_F(LessonControllerTest, PageIsTheNextCardOfAllAndATriggerRaisesTheCount) {
-  Enter(Flow({Card("Question", R"("dataId": "q1")"), Card("Question", R"("dataId": "q2")"),
-              Card("Question", R"("dataId": "q3")")},
-             R"([{"name": "连对", "threshold": 2, "targetCard": {"type": "DisplayHint", "dataId": "r"}}])"));
+  Enter(Flow(
+      {Card("Question", R"("dataId": "q1")"), Card("Question", R"("dataId": "q2")"),
+       Card("Question", R"("dataId": "q3")")},
+      R"([{"name": "连对", "threshold": 2, "targetCard": {"type": "DisplayHint", "dataId": "r"}}])"));
   Answer(true);
   EXPECT_EQ(frame.page->text, u"<color=#22C2FF>2</color>/3");
   Answer(true);  // the streak of 2 inserts a card
@@ -152,12 +156,12 @@ TEST_F(LessonControllerTest, PageIsTheNextCardOfAllAndATriggerRaisesTheCount) {
 }
 
 TEST_F(LessonControllerTest, TheResultCardShowsTheLiveLessonStatistics) {
-  std::vector<std::string> cards = {Card("DisplayHint", R"("dataId": "h1")"),
-                                    Card("DisplayHint", R"("dataId": "h2")"),
-                                    Card("Question", R"("dataId": "q1")"),
-                                    Card("Question", R"("dataId": "q2")"),
-                                    Card("DisplayResult", R"("dataId": "r")")};
-  for (int i = 0; i < 7; ++i) cards.push_back(Card("DisplayHint", "\"dataId\": \"t" + std::to_string(i) + "\""));
+  std::vector<std::string> cards = {
+      Card("DisplayHint", R"("dataId": "h1")"), Card("DisplayHint", R"("dataId": "h2")"),
+      Card("Question", R"("dataId": "q1")"), Card("Question", R"("dataId": "q2")"),
+      Card("DisplayResult", R"("dataId": "r")")};
+  for (int i = 0; i < 7; ++i)
+    cards.push_back(Card("DisplayHint", "\"dataId\": \"t" + std::to_string(i) + "\""));
   Enter(Flow(cards));
   Continue();
   Continue();
@@ -246,7 +250,8 @@ TEST_F(LessonControllerTest, AMissingTemplateStopsTheLessonButTheExitWorks) {
   Enter(Flow({Card("DisplayHint", R"("dataId": "h1", "title": "a")"),
               Card("GuideTransition", R"("dataId": "t1")")}));
   Continue();
-  EXPECT_TRUE(log.Contains("[LessonController] 未找到卡片 GuideTransition (ListenChoose) 的预制体"));
+  EXPECT_TRUE(
+      log.Contains("[LessonController] 未找到卡片 GuideTransition (ListenChoose) 的预制体"));
   EXPECT_EQ(Controller()->CurrentCard(), nullptr);
   Continue();  // the old card's button: nothing happens
   EXPECT_TRUE(Save().lessonRecords.empty());
@@ -257,7 +262,8 @@ TEST_F(LessonControllerTest, AMissingTemplateStopsTheLessonButTheExitWorks) {
 
 TEST_F(LessonControllerTest, APendingFlowOfAnotherLessonIsReloadedByTheClickedIndex) {
   Flow({Card("DisplayHint", R"("dataId": "h1", "title": "a")")});
-  auto other = Flow({Card("DisplayHint", R"("dataId": "h2", "title": "o")")}, "[]", "流程：第二课时");
+  auto other =
+      Flow({Card("DisplayHint", R"("dataId": "h2", "title": "o")")}, "[]", "流程：第二课时");
   LessonController* controller = Enter(other, 0);
   EXPECT_TRUE(log.Contains("PendingLessonFlow 与点击索引不一致，按 index 重新补载"));
   EXPECT_EQ(controller->Flow()->AssetName(), u"流程：第一课时");
@@ -266,10 +272,8 @@ TEST_F(LessonControllerTest, APendingFlowOfAnotherLessonIsReloadedByTheClickedIn
 
 TEST_F(LessonControllerTest, CardSwapSeamSeesEveryCreatedCard) {
   std::vector<std::u16string> seen;
-  LessonController::seams.SwapCard = [&](engine::GameObject&, const CardDef& def,
-                                         const LessonFlow*, LessonController&) {
-    seen.push_back(def.dataId);
-  };
+  LessonController::seams.SwapCard = [&](engine::GameObject&, const CardDef& def, const LessonFlow*,
+                                         LessonController&) { seen.push_back(def.dataId); };
   Enter(Flow({Card("Question", R"("dataId": "q1")"), Card("Question", R"("dataId": "q2")")}));
   Answer(true);
   EXPECT_EQ(seen, (std::vector<std::u16string>{u"q1", u"q2"}));

@@ -66,12 +66,13 @@ TEST_F(LessonUIViewTest, AStateWithoutAnEntryHidesThePreviousAndShowsNothing) {
 
 TEST_F(LessonUIViewTest, TheWrongAnswerHint) {
   testing::Frame f = testing::MakeFrame(canvas);
-  const std::u16string answer =
-      u"<size=110><font=\"Mulish_Pinyin_Fixed_SDF\">ā</font></size>";
+  const std::u16string answer = u"<size=110><font=\"Mulish_Pinyin_Fixed_SDF\">ā</font></size>";
   f.view->ShowIncorrectState([] {}, u"ā");
   EXPECT_TRUE(f.hint->ActiveSelf());
   EXPECT_EQ(f.hintText->text, u"正确答案: " + answer);
-  LessonUIView::seams.ListenChooseCorrectAnswer = [] { return std::optional<std::u16string>(u"ā"); };
+  LessonUIView::seams.ListenChooseCorrectAnswer = [] {
+    return std::optional<std::u16string>(u"ā");
+  };
   f.view->ShowIncorrectState([] {}, u"");
   EXPECT_EQ(f.hintText->text, u"做错了\n正确答案: " + answer);
   LessonUIView::seams = {};
@@ -123,8 +124,10 @@ TEST_F(LessonUIViewTest, ExitPanelButtonsAreFittedToTheBottomButton) {
       EXPECT_NEAR(r->Size().y, 100, 0.01f);
       EXPECT_GE(r->AnchoredPosition().y, 74 - 0.01f);
     }
-    EXPECT_NEAR(f.confirm->GetComponent<engine::RectTransform>()->AnchoredPosition().x, -row.x, 0.01f);
-    EXPECT_NEAR(f.cancel->GetComponent<engine::RectTransform>()->AnchoredPosition().x, row.x, 0.01f);
+    EXPECT_NEAR(f.confirm->GetComponent<engine::RectTransform>()->AnchoredPosition().x, -row.x,
+                0.01f);
+    EXPECT_NEAR(f.cancel->GetComponent<engine::RectTransform>()->AnchoredPosition().x, row.x,
+                0.01f);
     f.cancel->Press();
     EXPECT_FALSE(f.exitDialog->ActiveSelf());
     EXPECT_FALSE(exited);

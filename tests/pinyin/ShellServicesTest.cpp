@@ -78,7 +78,8 @@ TEST_F(SceneTransitionTest, ASecondTransitionAbandonsTheFirst) {
   for (int i = 0; i < 120 && loadingHost.Count("LoadSceneAsync A") == 0; ++i) Step();
   ASSERT_EQ(loadingHost.Count("LoadSceneAsync A"), 1);
   t->LoadScene(u"B");
-  EXPECT_TRUE(log.Contains("[SceneTransition] 上次场景过渡未正常结束（_isTransitioning=true），强制重置后重试加载: B"));
+  EXPECT_TRUE(log.Contains(
+      "[SceneTransition] 上次场景过渡未正常结束（_isTransitioning=true），强制重置后重试加载: B"));
   Step(600);
   EXPECT_EQ(loaded, (std::vector<std::u16string>{u"B"}));
   EXPECT_EQ(engine.Scenes().ActiveSceneName(), u"B");

@@ -13,7 +13,8 @@ class StandInCardTest : public testing::LessonTest {
  protected:
   StandInCard* Card(CardType type, int contentIndex) {
     auto content = std::make_shared<LessonContent>();
-    for (const char16_t* item : {u"bā", u"pó"}) content->primaryContent.emplace_back().content = item;
+    for (const char16_t* item : {u"bā", u"pó"})
+      content->primaryContent.emplace_back().content = item;
     auto flow = std::make_shared<LessonFlow>();
     flow->lessonContent = content;
     resources = engine::GameObject::Create(u"Resources")->AddComponent<LessonResourceManager>();
@@ -22,7 +23,8 @@ class StandInCardTest : public testing::LessonTest {
     card->cardType = type;
     card->kindLabel = u"听音选择";
     card->kindText = testing::MakeUi(u"Kind", card->gameObject())->AddComponent<engine::Text>();
-    card->CardCompleted().Add([this](bool ok, const CardCompletionData&) { results.push_back(ok); });
+    card->CardCompleted().Add(
+        [this](bool ok, const CardCompletionData&) { results.push_back(ok); });
     auto def = std::make_shared<CardDef>();
     def->autoGenerateFromContent = true;
     def->contentIndex = contentIndex;

@@ -15,7 +15,13 @@ namespace engine {
 
 class AspectRatioFitter : public Component, public LayoutController {
  public:
-  enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+  enum class AspectMode {
+    None,
+    WidthControlsHeight,
+    HeightControlsWidth,
+    FitInParent,
+    EnvelopeParent
+  };
   AspectMode aspectMode = AspectMode::None;
   float aspectRatio = 1;
 
