@@ -138,8 +138,8 @@ def lesson_files(lid):
     return f"流程：第{n}课时", f"内容：第{n}课时", f"第{n}课时"
 
 
-def make_lesson(lid, spec):
-    title, kind, letters, examples, mixed = spec
+def make_lesson(lid, row):
+    title, kind, letters, examples, mixed = row
     flow_name, content_name, day = lesson_files(lid)
     tag = f"day{lid}"
     guide = ", ".join(letters) if any(len(l) > 1 for l in letters) else " ".join(letters)
@@ -280,8 +280,8 @@ def write_audio_config():
 
 
 if __name__ == "__main__":
-    for lid, spec in LESSONS.items():
-        make_lesson(lid, spec)
+    for lid, row in LESSONS.items():
+        make_lesson(lid, row)
     used, hints = letters_used()
     write_letters(used, hints)
     write_lists(used, hints)
