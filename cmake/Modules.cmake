@@ -5,6 +5,8 @@ function(zuvo_library name)
   set(srcs)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    # tools/content keeps its npm packages beside its script; none of them is ours to build.
+    list(FILTER found EXCLUDE REGEX "/node_modules/")
     list(APPEND srcs ${found})
   endforeach()
   if(srcs)

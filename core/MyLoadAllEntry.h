@@ -1,12 +1,11 @@
 #pragma once
 // One cached group of assets loaded together (DashboardMono::dictMyLoadAll): like MyLoadEntry,
 // with the group's assets in load order (never empty). Swept at every facade scene change.
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/InsertionOrderedMap.h"
 #include "data/UserType.h"
 #include "engine/core/Assets.h"
 
@@ -19,6 +18,6 @@ struct MyLoadAllEntry {
   std::u16string enteringTime;
 };
 
-using StringMyLoadAllDict = std::map<std::u16string, MyLoadAllEntry, std::less<>>;
+using StringMyLoadAllDict = InsertionOrderedMap<MyLoadAllEntry>;
 
 }  // namespace zuvo

@@ -2,11 +2,10 @@
 // One cached single asset of the facade's scoped cache (DashboardMono::dictMyLoad, keyed
 // "path.TypeName"): the asset, its owner scope and the scope's owner name when it was last stored
 // or hit. The eviction service drops it once that scope's current owner name differs.
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "core/InsertionOrderedMap.h"
 #include "data/UserType.h"
 #include "engine/core/Assets.h"
 
@@ -19,6 +18,7 @@ struct MyLoadEntry {
   std::u16string enteringTime;  // "HH:mm:ss" local time; for inspection only
 };
 
-using StringMyLoadDict = std::map<std::u16string, MyLoadEntry, std::less<>>;
+// In the order first stored, found by hashing (one lookup per hit).
+using StringMyLoadDict = InsertionOrderedMap<MyLoadEntry>;
 
 }  // namespace zuvo

@@ -128,6 +128,7 @@ std::vector<fs::path> Assets::ListFolder(std::string_view path,
 void Assets::Unload(const Asset* asset) {
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.get() == asset) {
+      it->second->released_ = true;
       it = cache_.erase(it);
     } else {
       ++it;
@@ -139,6 +140,7 @@ int Assets::UnloadUnused() {
   int count = 0;
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.use_count() == 1) {
+      it->second->released_ = true;
       it = cache_.erase(it);
       ++count;
     } else {

@@ -22,11 +22,15 @@ class Asset {
   const std::string& Path() const { return path_; }  // content path without extension
   std::u16string Name() const;                      // last path segment
   const std::filesystem::path& File() const { return file_; }
+  // True once the cache let go of it (Unload, UnloadUnused): holders still have a valid asset,
+  // but the next Load reads a fresh one, so a holder that caches by path should load again.
+  bool IsReleased() const { return released_; }
 
  private:
   friend class Assets;
   std::string path_;
   std::filesystem::path file_;
+  bool released_ = false;
 };
 
 // Any file read whole; Bytes() is the raw content, Text() decodes it as UTF-8 (BOM dropped).
@@ -43,6 +47,9 @@ class TextAsset : public Asset {
 
 // Base of typed records read from JSON (data assets). A subclass fills itself in ReadJson and
 // reports a problem through `error` (naming the field); a failed read is logged and yields null.
+// A type whose files name their concrete record (a base type loading a derived record) provides
+// `template <class T> static std::shared_ptr<T> Instantiate(const json&, std::string& error)`,
+// which makes the object that ReadJson then fills.
 class DataAsset : public Asset {
  public:
   virtual bool ReadJson(const nlohmann::json& json, std::string& error) = 0;
@@ -122,7 +129,13 @@ template <class T>
 std::shared_ptr<T> AssetTraits<T>::Load(const std::filesystem::path& file, std::string& error) {
   nlohmann::json json;
   if (!ReadJsonFile(file, json, error)) return nullptr;
-  auto asset = std::make_shared<T>();
+  std::shared_ptr<T> asset;
+  if constexpr (requires { T::template Instantiate<T>(json, error); }) {
+    asset = T::template Instantiate<T>(json, error);
+    if (!asset) return nullptr;
+  } else {
+    asset = std::make_shared<T>();
+  }
   if (!asset->ReadJson(json, error)) return nullptr;
   return asset;
 }
