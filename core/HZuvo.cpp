@@ -291,10 +291,18 @@ void HZuvo::InstallPrefsHooks() {
     HZuvo::Me().Dashboard().customToLearnWords.assign(words);
   };
   hooks.IsInNoTraceMode = [] { return HZuvo::Me().IsInNoTraceMode(); };
+  hooks.GetProgressIdxByWord = [](std::u16string_view word) {
+    return HZuvo::Me().GetProgressIdxByWord(word);
+  };
   hooks.AddOpList = [](std::u16string_view entry) { HZuvo::Me().AddOpList(entry); };
   hooks.SendErrorToMonitor = [](std::u16string_view message, std::u16string_view detail) {
     HZuvo::Me().SendErrorToMonitor(message, detail);
   };
+}
+
+void HZuvo::InstallContentSeams() {
+  seams.CurrentLevelTitle = [] { return HZuvo::Me().CurrentLevelTitle(); };
+  seams.GetAudioBySO = [](int group, int index) { return HZuvo::Me().GetAudioBySO(group, index); };
 }
 
 }  // namespace zuvo
