@@ -1,0 +1,140 @@
+// The hand-written part of content pack v1: the first 60 characters of a standard first-grade
+// reading list, in course order and split into six units of ten, with what open data does not
+// give: the blackboard kind, the stroke names, two compound words (checked against CC-CEDICT),
+// one short sentence for the first word, and for some characters a culture-wiki text, the five
+// elements and the yellow-blackboard quiz. Pinyin, translations and stroke shapes come from the
+// packages (see make-content.mjs and docs/content-format.md).
+
+export const UNITS = [
+  { title: '一年级', lines: ['天地人', '你我他', '一二三四'] },
+  { title: '二年级', lines: ['五上下', '口耳目', '手足', '站坐'] },
+  { title: '三年级', lines: ['日月水火', '山石田禾', '对云'] },
+  { title: '四年级', lines: ['雨风花鸟虫', '六七八九十'] },
+  { title: '五年级', lines: ['爸妈马土', '不画打', '棋鸡字'] },
+  { title: '六年级', lines: ['词语句子', '桌纸文', '书学音'] },
+];
+
+// wordType: 0 white-character blackboard (pictographs), 1 red-character blackboard, 2 yellow
+// blackboard (a quiz), 3 brief explanation.
+export const CHARACTERS = {
+  天: { type: 0, strokes: '横-横-撇-捺', words: ['天空', '蓝天'], sentence: '天空中飘着白白的云。',
+    wiki: '天：天字下面是一个张开手脚站着的人，上面的一横是人头顶上的天空。：古时候的人说“天圆地方”，觉得天像一口大锅盖在地上。' },
+  地: { type: 1, strokes: '横-竖-提-横折钩-竖-竖弯钩', words: ['大地', '土地'], sentence: '春天来了，大地变绿了。', five: '土' },
+  人: { type: 0, strokes: '撇-捺', words: ['大人', '人们'], sentence: '大人带着小朋友去公园。',
+    wiki: '人：人字像一个侧着身子站立的人。：一撇一捺，互相支撑，才能站得稳。' },
+  你: { type: 1, strokes: '撇-竖-撇-横钩-竖钩-撇-点', words: ['你们', '你好'], sentence: '你们好，欢迎来做客。' },
+  我: { type: 1, strokes: '撇-横-竖钩-提-斜钩-撇-点', words: ['我们', '自我'], sentence: '我们一起去上学。' },
+  他: { type: 1, strokes: '撇-竖-横折钩-竖-竖弯钩', words: ['他们', '其他'], sentence: '他们在操场上跑步。' },
+  一: { type: 2, strokes: '横', words: ['一起', '第一'], sentence: '我们一起去公园玩。', yellow: '一|二|三' },
+  二: { type: 2, strokes: '横-横', words: ['二月', '十二'], sentence: '二月的风还有点冷。', yellow: '二|三|一' },
+  三: { type: 2, strokes: '横-横-横', words: ['三月', '三角'], sentence: '三月里桃花开了。', yellow: '三|二|四' },
+  四: { type: 2, strokes: '竖-横折-撇-竖弯-横', words: ['四季', '四方'], sentence: '一年有四季。', yellow: '四|五|三' },
+  五: { type: 2, strokes: '横-竖-横折-横', words: ['五星', '五月'], sentence: '天上挂着一颗五星。', yellow: '五|四|六' },
+  上: { type: 2, strokes: '竖-横-横', words: ['上学', '上面'], sentence: '我每天高高兴兴去上学。', yellow: '上|下|土' },
+  下: { type: 2, strokes: '横-竖-点', words: ['下雨', '上下'], sentence: '下雨了，我们打着伞回家。', yellow: '下|上|不' },
+  口: { type: 0, strokes: '竖-横折-横', words: ['门口', '口水'], sentence: '妈妈在门口等我。' },
+  耳: { type: 0, strokes: '横-竖-竖-横-横-提', words: ['耳朵', '木耳'], sentence: '小兔子的耳朵长长的。' },
+  目: { type: 0, strokes: '竖-横折-横-横-横', words: ['节目', '目光'], sentence: '晚上我们一起看节目。' },
+  手: { type: 0, strokes: '撇-横-横-竖钩', words: ['双手', '手心'], sentence: '我用双手捧起一捧水。' },
+  足: { type: 0, strokes: '竖-横折-横-竖-横-撇-捺', words: ['足球', '手足'], sentence: '哥哥喜欢踢足球。' },
+  站: { type: 1, strokes: '点-横-点-撇-横-竖-横-竖-横折-横', words: ['车站', '站立'], sentence: '爸爸在车站等我们。' },
+  坐: { type: 1, strokes: '撇-点-撇-点-横-竖-横', words: ['坐下', '乘坐'], sentence: '大家坐下来听故事。' },
+  日: { type: 0, strokes: '竖-横折-横-横', words: ['日出', '生日'], sentence: '我们早早起来看日出。', five: '火',
+    wiki: '日：日字像天上圆圆的太阳，中间的一点是太阳的光。：古人用太阳升起和落下来计算一天，所以一天也叫一日。' },
+  月: { type: 0, strokes: '撇-横折钩-横-横', words: ['月亮', '月光'], sentence: '晚上的月亮又圆又亮。',
+    wiki: '月：月字像一弯月牙。：月亮圆了又缺，缺了又圆，大约一个月变一回。' },
+  水: { type: 0, strokes: '竖钩-横撇-撇-捺', words: ['水果', '河水'], sentence: '小朋友都爱吃水果。', five: '水',
+    wiki: '水：水字像一条弯弯流动的小河，两边是溅起的水花。' },
+  火: { type: 0, strokes: '点-撇-撇-捺', words: ['火车', '火山'], sentence: '火车呜呜地开过来了。', five: '火',
+    wiki: '火：火字像一堆燃烧的火苗。：有了火，人们可以煮饭和取暖。' },
+  山: { type: 0, strokes: '竖-竖折-竖', words: ['山羊', '高山'], sentence: '山羊在山坡上吃草。', five: '土',
+    wiki: '山：山字像三座连在一起的山峰，中间的最高。' },
+  石: { type: 0, strokes: '横-撇-竖-横折-横', words: ['石头', '岩石'], sentence: '小河边有很多石头。', five: '金' },
+  田: { type: 0, strokes: '竖-横折-横-竖-横', words: ['田地', '种田'], sentence: '农民伯伯在田地里干活。', five: '土',
+    wiki: '田：田字像一块块整齐的田地，中间的十字是田间的小路。' },
+  禾: { type: 0, strokes: '撇-横-竖-撇-点', words: ['禾苗', '禾谷'], sentence: '田里的禾苗长高了。', five: '木' },
+  对: { type: 1, strokes: '横撇-点-横-竖钩-点', words: ['对面', '不对'], sentence: '学校对面有一个公园。' },
+  云: { type: 0, strokes: '横-横-撇折-点', words: ['白云', '云朵'], sentence: '蓝天上飘着几朵白云。', five: '水' },
+  雨: { type: 0, strokes: '横-竖-横折钩-竖-点-点-点-点', words: ['雨水', '下雨'], sentence: '雨水落在小花上。', five: '水',
+    wiki: '雨：雨字上面的一横是天，下面的点点是从天上落下来的雨滴。' },
+  风: { type: 1, strokes: '撇-横斜钩-撇-点', words: ['大风', '风车'], sentence: '大风吹得树叶沙沙响。' },
+  花: { type: 1, strokes: '横-竖-竖-撇-竖-撇-竖弯钩', words: ['花朵', '开花'], sentence: '公园里的花朵真好看。', five: '木' },
+  鸟: { type: 0, strokes: '撇-横折钩-点-竖折折钩-横', words: ['小鸟', '鸟儿'], sentence: '小鸟在树上唱歌。',
+    wiki: '鸟：鸟字像一只站着的小鸟，上面是头和眼睛，下面是身子和爪子。' },
+  虫: { type: 0, strokes: '竖-横折-横-竖-提-点', words: ['虫子', '昆虫'], sentence: '小鸡在草地上找虫子。' },
+  六: { type: 3, strokes: '点-横-撇-点', words: ['六月', '六十'], sentence: '六月一日是儿童节。' },
+  七: { type: 3, strokes: '横-竖弯钩', words: ['七月', '七彩'], sentence: '七月的天气很热。' },
+  八: { type: 3, strokes: '撇-捺', words: ['八月', '八方'], sentence: '八月的西瓜又大又甜。' },
+  九: { type: 3, strokes: '撇-横折弯钩', words: ['九月', '九十'], sentence: '九月我们开学了。' },
+  十: { type: 3, strokes: '横-竖', words: ['十分', '十月'], sentence: '今天的天气十分好。' },
+  爸: { type: 1, strokes: '撇-点-撇-捺-横折-竖-横-竖弯钩', words: ['爸爸', '老爸'], sentence: '爸爸陪我放风筝。' },
+  妈: { type: 1, strokes: '撇点-撇-横-横折-竖折折钩-提', words: ['妈妈', '姑妈'], sentence: '妈妈给我讲故事。' },
+  马: { type: 0, strokes: '横折-竖折折钩-提', words: ['马车', '木马'], sentence: '马车在路上跑得飞快。', five: '火',
+    wiki: '马：马字像一匹扬起鬃毛奔跑的马。' },
+  土: { type: 0, strokes: '横-竖-横', words: ['泥土', '土地'], sentence: '种子在泥土里发芽。', five: '土' },
+  不: { type: 1, strokes: '横-撇-竖-点', words: ['不是', '不对'], sentence: '这不是我的铅笔。' },
+  画: { type: 1, strokes: '横-竖-横折-横-竖-横-竖折-竖', words: ['画画', '图画'], sentence: '我最喜欢画画了。' },
+  打: { type: 1, strokes: '横-竖钩-提-横-竖钩', words: ['打开', '打球'], sentence: '请打开你的书。' },
+  棋: { type: 1, strokes: '横-竖-撇-点-横-竖-竖-横-横-横-撇-点', words: ['下棋', '棋子'], sentence: '爷爷和我一起下棋。', five: '木' },
+  鸡: { type: 1, strokes: '横撇-点-撇-横折钩-点-竖折折钩-横', words: ['小鸡', '公鸡'], sentence: '小鸡叽叽叽地叫。' },
+  字: { type: 1, strokes: '点-点-横钩-横撇-竖钩-横', words: ['写字', '生字'], sentence: '我认真地写字。' },
+  词: { type: 1, strokes: '点-横折提-横折钩-横-竖-横折-横', words: ['生词', '词语'], sentence: '老师教我们读生词。' },
+  语: { type: 1, strokes: '点-横折提-横-竖-横折-横-竖-横折-横', words: ['语文', '词语'], sentence: '我喜欢上语文课。' },
+  句: { type: 1, strokes: '撇-横折钩-竖-横折-横', words: ['句子', '造句'], sentence: '这个句子写得真好。' },
+  子: { type: 0, strokes: '横撇-竖钩-横', words: ['孩子', '桌子'], sentence: '孩子们在院子里玩。',
+    wiki: '子：子字像一个张开双臂的小娃娃。' },
+  桌: { type: 1, strokes: '竖-横-竖-横折-横-横-横-竖-撇-点', words: ['桌子', '书桌'], sentence: '桌子上放着一盆花。', five: '木' },
+  纸: { type: 1, strokes: '撇折-撇折-提-撇-竖提-横-斜钩', words: ['纸条', '剪纸'], sentence: '我在纸条上写了一句话。' },
+  文: { type: 1, strokes: '点-横-撇-捺', words: ['文字', '作文'], sentence: '文字可以记下我们说的话。' },
+  书: { type: 1, strokes: '横折-横折钩-竖-点', words: ['书包', '读书'], sentence: '我背着书包去上学。' },
+  学: { type: 1, strokes: '点-点-撇-点-横钩-横撇-竖钩-横', words: ['学生', '学校'], sentence: '我是一名小学生。' },
+  音: { type: 1, strokes: '点-横-点-撇-横-竖-横折-横-横', words: ['音乐', '声音'], sentence: '教室里传来好听的音乐。' },
+};
+
+// Where a character's reading in the dictionary and the reading pinyin-pro gives differ, the one
+// a first grader learns (checked by hand).
+export const READINGS = {};
+
+// Poems: texts from the poetry data where it holds them (converted to simplified characters),
+// else written here; readings of polyphonic characters in these lines, checked by hand.
+export const POEMS = [
+  { title: '咏鹅', dynasty: '唐', author: '骆宾王', source: { file: 'quantangshi/poet.tang.4000.json', title: '詠鵝' },
+    idea: '这首诗写了白鹅在水里游戏的样子，表达了诗人对白鹅的喜爱。' },
+  { title: '江南', dynasty: '汉', author: '汉乐府',
+    lines: ['江南可采莲，', '莲叶何田田。', '鱼戏莲叶间。', '鱼戏莲叶东，', '鱼戏莲叶西，', '鱼戏莲叶南，', '鱼戏莲叶北。'],
+    idea: '这首诗写了江南人们采莲的热闹场面，鱼儿在莲叶间快乐地游来游去。' },
+  { title: '忆江南', dynasty: '唐', author: '白居易', source: { file: 'quantangshi/poet.tang.49000.json', title: '憶江南 一' },
+    idea: '这首词写了江南春天美丽的景色，表达了诗人对江南的怀念。' },
+];
+export const POEM_READINGS = { 曲项: ['qū', 'xiàng'], 叶间: ['yè', 'jiān'] };
+
+// Idiom stories: the table's subtitles and values, and one story with its parts.
+export const IDIOMS = [
+  { name: '乌鸦喝水', subtitle: '遇到困难要动脑筋', value: '一只口渴的乌鸦把石子投进瓶子，喝到了水。' },
+  { name: '守株待兔', subtitle: '不能只靠运气', value: '一个农夫等着兔子再撞到树上，田地却荒了。' },
+];
+export const CROW_STORY = {
+  title: '乌鸦喝水',
+  parts: [
+    { type: 'MainLine', content: '一只乌鸦口渴了，到处找水喝。', say: 'yi4 zhi1 wu1 ya1 kou3 ke3 le5, dao4 chu4 zhao3 shui3 he1.' },
+    { type: 'Narrator', content: '它看见一个瓶子，可是瓶子里的水太少了。', say: 'ta1 kan4 jian4 yi2 ge4 ping2 zi5, ke3 shi4 ping2 zi5 li3 de5 shui3 tai4 shao3 le5.' },
+    { type: 'Choices', content: '乌鸦该怎么办呢？',
+      choices: [
+        { text: '把石子放进瓶子里', say: 'ba3 shi2 zi3 fang4 jin4 ping2 zi5 li3' },
+        { text: '飞走不喝了', say: 'fei1 zou3 bu4 he1 le5' },
+      ] },
+  ],
+};
+
+// Radical voices ("音频/偏旁配音/" + name) and the characters of rhymes outside the course.
+export const RADICALS = [
+  { name: '单人旁', say: 'dan1 ren2 pang2' },
+  { name: '三点水', say: 'san1 dian3 shui3' },
+  { name: '口字旁', say: 'kou3 zi4 pang2' },
+  { name: '木字旁', say: 'mu4 zi4 pang2' },
+  { name: '日字旁', say: 'ri4 zi4 pang2' },
+];
+export const RHYME_CHARACTERS = [
+  { char: '发', say: 'fa1' },
+  { char: '见', say: 'xian4' },
+];
