@@ -39,12 +39,13 @@ class ContentTest : public FacadeTest {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
   }
-  // A short clip at the content path (".wav" added).
-  void Clip(std::string_view path) {
+  // A clip at the content path (".wav" added): 0.31 s of "ma1", or the 1 s one when `long`.
+  void Clip(std::string_view path, bool longClip = false) {
     std::filesystem::path p = root / (std::string(path) + ".wav");
     std::filesystem::create_directories(p.parent_path());
-    std::filesystem::copy_file(ZUVO_SOURCE_DIR "/tests/fixtures/audio/ma1.wav", p,
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(longClip ? ZUVO_SOURCE_DIR "/tests/fixtures/pinyin/nihao-1s.wav"
+                                        : ZUVO_SOURCE_DIR "/tests/fixtures/audio/ma1.wav",
+                               p, std::filesystem::copy_options::overwrite_existing);
   }
   // A small picture at the content path (".png" added).
   void Picture(std::string_view path, int w = 8, int h = 8) {
