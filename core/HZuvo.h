@@ -460,6 +460,50 @@ class HZuvo {
   engine::Task PlayCombiningClipsIE(engine::Ref<engine::AudioSource> source,
                                     std::vector<std::shared_ptr<engine::AudioClip>> clips);
 
+  // ---- Device and platform --------------------------------------------------------------------
+  // The build's distribution channel (a build setting): "common" in this build.
+  static constexpr std::u16string_view _whoAmI = u"common";
+  // "IOS" (iOS, macOS desktop), "WINDOWS_PC" (Windows desktop), else "ANDROID" (Android and every
+  // other desktop).
+  std::u16string WhichPlatform();
+  bool isIOS_or_DoAsIOS();
+  // True exactly for "ANDROID" (this build has no editor).
+  bool isAndroid();
+  static bool isOpenHarmony_zandor_20260512() { return false; }
+  static bool IsHWPackage() { return _whoAmI == u"华为特殊压缩包"; }
+  static bool IsDizaDo() { return _whoAmI == u"卓易"; }
+  // The manufacturer upper-cased, else the brand, else "UNKNOWN" (also when the device fails).
+  std::u16string GetDeviceBrand_UpperCase();
+  bool IsBrandHuawei();
+  bool IsBrandXiaomi();
+  bool IsBrandOppo();
+  bool IsBrandVivo();
+  // The model upper-cased, as requests send it.
+  std::u16string GetDeviceModel_Equip_Types();
+  // The device's identifier; "NA" where the device reports "n/a".
+  std::u16string GetDeviceUID_Equip_Num();
+  // The version as the build declares it ("2026.12.26").
+  std::u16string GetLocalVersionOfZuvo();
+  // The version without its dots read as a number (0 when unreadable). Ranks 2.3.10 (2310) above
+  // 2.4.0 (240): compare versions with CompareVersionsByComponent.
+  int GetLocalVersionOfZuvo_INT();
+  // -1, 0 or 1: a and b compared number by number ("2.3.10" < "2.4.0"; missing parts are 0, a
+  // part that is no number counts as 0).
+  static int CompareVersionsByComponent(std::u16string_view a, std::u16string_view b);
+  // Shape classes of the screen's ratio: pad up to 1.55, normal phone below 1.95, wide from 1.95.
+  bool IsPad();
+  bool IsNormalPhone();
+  bool IsWidePhone();
+  bool IsNewiPadmini_Deprecated();
+  // The store page that suits the device: the App Store link on iOS, else AndroidMasket.
+  void JumpIntoAppStoreDifference();
+  // The brand's market on the app's page, else (or when that fails: logged and recorded) the
+  // download page of the maker's website. Addresses are settings ("app_store_link",
+  // "store_download_page", or "server_address" + "/downloadurl"); none set: logged, nothing opens.
+  void AndroidMasket();
+  // Views the app's market page in the market app marketPkg; false when no such market handled it.
+  bool RateToOther(std::u16string_view appPkg, std::u16string_view marketPkg);
+
   // ---- Layout, colour and screen --------------------------------------------------------------
   enum class BackgroundType { Daytime = 0, Night = 1, Midnight = 2 };
   // (area in the options' parent space, centre in world space); (100, 100) and (10, 10) for none.

@@ -231,6 +231,20 @@ void DesktopDeviceServices::OpenStorePage(std::string_view packageName) {
   Log::Info("[DesktopDeviceServices] store page: " + address);
 }
 
+bool DesktopDeviceServices::OpenMarketPage(std::string_view appPackage,
+                                           std::string_view marketPackage) {
+  std::string address = "market://details?id=" + std::string(appPackage);
+  Record("OpenMarketPage", address + " in " + std::string(marketPackage));
+  Log::Info("[DesktopDeviceServices] market page: " + address + " in " + std::string(marketPackage));
+  return true;
+}
+
+bool DesktopDeviceServices::OpenUrl(std::string_view url) {
+  Record("OpenUrl", std::string(url));
+  Log::Info("[DesktopDeviceServices] web page: " + std::string(url));
+  return true;
+}
+
 void DesktopDeviceServices::KeepScreenOn(bool on) {
   Record("KeepScreenOn", on ? "on" : "off");
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;

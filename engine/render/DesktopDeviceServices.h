@@ -10,6 +10,7 @@
 //   RequestPermission      through the bridge; without one, answered at once (granted unless
 //                          SetPermissionAnswer said otherwise)
 //   OpenStorePage          logs the store address of the brand's market
+//   OpenMarketPage, OpenUrl  logs the address (and the market); true
 //   KeepScreenOn           disables the screen saver while a video subsystem runs
 // Who the device is comes from SetInfo (tests pose as an Android phone with it); a field left at
 // its default is read from this machine. The device id is the install's own: a random id made on
@@ -96,6 +97,8 @@ class DesktopDeviceServices : public DeviceServices {
   void RequestPermission(std::string_view permission,
                          std::function<void(bool granted)> done = {}) override;
   void OpenStorePage(std::string_view packageName) override;
+  bool OpenMarketPage(std::string_view appPackage, std::string_view marketPackage) override;
+  bool OpenUrl(std::string_view url) override;
   void KeepScreenOn(bool on) override;
 
   // The install's id kept as "device-id" in `folder`: read, or made (32 random hex digits) and

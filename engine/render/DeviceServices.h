@@ -72,6 +72,15 @@ class DeviceServices {
                                  std::function<void(bool granted)> done = {}) = 0;
   // The app's page in the store of the device brand's market.
   virtual void OpenStorePage(std::string_view packageName) = 0;
+  // Views "market://details?id=" + appPackage in the market app `marketPackage` only. False (or
+  // a throw from a broken bridge) when that market is not there to handle it. By default: the
+  // brand's store page.
+  virtual bool OpenMarketPage(std::string_view appPackage, std::string_view marketPackage) {
+    OpenStorePage(appPackage);
+    return true;
+  }
+  // Opens a web page in the system's browser; false when nothing could open it.
+  virtual bool OpenUrl(std::string_view url) { return false; }
   virtual void KeepScreenOn(bool on) = 0;
 
   // The market address of a brand for a package: "vivomarket://details?id=PKG" for vivo, and
