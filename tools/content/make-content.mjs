@@ -320,20 +320,35 @@ function poemReading(line, k) {
   return pinyin(line, { type: 'array' })[k];
 }
 
-function poemLines(p) {
+// The poem's segments: each piece that a mark closes ("鹅，" is one); one clip is voiced for each.
+function poemSegments(p) {
   if (p.lines) return p.lines;
   const file = require.resolve(`chinese-poetry/dist/${p.source.file}`);
-  const poem = JSON.parse(fs.readFileSync(file, 'utf8')).find((x) => x.title === p.source.title);
+  const poem = JSON.parse(fs.readFileSync(file, 'utf8'))
+    .find((x) => x.title === p.source.title && toSimplified(x.author) === p.author);
   if (!poem) throw new Error(`chinese-poetry has no ${p.source.title}`);
-  // Each paragraph holds two lines; cut after every mark.
   return poem.paragraphs.flatMap((para) => toSimplified(para).match(/[^，。？！；]+[，。？！；]/g));
+}
+// Verse lines: segments joined until a line holds at least three characters ("鹅，鹅，鹅，").
+function poemLines(segments) {
+  const lines = [];
+  let line = '';
+  for (const seg of segments) {
+    line += seg;
+    if (line.replace(/[^\p{Script=Han}]/gu, '').length >= 3) {
+      lines.push(line);
+      line = '';
+    }
+  }
+  if (line) lines.push(line);
+  return lines;
 }
 
 const levels = UNITS.map((u) => [u.title, { title: u.title, type: 'words', lines: u.lines }]);
 const thoughts = [];
-const poemClips = {};
 for (const p of POEMS) {
-  const lines = poemLines(p);
+  const segments = poemSegments(p);
+  const lines = poemLines(segments);
   const pure = lines.map((l) => l.replace(/[^\p{Script=Han}]/gu, ''));
   levels.push([p.title, {
     title: p.title,
@@ -347,11 +362,10 @@ for (const p of POEMS) {
     separateLines_WithPY: lines.map((l) => annotate(l, true)),
   }]);
   thoughts.push(`${p.title}：${p.idea}`);
-  // Title first, then one clip per segment (each line ends with its mark), in file-name order.
+  // Title first, then one clip per segment, in file-name order.
   clip(`音频/${p.title}/00`, sayText(p.title, POEM_READINGS));
-  lines.forEach((l, k) => clip(`音频/${p.title}/${String(k + 1).padStart(2, '0')}`, sayText(l, POEM_READINGS)));
+  segments.forEach((l, k) => clip(`音频/${p.title}/${String(k + 1).padStart(2, '0')}`, sayText(l, POEM_READINGS)));
   clip(`音频/诗中心思想/${p.title}`, sayText(p.idea));
-  poemClips[p.title] = lines.length + 1;
 }
 for (const who of new Set(POEMS.flatMap((p) => [p.dynasty, p.author]))) clip(`音频/朝代和作者/${who}`, sayText(who));
 writeJson('SO/所有关卡', { type: 'DataAllLevels', levels });
