@@ -1,0 +1,245 @@
+// Content pack v1 as the app reads it: every file loads, every path the queries build exists for
+// each of the 60 characters, the stroke and fruit invariants hold and every pinyin is a syllable
+// that pinyin-pro knows.
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "core/HZuvo.h"
+#include "data/AllConst.h"
+#include "data/ContentAsset.h"
+#include "data/DataIdiom.h"
+#include "data/DataWordCuJiang.h"
+#include "data/DataWordWhiteAndRed.h"
+#include "data/DataWordYellow.h"
+#include "data/MyAudioType.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/Texture2D.h"
+#include "tests/core/FacadeFixture.h"
+
+using namespace zuvo;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ContentPackTest : public zuvotest::FacadeTest {
+ protected:
+  void SetUp() override {
+    FacadeTest::SetUp();
+    engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
+    HZuvo::InstallContentSeams();
+    HZuvo::InstallPrefsHooks();
+  }
+  static std::set<std::u16string> Syllables() {
+    std::set<std::u16string> set;
+    std::ifstream in(ZUVO_SOURCE_DIR "/tools/content/pinyin-pro-syllables.txt");
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] != '#') set.insert(engine::ToUtf16(line));
+    return set;
+  }
+  // Every "{pinyin}" note of a text.
+  static std::vector<std::u16string> Notes(std::u16string_view text) {
+    std::vector<std::u16string> notes;
+    for (size_t open = text.find(u'{'); open != std::u16string_view::npos; open = text.find(u'{', open + 1)) {
+      size_t close = text.find(u'}', open);
+      if (close == std::u16string_view::npos) break;
+      notes.emplace_back(text.substr(open + 1, close - open - 1));
+    }
+    return notes;
+  }
+  static std::string Rel(const fs::path& file) {
+    return fs::relative(file, ZUVO_CONTENT_DIR).generic_string();
+  }
+  static std::string Stem(const std::string& rel, std::string_view ending) {
+    return rel.substr(0, rel.size() - ending.size());
+  }
+};
+
+TEST_F(ContentPackTest, EveryFileLoads) {
+  int records = 0, clips = 0, pictures = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(ZUVO_CONTENT_DIR)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string rel = Rel(entry.path());
+    SCOPED_TRACE(rel);
+    if (rel.starts_with("ZuvoPinYin/") || rel.starts_with("LICENSES/") || rel.starts_with("scenes/") ||
+        rel.starts_with("fonts/"))
+      continue;  // the course's, legal texts, scenes and fonts have their own tests
+    if (rel.ends_with(".sheet.json")) {
+      EXPECT_TRUE(engine.Assets().Load<engine::SpriteSheet>(Stem(rel, ".sheet.json")));
+    } else if (rel.ends_with(".mixer.json")) {
+      EXPECT_TRUE(engine.Assets().Load<engine::AudioMixer>(Stem(rel, ".mixer.json")));
+    } else if (rel.ends_with(".json")) {
+      EXPECT_TRUE(engine.Assets().Load<ContentAsset>(Stem(rel, ".json")));
+      ++records;
+    } else if (rel.ends_with(".ogg")) {
+      auto clip = engine.Assets().Load<engine::AudioClip>(Stem(rel, ".ogg"));
+      ASSERT_TRUE(clip);
+      EXPECT_GT(clip->Length(), 0.03f);
+      EXPECT_LT(clip->Length(), 12.0f) << "clips stay short";
+      ++clips;
+    } else if (rel.ends_with(".png")) {
+      EXPECT_TRUE(engine.Assets().Load<engine::Texture2D>(Stem(rel, ".png")));
+      ++pictures;
+    } else if (rel.ends_with(".txt")) {
+      auto text = engine.Assets().Load<engine::TextAsset>(Stem(rel, ".txt"));
+      ASSERT_TRUE(text);
+      EXPECT_FALSE(text->Text().empty());
+    } else {
+      ADD_FAILURE() << "a file of no known kind";
+    }
+  }
+  EXPECT_GT(records, 60);
+  EXPECT_GT(clips, 200);
+  EXPECT_GT(pictures, 60);
+  EXPECT_FALSE(Logged("[ContentReader]")) << "no record points at a missing asset";
+  EXPECT_FALSE(Logged("cannot load"));
+}
+
+TEST_F(ContentPackTest, EverythingTheQueriesBuildExistsForEachCharacter) {
+  const std::set<std::u16string> syllables = Syllables();
+  ASSERT_GT(syllables.size(), 1000u);
+  const std::u16string course = Facade().pureNewWordsInOrder();
+  ASSERT_EQ(course.size(), 60u);
+  EXPECT_EQ(course.substr(0, 6), u"天地人你我他");
+  std::set<int> wordTypes;
+  std::set<int> grades;
+  for (char16_t c : course) {
+    const std::u16string word(1, c);
+    SCOPED_TRACE(engine::ToUtf8(word));
+    MyWord record = Facade().GetConfigByWord(word);
+    ASSERT_FALSE(record.pinYin.empty());
+    EXPECT_EQ(syllables.count(record.pinYin), 1u) << engine::ToUtf8(record.pinYin);
+    EXPECT_FALSE(record.zuCi.empty());
+    EXPECT_FALSE(record.subtitle.empty());
+    EXPECT_FALSE(record.translation.empty());
+    EXPECT_FALSE(Facade().GetPinYinEquation(word).empty());
+
+    auto so = Facade().GetSOByWord(word);
+    ASSERT_TRUE(so);
+    EXPECT_EQ(so->Name(), word);
+    wordTypes.insert(so->wordType);
+    switch (so->wordType) {
+      case 0:
+      case 1:
+        EXPECT_TRUE(std::dynamic_pointer_cast<DataWordWhiteAndRed>(so));
+        break;
+      case 2:
+        EXPECT_TRUE(std::dynamic_pointer_cast<DataWordYellow>(so));
+        EXPECT_TRUE(Facade().HasConfigForYellowWord(word));
+        break;
+      case 3:
+        EXPECT_TRUE(std::dynamic_pointer_cast<DataWordCuJiang>(so));
+        break;
+      default:
+        ADD_FAILURE() << "word type " << so->wordType;
+    }
+    // The stroke and fruit invariants, and one stroke sprite per stroke name.
+    const size_t strokes = Facade().GetWordStrokes(word).size();
+    EXPECT_GT(so->ConfigStrokeTran.size(), 0u);
+    EXPECT_EQ(so->ConfigStrokeTran.size(), so->ConfigFruitTran.size());
+    EXPECT_EQ(so->ConfigStrokeTran.size(), strokes);
+    for (const auto& fruit : so->ConfigFruitTran) EXPECT_FALSE(fruit.fruitConfigTrans.empty());
+    ASSERT_FALSE(so->PathOfWhiteStrokeAtlas.empty());
+    auto sprites = Facade().GetAllSpritesByName_MaybeNull(so->PathOfWhiteStrokeAtlas, word);
+    ASSERT_TRUE(sprites);
+    ASSERT_EQ(sprites->size(), strokes);
+    EXPECT_EQ((*sprites)[0]->SpriteName(), engine::ToUtf8(word) + "_1");
+
+    SetPref(u"当前字", word);
+    HPrefs::Me().EmptyCurrentWordAvailable();
+    EXPECT_TRUE(Facade().HasConfigForWriting());
+    EXPECT_TRUE(Facade().HasConfigForXiaoXiaoLe());
+    for (std::u16string_view type : {MyAudioType::ZuCi, MyAudioType::Sentence, MyAudioType::YinJie})
+      EXPECT_TRUE(Facade().GetAudioByType(type == MyAudioType::YinJie ? record.pinYin : word, type,
+                                          UserType::CurrentWord))
+          << engine::ToUtf8(type);
+    std::u16string firstWord = record.zuCi.substr(0, record.zuCi.find(u'、'));
+    EXPECT_FALSE(Facade().GetSentenceByZuCi(firstWord).empty()) << engine::ToUtf8(firstWord);
+    EXPECT_FALSE(Facade().GetCityNameInMileStoneTxt().empty());
+    grades.insert(Facade().GetProgressIdxByWord(word));
+    EXPECT_FALSE(Facade().GetLevelTitleByWord(word).empty());
+  }
+  EXPECT_EQ(wordTypes, (std::set<int>{0, 1, 2, 3})) << "every blackboard kind is there";
+  EXPECT_EQ(grades, (std::set<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(Facade().GetProgressIdxByWord(u"天"), 0);
+  EXPECT_TRUE(Facade().MyLoad<engine::AudioClip>(u"音频/拼音表/ma0", UserType::CurrentGame));
+  for (int tone = 1; tone <= 4; ++tone)
+    EXPECT_TRUE(Facade().GetAudioByType(u"m" + std::u16string(1, AllConst::YIN_DIAO_6[tone]),
+                                        MyAudioType::YinJie, UserType::CurrentGame));
+  EXPECT_TRUE(Facade().GetAudioByType(u"ā", MyAudioType::YinJie, UserType::CurrentGame));
+}
+
+TEST_F(ContentPackTest, LevelsPoemsAndTheirClips) {
+  const auto& levels = Facade().AllLevels();
+  ASSERT_EQ(levels.Size(), 9u);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(levels.At(static_cast<size_t>(i)).second.type, LevelType::words);
+  const std::set<std::u16string> syllables = Syllables();
+  for (const char16_t* title : {u"咏鹅", u"江南", u"忆江南"}) {
+    SCOPED_TRACE(engine::ToUtf8(title));
+    const Level* poem = Facade().GetLevelByTitle(title);
+    ASSERT_TRUE(poem);
+    EXPECT_EQ(poem->type, LevelType::poetry);
+    EXPECT_FALSE(poem->dynasty.empty() || poem->author.empty());
+    EXPECT_EQ(poem->separateLines_PureWords.size(), poem->separateLines_WithPuncs.size());
+    for (const auto& line : poem->separateLines_WithPY)
+      for (const auto& note : Notes(line)) EXPECT_EQ(syllables.count(note), 1u) << engine::ToUtf8(note);
+    EXPECT_FALSE(Facade().GetPoetryThoughtText(title).empty());
+    EXPECT_FALSE(Facade().GetPoetryLinesPosByIdx(title).empty());
+    auto clips = Facade().GetAllPoetryClipsByTitle(title, true, UserType::CurrentLink);
+    ASSERT_GE(clips.size(), poem->separateLines_PureWords.size() + 3);
+    for (const auto& clip : clips) EXPECT_TRUE(clip) << "title, dynasty, author and each segment";
+    EXPECT_TRUE(Facade().MyLoad<engine::AudioClip>(u"音频/诗中心思想/" + std::u16string(title),
+                                                   UserType::CurrentGame));
+  }
+  EXPECT_EQ(Facade().GetPoetryThoughtText(u"江南").substr(0, 3), u"这首诗");
+  auto [lines, refs] = Facade().GetPoetryLineByWord(u"天", 2);
+  EXPECT_EQ(refs, u"咏鹅=1");
+  for (const char16_t* c : {u"天", u"日"})
+    EXPECT_EQ(Facade().GetBGJSpritesByWord(c).size(), 3u) << "ancient to modern";
+}
+
+TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
+  ASSERT_TRUE(Facade().GetAudioBySO(13, 12));
+  EXPECT_FALSE(Facade().GetAudioBySO(14, 0)) << "14 groups";
+  const std::pair<int, int> used[] = {
+      {0, 1},   {0, 3},  {0, 4},  {0, 15}, {0, 22},  {0, 23},  {0, 24}, {0, 26}, {0, 28},
+      {0, 29},  {1, 0},  {1, 2},  {2, 4},  {4, 13},  {12, 1},  {12, 5}, {12, 8}, {12, 9},
+      {13, 6},  {13, 12}, {0, 5}, {0, 13}, {11, 17}, {11, 18}, {13, 8}, {9, 0},  {9, 1},
+      {3, 23},
+  };
+  for (auto [g, i] : used) EXPECT_TRUE(Facade().GetAudioBySO(g, i)) << g << "," << i;
+}
+
+TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {
+  EXPECT_EQ(Facade().idiomList(), (std::vector<std::u16string>{u"乌鸦喝水", u"守株待兔"}));
+  for (const auto& name : Facade().idiomList()) EXPECT_FALSE(Facade().GetIdiomValue(name).empty());
+  auto story = Facade().MyLoad<DataIdiom>(u"成语SO/乌鸦喝水", UserType::CurrentScene);
+  ASSERT_TRUE(story);
+  EXPECT_TRUE(story->bg.Is<engine::Sprite>());
+  ASSERT_EQ(story->allData.size(), 3u);
+  EXPECT_EQ(story->allData[2].currentType, DataIdiom::CurrentType::Choices);
+  auto playlist = Facade().GetIdiomClipsWithoutChoicesBySO(story.get());
+  ASSERT_EQ(playlist.size(), 5u);
+  for (const auto& clip : playlist) EXPECT_TRUE(clip);
+  EXPECT_GE(Facade().GetChaoDaiByYear().size(), 10u);
+  EXPECT_FALSE(Facade().GetText_HistoryAndPopulation().empty());
+  EXPECT_FALSE(Facade().GetText_HistoryAndEvent().empty());
+  EXPECT_EQ(Facade().fiveThousandsYearsList().front(), u"盘古开天地-1");
+  EXPECT_GE(Facade().GetText_Milestone().size(), 6u);
+  auto combined = Facade().GetCombiningClips(u"单人旁@三点水", u"他");
+  ASSERT_EQ(combined.size(), 3u);
+  for (const auto& clip : combined) EXPECT_TRUE(clip);
+  for (const char16_t* c : {u"发", u"见"})
+    EXPECT_TRUE(Facade().GetAudioByType(c, MyAudioType::LeveledReading, UserType::CurrentGame));
+}
+
+TEST_F(ContentPackTest, AFileWithAnUnknownFieldFailsNamingFileAndField) {
+  engine.Assets().SetRoot(ZUVO_SOURCE_DIR "/tests/fixtures/content-pack");
+  EXPECT_EQ(Facade().MyLoad<ContentAsset>(u"SO/未知字段", UserType::CurrentGame), nullptr);
+  EXPECT_TRUE(Logged("SO/未知字段.json"));
+  EXPECT_TRUE(Logged("field clips[0].volume: unknown field of DataClips"));
+}
+
+}  // namespace
