@@ -18,7 +18,8 @@ const char* kBuiltIn = R"({
     "Mulish_Pinyin_Fixed_SDF": {"files": ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"],
                                 "boldFiles": ["/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"]},
     "FangZheng_Kaiti_SDF": {"files": ["/usr/share/fonts/truetype/arphic/ukai.ttc"], "face": 0},
-    "FangZheng_Heiti_SDF": {"files": ["/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"], "face": 0}
+    "FangZheng_Heiti_SDF": {"files": ["/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"], "face": 0,
+                            "fallback": ["Mulish_Pinyin_Fixed_SDF", "FangZheng_Kaiti_SDF"]}
   },
   "default": "FangZheng_Kaiti_SDF",
   "fallback": ["FangZheng_Kaiti_SDF", "FangZheng_Heiti_SDF", "Mulish_Pinyin_Fixed_SDF"]
@@ -80,6 +81,9 @@ bool FontLibrary::LoadTable(const nlohmann::json& j, const fs::path& base, std::
     e.file = FirstExisting(entry.value("files", nlohmann::json()), base);
     e.boldFile = FirstExisting(entry.value("boldFiles", nlohmann::json()), base);
     e.face = entry.value("face", 0);
+    if (entry.contains("fallback") && entry["fallback"].is_array())
+      for (auto& n : entry["fallback"])
+        if (n.is_string()) e.fallback.push_back(n.get<std::string>());
     if (e.file.empty()) Log::Warning("[FontLibrary] no file found for font " + name);
     fonts[name] = e;
   }
@@ -92,6 +96,9 @@ bool FontLibrary::LoadTable(const nlohmann::json& j, const fs::path& base, std::
     for (auto& n : j["fallback"])
       if (n.is_string() && fonts.count(n.get<std::string>()))
         fallback.push_back(n.get<std::string>());
+  // A face's own order keeps only names the table has.
+  for (auto& [name, e] : fonts)
+    std::erase_if(e.fallback, [&fonts](const std::string& n) { return !fonts.count(n); });
   std::string def = j.value("default", std::string());
   if (!fonts.count(def)) def = fallback.empty() ? fonts.begin()->first : fallback.front();
   fonts_ = std::move(fonts);
@@ -150,7 +157,11 @@ FontFace* FontLibrary::Face(std::string_view name, int pixelSize, bool bold) {
 FontFace* FontLibrary::FaceFor(char32_t c, std::string_view name, int pixelSize, bool bold) {
   FontFace* first = Face(name, pixelSize, bold);
   if (first && first->CanDraw(c)) return first;
-  for (const auto& n : fallback_) {
+  // The face's own order when it has one (a sans text falls back to a sans face), else the table's.
+  auto entry = fonts_.find(Resolve(name));
+  const auto& order =
+      entry != fonts_.end() && !entry->second.fallback.empty() ? entry->second.fallback : fallback_;
+  for (const auto& n : order) {
     FontFace* f = Face(n, pixelSize, bold);
     if (f && f != first && f->CanDraw(c)) return f;
   }

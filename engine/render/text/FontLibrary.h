@@ -3,7 +3,9 @@
 // first of "files" that exists; relative paths are under the content root) and a face index, with
 // an optional "boldFiles" for a real bold (otherwise bold is synthesised), a "default" name for
 // texts without a font or with an unknown one, and a "fallback" order: a character the chosen
-// font cannot draw is drawn with the first font of that order that can. Without a table the
+// font cannot draw is drawn with the first font of that order that can. A font may carry its own
+// "fallback" order, which wins over the table's for its texts (a Heiti text falls back to a sans
+// face for the caron vowels that WenQuanYi Micro Hei draws blank). Without a table the
 // built-in one maps the app's three names to the Debian fonts:
 //   "Mulish_Pinyin_Fixed_SDF" DejaVu Sans, "FangZheng_Kaiti_SDF" AR PL UKai (face 0),
 //   "FangZheng_Heiti_SDF" WenQuanYi Micro Hei.
@@ -51,6 +53,7 @@ class FontLibrary {
     std::string file;
     std::string boldFile;
     int face = 0;
+    std::vector<std::string> fallback;  // this font's own order; empty: the table's
   };
   void EnsureConfigured();
   const std::string& Resolve(std::string_view name);

@@ -50,8 +50,8 @@ TEST_F(TextLayoutTest, EachFontNameDrawsItsCharactersWithFallback) {
       {"pinyin font draws tone marks", "Mulish_Pinyin_Fixed_SDF", U'ǎ', "DejaVu"},
       {"pinyin font falls back for hanzi", "Mulish_Pinyin_Fixed_SDF", U'好', "ukai"},
       {"Heiti draws hanzi", "FangZheng_Heiti_SDF", U'你', "wqy"},
-      {"Heiti's blank caron vowel falls back", "FangZheng_Heiti_SDF", U'ǎ', "ukai"},
-      {"Heiti's blank ǚ falls back", "FangZheng_Heiti_SDF", U'ǚ', "ukai"},
+      {"Heiti's blank caron vowel falls back to a sans face", "FangZheng_Heiti_SDF", U'ǎ', "DejaVu"},
+      {"Heiti's blank ǚ falls back to a sans face", "FangZheng_Heiti_SDF", U'ǚ', "DejaVu"},
       {"Heiti keeps a plain vowel", "FangZheng_Heiti_SDF", U'a', "wqy"},
       {"unknown name means the default", "NoSuchFont", U'你', "ukai"},
   };
@@ -71,6 +71,29 @@ TEST_F(TextLayoutTest, BrokenFontTableFallsBackToTheBuiltInOne) {
   EXPECT_TRUE(FontLibrary::Shared().Has("FangZheng_Heiti_SDF")) << "the old table stays";
   FontLibrary::Shared().Configure("/nonexistent-content");
   EXPECT_TRUE(FontLibrary::Shared().Has("Mulish_Pinyin_Fixed_SDF"));
+}
+
+TEST_F(TextLayoutTest, AFontsOwnFallbackWinsOverTheTablesAndKeepsOnlyKnownNames) {
+  auto& lib = FontLibrary::Shared();
+  lib.Configure("/nonexistent-content");  // the built-in table carries Heiti's order too
+  FontFace* builtIn = lib.FaceFor(U'ǎ', "FangZheng_Heiti_SDF", 32, false);
+  ASSERT_TRUE(builtIn);
+  EXPECT_NE(builtIn->File().find("DejaVu"), std::string::npos);
+  std::string error;
+  ASSERT_TRUE(lib.LoadTable(nlohmann::json::parse(R"({"fonts": {
+      "Sans": {"files": ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"]},
+      "Hei": {"files": ["/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"],
+              "fallback": ["NoSuchFont", "Sans"]},
+      "Kai": {"files": ["/usr/share/fonts/truetype/arphic/ukai.ttc"]}},
+    "fallback": ["Kai", "Sans"]})"), "/", error))
+      << error;
+  FontFace* hei = lib.FaceFor(U'ǚ', "Hei", 32, false);
+  ASSERT_TRUE(hei);
+  EXPECT_NE(hei->File().find("DejaVu"), std::string::npos) << "its own order, the unknown name skipped";
+  FontFace* sans = lib.FaceFor(U'好', "Sans", 32, false);
+  ASSERT_TRUE(sans);
+  EXPECT_NE(sans->File().find("ukai"), std::string::npos) << "no order of its own: the table's";
+  lib.Configure(ZUVO_CONTENT_DIR);
 }
 
 TEST_F(TextLayoutTest, WrapsChineseAndWordsWithinTheWidth) {
