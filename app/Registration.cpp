@@ -3,6 +3,7 @@
 #include "app/ButtonPressDemo.h"
 #include "app/FacadeDemo.h"
 #include "app/ParticleDemo.h"
+#include "app/demo/ContentDemo.h"
 #include "core/HZuvo.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"
 #include "engine/audio/AudioSystem.h"
@@ -63,6 +64,8 @@ void RegisterComponents() {
   engine::ComponentType::Register<MyImage>("MyImage");
   engine::ComponentType::Register<Note>("Note");
   engine::ComponentType::Register<ButtonPressDemo>("ButtonPressDemo");
+  // The content layer's demo (scene 测试场景-内容).
+  engine::ComponentType::Register<ContentDemo>("ContentDemo");
   // Animation and particles.
   engine::Animator::Register();
   engine::ParticleSystem::Register();
@@ -132,6 +135,8 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   AndroidDisplayCutoutMode_zandor_20260617::Init_zandor_20260617();
   // The preference layer's mirrors and hooks reach the facade and its state object.
   HZuvo::InstallPrefsHooks();
+  // The content layer answers the poem scope's owner and the click's sound.
+  HZuvo::InstallContentSeams();
   // The error collector lives for the run (it keeps its object across scene loads) and hooks
   // the engine's task failures and error log lines.
   engine::GameObject::Create(std::u16string(ZuvoBacktraceReporter::kObjectName))

@@ -35,6 +35,7 @@
 #include "data/MyWord.h"
 #include "data/Siblings.h"
 #include "data/UserType.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
