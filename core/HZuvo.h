@@ -303,8 +303,8 @@ class HZuvo {
   // "//" (as written).
   static std::vector<std::u16string> GetValidContentInText(std::u16string_view text);
   // floor((finalLength - n) / 2) pad characters on each side.
-  static std::u16string PadCharBothSidesForString(std::u16string_view handleString,
-                                                  int finalLength, char16_t padChar);
+  static std::u16string PadCharBothSidesForString(std::u16string_view handleString, int finalLength,
+                                                  char16_t padChar);
 
   // ---- Character data -------------------------------------------------------------------------
   // "Current" is the character HPrefs::CurrentWord.
@@ -354,7 +354,7 @@ class HZuvo {
   // (found lines, "title=index" references), each entry ended by "@" (the references without
   // their trailing separators); at most one line per poem, stopping at howMuch references.
   std::pair<std::u16string, std::u16string> GetPoetryLineByWord(std::u16string_view word,
-                                                                 int howMuch);
+                                                                int howMuch);
   // The milestone at |course position of the current character| modulo the table's size; "" for
   // an empty table.
   std::u16string GetCityNameInMileStoneTxt();
@@ -362,13 +362,13 @@ class HZuvo {
 
   // ---- Pinyin syllables and tones -------------------------------------------------------------
   static constexpr std::array<std::u16string_view, 23> _shengmu23 = {
-      u"b", u"p", u"m", u"f",  u"d",  u"t",  u"n", u"l", u"g", u"k", u"h", u"j",
+      u"b", u"p", u"m",  u"f",  u"d",  u"t", u"n", u"l", u"g", u"k", u"h", u"j",
       u"q", u"x", u"zh", u"ch", u"sh", u"r", u"z", u"c", u"s", u"y", u"w"};
   static constexpr std::array<std::u16string_view, 24> _yunmu24 = {
-      u"a",  u"o",  u"e",  u"i",  u"u",  u"ü",  u"ai", u"ei",  u"ui",  u"ao",  u"ou",  u"iu",
+      u"a",  u"o",  u"e",  u"i",  u"u",  u"ü",  u"ai", u"ei", u"ui",  u"ao",  u"ou",  u"iu",
       u"ie", u"üe", u"er", u"an", u"en", u"in", u"un", u"ün", u"ang", u"eng", u"ing", u"ong"};
   static constexpr std::array<std::u16string_view, 16> _zhengti16 = {
-      u"zhi", u"chi", u"shi", u"ri", u"zi",  u"ci",   u"si",  u"yi",
+      u"zhi", u"chi", u"shi", u"ri",  u"zi",   u"ci",  u"si",  u"yi",
       u"wu",  u"yu",  u"ye",  u"yue", u"yuan", u"yin", u"yun", u"ying"};
   // The parts a child spells (initial, medial, final), or the syllable whole.
   std::vector<std::u16string> SplitPinyinToYinJie(std::u16string_view realPinYin);

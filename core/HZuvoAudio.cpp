@@ -35,10 +35,10 @@ struct FixedVolume {
   float volume;
 };
 constexpr FixedVolume kFixedVolumes[] = {
-    {0, 1, 0.3f},   {0, 3, 0.5f},  {0, 4, 0.3f},  {0, 15, 0.5f}, {0, 22, 0.1f},
-    {0, 23, 0.6f},  {0, 24, 0.5f}, {0, 26, 0.4f}, {0, 28, 0.3f}, {0, 29, 0.4f},
-    {1, 0, 0.5f},   {1, 2, 0.6f},  {2, 4, 0.8f},  {4, 13, 0.5f}, {12, 1, 0.5f},
-    {12, 5, 0.6f},  {12, 8, 0.5f}, {12, 9, 0.5f}, {13, 6, 0.2f}, {13, 12, 0.6f},
+    {0, 1, 0.3f},  {0, 3, 0.5f},  {0, 4, 0.3f},  {0, 15, 0.5f}, {0, 22, 0.1f},
+    {0, 23, 0.6f}, {0, 24, 0.5f}, {0, 26, 0.4f}, {0, 28, 0.3f}, {0, 29, 0.4f},
+    {1, 0, 0.5f},  {1, 2, 0.6f},  {2, 4, 0.8f},  {4, 13, 0.5f}, {12, 1, 0.5f},
+    {12, 5, 0.6f}, {12, 8, 0.5f}, {12, 9, 0.5f}, {13, 6, 0.2f}, {13, 12, 0.6f},
 };
 // Pauses after the first four clips of a word-and-radicals sequence.
 constexpr double kCombiningPauses[] = {0.33, 0, 0.5, 0};
@@ -130,7 +130,8 @@ std::optional<float> HZuvo::FixedVolumeOf(int groupIdx, int index) {
 float HZuvo::PlayOnce(std::shared_ptr<engine::AudioClip> clip, engine::GameObject* parent,
                       float myVolume) {
   if (!clip) return kMissingClipSeconds;
-  engine::GameObject* player = engine::GameObject::Create(std::u16string(AllConst::Tag_AudioPlayer));
+  engine::GameObject* player =
+      engine::GameObject::Create(std::u16string(AllConst::Tag_AudioPlayer));
   player->SetTag(std::u16string(AllConst::Tag_AudioPlayer));
   if (parent && !HZuvoExtension::Zuvo_IsNull(parent)) player->SetParent(parent, false);
   auto* source = player->AddComponent<engine::AudioSource>();
@@ -149,10 +150,18 @@ float HZuvo::PlayAudioBySO(int groupIdx, int index, engine::GameObject* parent, 
   return PlayOnce(GetAudioBySO(groupIdx, index), parent, volume);
 }
 
-void HZuvo::PlayRight() { PlayOnce(GetAudioBySO(0, 4), nullptr, 0.3f); }
-void HZuvo::PlayWrong() { PlayOnce(GetAudioBySO(0, 5), nullptr, 1); }
-void HZuvo::PlayTurnNextPage() { PlayOnce(GetAudioBySO(0, 3), nullptr, 0.5f); }
-void HZuvo::PlayTurnPreviousPage() { PlayOnce(GetAudioBySO(1, 0), nullptr, 0.5f); }
+void HZuvo::PlayRight() {
+  PlayOnce(GetAudioBySO(0, 4), nullptr, 0.3f);
+}
+void HZuvo::PlayWrong() {
+  PlayOnce(GetAudioBySO(0, 5), nullptr, 1);
+}
+void HZuvo::PlayTurnNextPage() {
+  PlayOnce(GetAudioBySO(0, 3), nullptr, 0.5f);
+}
+void HZuvo::PlayTurnPreviousPage() {
+  PlayOnce(GetAudioBySO(1, 0), nullptr, 0.5f);
+}
 
 // ---- clips of characters, syllables and folders ----
 
@@ -163,13 +172,13 @@ std::shared_ptr<engine::AudioClip> HZuvo::GetAudioByType(
   if (type == MyAudioType::ZuCi || type == MyAudioType::Sentence) {
     // Only characters of the course have their own clips.
     if (!CanStudyThisWord(name)) return nullptr;
-    std::u16string path = ArrangePath(AllConst::Path_00Dictionary, GetFirstLetterOfWord(name),
-                                      name, std::u16string(name) + std::u16string(type));
+    std::u16string path = ArrangePath(AllConst::Path_00Dictionary, GetFirstLetterOfWord(name), name,
+                                      std::u16string(name) + std::u16string(type));
     return MyLoad<engine::AudioClip>(path, userType);
   }
   if (type == MyAudioType::YinJie) {
-    std::u16string path = std::u16string(MyAudioType::PinYinTitle) +
-                          changeAToAlfa(GetYinDiaoByYinJie(name));
+    std::u16string path =
+        std::u16string(MyAudioType::PinYinTitle) + changeAToAlfa(GetYinDiaoByYinJie(name));
     return MyLoad<engine::AudioClip>(path, userType);
   }
   return MyLoad<engine::AudioClip>(std::u16string(type) + std::u16string(name), userType);
@@ -247,8 +256,8 @@ std::vector<std::shared_ptr<engine::AudioClip>> HZuvo::GetCombiningClips(
   std::vector<std::shared_ptr<engine::AudioClip>> clips{
       GetAudioByType(word, MyAudioType::ZuCi, UserType::CurrentLink)};
   for (const auto& piece : HZuvoExtension::Zuvo_SplitByString(audioFileName, u"@", true))
-    clips.push_back(MyLoad<engine::AudioClip>(
-        std::u16string(MyAudioType::PianPang) + piece, UserType::CurrentWord));
+    clips.push_back(MyLoad<engine::AudioClip>(std::u16string(MyAudioType::PianPang) + piece,
+                                              UserType::CurrentWord));
   return clips;
 }
 

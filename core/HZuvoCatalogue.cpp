@@ -84,7 +84,8 @@ std::u16string HZuvo::GetPoetryThoughtText(std::u16string_view poetryIndex) {
 }
 
 const ContentDict<Siblings>& HZuvo::idiomTable() {
-  if (!_idiomTable) _idiomTable = MyLoad<DataIdiomTable>(AllConst::Path_SO_IdiomTable, UserType::CurrentGame);
+  if (!_idiomTable)
+    _idiomTable = MyLoad<DataIdiomTable>(AllConst::Path_SO_IdiomTable, UserType::CurrentGame);
   return _idiomTable ? _idiomTable->siblings : NoSiblings();
 }
 
@@ -99,12 +100,12 @@ std::u16string HZuvo::GetIdiomValue(std::u16string_view idiom) {
 }
 
 std::vector<std::u16string> HZuvo::GetIdiomWithBg() {
-  return {u"凿壁借光",   u"乌鸦喝水", u"程门立雪", u"三顾茅庐", u"闻鸡起舞",
-          u"熟能生巧",   u"不耻下问", u"发愤忘食，乐以忘忧",   u"曾子杀猪",
-          u"伯乐相马-1", u"伯乐相马-2", u"伯乐相马-完",        u"画蛇添足",
-          u"拔苗助长",   u"刻舟求剑", u"守株待兔", u"掩耳盗铃", u"狐假虎威",
-          u"对牛弹琴",   u"滥竽充数", u"南辕北辙", u"杯弓蛇影", u"盲人摸象",
-          u"坐井观天",   u"自相矛盾", u"买椟还珠", u"丑小鸭-1", u"丑小鸭-完"};
+  return {u"凿壁借光",   u"乌鸦喝水",    u"程门立雪",           u"三顾茅庐", u"闻鸡起舞",
+          u"熟能生巧",   u"不耻下问",    u"发愤忘食，乐以忘忧", u"曾子杀猪", u"伯乐相马-1",
+          u"伯乐相马-2", u"伯乐相马-完", u"画蛇添足",           u"拔苗助长", u"刻舟求剑",
+          u"守株待兔",   u"掩耳盗铃",    u"狐假虎威",           u"对牛弹琴", u"滥竽充数",
+          u"南辕北辙",   u"杯弓蛇影",    u"盲人摸象",           u"坐井观天", u"自相矛盾",
+          u"买椟还珠",   u"丑小鸭-1",    u"丑小鸭-完"};
 }
 
 std::vector<std::u16string> HZuvo::GetIdiomCardsWithBg() {
@@ -181,8 +182,8 @@ std::vector<std::u16string> HZuvo::GetValidContentInText(std::u16string_view tex
   return out;
 }
 
-std::u16string HZuvo::PadCharBothSidesForString(std::u16string_view handleString,
-                                                int finalLength, char16_t padChar) {
+std::u16string HZuvo::PadCharBothSidesForString(std::u16string_view handleString, int finalLength,
+                                                char16_t padChar) {
   const int n = static_cast<int>(handleString.size());
   const int p = static_cast<int>(std::floor((finalLength - n) * 0.5));
   if (p <= 0) return std::u16string(handleString);

@@ -76,7 +76,9 @@ bool HZuvo::isIOS_or_DoAsIOS() {
   return p != AllConst::PLATFORM_WINDOWS_PC && p == AllConst::PLATFORM_IOS;
 }
 
-bool HZuvo::isAndroid() { return WhichPlatform() == AllConst::PLATFORM_ANDROID; }
+bool HZuvo::isAndroid() {
+  return WhichPlatform() == AllConst::PLATFORM_ANDROID;
+}
 
 std::u16string HZuvo::GetDeviceBrand_UpperCase() {
   std::string manufacturer = Ask([](auto& d) { return d.Manufacturer(); }, "");
@@ -86,7 +88,9 @@ std::u16string HZuvo::GetDeviceBrand_UpperCase() {
   return std::u16string(kUnknownBrand);
 }
 
-bool HZuvo::IsBrandHuawei() { return Contains(GetDeviceBrand_UpperCase(), u"HUAWEI"); }
+bool HZuvo::IsBrandHuawei() {
+  return Contains(GetDeviceBrand_UpperCase(), u"HUAWEI");
+}
 bool HZuvo::IsBrandXiaomi() {
   std::u16string b = GetDeviceBrand_UpperCase();
   return Contains(b, u"XIAOMI") || Contains(b, u"REDMI");
@@ -95,7 +99,9 @@ bool HZuvo::IsBrandOppo() {
   std::u16string b = GetDeviceBrand_UpperCase();
   return Contains(b, u"OPPO") || Contains(b, u"REALME");
 }
-bool HZuvo::IsBrandVivo() { return Contains(GetDeviceBrand_UpperCase(), u"VIVO"); }
+bool HZuvo::IsBrandVivo() {
+  return Contains(GetDeviceBrand_UpperCase(), u"VIVO");
+}
 
 std::u16string HZuvo::GetDeviceModel_Equip_Types() {
   return Upper(Ask([](auto& d) { return d.Model(); }, "UNKNOWN"));
@@ -126,12 +132,16 @@ int HZuvo::CompareVersionsByComponent(std::u16string_view a, std::u16string_view
   return 0;
 }
 
-bool HZuvo::IsPad() { return GetRatioOfWidthAndHeight() <= kPadMaxRatio; }
+bool HZuvo::IsPad() {
+  return GetRatioOfWidthAndHeight() <= kPadMaxRatio;
+}
 bool HZuvo::IsNormalPhone() {
   float r = GetRatioOfWidthAndHeight();
   return r > kPadMaxRatio && r < kWidePhoneMinRatio;
 }
-bool HZuvo::IsWidePhone() { return GetRatioOfWidthAndHeight() >= kWidePhoneMinRatio; }
+bool HZuvo::IsWidePhone() {
+  return GetRatioOfWidthAndHeight() >= kWidePhoneMinRatio;
+}
 bool HZuvo::IsNewiPadmini_Deprecated() {
   float r = GetRatioOfWidthAndHeight();
   return r > 1.4f && r <= kPadMaxRatio;

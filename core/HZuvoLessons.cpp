@@ -37,7 +37,8 @@ bool HZuvo::CanStudyThisWord(std::u16string_view word) {
 }
 
 const ContentDict<Level>& HZuvo::AllLevels() {
-  if (!_allLevels) _allLevels = MyLoad<DataAllLevels>(AllConst::Path_SO_AllLevels, UserType::CurrentGame);
+  if (!_allLevels)
+    _allLevels = MyLoad<DataAllLevels>(AllConst::Path_SO_AllLevels, UserType::CurrentGame);
   return _allLevels ? _allLevels->levels : NoLevels();
 }
 
@@ -75,7 +76,8 @@ std::u16string HZuvo::GetLevelTitleByWord(std::u16string_view word) {
 }
 
 std::u16string HZuvo::CurrentLevelTitle() {
-  if (_currentLevelTitle.empty()) _currentLevelTitle = GetLevelTitleByWord(HPrefs::Me().CurrentWord());
+  if (_currentLevelTitle.empty())
+    _currentLevelTitle = GetLevelTitleByWord(HPrefs::Me().CurrentWord());
   return _currentLevelTitle;
 }
 

@@ -16,8 +16,7 @@ namespace {
 constexpr char16_t kAlpha = u'ɑ';
 constexpr std::u16string_view kConfusionTopUp = u"天地人你我他上下大中小";
 
-std::u16string Replace(std::u16string_view text, std::u16string_view from,
-                       std::u16string_view to) {
+std::u16string Replace(std::u16string_view text, std::u16string_view from, std::u16string_view to) {
   std::u16string out(text);
   if (from.empty()) return out;
   for (size_t p = out.find(from); p != std::u16string::npos; p = out.find(from, p + to.size()))
@@ -220,11 +219,20 @@ std::vector<std::u16string> HZuvo::GetFourVoice(std::u16string_view realPinYin) 
 std::u16string HZuvo::ReplaceVowelChar(std::u16string_view ch) {
   for (char16_t c : ch) {
     switch (c) {
-      case u'ā': case u'á': case u'ǎ': case u'à':
+      case u'ā':
+      case u'á':
+      case u'ǎ':
+      case u'à':
         return u"a";
-      case u'ē': case u'é': case u'ě': case u'è':
+      case u'ē':
+      case u'é':
+      case u'ě':
+      case u'è':
         return u"e";
-      case u'ō': case u'ó': case u'ǒ': case u'ò':
+      case u'ō':
+      case u'ó':
+      case u'ǒ':
+      case u'ò':
         return u"o";
       default:
         break;
@@ -245,9 +253,15 @@ std::u16string HZuvo::changeAlfaToA(std::u16string_view pinYin) {
   return out;
 }
 
-bool HZuvo::IsShengmu(std::u16string_view word) { return InTable(_shengmu23, word); }
-bool HZuvo::IsYunmu(std::u16string_view word) { return InTable(_yunmu24, word); }
-bool HZuvo::IsZhengti(std::u16string_view word) { return InTable(_zhengti16, word); }
+bool HZuvo::IsShengmu(std::u16string_view word) {
+  return InTable(_shengmu23, word);
+}
+bool HZuvo::IsYunmu(std::u16string_view word) {
+  return InTable(_yunmu24, word);
+}
+bool HZuvo::IsZhengti(std::u16string_view word) {
+  return InTable(_zhengti16, word);
+}
 
 std::vector<std::u16string> HZuvo::GenerateAllOptionsForPinyin(std::u16string_view pyNoYinDiao) {
   std::vector<std::u16string> pool;

@@ -21,13 +21,20 @@ constexpr float kReferenceWidth = AllConst::ReferenceResolutionX_2208;
 constexpr float kReferenceHeight = AllConst::ReferenceResolutionY_1242;
 
 constexpr std::u16string_view kBlackboardBackground =
-    u"rì：日。wàn：万萤夕月夜乌也。zhōng：要墨泽正学静功。付：那谢真融柳别。nǐ：你毕等师。冰：雪死。"
-    u"前：臾蓑鹳凫。勿：雁。南：葡音紫瓜声。向：窗。吹：食自。回：五没乾。塞：惊。复：然倍句台是。寒："
-    u"。尚：县官。岸：杏降建原幽限泉朵石。州：苏横。巩：火熏无书。巷：卖便市。布：龌净分公取绝细不少"
-    u"多段双存酥颗杂乱几疏总。开：应叩姓。归：。德：走送徘街延德之。户：定所。春：呈留秀。望：昏名星朗"
-    u"。朝：暂明。每：旗规国。永：游。汉：水沙洒川。江：津巴。波：又昔浪。洛：使及追。海：际。田：周畦"
-    u"亩工地干民。dēng：登先旧。绿：过次。行：御往疑歧道个辞泪莫。衣：外巾。西：占雀鸟寻。间：关闭门。"
-    u"fēng：风欲却岩。高：曾乔宫京。鱼：各龟萎潜。黄：张。龙：箬才潋蜻蜓芙渔会夏。chū：出穿候内去穷。"
+    u"rì：日。wàn：万萤夕月夜乌也。zhōng：要墨泽正学静功。付：那谢真融柳别。nǐ：你毕等师。冰：雪死"
+    u"。"
+    u"前：臾蓑鹳凫。勿：雁。南：葡音紫瓜声。向：窗。吹：食自。回：五没乾。塞：惊。复：然倍句台是。"
+    u"寒："
+    u"。尚：县官。岸：杏降建原幽限泉朵石。州：苏横。巩：火熏无书。巷：卖便市。布：龌净分公取绝细不"
+    u"少"
+    u"多段双存酥颗杂乱几疏总。开：应叩姓。归：。德：走送徘街延德之。户：定所。春：呈留秀。望：昏名"
+    u"星朗"
+    u"。朝：暂明。每：旗规国。永：游。汉：水沙洒川。江：津巴。波：又昔浪。洛：使及追。海：际。田："
+    u"周畦"
+    u"亩工地干民。dēng：登先旧。绿：过次。行：御往疑歧道个辞泪莫。衣：外巾。西：占雀鸟寻。间：关闭"
+    u"门。"
+    u"fēng：风欲却岩。高：曾乔宫京。鱼：各龟萎潜。黄：张。龙：箬才潋蜻蜓芙渔会夏。chū：出穿候内去穷"
+    u"。"
     u"阳：单辉路暮鸣思午未因阴止。lián：车";
 
 // The screen in pixels; a screen without a size (headless start, minimised window) counts as the
@@ -92,7 +99,9 @@ void HZuvo::SetLayerForAniGO(engine::GameObject* go, std::u16string_view layerna
     r->SetSortingLayerName(layer);
 }
 
-engine::Color HZuvo::GetColorByBg() { return HZuvoExtension::Zuvo_ToColor(u"#EFFB7C"); }
+engine::Color HZuvo::GetColorByBg() {
+  return HZuvoExtension::Zuvo_ToColor(u"#EFFB7C");
+}
 
 HZuvo::BackgroundType HZuvo::GetCurrentBackground() {
   const int hour = LocalClock::Now().tm_hour;
@@ -101,7 +110,9 @@ HZuvo::BackgroundType HZuvo::GetCurrentBackground() {
   return BackgroundType::Midnight;
 }
 
-bool HZuvo::MustHaveBbBg() { return MustHaveBbBg(HPrefs::Me().CurrentWord()); }
+bool HZuvo::MustHaveBbBg() {
+  return MustHaveBbBg(HPrefs::Me().CurrentWord());
+}
 
 bool HZuvo::MustHaveBbBg(std::u16string_view word) {
   return kBlackboardBackground.find(word) != std::u16string_view::npos;

@@ -56,13 +56,17 @@ std::u16string HZuvo::GetPinYinByWord(std::u16string_view currentWord) {
   return found ? found->pinYin : std::u16string();
 }
 
-std::u16string HZuvo::GetCurrentPinYin() { return GetPinYinByWord(HPrefs::Me().CurrentWord()); }
+std::u16string HZuvo::GetCurrentPinYin() {
+  return GetPinYinByWord(HPrefs::Me().CurrentWord());
+}
 
 std::u16string HZuvo::GetCurrentBbSubtitles() {
   return GetConfigByWord(HPrefs::Me().CurrentWord()).subtitle;
 }
 
-std::u16string HZuvo::GetCurrentZuCi() { return GetConfigByWord(HPrefs::Me().CurrentWord()).zuCi; }
+std::u16string HZuvo::GetCurrentZuCi() {
+  return GetConfigByWord(HPrefs::Me().CurrentWord()).zuCi;
+}
 
 std::u16string HZuvo::GetCurrentFiveElements() {
   return GetConfigByWord(HPrefs::Me().CurrentWord()).fiveElements;
@@ -84,9 +88,8 @@ std::u16string HZuvo::ArrangePath(std::u16string_view a, std::u16string_view b,
 }
 
 std::shared_ptr<DataWordBase> HZuvo::GetSOByWord(std::u16string_view currentWord) {
-  std::u16string path =
-      ArrangePath(AllConst::Path_00Dictionary, GetFirstLetterOfWord(currentWord), currentWord,
-                  currentWord);
+  std::u16string path = ArrangePath(AllConst::Path_00Dictionary, GetFirstLetterOfWord(currentWord),
+                                    currentWord, currentWord);
   return MyLoad<DataWordBase>(path, UserType::CurrentWord);
 }
 
@@ -139,7 +142,8 @@ bool HZuvo::HasConfigForWriting() {
 bool HZuvo::HasConfigForXiaoXiaoLe() {
   if (!HasConfigForWriting()) return false;
   auto so = GetCurrentSO();
-  return so && !so->ConfigFruitTran.empty() && !so->ConfigFruitTran.front().fruitConfigTrans.empty();
+  return so && !so->ConfigFruitTran.empty() &&
+         !so->ConfigFruitTran.front().fruitConfigTrans.empty();
 }
 
 bool HZuvo::HasConfigForFeiHuaLing() {
@@ -175,8 +179,8 @@ std::u16string HZuvo::GetCurrentLineByHeadEndWithN(std::u16string_view text,
     if (p != 0 && text[p - 1] != u'\n') continue;
     size_t from = p + key.size();
     size_t end = text.find(AllConst::Match_NewLine, from);
-    return std::u16string(
-        text.substr(from, end == std::u16string_view::npos ? std::u16string_view::npos : end - from));
+    return std::u16string(text.substr(
+        from, end == std::u16string_view::npos ? std::u16string_view::npos : end - from));
   }
   return {};
 }
@@ -256,8 +260,8 @@ std::u16string HZuvo::GetCityNameInMileStoneTxt() {
   }
   int p = GetWordIdxInWholeContent(HPrefs::Me().CurrentWord());
   long long position = p < 0 ? 1 : std::llabs(p);
-  return std::u16string(
-      TextTrim::Both(milestones[static_cast<size_t>(position % static_cast<long long>(milestones.size()))]));
+  return std::u16string(TextTrim::Both(
+      milestones[static_cast<size_t>(position % static_cast<long long>(milestones.size()))]));
 }
 
 bool HZuvo::IsSpecialWord(std::u16string_view word) {

@@ -13,8 +13,9 @@ struct ConfigSceneAnim {
   ConfigTran sceneAniEndPos;
 
   void Describe(ContentReader& r) {
-    r.Field("anim", anim).Field("sceneAniBeginPos", sceneAniBeginPos).Field("sceneAniEndPos",
-                                                                            sceneAniEndPos);
+    r.Field("anim", anim)
+        .Field("sceneAniBeginPos", sceneAniBeginPos)
+        .Field("sceneAniEndPos", sceneAniEndPos);
   }
 };
 

@@ -41,14 +41,17 @@ Factory Make() {
 
 const std::vector<Factory>& Factories() {
   static const std::vector<Factory> factories = {
-      Make<DataWordBase>(),      Make<DataWordWhiteAndRed>(), Make<DataWordYellow>(),
-      Make<DataWordCuJiang>(),   Make<DataWordStrokeConfig>(), Make<DataConfig>(),
-      Make<DataAllLevels>(),     Make<DataLeveledReading>(),  Make<DataIdiomTable>(),
-      Make<DataIdiom>(),         Make<DataPoetryLinesPos>(),  Make<DataClips>(),
-      Make<DataDayScript>(),     Make<DataGameXXL>(),         Make<DataPrefabs>(),
-      Make<DataManager>(),       Make<DataAllLinks>(),        Make<DataValues>(),
-      Make<DataImages>(),        Make<DataArray>(),           Make<DataPoemLayout>(),
-      Make<DataScriptAndPrefab>(),
+      Make<DataWordBase>(),         Make<DataWordWhiteAndRed>(),
+      Make<DataWordYellow>(),       Make<DataWordCuJiang>(),
+      Make<DataWordStrokeConfig>(), Make<DataConfig>(),
+      Make<DataAllLevels>(),        Make<DataLeveledReading>(),
+      Make<DataIdiomTable>(),       Make<DataIdiom>(),
+      Make<DataPoetryLinesPos>(),   Make<DataClips>(),
+      Make<DataDayScript>(),        Make<DataGameXXL>(),
+      Make<DataPrefabs>(),          Make<DataManager>(),
+      Make<DataAllLinks>(),         Make<DataValues>(),
+      Make<DataImages>(),           Make<DataArray>(),
+      Make<DataPoemLayout>(),       Make<DataScriptAndPrefab>(),
   };
   return factories;
 }
@@ -67,8 +70,7 @@ std::shared_ptr<ContentAsset> ContentAsset::Create(std::string_view type) {
   return nullptr;
 }
 
-std::shared_ptr<ContentAsset> ContentAsset::Create(const nlohmann::json& json,
-                                                   std::string& error) {
+std::shared_ptr<ContentAsset> ContentAsset::Create(const nlohmann::json& json, std::string& error) {
   if (!json.is_object()) {
     error = "field (record): expected an object with a \"type\"";
     return nullptr;

@@ -39,7 +39,8 @@ class ContentAsset : public engine::DataAsset {
     std::shared_ptr<ContentAsset> made = Create(json, error);
     if (!made) return nullptr;
     auto typed = std::dynamic_pointer_cast<T>(made);
-    if (!typed) error = "field type: a " + std::string(made->TypeName()) + " is not the kind asked for";
+    if (!typed)
+      error = "field type: a " + std::string(made->TypeName()) + " is not the kind asked for";
     return typed;
   }
   // A new record of the file's "type"; null with `error` when the type is missing or unknown.
@@ -50,8 +51,10 @@ class ContentAsset : public engine::DataAsset {
 };
 
 // Declares the type name both ways: as files name it and as the asset cache keys it.
-#define ZUVO_CONTENT_TYPE(Name)                                          \
-  static constexpr std::u16string_view kTypeName = u## #Name;             \
-  std::string_view TypeName() const override { return #Name; }
+#define ZUVO_CONTENT_TYPE(Name)                               \
+  static constexpr std::u16string_view kTypeName = u## #Name; \
+  std::string_view TypeName() const override {                \
+    return #Name;                                             \
+  }
 
 }  // namespace zuvo

@@ -14,9 +14,7 @@ class DataAllLevels : public ContentAsset {
 
   ContentDict<Level> levels;
 
-  void Describe(ContentReader& r) override {
-    r.Field("levels", levels);
-  }
+  void Describe(ContentReader& r) override { r.Field("levels", levels); }
 };
 
 }  // namespace zuvo

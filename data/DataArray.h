@@ -14,9 +14,7 @@ class DataArray : public ContentAsset {
 
   std::vector<std::u16string> items;
 
-  void Describe(ContentReader& r) override {
-    r.Field("items", items);
-  }
+  void Describe(ContentReader& r) override { r.Field("items", items); }
 };
 
 }  // namespace zuvo

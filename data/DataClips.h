@@ -14,9 +14,7 @@ class DataClips : public ContentAsset {
 
   std::vector<ClipItem> clips;
 
-  void Describe(ContentReader& r) override {
-    r.Field("clips", clips);
-  }
+  void Describe(ContentReader& r) override { r.Field("clips", clips); }
 };
 
 }  // namespace zuvo

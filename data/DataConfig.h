@@ -13,9 +13,7 @@ class DataConfig : public ContentAsset {
 
   ContentDict<MyWord> allWordsDict;
 
-  void Describe(ContentReader& r) override {
-    r.Field("allWordsDict", allWordsDict);
-  }
+  void Describe(ContentReader& r) override { r.Field("allWordsDict", allWordsDict); }
 };
 
 }  // namespace zuvo

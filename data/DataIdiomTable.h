@@ -13,9 +13,7 @@ class DataIdiomTable : public ContentAsset {
 
   ContentDict<Siblings> siblings;
 
-  void Describe(ContentReader& r) override {
-    r.Field("siblings", siblings);
-  }
+  void Describe(ContentReader& r) override { r.Field("siblings", siblings); }
 };
 
 }  // namespace zuvo

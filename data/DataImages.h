@@ -15,9 +15,7 @@ class DataImages : public ContentAsset {
 
   std::vector<std::shared_ptr<engine::Sprite>> sprites;
 
-  void Describe(ContentReader& r) override {
-    r.Field("sprites", sprites);
-  }
+  void Describe(ContentReader& r) override { r.Field("sprites", sprites); }
 };
 
 }  // namespace zuvo

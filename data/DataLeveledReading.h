@@ -13,9 +13,7 @@ class DataLeveledReading : public ContentAsset {
 
   ContentDict<MyLeveledReading> leveledReadingDict;
 
-  void Describe(ContentReader& r) override {
-    r.Field("leveledReadingDict", leveledReadingDict);
-  }
+  void Describe(ContentReader& r) override { r.Field("leveledReadingDict", leveledReadingDict); }
 };
 
 }  // namespace zuvo

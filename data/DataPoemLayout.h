@@ -13,9 +13,7 @@ class DataPoemLayout : public ContentAsset {
 
   ContentDict<PoemLayout> layoutData;
 
-  void Describe(ContentReader& r) override {
-    r.Field("layoutData", layoutData);
-  }
+  void Describe(ContentReader& r) override { r.Field("layoutData", layoutData); }
 };
 
 }  // namespace zuvo

@@ -15,9 +15,7 @@ class DataPoetryLinesPos : public ContentAsset {
 
   ContentDict<std::vector<engine::Vec3>> marksDict;
 
-  void Describe(ContentReader& r) override {
-    r.Field("marksDict", marksDict);
-  }
+  void Describe(ContentReader& r) override { r.Field("marksDict", marksDict); }
 };
 
 }  // namespace zuvo

@@ -15,9 +15,7 @@ class DataPrefabs : public ContentAsset {
 
   std::vector<std::shared_ptr<engine::Template>> prefabs;
 
-  void Describe(ContentReader& r) override {
-    r.Field("prefabs", prefabs);
-  }
+  void Describe(ContentReader& r) override { r.Field("prefabs", prefabs); }
 };
 
 }  // namespace zuvo

@@ -14,9 +14,7 @@ class DataScriptAndPrefab : public ContentAsset {
 
   std::vector<ScriptAndPrefab> blocks;
 
-  void Describe(ContentReader& r) override {
-    r.Field("blocks", blocks);
-  }
+  void Describe(ContentReader& r) override { r.Field("blocks", blocks); }
 };
 
 }  // namespace zuvo

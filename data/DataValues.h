@@ -14,9 +14,7 @@ class DataValues : public ContentAsset {
 
   ContentDict<std::u16string> values;
 
-  void Describe(ContentReader& r) override {
-    r.Field("values", values);
-  }
+  void Describe(ContentReader& r) override { r.Field("values", values); }
 };
 
 }  // namespace zuvo

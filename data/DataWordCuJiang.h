@@ -8,8 +8,6 @@ namespace zuvo {
 class DataWordCuJiang : public DataWordBase {
  public:
   ZUVO_CONTENT_TYPE(DataWordCuJiang)
-
-
 };
 
 }  // namespace zuvo

@@ -14,9 +14,7 @@ class DataWordStrokeConfig : public ContentAsset {
 
   std::vector<StrokeConfigEntry> strokes;
 
-  void Describe(ContentReader& r) override {
-    r.Field("strokes", strokes);
-  }
+  void Describe(ContentReader& r) override { r.Field("strokes", strokes); }
 };
 
 }  // namespace zuvo

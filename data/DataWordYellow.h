@@ -8,8 +8,6 @@ namespace zuvo {
 class DataWordYellow : public DataWordBase {
  public:
   ZUVO_CONTENT_TYPE(DataWordYellow)
-
-
 };
 
 }  // namespace zuvo

@@ -12,7 +12,9 @@ struct DelName {
   std::vector<std::u16string> Name;
   ConfigTran wordAniBeginPos;
 
-  void Describe(ContentReader& r) { r.Field("Name", Name).Field("wordAniBeginPos", wordAniBeginPos); }
+  void Describe(ContentReader& r) {
+    r.Field("Name", Name).Field("wordAniBeginPos", wordAniBeginPos);
+  }
 };
 
 }  // namespace zuvo

@@ -15,8 +15,9 @@ struct PoemLayout {
   ContentDict<engine::Vec2> features;
 
   void Describe(ContentReader& r) {
-    r.Field("poemLines", poemLines).Field("comparingOracle", comparingOracle).Field("features",
-                                                                                   features);
+    r.Field("poemLines", poemLines)
+        .Field("comparingOracle", comparingOracle)
+        .Field("features", features);
   }
 };
 

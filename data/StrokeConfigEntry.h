@@ -15,8 +15,9 @@ struct StrokeConfigEntry {
   std::vector<ConfigFruit> ConfigFruitTran;
 
   void Describe(ContentReader& r) {
-    r.Field("storke", storke).Field("configTran", configTran).Field("ConfigFruitTran",
-                                                                    ConfigFruitTran);
+    r.Field("storke", storke)
+        .Field("configTran", configTran)
+        .Field("ConfigFruitTran", ConfigFruitTran);
   }
 };
 

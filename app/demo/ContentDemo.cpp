@@ -21,7 +21,9 @@ namespace {
 constexpr float kStrokeScale = 2.5f;      // sheet pixels to canvas units
 constexpr float kPixelsPerUnit = 100.0f;  // the sheets' pixels per world unit
 
-void Say(std::u16string_view line) { engine::Log::Info(u"[ContentDemo] " + std::u16string(line)); }
+void Say(std::u16string_view line) {
+  engine::Log::Info(u"[ContentDemo] " + std::u16string(line));
+}
 
 std::u16string Join(const std::vector<std::u16string>& parts, std::u16string_view sep) {
   std::u16string out;
@@ -37,7 +39,9 @@ engine::RectTransform* Rect(engine::GameObject* go, engine::Vec2 position, engin
 }
 }  // namespace
 
-void ContentDemo::Start() { StartCoroutine(Run(), "ContentDemo.Run"); }
+void ContentDemo::Start() {
+  StartCoroutine(Run(), "ContentDemo.Run");
+}
 
 engine::Task ContentDemo::Run() {
   HZuvo& facade = HZuvo::Me();
@@ -57,11 +61,12 @@ engine::Task ContentDemo::Run() {
   auto missing = facade.MyLoad<engine::AudioClip>(u"音频/故意缺少的声音", UserType::CurrentGame);
   Say(std::u16string(u"deliberate miss: ") + (missing ? u"found?" : u"null"));
 
-  co_await engine::Until([] { return engine::Engine::Current().Time().TimeSeconds() >= kChangeAt; });
+  co_await engine::Until(
+      [] { return engine::Engine::Current().Time().TimeSeconds() >= kChangeAt; });
   prefs.SetCurrentWord(u"地");
   std::vector<std::u16string> tian = EntriesOf(u"天");
-  Say(u"2 s: 地 is current; 天 owns " + TextForm(static_cast<int>(tian.size())) + u" cached entries: " +
-      Join(tian, u", "));
+  Say(u"2 s: 地 is current; 天 owns " + TextForm(static_cast<int>(tian.size())) +
+      u" cached entries: " + Join(tian, u", "));
 
   co_await engine::Until([] { return engine::Engine::Current().Time().TimeSeconds() >= kCheckAt; });
   std::vector<std::u16string> left = EntriesOf(u"天");
@@ -70,8 +75,8 @@ engine::Task ContentDemo::Run() {
   } else {
     Say(u"天's entries still cached: " + Join(left, u", "));
   }
-  Say(u"地 current, cache holds " + TextForm(static_cast<int>(facade.Dashboard().dictMyLoad.size())) +
-      u" single entries");
+  Say(u"地 current, cache holds " +
+      TextForm(static_cast<int>(facade.Dashboard().dictMyLoad.size())) + u" single entries");
 }
 
 void ContentDemo::Report(std::u16string_view word) {
@@ -86,7 +91,8 @@ void ContentDemo::Report(std::u16string_view word) {
   Say(w + u" tones: " + HZuvo::GetYinDiaoByYinJie(record.pinYin) + u"; four tones " +
       Join(HZuvo::GetFourVoice(HZuvo::getPinYinAndYinDiaoByPinYin(record.pinYin)[0]), u" ") +
       u"; equation " + facade.GetPinYinEquation(w));
-  auto sprites = so ? facade.GetAllSpritesByName_MaybeNull(so->PathOfWhiteStrokeAtlas, w) : std::nullopt;
+  auto sprites =
+      so ? facade.GetAllSpritesByName_MaybeNull(so->PathOfWhiteStrokeAtlas, w) : std::nullopt;
   Say(w + u" strokes: " + Join(facade.GetWordStrokes(w), u" ") + u" (" +
       TextForm(static_cast<int>(facade.GetWordStrokes(w).size())) + u" strokes, " +
       TextForm(sprites ? static_cast<int>(sprites->size()) : 0) + u" stroke sprites, " +

@@ -55,7 +55,8 @@ void BM_MyLoadHit(benchmark::State& state) {
   World w;
   zuvo::HZuvo& facade = zuvo::HZuvo::Me();
   // A cache as full as a study scene's: every character record.
-  for (const auto& p : RecordPaths()) facade.MyLoad<zuvo::DataWordBase>(p, zuvo::UserType::CurrentGame);
+  for (const auto& p : RecordPaths())
+    facade.MyLoad<zuvo::DataWordBase>(p, zuvo::UserType::CurrentGame);
   const std::u16string path = u"00字典/t/天/天";
   for (auto _ : state)
     benchmark::DoNotOptimize(facade.MyLoad<zuvo::DataWordBase>(path, zuvo::UserType::CurrentGame));
@@ -87,7 +88,8 @@ BENCHMARK(BM_LoadCharacterRecordsCold)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseCharacterJsonOnly(benchmark::State& state) {
   std::vector<fs::path> files;
-  for (const auto& p : RecordPaths()) files.push_back(fs::path(ZUVO_CONTENT_DIR) / (engine::ToUtf8(p) + ".json"));
+  for (const auto& p : RecordPaths())
+    files.push_back(fs::path(ZUVO_CONTENT_DIR) / (engine::ToUtf8(p) + ".json"));
   for (auto _ : state) benchmark::DoNotOptimize(zuvobench::ParseAll(files));
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(files.size()));
 }

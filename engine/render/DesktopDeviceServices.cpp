@@ -235,7 +235,8 @@ bool DesktopDeviceServices::OpenMarketPage(std::string_view appPackage,
                                            std::string_view marketPackage) {
   std::string address = "market://details?id=" + std::string(appPackage);
   Record("OpenMarketPage", address + " in " + std::string(marketPackage));
-  Log::Info("[DesktopDeviceServices] market page: " + address + " in " + std::string(marketPackage));
+  Log::Info("[DesktopDeviceServices] market page: " + address + " in " +
+            std::string(marketPackage));
   return true;
 }
 

@@ -19,7 +19,8 @@ namespace {
 
 int Count(const std::string& text, const std::string& part) {
   int n = 0;
-  for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + part.size())) ++n;
+  for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + part.size()))
+    ++n;
   return n;
 }
 
@@ -51,18 +52,24 @@ TEST(ContentDemo, QueriesSoundsEvictionAndTheStrokeSheet) {
       EXPECT_EQ(Count(out, std::string("[ContentDemo] ") + word + what), 1) << what << "\n" << out;
   }
   EXPECT_NE(out.find("[ContentDemo] 天 record: pinyin tiān, words 天空、蓝天"), std::string::npos);
-  EXPECT_NE(out.find("[ContentDemo] 天 tones: tian1; four tones tiān tián tiǎn tiàn; equation t+i+ān=tiān"),
-            std::string::npos);
-  EXPECT_NE(out.find("[ContentDemo] 天 strokes: 横 横 撇 捺 (4 strokes, 4 stroke sprites, 4 fruit lines)"),
-            std::string::npos);
-  EXPECT_NE(out.find("[ContentDemo] 天 poem lines: 曲{qū}项{xiàng}向{xiàng}天{tiān}歌{gē}。@ 咏鹅=1"),
-            std::string::npos);
+  EXPECT_NE(
+      out.find(
+          "[ContentDemo] 天 tones: tian1; four tones tiān tián tiǎn tiàn; equation t+i+ān=tiān"),
+      std::string::npos);
+  EXPECT_NE(
+      out.find(
+          "[ContentDemo] 天 strokes: 横 横 撇 捺 (4 strokes, 4 stroke sprites, 4 fruit lines)"),
+      std::string::npos);
+  EXPECT_NE(
+      out.find("[ContentDemo] 天 poem lines: 曲{qū}项{xiàng}向{xiàng}天{tiān}歌{gē}。@ 咏鹅=1"),
+      std::string::npos);
   EXPECT_NE(out.find("[ContentDemo] 日 milestone: 杭州"), std::string::npos);
   EXPECT_NE(out.find("[ContentDemo] PlayAudioBySO(0, 4): 0.3"), std::string::npos);
   EXPECT_NE(out.find("[ContentDemo] PlaySingleWordAudio(天): playing True"), std::string::npos);
 
   std::smatch owned;
-  ASSERT_TRUE(std::regex_search(out, owned, std::regex(R"(2 s: 地 is current; 天 owns (\d+) cached entries)")))
+  ASSERT_TRUE(std::regex_search(out, owned,
+                                std::regex(R"(2 s: 地 is current; 天 owns (\d+) cached entries)")))
       << out;
   EXPECT_GE(std::stoi(owned[1]), 2);
   EXPECT_NE(out.find("[ContentDemo] 天's entries evicted by the sweep: " + owned[1].str() + " → 0"),
@@ -77,7 +84,9 @@ TEST(ContentDemo, QueriesSoundsEvictionAndTheStrokeSheet) {
   auto picture = engine::Bitmap::Load(shot, error);
   ASSERT_TRUE(picture) << error;
   const float sx = picture->Width() / 2208.0f, sy = picture->Height() / 1242.0f;
-  auto at = [&](float x, float y) { return std::pair<int, int>{int((x + 1104) * sx), int((621 - y) * sy)}; };
+  auto at = [&](float x, float y) {
+    return std::pair<int, int>{int((x + 1104) * sx), int((621 - y) * sy)};
+  };
   // The character laid out at its stroke places (left) and the sheet (right), white on the board.
   auto [lx0, ly0] = at(-720, 300);
   auto [lx1, ly1] = at(-120, -300);
@@ -85,7 +94,9 @@ TEST(ContentDemo, QueriesSoundsEvictionAndTheStrokeSheet) {
   auto [rx1, ry1] = at(780, -300);
   EXPECT_GT(WhitePixels(*picture, lx0, ly0, lx1, ly1), 4000);
   EXPECT_GT(WhitePixels(*picture, rx0, ry0, rx1, ry1), 4000);
-  EXPECT_LT(WhitePixels(*picture, 0, int(picture->Height() * 0.85), picture->Width(), picture->Height()), 50)
+  EXPECT_LT(
+      WhitePixels(*picture, 0, int(picture->Height() * 0.85), picture->Width(), picture->Height()),
+      50)
       << "the board below is empty";
   fs::remove_all(dir);
 }

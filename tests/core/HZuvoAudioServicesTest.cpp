@@ -27,8 +27,10 @@ class HZuvoAudioServicesTest : public zuvotest::ContentTest {
       int n = g == 0 ? 30 : g == 12 ? 10 : g == 13 ? 13 : 5;
       std::string paths;
       for (int i = 0; i < n; ++i)
-        paths += std::string(i ? ", " : "") + (g == 0 && i == 6 ? "\"音频/系统音效/长\"" : "\"音频/系统音效/叮\"");
-      groups += std::string(g ? ", " : "") + R"({"name": "组)" + std::to_string(g) + R"(", "clipPaths": [)" + paths + "]}";
+        paths += std::string(i ? ", " : "") +
+                 (g == 0 && i == 6 ? "\"音频/系统音效/长\"" : "\"音频/系统音效/叮\"");
+      groups += std::string(g ? ", " : "") + R"({"name": "组)" + std::to_string(g) +
+                R"(", "clipPaths": [)" + paths + "]}";
     }
     Write("SO/音频：系统音效.json", R"({"type": "DataClips", "clips": [)" + groups + "]}");
     Write("Table/正文表.txt", "天地");
@@ -58,8 +60,8 @@ TEST_F(HZuvoAudioServicesTest, FixedVolumesWinOverTheCallersVolume) {
     int group, index;
     float asked, played;
   };
-  const Row rows[] = {{0, 4, 1, 0.3f},   {13, 12, 0.2f, 0.6f}, {3, 3, 1, 1},
-                      {0, 22, 1, 0.1f},  {12, 9, 1, 0.5f},     {0, 2, 0.7f, 0.7f}};
+  const Row rows[] = {{0, 4, 1, 0.3f},  {13, 12, 0.2f, 0.6f}, {3, 3, 1, 1},
+                      {0, 22, 1, 0.1f}, {12, 9, 1, 0.5f},     {0, 2, 0.7f, 0.7f}};
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.group) + "," + std::to_string(row.index));
     engine::GameObject* parent = engine::GameObject::Create(u"父");
@@ -120,7 +122,8 @@ TEST_F(HZuvoAudioServicesTest, ClipPathsByType) {
   EXPECT_TRUE(Dashboard().dictMyLoad.contains(u"音频/拼音表/a1.AudioClip"));
   EXPECT_NE(Facade().GetAudioByType(u"ɑ", MyAudioType::YinJie, UserType::CurrentGame), nullptr);
   EXPECT_TRUE(Dashboard().dictMyLoad.contains(u"音频/拼音表/a0.AudioClip"));
-  EXPECT_NE(Facade().GetAudioByType(u"三点水", MyAudioType::PianPang, UserType::CurrentGame), nullptr);
+  EXPECT_NE(Facade().GetAudioByType(u"三点水", MyAudioType::PianPang, UserType::CurrentGame),
+            nullptr);
   EXPECT_NE(Facade().GetAudioByType(u"叮", std::nullopt, UserType::CurrentGame), nullptr);
 }
 
@@ -187,7 +190,8 @@ TEST_F(HZuvoAudioServicesTest, CentralIdeaPanelClipAndPieces) {
   EXPECT_EQ(panel->SiblingIndex(), 1) << "drawn on top";
   ASSERT_TRUE(source->Clip());
   EXPECT_EQ(source->Clip()->Name(), u"咏鹅");
-  EXPECT_EQ(pieces, (std::vector<std::u16string>{u"白鹅。", u"它在水里；", u"真美？", u"是：", u"的"}));
+  EXPECT_EQ(pieces,
+            (std::vector<std::u16string>{u"白鹅。", u"它在水里；", u"真美？", u"是：", u"的"}));
 }
 
 TEST_F(HZuvoAudioServicesTest, WordAndRadicalClipsPlayOneAfterAnotherWithTheirPauses) {
@@ -206,8 +210,8 @@ TEST_F(HZuvoAudioServicesTest, WordAndRadicalClipsPlayOneAfterAnotherWithTheirPa
   engine::GameObject* host = engine::GameObject::Create(u"播放");
   auto* source = host->AddComponent<engine::AudioSource>();
   std::vector<std::pair<std::u16string, double>> starts;
-  auto task = Facade().StartCoroutine(
-      Facade().PlayCombiningClipsIE(engine::Ref<engine::AudioSource>(source), {a, nullptr, b, c, d}));
+  auto task = Facade().StartCoroutine(Facade().PlayCombiningClipsIE(
+      engine::Ref<engine::AudioSource>(source), {a, nullptr, b, c, d}));
   std::shared_ptr<engine::AudioClip> last;
   for (int frame = 0; frame < 60 * 4; ++frame) {
     if (source->Clip() != last) {

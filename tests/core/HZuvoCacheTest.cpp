@@ -134,7 +134,8 @@ TEST_F(HZuvoCacheTest, ADataAssetLoadsAsTheTypeItsFileNames) {
   ASSERT_TRUE(base);
   EXPECT_NE(std::dynamic_pointer_cast<DataWordWhiteAndRed>(base), nullptr);
   EXPECT_TRUE(Single().contains(u"00字典/t/天/天.DataWordBase"));
-  EXPECT_NE(Facade().MyLoad<DataWordWhiteAndRed>(u"00字典/t/天/天", UserType::CurrentWord), nullptr);
+  EXPECT_NE(Facade().MyLoad<DataWordWhiteAndRed>(u"00字典/t/天/天", UserType::CurrentWord),
+            nullptr);
   EXPECT_NE(Facade().MyLoad<DataWordBase>(u"00字典/y/一/一", UserType::CurrentWord), nullptr);
   EXPECT_EQ(Facade().MyLoad<DataWordWhiteAndRed>(u"00字典/y/一/一", UserType::CurrentWord), nullptr)
       << "a yellow-blackboard record is no white-and-red one";

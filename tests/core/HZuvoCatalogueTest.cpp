@@ -60,8 +60,8 @@ TEST_F(HZuvoCatalogueTest, LevelNamesTitlesAndGradeUnits) {
   const Row rows[] = {
       {u"天", 0, u"一年级"}, {u"人", 0, u"一年级"},  // the lower grade of two
       {u"他", 1, u"二年级"}, {u"云", 3, u"四年级"},
-      {u"山", 5, u"六年级"}, {u"月", 0, u""},       // in no unit: grade 0, no title
-      {u"shang", 0, u""},                          // reduced to CJK for the grade test only
+      {u"山", 5, u"六年级"}, {u"月", 0, u""},  // in no unit: grade 0, no title
+      {u"shang", 0, u""},                      // reduced to CJK for the grade test only
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(engine::ToUtf8(row.word));
@@ -96,7 +96,7 @@ TEST_F(HZuvoCatalogueTest, CentralIdeaMatchesTheTitleAtALineStart) {
   const Row rows[] = {
       {u"江南", u"采莲的热闹"},  // not the tail of "忆江南："
       {u"忆江南", u"回忆江南的美景"},
-      {u"咏鹅", u"白鹅"},        // last line, no line feed after it
+      {u"咏鹅", u"白鹅"},  // last line, no line feed after it
       {u"黄河", u""},
   };
   for (const Row& row : rows) {
@@ -170,8 +170,10 @@ TEST_F(HZuvoCatalogueTest, ListsAndHistoryTables) {
   Write("Table/历史-人口.txt", "西汉：六千万");
   EXPECT_EQ(Facade().GetText_IdiomList(), u"乌鸦喝水\n\n守株待兔") << "trailing white space cut";
   EXPECT_EQ(Facade().idiomList(), (std::vector<std::u16string>{u"乌鸦喝水", u"守株待兔"}));
-  EXPECT_EQ(Facade().fiveThousandsYearsList(), (std::vector<std::u16string>{u"盘古开天地-1", u"女娲补天"}));
-  EXPECT_EQ(Facade().GetText_Milestone(), (std::vector<std::u16string>{u"北京", u"西安", u" 洛阳 "}));
+  EXPECT_EQ(Facade().fiveThousandsYearsList(),
+            (std::vector<std::u16string>{u"盘古开天地-1", u"女娲补天"}));
+  EXPECT_EQ(Facade().GetText_Milestone(),
+            (std::vector<std::u16string>{u"北京", u"西安", u" 洛阳 "}));
   EXPECT_EQ(Facade().GetText_HistoryAndPopulation(), u"西汉：六千万");
   EXPECT_EQ(Facade().GetText_HistoryAndEvent(), u"") << "missing: empty, asked again next time";
   Write("Table/历史-年表.txt", "105：造纸");
@@ -179,8 +181,8 @@ TEST_F(HZuvoCatalogueTest, ListsAndHistoryTables) {
 }
 
 TEST_F(HZuvoCatalogueTest, ValidLinesAndCentringPad) {
-  auto lines = HZuvo::GetValidContentInText(
-      u"一\n// 注释\n-1 跳过\n   \n -1 留下\n两字\r\n  前后有空格  ");
+  auto lines =
+      HZuvo::GetValidContentInText(u"一\n// 注释\n-1 跳过\n   \n -1 留下\n两字\r\n  前后有空格  ");
   EXPECT_EQ(lines, (std::vector<std::u16string>{u"-1 留下", u"两字", u"前后有空格"}));
   EXPECT_EQ(HZuvo::PadCharBothSidesForString(u"天地", 7, u'*'), u"**天地**");
   EXPECT_EQ(HZuvo::PadCharBothSidesForString(u"天地", 2, u'*'), u"天地");

@@ -186,8 +186,8 @@ TEST_F(HZuvoDeviceTest, VersionsComparedByComponent) {
   };
   const Row rows[] = {
       {u"2.3.10", u"2.4.0", -1},  // the dot-free integers say 2310 > 240
-      {u"2.4.0", u"2.4", 0},      {u"2.10.0", u"2.9.9", 1},
-      {u"2026.12.26", u"2026.12.26", 0}, {u"2.x.1", u"2.0.1", 0},
+      {u"2.4.0", u"2.4", 0},     {u"2.10.0", u"2.9.9", 1}, {u"2026.12.26", u"2026.12.26", 0},
+      {u"2.x.1", u"2.0.1", 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(engine::ToUtf8(row.a) + " vs " + engine::ToUtf8(row.b));

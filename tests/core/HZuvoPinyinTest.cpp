@@ -88,10 +88,10 @@ TEST_F(HZuvoPinyinTest, FourTones) {
   };
   const Row rows[] = {
       {u"hǎo", {u"hāo", u"háo", u"hǎo", u"hào"}},
-      {u"ma", {u"mā", u"má", u"mǎ", u"mà"}},        // decided by the a
+      {u"ma", {u"mā", u"má", u"mǎ", u"mà"}},  // decided by the a
       {u"mɑ", {u"mā", u"má", u"mǎ", u"mà"}},
       {u"yuan", {u"yuān", u"yuán", u"yuǎn", u"yuàn"}},
-      {u"zi", {u"zī", u"zí", u"zǐ", u"zì"}},        // from the table
+      {u"zi", {u"zī", u"zí", u"zǐ", u"zì"}},  // from the table
       {u"de", {}},
       {u"lü", {}},
       {u"w", {}},  // the last table entry has nothing after it
@@ -124,7 +124,8 @@ TEST_F(HZuvoPinyinTest, PinyinOptionsOfOneClass) {
     const char16_t* target;
     bool (*inClass)(std::u16string_view);
   };
-  const Row rows[] = {{u"zh", HZuvo::IsShengmu}, {u"ang", HZuvo::IsYunmu}, {u"yue", HZuvo::IsZhengti}};
+  const Row rows[] = {
+      {u"zh", HZuvo::IsShengmu}, {u"ang", HZuvo::IsYunmu}, {u"yue", HZuvo::IsZhengti}};
   for (const Row& row : rows) {
     SCOPED_TRACE(engine::ToUtf8(row.target));
     for (int round = 0; round < 20; ++round) {

@@ -24,8 +24,8 @@ class HZuvoScreenTest : public zuvotest::DeviceTest {
     camera->SetOrthographicSize(size);
     return camera;
   }
-  static engine::GameObject* Option(engine::GameObject* parent, engine::Vec3 local, engine::Vec2 size,
-                                    float scale = 1) {
+  static engine::GameObject* Option(engine::GameObject* parent, engine::Vec3 local,
+                                    engine::Vec2 size, float scale = 1) {
     engine::GameObject* go = engine::GameObject::Create(u"选项", parent);
     auto* rect = go->AddComponent<engine::RectTransform>();
     rect->SetSizeDelta(size);
@@ -130,9 +130,10 @@ TEST_F(HZuvoScreenTest, ColoursBackgroundsAndTheBlackboardSet) {
     int hour, minute;
     HZuvo::BackgroundType want;
   };
-  const Row rows[] = {{5, 59, HZuvo::BackgroundType::Midnight}, {6, 0, HZuvo::BackgroundType::Daytime},
-                      {17, 59, HZuvo::BackgroundType::Daytime}, {18, 0, HZuvo::BackgroundType::Night},
-                      {20, 59, HZuvo::BackgroundType::Night},   {21, 0, HZuvo::BackgroundType::Midnight}};
+  const Row rows[] = {
+      {5, 59, HZuvo::BackgroundType::Midnight}, {6, 0, HZuvo::BackgroundType::Daytime},
+      {17, 59, HZuvo::BackgroundType::Daytime}, {18, 0, HZuvo::BackgroundType::Night},
+      {20, 59, HZuvo::BackgroundType::Night},   {21, 0, HZuvo::BackgroundType::Midnight}};
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.hour) + ":" + std::to_string(row.minute));
     LocalClock::Set([row] {

@@ -118,10 +118,10 @@ TEST_F(HZuvoWordsTest, SentenceLinesAreFoundOnEveryLineTheFirstIncluded) {
     const char16_t* sentence;
   };
   const Row rows[] = {
-      {u"天空", u"天空很蓝。"},    // the first line (never found before)
-      {u"蓝天", u"蓝天上有白云。"}, // the carriage return trimmed
-      {u"人们", u"人们在唱歌。"},   // the last line, no line feed
-      {u"天", u""},                 // "天：" starts no line
+      {u"天空", u"天空很蓝。"},      // the first line (never found before)
+      {u"蓝天", u"蓝天上有白云。"},  // the carriage return trimmed
+      {u"人们", u"人们在唱歌。"},    // the last line, no line feed
+      {u"天", u""},                  // "天：" starts no line
       {u"空", u""},
   };
   for (const Row& row : rows) {

@@ -101,14 +101,17 @@ TEST_F(ContentAssetTest, BadFilesFailNamingTheFileAndTheField) {
     const char* field;
   };
   const Row rows[] = {
-      {"unknown field", R"({"type": "DataWordBase", "wordTyp": 0})", "field wordTyp: unknown field"},
+      {"unknown field", R"({"type": "DataWordBase", "wordTyp": 0})",
+       "field wordTyp: unknown field"},
       {"unknown nested field",
        R"({"type": "DataWordBase", "ConfigStrokeTran": [{}, {"LocalPos": [0, 0, 0]}]})",
        "field ConfigStrokeTran[1].LocalPos: unknown field"},
       {"unknown type", R"({"type": "DataWordBlue"})", "field type: unknown record type"},
       {"no type", R"({"wordType": 0})", "field type: missing"},
-      {"wrong kind", R"({"type": "DataWordBase", "wordType": "0"})", "field wordType: expected an integer"},
-      {"short vector", R"({"type": "DataWordBase", "ConfigStrokeTran": [{"LocalPosition": [1, 2]}]})",
+      {"wrong kind", R"({"type": "DataWordBase", "wordType": "0"})",
+       "field wordType: expected an integer"},
+      {"short vector",
+       R"({"type": "DataWordBase", "ConfigStrokeTran": [{"LocalPosition": [1, 2]}]})",
        "field ConfigStrokeTran[0].LocalPosition: expected [x, y, z]"},
       {"repeated key",
        R"({"type": "DataConfig", "allWordsDict": [["天", {}], ["地", {}], ["天", {}]]})",

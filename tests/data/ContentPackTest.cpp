@@ -42,7 +42,8 @@ class ContentPackTest : public zuvotest::FacadeTest {
   // Every "{pinyin}" note of a text.
   static std::vector<std::u16string> Notes(std::u16string_view text) {
     std::vector<std::u16string> notes;
-    for (size_t open = text.find(u'{'); open != std::u16string_view::npos; open = text.find(u'{', open + 1)) {
+    for (size_t open = text.find(u'{'); open != std::u16string_view::npos;
+         open = text.find(u'{', open + 1)) {
       size_t close = text.find(u'}', open);
       if (close == std::u16string_view::npos) break;
       notes.emplace_back(text.substr(open + 1, close - open - 1));
@@ -63,8 +64,8 @@ TEST_F(ContentPackTest, EveryFileLoads) {
     if (!entry.is_regular_file()) continue;
     const std::string rel = Rel(entry.path());
     SCOPED_TRACE(rel);
-    if (rel.starts_with("ZuvoPinYin/") || rel.starts_with("LICENSES/") || rel.starts_with("scenes/") ||
-        rel.starts_with("fonts/"))
+    if (rel.starts_with("ZuvoPinYin/") || rel.starts_with("LICENSES/") ||
+        rel.starts_with("scenes/") || rel.starts_with("fonts/"))
       continue;  // the course's, legal texts, scenes and fonts have their own tests
     if (rel.ends_with(".sheet.json")) {
       EXPECT_TRUE(engine.Assets().Load<engine::SpriteSheet>(Stem(rel, ".sheet.json")));
@@ -174,7 +175,8 @@ TEST_F(ContentPackTest, EverythingTheQueriesBuildExistsForEachCharacter) {
 TEST_F(ContentPackTest, LevelsPoemsAndTheirClips) {
   const auto& levels = Facade().AllLevels();
   ASSERT_EQ(levels.Size(), 9u);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(levels.At(static_cast<size_t>(i)).second.type, LevelType::words);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(levels.At(static_cast<size_t>(i)).second.type, LevelType::words);
   const std::set<std::u16string> syllables = Syllables();
   for (const char16_t* title : {u"咏鹅", u"江南", u"忆江南"}) {
     SCOPED_TRACE(engine::ToUtf8(title));
@@ -184,7 +186,8 @@ TEST_F(ContentPackTest, LevelsPoemsAndTheirClips) {
     EXPECT_FALSE(poem->dynasty.empty() || poem->author.empty());
     EXPECT_EQ(poem->separateLines_PureWords.size(), poem->separateLines_WithPuncs.size());
     for (const auto& line : poem->separateLines_WithPY)
-      for (const auto& note : Notes(line)) EXPECT_EQ(syllables.count(note), 1u) << engine::ToUtf8(note);
+      for (const auto& note : Notes(line))
+        EXPECT_EQ(syllables.count(note), 1u) << engine::ToUtf8(note);
     EXPECT_FALSE(Facade().GetPoetryThoughtText(title).empty());
     EXPECT_FALSE(Facade().GetPoetryLinesPosByIdx(title).empty());
     auto clips = Facade().GetAllPoetryClipsByTitle(title, true, UserType::CurrentLink);
@@ -204,10 +207,9 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   ASSERT_TRUE(Facade().GetAudioBySO(13, 12));
   EXPECT_FALSE(Facade().GetAudioBySO(14, 0)) << "14 groups";
   const std::pair<int, int> used[] = {
-      {0, 1},   {0, 3},  {0, 4},  {0, 15}, {0, 22},  {0, 23},  {0, 24}, {0, 26}, {0, 28},
-      {0, 29},  {1, 0},  {1, 2},  {2, 4},  {4, 13},  {12, 1},  {12, 5}, {12, 8}, {12, 9},
-      {13, 6},  {13, 12}, {0, 5}, {0, 13}, {11, 17}, {11, 18}, {13, 8}, {9, 0},  {9, 1},
-      {3, 23},
+      {0, 1}, {0, 3},  {0, 4},   {0, 15},  {0, 22}, {0, 23}, {0, 24}, {0, 26}, {0, 28}, {0, 29},
+      {1, 0}, {1, 2},  {2, 4},   {4, 13},  {12, 1}, {12, 5}, {12, 8}, {12, 9}, {13, 6}, {13, 12},
+      {0, 5}, {0, 13}, {11, 17}, {11, 18}, {13, 8}, {9, 0},  {9, 1},  {3, 23},
   };
   for (auto [g, i] : used) EXPECT_TRUE(Facade().GetAudioBySO(g, i)) << g << "," << i;
 }

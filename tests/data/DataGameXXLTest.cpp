@@ -57,7 +57,8 @@ TEST_F(DataGameXXLTest, GroupsByNumberAndByColourWord) {
   EXPECT_EQ(NameOf(xxl->GetSpriteFromFruitColorGroup(5, 0)), "黄0");
   EXPECT_EQ(NameOf(xxl->GetSpriteFromFruitColorGroup(6, 0)), "(none)");
   EXPECT_EQ(NameOf(xxl->GetSpriteFromFruitColorGroup(-1, 0)), "(none)");
-  EXPECT_EQ(NameOf(xxl->GetSpriteFromFruitColorGroup(4, 9)), "(none)") << "read out of range before";
+  EXPECT_EQ(NameOf(xxl->GetSpriteFromFruitColorGroup(4, 9)), "(none)")
+      << "read out of range before";
   EXPECT_EQ(xxl->GetListByIndex(3).size(), 2u);
   auto none = xxl->GetListByIndex(6);
   EXPECT_TRUE(none.empty()) << "a new list of no group";

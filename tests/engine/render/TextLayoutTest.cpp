@@ -50,7 +50,8 @@ TEST_F(TextLayoutTest, EachFontNameDrawsItsCharactersWithFallback) {
       {"pinyin font draws tone marks", "Mulish_Pinyin_Fixed_SDF", U'ǎ', "DejaVu"},
       {"pinyin font falls back for hanzi", "Mulish_Pinyin_Fixed_SDF", U'好', "ukai"},
       {"Heiti draws hanzi", "FangZheng_Heiti_SDF", U'你', "wqy"},
-      {"Heiti's blank caron vowel falls back to a sans face", "FangZheng_Heiti_SDF", U'ǎ', "DejaVu"},
+      {"Heiti's blank caron vowel falls back to a sans face", "FangZheng_Heiti_SDF", U'ǎ',
+       "DejaVu"},
       {"Heiti's blank ǚ falls back to a sans face", "FangZheng_Heiti_SDF", U'ǚ', "DejaVu"},
       {"Heiti keeps a plain vowel", "FangZheng_Heiti_SDF", U'a', "wqy"},
       {"unknown name means the default", "NoSuchFont", U'你', "ukai"},
@@ -85,11 +86,13 @@ TEST_F(TextLayoutTest, AFontsOwnFallbackWinsOverTheTablesAndKeepsOnlyKnownNames)
       "Hei": {"files": ["/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"],
               "fallback": ["NoSuchFont", "Sans"]},
       "Kai": {"files": ["/usr/share/fonts/truetype/arphic/ukai.ttc"]}},
-    "fallback": ["Kai", "Sans"]})"), "/", error))
+    "fallback": ["Kai", "Sans"]})"),
+                            "/", error))
       << error;
   FontFace* hei = lib.FaceFor(U'ǚ', "Hei", 32, false);
   ASSERT_TRUE(hei);
-  EXPECT_NE(hei->File().find("DejaVu"), std::string::npos) << "its own order, the unknown name skipped";
+  EXPECT_NE(hei->File().find("DejaVu"), std::string::npos)
+      << "its own order, the unknown name skipped";
   FontFace* sans = lib.FaceFor(U'好', "Sans", 32, false);
   ASSERT_TRUE(sans);
   EXPECT_NE(sans->File().find("ukai"), std::string::npos) << "no order of its own: the table's";
