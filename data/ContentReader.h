@@ -41,9 +41,7 @@ class ContentReader;
 
 // A record nested in a content asset lists its fields with Describe.
 template <class T>
-concept ContentRecord = requires(T& t, ContentReader& r) {
-  t.Describe(r);
-};
+concept ContentRecord = requires(T& t, ContentReader& r) { t.Describe(r); };
 
 // An enumeration read by name: ContentEnumNames<E>::Of(name) gives the value.
 template <class E>
@@ -104,7 +102,7 @@ class ContentReader {
   }
 
   template <class T>
-  requires ContentRecord<T>
+    requires ContentRecord<T>
   bool Read(const nlohmann::json& j, T& out, const std::string& at) {
     ContentReader nested(j, at, error_, record_);
     out.Describe(nested);
@@ -112,7 +110,7 @@ class ContentReader {
   }
 
   template <class E>
-  requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
   bool Read(const nlohmann::json& j, E& out, const std::string& at) {
     if (!j.is_string()) return Fail(at, "expected the name of a value");
     std::optional<E> value = ContentEnumNames<E>::Of(j.get<std::string>());

@@ -25,9 +25,7 @@ std::string_view TextAsset::Utf8() const {
   return v;
 }
 
-std::u16string TextAsset::Text() const {
-  return ToUtf16(Utf8());
-}
+std::u16string TextAsset::Text() const { return ToUtf16(Utf8()); }
 
 std::shared_ptr<TextAsset> AssetTraits<TextAsset>::Load(const fs::path& file, std::string& error) {
   std::ifstream in(file, std::ios::binary);

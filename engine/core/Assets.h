@@ -20,7 +20,7 @@ class Asset {
  public:
   virtual ~Asset() = default;
   const std::string& Path() const { return path_; }  // content path without extension
-  std::u16string Name() const;                       // last path segment
+  std::u16string Name() const;                      // last path segment
   const std::filesystem::path& File() const { return file_; }
   // True once the cache let go of it (Unload, UnloadUnused): holders still have a valid asset,
   // but the next Load reads a fresh one, so a holder that caches by path should load again.
@@ -68,7 +68,7 @@ struct AssetTraits<TextAsset> {
 
 // Data assets: "NAME.asset.json" or "NAME.json".
 template <class T>
-requires std::is_base_of_v<DataAsset, T>
+  requires std::is_base_of_v<DataAsset, T>
 struct AssetTraits<T> {
   static std::vector<std::string> Extensions() { return {".asset.json", ".json"}; }
   static std::shared_ptr<T> Load(const std::filesystem::path& file, std::string& error);
@@ -101,8 +101,7 @@ class Assets {
   // True when `path` stays inside the root (relative, no ".." segment, no drive or root).
   static bool IsSafePath(std::string_view path);
   // The file for `path` with the first of `extensions` that exists, or empty.
-  std::filesystem::path Resolve(std::string_view path,
-                                const std::vector<std::string>& extensions) const;
+  std::filesystem::path Resolve(std::string_view path, const std::vector<std::string>& extensions) const;
   bool Exists(std::string_view path, const std::vector<std::string>& extensions) const {
     return !Resolve(path, extensions).empty();
   }
@@ -126,8 +125,8 @@ class Assets {
 // ---- implementation of the templates ----
 
 template <class T>
-requires std::is_base_of_v<DataAsset, T> std::shared_ptr<T> AssetTraits<T>::Load(
-    const std::filesystem::path& file, std::string& error) {
+  requires std::is_base_of_v<DataAsset, T>
+std::shared_ptr<T> AssetTraits<T>::Load(const std::filesystem::path& file, std::string& error) {
   nlohmann::json json;
   if (!ReadJsonFile(file, json, error)) return nullptr;
   std::shared_ptr<T> asset;
