@@ -5,9 +5,10 @@
 //                      simplified for the poems
 //   pinyin-pro         every reading checked against it; sentence and poem pinyin; its syllables
 //   chinese-poetry     the poems it holds
-// Run once (npm ci && node make-content.mjs), then scripts/make-audio.sh --list
-// tools/content/audio-clips.txt voices the clips it lists. The output is committed; the app never
-// runs this. Fails loudly when the data disagree with the hand-written lists.
+// Run once (npm ci && node make-content.mjs), then OGG_RATE=11025 OGG_QUALITY=-1
+// scripts/make-audio.sh --list tools/content/audio-clips.txt voices the clips it lists. The
+// output is committed; the app never runs this. Fails loudly when the data disagree with the
+// hand-written lists.
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
