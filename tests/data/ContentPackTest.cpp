@@ -72,6 +72,15 @@ TEST_F(ContentPackTest, EveryFileLoads) {
     } else if (rel.ends_with(".mixer.json")) {
       EXPECT_TRUE(engine.Assets().Load<engine::AudioMixer>(Stem(rel, ".mixer.json")));
     } else if (rel.ends_with(".json")) {
+      // Records of the content layer name their type; templates, animations and sprite settings
+      // of the engine have their own tests.
+      nlohmann::json j;
+      std::string error;
+      ASSERT_TRUE(engine::ReadJsonFile(entry.path(), j, error)) << error;
+      const auto names = ContentAsset::TypeNames();
+      if (!j.is_object() || !j.contains("type") || !j["type"].is_string() ||
+          std::find(names.begin(), names.end(), j["type"].get<std::string>()) == names.end())
+        continue;
       EXPECT_TRUE(engine.Assets().Load<ContentAsset>(Stem(rel, ".json")));
       ++records;
     } else if (rel.ends_with(".ogg")) {
