@@ -64,7 +64,10 @@ TEST(ContentDemo, QueriesSoundsEvictionAndTheStrokeSheet) {
       out.find("[ContentDemo] 天 poem lines: 曲{qū}项{xiàng}向{xiàng}天{tiān}歌{gē}。@ 咏鹅=1"),
       std::string::npos);
   EXPECT_NE(out.find("[ContentDemo] 日 milestone: 杭州"), std::string::npos);
-  EXPECT_NE(out.find("[ContentDemo] PlayAudioBySO(0, 4): 0.3"), std::string::npos);
+  std::smatch sound;
+  ASSERT_TRUE(std::regex_search(out, sound, std::regex(R"(PlayAudioBySO\(0, 4\): ([0-9.]+) s)")))
+      << out;
+  EXPECT_NEAR(std::stof(sound[1]), 0.3f, 0.01f) << "the right-answer sound's length";
   EXPECT_NE(out.find("[ContentDemo] PlaySingleWordAudio(天): playing True"), std::string::npos);
 
   std::smatch owned;
