@@ -20,7 +20,7 @@ class Asset {
  public:
   virtual ~Asset() = default;
   const std::string& Path() const { return path_; }  // content path without extension
-  std::u16string Name() const;                      // last path segment
+  std::u16string Name() const;                       // last path segment
   const std::filesystem::path& File() const { return file_; }
 
  private:
@@ -48,6 +48,9 @@ class DataAsset : public Asset {
   virtual bool ReadJson(const nlohmann::json& json, std::string& error) = 0;
 };
 
+// Parses a JSON file; on failure returns false and fills `error` with the reason and position.
+bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error);
+
 template <class T>
 struct AssetTraits;
 
@@ -61,14 +64,18 @@ struct AssetTraits<TextAsset> {
 
 // Data assets: "NAME.asset.json" or "NAME.json".
 template <class T>
-  requires std::is_base_of_v<DataAsset, T>
+requires std::is_base_of_v<DataAsset, T>
 struct AssetTraits<T> {
   static std::vector<std::string> Extensions() { return {".asset.json", ".json"}; }
-  static std::shared_ptr<T> Load(const std::filesystem::path& file, std::string& error);
+  // Defined in the class: clang rejects an out-of-line member of a constrained specialisation.
+  static std::shared_ptr<T> Load(const std::filesystem::path& file, std::string& error) {
+    nlohmann::json json;
+    if (!ReadJsonFile(file, json, error)) return nullptr;
+    auto asset = std::make_shared<T>();
+    if (!asset->ReadJson(json, error)) return nullptr;
+    return asset;
+  }
 };
-
-// Parses a JSON file; on failure returns false and fills `error` with the reason and position.
-bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error);
 
 class Assets {
  public:
@@ -94,7 +101,8 @@ class Assets {
   // True when `path` stays inside the root (relative, no ".." segment, no drive or root).
   static bool IsSafePath(std::string_view path);
   // The file for `path` with the first of `extensions` that exists, or empty.
-  std::filesystem::path Resolve(std::string_view path, const std::vector<std::string>& extensions) const;
+  std::filesystem::path Resolve(std::string_view path,
+                                const std::vector<std::string>& extensions) const;
   bool Exists(std::string_view path, const std::vector<std::string>& extensions) const {
     return !Resolve(path, extensions).empty();
   }
@@ -116,16 +124,6 @@ class Assets {
 };
 
 // ---- implementation of the templates ----
-
-template <class T>
-  requires std::is_base_of_v<DataAsset, T>
-std::shared_ptr<T> AssetTraits<T>::Load(const std::filesystem::path& file, std::string& error) {
-  nlohmann::json json;
-  if (!ReadJsonFile(file, json, error)) return nullptr;
-  auto asset = std::make_shared<T>();
-  if (!asset->ReadJson(json, error)) return nullptr;
-  return asset;
-}
 
 template <class T>
 std::shared_ptr<T> Assets::Load(std::string_view path) {

@@ -109,6 +109,10 @@ bool FieldTraits<Color>::Read(const nlohmann::json& j, Color& o, RefContext&) {
   return true;
 }
 
+GameObject* AsGameObject(Object* o) {
+  return dynamic_cast<GameObject*>(o);
+}
+
 Object* ResolveRefId(const nlohmann::json& id, RefContext& ctx, bool& ok) {
   ok = id.is_number_integer();
   if (!ok) {
@@ -127,5 +131,7 @@ Object* ResolveRefId(const nlohmann::json& id, RefContext& ctx, bool& ok) {
 }  // namespace engine
 
 namespace engine {
-std::unique_ptr<Component> ComponentType::Create() const { return factory_(); }
+std::unique_ptr<Component> ComponentType::Create() const {
+  return factory_();
+}
 }  // namespace engine

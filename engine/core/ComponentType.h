@@ -89,6 +89,8 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
 };
 
 Object* ResolveRefId(const nlohmann::json& j, RefContext& ctx, bool& ok);
+// `o` as a game object, or null (GameObject is incomplete here).
+GameObject* AsGameObject(Object* o);
 template <class U>
 U* FirstComponent(GameObject* g);  // defined in GameObject.h
 
@@ -115,7 +117,8 @@ struct FieldTraits<Ref<U>> {
   static void Remap(Ref<U>& r, RefContext&) {
     // Objects of the tree being copied carry their copy for the duration of the copy.
     Object* o = r.Lifeline_() ? r.Lifeline_()->object : nullptr;
-    if (o && o->cloneTarget_) r.Reset(static_cast<U*>(static_cast<Object*>(dynamic_cast<U*>(o->cloneTarget_))));
+    if (o && o->cloneTarget_)
+      r.Reset(static_cast<U*>(static_cast<Object*>(dynamic_cast<U*>(o->cloneTarget_))));
   }
   static U* Pick(Object* o);
 };
@@ -181,7 +184,9 @@ class FieldList {
 };
 
 template <class T>
-concept Describable = requires(FieldList<T>& f) { T::Describe(f); };
+concept Describable = requires(FieldList<T>& f) {
+  T::Describe(f);
+};
 
 class ComponentType {
  public:
@@ -249,7 +254,7 @@ U* FieldTraits<Ref<U>>::Pick(Object* o) {
   if (auto* u = dynamic_cast<U*>(o)) return u;
   // An object id given for a component field means that object's first component of the type.
   if constexpr (!std::is_same_v<U, GameObject>) {
-    if (auto* g = dynamic_cast<GameObject*>(o)) return FirstComponent<U>(g);
+    if (GameObject* g = AsGameObject(o)) return FirstComponent<U>(g);
   }
   return nullptr;
 }
