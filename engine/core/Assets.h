@@ -2,7 +2,8 @@
 // Read-only content loaded by path without extension from the content root ("SO/总课程" finds
 // "SO/总课程.json"). Each asset type says which file endings it reads (AssetTraits<T>). Loaded
 // assets stay cached until Unload() or UnloadUnused() releases what nothing else holds.
-// Paths are confined to the content root: ".." segments and absolute paths are refused.
+// Paths are confined to the content root: ".." segments and absolute paths are refused, and so is a
+// file whose real path (symbolic links followed) lies outside the root.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -48,7 +49,18 @@ class DataAsset : public Asset {
   virtual bool ReadJson(const nlohmann::json& json, std::string& error) = 0;
 };
 
-// Parses a JSON file; on failure returns false and fills `error` with the reason and position.
+// Content files are bounded: a file larger than this, or JSON nested deeper than kMaxJsonDepth, is
+// refused with an error (a fuzzed file never exhausts the memory or the stack).
+inline constexpr size_t kMaxContentFileBytes = 64u << 20;
+inline constexpr int kMaxJsonDepth = 1024;
+
+// Reads a whole file into `out` (at most `limit` bytes); on failure fills `error`.
+bool ReadFileBytes(const std::filesystem::path& file, std::string& out, std::string& error,
+                   size_t limit = kMaxContentFileBytes);
+// Parses JSON text after checking its nesting depth; on failure fills `error` with the reason and
+// position.
+bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& error);
+// Reads a JSON file into a buffer and parses it (ReadFileBytes, then ParseJsonText).
 bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error);
 
 template <class T>
@@ -79,7 +91,10 @@ struct AssetTraits<T> {
 
 class Assets {
  public:
-  void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+  void SetRoot(std::filesystem::path root) {
+    root_ = std::move(root);
+    realRoot_.clear();
+  }
   const std::filesystem::path& Root() const { return root_; }
 
   // One asset, or null (logged) when no file of the type's endings is at `path`.
@@ -100,9 +115,15 @@ class Assets {
 
   // True when `path` stays inside the root (relative, no ".." segment, no drive or root).
   static bool IsSafePath(std::string_view path);
-  // The file for `path` with the first of `extensions` that exists, or empty.
+  // The file for `path` with the first of `extensions` that exists, or empty. A file whose real
+  // path leaves the content root is refused (logged) and gives empty.
   std::filesystem::path Resolve(std::string_view path,
                                 const std::vector<std::string>& extensions) const;
+  // True when `file`'s real path (links followed) lies inside the content root's real path.
+  bool IsInsideRoot(const std::filesystem::path& file) const;
+  // While an asset loader runs on this thread: true when `file` (a picture a sheet names, say)
+  // lies inside the root of the load; false with `error` set otherwise. Outside a load: true.
+  static bool ConfinedToLoadingRoot(const std::filesystem::path& file, std::string& error);
   bool Exists(std::string_view path, const std::vector<std::string>& extensions) const {
     return !Resolve(path, extensions).empty();
   }
@@ -116,10 +137,19 @@ class Assets {
                                                 const std::vector<std::string>& extensions,
                                                 std::vector<std::string>& contentPaths) const;
   static void LogRefused(std::string_view path);
+  void LogOutside(std::string_view path, const std::filesystem::path& file) const;
+  const std::filesystem::path& RealRoot() const;
+  // Marks the assets whose loader runs on this thread (for ConfinedToLoadingRoot).
+  struct LoadingScope {
+    explicit LoadingScope(const Assets& assets);
+    ~LoadingScope();
+    const Assets* previous;
+  };
   static void LogMissing(std::string_view path, const char* type);
   static void LogFailed(const std::filesystem::path& file, const std::string& error);
 
   std::filesystem::path root_ = "content";
+  mutable std::filesystem::path realRoot_;  // canonical root, found on first use
   std::map<Key, std::shared_ptr<Asset>> cache_;
 };
 
@@ -139,7 +169,11 @@ std::shared_ptr<T> Assets::Load(std::string_view path) {
     return nullptr;
   }
   std::string error;
-  std::shared_ptr<T> asset = AssetTraits<T>::Load(file, error);
+  std::shared_ptr<T> asset;
+  {
+    LoadingScope scope(*this);
+    asset = AssetTraits<T>::Load(file, error);
+  }
   if (!asset) {
     LogFailed(file, error);
     return nullptr;
