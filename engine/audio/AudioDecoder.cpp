@@ -45,7 +45,40 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeBytes(std::string_view bytes, std
   return DecodeWithMixer(bytes, error);
 }
 
-std::shared_ptr<AudioClip> AudioDecoder::DecodeWav(std::string_view bytes, std::string& error) {
+namespace {
+
+uint32_t ReadLe32(const std::string& s, size_t at) {
+  return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 |
+         uint32_t(uint8_t(s[at + 2])) << 16 | uint32_t(uint8_t(s[at + 3])) << 24;
+}
+
+void WriteLe32(std::string& s, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) s[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+// SDL allocates what a chunk header declares before it reads: a chunk (or the RIFF header) that
+// declares more than the file holds is cut to what is there, so a cut-off file still reads as far
+// as it goes and a forged length never reaches the allocator.
+std::string BoundedWavChunks(std::string_view bytes) {
+  std::string s(bytes);
+  if (ReadLe32(s, 4) > s.size() - 8) WriteLe32(s, 4, uint32_t(s.size() - 8));
+  size_t at = 12;
+  while (at + 8 <= s.size()) {
+    size_t avail = s.size() - (at + 8);
+    size_t length = ReadLe32(s, at + 4);
+    if (length > avail) {
+      length = avail;
+      WriteLe32(s, at + 4, uint32_t(length));
+    }
+    at += 8 + length + (length & 1);
+  }
+  return s;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioDecoder::DecodeWav(std::string_view original, std::string& error) {
+  std::string bytes = BoundedWavChunks(original);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
