@@ -96,7 +96,7 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeWav(std::string_view original, st
     return nullptr;
   }
   std::vector<Uint8> work(size_t(length) * std::max(1, cvt.len_mult));
-  std::memcpy(work.data(), buffer, length);
+  if (length > 0) std::memcpy(work.data(), buffer, length);
   SDL_FreeWAV(buffer);
   size_t outBytes = length;
   if (built == 1) {
@@ -109,7 +109,7 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeWav(std::string_view original, st
     outBytes = size_t(cvt.len_cvt);
   }
   std::vector<float> samples(outBytes / sizeof(float));
-  std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
+  if (!samples.empty()) std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
   // A torn last frame (a cut-off file) is dropped rather than refused.
   samples.resize(samples.size() - samples.size() % wavFormat.channels);
   auto clip = std::make_shared<AudioClip>();
@@ -134,7 +134,7 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeWithMixer(std::string_view bytes,
     return nullptr;
   }
   std::vector<float> samples(chunk->alen / sizeof(float));
-  std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(float));
+  if (!samples.empty()) std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(float));
   Mix_FreeChunk(chunk);
   samples.resize(samples.size() - samples.size() % SdlAudio::kChannels);
   auto clip = std::make_shared<AudioClip>();

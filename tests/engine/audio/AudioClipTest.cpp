@@ -141,6 +141,17 @@ TEST_F(AudioClipTest, ForgedChunkLengthsReadOnlyWhatTheFileHolds) {
   EXPECT_FALSE(error.empty());
 }
 
+// Inputs the fuzzer found; each once read or copied memory it should not have.
+TEST_F(AudioClipTest, FuzzedFilesGiveNullWithAReason) {
+  for (const char* name : {"ogg-of-no-samples.ogg"}) {
+    SCOPED_TRACE(name);
+    std::string error;
+    EXPECT_FALSE(AudioDecoder::DecodeFile(
+        std::string(ZUVO_SOURCE_DIR "/tests/fixtures/fuzz/") + name, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
 TEST_F(AudioClipTest, MissingAndBrokenFilesAreLoggedOnce) {
   EXPECT_FALSE(engine.Assets().Load<AudioClip>("音频/没有"));
   EXPECT_FALSE(engine.Assets().Load<AudioClip>("broken"));
