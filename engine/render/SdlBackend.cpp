@@ -211,6 +211,15 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
   drawCalls_ = calls;
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (kind_ == BackendKind::Software) SDL_RenderFlush(renderer_);
+  if (kind_ == BackendKind::OffscreenGl) FinishGlFrame();
+}
+
+void SdlBackend::FinishGlFrame() {
+  // Nothing presents an offscreen frame, so nothing ends it: without a flush llvmpipe keeps
+  // queueing every frame's commands and the process grows without bound.
+  SDL_RenderFlush(renderer_);
+  if (!glFlush_) glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  if (glFlush_) glFlush_();
 }
 
 void SdlBackend::Present() {

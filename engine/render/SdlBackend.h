@@ -44,6 +44,7 @@ class SdlBackend : public RenderBackend {
   SdlBackend() = default;
   SDL_Texture* TextureFor(const Bitmap* bitmap);
   void DropDeadTextures();
+  void FinishGlFrame();
 
   struct Entry {
     std::weak_ptr<const Bitmap> bitmap;
@@ -57,6 +58,7 @@ class SdlBackend : public RenderBackend {
   std::string rendererName_;
   std::unordered_map<uint64_t, Entry> textures_;
   uint64_t frames_ = 0;
+  void (*glFlush_)() = nullptr;
 };
 
 }  // namespace engine
