@@ -83,7 +83,9 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeWav(std::string_view original, st
   SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
+  bool loaded = SDL_LoadWAV_RW(rw, 0, &wavFormat, &buffer, &length) != nullptr;
+  SDL_RWclose(rw);
+  if (!loaded) {
     error = std::string("not a readable WAV: ") + SDL_GetError();
     return nullptr;
   }
@@ -128,7 +130,9 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeWithMixer(std::string_view bytes,
     return nullptr;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  // Closed here, not by the loader: SDL_mixer leaves the stream open on some failed reads.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+  SDL_RWclose(rw);
   if (!chunk) {
     error = std::string("cannot decode: ") + Mix_GetError();
     return nullptr;

@@ -143,7 +143,7 @@ TEST_F(AudioClipTest, ForgedChunkLengthsReadOnlyWhatTheFileHolds) {
 
 // Inputs the fuzzer found; each once read or copied memory it should not have.
 TEST_F(AudioClipTest, FuzzedFilesGiveNullWithAReason) {
-  for (const char* name : {"ogg-of-no-samples.ogg"}) {
+  for (const char* name : {"ogg-of-no-samples.ogg", "short-not-audio.bin"}) {
     SCOPED_TRACE(name);
     std::string error;
     EXPECT_FALSE(AudioDecoder::DecodeFile(
