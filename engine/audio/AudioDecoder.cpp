@@ -42,6 +42,17 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeBytes(std::string_view bytes, std
   }
   if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE")
     return DecodeWav(bytes, error);
+  // SDL reads a WAV without its RIFF header too; its chunks are held to the file the same way.
+  if (bytes.substr(0, 4) == "WAVE") return DecodeWav(bytes, error);
+  // The mixer's whole-file loaders (AIFF, VOC) allocate what a header declares: only the stream
+  // formats of clips (Ogg Vorbis, MP3) go to it.
+  bool ogg = bytes.substr(0, 4) == "OggS";
+  bool mp3 = bytes.substr(0, 3) == "ID3" ||
+             (bytes.size() >= 2 && uint8_t(bytes[0]) == 0xFF && (uint8_t(bytes[1]) & 0xE0) == 0xE0);
+  if (!ogg && !mp3) {
+    error = "not a WAV, Ogg Vorbis or MP3 file";
+    return nullptr;
+  }
   return DecodeWithMixer(bytes, error);
 }
 
@@ -61,8 +72,11 @@ void WriteLe32(std::string& s, size_t at, uint32_t v) {
 // as it goes and a forged length never reaches the allocator.
 std::string BoundedWavChunks(std::string_view bytes) {
   std::string s(bytes);
-  if (ReadLe32(s, 4) > s.size() - 8) WriteLe32(s, 4, uint32_t(s.size() - 8));
-  size_t at = 12;
+  size_t at = 4;  // a WAV without its RIFF header: chunks follow "WAVE"
+  if (s.substr(0, 4) == "RIFF") {
+    if (ReadLe32(s, 4) > s.size() - 8) WriteLe32(s, 4, uint32_t(s.size() - 8));
+    at = 12;
+  }
   while (at + 8 <= s.size()) {
     size_t avail = s.size() - (at + 8);
     size_t length = ReadLe32(s, at + 4);

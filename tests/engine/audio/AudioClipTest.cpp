@@ -141,14 +141,27 @@ TEST_F(AudioClipTest, ForgedChunkLengthsReadOnlyWhatTheFileHolds) {
   EXPECT_FALSE(error.empty());
 }
 
-// Inputs the fuzzer found; each once read or copied memory it should not have.
-TEST_F(AudioClipTest, FuzzedFilesGiveNullWithAReason) {
-  for (const char* name : {"ogg-of-no-samples.ogg", "short-not-audio.bin"}) {
-    SCOPED_TRACE(name);
+// Inputs the fuzzer found; each once read or copied memory it should not have, leaked, or asked
+// for gigabytes.
+TEST_F(AudioClipTest, FuzzedFilesReadOnlyWhatTheyHold) {
+  struct Row {
+    const char* file;
+    bool loads;
+  };
+  const Row rows[] = {
+      {"ogg-of-no-samples.ogg", false},
+      {"short-not-audio.bin", false},
+      {"wave-without-riff-huge-data.wav", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
     std::string error;
-    EXPECT_FALSE(AudioDecoder::DecodeFile(
-        std::string(ZUVO_SOURCE_DIR "/tests/fixtures/fuzz/") + name, error));
-    EXPECT_FALSE(error.empty());
+    auto clip = AudioDecoder::DecodeFile(
+        std::string(ZUVO_SOURCE_DIR "/tests/fixtures/fuzz/") + row.file, error);
+    EXPECT_EQ(clip != nullptr, row.loads) << error;
+    if (!row.loads) {
+      EXPECT_FALSE(error.empty());
+    }
   }
 }
 
