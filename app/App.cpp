@@ -31,9 +31,13 @@ std::string DefaultDataDir() {
 
 App::App(AppOptions options) : options_(std::move(options)) {}
 
-App::~App() { Shutdown(); }
+App::~App() {
+  Shutdown();
+}
 
-void App::RequestStop() { g_stop = true; }
+void App::RequestStop() {
+  g_stop = true;
+}
 
 bool App::Boot() {
   engine_ = std::make_unique<engine::Engine>();
@@ -63,6 +67,8 @@ bool App::Boot() {
   // The course's scene loads go through the facade's per-scene clean-up.
   pinyinHost_->seams.MyLoadScene = [](std::u16string_view name) { HZuvo::Me().MyLoadScene(name); };
   engine_->Scenes().RegisterScenesInContent();
+  // A window's frames never wait for an asynchronous scene parse; headless runs stay repeatable.
+  if (!options_.headless) engine_->Scenes().SetFramesWaitForParsing(false);
   std::string scene = options_.scene.empty() ? kStartScene : options_.scene;
   engine::Log::Info("[App] starting with scene " + scene + " (content " + content.string() +
                     ", data " + data + ")");
@@ -111,7 +117,7 @@ int App::Run() {
 void App::Shutdown() {
   if (!engine_) return;
   engine_->Quit();
-  pinyinHost_.reset();  // it leaves the engine's frame hooks: before the engine goes
+  pinyinHost_.reset();           // it leaves the engine's frame hooks: before the engine goes
   engine::Display::Uninstall();  // writes the last screenshot while the scene still exists
   engine_.reset();
   prefs_.Flush();

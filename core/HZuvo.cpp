@@ -12,6 +12,7 @@
 #include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FunctionName.h"
 #include "engine/core/Prototype.h"
 #include "services/DashboardMono.h"
 #include "services/GCMono.h"
@@ -29,13 +30,9 @@ std::unique_ptr<HZuvo>& Instance() {
 // "zuvo::Demo::Run(int)" -> "Run"; lambdas report their enclosing function.
 std::string MemberName(const char* function) {
   std::string_view f(function ? function : "");
-  size_t paren = f.find('(');
-  std::string_view head = f.substr(0, paren);
-  if (size_t space = head.rfind(' '); space != std::string_view::npos)
-    head = head.substr(space + 1);
-  if (size_t colons = head.rfind("::"); colons != std::string_view::npos)
-    head = head.substr(colons + 2);
-  return std::string(head.empty() ? f : head);
+  std::string head = engine::QualifiedFunctionName(f);
+  if (size_t colons = head.rfind("::"); colons != std::string::npos) head = head.substr(colons + 2);
+  return head.empty() ? std::string(f) : head;
 }
 
 // Round half to even, whatever the floating-point rounding mode.

@@ -8,6 +8,7 @@
 #include "core/IErrorMonitoring.h"
 #include "core/LocalClock.h"
 #include "data/HPrefs.h"
+#include "engine/core/FunctionName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Utf.h"
 
@@ -19,14 +20,11 @@ constexpr size_t kExceptionRecordLines = 150;
 
 // "void zuvo::A::B(int)" -> ("zuvo::A", "B").
 std::pair<std::string, std::string> TypeAndMethod(const char* function) {
-  std::string_view f(function ? function : "");
-  std::string_view head = f.substr(0, f.find('('));
-  if (size_t space = head.rfind(' '); space != std::string_view::npos)
-    head = head.substr(space + 1);
+  std::string head = engine::QualifiedFunctionName(function ? function : "");
   if (head.empty()) return {"Unknown", "Unknown"};
   size_t colons = head.rfind("::");
-  if (colons == std::string_view::npos) return {"Unknown", std::string(head)};
-  return {std::string(head.substr(0, colons)), std::string(head.substr(colons + 2))};
+  if (colons == std::string::npos) return {"Unknown", head};
+  return {head.substr(0, colons), head.substr(colons + 2)};
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FunctionName.h"
 #include "engine/core/Log.h"
 #include "engine/render/DeviceServices.h"
 #include "engine/render/input/Input.h"
@@ -104,12 +105,9 @@ void ClickOnRelease(const GameObject* g) {
 
 // "zuvo::Demo::Run(int)" -> "Run".
 std::string MemberName(std::string_view f) {
-  std::string_view head = f.substr(0, f.find('('));
-  if (size_t space = head.rfind(' '); space != std::string_view::npos)
-    head = head.substr(space + 1);
-  if (size_t colons = head.rfind("::"); colons != std::string_view::npos)
-    head = head.substr(colons + 2);
-  return std::string(head.empty() ? f : head);
+  std::string head = engine::QualifiedFunctionName(f);
+  if (size_t colons = head.rfind("::"); colons != std::string::npos) head = head.substr(colons + 2);
+  return head.empty() ? std::string(f) : head;
 }
 
 engine::TaskHandle StartTrackedOn(engine::Component* me, engine::Task routine,

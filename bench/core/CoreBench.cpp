@@ -78,18 +78,20 @@ nlohmann::json MakeTemplate() {
     int groupId = id++;
     nlohmann::json group = {{"name", "组"}, {"id", groupId}, {"children", nlohmann::json::array()}};
     for (int c = 0; c < 21; ++c) {
-      group["children"].push_back(
-          {{"name", "子物体"},
-           {"id", id++},
-           {"position", {c, g, 0}},
-           {"components",
-            {{{"type", "Spinner"}, {"speed", 2}}, {{"type", "Linker"}, {"target", {{"ref", groupId}}}}}}});
+      group["children"].push_back({{"name", "子物体"},
+                                   {"id", id++},
+                                   {"position", {c, g, 0}},
+                                   {"components",
+                                    {{{"type", "Spinner"}, {"speed", 2}},
+                                     {{"type", "Linker"}, {"target", {{"ref", groupId}}}}}}});
     }
     root["children"].push_back(group);
   }
   return root;  // 1 + 9 * 22 = 199 objects, plus the copy's root: about 200
 }
 
+// Both sides copy and destroy in the timed loop (a pause inside a sub-microsecond loop costs more
+// than the baseline itself).
 void BM_Instantiate_Engine(benchmark::State& state) {
   engine::Log::SetEchoToStdout(false);
   engine::Engine e;
@@ -100,10 +102,8 @@ void BM_Instantiate_Engine(benchmark::State& state) {
   for (auto _ : state) {
     engine::GameObject* copy = engine::Instantiate(proto->Root());
     benchmark::DoNotOptimize(copy);
-    state.PauseTiming();
     engine::DestroyImmediate(copy);
     e.Step(0);  // a real frame would start (and so forget) the new components
-    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_Instantiate_Engine);
@@ -119,12 +119,36 @@ void BM_Instantiate_Baseline(benchmark::State& state) {
     std::vector<baseline::FlatNode> copy;
     baseline::CopyTree(tree, copy);
     benchmark::DoNotOptimize(copy.data());
-    state.PauseTiming();
-    copy.clear();
-    state.ResumeTiming();
-  }
+  }  // the copy is freed in the loop too
 }
 BENCHMARK(BM_Instantiate_Baseline);
+
+// The scheduler's cost follows the tasks due: 2,000 tasks waiting far ahead beside 50 due every
+// frame, against the same 50 alone.
+void TaskFrames(benchmark::State& state, int idle) {
+  engine::Log::SetEchoToStdout(false);
+  engine::Engine e;
+  auto* host = engine::GameObject::Create(u"host")->AddComponent<bench::Spinner>();
+  int ticks = 0;
+  for (int i = 0; i < idle; ++i) host->StartCoroutine(bench::Ticker(1e9, &ticks));
+  for (int i = 0; i < 50; ++i) host->StartCoroutine(bench::Ticker(0, &ticks));
+  e.Step(kFrame);
+  ticks = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    e.Step(kFrame);
+    ++frames;
+  }
+  state.counters["tasks_due_per_frame"] = static_cast<double>(ticks) / frames;
+}
+void BM_Tasks_2000IdleAnd50Due(benchmark::State& state) {
+  TaskFrames(state, 2000);
+}
+void BM_Tasks_50Due(benchmark::State& state) {
+  TaskFrames(state, 0);
+}
+BENCHMARK(BM_Tasks_2000IdleAnd50Due);
+BENCHMARK(BM_Tasks_50Due);
 
 }  // namespace
 

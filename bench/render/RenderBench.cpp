@@ -12,6 +12,7 @@
 #include "BenchContent.h"
 #include "RawSdlFrame.h"
 #include "engine/core/Utf.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/text/LabelCache.h"
 
@@ -85,6 +86,45 @@ void BM_FrameEngineOpenGl(benchmark::State& s) {
 }
 void BM_FrameRawSdlOpenGl(benchmark::State& s) {
   RawFrame(s, true);
+}
+
+// (d) One opaque full-screen picture through the engine's software backend (no blending for an
+// opaque quad) against a raw SDL_RenderFillRect of the screen with blending off.
+void BM_OpaqueImageEngineSoftware(benchmark::State& state) {
+  std::string error;
+  auto backend = engine::SdlBackend::CreateSoftware(kWidth, kHeight, error);
+  auto picture = engine::Bitmap::Create(kWidth, kHeight);
+  if (!backend || !picture) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) picture->Row(y)[x] = 0xFF000000u | uint32_t(x * 7 + y);
+  engine::DrawList list;
+  list.AddQuad(picture.get(), 0, 0, kWidth, kHeight, 0, 0, kWidth, kHeight, {});
+  engine::Color clear = engine::Color::FromBytes(0, 0, 0);
+  backend->Render(list, clear);  // the texture is made outside the timing
+  for (auto _ : state) {
+    backend->Render(list, clear);
+    Finish(backend->Renderer());
+  }
+}
+
+void BM_OpaqueFillRawSdlSoftware(benchmark::State& state) {
+  std::string error;
+  auto backend = engine::SdlBackend::CreateSoftware(kWidth, kHeight, error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  SDL_Renderer* r = backend->Renderer();
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_Rect all{0, 0, kWidth, kHeight};
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(r, 30, 60, 90, 255);
+    SDL_RenderFillRect(r, &all);
+    Finish(r);
+  }
 }
 
 void BM_EngineCpuNullBackend(benchmark::State& state) {
@@ -167,6 +207,8 @@ BENCHMARK(BM_FrameEngineSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRawSdlSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameEngineOpenGl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRawSdlOpenGl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpaqueImageEngineSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpaqueFillRawSdlSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineCpuNullBackend)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawListFromFlatArray)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnchangedLabels100Frames)->Unit(benchmark::kMillisecond);

@@ -42,15 +42,64 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeBytes(std::string_view bytes, std
   }
   if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE")
     return DecodeWav(bytes, error);
+  // SDL reads a WAV without its RIFF header too; its chunks are held to the file the same way.
+  if (bytes.substr(0, 4) == "WAVE") return DecodeWav(bytes, error);
+  // The mixer's whole-file loaders (AIFF, VOC) allocate what a header declares: only the stream
+  // formats of clips (Ogg Vorbis, MP3) go to it.
+  bool ogg = bytes.substr(0, 4) == "OggS";
+  bool mp3 = bytes.substr(0, 3) == "ID3" ||
+             (bytes.size() >= 2 && uint8_t(bytes[0]) == 0xFF && (uint8_t(bytes[1]) & 0xE0) == 0xE0);
+  if (!ogg && !mp3) {
+    error = "not a WAV, Ogg Vorbis or MP3 file";
+    return nullptr;
+  }
   return DecodeWithMixer(bytes, error);
 }
 
-std::shared_ptr<AudioClip> AudioDecoder::DecodeWav(std::string_view bytes, std::string& error) {
+namespace {
+
+uint32_t ReadLe32(const std::string& s, size_t at) {
+  return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 |
+         uint32_t(uint8_t(s[at + 2])) << 16 | uint32_t(uint8_t(s[at + 3])) << 24;
+}
+
+void WriteLe32(std::string& s, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) s[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+// SDL allocates what a chunk header declares before it reads: a chunk (or the RIFF header) that
+// declares more than the file holds is cut to what is there, so a cut-off file still reads as far
+// as it goes and a forged length never reaches the allocator.
+std::string BoundedWavChunks(std::string_view bytes) {
+  std::string s(bytes);
+  size_t at = 4;  // a WAV without its RIFF header: chunks follow "WAVE"
+  if (s.substr(0, 4) == "RIFF") {
+    if (ReadLe32(s, 4) > s.size() - 8) WriteLe32(s, 4, uint32_t(s.size() - 8));
+    at = 12;
+  }
+  while (at + 8 <= s.size()) {
+    size_t avail = s.size() - (at + 8);
+    size_t length = ReadLe32(s, at + 4);
+    if (length > avail) {
+      length = avail;
+      WriteLe32(s, at + 4, uint32_t(length));
+    }
+    at += 8 + length + (length & 1);
+  }
+  return s;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioDecoder::DecodeWav(std::string_view original, std::string& error) {
+  std::string bytes = BoundedWavChunks(original);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
+  bool loaded = SDL_LoadWAV_RW(rw, 0, &wavFormat, &buffer, &length) != nullptr;
+  SDL_RWclose(rw);
+  if (!loaded) {
     error = std::string("not a readable WAV: ") + SDL_GetError();
     return nullptr;
   }
@@ -63,7 +112,7 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeWav(std::string_view bytes, std::
     return nullptr;
   }
   std::vector<Uint8> work(size_t(length) * std::max(1, cvt.len_mult));
-  std::memcpy(work.data(), buffer, length);
+  if (length > 0) std::memcpy(work.data(), buffer, length);
   SDL_FreeWAV(buffer);
   size_t outBytes = length;
   if (built == 1) {
@@ -76,7 +125,7 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeWav(std::string_view bytes, std::
     outBytes = size_t(cvt.len_cvt);
   }
   std::vector<float> samples(outBytes / sizeof(float));
-  std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
+  if (!samples.empty()) std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
   // A torn last frame (a cut-off file) is dropped rather than refused.
   samples.resize(samples.size() - samples.size() % wavFormat.channels);
   auto clip = std::make_shared<AudioClip>();
@@ -95,13 +144,15 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeWithMixer(std::string_view bytes,
     return nullptr;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  // Closed here, not by the loader: SDL_mixer leaves the stream open on some failed reads.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+  SDL_RWclose(rw);
   if (!chunk) {
     error = std::string("cannot decode: ") + Mix_GetError();
     return nullptr;
   }
   std::vector<float> samples(chunk->alen / sizeof(float));
-  std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(float));
+  if (!samples.empty()) std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(float));
   Mix_FreeChunk(chunk);
   samples.resize(samples.size() - samples.size() % SdlAudio::kChannels);
   auto clip = std::make_shared<AudioClip>();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 
@@ -57,6 +58,13 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const nlohmann::json& json, std
     return nullptr;
   }
   const auto& list = json["groups"];
+  // Names are checked against every earlier group: keep the count small.
+  constexpr size_t kMaxGroups = 256;
+  if (list.size() > kMaxGroups) {
+    error = "\"groups\" has " + std::to_string(list.size()) + " entries, more than " +
+            std::to_string(kMaxGroups);
+    return nullptr;
+  }
   const std::u16string masterName = u"Master";
   auto mixer = Create(masterName);
   for (size_t i = 0; i < list.size(); ++i) {
@@ -97,11 +105,12 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const nlohmann::json& json, std
       group = mixer->AddGroup(name, parent);
     }
     if (g.contains("volume")) {
-      if (!g["volume"].is_number()) {
+      float db = 0;
+      if (!ReadFloat(g["volume"], db) || db < -1000.f || db > 1000.f) {
         error = where + ".volume is not a number (dB)";
         return nullptr;
       }
-      group->SetVolumeDb(g["volume"].get<float>());
+      group->SetVolumeDb(db);
     }
   }
   return mixer;

@@ -25,34 +25,81 @@ std::string_view TextAsset::Utf8() const {
   return v;
 }
 
-std::u16string TextAsset::Text() const { return ToUtf16(Utf8()); }
+std::u16string TextAsset::Text() const {
+  return ToUtf16(Utf8());
+}
 
 std::shared_ptr<TextAsset> AssetTraits<TextAsset>::Load(const fs::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot open";
-    return nullptr;
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  std::string bytes;
+  if (!ReadFileBytes(file, bytes, error)) return nullptr;
   auto asset = std::make_shared<TextAsset>();
-  asset->SetBytes(ss.str());
+  asset->SetBytes(std::move(bytes));
   return asset;
 }
 
-bool ReadJsonFile(const fs::path& file, nlohmann::json& out, std::string& error) {
+bool ReadFileBytes(const fs::path& file, std::string& out, std::string& error, size_t limit) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot open " + file.string();
     return false;
   }
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0) {
+    error = "cannot read " + file.string();
+    return false;
+  }
+  if (static_cast<uint64_t>(size) > limit) {
+    error = file.string() + " has " + std::to_string(size) + " bytes, more than the " +
+            std::to_string(limit) + " a content file may have";
+    return false;
+  }
+  out.resize(static_cast<size_t>(size));
+  if (size > 0 && !in.read(out.data(), size)) {
+    error = "cannot read " + file.string();
+    return false;
+  }
+  return true;
+}
+
+bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& error) {
+  // Depth first, in one pass over the bytes: nlohmann's parser is iterative but copying, comparing
+  // and walking a value recurse, and so do our readers.
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) {
+        error = "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at byte " +
+                std::to_string(i);
+        return false;
+      }
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
   try {
-    out = nlohmann::json::parse(in);
+    out = nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {
     error = std::string("not valid JSON: ") + e.what();
     return false;
   }
   return true;
+}
+
+bool ReadJsonFile(const fs::path& file, nlohmann::json& out, std::string& error) {
+  std::string bytes;
+  if (!ReadFileBytes(file, bytes, error)) return false;
+  return ParseJsonText(bytes, out, error);
 }
 
 bool Assets::IsSafePath(std::string_view path) {
@@ -77,9 +124,50 @@ fs::path Assets::Resolve(std::string_view path, const std::vector<std::string>& 
   for (const auto& ext : extensions) {
     fs::path candidate = base;
     candidate += ext;
-    if (fs::is_regular_file(candidate, ec)) return candidate;
+    if (!fs::is_regular_file(candidate, ec)) continue;
+    if (!IsInsideRoot(candidate)) {
+      LogOutside(path, candidate);
+      return {};
+    }
+    return candidate;
   }
   return {};
+}
+
+const fs::path& Assets::RealRoot() const {
+  if (realRoot_.empty()) {
+    std::error_code ec;
+    realRoot_ = fs::weakly_canonical(fs::absolute(root_, ec), ec);
+  }
+  return realRoot_;
+}
+
+bool Assets::IsInsideRoot(const fs::path& file) const {
+  std::error_code ec;
+  fs::path real = fs::canonical(file, ec);
+  if (ec) return false;
+  const fs::path& root = RealRoot();
+  if (root.empty()) return false;
+  auto [r, f] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  return r == root.end();
+}
+
+namespace {
+thread_local const Assets* loadingAssets = nullptr;
+}  // namespace
+
+Assets::LoadingScope::LoadingScope(const Assets& assets) : previous(loadingAssets) {
+  loadingAssets = &assets;
+}
+
+Assets::LoadingScope::~LoadingScope() {
+  loadingAssets = previous;
+}
+
+bool Assets::ConfinedToLoadingRoot(const fs::path& file, std::string& error) {
+  if (!loadingAssets || loadingAssets->IsInsideRoot(file)) return true;
+  error = file.string() + " lies outside the content root";
+  return false;
 }
 
 std::shared_ptr<Asset> Assets::Cached(const std::string& path, std::type_index type) const {
@@ -101,6 +189,10 @@ std::vector<fs::path> Assets::ListFolder(std::string_view path,
   fs::path dir = root_ / fs::path(std::string(path));
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return files;
+  if (!IsInsideRoot(dir)) {
+    LogOutside(path, dir);
+    return files;
+  }
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
     if (entry.is_regular_file(ec)) files.push_back(entry.path());
   }
@@ -152,6 +244,13 @@ int Assets::UnloadUnused() {
 
 void Assets::LogRefused(std::string_view path) {
   Log::Error("[Assets] refused path outside the content root: " + std::string(path));
+}
+
+void Assets::LogOutside(std::string_view path, const fs::path& file) const {
+  std::error_code ec;
+  Log::Error("[Assets] refused " + std::string(path) + ": its real path " +
+             fs::weakly_canonical(file, ec).string() + " lies outside the content root " +
+             RealRoot().string());
 }
 
 void Assets::LogMissing(std::string_view path, const char* type) {

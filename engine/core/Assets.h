@@ -2,7 +2,8 @@
 // Read-only content loaded by path without extension from the content root ("SO/总课程" finds
 // "SO/总课程.json"). Each asset type says which file endings it reads (AssetTraits<T>). Loaded
 // assets stay cached until Unload() or UnloadUnused() releases what nothing else holds.
-// Paths are confined to the content root: ".." segments and absolute paths are refused.
+// Paths are confined to the content root: ".." segments and absolute paths are refused, and so is a
+// file whose real path (symbolic links followed) lies outside the root.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,7 +21,7 @@ class Asset {
  public:
   virtual ~Asset() = default;
   const std::string& Path() const { return path_; }  // content path without extension
-  std::u16string Name() const;                      // last path segment
+  std::u16string Name() const;                       // last path segment
   const std::filesystem::path& File() const { return file_; }
   // True once the cache let go of it (Unload, UnloadUnused): holders still have a valid asset,
   // but the next Load reads a fresh one, so a holder that caches by path should load again.
@@ -55,6 +56,20 @@ class DataAsset : public Asset {
   virtual bool ReadJson(const nlohmann::json& json, std::string& error) = 0;
 };
 
+// Content files are bounded: a file larger than this, or JSON nested deeper than kMaxJsonDepth, is
+// refused with an error (a fuzzed file never exhausts the memory or the stack).
+inline constexpr size_t kMaxContentFileBytes = 64u << 20;
+inline constexpr int kMaxJsonDepth = 1024;
+
+// Reads a whole file into `out` (at most `limit` bytes); on failure fills `error`.
+bool ReadFileBytes(const std::filesystem::path& file, std::string& out, std::string& error,
+                   size_t limit = kMaxContentFileBytes);
+// Parses JSON text after checking its nesting depth; on failure fills `error` with the reason and
+// position.
+bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& error);
+// Reads a JSON file into a buffer and parses it (ReadFileBytes, then ParseJsonText).
+bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error);
+
 template <class T>
 struct AssetTraits;
 
@@ -68,18 +83,31 @@ struct AssetTraits<TextAsset> {
 
 // Data assets: "NAME.asset.json" or "NAME.json".
 template <class T>
-  requires std::is_base_of_v<DataAsset, T>
+requires std::is_base_of_v<DataAsset, T>
 struct AssetTraits<T> {
   static std::vector<std::string> Extensions() { return {".asset.json", ".json"}; }
-  static std::shared_ptr<T> Load(const std::filesystem::path& file, std::string& error);
+  // Defined in the class: clang rejects an out-of-line member of a constrained specialisation.
+  static std::shared_ptr<T> Load(const std::filesystem::path& file, std::string& error) {
+    nlohmann::json json;
+    if (!ReadJsonFile(file, json, error)) return nullptr;
+    std::shared_ptr<T> asset;
+    if constexpr (requires { T::template Instantiate<T>(json, error); }) {
+      asset = T::template Instantiate<T>(json, error);
+      if (!asset) return nullptr;
+    } else {
+      asset = std::make_shared<T>();
+    }
+    if (!asset->ReadJson(json, error)) return nullptr;
+    return asset;
+  }
 };
-
-// Parses a JSON file; on failure returns false and fills `error` with the reason and position.
-bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error);
 
 class Assets {
  public:
-  void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+  void SetRoot(std::filesystem::path root) {
+    root_ = std::move(root);
+    realRoot_.clear();
+  }
   const std::filesystem::path& Root() const { return root_; }
 
   // One asset, or null (logged) when no file of the type's endings is at `path`.
@@ -100,8 +128,15 @@ class Assets {
 
   // True when `path` stays inside the root (relative, no ".." segment, no drive or root).
   static bool IsSafePath(std::string_view path);
-  // The file for `path` with the first of `extensions` that exists, or empty.
-  std::filesystem::path Resolve(std::string_view path, const std::vector<std::string>& extensions) const;
+  // The file for `path` with the first of `extensions` that exists, or empty. A file whose real
+  // path leaves the content root is refused (logged) and gives empty.
+  std::filesystem::path Resolve(std::string_view path,
+                                const std::vector<std::string>& extensions) const;
+  // True when `file`'s real path (links followed) lies inside the content root's real path.
+  bool IsInsideRoot(const std::filesystem::path& file) const;
+  // While an asset loader runs on this thread: true when `file` (a picture a sheet names, say)
+  // lies inside the root of the load; false with `error` set otherwise. Outside a load: true.
+  static bool ConfinedToLoadingRoot(const std::filesystem::path& file, std::string& error);
   bool Exists(std::string_view path, const std::vector<std::string>& extensions) const {
     return !Resolve(path, extensions).empty();
   }
@@ -115,30 +150,23 @@ class Assets {
                                                 const std::vector<std::string>& extensions,
                                                 std::vector<std::string>& contentPaths) const;
   static void LogRefused(std::string_view path);
+  void LogOutside(std::string_view path, const std::filesystem::path& file) const;
+  const std::filesystem::path& RealRoot() const;
+  // Marks the assets whose loader runs on this thread (for ConfinedToLoadingRoot).
+  struct LoadingScope {
+    explicit LoadingScope(const Assets& assets);
+    ~LoadingScope();
+    const Assets* previous;
+  };
   static void LogMissing(std::string_view path, const char* type);
   static void LogFailed(const std::filesystem::path& file, const std::string& error);
 
   std::filesystem::path root_ = "content";
+  mutable std::filesystem::path realRoot_;  // canonical root, found on first use
   std::map<Key, std::shared_ptr<Asset>> cache_;
 };
 
 // ---- implementation of the templates ----
-
-template <class T>
-  requires std::is_base_of_v<DataAsset, T>
-std::shared_ptr<T> AssetTraits<T>::Load(const std::filesystem::path& file, std::string& error) {
-  nlohmann::json json;
-  if (!ReadJsonFile(file, json, error)) return nullptr;
-  std::shared_ptr<T> asset;
-  if constexpr (requires { T::template Instantiate<T>(json, error); }) {
-    asset = T::template Instantiate<T>(json, error);
-    if (!asset) return nullptr;
-  } else {
-    asset = std::make_shared<T>();
-  }
-  if (!asset->ReadJson(json, error)) return nullptr;
-  return asset;
-}
 
 template <class T>
 std::shared_ptr<T> Assets::Load(std::string_view path) {
@@ -154,7 +182,11 @@ std::shared_ptr<T> Assets::Load(std::string_view path) {
     return nullptr;
   }
   std::string error;
-  std::shared_ptr<T> asset = AssetTraits<T>::Load(file, error);
+  std::shared_ptr<T> asset;
+  {
+    LoadingScope scope(*this);
+    asset = AssetTraits<T>::Load(file, error);
+  }
   if (!asset) {
     LogFailed(file, error);
     return nullptr;

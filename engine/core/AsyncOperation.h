@@ -3,6 +3,7 @@
 // it; completion callbacks run on the main thread in the frame it finishes.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -18,12 +19,21 @@ class AsyncOperation {
   // Runs at once when already done.
   void OnCompleted(std::function<void(AsyncOperation&)> callback);
 
+  // Why the operation failed (it is done then), or empty.
+  const std::string& Error() const { return error_; }
+
   // For the producer.
   void SetProgress(float p) { progress_ = p; }
   void Finish();
+  // Finishes with `error` set.
+  void Fail(std::string error) {
+    error_ = std::move(error);
+    Finish();
+  }
 
  private:
   std::vector<std::function<void(AsyncOperation&)>> completed_;
+  std::string error_;
   float progress_ = 0;
   bool done_ = false;
   bool allowActivation_ = true;

@@ -76,12 +76,16 @@ nlohmann::json WriteVec(const float* v, int n) {
 }
 
 bool ReadVec(const nlohmann::json& j, float* v, int n) {
-  if (!j.is_array() || j.size() < 2 || static_cast<int>(j.size()) > n) return false;
-  for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return false;
-    v[i] = j[i].get<float>();
-  }
+  if (n > 4 || !j.is_array() || j.size() < 2 || static_cast<int>(j.size()) > n) return false;
+  float read[4];
+  for (size_t i = 0; i < j.size(); ++i)
+    if (!ReadFloat(j[i], read[i])) return false;
+  for (size_t i = 0; i < j.size(); ++i) v[i] = read[i];
   return true;
+}
+
+bool ReadFloat(const nlohmann::json& j, float& out) {
+  return ReadNumber(j, out);
 }
 
 bool FieldTraits<Color>::Read(const nlohmann::json& j, Color& o, RefContext&) {
@@ -101,12 +105,14 @@ bool FieldTraits<Color>::Read(const nlohmann::json& j, Color& o, RefContext&) {
   }
   if (!j.is_array() || j.size() < 3 || j.size() > 4) return false;
   float c[4] = {1, 1, 1, 1};
-  for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return false;
-    c[i] = j[i].get<float>();
-  }
+  for (size_t i = 0; i < j.size(); ++i)
+    if (!ReadFloat(j[i], c[i])) return false;
   o = {c[0], c[1], c[2], c[3]};
   return true;
+}
+
+GameObject* AsGameObject(Object* o) {
+  return dynamic_cast<GameObject*>(o);
 }
 
 Object* ResolveRefId(const nlohmann::json& id, RefContext& ctx, bool& ok) {
@@ -127,5 +133,7 @@ Object* ResolveRefId(const nlohmann::json& id, RefContext& ctx, bool& ok) {
 }  // namespace engine
 
 namespace engine {
-std::unique_ptr<Component> ComponentType::Create() const { return factory_(); }
+std::unique_ptr<Component> ComponentType::Create() const {
+  return factory_();
+}
 }  // namespace engine

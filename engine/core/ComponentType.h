@@ -6,7 +6,9 @@
 // That one list serves scene and template loading, Instantiate (copy, with references into the
 // copied tree remapped) and the authoring tools. Types used in scene files are registered by name
 // (ComponentType::Register<T>("Name")); a type only added from code registers itself on first use.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +36,49 @@ struct RefContext {
   std::vector<std::string> errors;
 };
 
+// A JSON number as T when it is one and fits (finite, in T's range); false otherwise. Content
+// numbers go through these: converting an out-of-range double is undefined behaviour.
+bool ReadFloat(const nlohmann::json& j, float& out);
+template <class T>
+bool ReadNumber(const nlohmann::json& j, T& out) {
+  static_assert(std::is_arithmetic_v<T>);
+  if (j.is_number_integer() || j.is_number_unsigned()) {
+    if (j.is_number_unsigned()) {
+      uint64_t v = j.get<uint64_t>();
+      if constexpr (std::is_integral_v<T>)
+        if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+      out = static_cast<T>(v);
+    } else {
+      int64_t v = j.get<int64_t>();
+      if constexpr (std::is_integral_v<T>) {
+        if constexpr (std::is_signed_v<T>) {
+          if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+              v > static_cast<int64_t>(std::numeric_limits<T>::max()))
+            return false;
+        } else {
+          if (v < 0 || static_cast<uint64_t>(v) > std::numeric_limits<T>::max()) return false;
+        }
+      }
+      out = static_cast<T>(v);
+    }
+    return true;
+  }
+  if (!j.is_number_float()) return false;
+  double v = j.get<double>();
+  if (!std::isfinite(v)) return false;
+  if constexpr (std::is_integral_v<T>) {
+    if (!(v >= static_cast<double>(std::numeric_limits<T>::min()) &&
+          v < static_cast<double>(std::numeric_limits<T>::max())))
+      return false;
+  } else {
+    if (v < -static_cast<double>(std::numeric_limits<T>::max()) ||
+        v > static_cast<double>(std::numeric_limits<T>::max()))
+      return false;
+  }
+  out = static_cast<T>(v);
+  return true;
+}
+
 // How one field type is read, written and remapped. Specialise for new value types.
 template <class T, class Enable = void>
 struct FieldTraits {
@@ -41,6 +86,13 @@ struct FieldTraits {
     out = j.get<T>();
     return true;
   }
+  static nlohmann::json Write(const T& v) { return nlohmann::json(v); }
+  static void Remap(T&, RefContext&) {}
+};
+
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+  static bool Read(const nlohmann::json& j, T& out, RefContext&) { return ReadNumber(j, out); }
   static nlohmann::json Write(const T& v) { return nlohmann::json(v); }
   static void Remap(T&, RefContext&) {}
 };
@@ -80,8 +132,9 @@ struct FieldTraits<Color> {
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
   static bool Read(const nlohmann::json& j, E& o, RefContext&) {
-    if (!j.is_number_integer()) return false;
-    o = static_cast<E>(j.get<int>());
+    int v = 0;
+    if (!j.is_number_integer() || !ReadNumber(j, v)) return false;
+    o = static_cast<E>(v);
     return true;
   }
   static nlohmann::json Write(const E& v) { return static_cast<int>(v); }
@@ -89,6 +142,8 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
 };
 
 Object* ResolveRefId(const nlohmann::json& j, RefContext& ctx, bool& ok);
+// `o` as a game object, or null (GameObject is incomplete here).
+GameObject* AsGameObject(Object* o);
 template <class U>
 U* FirstComponent(GameObject* g);  // defined in GameObject.h
 
@@ -115,7 +170,8 @@ struct FieldTraits<Ref<U>> {
   static void Remap(Ref<U>& r, RefContext&) {
     // Objects of the tree being copied carry their copy for the duration of the copy.
     Object* o = r.Lifeline_() ? r.Lifeline_()->object : nullptr;
-    if (o && o->cloneTarget_) r.Reset(static_cast<U*>(static_cast<Object*>(dynamic_cast<U*>(o->cloneTarget_))));
+    if (o && o->cloneTarget_)
+      r.Reset(static_cast<U*>(static_cast<Object*>(dynamic_cast<U*>(o->cloneTarget_))));
   }
   static U* Pick(Object* o);
 };
@@ -181,7 +237,9 @@ class FieldList {
 };
 
 template <class T>
-concept Describable = requires(FieldList<T>& f) { T::Describe(f); };
+concept Describable = requires(FieldList<T>& f) {
+  T::Describe(f);
+};
 
 class ComponentType {
  public:
@@ -249,7 +307,7 @@ U* FieldTraits<Ref<U>>::Pick(Object* o) {
   if (auto* u = dynamic_cast<U*>(o)) return u;
   // An object id given for a component field means that object's first component of the type.
   if constexpr (!std::is_same_v<U, GameObject>) {
-    if (auto* g = dynamic_cast<GameObject*>(o)) return FirstComponent<U>(g);
+    if (GameObject* g = AsGameObject(o)) return FirstComponent<U>(g);
   }
   return nullptr;
 }

@@ -15,7 +15,7 @@ namespace {
 
 std::unique_ptr<GameObject> ParseObject(const nlohmann::json& j, RefContext& ctx,
                                         std::vector<std::string>& warnings,
-                                        const std::string& where, std::string& error);
+                                        const std::string& where, int depth, std::string& error);
 
 }  // namespace
 
@@ -37,14 +37,8 @@ class PrototypeBuilder {
   }
   static void SetActiveSelf(GameObject& g, bool a) { g.activeSelf_ = a; }
 
-  static void ClearCloneTargets(const GameObject& src) {
-    const_cast<GameObject&>(src).cloneTarget_ = nullptr;
-    for (auto& c : src.components_) c->cloneTarget_ = nullptr;
-    for (auto& child : src.children_) ClearCloneTargets(*child);
-  }
-
-  static std::unique_ptr<GameObject> Copy(const GameObject& src, bool cloneName, RefContext& ctx,
-                                          std::vector<Component*>& copies) {
+  static std::unique_ptr<GameObject> CopyOne(const GameObject& src, bool cloneName,
+                                             std::vector<Component*>& copies) {
     std::unique_ptr<GameObject> g(new GameObject());
     g->name_ = cloneName ? src.name_ + u"(Clone)" : src.name_;
     g->tag_ = src.tag_;
@@ -69,13 +63,46 @@ class PrototypeBuilder {
       copies.push_back(copy.get());
       g->components_.push_back(std::move(copy));
     }
-    for (auto& child : src.children_) {
-      if (child->IsDestroyPending() && !src.prototype_) continue;
-      auto cc = Copy(*child, false, ctx, copies);
-      cc->parent_ = g.get();
-      g->children_.push_back(std::move(cc));
-    }
     return g;
+  }
+
+  // Depth-first with an explicit stack, so a deep tree never runs out of call stack; children keep
+  // their order and each object is made before its children, as the remap expects.
+  static std::unique_ptr<GameObject> Copy(const GameObject& src, bool cloneName,
+                                          std::vector<Component*>& copies,
+                                          std::vector<const GameObject*>& copied) {
+    auto root = CopyOne(src, cloneName, copies);
+    copied.push_back(&src);
+    struct Step {
+      const GameObject* source;
+      GameObject* copy;
+      size_t next;
+    };
+    std::vector<Step> stack{{&src, root.get(), 0}};
+    while (!stack.empty()) {
+      Step& top = stack.back();
+      const auto& children = top.source->children_;
+      if (top.next == children.size()) {
+        stack.pop_back();
+        continue;
+      }
+      const GameObject& child = *children[top.next++];
+      if (child.IsDestroyPending() && !top.source->prototype_) continue;
+      auto cc = CopyOne(child, false, copies);
+      copied.push_back(&child);
+      GameObject* raw = cc.get();
+      cc->parent_ = top.copy;
+      top.copy->children_.push_back(std::move(cc));
+      stack.push_back({&child, raw, 0});  // `top` is not used past this point
+    }
+    return root;
+  }
+
+  static void ClearCloneTargets(const std::vector<const GameObject*>& copied) {
+    for (const GameObject* g : copied) {
+      const_cast<GameObject*>(g)->cloneTarget_ = nullptr;
+      for (auto& c : g->components_) c->cloneTarget_ = nullptr;
+    }
   }
 };
 
@@ -87,21 +114,47 @@ bool ReadVec3(const nlohmann::json& j, const char* key, Vec3& out) {
   return ReadVec(*it, &out.x, 3);
 }
 
+// A short form of a bad value for a warning (a fuzzed file may hold megabytes in one field).
+std::string Shown(const nlohmann::json& v) {
+  std::string text = v.dump();
+  if (text.size() > 80) text = text.substr(0, 77) + "...";
+  return text;
+}
+
 std::unique_ptr<GameObject> ParseObject(const nlohmann::json& j, RefContext& ctx,
                                         std::vector<std::string>& warnings,
-                                        const std::string& where, std::string& error) {
+                                        const std::string& where, int depth, std::string& error) {
   if (!j.is_object()) {
     error = where + ": an object must be a JSON object";
     return nullptr;
   }
+  if (depth > kMaxObjectDepth) {
+    error = where + ": objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels";
+    return nullptr;
+  }
   auto g = PrototypeBuilder::NewObject();
-  std::string name = j.value("name", std::string("GameObject"));
+  std::string name = "GameObject";
+  if (auto it = j.find("name"); it != j.end()) {
+    if (it->is_string())
+      name = it->get<std::string>();
+    else
+      warnings.push_back(where + ": field 'name' must be text, not " + Shown(*it));
+  }
   g->SetName(ToUtf16(name));
   std::string path = where + "/" + name;
-  if (auto it = j.find("tag"); it != j.end() && it->is_string())
-    g->SetTag(ToUtf16(it->get<std::string>()));
-  if (auto it = j.find("layer"); it != j.end() && it->is_number_integer())
-    g->SetLayer(it->get<int>());
+  if (auto it = j.find("tag"); it != j.end()) {
+    if (it->is_string())
+      g->SetTag(ToUtf16(it->get<std::string>()));
+    else
+      warnings.push_back(path + ": field 'tag' must be text");
+  }
+  if (auto it = j.find("layer"); it != j.end()) {
+    int layer = 0;
+    if (it->is_number_integer() && ReadNumber(*it, layer) && layer >= 0 && layer < 32)
+      g->SetLayer(layer);
+    else
+      warnings.push_back(path + ": field 'layer' must be a whole number from 0 to 31");
+  }
   if (auto it = j.find("active"); it != j.end() && it->is_boolean())
     PrototypeBuilder::SetActiveSelf(*g, it->get<bool>());
   Vec3 p = g->LocalPosition(), r = g->LocalEulerAngles(), s = g->LocalScale();
@@ -118,7 +171,18 @@ std::unique_ptr<GameObject> ParseObject(const nlohmann::json& j, RefContext& ctx
       warnings.push_back(path + ": \"components\" must be an array");
     } else {
       for (const auto& cj : *it) {
-        std::string typeName = cj.is_object() ? cj.value("type", std::string()) : std::string();
+        if (!cj.is_object()) {
+          warnings.push_back(path + ": a component must be a JSON object, not " + Shown(cj));
+          continue;
+        }
+        auto typeField = cj.find("type");
+        if (typeField == cj.end() || !typeField->is_string()) {
+          warnings.push_back(
+              path + ": field 'type' of a component must be text" +
+              (typeField == cj.end() ? std::string() : ", not " + Shown(*typeField)));
+          continue;
+        }
+        const std::string& typeName = typeField->get_ref<const std::string&>();
         const ComponentType* type = ComponentType::Find(typeName);
         if (!type) {
           warnings.push_back(path + ": unknown component type '" + typeName + "'");
@@ -131,7 +195,7 @@ std::unique_ptr<GameObject> ParseObject(const nlohmann::json& j, RefContext& ctx
           if (fv == cj.end()) continue;
           if (!f.read(*raw, *fv, ctx))
             warnings.push_back(path + ": field '" + f.name + "' of " + typeName +
-                               " has a bad value " + fv->dump());
+                               " has a bad value " + Shown(*fv));
         }
         if (auto e = cj.find("enabled"); e != cj.end() && e->is_boolean())
           raw->SetEnabled(e->get<bool>());
@@ -146,7 +210,7 @@ std::unique_ptr<GameObject> ParseObject(const nlohmann::json& j, RefContext& ctx
       warnings.push_back(path + ": \"children\" must be an array");
     } else {
       for (const auto& cj : *it) {
-        auto child = ParseObject(cj, ctx, warnings, path, error);
+        auto child = ParseObject(cj, ctx, warnings, path, depth + 1, error);
         if (!child) return nullptr;
         PrototypeBuilder::AddChild(*g, std::move(child));
       }
@@ -162,26 +226,26 @@ std::shared_ptr<Prototype> Prototype::Parse(const nlohmann::json& json, const st
   auto proto = std::make_shared<Prototype>();
   RefContext ctx;
   ctx.file = file;
-  const nlohmann::json* objects = nullptr;
-  nlohmann::json single = nlohmann::json::array();
-  if (json.is_object() && json.contains("objects")) {
-    objects = &json["objects"];
-    if (!objects->is_array()) {
-      error = file + ": \"objects\" must be an array";
-      return nullptr;
-    }
-  } else if (json.is_object() && json.contains("object")) {
-    single.push_back(json["object"]);
-    objects = &single;
-  } else if (json.is_object()) {
-    single.push_back(json);
-    objects = &single;
-  } else {
+  if (!json.is_object()) {
     error = file + ": expected a JSON object";
     return nullptr;
   }
-  for (const auto& oj : *objects) {
-    auto root = ParseObject(oj, ctx, proto->warnings_, file, error);
+  // A scene lists its roots; a template is one object (or {"object": {...}}). Read in place.
+  std::vector<const nlohmann::json*> objects;
+  if (auto it = json.find("objects"); it != json.end()) {
+    if (!it->is_array()) {
+      error = file + ": \"objects\" must be an array";
+      return nullptr;
+    }
+    objects.reserve(it->size());
+    for (const auto& oj : *it) objects.push_back(&oj);
+  } else if (auto one = json.find("object"); one != json.end()) {
+    objects.push_back(&*one);
+  } else {
+    objects.push_back(&json);
+  }
+  for (const nlohmann::json* oj : objects) {
+    auto root = ParseObject(*oj, ctx, proto->warnings_, file, 1, error);
     if (!root) return nullptr;
     proto->roots_.push_back(std::move(root));
   }
@@ -209,11 +273,12 @@ std::shared_ptr<Template> AssetTraits<Template>::Load(const std::filesystem::pat
 std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName) {
   RefContext ctx;
   std::vector<Component*> copies;
-  auto root = PrototypeBuilder::Copy(original, cloneName, ctx, copies);
+  std::vector<const GameObject*> copied;
+  auto root = PrototypeBuilder::Copy(original, cloneName, copies, copied);
   // References into the original tree now point into the copy; others stay as they were.
   for (Component* c : copies)
     for (auto& f : c->Type()->Fields()) f.remap(*c, ctx);
-  PrototypeBuilder::ClearCloneTargets(original);
+  PrototypeBuilder::ClearCloneTargets(copied);
   return root;
 }
 

@@ -21,6 +21,9 @@ namespace engine {
 
 class GameObject;
 
+// Objects nested deeper than this in a file are an error (the reader recurses once a level).
+inline constexpr int kMaxObjectDepth = 256;
+
 class Prototype {
  public:
   Prototype();
@@ -53,8 +56,8 @@ struct AssetTraits<Template> {
   static std::shared_ptr<Template> Load(const std::filesystem::path& file, std::string& error);
 };
 
-// Copies a prototype or live tree; `clone` adds the "(Clone)" suffix to the root's name.
-// Runs no hooks: the caller attaches the copy and activates it.
+// Copies a prototype or live tree of any depth (no recursion); `clone` adds the "(Clone)" suffix
+// to the root's name. Runs no hooks: the caller attaches the copy and activates it.
 std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName);
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/core/SceneManager.h"
 
+#include <chrono>
+#include <future>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -10,18 +13,30 @@
 
 namespace engine {
 
+// What the loader thread hands back: the parsed document or why there is none.
+struct SceneManager::Parse {
+  nlohmann::json json;
+  std::string error;
+  bool ok = false;
+};
+
 struct SceneManager::Pending {
   std::u16string name;
-  std::shared_ptr<Prototype> content;
+  std::shared_ptr<Prototype> content;  // null while an async parse runs
   LoadSceneMode mode;
   AsyncOperationPtr op;  // null for LoadScene
+  std::filesystem::path file;
+  std::future<Parse> parse;  // async loads: the loader thread's work
 };
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
 
+// Loader threads still running are waited for (their futures join): they touch nothing else.
 SceneManager::~SceneManager() = default;
 
-void SceneManager::RegisterScene(std::u16string name) { registered_.insert(std::move(name)); }
+void SceneManager::RegisterScene(std::u16string name) {
+  registered_.insert(std::move(name));
+}
 
 void SceneManager::RegisterScenesInContent() {
   namespace fs = std::filesystem;
@@ -36,26 +51,30 @@ bool SceneManager::IsRegistered(std::u16string_view name) const {
   return registered_.find(name) != registered_.end();
 }
 
-std::shared_ptr<Prototype> SceneManager::ReadScene(std::u16string_view name) {
+std::filesystem::path SceneManager::SceneFile(std::u16string_view name) {
   std::string n = ToUtf8(name);
   if (!IsRegistered(name)) {
     Log::Error("[SceneManager] Scene '" + n +
                "' couldn't be loaded because it is not registered; the current scene stays");
-    return nullptr;
+    return {};
   }
   std::string path = "scenes/" + n;
   auto file = engine_.Assets().Resolve(path, {".json"});
-  if (file.empty()) {
+  if (file.empty())
     Log::Error("[SceneManager] Scene '" + n + "' has no file scenes/" + n +
                ".json; the current scene stays");
-    return nullptr;
-  }
-  nlohmann::json json;
-  std::string error;
+  return file;
+}
+
+std::shared_ptr<Prototype> SceneManager::Build(std::u16string_view name,
+                                               const std::filesystem::path& file,
+                                               const nlohmann::json* json,
+                                               const std::string& readError) {
+  std::string error = readError;
   std::shared_ptr<Prototype> proto;
-  if (ReadJsonFile(file, json, error)) proto = Prototype::Parse(json, file.string(), error);
+  if (json) proto = Prototype::Parse(*json, file.string(), error);
   if (!proto) {
-    Log::Error("[SceneManager] Scene '" + n + "' is unreadable (" + error +
+    Log::Error("[SceneManager] Scene '" + ToUtf8(name) + "' is unreadable (" + error +
                "); the current scene stays");
     return nullptr;
   }
@@ -63,18 +82,51 @@ std::shared_ptr<Prototype> SceneManager::ReadScene(std::u16string_view name) {
   return proto;
 }
 
+std::shared_ptr<Prototype> SceneManager::ReadScene(std::u16string_view name) {
+  auto file = SceneFile(name);
+  if (file.empty()) return nullptr;
+  nlohmann::json json;
+  std::string error;
+  bool read = ReadJsonFile(file, json, error);
+  return Build(name, file, read ? &json : nullptr, error);
+}
+
+bool SceneManager::Parsing() const {
+  for (auto& p : pending_)
+    if (p->parse.valid() && p->parse.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      return true;
+  return false;
+}
+
+bool SceneManager::Collect(Pending& p, bool wait) {
+  if (p.content || !p.parse.valid()) return true;
+  if (!wait && p.parse.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  Parse result = p.parse.get();
+  p.content = Build(p.name, p.file, result.ok ? &result.json : nullptr, result.error);
+  return true;
+}
+
 bool SceneManager::LoadScene(std::u16string_view name, LoadSceneMode mode) {
   auto proto = ReadScene(name);
   if (!proto) return false;
-  pending_.push_back(std::make_unique<Pending>(Pending{std::u16string(name), proto, mode, nullptr}));
+  pending_.push_back(
+      std::make_unique<Pending>(Pending{std::u16string(name), proto, mode, nullptr}));
   return true;
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(std::u16string_view name, LoadSceneMode mode) {
-  auto proto = ReadScene(name);
-  if (!proto) return nullptr;
+  auto file = SceneFile(name);
+  if (file.empty()) return nullptr;
   auto op = std::make_shared<AsyncOperation>();
-  pending_.push_back(std::make_unique<Pending>(Pending{std::u16string(name), proto, mode, op}));
+  auto p = std::make_unique<Pending>(Pending{std::u16string(name), nullptr, mode, op, file, {}});
+  // The loader thread reads and parses only: it touches no engine state.
+  p->parse = std::async(std::launch::async, [file, hook = loaderHook_] {
+    if (hook) hook();
+    Parse result;
+    result.ok = ReadJsonFile(file, result.json, result.error);
+    return result;
+  });
+  pending_.push_back(std::move(p));
   return op;
 }
 
@@ -111,6 +163,15 @@ void SceneManager::EndOfFrame() {
   pending_.clear();
   std::vector<std::unique_ptr<Pending>> keep;
   for (auto& p : pending) {
+    if (!Collect(*p, framesWaitForParsing_)) {
+      keep.push_back(std::move(p));
+      continue;
+    }
+    if (!p->content) {
+      // Unreadable: logged by Build; the operation ends without a scene.
+      if (p->op) p->op->Fail("scene " + ToUtf8(p->name) + " is unreadable");
+      continue;
+    }
     if (p->op) {
       if (p->op->Progress() < 0.9f) p->op->SetProgress(0.9f);
       if (!p->op->AllowSceneActivation()) {

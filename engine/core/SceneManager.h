@@ -1,14 +1,20 @@
 #pragma once
 // Scenes by name, loaded from "scenes/NAME.json" under the content root. A single load replaces
 // every scene but the kept one at the end of the frame; an additive load adds one. An asynchronous
-// load reads the file, holds at progress 0.9 while activation is not allowed, and activates at the
-// end of the frame in which it is allowed. An unknown or unreadable scene is logged and the
-// current scene stays.
+// load reads and parses the file on a loader thread; at the end of the first frame after the parse
+// is done the main thread builds the scene's prototype from it (field readers load assets, which
+// only the main thread may), the load holds at progress 0.9 while activation is not allowed, and
+// activates at the end of the frame in which it is allowed. An unknown or unreadable scene is
+// logged and the current scene stays (an asynchronous load of an unreadable file finishes with
+// Error() set and activates nothing).
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/AsyncOperation.h"
 
@@ -49,9 +55,26 @@ class SceneManager {
   // Loads now (tests and boot); false when the scene is unknown or unreadable.
   bool LoadNow(std::u16string_view name, LoadSceneMode mode = LoadSceneMode::Single);
 
+  // Whether the end of a frame waits for the loader thread's parse. True (the default) suits a
+  // clock stepped by hand (tests, headless runs): a load activates in the same frame on every
+  // run. The windowed executable sets false, so that no frame ever waits for a file.
+  void SetFramesWaitForParsing(bool wait) { framesWaitForParsing_ = wait; }
+  // True while a loader thread still parses a file.
+  bool Parsing() const;
+  // Runs on the loader thread before each parse (tests hold a load back with it).
+  void SetLoaderHookForTests(std::function<void()> hook) { loaderHook_ = std::move(hook); }
+
  private:
   struct Pending;
+  struct Parse;
+  // The scene's file, or empty (logged) when the scene is unknown or has none.
+  std::filesystem::path SceneFile(std::u16string_view name);
   std::shared_ptr<Prototype> ReadScene(std::u16string_view name);
+  // A prototype from parsed JSON, or null (logged).
+  std::shared_ptr<Prototype> Build(std::u16string_view name, const std::filesystem::path& file,
+                                   const nlohmann::json* json, const std::string& error);
+  // An async load whose parse is done gets its prototype; false while the parse runs.
+  bool Collect(Pending& p, bool wait);
   void Activate(std::u16string_view name, const Prototype& content, LoadSceneMode mode);
 
   Engine& engine_;
@@ -59,6 +82,8 @@ class SceneManager {
   std::vector<std::unique_ptr<Pending>> pending_;
   std::vector<std::pair<int, LoadedCallback>> listeners_;
   int nextListener_ = 1;
+  bool framesWaitForParsing_ = true;
+  std::function<void()> loaderHook_;
 };
 
 }  // namespace engine

@@ -86,9 +86,38 @@ void TaskScheduler::BeginWait(TaskState& s, WaitKind kind, double seconds) {
   s.waitAtEndOfFrame = inEndOfFrame_;
   if (kind == WaitKind::ScaledUntil) s.until = time_ + seconds;
   if (kind == WaitKind::UnscaledUntil) s.until = unscaledTime_ + seconds;
+  ++s.waitNumber;
+  Track(s);
 }
 
-TaskState* TaskScheduler::Current() { return g_current; }
+void TaskScheduler::Track(TaskState& s) {
+  Entry e{s.until, s.sequence, s.waitNumber, s.self};
+  WaitKind where = s.wait;
+  // A timed wait that is already over (a zero wait) is asked next frame like a frame wait.
+  if ((where == WaitKind::ScaledUntil && s.until <= time_ + kTimeEpsilon) ||
+      (where == WaitKind::UnscaledUntil && s.until <= unscaledTime_ + kTimeEpsilon))
+    where = WaitKind::NextFrame;
+  switch (where) {
+    case WaitKind::ScaledUntil:
+      scaledTimers_.push_back(std::move(e));
+      std::push_heap(scaledTimers_.begin(), scaledTimers_.end(), Later);
+      break;
+    case WaitKind::UnscaledUntil:
+      unscaledTimers_.push_back(std::move(e));
+      std::push_heap(unscaledTimers_.begin(), unscaledTimers_.end(), Later);
+      break;
+    case WaitKind::EndOfFrame:
+      endOfFrame_.push_back(std::move(e));
+      break;
+    default:
+      polled_.push_back(std::move(e));
+      break;
+  }
+}
+
+TaskState* TaskScheduler::Current() {
+  return g_current;
+}
 
 TaskHandle TaskScheduler::Start(Component* owner, Task task, std::string name,
                                 std::source_location where) {
@@ -101,6 +130,7 @@ TaskHandle TaskScheduler::Start(Component* owner, Task task, std::string name,
   state->name = name.empty() ? std::string(where.function_name()) : std::move(name);
   state->where = where;
   state->sequence = nextSequence_++;
+  state->self = state;
   state->scheduler = this;
   tasks_.push_back(state);
   if (owner) {
@@ -156,6 +186,7 @@ void TaskScheduler::Finish(const std::shared_ptr<TaskState>& s) {
 }
 
 void TaskScheduler::Destroy(TaskState& s) {
+  if (!s.done) ++finished_;
   s.done = true;
   s.condition = nullptr;
   s.waitTask.reset();
@@ -193,13 +224,20 @@ bool TaskScheduler::Ready(const TaskState& s, int64_t frame, double time, double
   if (endOfFrame || s.waitFrame >= frame) return false;
   switch (s.wait) {
     case WaitKind::None:
-    case WaitKind::NextFrame: return true;
-    case WaitKind::ScaledUntil: return time + kTimeEpsilon >= s.until;
-    case WaitKind::UnscaledUntil: return unscaled + kTimeEpsilon >= s.until;
-    case WaitKind::Condition: return !s.condition || s.condition();
-    case WaitKind::Task: return !s.waitTask || s.waitTask->done;
-    case WaitKind::Async: return !s.waitAsync || s.waitAsync->IsDone();
-    case WaitKind::EndOfFrame: return false;
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::ScaledUntil:
+      return time + kTimeEpsilon >= s.until;
+    case WaitKind::UnscaledUntil:
+      return unscaled + kTimeEpsilon >= s.until;
+    case WaitKind::Condition:
+      return !s.condition || s.condition();
+    case WaitKind::Task:
+      return !s.waitTask || s.waitTask->done;
+    case WaitKind::Async:
+      return !s.waitAsync || s.waitAsync->IsDone();
+    case WaitKind::EndOfFrame:
+      return false;
   }
   return false;
 }
@@ -209,15 +247,29 @@ void TaskScheduler::Step(int64_t frame, double time, double unscaled, bool endOf
   bool outer = !stepping_;
   stepping_ = true;
   inEndOfFrame_ = endOfFrame;
-  const size_t count = tasks_.size();
-  for (size_t i = 0; i < count && i < tasks_.size(); ++i) {
-    TaskState* raw = tasks_[i].get();
-    if (raw->done || raw->running) continue;
-    // Most tasks are not due: check before touching the shared count.
-    if (raw->wait == WaitKind::ScaledUntil && !endOfFrame && time + kTimeEpsilon < raw->until &&
-        !raw->owner.IsDestroyed())
-      continue;
-    std::shared_ptr<TaskState> s = tasks_[i];  // keeps it alive if the vector grows meanwhile
+  // The candidates of this pass, taken out first: waits begun while it runs wait for the next.
+  std::vector<Entry> due = std::move(due_);
+  due.clear();
+  if (endOfFrame) {
+    due.swap(endOfFrame_);
+  } else {
+    due.swap(polled_);
+    auto take = [&](std::vector<Entry>& heap, double now) {
+      while (!heap.empty() && heap.front().until <= now + kTimeEpsilon) {
+        std::pop_heap(heap.begin(), heap.end(), Later);
+        due.push_back(std::move(heap.back()));
+        heap.pop_back();
+      }
+    };
+    take(scaledTimers_, time);
+    take(unscaledTimers_, unscaled);
+  }
+  std::sort(due.begin(), due.end(),
+            [](const Entry& a, const Entry& b) { return a.sequence < b.sequence; });
+  for (Entry& e : due) {
+    std::shared_ptr<TaskState> s = e.state.lock();
+    // Stopped, finished, or resumed since (a nested step): the entry is for a wait that is over.
+    if (!s || s->done || s->running || s->waitNumber != e.waitNumber) continue;
     if (s->owner.IsDestroyed()) {
       Stop(s);
       continue;
@@ -231,13 +283,25 @@ void TaskScheduler::Step(int64_t frame, double time, double unscaled, bool endOf
       Finish(s);
       continue;
     }
-    if (ready) Resume(s);
+    if (ready)
+      Resume(s);
+    else
+      Track(*s);  // asked again next time (a wait begun this frame, a condition not yet true)
   }
+  due.clear();
+  if (due_.capacity() < due.capacity()) due_ = std::move(due);
   inEndOfFrame_ = false;
   if (outer) {
     stepping_ = false;
-    std::erase_if(tasks_, [](const std::shared_ptr<TaskState>& s) { return s->done; });
+    Sweep();
   }
+}
+
+void TaskScheduler::Sweep() {
+  // Done tasks leave the list in batches, so a frame doesn't walk every task to drop one.
+  if (finished_ == 0 || (finished_ < 64 && finished_ * 4 < tasks_.size())) return;
+  std::erase_if(tasks_, [](const std::shared_ptr<TaskState>& s) { return s->done; });
+  finished_ = 0;
 }
 
 size_t TaskScheduler::RunningCount() const {

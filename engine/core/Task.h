@@ -38,8 +38,8 @@ class Task {
   };
 
   struct promise_type {
-    TaskState* state = nullptr;             // the task this frame runs in
-    std::coroutine_handle<> continuation;   // the awaiting frame, when nested
+    TaskState* state = nullptr;            // the task this frame runs in
+    std::coroutine_handle<> continuation;  // the awaiting frame, when nested
     std::exception_ptr exception;
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -71,7 +71,16 @@ class Task {
   Handle handle_;
 };
 
-enum class WaitKind { None, NextFrame, EndOfFrame, ScaledUntil, UnscaledUntil, Condition, Task, Async };
+enum class WaitKind {
+  None,
+  NextFrame,
+  EndOfFrame,
+  ScaledUntil,
+  UnscaledUntil,
+  Condition,
+  Task,
+  Async
+};
 
 // The running state of one started task (its root frame and what it waits for).
 struct TaskState {
@@ -91,6 +100,8 @@ struct TaskState {
   bool stopRequested = false;
   bool waitAtEndOfFrame = false;  // the wait began during the end-of-frame pass
   uint64_t sequence = 0;
+  uint64_t waitNumber = 0;  // counts the waits begun; a scheduler entry names the one it is for
+  std::weak_ptr<TaskState> self;
   class TaskScheduler* scheduler = nullptr;
 
   ~TaskState();
@@ -126,10 +137,18 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
-inline WaitAwaiter Seconds(double s) { return {WaitKind::ScaledUntil, s, {}}; }
-inline WaitAwaiter SecondsRealtime(double s) { return {WaitKind::UnscaledUntil, s, {}}; }
+inline WaitAwaiter NextFrame() {
+  return {WaitKind::NextFrame, 0, {}};
+}
+inline WaitAwaiter EndOfFrame() {
+  return {WaitKind::EndOfFrame, 0, {}};
+}
+inline WaitAwaiter Seconds(double s) {
+  return {WaitKind::ScaledUntil, s, {}};
+}
+inline WaitAwaiter SecondsRealtime(double s) {
+  return {WaitKind::UnscaledUntil, s, {}};
+}
 inline WaitAwaiter Until(std::function<bool()> pred) {
   return {WaitKind::Condition, 0, std::move(pred)};
 }
@@ -143,7 +162,9 @@ struct AsyncAwaiter {
   void await_suspend(Task::Handle h) noexcept;
   void await_resume() const noexcept {}
 };
-inline AsyncAwaiter operator co_await(AsyncOperationPtr op) { return {std::move(op)}; }
+inline AsyncAwaiter operator co_await(AsyncOperationPtr op) {
+  return {std::move(op)};
+}
 
 // A failure that escaped a task: who started it and what it threw.
 struct TaskFailure {
@@ -164,9 +185,12 @@ class TaskScheduler {
   void Stop(const std::shared_ptr<TaskState>& state);
   void StopAllOf(Component* owner);
 
-  // Resumes the tasks whose wait is over. `endOfFrame` selects the EndOfFrame waiters.
+  // Resumes the tasks whose wait is over, in start order. `endOfFrame` selects the EndOfFrame
+  // waiters. Its cost follows the tasks that are due: timed waits sit in heaps by their end,
+  // end-of-frame waits in a list of their own, and only waits that must be asked every frame
+  // (next frame, conditions, other tasks, operations) are looked at every frame.
   void Step(int64_t frame, double time, double unscaledTime, bool endOfFrame);
-  size_t Count() const { return tasks_.size(); }
+  size_t Count() const { return tasks_.size() - finished_; }
   size_t RunningCount() const;
 
   // Called for every exception that escapes a task (after it is logged).
@@ -190,7 +214,24 @@ class TaskScheduler {
   void Finish(const std::shared_ptr<TaskState>& state);
   void Destroy(TaskState& state);
 
+  // One begun wait of a task: where the scheduler looks for it.
+  struct Entry {
+    double until;
+    uint64_t sequence;
+    uint64_t waitNumber;
+    std::weak_ptr<TaskState> state;
+  };
+  static bool Later(const Entry& a, const Entry& b) {
+    return a.until > b.until || (a.until == b.until && a.sequence > b.sequence);
+  }
+  void Track(TaskState& state);
+  void Sweep();
+
   std::vector<std::shared_ptr<TaskState>> tasks_;
+  size_t finished_ = 0;                               // done tasks still in tasks_
+  std::vector<Entry> scaledTimers_, unscaledTimers_;  // min-heaps by end time
+  std::vector<Entry> polled_, endOfFrame_;
+  std::vector<Entry> due_;  // reused by Step
   FailureHook failureHook_;
   int64_t frame_ = 0;
   double time_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -37,7 +38,9 @@ World::World(TaskScheduler& tasks) : tasks_(tasks) {
   active_ = nullptr;
 }
 
-World::~World() { UnloadAll(); }
+World::~World() {
+  UnloadAll();
+}
 
 void World::UnloadAll() {
   // Destroy scene contents with their hooks, newest scene first, the kept scene last.
@@ -70,14 +73,16 @@ void World::SetActiveScene(Scene* scene) {
   if (scene && scene != kept_) active_ = scene;
 }
 
-Scene& World::KeptScene() { return *kept_; }
+Scene& World::KeptScene() {
+  return *kept_;
+}
 
 Scene* World::CreateScene(std::u16string name) {
   auto scene = std::make_unique<Scene>(std::move(name), nextHandle_++);
   Scene* raw = scene.get();
   // The kept scene stays last in load order.
-  auto pos = std::find_if(scenes_.begin(), scenes_.end(),
-                          [this](auto& s) { return s.get() == kept_; });
+  auto pos =
+      std::find_if(scenes_.begin(), scenes_.end(), [this](auto& s) { return s.get() == kept_; });
   scenes_.insert(pos, std::move(scene));
   return raw;
 }
@@ -129,25 +134,36 @@ GameObject* World::Attach(std::unique_ptr<GameObject> object, GameObject* parent
   return raw;
 }
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
+namespace {
+
+// Itanium C++ ABI (g++ and clang): a pointer to a virtual member function holds 1 + the byte offset
+// of its slot in the vtable, and an object starts with its vtable pointer.
+using Hook = void (Component::*)();
+static_assert(sizeof(Hook) == 2 * sizeof(std::ptrdiff_t));
+
+const void* VtableEntry(const Component& c, Hook hook) {
+  std::ptrdiff_t rep[2];
+  std::memcpy(rep, &hook, sizeof rep);
+  const void* const* vtable;
+  std::memcpy(&vtable, static_cast<const void*>(&c), sizeof vtable);
+  return vtable[(rep[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*))];
+}
+
+}  // namespace
+
 int World::HookMaskOf(Component& c) {
   const ComponentType* type = c.type_;
   if (type && type->HookMask() >= 0) return type->HookMask();
-  // g++ resolves a bound pointer to a virtual hook to the function it calls; comparing it with
-  // the base's tells whether the type overrides the hook.
-  using Raw = void (*)(Component*);
+  // A type overrides a hook when its vtable slot differs from the base's.
   static Component* base = new Component();
+  auto overrides = [&](Hook h) { return VtableEntry(c, h) != VtableEntry(*base, h); };
   int mask = 0;
-  if ((Raw)(c.*(&Component::FixedUpdate)) != (Raw)(base->*(&Component::FixedUpdate)))
-    mask |= 1 << kFixed;
-  if ((Raw)(c.*(&Component::Update)) != (Raw)(base->*(&Component::Update))) mask |= 1 << kUpdate;
-  if ((Raw)(c.*(&Component::LateUpdate)) != (Raw)(base->*(&Component::LateUpdate)))
-    mask |= 1 << kLate;
+  if (overrides(&Component::FixedUpdate)) mask |= 1 << kFixed;
+  if (overrides(&Component::Update)) mask |= 1 << kUpdate;
+  if (overrides(&Component::LateUpdate)) mask |= 1 << kLate;
   if (type) type->SetHookMask(mask);
   return mask;
 }
-#pragma GCC diagnostic pop
 
 void World::Register(Component& c) {
   if (c.slots_[kAll] >= 0) return;

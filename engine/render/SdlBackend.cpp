@@ -121,7 +121,20 @@ int SdlBackend::Height() const {
   return h;
 }
 
-SDL_Texture* SdlBackend::TextureFor(const Bitmap* bitmap) {
+namespace {
+bool AllOpaque(SDL_Surface* s) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const uint32_t* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+}  // namespace
+
+SdlBackend::Entry* SdlBackend::TextureFor(const Bitmap* bitmap) {
   auto [it, added] = textures_.try_emplace(bitmap->Id());
   Entry& e = it->second;
   if (added) {
@@ -140,8 +153,9 @@ SDL_Texture* SdlBackend::TextureFor(const Bitmap* bitmap) {
     SDL_Surface* s = bitmap->Surface();
     SDL_UpdateTexture(e.texture, nullptr, s->pixels, s->pitch);
     e.version = bitmap->Version();
+    e.opaque = AllOpaque(s);
   }
-  return e.texture;
+  return &e;
 }
 
 void SdlBackend::DropDeadTextures() {
@@ -159,10 +173,13 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
   if ((++frames_ & 1) == 0) DropDeadTextures();
   Color32 c = Color32::From(clear);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-  SDL_RenderClear(renderer_);
+  if (!CoveredByFirstQuad(list)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  bool fillBlending = true;
   int clip = -1;
   int calls = 0;
   const auto& vertices = list.Vertices();
@@ -178,10 +195,15 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
         SDL_RenderSetClipRect(renderer_, &rect);
       }
     }
-    SDL_Texture* tex = cmd.bitmap ? TextureFor(cmd.bitmap) : nullptr;
-    if (cmd.bitmap && !tex) continue;
+    Entry* entry = cmd.bitmap ? TextureFor(cmd.bitmap) : nullptr;
+    if (cmd.bitmap && !entry) continue;
+    SDL_Texture* tex = entry ? entry->texture : nullptr;
     ++calls;
     if (cmd.kind == DrawCommand::Kind::Mesh) {
+      if (tex && !entry->blending) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        entry->blending = true;
+      }
       if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
@@ -192,10 +214,22 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
       continue;
     }
     SDL_FRect dst{cmd.dx, cmd.dy, cmd.dw, cmd.dh};
+    // Opaque quads are copied, not blended: the software renderer blends every pixel otherwise
+    // (an opaque full-screen picture costs several times a plain copy).
     if (!tex) {
+      bool blend = cmd.tint.a != 255;
+      if (blend != fillBlending) {
+        SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        fillBlending = blend;
+      }
       SDL_SetRenderDrawColor(renderer_, cmd.tint.r, cmd.tint.g, cmd.tint.b, cmd.tint.a);
       SDL_RenderFillRectF(renderer_, &dst);
       continue;
+    }
+    bool blend = !entry->opaque || cmd.tint.a != 255;
+    if (blend != entry->blending) {
+      SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      entry->blending = blend;
     }
     SDL_SetTextureColorMod(tex, cmd.tint.r, cmd.tint.g, cmd.tint.b);
     SDL_SetTextureAlphaMod(tex, cmd.tint.a);
@@ -211,6 +245,29 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
   drawCalls_ = calls;
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (kind_ == BackendKind::Software) SDL_RenderFlush(renderer_);
+  if (kind_ == BackendKind::OffscreenGl) FinishGlFrame();
+}
+
+bool SdlBackend::CoveredByFirstQuad(const DrawList& list) {
+  // An opaque picture over the whole target (a full-screen background) makes the clear redundant.
+  if (list.Commands().empty()) return false;
+  const DrawCommand& cmd = list.Commands().front();
+  if (cmd.kind != DrawCommand::Kind::Quad || cmd.clip >= 0 || !cmd.bitmap || cmd.tint.a != 255 ||
+      cmd.flip)
+    return false;
+  if (cmd.dx > 0 || cmd.dy > 0 || cmd.dx + cmd.dw < Width() || cmd.dy + cmd.dh < Height())
+    return false;
+  Entry* e = TextureFor(cmd.bitmap);
+  return e && e->opaque && cmd.sx >= 0 && cmd.sy >= 0 && cmd.sx + cmd.sw <= cmd.bitmap->Width() &&
+         cmd.sy + cmd.sh <= cmd.bitmap->Height();
+}
+
+void SdlBackend::FinishGlFrame() {
+  // Nothing presents an offscreen frame, so nothing ends it: without a flush llvmpipe keeps
+  // queueing every frame's commands and the process grows without bound.
+  SDL_RenderFlush(renderer_);
+  if (!glFlush_) glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  if (glFlush_) glFlush_();
 }
 
 void SdlBackend::Present() {

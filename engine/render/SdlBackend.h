@@ -42,13 +42,18 @@ class SdlBackend : public RenderBackend {
 
  private:
   SdlBackend() = default;
-  SDL_Texture* TextureFor(const Bitmap* bitmap);
+  struct Entry;
+  Entry* TextureFor(const Bitmap* bitmap);
   void DropDeadTextures();
+  void FinishGlFrame();
+  bool CoveredByFirstQuad(const DrawList& list);
 
   struct Entry {
     std::weak_ptr<const Bitmap> bitmap;
     SDL_Texture* texture = nullptr;
     uint32_t version = 0;
+    bool opaque = false;   // no pixel below full alpha
+    bool blending = true;  // the texture's blend mode now
   };
   BackendKind kind_ = BackendKind::Software;
   SDL_Window* window_ = nullptr;
@@ -57,6 +62,7 @@ class SdlBackend : public RenderBackend {
   std::string rendererName_;
   std::unordered_map<uint64_t, Entry> textures_;
   uint64_t frames_ = 0;
+  void (*glFlush_)() = nullptr;
 };
 
 }  // namespace engine

@@ -62,16 +62,20 @@ std::shared_ptr<Sprite> AssetTraits<Sprite>::Load(const std::filesystem::path& f
   if (std::filesystem::is_regular_file(side, ec)) {
     nlohmann::json j;
     std::string sideError;
-    RefContext ctx;
-    if (!ReadJsonFile(side, j, sideError) || !j.is_object()) {
+    if (!Assets::ConfinedToLoadingRoot(side, sideError) || !ReadJsonFile(side, j, sideError) ||
+        !j.is_object()) {
       Log::Warning("[Sprite] ignoring " + side.string() + ": " + sideError);
     } else {
       if (j.contains("pivot") && !ReadVec(j["pivot"], &pivot.x, 2))
         Log::Warning("[Sprite] " + side.string() + ": bad pivot");
       if (j.contains("border") && !ReadVec(j["border"], &border.x, 4))
         Log::Warning("[Sprite] " + side.string() + ": bad border");
-      if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number())
-        ppu = j["pixelsPerUnit"].get<float>();
+      if (auto it = j.find("pixelsPerUnit"); it != j.end()) {
+        if (it->is_number() && it->get<double>() > 0 && it->get<double>() <= 1e6)
+          ppu = it->get<float>();
+        else
+          Log::Warning("[Sprite] " + side.string() + ": bad pixelsPerUnit");
+      }
     }
   }
   auto s = Sprite::Create(std::move(bitmap), {}, pivot, border, ppu, name);

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+namespace fs = std::filesystem;
+
 std::shared_ptr<Sprite> SpriteSheet::Get(std::string_view name) const {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second;
@@ -22,10 +24,34 @@ std::shared_ptr<SpriteSheet> AssetTraits<SpriteSheet>::Load(const std::filesyste
   // "atlas.sheet.json": the stem of the stem is the sheet's name.
   std::string sheetName = file.filename().string();
   sheetName = sheetName.substr(0, sheetName.size() - std::string(".sheet.json").size());
-  std::string image = j.value("image", sheetName + ".png");
-  auto bitmap = Bitmap::Load(file.parent_path() / image, error);
+  std::string image = sheetName + ".png";
+  if (auto it = j.find("image"); it != j.end()) {
+    if (!it->is_string()) {
+      error = "field \"image\" must be a file name";
+      return nullptr;
+    }
+    image = it->get<std::string>();
+  }
+  // The picture lies beside the sheet, inside the content root.
+  if (!Assets::IsSafePath(image)) {
+    error = "field \"image\" (" + image + ") leaves the sheet's folder";
+    return nullptr;
+  }
+  fs::path picture = file.parent_path() / fs::path(image);
+  if (!Assets::ConfinedToLoadingRoot(picture, error)) {
+    error = "field \"image\": " + error;
+    return nullptr;
+  }
+  auto bitmap = Bitmap::Load(picture, error);
   if (!bitmap) return nullptr;
-  float ppu = j.value("pixelsPerUnit", 100.f);
+  float ppu = 100.f;
+  if (auto it = j.find("pixelsPerUnit"); it != j.end()) {
+    if (!it->is_number() || !(it->get<double>() > 0) || it->get<double>() > 1e6) {
+      error = "field \"pixelsPerUnit\" must be a positive number";
+      return nullptr;
+    }
+    ppu = it->get<float>();
+  }
   auto sheet = std::make_shared<SpriteSheet>();
   for (const auto& e : j["sprites"]) {
     if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) {
@@ -45,9 +71,19 @@ std::shared_ptr<SpriteSheet> AssetTraits<SpriteSheet>::Load(const std::filesyste
         rect.y + rect.height > bitmap->Height())
       Log::Warning("[SpriteSheet] " + file.string() + ": sprite " + name +
                    " reaches outside the picture; clipped");
-    if (e.contains("pivot")) ReadVec(e["pivot"], &pivot.x, 2);
-    if (e.contains("border")) ReadVec(e["border"], &border.x, 4);
-    auto s = Sprite::Create(bitmap, rect, pivot, border, e.value("pixelsPerUnit", ppu), name);
+    if (e.contains("pivot") && !ReadVec(e["pivot"], &pivot.x, 2))
+      Log::Warning("[SpriteSheet] " + file.string() + ": sprite " + name + " has a bad pivot");
+    if (e.contains("border") && !ReadVec(e["border"], &border.x, 4))
+      Log::Warning("[SpriteSheet] " + file.string() + ": sprite " + name + " has a bad border");
+    float spritePpu = ppu;
+    if (auto it = e.find("pixelsPerUnit"); it != e.end()) {
+      if (it->is_number() && it->get<double>() > 0 && it->get<double>() <= 1e6)
+        spritePpu = it->get<float>();
+      else
+        Log::Warning("[SpriteSheet] " + file.string() + ": sprite " + name +
+                     " has a bad pixelsPerUnit");
+    }
+    auto s = Sprite::Create(bitmap, rect, pivot, border, spritePpu, name);
     s->textureName_ = sheetName;
     sheet->sprites_.push_back(s);
     sheet->byName_[name] = s;

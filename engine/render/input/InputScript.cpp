@@ -1,9 +1,11 @@
 #include "engine/render/input/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -50,18 +52,23 @@ bool Frame(std::string_view w, int64_t& out) {
   return true;
 }
 
+// Coordinates and drags are bounded so that a script never asks for more than a long run.
+constexpr double kMaxCoordinate = 1e6;
+constexpr int64_t kMaxDragFrames = 36000;  // ten minutes at 60 frames a second
+constexpr size_t kMaxScriptBytes = 16u << 20;
+constexpr size_t kMaxSteps = 1u << 20;
+
+bool Coordinate(std::string_view w, double& out) {
+  return Number(w, out) && std::isfinite(out) && std::fabs(out) <= kMaxCoordinate;
+}
+
 }  // namespace
 
 std::shared_ptr<InputScript> InputScript::Load(const std::filesystem::path& file,
                                                std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + file.string();
-    return nullptr;
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return Parse(ss.str(), error, file.string());
+  std::string text;
+  if (!ReadFileBytes(file, text, error, kMaxScriptBytes)) return nullptr;
+  return Parse(text, error, file.string());
 }
 
 std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::string& error,
@@ -81,6 +88,8 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
     // A '#' starts a comment, except in the argument of text and compose.
     std::string_view rest = Trim(line);
     if (rest.empty() || rest.front() == '#') continue;
+    if (script->steps_.size() > kMaxSteps)
+      return fail("more than " + std::to_string(kMaxSteps) + " events");
     Step step;
     step.line = lineNo;
     if (!Frame(Word(rest), step.frame)) return fail("expected a frame number");
@@ -95,7 +104,7 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
       }
       std::string_view b = Word(r);
       double x, y;
-      if (!Number(a, x) || !Number(b, y)) return false;
+      if (!Coordinate(a, x) || !Coordinate(b, y)) return false;
       s.point = {float(x), float(y)};
       rest = r;
       return true;
@@ -123,11 +132,14 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
     } else if (kind == "drag") {
       double v[4];
       for (double& d : v)
-        if (!Number(Word(rest), d)) return fail("drag needs X1 Y1 X2 Y2 [FRAMES]");
+        if (!Coordinate(Word(rest), d)) return fail("drag needs X1 Y1 X2 Y2 [FRAMES]");
       int64_t frames = 10;
       std::string_view f = Word(rest);
-      if (!f.empty() && (!Frame(f, frames) || frames < 1)) return fail("bad frame count");
+      if (!f.empty() && (!Frame(f, frames) || frames < 1 || frames > kMaxDragFrames))
+        return fail("bad frame count (1 to " + std::to_string(kMaxDragFrames) + ")");
       if (!noMore()) return fail("unexpected text after drag");
+      if (script->steps_.size() + size_t(frames) > kMaxSteps)
+        return fail("more than " + std::to_string(kMaxSteps) + " events");
       Vec2 a{float(v[0]), float(v[1])}, b{float(v[2]), float(v[3])};
       step.kind = StepKind::Down;
       step.point = a;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -78,12 +79,29 @@ bool FontLibrary::LoadTable(const nlohmann::json& j, const fs::path& base, std::
       return false;
     }
     Entry e;
+    for (const char* key : {"files", "boldFiles"}) {
+      auto it = entry.find(key);
+      if (it != entry.end() && !it->is_array() && !it->is_string()) {
+        error = "font " + name + ": field \"" + key + "\" must be a list of file names";
+        return false;
+      }
+    }
     e.file = FirstExisting(entry.value("files", nlohmann::json()), base);
     e.boldFile = FirstExisting(entry.value("boldFiles", nlohmann::json()), base);
-    e.face = entry.value("face", 0);
-    if (entry.contains("fallback") && entry["fallback"].is_array())
-      for (auto& n : entry["fallback"])
+    if (auto it = entry.find("face"); it != entry.end()) {
+      if (!it->is_number_integer() || !ReadNumber(*it, e.face) || e.face < 0 || e.face > 1000) {
+        error = "font " + name + ": field \"face\" must be a face number from 0 to 1000";
+        return false;
+      }
+    }
+    if (auto it = entry.find("fallback"); it != entry.end()) {
+      if (!it->is_array()) {
+        error = "font " + name + ": field \"fallback\" must be a list of font names";
+        return false;
+      }
+      for (auto& n : *it)
         if (n.is_string()) e.fallback.push_back(n.get<std::string>());
+    }
     if (e.file.empty()) Log::Warning("[FontLibrary] no file found for font " + name);
     fonts[name] = e;
   }
@@ -92,14 +110,26 @@ bool FontLibrary::LoadTable(const nlohmann::json& j, const fs::path& base, std::
     return false;
   }
   std::vector<std::string> fallback;
-  if (j.contains("fallback") && j["fallback"].is_array())
-    for (auto& n : j["fallback"])
+  if (auto it = j.find("fallback"); it != j.end()) {
+    if (!it->is_array()) {
+      error = "field \"fallback\" must be a list of font names";
+      return false;
+    }
+    for (auto& n : *it)
       if (n.is_string() && fonts.count(n.get<std::string>()))
         fallback.push_back(n.get<std::string>());
+  }
   // A face's own order keeps only names the table has.
   for (auto& [name, e] : fonts)
     std::erase_if(e.fallback, [&fonts](const std::string& n) { return !fonts.count(n); });
-  std::string def = j.value("default", std::string());
+  std::string def;
+  if (auto it = j.find("default"); it != j.end()) {
+    if (!it->is_string()) {
+      error = "field \"default\" must be a font name";
+      return false;
+    }
+    def = it->get<std::string>();
+  }
   if (!fonts.count(def)) def = fallback.empty() ? fonts.begin()->first : fallback.front();
   fonts_ = std::move(fonts);
   fallback_ = std::move(fallback);

@@ -125,8 +125,16 @@ std::vector<RichRun> RichText::Parse(std::u16string_view text, float baseSize, b
       ++i;
       continue;
     }
-    size_t close = text.find(u'>', i + 1);
-    if (close == std::u16string_view::npos) break;
+    // A tag is short: looking further would make a text of many '<' quadratic.
+    constexpr size_t kLongestTag = 256;
+    size_t close = text.substr(0, std::min(text.size(), i + 1 + kLongestTag)).find(u'>', i + 1);
+    if (close == std::u16string_view::npos) {
+      ++i;
+      continue;
+    }
+    // Text before the tag keeps the style it had (the next piece joins it when the tag is text).
+    emit(text.substr(plainStart, i - plainStart), plainStart);
+    plainStart = i;
     std::u16string_view tag = text.substr(i + 1, close - i - 1);
     bool closing = !tag.empty() && tag.front() == u'/';
     if (closing) tag.remove_prefix(1);
@@ -135,7 +143,6 @@ std::vector<RichRun> RichText::Parse(std::u16string_view text, float baseSize, b
     std::u16string_view value =
         eq == std::u16string_view::npos ? std::u16string_view{} : tag.substr(eq + 1);
     bool known = true;
-    Style before = st;
     if (EqualsIgnoreCase(name, u"color")) {
       if (closing) {
         if (!st.colors.empty()) st.colors.pop_back();
@@ -185,25 +192,16 @@ std::vector<RichRun> RichText::Parse(std::u16string_view text, float baseSize, b
           st.fonts.push_back(ToUtf8(v));
       }
     } else if (EqualsIgnoreCase(name, u"br") && !closing && value.empty()) {
-      Style keep = st;
-      emit(text.substr(plainStart, i - plainStart), plainStart);
       emit(u"\n", i);
-      st = keep;
       plainStart = i = close + 1;
       continue;
     } else {
       known = false;
     }
     if (!known) {
-      st = before;
       ++i;  // shown as text
       continue;
     }
-    // Text before the tag keeps the style it had.
-    Style after = st;
-    st = before;
-    emit(text.substr(plainStart, i - plainStart), plainStart);
-    st = after;
     plainStart = i = close + 1;
   }
   emit(text.substr(plainStart), plainStart);

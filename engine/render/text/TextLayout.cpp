@@ -45,8 +45,21 @@ struct Item {
   bool newline = false;
 };
 
+// Fonts are opened at most this many pixels tall: a content file may ask for any size.
+constexpr float kMaxFontPixels = 2048;
+
 int PixelSizeOf(float units, float scale) {
-  return std::max(1, int(std::lround(units * scale)));
+  float px = units * scale;
+  if (!(px >= 1)) return 1;  // also NaN
+  return int(std::lround(std::min(px, kMaxFontPixels)));
+}
+
+// A size in units as a whole number in [1, the largest font], whatever the float holds.
+int ClampedUnits(float units, float scale, bool up) {
+  float most = std::max(1.f, std::floor(kMaxFontPixels / scale));
+  if (!(units >= 1)) return 1;
+  if (units >= most) return int(most);
+  return int(up ? std::ceil(units) : std::floor(units));
 }
 
 void Decode(const std::u16string& s, size_t base, std::vector<std::pair<char32_t, size_t>>& out) {
@@ -72,7 +85,7 @@ void LayOnce(std::u16string_view text, const TextSettings& s, float size, TextLa
   out.fits = true;
   out.missingGlyphs = false;
   FontLibrary& lib = FontLibrary::Shared();
-  float scale = s.scale > 0 ? s.scale : 1;
+  float scale = s.scale > 0 && std::isfinite(s.scale) ? s.scale : 1;
   int basePx = PixelSizeOf(size, scale);
   FontFace* baseFace = lib.Face(s.font, basePx, s.bold);
   // Characters with their faces.
@@ -225,14 +238,15 @@ void TextLayout::Run(std::u16string_view text, const TextSettings& s, TextLayout
     LayOnce(text, s, s.size, out);
     return;
   }
-  int lo = int(std::ceil(std::max(1.f, s.minSize)));
-  int hi = int(std::floor(std::max(float(lo), s.maxSize)));
+  float scale = s.scale > 0 && std::isfinite(s.scale) ? s.scale : 1;
+  int lo = ClampedUnits(s.minSize, scale, true);
+  int hi = std::max(lo, ClampedUnits(s.maxSize, scale, false));
   // The largest size that fits; fitting shrinks as the size grows.
   TextSettings probe = s;
   probe.truncate = false;
   int best = lo;
   while (lo <= hi) {
-    int mid = (lo + hi) / 2;
+    int mid = lo + (hi - lo) / 2;
     LayOnce(text, probe, float(mid), out);
     if (out.fits) {
       best = mid;

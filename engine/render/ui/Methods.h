@@ -60,15 +60,19 @@ template <>
 struct Arg<float> {
   static float Get(const CallArguments& a) {
     if (a.dynamic && std::holds_alternative<float>(*a.dynamic)) return std::get<float>(*a.dynamic);
-    return a.value && a.value->is_number() ? a.value->get<float>() : 0.f;
+    float v = 0.f;
+    return a.value && ReadFloat(*a.value, v) ? v : 0.f;
   }
 };
 template <>
 struct Arg<int> {
   static int Get(const CallArguments& a) {
-    if (a.dynamic && std::holds_alternative<float>(*a.dynamic))
-      return int(std::get<float>(*a.dynamic));
-    return a.value && a.value->is_number() ? a.value->get<int>() : 0;
+    if (a.dynamic && std::holds_alternative<float>(*a.dynamic)) {
+      float f = std::get<float>(*a.dynamic);
+      return std::isfinite(f) && std::fabs(f) < 2.1e9f ? int(f) : 0;
+    }
+    int v = 0;
+    return a.value && ReadNumber(*a.value, v) ? v : 0;
   }
 };
 template <>

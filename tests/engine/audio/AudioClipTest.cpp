@@ -114,6 +114,57 @@ TEST_F(AudioClipTest, UnreadableFilesGiveNullWithAReason) {
   }
 }
 
+TEST_F(AudioClipTest, ForgedChunkLengthsReadOnlyWhatTheFileHolds) {
+  const int16_t samples[] = {100, -100, 200, -200};
+  const std::string good = WavBytes(1, 16, 1, 22050, samples, sizeof samples);
+  auto forge = [&](size_t at, uint32_t v) {
+    std::string s = good;
+    for (int i = 0; i < 4; ++i) s[at + i] = char((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  struct Row {
+    const char* name;
+    std::string bytes;
+  } rows[] = {
+      {"data length near 4 GiB", forge(40, 0xFFFFFFF0u)},
+      {"RIFF length near 4 GiB", forge(4, 0xFFFFFFF0u)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string error;
+    auto clip = AudioDecoder::DecodeBytes(row.bytes, error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->Samples(), 4);
+  }
+  std::string error;
+  EXPECT_FALSE(AudioDecoder::DecodeBytes(forge(16, 0xFFFFFFF0u), error)) << "fmt chunk too long";
+  EXPECT_FALSE(error.empty());
+}
+
+// Inputs the fuzzer found; each once read or copied memory it should not have, leaked, or asked
+// for gigabytes.
+TEST_F(AudioClipTest, FuzzedFilesReadOnlyWhatTheyHold) {
+  struct Row {
+    const char* file;
+    bool loads;
+  };
+  const Row rows[] = {
+      {"ogg-of-no-samples.ogg", false},
+      {"short-not-audio.bin", false},
+      {"wave-without-riff-huge-data.wav", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    std::string error;
+    auto clip = AudioDecoder::DecodeFile(
+        std::string(ZUVO_SOURCE_DIR "/tests/fixtures/fuzz/") + row.file, error);
+    EXPECT_EQ(clip != nullptr, row.loads) << error;
+    if (!row.loads) {
+      EXPECT_FALSE(error.empty());
+    }
+  }
+}
+
 TEST_F(AudioClipTest, MissingAndBrokenFilesAreLoggedOnce) {
   EXPECT_FALSE(engine.Assets().Load<AudioClip>("音频/没有"));
   EXPECT_FALSE(engine.Assets().Load<AudioClip>("broken"));

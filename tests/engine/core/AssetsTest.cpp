@@ -1,6 +1,10 @@
 #include "engine/core/Assets.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -104,3 +108,64 @@ TEST_F(AssetsTest, TemplateInstantiatesFromTheParsedPrototype) {
 }
 
 }  // namespace
+
+// A content root in a fresh folder, with a folder beside it that links inside the root point to.
+class ConfinedAssetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEchoToStdout(false);
+    base = std::filesystem::temp_directory_path() /
+           ("zuvo-confined-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base / "content" / "texts");
+    std::filesystem::create_directories(base / "outside");
+    Write(base / "content" / "texts" / "inside.txt", "inside");
+    Write(base / "outside" / "secret.txt", "secret");
+    engine.Assets().SetRoot(base / "content");
+  }
+  void TearDown() override { std::filesystem::remove_all(base); }
+  static void Write(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+  }
+  std::filesystem::path base;
+  Engine engine;
+};
+
+TEST_F(ConfinedAssetsTest, LinksWhoseRealPathLeavesTheRootAreRefusedAndLogged) {
+  namespace fs = std::filesystem;
+  fs::create_symlink(base / "outside" / "secret.txt", base / "content" / "texts" / "linked.txt");
+  fs::create_directory_symlink(base / "outside", base / "content" / "away");
+  fs::create_symlink(base / "content" / "texts" / "inside.txt",
+                     base / "content" / "texts" / "alias.txt");
+  std::vector<std::string> errors;
+  int id = Log::AddListener([&](const LogMessage& m) {
+    if (m.type == LogType::Error) errors.push_back(m.text);
+  });
+  struct Row {
+    const char* name;
+    const char* path;
+    bool loads;
+  } rows[] = {
+      {"plain file", "texts/inside", true},
+      {"link to a file inside", "texts/alias", true},
+      {"link to a file outside", "texts/linked", false},
+      {"file in a linked folder outside", "away/secret", false},
+  };
+  for (auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    errors.clear();
+    auto text = engine.Assets().Load<TextAsset>(row.path);
+    EXPECT_EQ(text != nullptr, row.loads);
+    if (!row.loads) {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_NE(errors[0].find("[Assets] refused " + std::string(row.path)), std::string::npos)
+          << errors[0];
+      EXPECT_NE(errors[0].find("outside the content root"), std::string::npos);
+    }
+  }
+  errors.clear();
+  EXPECT_TRUE(engine.Assets().LoadAll<TextAsset>("away").empty());
+  EXPECT_EQ(errors.size(), 1u);
+  Log::RemoveListener(id);
+}

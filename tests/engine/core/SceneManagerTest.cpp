@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -43,8 +47,8 @@ TEST_F(SceneManagerTest, SingleLoadTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(engine.Scenes().ActiveSceneName(), u"场景甲") << "not before the frame ends";
   engine.Step(0.016);
   EXPECT_EQ(engine.Scenes().ActiveSceneName(), u"场景乙");
-  EXPECT_EQ(Journal(), (Lines{"canvas.Update", "canvas.OnDisable", "canvas.OnDestroy",
-                              "yi.Awake", "yi.OnEnable"}));
+  EXPECT_EQ(Journal(), (Lines{"canvas.Update", "canvas.OnDisable", "canvas.OnDestroy", "yi.Awake",
+                              "yi.OnEnable"}));
   EXPECT_EQ(loaded, (Lines{"场景甲", "场景乙"}));
   EXPECT_EQ(GameObject::FindWithTag(u"Canvas"), nullptr);
 }
@@ -82,6 +86,33 @@ TEST_F(SceneManagerTest, AsyncLoadHoldsUntilActivationIsAllowed) {
   EXPECT_EQ(engine.Scenes().ActiveSceneName(), u"场景乙");
 }
 
+TEST_F(SceneManagerTest, AsyncLoadParsesOnALoaderThreadAndNeverHoldsAFrame) {
+  engine.Scenes().LoadNow(u"场景甲");
+  engine.Scenes().SetFramesWaitForParsing(false);
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+  std::atomic<bool> offMainThread = false;
+  const auto main = std::this_thread::get_id();
+  engine.Scenes().SetLoaderHookForTests([&, gate] {
+    offMainThread = std::this_thread::get_id() != main;
+    gate.wait();
+  });
+  auto op = engine.Scenes().LoadSceneAsync(u"场景乙");
+  ASSERT_TRUE(op);
+  engine.StepFrames(3);  // the parse is held: the frames go on without it
+  EXPECT_TRUE(engine.Scenes().Parsing());
+  EXPECT_FALSE(op->IsDone());
+  EXPECT_LT(op->Progress(), 0.9f);
+  EXPECT_EQ(engine.Scenes().ActiveSceneName(), u"场景甲");
+  release.set_value();
+  while (engine.Scenes().Parsing()) std::this_thread::yield();
+  engine.Step(0.016);
+  EXPECT_TRUE(offMainThread);
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_TRUE(op->Error().empty());
+  EXPECT_EQ(engine.Scenes().ActiveSceneName(), u"场景乙");
+}
+
 TEST_F(SceneManagerTest, AdditiveLoadKeepsTheActiveScene) {
   engine.Scenes().LoadNow(u"场景甲");
   engine.Scenes().LoadScene(u"场景乙", LoadSceneMode::Additive);
@@ -101,8 +132,12 @@ TEST_F(SceneManagerTest, UnknownOrBrokenScenesAreLoggedAndTheCurrentStays) {
   });
   EXPECT_FALSE(engine.Scenes().LoadScene(u"没有这个场景"));
   EXPECT_FALSE(engine.Scenes().LoadScene(u"坏场景"));
-  EXPECT_EQ(engine.Scenes().LoadSceneAsync(u"坏场景"), nullptr);
+  // An asynchronous load learns that the file is unreadable on its loader thread.
+  auto op = engine.Scenes().LoadSceneAsync(u"坏场景");
+  ASSERT_NE(op, nullptr);
   engine.Step(0.016);
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_FALSE(op->Error().empty());
   Log::RemoveListener(id);
   EXPECT_EQ(engine.Scenes().ActiveSceneName(), u"场景甲");
   ASSERT_EQ(errors.size(), 3u);

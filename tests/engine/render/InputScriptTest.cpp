@@ -36,6 +36,8 @@ TEST_F(InputScriptTest, MalformedLinesAreRefusedWithTheirLine) {
       {"drag without end", "5 drag 1 2 3", "drag needs"},
       {"screenshot path", "5 screenshot ../x", "one plain word"},
       {"empty text", "5 text", "needs some text"},
+      {"huge drag frame count", "5 drag 1 2 3 4 100000000000", "bad frame count"},
+      {"coordinate out of range", "5 tap 1e300 2", "X Y"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -92,6 +92,31 @@ TEST_F(SpriteTest, MissingAndBrokenInputsGiveNoSprite) {
   }
 }
 
+TEST_F(SpriteTest, ASheetPictureOutsideTheContentIsRefusedAndLogged) {
+  fs::path outside = root.string() + "-outside";
+  fs::create_directories(outside);
+  std::string error;
+  ASSERT_TRUE(Bitmap::Create(4, 4)->SavePng(outside / "secret.png", error)) << error;
+  fs::create_symlink(outside / "secret.png", root / "ui" / "linked.png");
+  Write("ui/up.sheet.json", R"({"image": "../../secret.png", "sprites": []})");
+  Write("ui/abs.sheet.json",
+        R"({"image": ")" + (outside / "secret.png").string() + R"(", "sprites": []})");
+  Write("ui/link.sheet.json", R"({"image": "linked.png", "sprites": []})");
+  Write("ui/num.sheet.json", R"({"image": 7, "sprites": []})");
+  std::vector<std::string> lines;
+  int id = Log::AddListener([&](const LogMessage& m) { lines.push_back(m.text); });
+  for (const char* name : {"up", "abs", "link", "num"}) {
+    SCOPED_TRACE(name);
+    lines.clear();
+    EXPECT_FALSE(engine.Assets().Load<SpriteSheet>(std::string("ui/") + name));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(std::string(name) + ".sheet.json"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("field \"image\""), std::string::npos) << lines[0];
+  }
+  Log::RemoveListener(id);
+  fs::remove_all(outside);
+}
+
 TEST_F(SpriteTest, SceneFilesNameSpritesByKey) {
   nlohmann::json j = {
       {"name", "pic"},

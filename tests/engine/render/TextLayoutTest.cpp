@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -97,6 +99,53 @@ TEST_F(TextLayoutTest, AFontsOwnFallbackWinsOverTheTablesAndKeepsOnlyKnownNames)
   ASSERT_TRUE(sans);
   EXPECT_NE(sans->File().find("ukai"), std::string::npos) << "no order of its own: the table's";
   lib.Configure(ZUVO_CONTENT_DIR);
+}
+
+TEST_F(TextLayoutTest, FontTablesWithWrongTypesAreRefusedNamingTheField) {
+  struct Row {
+    const char* name;
+    const char* table;
+    const char* field;
+  };
+  const Row rows[] = {
+      {"face is text", R"({"fonts": {"A": {"files": ["x.ttf"], "face": "0"}}})", "face"},
+      {"face is huge", R"({"fonts": {"A": {"files": ["x.ttf"], "face": 1e30}}})", "face"},
+      {"default is a number", R"({"fonts": {"A": {"files": ["x.ttf"]}}, "default": 3})", "default"},
+      {"files is a number", R"({"fonts": {"A": {"files": 3}}})", "files"},
+      {"bold files is an object", R"({"fonts": {"A": {"boldFiles": {}}}})", "boldFiles"},
+      {"fallback is text", R"({"fonts": {"A": {"files": ["x.ttf"]}}, "fallback": "A"})",
+       "fallback"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string error;
+    EXPECT_FALSE(FontLibrary::Shared().LoadTable(nlohmann::json::parse(row.table), "/", error));
+    EXPECT_NE(error.find(row.field), std::string::npos) << error;
+    EXPECT_TRUE(FontLibrary::Shared().Has("FangZheng_Heiti_SDF")) << "the old table stays";
+  }
+}
+
+TEST_F(TextLayoutTest, BestFitWithAHugeOrBrokenSizeRangeEnds) {
+  struct Row {
+    const char* name;
+    float minSize, maxSize, scale;
+  };
+  const Row rows[] = {
+      {"maximum 2e9", 10, 2e9f, 1},  {"both huge", 2e9f, 2e9f, 1},  {"infinite", 10, INFINITY, 1},
+      {"not a number", NAN, NAN, 1}, {"huge scale", 10, 40, 1e30f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TextSettings s = Box(400, 100);
+    s.bestFit = true;
+    s.minSize = row.minSize;
+    s.maxSize = row.maxSize;
+    s.scale = row.scale;
+    TextLayoutResult r;
+    TextLayout::Run(u"你好", s, r);
+    EXPECT_GE(r.fontSize, 1.f);
+    EXPECT_LE(r.fontSize, 2048.f) << "fonts open at most 2048 pixels tall";
+  }
 }
 
 TEST_F(TextLayoutTest, WrapsChineseAndWordsWithinTheWidth) {
