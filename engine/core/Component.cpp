@@ -5,7 +5,29 @@
 
 namespace engine {
 
-Component::~Component() { Sever(); }
+Component::~Component() {
+  Sever();
+}
+
+// The base contact hooks do nothing but tell the physics step that the type does not override them.
+void Component::OnTriggerEnter2D(Collider2D&) {
+  contactHookDefault_ = true;
+}
+void Component::OnTriggerStay2D(Collider2D&) {
+  contactHookDefault_ = true;
+}
+void Component::OnTriggerExit2D(Collider2D*) {
+  contactHookDefault_ = true;
+}
+void Component::OnCollisionEnter2D(Collision2D&) {
+  contactHookDefault_ = true;
+}
+void Component::OnCollisionStay2D(Collision2D&) {
+  contactHookDefault_ = true;
+}
+void Component::OnCollisionExit2D(Collision2D&) {
+  contactHookDefault_ = true;
+}
 
 const std::string& Component::TypeName() const {
   static const std::string unknown = "Component";
@@ -37,7 +59,9 @@ void Component::StopCoroutine(const TaskHandle& handle) {
   Engine::Current().Tasks().Stop(handle.State());
 }
 
-void Component::StopAllCoroutines() { Engine::Current().Tasks().StopAllOf(this); }
+void Component::StopAllCoroutines() {
+  Engine::Current().Tasks().StopAllOf(this);
+}
 
 size_t Component::RunningTaskCount() const {
   size_t n = 0;
