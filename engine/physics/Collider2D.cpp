@@ -78,6 +78,10 @@ void Collider2D::OnDisable() {
   if (proxy_->world) proxy_->world->MarkDirty(proxy_);
 }
 
+void Collider2D::ShapeChanged() {
+  if (proxy_ && proxy_->world && proxy_->wanted) proxy_->world->MarkDirty(proxy_);
+}
+
 PhysicsMaterial2D Collider2D::EffectiveMaterial() const {
   if (sharedMaterial) return *sharedMaterial;
   if (Rigidbody2D* rb = AttachedRigidbody(); rb && rb->SharedMaterial())

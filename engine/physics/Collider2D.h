@@ -80,6 +80,8 @@ class Collider2D : public Component {
   }
   // The subclass's own shape fields, folded into ShapeSignature.
   virtual uint64_t ShapeParams() const = 0;
+  // A setter changed the shape: rebuild it now rather than at the next sync.
+  void ShapeChanged();
   void OnEnable() override;
   void OnDisable() override;
 

@@ -44,6 +44,23 @@ std::vector<Vec2> Clean(const std::vector<Vec2>& in, float eps) {
   return pts;
 }
 
+// Whether segments ab and cd cross at a point inside both.
+bool Cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float eps) {
+  float d1 = Cross(a, b, c), d2 = Cross(a, b, d), d3 = Cross(c, d, a), d4 = Cross(c, d, b);
+  return ((d1 > eps && d2 < -eps) || (d1 < -eps && d2 > eps)) &&
+         ((d3 > eps && d4 < -eps) || (d3 < -eps && d4 > eps));
+}
+
+bool SelfIntersecting(const std::vector<Vec2>& p, float eps) {
+  size_t n = p.size();
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;  // neighbours through the closing edge
+      if (Cross(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n], eps)) return true;
+    }
+  return false;
+}
+
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c, float eps) {
   return Cross(a, b, p) >= -eps && Cross(b, c, p) >= -eps && Cross(c, a, p) >= -eps;
 }
@@ -120,6 +137,12 @@ ConvexDecomposition::Result ConvexDecomposition::Decompose(const std::vector<Vec
   float eps = Tolerance(polygon);
   std::vector<Vec2> pts = Clean(polygon, eps);
   if (pts.size() < 3) return result;
+  if (SelfIntersecting(pts, eps * eps)) {
+    // An outline that crosses itself has no inside to split: its hull stands in for it.
+    result.selfIntersecting = true;
+    SplitConvex(ConvexHull(pts), maxPoints, result.pieces);
+    return result;
+  }
   float area = SignedArea2(pts);
   if (std::fabs(area) <= eps * eps) return result;
   if (area < 0) std::reverse(pts.begin(), pts.end());

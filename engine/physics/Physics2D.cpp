@@ -779,14 +779,20 @@ void Physics2D::ReconcileJoint(JointProxy& p) {
         connected
             ? connected->object->TransformPoint({h->connectedAnchor.x, h->connectedAnchor.y, 0})
             : Vec3{h->connectedAnchor.x, h->connectedAnchor.y, 0};
-    b2Body* a = connected ? connected->body : ground_;
-    b2Body* b = own->body;
+    // Local anchors from the objects' poses now (a body may not have been synced yet).
+    Pose2D poseA = connected ? ReadPose(*connected->object) : Pose2D{};
+    Pose2D poseB = ReadPose(*g);
+    auto local = [this](const Pose2D& pose, Vec3 world) {
+      float th = -pose.angle * kDeg2Rad, cs = std::cos(th), sn = std::sin(th);
+      float dx = world.x - pose.x, dy = world.y - pose.y;
+      return b2Vec2((cs * dx - sn * dy) * scale_, (sn * dx + cs * dy) * scale_);
+    };
     b2RevoluteJointDef def;
-    def.bodyA = a;
-    def.bodyB = b;
-    def.localAnchorA = a->GetLocalPoint({connectedWorld.x * scale_, connectedWorld.y * scale_});
-    def.localAnchorB = b->GetLocalPoint({anchorWorld.x * scale_, anchorWorld.y * scale_});
-    def.referenceAngle = b->GetAngle() - a->GetAngle();
+    def.bodyA = connected ? connected->body : ground_;
+    def.bodyB = own->body;
+    def.localAnchorA = local(poseA, connectedWorld);
+    def.localAnchorB = local(poseB, anchorWorld);
+    def.referenceAngle = (poseB.angle - poseA.angle) * kDeg2Rad;
     def.collideConnected = h->enableCollision;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&p);
     p.joint = world_->CreateJoint(&def);

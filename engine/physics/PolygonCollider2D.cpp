@@ -20,6 +20,7 @@ void PolygonCollider2D::SetPathCount(int count) {
   if (count < 0) count = 0;
   paths_.resize(static_cast<size_t>(count));
   ++version_;
+  ShapeChanged();
 }
 
 const std::vector<Vec2>& PolygonCollider2D::GetPath(int index) const {
@@ -33,6 +34,7 @@ void PolygonCollider2D::SetPath(int index, std::vector<Vec2> points) {
   if (index >= PathCount()) paths_.resize(static_cast<size_t>(index) + 1);
   paths_[static_cast<size_t>(index)] = std::move(points);
   ++version_;
+  ShapeChanged();
 }
 
 void PolygonCollider2D::LocalShapes(std::vector<ColliderShape>& out) const {

@@ -192,6 +192,7 @@ float Rigidbody2D::AngularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (!std::isfinite(degreesPerSecond) && Refuse(*this, "angular velocity")) return;
+  if (FreezeRotation()) degreesPerSecond = 0;  // Box2D would turn a fixed-rotation body anyway
   angularVelocity_ = degreesPerSecond;
   if (b2Body* b = BodyOf(proxy_)) b->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
