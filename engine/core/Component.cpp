@@ -5,9 +5,7 @@
 
 namespace engine {
 
-Component::~Component() {
-  Sever();
-}
+Component::~Component() { Sever(); }
 
 // The base contact hooks do nothing but tell the physics step that the type does not override them.
 void Component::OnTriggerEnter2D(Collider2D&) {
@@ -59,9 +57,7 @@ void Component::StopCoroutine(const TaskHandle& handle) {
   Engine::Current().Tasks().Stop(handle.State());
 }
 
-void Component::StopAllCoroutines() {
-  Engine::Current().Tasks().StopAllOf(this);
-}
+void Component::StopAllCoroutines() { Engine::Current().Tasks().StopAllOf(this); }
 
 size_t Component::RunningTaskCount() const {
   size_t n = 0;
