@@ -95,11 +95,11 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 }
 
 uint64_t Collider2D::ShapeSignature() const {
-  PhysicsMaterial2D m = EffectiveMaterial();
+  // The material by identity: its values are read when it is assigned and at each rebuild (a
+  // body's material reaches its colliders through Rigidbody2D::SetSharedMaterial).
   uint64_t h = ShapeParams();
-  for (float v : {offset.x, offset.y, density, m.friction, m.bounciness})
-    h = MixShapeSignature(h, v);
-  return h;
+  for (float v : {offset.x, offset.y, density}) h = MixShapeSignature(h, v);
+  return (h ^ reinterpret_cast<uintptr_t>(sharedMaterial.get())) * 0x100000001B3ull;
 }
 
 Bounds2D Collider2D::Bounds() const {

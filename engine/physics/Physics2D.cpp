@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -386,6 +387,7 @@ std::shared_ptr<ColliderProxy> Physics2D::NewCollider(Collider2D& collider) {
   p->world = this;
   p->id = nextColliderId_++;
   p->collider.Reset(&collider);
+  p->component = &collider;
   return p;
 }
 
@@ -397,6 +399,7 @@ std::shared_ptr<JointProxy> Physics2D::NewJoint(HingeJoint2D& hinge) {
 }
 
 void Physics2D::MarkDirty(const std::shared_ptr<BodyProxy>& p, bool now) {
+  ++changeCount_;
   if (!p->dirty) {
     p->dirty = true;
     dirtyBodies_.push_back(p);
@@ -405,6 +408,7 @@ void Physics2D::MarkDirty(const std::shared_ptr<BodyProxy>& p, bool now) {
 }
 
 void Physics2D::MarkDirty(const std::shared_ptr<ColliderProxy>& p, bool now) {
+  ++changeCount_;
   if (!p->dirty) {
     p->dirty = true;
     dirtyColliders_.push_back(p);
@@ -413,6 +417,7 @@ void Physics2D::MarkDirty(const std::shared_ptr<ColliderProxy>& p, bool now) {
 }
 
 void Physics2D::MarkDirty(const std::shared_ptr<JointProxy>& p, bool now) {
+  ++changeCount_;
   if (!p->dirty) {
     p->dirty = true;
     dirtyJoints_.push_back(p);
@@ -685,6 +690,8 @@ void Physics2D::ReconcileCollider(ColliderProxy& p) {
   if (!want) {
     DestroyFixtures(p);
     dropOwn();
+    p.stepLive = false;
+    p.stepHooks = 0;
     if (p.index >= 0) {
       ColliderProxy* last = colliders_.back();
       colliders_[p.index] = last;
@@ -717,9 +724,24 @@ void Physics2D::ReconcileCollider(ColliderProxy& p) {
     carrier = p.own.get();
     p.bodyObject.Reset();
   }
+  // Enabled again or looked at again with nothing changed: the fixtures stay as they are.
+  if (p.body == carrier && !p.fixtures.empty() && !p.rebuild && p.trigger == c->isTrigger &&
+      p.layer == c->gameObject()->Layer() && ShapeCurrent(p))
+    return;
+  p.rebuild = false;
   DestroyFixtures(p);
   p.body = carrier;
   BuildFixtures(p);
+}
+
+bool Physics2D::ShapeCurrent(const ColliderProxy& p) const {
+  Collider2D* c = p.collider.Get();
+  GameObject* bodyObject = p.body ? p.body->object.Get() : nullptr;
+  if (!c || !bodyObject) return false;
+  Affine frame = ShapeFrame(*c->gameObject(), *bodyObject);
+  return c->ShapeSignature() == p.paramsVersion && p.scale == scale_ && Near(frame.a, p.shape[0]) &&
+         Near(frame.b, p.shape[1]) && Near(frame.c, p.shape[2]) && Near(frame.d, p.shape[3]) &&
+         Near(frame.tx, p.shape[4]) && Near(frame.ty, p.shape[5]);
 }
 
 void Physics2D::DestroyJoint(JointProxy& p) {
@@ -873,12 +895,7 @@ void Physics2D::SyncColliders() {
       p->trigger = c->isTrigger;
       for (b2Fixture* f : p->fixtures) f->SetSensor(p->trigger);
     }
-    Affine frame = ShapeFrame(*g, *bodyObject);
-    bool same = c->ShapeSignature() == p->paramsVersion && p->scale == scale_ &&
-                Near(frame.a, p->shape[0]) && Near(frame.b, p->shape[1]) &&
-                Near(frame.c, p->shape[2]) && Near(frame.d, p->shape[3]) &&
-                Near(frame.tx, p->shape[4]) && Near(frame.ty, p->shape[5]);
-    if (same) continue;
+    if (ShapeCurrent(*p)) continue;
     DestroyFixtures(*p);
     p->body = carrier;
     BuildFixtures(*p);
@@ -980,6 +997,11 @@ void Physics2D::Simulate(float dt) {
   world_->Step(dt, velocityIterations_, positionIterations_);
   stepping_ = false;
   AfterStep();
+  for (ColliderProxy* p : colliders_) {
+    p->stepLive = Live(*p);
+    p->stepAwakeDynamic = AwakeDynamic(*p);
+    p->stepHooks = p->stepLive ? ReceiverHooks(*p) : 0;
+  }
   OverlapPass();
   dispatching_ = true;
   try {
@@ -1051,82 +1073,140 @@ size_t Physics2D::ContactPairCount() const {
 }
 
 bool Physics2D::Live(const ColliderProxy& p) const {
+  // `wanted` follows OnEnable/OnDisable, so enabled and active are in it; `alive` goes false in
+  // the collider's destructor, before its memory does.
   if (!p.alive || !p.wanted || p.fixtures.empty()) return false;
-  Collider2D* c = p.collider.Get();
-  if (!c || c->IsDestroyPending()) return false;
-  GameObject* g = c->gameObject();
-  return g && !g->IsDestroyPending() && g->ActiveInHierarchy() && c->Enabled();
+  const Collider2D* c = p.component;
+  return !c->IsDestroyPending() && !c->gameObject()->IsDestroyPending();
 }
 
 void Physics2D::OverlapPass() {
   ++overlapStamp_;
   if (overlapStamp_ == 0) overlapStamp_ = 1;
-  struct Query : b2QueryCallback {
-    Physics2D* self;
-    ColliderProxy* trigger;
+  // Box2D touches every pair with an awake dynamic body; what is left are the colliders on
+  // static, kinematic and bodiless bodies and on sleeping ones. A sweep along x over just those
+  // finds their overlaps without asking the whole world's tree once per trigger.
+  struct Entry {
+    float minX, maxX, minY, maxY;
     b2Fixture* fixture;
-    bool ReportFixture(b2Fixture* other) override {
-      ColliderProxy* o = ProxyOf(other);
-      if (!o || o == trigger || o->body == trigger->body) return true;
-      if (AwakeDynamic(*o) || !self->Live(*o)) return true;
-      Collider2D* oc = o->collider.Get();
-      if (oc->gameObject() == trigger->collider->gameObject()) return true;
-      if (!self->LayersCollide(trigger->layer, o->layer)) return true;
-      if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0,
-                         fixture->GetBody()->GetTransform(), other->GetBody()->GetTransform()))
-        return true;
-      self->PairOf(trigger, o, true)->overlapStamp = self->overlapStamp_;
-      return true;
+    ColliderProxy* proxy;
+  };
+  thread_local std::vector<Entry> entries;
+  entries.clear();
+  bool anyTrigger = false;
+  for (ColliderProxy* p : colliders_) {
+    if (p->stepAwakeDynamic || !p->stepLive) continue;
+    if (!p->body || !p->body->body || !p->body->body->IsEnabled()) continue;
+    for (b2Fixture* f : p->fixtures) {
+      const b2AABB& box = f->GetAABB(0);
+      entries.push_back(
+          {box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, f, p});
     }
-  } query;
-  query.self = this;
-  for (size_t i = 0; i < colliders_.size(); ++i) {
-    ColliderProxy* t = colliders_[i];
-    if (!t->trigger || t->fixtures.empty() || AwakeDynamic(*t) || !Live(*t)) continue;
-    if (!t->body || !t->body->body || !t->body->body->IsEnabled()) continue;
-    query.trigger = t;
-    for (b2Fixture* f : t->fixtures) {
-      query.fixture = f;
-      b2AABB box;
-      f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
-      world_->QueryAABB(&query, box);
+    anyTrigger |= p->trigger;
+  }
+  if (!anyTrigger) return;
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.minX < b.minX; });
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& a = entries[i];
+    for (size_t j = i + 1; j < entries.size() && entries[j].minX <= a.maxX; ++j) {
+      const Entry& b = entries[j];
+      ColliderProxy* pa = a.proxy;
+      ColliderProxy* pb = b.proxy;
+      if (!pa->trigger && !pb->trigger) continue;
+      if (b.minY > a.maxY || a.minY > b.maxY) continue;
+      if (pa == pb || pa->body == pb->body) continue;
+      if (pa->component->gameObject() == pb->component->gameObject()) continue;
+      if (!LayersCollide(pa->layer, pb->layer)) continue;
+      if (!b2TestOverlap(a.fixture->GetShape(), 0, b.fixture->GetShape(), 0,
+                         a.fixture->GetBody()->GetTransform(),
+                         b.fixture->GetBody()->GetTransform()))
+        continue;
+      PairOf(pa, pb, true)->overlapStamp = overlapStamp_;
     }
   }
 }
 
 uint8_t& Physics2D::DefaultHooksOf(const Component& c) {
+  // A small open-addressed table by type: this runs for every component of both sides of every
+  // pair in every step.
   const void* key =
       c.Type() ? static_cast<const void*>(c.Type()) : static_cast<const void*>(&typeid(c));
-  return defaultHooks_[key];
+  size_t mask = hookCache_.size() - 1;
+  size_t i = (reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull >> 40 & mask;
+  for (;; i = (i + 1) & mask) {
+    HookCacheEntry& e = hookCache_[i];
+    if (e.type == key) return e.defaults;
+    if (!e.type) {
+      if (++hookCacheUsed_ * 2 > hookCache_.size()) {
+        GrowHookCache();
+        return DefaultHooksOf(c);
+      }
+      e.type = key;
+      return e.defaults;
+    }
+  }
+}
+
+uint8_t Physics2D::ReceiverHooks(ColliderProxy& p) {
+  uint8_t all = 0;
+  GameObject* objects[2] = {p.component->gameObject(), p.bodyObject.Get()};
+  for (int k = 0; k < 2; ++k) {
+    GameObject* g = objects[k];
+    ColliderProxy::Receivers& r = p.receivers[k];
+    if (!g) continue;
+    const auto& comps = g->Components();
+    uint64_t newest = comps.empty() ? 0 : comps.back()->InstanceId();
+    if (r.object != g || r.count != comps.size() || r.newest != newest || r.epoch != hookEpoch_) {
+      r = {g, comps.size(), newest, hookEpoch_, 0};
+      for (const auto& c : comps) r.hooks |= static_cast<uint8_t>(~DefaultHooksOf(*c) & 0x3F);
+    }
+    all |= r.hooks;
+  }
+  return all;
+}
+
+void Physics2D::GrowHookCache() {
+  std::vector<HookCacheEntry> old(hookCache_.size() * 2);
+  old.swap(hookCache_);
+  size_t mask = hookCache_.size() - 1;
+  hookCacheUsed_ = 0;
+  for (const HookCacheEntry& e : old) {
+    if (!e.type) continue;
+    size_t i = (reinterpret_cast<uintptr_t>(e.type) >> 4) * 0x9E3779B97F4A7C15ull >> 40 & mask;
+    while (hookCache_[i].type) i = (i + 1) & mask;
+    hookCache_[i] = e;
+    ++hookCacheUsed_;
+  }
 }
 
 namespace {
+// The Collision2D of one side of a pair, made on the first call that needs it.
 struct CollisionFill {
   const ContactPair* pair;
   const ColliderProxy* self;
   const ColliderProxy* other;
   float scale;
   bool exit;
-  bool filled = false;
-  Collision2D collision;
+  std::optional<Collision2D> collision;
 
   Collision2D& Get() {
-    if (filled) return collision;
-    filled = true;
+    if (collision) return *collision;
+    collision.emplace();
+    Collision2D& out = *collision;
     Collider2D* me = self->collider.Get();
     Collider2D* them = other->collider.Get();
-    collision.collider.Reset(them);
-    collision.otherCollider.Reset(me);
-    collision.rigidbody.Reset(them ? them->AttachedRigidbody() : nullptr);
-    collision.otherRigidbody.Reset(me ? me->AttachedRigidbody() : nullptr);
-    collision.gameObject.Reset(them ? them->gameObject() : nullptr);
+    out.collider.Reset(them);
+    out.otherCollider.Reset(me);
+    out.rigidbody.Reset(them ? them->AttachedRigidbody() : nullptr);
+    out.otherRigidbody.Reset(me ? me->AttachedRigidbody() : nullptr);
+    out.gameObject.Reset(them ? them->gameObject() : nullptr);
     b2Vec2 vm =
         self->body && self->body->body ? self->body->body->GetLinearVelocity() : b2Vec2(0, 0);
     b2Vec2 vo =
         other->body && other->body->body ? other->body->body->GetLinearVelocity() : b2Vec2(0, 0);
-    collision.relativeVelocity = {(vo.x - vm.x) / scale, (vo.y - vm.y) / scale};
-    collision.contactCount = 0;
-    if (exit) return collision;
+    out.relativeVelocity = {(vo.x - vm.x) / scale, (vo.y - vm.y) / scale};
+    if (exit) return out;
     for (b2Contact* c : pair->contacts) {
       if (!c->IsTouching()) continue;
       b2WorldManifold wm;
@@ -1134,9 +1214,8 @@ struct CollisionFill {
       const b2Manifold* m = c->GetManifold();
       // Box2D's normal points from fixture A to B; the receiver's points from the other to it.
       float sign = ProxyOf(c->GetFixtureA()) == self ? -1.f : 1.f;
-      for (int i = 0; i < m->pointCount && collision.contactCount < Collision2D::kMaxContacts;
-           ++i) {
-        ContactPoint2D& cp = collision.contacts[collision.contactCount++];
+      for (int i = 0; i < m->pointCount && out.contactCount < Collision2D::kMaxContacts; ++i) {
+        ContactPoint2D& cp = out.contacts[out.contactCount++];
         cp.point = {wm.points[i].x / scale, wm.points[i].y / scale};
         cp.normal = {sign * wm.normal.x, sign * wm.normal.y};
         cp.separation = wm.separations[i] / scale;
@@ -1144,7 +1223,7 @@ struct CollisionFill {
         cp.tangentImpulse = m->points[i].tangentImpulse / scale;
       }
     }
-    return collision;
+    return out;
   }
 };
 }  // namespace
@@ -1152,23 +1231,25 @@ struct CollisionFill {
 void Physics2D::Deliver(ContactPair& pair, bool sideA, Hook hook) {
   ColliderProxy& self = sideA ? *pair.a : *pair.b;
   ColliderProxy& other = sideA ? *pair.b : *pair.a;
-  Collider2D* me = self.collider.Get();
-  if (!me) return;  // a destroyed side hears nothing
+  if (!self.alive) return;  // a destroyed side hears nothing
   bool exit = hook == kTriggerExit || hook == kCollisionExit;
-  if (!exit && !other.collider) return;
-  CollisionFill fill{&pair, &self, &other, scale_, exit, false, {}};
-  Ref<GameObject> objects[2] = {Ref<GameObject>(me->gameObject()), self.bodyObject};
-  for (auto& ref : objects) {
-    for (size_t i = 0;; ++i) {
-      GameObject* g = ref.Get();
-      if (!g || i >= g->Components().size()) break;
+  if (!exit && !other.alive) return;
+  CollisionFill fill{&pair, &self, &other, scale_, exit, std::nullopt};
+  GameObject* objects[2] = {self.component->gameObject(), self.bodyObject.Get()};
+  const uint8_t bit = static_cast<uint8_t>(1u << hook);
+  for (GameObject* start : objects) {
+    if (!start) continue;
+    Ref<GameObject> keep;  // taken before the first call: a call may destroy the object
+    GameObject* g = start;
+    for (size_t i = 0; i < g->Components().size(); ++i) {
       Component* c = g->Components()[i].get();
+      uint8_t& defaults = DefaultHooksOf(*c);
+      if (defaults & bit) continue;
       if (c->IsDestroyPending() || g->IsDestroyPending() || !c->Enabled()) continue;
       if (!exit && !c->IsActiveAndEnabled()) continue;
-      uint8_t& defaults = DefaultHooksOf(*c);
-      if (defaults & (1u << hook)) continue;
-      Collider2D* them = other.collider.Get();
-      if (!exit && !them) return;  // the other side went during an earlier call
+      if (!exit && !other.alive) return;  // the other side went during an earlier call
+      Collider2D* them = other.alive ? other.component : nullptr;
+      if (!keep.IsSet()) keep.Reset(g);
       Component::contactHookDefault_ = false;
       try {
         switch (hook) {
@@ -1194,8 +1275,14 @@ void Physics2D::Deliver(ContactPair& pair, bool sideA, Hook hook) {
       } catch (...) {
         World::ReportHookException(*c, HookName(hook));
       }
-      if (Component::contactHookDefault_) defaults |= 1u << hook;
+      if (Component::contactHookDefault_ && !(defaults & bit)) {
+        defaults |= bit;
+        ++hookEpoch_;  // receiver summaries are out of date
+      }
+      if (!keep) break;  // the object is gone
+      if (!self.alive) return;
     }
+    if (keep.IsSet() && !keep) break;
   }
 }
 
@@ -1214,21 +1301,25 @@ void Physics2D::Dispatch() {
   exits.clear();
   enters.clear();
   stays.clear();
+  stays.reserve(pairs_.size());
   for (ContactPair* p : pairs_) {
     const ColliderProxy& a = *p->a;
     const ColliderProxy& b = *p->b;
     bool trigger = a.trigger || b.trigger;
-    bool touching = trigger && !AwakeDynamic(a) && !AwakeDynamic(b)
+    bool touching = trigger && !a.stepAwakeDynamic && !b.stepAwakeDynamic
                         ? p->overlapStamp == overlapStamp_
                         : p->touching > 0;
-    bool want = touching && Live(a) && Live(b);
+    bool want = touching && a.stepLive && b.stepLive;
     if (p->reported && (!want || p->reportedTrigger != trigger))
       exits.push_back({p, p->reportedTrigger});
     if (want) {
-      if (!p->reported || p->reportedTrigger != trigger)
+      if (!p->reported || p->reportedTrigger != trigger) {
         enters.push_back({p, trigger});
-      else
-        stays.push_back({p, trigger});
+      } else {
+        // Most pairs have nobody listening for stays: they go no further.
+        uint8_t bit = static_cast<uint8_t>(1u << (trigger ? kTriggerStay : kCollisionStay));
+        if ((a.stepHooks | b.stepHooks) & bit) stays.push_back({p, trigger});
+      }
     }
   }
   for (const Event& e : exits) {
@@ -1237,9 +1328,15 @@ void Physics2D::Dispatch() {
     Deliver(*e.pair, true, h);
     Deliver(*e.pair, false, h);
   }
+  // A call that switches a collider off, deactivates or destroys something goes through
+  // MarkDirty: only then can a side have stopped being live.
+  const uint64_t changes = changeCount_;
+  auto live = [&](const ContactPair& p) {
+    return changes == changeCount_ || (Live(*p.a) && Live(*p.b));
+  };
   for (const Event& e : enters) {
     // An earlier call in this dispatch may have switched a side off or destroyed it.
-    if (!Live(*e.pair->a) || !Live(*e.pair->b)) continue;
+    if (!live(*e.pair)) continue;
     e.pair->reported = true;
     e.pair->reportedTrigger = e.trigger;
     Hook h = e.trigger ? kTriggerEnter : kCollisionEnter;
@@ -1247,11 +1344,12 @@ void Physics2D::Dispatch() {
     Deliver(*e.pair, false, h);
   }
   for (const Event& e : stays) {
-    if (!Live(*e.pair->a) || !Live(*e.pair->b)) continue;
+    if (!live(*e.pair)) continue;
     Hook h = e.trigger ? kTriggerStay : kCollisionStay;
-    Deliver(*e.pair, true, h);
-    if (!Live(*e.pair->a) || !Live(*e.pair->b)) continue;
-    Deliver(*e.pair, false, h);
+    const uint8_t bit = static_cast<uint8_t>(1u << h);
+    if (e.pair->a->stepHooks & bit) Deliver(*e.pair, true, h);
+    if (!live(*e.pair)) continue;
+    if (e.pair->b->stepHooks & bit) Deliver(*e.pair, false, h);
   }
 }
 

@@ -151,6 +151,8 @@ class Physics2D {
   void ApplyMass(BodyProxy& p);
   void DestroyFixtures(ColliderProxy& p);
   void BuildFixtures(ColliderProxy& p);
+  // The fixtures were built from the shape, transform and scale there are now.
+  bool ShapeCurrent(const ColliderProxy& p) const;
   void DestroyJoint(JointProxy& p);
   BodyProxy* CarrierOf(ColliderProxy& p);
   void SyncBodies();
@@ -182,6 +184,8 @@ class Physics2D {
   };
   void Deliver(ContactPair& pair, bool sideA, Hook hook);
   uint8_t& DefaultHooksOf(const Component& c);
+  // The contact hooks some component of the collider's object or body's object may override.
+  uint8_t ReceiverHooks(ColliderProxy& p);
   bool Passes(const ColliderProxy& p, const QueryFilter& f) const;
 
   Engine& engine_;
@@ -219,7 +223,15 @@ class Physics2D {
   std::vector<std::unique_ptr<ContactPair>> pairPool_;
   std::vector<ContactPair*> freePairs_;
   // Which contact hooks each component type leaves to the base (learnt on first call).
-  std::unordered_map<const void*, uint8_t> defaultHooks_;
+  struct HookCacheEntry {
+    const void* type = nullptr;
+    uint8_t defaults = 0;
+  };
+  std::vector<HookCacheEntry> hookCache_ = std::vector<HookCacheEntry>(64);
+  size_t hookCacheUsed_ = 0;
+  uint32_t hookEpoch_ = 1;    // bumped whenever a type turns out to leave a hook alone
+  uint64_t changeCount_ = 0;  // bumped by every MarkDirty
+  void GrowHookCache();
 };
 
 }  // namespace engine

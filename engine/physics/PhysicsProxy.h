@@ -50,6 +50,7 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
   Physics2D* world = nullptr;
   uint32_t id = 0;  // creation order: orders the two sides of a pair
   Ref<Collider2D> collider;
+  Collider2D* component = nullptr;  // the same, for hot paths: valid while `alive`
   bool wanted = false;
   bool alive = true;
   bool dirty = false;
@@ -63,8 +64,23 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
   float shape[6] = {0, 0, 0, 0, 0, 0};  // collider-to-body affine (a, b, c, d, tx, ty)
   uint64_t paramsVersion = 0;
   float scale = 0;  // the world's unit scale at the build
+  // Which contact hooks the components of its object and of its body's object may override,
+  // kept while those objects' component lists (count, newest) stay the same.
+  struct Receivers {
+    const GameObject* object = nullptr;
+    size_t count = 0;
+    uint64_t newest = 0;
+    uint32_t epoch = 0;
+    uint8_t hooks = 0;
+  };
+  Receivers receivers[2];
+  // Worked out once a step, after Box2D's step, for the overlap pass and the dispatch.
+  bool stepLive = false;
+  bool stepAwakeDynamic = false;
+  uint8_t stepHooks = 0;
   bool trigger = false;
   int layer = 0;
+  bool rebuild = false;  // remake the fixtures at the next reconcile whatever the signature says
 };
 
 struct JointProxy {

@@ -50,7 +50,8 @@ enum class CollisionDetectionMode2D { Discrete = 0, Continuous = 1 };
 
 // Surface of a collider (or of every collider of a body). Two surfaces in contact combine as
 // friction sqrt(a * b) and bounciness max(a, b). Values are read when the material is assigned
-// (Collider2D::SetSharedMaterial, Rigidbody2D::SetSharedMaterial) or the collider is rebuilt.
+// (Collider2D::sharedMaterial, Rigidbody2D::SetSharedMaterial) or the collider is rebuilt: to
+// change a surface, assign a new material.
 struct PhysicsMaterial2D {
   float friction = 0.4f;
   float bounciness = 0;

@@ -166,7 +166,14 @@ void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
 }
 
 void Rigidbody2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) {
-  sharedMaterial_ = std::move(material);  // the colliders see it in their shape signature
+  sharedMaterial_ = std::move(material);
+  if (!proxy_ || !proxy_->world) return;
+  // Its colliders without a material of their own take the new surface.
+  for (ColliderProxy* c : proxy_->colliders) {
+    c->rebuild = true;
+    proxy_->world->MarkDirty(c->shared_from_this(), false);
+  }
+  proxy_->world->SyncTransforms();
 }
 
 Vec2 Rigidbody2D::Velocity() const {
