@@ -255,8 +255,7 @@ Physics2D& Physics2D::Current() {
   return For(Engine::Current());
 }
 
-Physics2D::Physics2D(Engine& engine)
-    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+Physics2D::Physics2D(Engine&) : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
   recorder_ = std::make_unique<ContactRecorder>(*this);
   world_->SetContactListener(recorder_.get());
   world_->SetContactFilter(recorder_.get());
@@ -304,18 +303,25 @@ void Physics2D::SetGravity(Vec2 gravity) {
 }
 
 void Physics2D::SetUnitScale(float scale) {
-  if (!(scale > 0) || !Finite(scale) || scale == scale_) return;
+  if (!(scale > 0) || !Finite(scale)) return;
+  pendingScale_ = scale;
+  if (!stepping_ && !dispatching_) ApplyUnitScale();  // else once the dispatch is over
+}
+
+void Physics2D::ApplyUnitScale() {
+  float scale = pendingScale_;
+  pendingScale_ = 0;
+  if (!(scale > 0) || scale == scale_) return;
   float ratio = scale / scale_;
   scale_ = scale;
   world_->SetGravity({gravity_.x * scale_, gravity_.y * scale_});
-  if (stepping_ || dispatching_) return;  // the next sync rebuilds shapes; bodies follow below
   for (BodyProxy* p : bodies_) {
     if (!p->body) continue;
     p->body->SetLinearVelocity(ratio * p->body->GetLinearVelocity());
     p->body->SetTransform({p->pose.x * scale_, p->pose.y * scale_}, p->pose.angle * kDeg2Rad);
   }
   for (JointProxy* j : joints_) DestroyJoint(*j);  // remade with scaled anchors at the next sync
-  SyncColliders();
+  SyncColliders();                                 // every shape is rebuilt at the new scale
 }
 
 void Physics2D::SetIterations(int velocity, int position) {
@@ -838,6 +844,7 @@ void Physics2D::ReconcileJoint(JointProxy& p) {
 
 void Physics2D::SyncTransforms() {
   if (stepping_ || dispatching_) return;
+  if (pendingScale_ > 0) ApplyUnitScale();
   Reconcile();
   if (matrixChanged_) Refilter();
   SyncBodies();
@@ -986,6 +993,7 @@ void Physics2D::Simulate(float dt) {
   if (bodies_.empty() && pairs_.empty() && dirtyBodies_.empty() && dirtyColliders_.empty() &&
       dirtyJoints_.empty())
     return;
+  if (pendingScale_ > 0) ApplyUnitScale();
   Reconcile();
   if (matrixChanged_) Refilter();
   SyncBodies();
@@ -1012,6 +1020,7 @@ void Physics2D::Simulate(float dt) {
   }
   dispatching_ = false;
   RemoveEndedPairs();
+  if (pendingScale_ > 0) ApplyUnitScale();
   Reconcile();
   if (matrixChanged_) Refilter();
 }

@@ -71,7 +71,8 @@ class Physics2D {
   // ---- settings ----
   Vec2 Gravity() const { return gravity_; }
   void SetGravity(Vec2 gravity);
-  // Physics units per world unit (default 1). Changing it remakes every body.
+  // Physics units per world unit (default 1). Changing it moves every body and remakes every
+  // shape (from a contact hook: once the dispatch is over).
   float UnitScale() const { return scale_; }
   void SetUnitScale(float physicsUnitsPerWorldUnit);
   bool QueriesHitTriggers() const { return queriesHitTriggers_; }
@@ -188,12 +189,14 @@ class Physics2D {
   uint8_t ReceiverHooks(ColliderProxy& p);
   bool Passes(const ColliderProxy& p, const QueryFilter& f) const;
 
-  Engine& engine_;
+  void ApplyUnitScale();
+
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactRecorder> recorder_;
   b2Body* ground_ = nullptr;  // anchor of joints without a connected body
   Vec2 gravity_{0, -9.81f};
   float scale_ = 1;
+  float pendingScale_ = 0;  // set during a step or dispatch, applied after it
   bool queriesHitTriggers_ = true;
   bool queriesStartInColliders_ = true;
   int velocityIterations_ = 8;

@@ -370,6 +370,30 @@ TEST_F(Physics2DTest, TheUnitScaleLetsPixelWorldsMoveFast) {
   }
 }
 
+TEST_F(Physics2DTest, ChangingTheScaleKeepsPlacesAndSpeeds) {
+  World().SetGravity({0, 0});
+  GameObject* box = Box(u"Box", {3, 4, 0});
+  auto* rb = box->GetComponent<Rigidbody2D>();
+  rb->SetVelocity({10, 0});
+  Steps(5);
+  auto* rec = Record(box);
+  rec->react = [&](HookRecorder&, const std::string& what, Collider2D*) {
+    if (what != "TriggerEnter") return;
+    World().SetUnitScale(0.5f);  // from a hook: applied once the dispatch is over
+    EXPECT_FLOAT_EQ(World().UnitScale(), 1);
+  };
+  Trigger(u"Zone", {4, 4, 0}, {0.5f, 4});
+  Steps(1);
+  EXPECT_FLOAT_EQ(World().UnitScale(), 0.5f);
+  EXPECT_NEAR(rb->Velocity().x, 10, 1e-3);
+  float x = box->Position().x;
+  Steps(5);
+  EXPECT_NEAR(box->Position().x, x + 1, 1e-3);
+  EXPECT_NEAR(box->Position().y, 4, 1e-4);
+  EXPECT_EQ(World().OverlapPoint({box->Position().x + 0.45f, 4}),
+            box->GetComponent<BoxCollider2D>());
+}
+
 TEST_F(Physics2DTest, AScaledWorldKeepsWorldUnitsForGravityAndContacts) {
   World().SetUnitScale(0.01f);
   World().SetGravity({0, -981});  // pixels per second squared
