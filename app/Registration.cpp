@@ -1,14 +1,17 @@
 #include "app/Registration.h"
 
 #include "app/ButtonPressDemo.h"
+#include "app/ColliderHitProvider.h"
 #include "app/FacadeDemo.h"
 #include "app/ParticleDemo.h"
+#include "app/PhysicsDropDemo.h"
 #include "app/demo/ContentDemo.h"
 #include "core/HZuvo.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/PositionConstraint.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/DesktopDeviceServices.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderTypes.h"
@@ -74,6 +77,9 @@ void RegisterComponents() {
   engine::ComponentType::Register<engine::CarouselScroller>("CarouselScroller");
   // The pinyin course's components (its lesson engine, cards and shell).
   pinyin::RegisterComponents();
+  // Physics: bodies, colliders, joints and ContactLog.
+  engine::Physics2D::RegisterComponents();
+  engine::ComponentType::Register<PhysicsDropDemo>("PhysicsDropDemo");
 }
 
 namespace {
@@ -117,6 +123,8 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   display.screenshotDir = options.screenshotDir;
   display.every = options.every;
   engine::Display::Install(engine, display);
+  // Colliders take pointer presses as the world's hit shapes do.
+  ColliderHitProvider::Install();
   if (!options.script.empty()) {
     std::string error;
     if (auto script = engine::InputScript::Load(options.script, error)) {

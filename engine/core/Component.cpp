@@ -7,6 +7,26 @@ namespace engine {
 
 Component::~Component() { Sever(); }
 
+// The base contact hooks do nothing but tell the physics step that the type does not override them.
+void Component::OnTriggerEnter2D(Collider2D&) {
+  contactHookDefault_ = true;
+}
+void Component::OnTriggerStay2D(Collider2D&) {
+  contactHookDefault_ = true;
+}
+void Component::OnTriggerExit2D(Collider2D*) {
+  contactHookDefault_ = true;
+}
+void Component::OnCollisionEnter2D(Collision2D&) {
+  contactHookDefault_ = true;
+}
+void Component::OnCollisionStay2D(Collision2D&) {
+  contactHookDefault_ = true;
+}
+void Component::OnCollisionExit2D(Collision2D&) {
+  contactHookDefault_ = true;
+}
+
 const std::string& Component::TypeName() const {
   static const std::string unknown = "Component";
   return type_ ? type_->Name() : unknown;

@@ -11,6 +11,7 @@
 //   OnDisable    when disabled, deactivated, destroyed or unloaded with its scene.
 //   OnDestroy    once, when destroyed (after OnDisable), if Awake ran.
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit  from the platform.
+//   OnTriggerEnter2D ... OnCollisionExit2D  after a physics step (engine/physics, Physics2D.h).
 // An exception escaping a hook is logged with the component and hook name and stops only that
 // call. Tasks started on a component stop when its object is deactivated or it is destroyed.
 #include <source_location>
@@ -24,6 +25,8 @@ namespace engine {
 
 class GameObject;
 class ComponentType;
+class Collider2D;
+class Collision2D;
 
 class Component : public Object {
  public:
@@ -65,7 +68,20 @@ class Component : public Object {
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationQuit() {}
 
+  // Physics contacts, delivered after a fixed physics step to the components of both colliders'
+  // objects and of their bodies' objects (order and rules in engine/physics/Physics2D.h). An
+  // exit's `other` is null when that collider no longer exists.
+  virtual void OnTriggerEnter2D(Collider2D& other);
+  virtual void OnTriggerStay2D(Collider2D& other);
+  virtual void OnTriggerExit2D(Collider2D* other);
+  virtual void OnCollisionEnter2D(Collision2D& collision);
+  virtual void OnCollisionStay2D(Collision2D& collision);
+  virtual void OnCollisionExit2D(Collision2D& collision);
+
  private:
+  friend class Physics2D;
+  // Set by the base contact hooks: the physics step learns which types leave a hook alone.
+  static inline bool contactHookDefault_ = false;
   friend class World;
   friend class GameObject;
   friend class ComponentType;
