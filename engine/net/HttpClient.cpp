@@ -13,6 +13,8 @@
 namespace engine::http {
 
 namespace {
+constexpr int kRoundsPerPoll = 8;
+
 // The engine owns its client through the frame hook (the hook's closure holds the only strong
 // reference); this map only finds it again.
 std::map<Engine*, std::weak_ptr<HttpClient>>& Clients() {
@@ -93,6 +95,16 @@ void HttpClient::Poll() {
   if (!active_.empty()) {
     int running = 0;
     curl_multi_perform(multi_, &running);
+    // A perform sends at most one upload buffer. While a big body is going out and a socket is
+    // ready again at once (the kernel took the buffer), a few more rounds go on in this frame,
+    // bounded so it never stalls; with only small requests one perform is all a poll costs.
+    const bool uploading =
+        std::any_of(active_.begin(), active_.end(), [](WebRequest* r) { return r->bigUpload_; });
+    for (int round = 1; uploading && round < kRoundsPerPoll && running > 0; ++round) {
+      int ready = 0;
+      if (curl_multi_wait(multi_, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) break;
+      curl_multi_perform(multi_, &running);
+    }
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
       if (message->msg != CURLMSG_DONE) continue;

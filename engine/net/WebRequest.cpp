@@ -322,7 +322,8 @@ CURL* WebRequest::Prepare(std::string& error) {
       break;
     }
   }
-  if (static_cast<long>(bodySize) > kDefaultUploadBuffer) {
+  bigUpload_ = static_cast<long>(bodySize) > kDefaultUploadBuffer;
+  if (bigUpload_) {
     long buffer = std::min<long>(static_cast<long>(bodySize), kMaxUploadBuffer);
     curl_easy_setopt(e, CURLOPT_UPLOAD_BUFFERSIZE, buffer);
   }

@@ -153,6 +153,7 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   double deadline_ = 0;  // unscaled time; 0: none
   int64_t responseCap_ = kDefaultResponseCap;
   bool overCap_ = false;
+  bool bigUpload_ = false;  // a body past the default upload buffer
   bool sent_ = false;
   Callback done_;
   std::string site_;  // the Send call site as a logical frame

@@ -154,10 +154,12 @@ LoopbackServer::LoopbackServer(Scheme scheme) : scheme_(scheme) {
   } else {
     server_ = std::make_unique<httplib::Server>();
   }
-  // Benchmarks hold a hundred requests open at once.
-  server_->new_task_queue = [] { return new httplib::ThreadPool(128); };
+  // Benchmarks hold a hundred requests open at once, and the threads of the round before may still
+  // be finishing theirs.
+  server_->new_task_queue = [] { return new httplib::ThreadPool(256); };
   server_->set_keep_alive_max_count(100000);
   server_->set_keep_alive_timeout(2);
+  server_->set_tcp_nodelay(true);  // as a real server: no 40 ms Nagle stall on small replies
   int listening = -1;
   server_->set_socket_options([&listening](int sock) {
     int yes = 1;
@@ -242,8 +244,18 @@ bool LoopbackServer::WaitForDrop(size_t index, double seconds) const {
 
 bool LoopbackServer::Sleep(double seconds) const {
   std::unique_lock lock(mutex_);
-  return !changed_.wait_for(lock, std::chrono::duration<double>(seconds),
-                            [&] { return stopping_; });
+  const uint64_t wakeups = wakeups_;
+  changed_.wait_for(lock, std::chrono::duration<double>(seconds),
+                    [&] { return stopping_ || wakeups_ != wakeups; });
+  return !stopping_;
+}
+
+void LoopbackServer::WakeSleepers() {
+  {
+    std::lock_guard lock(mutex_);
+    ++wakeups_;
+  }
+  changed_.notify_all();
 }
 
 void LoopbackServer::MarkDropped(size_t index) {

@@ -10,6 +10,7 @@
 // An unknown path answers 404 "no route". Delays and trickles end early when the server stops,
 // so a test never waits for a slow route at teardown. Thread-safe.
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -116,6 +117,9 @@ class LoopbackServer {
   bool WaitForRequests(size_t count, double seconds) const;
   bool WaitForDrop(size_t index, double seconds) const;
   void ClearRequests();
+  // Ends every delay and trickle now running (their replies go out at once), for benchmarks that
+  // held requests open.
+  void WakeSleepers();
 
  private:
   void Handle(const httplib::Request& req, httplib::Response& res,
@@ -137,6 +141,7 @@ class LoopbackServer {
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   bool stopping_ = false;
+  uint64_t wakeups_ = 0;
   std::vector<std::pair<std::string, LoopbackRoute>> routes_;
   std::vector<RecordedRequest> requests_;
 };
