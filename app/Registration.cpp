@@ -8,6 +8,7 @@
 #include "diagnostics/ZuvoBacktraceReporter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryMonitor.h"
 #include "engine/core/PositionConstraint.h"
 #include "engine/render/DesktopDeviceServices.h"
 #include "engine/render/Display.h"
@@ -126,6 +127,8 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
       engine::Log::Error("[App] no scripted input: " + error);
     }
   }
+  // Memory readings and the low-memory check ("low_memory_mb") run from the start.
+  engine::MemoryMonitor::For(engine);
   // The device side, and what the state object carries from the start: the audio channels'
   // seams, the output restarter and sending the app to the background.
   InstallDeviceServices(options);
