@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MemoryMonitor.h"
 #include "engine/core/PositionConstraint.h"
+#include "engine/crash/CrashCapture.h"
 #include "engine/render/DesktopDeviceServices.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderTypes.h"
@@ -107,6 +108,27 @@ void InstallDeviceServices(const AppOptions& options) {
 }
 }  // namespace
 
+namespace {
+// Crash capture for the run. A fatal signal's report (left by the run before) goes to the error
+// collector; the collector hooks task failures and error lines itself, so the capture's other
+// reports stop here, and the engine uploads nothing.
+void InstallCrashCapture(engine::Engine& engine, const AppOptions& options) {
+  engine::crash::CrashCapture& capture =
+      engine::crash::CrashCapture::Install(engine, options.dataDir);
+  capture.SetBeforeSend([](engine::crash::Report& report) {
+    if (report.Attribute("error.type") != "Crash") return false;
+    if (ZuvoBacktraceReporter* reporter = ZuvoBacktraceReporter::Instance()) {
+      ZuvoBacktraceReporter::CrashReport record;
+      for (const auto& [key, value] : report.attributes) record.attributes[key] = value;
+      record.classifier = report.classifier;
+      record.stackTrace = report.stackTrace;
+      reporter->OnIntercept(&record);
+    }
+    return false;
+  });
+}
+}  // namespace
+
 void InstallServices(engine::Engine& engine, const AppOptions& options) {
   // Headless runs mix on the engine clock; a window opens the sound device, or runs silent with
   // one log line when there is none.
@@ -144,6 +166,7 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   // the engine's task failures and error log lines.
   engine::GameObject::Create(std::u16string(ZuvoBacktraceReporter::kObjectName))
       ->AddComponent<ZuvoBacktraceReporter>();
+  InstallCrashCapture(engine, options);
 }
 
 }  // namespace zuvo

@@ -7,7 +7,8 @@ std::string_view LogicalFrame::BaseName(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-std::string LogicalFrame::QualifiedName(std::string_view name) {
+size_t LogicalFrame::QualifiedNameInto(std::string_view name, char* out, size_t capacity) {
+  if (capacity == 0) return 0;
   // The parameter list is the first "(" outside template brackets; "operator()" keeps its own.
   int angle = 0;
   size_t open = std::string_view::npos;
@@ -41,7 +42,10 @@ std::string LogicalFrame::QualifiedName(std::string_view name) {
       start = i + 1;
   }
   head = head.substr(start);
-  std::string out;
+  size_t n = 0;
+  auto put = [&](char c) {
+    if (n + 1 < capacity) out[n++] = c;
+  };
   angle = 0;
   for (size_t i = 0; i < head.size(); ++i) {
     char c = head[i];
@@ -51,14 +55,22 @@ std::string LogicalFrame::QualifiedName(std::string_view name) {
       if (angle > 0) --angle;
     } else if (angle == 0) {
       if (c == ':' && i + 1 < head.size() && head[i + 1] == ':') {
-        out += '.';
+        put('.');
         ++i;
       } else if (c != '*' && c != '&') {
-        out += c;
+        put(c);
       }
     }
   }
-  return out.empty() ? std::string("?") : out;
+  if (n == 0) put('?');
+  out[n] = '\0';
+  return n;
+}
+
+std::string LogicalFrame::QualifiedName(std::string_view name) {
+  char buffer[512];
+  size_t n = QualifiedNameInto(name, buffer, sizeof buffer);
+  return std::string(buffer, n);
 }
 
 std::string LogicalFrame::Format(std::string_view functionName, std::string_view args,

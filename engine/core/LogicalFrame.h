@@ -20,6 +20,9 @@ class LogicalFrame {
   // A compiler's function name as dotted type and method: "void zuvo::Foo::Bar(int) const"
   // gives "zuvo.Foo.Bar"; template arguments and the return type are dropped.
   static std::string QualifiedName(std::string_view functionName);
+  // The same into `out` (always terminated, cut to fit); no allocation, so a fatal-signal handler
+  // may call it. Returns the length written.
+  static size_t QualifiedNameInto(std::string_view functionName, char* out, size_t capacity);
   // "a/b/c.cpp" gives "c.cpp".
   static std::string_view BaseName(std::string_view path);
 };

@@ -23,7 +23,8 @@
 #define ZUVO_ASAN 0
 #endif
 #if ZUVO_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator counts the heap (g++ ships no header declaring it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace engine {
