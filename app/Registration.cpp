@@ -1,5 +1,7 @@
 #include "app/Registration.h"
 
+#include <SDL2/SDL.h>
+
 #include "app/ButtonPressDemo.h"
 #include "app/FacadeDemo.h"
 #include "app/ParticleDemo.h"
@@ -137,6 +139,17 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   // A window, or offscreen pictures when headless (OpenGL where it starts, else software).
   engine::DisplayOptions display;
   display.mode = options.headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window;
+  // --renderer: "software" gives identical pictures, "null" draws nothing (CPU measurements).
+  if (options.renderer == "null") {
+    display.mode = engine::DisplayMode::Null;
+  } else if (options.renderer == "software") {
+    if (options.headless)
+      display.mode = engine::DisplayMode::Software;
+    else
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  }
+  display.width = options.width;
+  display.height = options.height;
   display.screenshotDir = options.screenshotDir;
   display.every = options.every;
   engine::Display::Install(engine, display);
