@@ -177,6 +177,7 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   HZuvo::InstallContentSeams();
   // The error collector lives for the run (it keeps its object across scene loads) and hooks
   // the engine's task failures and error log lines.
+  ZuvoBacktraceReporter::deviceModel = [] { return engine::DeviceServices::Current().Model(); };
   engine::GameObject::Create(std::u16string(ZuvoBacktraceReporter::kObjectName))
       ->AddComponent<ZuvoBacktraceReporter>();
   InstallCrashCapture(engine, options);
