@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -20,6 +21,19 @@ namespace {
 std::atomic<bool> g_stop{false};
 constexpr const char* kStartScene = "00Boot";
 }  // namespace
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  int w = 0, h = 0;
+  char x = 0;
+  int used = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%n", &w, &x, &h, &used) != 3 || x != 'x' ||
+      used != static_cast<int>(text.size()))
+    return false;
+  if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
+  width = w;
+  height = h;
+  return true;
+}
 
 std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -84,6 +98,7 @@ int App::Run() {
   const int limit = options_.frames >= 0
                         ? options_.frames
                         : (options_.headless && options_.script.empty() ? 120 : -1);
+  if (!options_.frameStats.empty()) frameStats_.Open(options_.frameStats);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   int frame = 0;
@@ -98,7 +113,9 @@ int App::Run() {
       dt = std::chrono::duration<double>(now - last).count();
       last = now;
     }
+    if (frameStats_.IsOpen()) frameStats_.BeginFrame();
     engine_->Step(dt);
+    if (frameStats_.IsOpen()) frameStats_.EndFrame();
     ++frame;
     if (!options_.headless) {
       int fps = engine_->Time().TargetFrameRate();
@@ -110,6 +127,7 @@ int App::Run() {
     }
   }
   engine::Log::Info("[App] stopping after " + std::to_string(frame) + " frames");
+  frameStats_.Finish();
   Shutdown();
   return 0;
 }

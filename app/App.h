@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/FrameStats.h"
 #include "app/ZuvoPinYinAppHost.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Preferences.h"
@@ -28,6 +29,7 @@ class App {
   std::unique_ptr<engine::Engine> engine_;
   engine::Preferences prefs_;
   std::unique_ptr<ZuvoPinYinAppHost> pinyinHost_;  // the pinyin course's door to the app
+  FrameStats frameStats_;                          // --frame-stats
 };
 
 }  // namespace zuvo

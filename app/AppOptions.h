@@ -14,7 +14,14 @@ struct AppOptions {
   std::string screenshotDir;  // where frames are saved as PNG
   int every = 0;              // save every N frames (0: only the last)
   long long seed = -1;        // seeds engine::Random (-1: not seeded, the run differs each time)
+  std::string renderer = "opengl";  // "opengl" (software where it cannot start), "software", "null"
+  int width = 1104;                 // the picture's size in pixels (--size WxH)
+  int height = 621;
+  std::string frameStats;  // each frame's engine time and the run's summary go here
 };
+
+// "1104x621" into width and height; false for anything else or a side outside 1..8192.
+bool ParseSize(const std::string& text, int& width, int& height);
 
 // Folder for the app's data: $XDG_DATA_HOME/zuvo, else ~/.local/share/zuvo, else ./zuvo-data.
 std::string DefaultDataDir();

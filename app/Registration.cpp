@@ -1,5 +1,7 @@
 #include "app/Registration.h"
 
+#include <SDL2/SDL.h>
+
 #include "app/ButtonPressDemo.h"
 #include "app/ColliderHitProvider.h"
 #include "app/FacadeDemo.h"
@@ -10,7 +12,9 @@
 #include "diagnostics/ZuvoBacktraceReporter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryMonitor.h"
 #include "engine/core/PositionConstraint.h"
+#include "engine/crash/CrashCapture.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/DesktopDeviceServices.h"
 #include "engine/render/Display.h"
@@ -112,6 +116,27 @@ void InstallDeviceServices(const AppOptions& options) {
 }
 }  // namespace
 
+namespace {
+// Crash capture for the run. A fatal signal's report (left by the run before) goes to the error
+// collector; the collector hooks task failures and error lines itself, so the capture's other
+// reports stop here, and the engine uploads nothing.
+void InstallCrashCapture(engine::Engine& engine, const AppOptions& options) {
+  engine::crash::CrashCapture& capture =
+      engine::crash::CrashCapture::Install(engine, options.dataDir);
+  capture.SetBeforeSend([](engine::crash::Report& report) {
+    if (report.Attribute("error.type") != "Crash") return false;
+    if (ZuvoBacktraceReporter* reporter = ZuvoBacktraceReporter::Instance()) {
+      ZuvoBacktraceReporter::CrashReport record;
+      for (const auto& [key, value] : report.attributes) record.attributes[key] = value;
+      record.classifier = report.classifier;
+      record.stackTrace = report.stackTrace;
+      reporter->OnIntercept(&record);
+    }
+    return false;
+  });
+}
+}  // namespace
+
 void InstallServices(engine::Engine& engine, const AppOptions& options) {
   // Headless runs mix on the engine clock; a window opens the sound device, or runs silent with
   // one log line when there is none.
@@ -120,6 +145,17 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   // A window, or offscreen pictures when headless (OpenGL where it starts, else software).
   engine::DisplayOptions display;
   display.mode = options.headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window;
+  // --renderer: "software" gives identical pictures, "null" draws nothing (CPU measurements).
+  if (options.renderer == "null") {
+    display.mode = engine::DisplayMode::Null;
+  } else if (options.renderer == "software") {
+    if (options.headless)
+      display.mode = engine::DisplayMode::Software;
+    else
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  }
+  display.width = options.width;
+  display.height = options.height;
   display.screenshotDir = options.screenshotDir;
   display.every = options.every;
   engine::Display::Install(engine, display);
@@ -134,6 +170,8 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
       engine::Log::Error("[App] no scripted input: " + error);
     }
   }
+  // Memory readings and the low-memory check ("low_memory_mb") run from the start.
+  engine::MemoryMonitor::For(engine);
   // The device side, and what the state object carries from the start: the audio channels'
   // seams, the output restarter and sending the app to the background.
   InstallDeviceServices(options);
@@ -147,8 +185,10 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   HZuvo::InstallContentSeams();
   // The error collector lives for the run (it keeps its object across scene loads) and hooks
   // the engine's task failures and error log lines.
+  ZuvoBacktraceReporter::deviceModel = [] { return engine::DeviceServices::Current().Model(); };
   engine::GameObject::Create(std::u16string(ZuvoBacktraceReporter::kObjectName))
       ->AddComponent<ZuvoBacktraceReporter>();
+  InstallCrashCapture(engine, options);
 }
 
 }  // namespace zuvo

@@ -26,6 +26,19 @@ int main(int argc, char** argv) {
   cli.add_option("--every", options.every, "with --screenshot: save every N frames");
   cli.add_option("--seed", options.seed, "seed the random source, so a run repeats exactly")
       ->check(CLI::NonNegativeNumber);
+  cli.add_option("--renderer", options.renderer,
+                 "opengl (software where it cannot start), software (identical pictures) or null")
+      ->check(CLI::IsMember({"opengl", "software", "null"}));
+  cli.add_option_function<std::string>(
+         "--size",
+         [&options](const std::string& text) {
+           if (!zuvo::ParseSize(text, options.width, options.height))
+             throw CLI::ValidationError("--size", "expected WxH with sides 1..8192, got " + text);
+         },
+         "picture size in pixels, WxH (default 1104x621)")
+      ->type_name("WxH");
+  cli.add_option("--frame-stats", options.frameStats,
+                 "write each frame's engine time and the run's p50/p99/max and peak RSS to FILE");
   CLI11_PARSE(cli, argc, argv);
 
   if (!options.headless) {

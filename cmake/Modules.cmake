@@ -21,8 +21,10 @@ function(zuvo_library name)
 endfunction()
 
 # One GoogleTest executable per test folder; CTest runs its cases in parallel.
+# ENV adds environment entries ("NAME=value") to the cases whose names match ENV_TESTS (a
+# regular expression; every case without one).
 function(zuvo_tests name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "ENV_TESTS" "DIRS;LINKS;ENV" ${ARGN})
   set(srcs)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
@@ -36,7 +38,29 @@ function(zuvo_tests name)
   target_compile_definitions(${name} PRIVATE
     ZUVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ZUVO_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
-    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # The environment of every case. Not through gtest_discover_tests' PROPERTIES: CMake 3.25 splits
+  # a list value there, so only the first entry arrived. A script run after the discovered list is
+  # read sets it on each case (${name}_TESTS names them).
+  set(env "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  set(extra "${env}")
+  list(APPEND extra ${ARG_ENV})
+  if(NOT ARG_ENV_TESTS)
+    set(ARG_ENV_TESTS ".")
+  endif()
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${script}"
+    "if(DEFINED ${name}_TESTS)\n"
+    "  set(matching \${${name}_TESTS})\n"
+    "  list(FILTER matching INCLUDE REGEX \"${ARG_ENV_TESTS}\")\n"
+    "  set(others \${${name}_TESTS})\n"
+    "  list(FILTER others EXCLUDE REGEX \"${ARG_ENV_TESTS}\")\n"
+    "  if(others)\n"
+    "    set_tests_properties(\${others} PROPERTIES ENVIRONMENT \"${env}\")\n"
+    "  endif()\n"
+    "  if(matching)\n"
+    "    set_tests_properties(\${matching} PROPERTIES ENVIRONMENT \"${extra}\")\n"
+    "  endif()\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()

@@ -9,10 +9,10 @@
 #include "core/IDebug.h"
 #include "core/LocalClock.h"
 #include "data/HPrefs.h"
-#include "diagnostics/Md5.h"
 #include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"
 #include "diagnostics/ZuvoFlowProbe_zandor_20260818.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Md5.h"
 #include "engine/core/Utf.h"
 
 namespace zuvo {
@@ -192,7 +192,7 @@ std::string ZuvoBacktraceReporter::GenerateErrorKey(const CrashReport& report) {
   std::string top = GetTopFrame_zandor_20260818(report);
   std::string text = message.value_or("null") + "|" + (Blank(top) ? std::string("null") : top) +
                      "|" + type.value_or("null");
-  return Md5::Base64Digest(text);
+  return engine::Md5::Base64Digest(text);
 }
 
 bool ZuvoBacktraceReporter::IsDeviceReportException(const CrashReport& report) {

@@ -39,6 +39,7 @@ class AudioClip : public Asset {
 
   // Interleaved samples, Samples() * Channels() values.
   const std::vector<float>& Data() const { return data_; }
+  size_t MemoryBytes() const override { return data_.size() * sizeof(float); }
   std::vector<float>& MutableData() { return data_; }
 
   // Copies out.size() interleaved values starting at frame `offsetSamples`; a read past the end

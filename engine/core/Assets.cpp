@@ -12,6 +12,16 @@
 
 namespace engine {
 
+size_t Assets::CachedBytes() const {
+  std::set<const void*> owners;
+  size_t bytes = 0;
+  for (const auto& [key, asset] : cache_) {
+    if (!asset || !owners.insert(asset->MemoryOwner()).second) continue;
+    bytes += asset->MemoryBytes();
+  }
+  return bytes;
+}
+
 namespace fs = std::filesystem;
 
 std::u16string Asset::Name() const {

@@ -26,6 +26,10 @@ class Asset {
   // True once the cache let go of it (Unload, UnloadUnused): holders still have a valid asset,
   // but the next Load reads a fresh one, so a holder that caches by path should load again.
   bool IsReleased() const { return released_; }
+  // Bytes this asset holds in memory (pixels, samples, text), and what holds them: assets that
+  // share one picture (a sheet and its sprites) name the same owner and count once.
+  virtual size_t MemoryBytes() const { return 0; }
+  virtual const void* MemoryOwner() const { return this; }
 
  private:
   friend class Assets;
@@ -41,6 +45,7 @@ class TextAsset : public Asset {
   std::u16string Text() const;
   std::string_view Utf8() const;
   void SetBytes(std::string bytes) { bytes_ = std::move(bytes); }
+  size_t MemoryBytes() const override { return bytes_.size(); }
 
  private:
   std::string bytes_;
@@ -125,6 +130,8 @@ class Assets {
   // Drops every cached asset that nothing outside the cache holds. Returns how many.
   int UnloadUnused();
   size_t CachedCount() const { return cache_.size(); }
+  // Bytes held by the cached assets (each picture or buffer counted once).
+  size_t CachedBytes() const;
 
   // True when `path` stays inside the root (relative, no ".." segment, no drive or root).
   static bool IsSafePath(std::string_view path);

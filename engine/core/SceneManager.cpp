@@ -139,7 +139,33 @@ bool SceneManager::LoadNow(std::u16string_view name, LoadSceneMode mode) {
 
 void SceneManager::UnloadScene(std::u16string_view name) {
   World& world = engine_.World();
-  if (Scene* s = world.FindScene(name); s && s != &world.KeptScene()) world.UnloadScene(s);
+  if (Scene* s = world.FindScene(name); s && s != &world.KeptScene()) Unload(s);
+}
+
+void SceneManager::Unload(Scene* scene) {
+  std::u16string name = scene->Name();
+  engine_.World().UnloadScene(scene);
+  auto listeners = unloadedListeners_;
+  for (auto& [id, cb] : listeners) {
+    if (!cb) continue;
+    try {
+      cb(name);
+    } catch (const std::exception& e) {
+      Log::Exception(std::string("[SceneManager] scene-unloaded listener threw: ") + e.what(), "");
+    }
+  }
+  std::erase_if(unloadedListeners_, [](auto& p) { return !p.second; });
+}
+
+int SceneManager::AddUnloadedListener(UnloadedCallback cb) {
+  int id = nextListener_++;
+  unloadedListeners_.emplace_back(id, std::move(cb));
+  return id;
+}
+
+void SceneManager::RemoveUnloadedListener(int id) {
+  for (auto& [i, cb] : unloadedListeners_)
+    if (i == id) cb = nullptr;
 }
 
 std::u16string SceneManager::ActiveSceneName() const {
@@ -191,7 +217,7 @@ void SceneManager::Activate(std::u16string_view name, const Prototype& content,
   World& world = engine_.World();
   if (mode == LoadSceneMode::Single) {
     for (Scene* s : world.LoadedScenes())
-      if (s != &world.KeptScene()) world.UnloadScene(s);
+      if (s != &world.KeptScene()) Unload(s);
   }
   Scene* scene = world.CreateScene(std::u16string(name));
   if (mode == LoadSceneMode::Single) world.SetActiveScene(scene);

@@ -29,6 +29,7 @@ enum class LoadSceneMode { Single, Additive };
 class SceneManager {
  public:
   using LoadedCallback = std::function<void(Scene&, LoadSceneMode)>;
+  using UnloadedCallback = std::function<void(std::u16string_view name)>;
 
   explicit SceneManager(Engine& engine);
   ~SceneManager();
@@ -49,6 +50,10 @@ class SceneManager {
   // Called after a scene's objects exist and have run Awake/OnEnable (before their Start).
   int AddLoadedListener(LoadedCallback cb);
   void RemoveLoadedListener(int id);
+  // Called after a scene's objects are gone (a single load replacing it, or UnloadScene), with
+  // the scene's name.
+  int AddUnloadedListener(UnloadedCallback cb);
+  void RemoveUnloadedListener(int id);
 
   // Frame hook: advances async loads and performs the load requested this frame.
   void EndOfFrame();
@@ -76,11 +81,13 @@ class SceneManager {
   // An async load whose parse is done gets its prototype; false while the parse runs.
   bool Collect(Pending& p, bool wait);
   void Activate(std::u16string_view name, const Prototype& content, LoadSceneMode mode);
+  void Unload(Scene* scene);
 
   Engine& engine_;
   std::set<std::u16string, std::less<>> registered_;
   std::vector<std::unique_ptr<Pending>> pending_;
   std::vector<std::pair<int, LoadedCallback>> listeners_;
+  std::vector<std::pair<int, UnloadedCallback>> unloadedListeners_;
   int nextListener_ = 1;
   bool framesWaitForParsing_ = true;
   std::function<void()> loaderHook_;

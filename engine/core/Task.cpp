@@ -183,6 +183,25 @@ void TaskScheduler::Finish(const std::shared_ptr<TaskState>& s) {
       Log::Error("[Task] failure hook threw");
     }
   }
+  auto listeners = failureListeners_;
+  for (auto& [id, listener] : listeners) {
+    if (!listener) continue;
+    try {
+      listener(failure);
+    } catch (...) {
+      Log::Error("[Task] failure listener threw");
+    }
+  }
+}
+
+int TaskScheduler::AddFailureListener(FailureHook listener) {
+  int id = nextFailureListener_++;
+  failureListeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void TaskScheduler::RemoveFailureListener(int id) {
+  std::erase_if(failureListeners_, [id](auto& p) { return p.first == id; });
 }
 
 void TaskScheduler::Destroy(TaskState& s) {

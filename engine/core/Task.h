@@ -195,6 +195,9 @@ class TaskScheduler {
 
   // Called for every exception that escapes a task (after it is logged).
   void SetFailureHook(FailureHook hook) { failureHook_ = std::move(hook); }
+  // Further listeners of every failure (crash capture), after the hook. Returns an id.
+  int AddFailureListener(FailureHook listener);
+  void RemoveFailureListener(int id);
 
   // The task whose frame is executing now, if any (for launch trackers and error reports).
   static TaskState* Current();
@@ -233,6 +236,8 @@ class TaskScheduler {
   std::vector<Entry> polled_, endOfFrame_;
   std::vector<Entry> due_;  // reused by Step
   FailureHook failureHook_;
+  std::vector<std::pair<int, FailureHook>> failureListeners_;
+  int nextFailureListener_ = 1;
   int64_t frame_ = 0;
   double time_ = 0;
   double unscaledTime_ = 0;

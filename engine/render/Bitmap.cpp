@@ -4,7 +4,13 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>  // before jpeglib.h, which uses FILE
+#include <cstdlib>
 #include <system_error>
+#include <vector>
+
+#include <jpeglib.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/SdlLibrary.h"
@@ -126,6 +132,96 @@ bool Bitmap::SaveJpeg(const std::filesystem::path& file, int quality, std::strin
     return false;
   }
   return true;
+}
+
+std::shared_ptr<Bitmap> Bitmap::Shrunk(int divisor) const {
+  if (divisor < 1) return nullptr;
+  const int w = std::max(1, width_ / divisor), h = std::max(1, height_ / divisor);
+  auto out = Create(w, h);
+  if (!out) return nullptr;
+  const int bw = std::min(divisor, width_), bh = std::min(divisor, height_);
+  const uint32_t count = static_cast<uint32_t>(bw * bh);
+  for (int y = 0; y < h; ++y) {
+    uint32_t* dst = out->Row(y);
+    for (int x = 0; x < w; ++x) {
+      uint32_t sum[4] = {0, 0, 0, 0};
+      for (int dy = 0; dy < bh; ++dy) {
+        const uint32_t* src = Row(y * divisor + dy) + x * divisor;
+        for (int dx = 0; dx < bw; ++dx) {
+          uint32_t p = src[dx];
+          sum[0] += p >> 24;
+          sum[1] += (p >> 16) & 255;
+          sum[2] += (p >> 8) & 255;
+          sum[3] += p & 255;
+        }
+      }
+      dst[x] = (sum[0] + count / 2) / count << 24 | (sum[1] + count / 2) / count << 16 |
+               (sum[2] + count / 2) / count << 8 | (sum[3] + count / 2) / count;
+    }
+  }
+  return out;
+}
+
+namespace {
+// libjpeg reports a fatal error by calling error_exit, which must not return: jump back out.
+struct JpegError {
+  jpeg_error_mgr manager;
+  jmp_buf back;
+  char message[JMSG_LENGTH_MAX];
+};
+
+void OnJpegError(j_common_ptr cinfo) {
+  auto* error = reinterpret_cast<JpegError*>(cinfo->err);
+  (*cinfo->err->format_message)(cinfo, error->message);
+  std::longjmp(error->back, 1);
+}
+
+// No C++ object with a destructor lives in this function: a longjmp out of libjpeg skips them.
+bool EncodeRows(const Bitmap& bitmap, int quality, unsigned char* row, unsigned char** out,
+                unsigned long* size, JpegError& error) {
+  jpeg_compress_struct cinfo;
+  cinfo.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = &OnJpegError;
+  if (setjmp(error.back)) {
+    jpeg_destroy_compress(&cinfo);
+    return false;
+  }
+  jpeg_create_compress(&cinfo);
+  jpeg_mem_dest(&cinfo, out, size);
+  cinfo.image_width = static_cast<JDIMENSION>(bitmap.Width());
+  cinfo.image_height = static_cast<JDIMENSION>(bitmap.Height());
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, quality, TRUE);
+  jpeg_start_compress(&cinfo, TRUE);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    const uint32_t* src = bitmap.Row(static_cast<int>(cinfo.next_scanline));
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      row[3 * x] = static_cast<unsigned char>(src[x] >> 16);
+      row[3 * x + 1] = static_cast<unsigned char>(src[x] >> 8);
+      row[3 * x + 2] = static_cast<unsigned char>(src[x]);
+    }
+    JSAMPROW rows[1] = {row};
+    jpeg_write_scanlines(&cinfo, rows, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  return true;
+}
+}  // namespace
+
+std::string Bitmap::EncodeJpeg(int quality, std::string& error) const {
+  std::vector<unsigned char> row(static_cast<size_t>(width_) * 3);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  JpegError jpegError{};
+  bool ok = EncodeRows(*this, std::clamp(quality, 1, 100), row.data(), &buffer, &size, jpegError);
+  std::string bytes;
+  if (ok && buffer) bytes.assign(reinterpret_cast<const char*>(buffer), size);
+  std::free(buffer);  // libjpeg's memory destination allocates with malloc
+  if (!ok) error = std::string("cannot encode JPEG: ") + jpegError.message;
+  return bytes;
 }
 
 }  // namespace engine

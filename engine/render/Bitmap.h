@@ -39,6 +39,12 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   uint32_t Version() const { return version_; }
   void Touch() { ++version_; }
 
+  // Each side divided by `divisor` (integer division, at least 1 pixel), each pixel the average of
+  // its block; null for a divisor below 1.
+  std::shared_ptr<Bitmap> Shrunk(int divisor) const;
+  // JPEG bytes (RGB, 8 bits a channel, quality 1..100) in memory; empty with `error` on failure.
+  std::string EncodeJpeg(int quality, std::string& error) const;
+
   [[nodiscard]] bool SavePng(const std::filesystem::path& file, std::string& error) const;
   // quality 1..100 (clamped).
   [[nodiscard]] bool SaveJpeg(const std::filesystem::path& file, int quality,

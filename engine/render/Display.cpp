@@ -171,6 +171,23 @@ std::shared_ptr<Bitmap> Display::Capture() {
   return backend_->ReadPixels();
 }
 
+std::string Display::CaptureJpeg(int divisor, int quality) {
+  auto pixels = Capture();
+  if (!pixels) {
+    Log::Warning("[Display] no pixels to capture on the " + backend_->Describe() + " backend");
+    return {};
+  }
+  auto small = pixels->Shrunk(divisor);
+  if (!small) {
+    Log::Error("[Display] cannot shrink the frame by " + std::to_string(divisor));
+    return {};
+  }
+  std::string error;
+  std::string bytes = small->EncodeJpeg(quality, error);
+  if (bytes.empty()) Log::Error("[Display] " + error);
+  return bytes;
+}
+
 bool Display::SaveScreenshot(const std::filesystem::path& file, int jpegQuality) {
   auto pixels = Capture();
   if (!pixels) {

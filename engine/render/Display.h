@@ -58,6 +58,10 @@ class Display {
   void RenderNow();
   // Pixels of the last frame drawn; null on the Null backend.
   std::shared_ptr<Bitmap> Capture();
+  // The last frame drawn as JPEG bytes in memory, each side divided by `divisor` (integer
+  // division), no file written. For the frame now being built, call it from a task after
+  // co_await EndOfFrame(). Empty (logged) on the Null backend or a failure.
+  std::string CaptureJpeg(int divisor = 3, int quality = 60);
   // PNG, or JPEG for ".jpg"/".jpeg" with `jpegQuality`; false (logged) when nothing was written.
   bool SaveScreenshot(const std::filesystem::path& file, int jpegQuality = 85);
   // Saves the current frame into the screenshot directory under its frame number.

@@ -40,6 +40,12 @@ class Sprite : public Asset {
   const std::string& TextureName() const { return textureName_; }
   // The key that finds it again.
   std::string Key() const { return key_.empty() ? Path() : key_; }
+  size_t MemoryBytes() const override {
+    return bitmap_ ? size_t(bitmap_->Width()) * bitmap_->Height() * 4 : 0;
+  }
+  const void* MemoryOwner() const override {
+    return bitmap_ ? static_cast<const void*>(bitmap_.get()) : this;
+  }
 
  private:
   friend class SpriteSheet;

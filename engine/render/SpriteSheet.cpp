@@ -8,6 +8,14 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+size_t SpriteSheet::MemoryBytes() const {
+  return sprites_.empty() ? 0 : sprites_.front()->MemoryBytes();
+}
+
+const void* SpriteSheet::MemoryOwner() const {
+  return sprites_.empty() ? static_cast<const void*>(this) : sprites_.front()->MemoryOwner();
+}
+
 std::shared_ptr<Sprite> SpriteSheet::Get(std::string_view name) const {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second;

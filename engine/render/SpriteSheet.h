@@ -21,6 +21,9 @@ class SpriteSheet : public Asset {
   std::shared_ptr<Sprite> Get(std::string_view name) const;
   // In file order.
   const std::vector<std::shared_ptr<Sprite>>& Sprites() const { return sprites_; }
+  // The sheet's picture, shared with its sprites.
+  size_t MemoryBytes() const override;
+  const void* MemoryOwner() const override;
 
  private:
   friend struct AssetTraits<SpriteSheet>;

@@ -16,6 +16,10 @@ class Texture2D : public Asset {
   const std::shared_ptr<Bitmap>& PixelsShared() const { return bitmap_; }
   int Width() const { return bitmap_ ? bitmap_->Width() : 0; }
   int Height() const { return bitmap_ ? bitmap_->Height() : 0; }
+  size_t MemoryBytes() const override { return bitmap_ ? size_t(Width()) * Height() * 4 : 0; }
+  const void* MemoryOwner() const override {
+    return bitmap_ ? static_cast<const void*>(bitmap_.get()) : this;
+  }
 
  private:
   friend struct AssetTraits<Texture2D>;

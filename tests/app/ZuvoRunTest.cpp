@@ -56,4 +56,70 @@ TEST(ZuvoRun, MissingContentFolderFailsWithAMessage) {
   EXPECT_NE(r.output.find("content folder not found"), std::string::npos) << r.output;
 }
 
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ZuvoRun, FrameStatsWithTheNullRenderer) {
+  fs::path data = TempDir("stats");
+  fs::path stats = data / "frames.csv";
+  RunResult r = RunZuvo("--renderer null --size 640x360 --frames 30 --data " + data.string() +
+                        " --frame-stats " + stats.string());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("null"), std::string::npos) << r.output;
+  std::ifstream in(stats);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "frame,cpu_ms,wall_ms");
+  int frames = 0;
+  std::vector<std::string> summary;
+  while (std::getline(in, line)) {
+    if (line.starts_with("#"))
+      summary.push_back(line);
+    else
+      ++frames;
+  }
+  EXPECT_EQ(frames, 30);
+  ASSERT_EQ(summary.size(), 4u);
+  EXPECT_EQ(summary[0], "# frames 30");
+  EXPECT_TRUE(summary[1].starts_with("# cpu_ms p50 ")) << summary[1];
+  EXPECT_NE(summary[1].find(" p99 "), std::string::npos);
+  EXPECT_NE(summary[1].find(" max "), std::string::npos);
+  EXPECT_TRUE(summary[3].starts_with("# peak_rss_mb ")) << summary[3];
+  EXPECT_NE(r.output.find("[FrameStats] 30 frames"), std::string::npos) << r.output;
+}
+
+TEST(ZuvoRun, SoftwareRendererAtTheGivenSize) {
+  fs::path data = TempDir("size");
+  fs::path shots = data / "shots";
+  RunResult r = RunZuvo("--renderer software --size 320x180 --frames 3 --data " + data.string() +
+                        " --screenshot " + shots.string());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  fs::path png;
+  for (auto& e : fs::directory_iterator(shots)) png = e.path();
+  ASSERT_FALSE(png.empty()) << r.output;
+  std::string bytes = ReadAll(png);
+  ASSERT_GT(bytes.size(), 24u);
+  auto big = [&](size_t at) {
+    return (uint8_t(bytes[at]) << 24) | (uint8_t(bytes[at + 1]) << 16) |
+           (uint8_t(bytes[at + 2]) << 8) | uint8_t(bytes[at + 3]);
+  };
+  EXPECT_EQ(big(16), 320u) << "PNG width";
+  EXPECT_EQ(big(20), 180u) << "PNG height";
+}
+
+TEST(ZuvoRun, BadRendererOrSizeIsRefusedWithAMessage) {
+  const char* rows[] = {"--renderer vulkan", "--size 0x10", "--size 100", "--size 10x10x",
+                        "--size 9000x10"};
+  for (const char* args : rows) {
+    SCOPED_TRACE(args);
+    RunResult r = RunZuvo(std::string(args) + " --frames 1");
+    EXPECT_NE(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(std::string(args).substr(0, std::string(args).find(' '))),
+              std::string::npos)
+        << r.output;
+  }
+}
+
 }  // namespace

@@ -145,4 +145,27 @@ TEST_F(SceneManagerTest, UnknownOrBrokenScenesAreLoggedAndTheCurrentStays) {
   EXPECT_NE(errors[1].find("unreadable"), std::string::npos);
 }
 
+TEST_F(SceneManagerTest, UnloadedListenersHearEachSceneThatGoesByName) {
+  Lines unloaded;
+  bool objectsGone = false;
+  int id = engine.Scenes().AddUnloadedListener([&](std::u16string_view name) {
+    unloaded.push_back(ToUtf8(name));
+    objectsGone = GameObject::FindInScenes(u"乙根") == nullptr;
+  });
+  engine.Scenes().LoadNow(u"场景甲");
+  EXPECT_TRUE(unloaded.empty()) << "nothing was loaded before";
+  engine.Scenes().LoadScene(u"场景乙", LoadSceneMode::Additive);
+  engine.Step(0.016);
+  engine.Scenes().UnloadScene(u"场景乙");
+  EXPECT_EQ(unloaded, (Lines{"场景乙"}));
+  EXPECT_TRUE(objectsGone);
+  engine.Scenes().LoadScene(u"场景乙");
+  engine.Step(0.016);
+  EXPECT_EQ(unloaded, (Lines{"场景乙", "场景甲"})) << "a single load unloads the scene before";
+  engine.Scenes().RemoveUnloadedListener(id);
+  engine.Scenes().LoadScene(u"场景甲");
+  engine.Step(0.016);
+  EXPECT_EQ(unloaded.size(), 2u);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/Display.h"
 
+#include <SDL2/SDL_image.h>
+
 #include <cstdlib>
 
 #include "engine/core/Scene.h"
@@ -141,6 +143,53 @@ TEST_F(DisplayTest, JpegScreenshotsAndTheNullBackend) {
   EXPECT_FALSE(n->SaveScreenshot(dir / "none.png"));
   EXPECT_GT(n->LastFrame().Size(), 10u) << "the scene was drawn into the list";
   fs::remove_all(dir);
+}
+
+class Host : public Component {};
+
+Task CaptureAtTheEndOfTheFrame(std::string& jpeg) {
+  co_await EndOfFrame();
+  jpeg = Display::Current()->CaptureJpeg(3, 60);
+}
+
+TEST_F(DisplayTest, InMemoryJpegOfTheFrameAtAThirdOfEachSide) {
+  Display* d = StartFixture(DisplayMode::Software);
+  engine.Step(1.0 / 60);
+  std::string jpeg;
+  GameObject::Create(u"host")->AddComponent<Host>()->StartCoroutine(
+      CaptureAtTheEndOfTheFrame(jpeg));
+  engine.Step(1.0 / 60);
+  ASSERT_GT(jpeg.size(), 500u);
+  EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF") << "a JPEG stream";
+  SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(jpeg.data(), int(jpeg.size())), 1);
+  ASSERT_NE(decoded, nullptr) << IMG_GetError();
+  auto picture = Bitmap::Adopt(decoded);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Width(), 1104 / 3);
+  EXPECT_EQ(picture->Height(), 621 / 3);
+  // Like the frame, shrunk: JPEG at quality 60 moves few pixels far.
+  auto want = d->Capture()->Shrunk(3);
+  ASSERT_EQ(want->Width(), picture->Width());
+  EXPECT_LT(CountDifferent(*picture, *want, 40), picture->Width() * picture->Height() / 50);
+
+  Display* none = StartFixture(DisplayMode::Null);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(none->CaptureJpeg(), "") << "no pixels, no picture";
+}
+
+TEST_F(DisplayTest, ShrinkingAveragesEachBlock) {
+  auto b = Bitmap::Create(7, 4);
+  b->Fill(0xFF000000);
+  b->SetPixel(0, 0, 0xFFFFFFFF);
+  b->SetPixel(1, 1, 0xFFFFFFFF);  // the first 2x2 block: half white
+  auto half = b->Shrunk(2);
+  ASSERT_TRUE(half);
+  EXPECT_EQ(half->Width(), 3);
+  EXPECT_EQ(half->Height(), 2);
+  EXPECT_EQ(half->Pixel(0, 0), 0xFF808080u);
+  EXPECT_EQ(half->Pixel(1, 0), 0xFF000000u);
+  EXPECT_EQ(b->Shrunk(0), nullptr);
+  EXPECT_EQ(b->Shrunk(100)->Width(), 1) << "never below one pixel";
 }
 
 }  // namespace

@@ -72,6 +72,16 @@ TEST_F(SpriteTest, NamedSpritesOfASheet) {
   EXPECT_EQ(sheet->Sprites().size(), 3u) << "the entry without a name is skipped";
 }
 
+TEST_F(SpriteTest, CachedBytesCountEachPictureOnce) {
+  auto red = Sprite::Find(engine.Assets(), "ui/atlas#red");
+  auto blue = Sprite::Find(engine.Assets(), "ui/atlas#blue");
+  ASSERT_TRUE(red && blue);
+  EXPECT_EQ(engine.Assets().CachedBytes(), 40u * 20 * 4) << "the sheet's one picture";
+  auto panel = Sprite::Find(engine.Assets(), "ui/panel");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(engine.Assets().CachedBytes(), 2u * 40 * 20 * 4);
+}
+
 TEST_F(SpriteTest, MissingAndBrokenInputsGiveNoSprite) {
   struct Row {
     const char* name;
