@@ -16,6 +16,7 @@ namespace engine {
 
 namespace {
 struct Item {
+  bool farPlane = false;
   bool overlay = false;
   int layer = 0;
   int order = 0;
@@ -44,6 +45,7 @@ void FrameRenderer::Build(DrawList& out) {
     for (Renderer2D* r : Renderer2D::AllEnabled()) {
       if (!r->gameObject()->ActiveInHierarchy()) continue;
       Item it;
+      it.farPlane = r->OnCameraFarPlane();
       it.layer = r->SortingLayerIndex();
       it.order = r->sortingOrder;
       it.distance = r->gameObject()->Position().z - camZ;
@@ -64,6 +66,7 @@ void FrameRenderer::Build(DrawList& out) {
     items.push_back(it);
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.farPlane != b.farPlane) return a.farPlane;
     if (a.overlay != b.overlay) return !a.overlay;
     if (!a.overlay && a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;

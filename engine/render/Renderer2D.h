@@ -27,6 +27,8 @@ class Renderer2D : public Component {
 
   // Draws through `worldToScreen` (world units to screen pixels, bottom-left origin).
   virtual void Paint(UiPainter& painter, const Affine2& worldToScreen) = 0;
+  // Drawn on the camera's far plane: before everything else, whatever its layer (a video).
+  virtual bool OnCameraFarPlane() const { return false; }
 
  protected:
   template <class T>

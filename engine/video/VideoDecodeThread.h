@@ -1,0 +1,73 @@
+#pragma once
+// Decodes one clip on a thread of its own, a few frames ahead of the player, into a small queue
+// that the main thread reads. The thread opens the file, decodes until the queue is full, waits
+// for room, and at the end of the file either rewinds (looping: the frames of the next pass carry
+// the next lap number) or finishes. Nothing of the scene is touched from the thread; destroying
+// the object stops and joins it.
+//
+// Main thread: Peek at the oldest queued frame, Take it (its buffer is swapped into the caller's
+// frame, so a frame is copied only once, when it is shown) or Drop it. WaitForFrame blocks until
+// a frame is queued or the stream has finished or failed, with a limit so that a stalled decoder
+// cannot hold the app.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/video/VideoDecoder.h"
+
+namespace engine {
+
+class VideoDecodeThread {
+ public:
+  enum class State { Opening, Running, Finished, Failed };
+
+  // Starts at once; frames of the first pass are numbered `firstLap`.
+  VideoDecodeThread(std::filesystem::path file, bool loop, int firstLap = 0, int queueSize = 4);
+  ~VideoDecodeThread();
+  VideoDecodeThread(const VideoDecodeThread&) = delete;
+  VideoDecodeThread& operator=(const VideoDecodeThread&) = delete;
+
+  State GetState() const;
+  std::string Error() const;
+  // What the file is; valid once the state has left Opening (zero before).
+  VideoInfo Info() const;
+  void SetLoop(bool loop) { loop_ = loop; }
+
+  const VideoFrame* Peek();
+  // Swaps the oldest frame into `out` and returns the buffer `out` held to the thread.
+  void Take(VideoFrame& out);
+  void Drop();
+  // True when a frame is queued or the state is Finished or Failed; false after `limit`.
+  bool WaitForFrame(std::chrono::milliseconds limit);
+  // One past the index of the last frame of pass `lap`, once that pass has ended.
+  bool LapEnd(int lap, int64_t& end) const;
+
+ private:
+  void Run();
+
+  std::filesystem::path file_;
+  const int firstLap_;
+  int lap_ = 0;  // the thread's pass
+  std::atomic<bool> loop_;
+  std::atomic<bool> stop_{false};
+  const size_t capacity_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;   // the thread: room in the queue, or stop
+  std::condition_variable ready_;  // the main thread: a frame, or the end
+  std::deque<VideoFrame> queue_;
+  std::vector<VideoFrame> spare_;  // buffers to reuse
+  std::map<int, int64_t> lapEnds_;
+  State state_ = State::Opening;
+  std::string error_;
+  VideoInfo info_;
+  std::thread thread_;
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// Reads the video stream of a WebM (VP8/VP9) or MP4 (H.264) file with libavformat and
+// libavcodec and turns each frame into ARGB8888 pixels (the engine's bitmap format) with
+// libswscale. Other containers are refused, so a picture or a sound file given a video's name
+// fails to open instead of playing as a one-frame "video". Data errors in the middle of a file
+// (a truncated or damaged clip) end the stream after the last frame that decoded: Next then
+// reports End, never a hang. One thread at a time; the decode thread of a player owns one.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct AVFormatContext;
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+struct SwsContext;
+
+namespace engine {
+
+struct VideoFrame {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;  // rows top-down, 0xAARRGGBB
+  double time = 0;               // seconds from the clip's start
+  int64_t index = 0;             // time × frame rate, rounded
+  int lap = 0;                   // which pass of a looping clip it belongs to
+};
+
+struct VideoInfo {
+  int width = 0;
+  int height = 0;
+  double frameRate = 0;   // frames per second (30 when the file does not say)
+  double length = 0;      // seconds; 0 when the file does not say
+  std::string codec;      // "vp9", "h264", ...
+  std::string container;  // libavformat's name of the demuxer
+  bool hasSound = false;
+};
+
+class VideoDecoder {
+ public:
+  enum class Result { Frame, End, Error };
+
+  VideoDecoder();
+  ~VideoDecoder();
+  VideoDecoder(const VideoDecoder&) = delete;
+  VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+  // Opens `file` and its video decoder; false with `error` when it is missing, not a WebM or
+  // MP4 file, or holds no video stream that can be decoded. `threads` decoder threads (0: a few).
+  bool Open(const std::filesystem::path& file, std::string& error, int threads = 0);
+  const VideoInfo& Info() const { return info_; }
+
+  // The next frame into `out` (its buffer reused). End after the last frame, and after the last
+  // good frame of a damaged file; Error only for a decoder that cannot go on at all.
+  Result Next(VideoFrame& out, std::string& error);
+  // Back to the first frame; false when the file cannot seek.
+  bool Rewind();
+  // Frames that failed to decode and were skipped.
+  int SkippedPackets() const { return skipped_; }
+
+ private:
+  void Close();
+  bool Receive(VideoFrame& out);
+  void Convert(VideoFrame& out);
+
+  AVFormatContext* format_ = nullptr;
+  AVCodecContext* codec_ = nullptr;
+  AVFrame* frame_ = nullptr;
+  AVPacket* packet_ = nullptr;
+  SwsContext* sws_ = nullptr;
+  int stream_ = -1;
+  double timeBase_ = 0;
+  int64_t startPts_ = 0;
+  double lastTime_ = -1;
+  bool havePacket_ = false;  // a packet the decoder could not take yet
+  bool draining_ = false;    // the end of the data was sent
+  bool drained_ = false;     // and every frame came out
+  int swsSpace_ = -1;
+  int swsRange_ = -1;
+  int skipped_ = 0;
+  VideoInfo info_;
+};
+
+}  // namespace engine
