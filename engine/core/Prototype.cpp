@@ -282,4 +282,19 @@ std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName)
   return root;
 }
 
+std::vector<std::unique_ptr<GameObject>> CopyTrees(
+    const std::vector<const GameObject*>& originals) {
+  RefContext ctx;
+  std::vector<Component*> copies;
+  std::vector<const GameObject*> copied;
+  std::vector<std::unique_ptr<GameObject>> roots;
+  for (const GameObject* original : originals)
+    roots.push_back(PrototypeBuilder::Copy(*original, false, copies, copied));
+  // Only once every tree is copied do all the copies exist to point at.
+  for (Component* c : copies)
+    for (auto& f : c->Type()->Fields()) f.remap(*c, ctx);
+  PrototypeBuilder::ClearCloneTargets(copied);
+  return roots;
+}
+
 }  // namespace engine

@@ -59,5 +59,8 @@ struct AssetTraits<Template> {
 // Copies a prototype or live tree of any depth (no recursion); `clone` adds the "(Clone)" suffix
 // to the root's name. Runs no hooks: the caller attaches the copy and activates it.
 std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName);
+// Copies several trees as one (the roots of a scene): references from one tree into another
+// point into the other's copy.
+std::vector<std::unique_ptr<GameObject>> CopyTrees(const std::vector<const GameObject*>& originals);
 
 }  // namespace engine

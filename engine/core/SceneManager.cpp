@@ -222,8 +222,10 @@ void SceneManager::Activate(std::u16string_view name, const Prototype& content,
   Scene* scene = world.CreateScene(std::u16string(name));
   if (mode == LoadSceneMode::Single) world.SetActiveScene(scene);
   std::vector<GameObject*> roots;
-  for (auto& proto : content.Roots()) {
-    auto copy = CopyTree(*proto, false);
+  std::vector<const GameObject*> originals;
+  for (auto& proto : content.Roots()) originals.push_back(proto.get());
+  // Copied together: a reference from one root's tree into another's must land in the copy.
+  for (auto& copy : CopyTrees(originals)) {
     roots.push_back(copy.get());
     world.AddRoot(*scene, std::move(copy));
   }

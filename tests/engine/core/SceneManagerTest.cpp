@@ -53,6 +53,17 @@ TEST_F(SceneManagerTest, SingleLoadTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(GameObject::FindWithTag(u"Canvas"), nullptr);
 }
 
+TEST_F(SceneManagerTest, ReferencesBetweenRootsPointIntoTheLoadedScene) {
+  ASSERT_TRUE(engine.Scenes().LoadNow(u"场景丙"));
+  GameObject* a = GameObject::FindInScenes(u"丙甲");
+  GameObject* b = GameObject::FindInScenes(u"丙乙");
+  GameObject* c = GameObject::FindInScenes(u"丙丙");
+  ASSERT_TRUE(a && b && c);
+  EXPECT_EQ(a->GetComponent<Probe>()->target.Get(), b) << "a later root";
+  EXPECT_EQ(b->GetComponent<Probe>()->target.Get(), c);
+  EXPECT_FALSE(a->GetComponent<Probe>()->target->IsPrototype());
+}
+
 TEST_F(SceneManagerTest, KeptObjectsSurviveSingleLoads) {
   engine.Scenes().LoadNow(u"场景甲");
   GameObject* dash = GameObject::Create(u"仪表盘");
