@@ -7,6 +7,7 @@
 #include "app/FacadeDemo.h"
 #include "app/ParticleDemo.h"
 #include "app/PhysicsDropDemo.h"
+#include "app/VideoDemo.h"
 #include "app/demo/ContentDemo.h"
 #include "core/HZuvo.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"
@@ -24,6 +25,7 @@
 #include "engine/render/input/InputScript.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/CarouselScroller.h"
+#include "engine/video/VideoPlayer.h"
 #include "pinyin/PinyinComponents.h"
 #include "services/AndroidAudioFocusManager.h"
 #include "services/AndroidDisplayCutoutMode_zandor_20260617.h"
@@ -79,6 +81,8 @@ void RegisterComponents() {
   engine::ComponentType::Register<ParticleDemo>("ParticleDemo");
   // Rendering extras and video.
   engine::ComponentType::Register<engine::CarouselScroller>("CarouselScroller");
+  engine::ComponentType::Register<engine::VideoPlayer>("VideoPlayer");
+  engine::ComponentType::Register<VideoDemo>("VideoDemo");
   // The pinyin course's components (its lesson engine, cards and shell).
   pinyin::RegisterComponents();
   // Physics: bodies, colliders, joints and ContactLog.
