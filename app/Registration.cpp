@@ -20,11 +20,17 @@
 #include "engine/render/DesktopDeviceServices.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteSkin.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/input/InputScript.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/CarouselScroller.h"
+#include "engine/render/ui/UIDissolve.h"
+#include "engine/render/ui/UIShiny.h"
 #include "engine/video/VideoPlayer.h"
 #include "pinyin/PinyinComponents.h"
 #include "services/AndroidAudioFocusManager.h"
@@ -81,6 +87,12 @@ void RegisterComponents() {
   engine::ComponentType::Register<ParticleDemo>("ParticleDemo");
   // Rendering extras and video.
   engine::ComponentType::Register<engine::CarouselScroller>("CarouselScroller");
+  engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
+  engine::ComponentType::Register<engine::SpriteMask>("SpriteMask");
+  engine::ComponentType::Register<engine::SpriteSkin>("SpriteSkin");
+  engine::ComponentType::Register<engine::TrailRenderer>("TrailRenderer");
+  engine::ComponentType::Register<engine::UIDissolve>("UIDissolve");
+  engine::ComponentType::Register<engine::UIShiny>("UIShiny");
   engine::ComponentType::Register<engine::VideoPlayer>("VideoPlayer");
   engine::ComponentType::Register<VideoDemo>("VideoDemo");
   // The pinyin course's components (its lesson engine, cards and shell).

@@ -1,12 +1,14 @@
 #include "engine/render/FrameRenderer.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Graphic.h"
 #include "engine/render/ui/UiFrame.h"
@@ -15,13 +17,27 @@
 namespace engine {
 
 namespace {
-struct Item {
-  bool farPlane = false;
-  bool overlay = false;
+// Where something sorts: layer, order, distance (farther first), then seq, which is unique to
+// each renderer, canvas slot and sorting group of the frame.
+struct Key {
   int layer = 0;
   int order = 0;
   float distance = 0;
   int seq = 0;
+};
+bool Less(const Key& a, const Key& b) {
+  if (a.layer != b.layer) return a.layer < b.layer;
+  if (a.order != b.order) return a.order < b.order;
+  if (a.distance != b.distance) return a.distance > b.distance;
+  return a.seq < b.seq;
+}
+struct Item {
+  bool farPlane = false;
+  bool overlay = false;
+  Key key;
+  // A renderer under sorting groups: the groups' keys, outermost first, in the frame's list.
+  int firstGroup = 0;
+  int groupCount = 0;
   Renderer2D* renderer = nullptr;
   int slot = -1;
 };
@@ -38,7 +54,13 @@ void FrameRenderer::Build(DrawList& out) {
   ui.Build();
   Camera* cam = Camera::Main();
   thread_local std::vector<Item> items;
+  thread_local std::vector<Key> groupKeys;
+  thread_local std::unordered_map<const SortingGroup*, int> groupSeq;
+  thread_local std::vector<const SortingGroup*> chain;
   items.clear();
+  groupKeys.clear();
+  groupSeq.clear();
+  const bool grouped = !SortingGroup::AllEnabled().empty();
   int seq = 0;
   if (cam) {
     float camZ = cam->gameObject()->Position().z;
@@ -46,10 +68,23 @@ void FrameRenderer::Build(DrawList& out) {
       if (!r->gameObject()->ActiveInHierarchy()) continue;
       Item it;
       it.farPlane = r->OnCameraFarPlane();
-      it.layer = r->SortingLayerIndex();
-      it.order = r->sortingOrder;
-      it.distance = r->gameObject()->Position().z - camZ;
-      it.seq = seq++;
+      if (grouped && !it.farPlane) {
+        chain.clear();
+        for (const GameObject* g = r->gameObject(); g; g = g->Parent())
+          if (auto* group = g->GetComponent<SortingGroup>(); group && group->Enabled())
+            chain.push_back(group);
+        it.firstGroup = int(groupKeys.size());
+        it.groupCount = int(chain.size());
+        for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
+          // A group's seq is taken when its first member is met: it sorts as that member would.
+          auto [at, fresh] = groupSeq.try_emplace(*c, seq);
+          if (fresh) ++seq;
+          groupKeys.push_back({(*c)->SortingLayerIndex(), (*c)->sortingOrder,
+                               (*c)->gameObject()->Position().z - camZ, at->second});
+        }
+      }
+      it.key = {r->SortingLayerIndex(), r->sortingOrder, r->gameObject()->Position().z - camZ,
+                seq++};
       it.renderer = r;
       items.push_back(it);
     }
@@ -58,20 +93,26 @@ void FrameRenderer::Build(DrawList& out) {
   for (size_t i = 0; i < slots.size(); ++i) {
     Item it;
     it.overlay = slots[i].overlay;
-    it.layer = slots[i].layer;
-    it.order = slots[i].order;
-    it.distance = slots[i].distance;
-    it.seq = seq++;
+    it.key = {slots[i].layer, slots[i].order, slots[i].distance, seq++};
     it.slot = int(i);
     items.push_back(it);
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.farPlane != b.farPlane) return a.farPlane;
     if (a.overlay != b.overlay) return !a.overlay;
-    if (!a.overlay && a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (!a.overlay && a.distance != b.distance) return a.distance > b.distance;
-    return a.seq < b.seq;
+    if (a.overlay) {
+      if (a.key.order != b.key.order) return a.key.order < b.key.order;
+      return a.key.seq < b.key.seq;
+    }
+    if (a.groupCount == 0 && b.groupCount == 0) return Less(a.key, b.key);
+    // Members of one group compare by what lies below that group.
+    int n = std::min(a.groupCount, b.groupCount) + 1;
+    for (int i = 0; i < n; ++i) {
+      const Key& ka = i < a.groupCount ? groupKeys[a.firstGroup + i] : a.key;
+      const Key& kb = i < b.groupCount ? groupKeys[b.firstGroup + i] : b.key;
+      if (ka.seq != kb.seq) return Less(ka, kb);
+    }
+    return false;
   });
   itemCount_ = int(items.size());
 

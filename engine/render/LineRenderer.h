@@ -1,7 +1,8 @@
 #pragma once
 // A polyline of `positions` (world space, or the object's local space when useWorldSpace is
 // false) drawn as a band whose width and colour go from the start values to the end values along
-// its length. Joints are not mitred; `loop` closes the line.
+// its length, all multiplied by its material's tint. Joints are not mitred; `loop` closes the line.
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -26,6 +27,11 @@ class LineRenderer : public Renderer2D {
   Vec3 GetPosition(int index) const;
   void SetWidth(float w) { startWidth = endWidth = w; }
   void Paint(UiPainter& painter, const Affine2& worldToScreen) override;
+
+  // A band through `points` (screen pixels, bottom-left origin), `halfWidths` pixels to each
+  // side and coloured `colors`, point by point (lines and trails draw with it).
+  static void PaintBand(UiPainter& painter, std::span<const Vec2> points,
+                        std::span<const float> halfWidths, std::span<const Color> colors);
 };
 
 }  // namespace engine

@@ -27,8 +27,20 @@ int Renderer2D::SortingLayerIndex() const {
   return SortingLayers::IndexOf(sortingLayerName);
 }
 
+Material* Renderer2D::GetMaterial() {
+  if (!ownsMaterial_ || !sharedMaterial) {
+    sharedMaterial = sharedMaterial ? sharedMaterial->Clone() : Material::Create();
+    ownsMaterial_ = true;
+  }
+  return sharedMaterial.get();
+}
+
 Affine2 Renderer2D::WorldAffine() const {
-  Mat4 m = gameObject()->LocalToWorld();
+  return PlaneAffineOf(*gameObject());
+}
+
+Affine2 Renderer2D::PlaneAffineOf(const GameObject& object) {
+  Mat4 m = object.LocalToWorld();
   return {m.At(0, 0), m.At(1, 0), m.At(0, 1), m.At(1, 1), m.At(0, 3), m.At(1, 3)};
 }
 

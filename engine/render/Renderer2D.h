@@ -1,22 +1,29 @@
 #pragma once
 // Base of things drawn in world space through the main camera (sprites, lines, world text).
 // They sort among themselves and with camera and world canvases by sorting layer, then order in
-// layer, then distance from the camera (farther first), then the order they were enabled in.
+// layer, then distance from the camera (farther first), then the order they were enabled in;
+// the renderers under a SortingGroup sort as one (see SortingGroup). A renderer's material (see
+// Material) tints what it draws.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/render/Affine2.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
+class GameObject;
 class UiPainter;
 
 class Renderer2D : public Component {
  public:
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
+  // Shared with whoever else holds it; null draws as a plain "Sprites/Default".
+  std::shared_ptr<Material> sharedMaterial;
 
   static const std::vector<Renderer2D*>& AllEnabled();
   int SortingLayerIndex() const;
@@ -24,6 +31,16 @@ class Renderer2D : public Component {
   void SetSortingOrder(int order) { sortingOrder = order; }
   // The object's world transform in the plane.
   Affine2 WorldAffine() const;
+  static Affine2 PlaneAffineOf(const GameObject& object);
+  // This renderer's own material: on first use a copy of the shared one (or a new default), so
+  // that changing it leaves other renderers alone. Setting a shared material ends the copy.
+  Material* GetMaterial();
+  void SetSharedMaterial(std::shared_ptr<Material> m) {
+    sharedMaterial = std::move(m);
+    ownsMaterial_ = false;
+  }
+  // What the renderer's colours are multiplied by.
+  Color MaterialTint() const { return sharedMaterial ? sharedMaterial->Tint() : Color::White(); }
 
   // Draws through `worldToScreen` (world units to screen pixels, bottom-left origin).
   virtual void Paint(UiPainter& painter, const Affine2& worldToScreen) = 0;
@@ -35,9 +52,13 @@ class Renderer2D : public Component {
   static void DescribeRenderer(FieldList<T>& f) {
     f.Field("sortingLayerName", static_cast<std::string T::*>(&Renderer2D::sortingLayerName));
     f.Field("sortingOrder", static_cast<int T::*>(&Renderer2D::sortingOrder));
+    f.Field("material", static_cast<std::shared_ptr<Material> T::*>(&Renderer2D::sharedMaterial));
   }
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  bool ownsMaterial_ = false;
 };
 
 }  // namespace engine

@@ -64,7 +64,8 @@ void TextMesh::Paint(UiPainter& painter, const Affine2& worldToScreen) {
   Rect dst{wantLeft - blockLeft + label_->x / scale, top - (label_->y + b.Height()) / scale,
            b.Width() / scale, b.Height() / scale};
   painter.SetToScreen(local, 1);
-  painter.Quad(&b, {0, 0, float(b.Width()), float(b.Height())}, dst, {1, 1, 1, color.a});
+  painter.Quad(&b, {0, 0, float(b.Width()), float(b.Height())}, dst,
+               Color{1, 1, 1, color.a} * MaterialTint());
 }
 
 }  // namespace engine

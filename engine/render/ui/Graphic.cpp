@@ -1,6 +1,10 @@
 #include "engine/render/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/ui/UiEffect.h"
 
 namespace engine {
 
@@ -21,6 +25,26 @@ void Graphic::CrossFadeColor(Color target, float duration) {
   tintTo_ = target;
   tintDuration_ = duration > 0 ? duration : 0;
   tintStart_ = Now();
+}
+
+void Graphic::AddEffect(UiEffect* effect) {
+  RemoveEffect(effect);
+  effects_.emplace_back(effect);
+}
+
+void Graphic::RemoveEffect(UiEffect* effect) {
+  std::erase_if(effects_, [effect](const Ref<UiEffect>& e) { return !e || e.Get() == effect; });
+}
+
+const Bitmap* Graphic::ApplyEffects(const Bitmap* source, Rect& rect) {
+  if (!source) {
+    source = UiEffect::WhitePicture();
+    rect = {0, 0, float(source->Width()), float(source->Height())};
+  }
+  for (auto& e : effects_)
+    if (UiEffect* effect = e.Get(); effect && effect->IsActiveAndEnabled())
+      source = effect->Apply(source, rect);
+  return source;
 }
 
 }  // namespace engine

@@ -3,12 +3,16 @@
 // hit it, and how it paints itself into the frame. Its colour is multiplied by the transition tint
 // of a selectable that targets it and by the alpha of the canvas groups above it. Drawn in
 // hierarchy order within its canvas: later siblings above earlier ones, children above parents.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
+class Bitmap;
+class UiEffect;
 class UiPainter;
 struct UiNode;
 
@@ -32,6 +36,14 @@ class Graphic : public Component {
   virtual float PreferredWidth() const { return 0; }
   virtual float PreferredHeight() const { return 0; }
 
+  // Effects that rework the picture (see UiEffect) add themselves while they are enabled.
+  void AddEffect(UiEffect* effect);
+  void RemoveEffect(UiEffect* effect);
+  bool HasEffects() const { return !effects_.empty(); }
+  // The picture after the effects, in the order they were added; `rect` (bitmap pixels) becomes
+  // the result's. A null source (an image without a sprite) is a plain white picture.
+  const Bitmap* ApplyEffects(const Bitmap* source, Rect& rect);
+
  protected:
   template <class T>
   static void DescribeGraphic(FieldList<T>& f) {
@@ -44,6 +56,7 @@ class Graphic : public Component {
   Color tintTo_ = Color::White();
   double tintStart_ = 0;
   float tintDuration_ = 0;
+  std::vector<Ref<UiEffect>> effects_;
 };
 
 }  // namespace engine

@@ -58,9 +58,12 @@ Rect Image::AspectFitted(Rect r) const {
 void Image::Populate(UiPainter& painter, const UiNode& node) {
   Color c = FinalColor();
   Rect r = node.local;
-  if (!sprite) {
+  const Bitmap* tex = sprite ? sprite->Texture() : nullptr;
+  Rect src = sprite ? sprite->TextureRect() : Rect{};
+  if (HasEffects()) tex = ApplyEffects(tex, src);
+  if (!tex) {
     if (type == Type::Filled && fillAmount < 1) {
-      PaintFilled(painter, r, c);
+      PaintFilled(painter, nullptr, {}, r, c);
       return;
     }
     painter.Quad(nullptr, {}, r, c);
@@ -69,23 +72,22 @@ void Image::Populate(UiPainter& painter, const UiNode& node) {
   switch (type) {
     case Type::Sliced:
     case Type::Tiled:
-      if (sprite->Border() != Vec4{}) {
-        PaintSliced(painter, r, c);
+      if (sprite && sprite->Border() != Vec4{}) {
+        PaintSliced(painter, tex, src, r, c);
         return;
       }
       break;
     case Type::Filled:
-      PaintFilled(painter, AspectFitted(r), c);
+      PaintFilled(painter, tex, src, AspectFitted(r), c);
       return;
     case Type::Simple:
       r = AspectFitted(r);
       break;
   }
-  painter.Quad(sprite->Texture(), sprite->TextureRect(), r, c);
+  painter.Quad(tex, src, r, c);
 }
 
-void Image::PaintSliced(UiPainter& painter, Rect r, Color c) const {
-  Rect src = sprite->TextureRect();
+void Image::PaintSliced(UiPainter& painter, const Bitmap* tex, Rect src, Rect r, Color c) const {
   Vec4 b = sprite->Border();  // left, bottom, right, top in sprite pixels
   float unit = (100.f / sprite->PixelsPerUnit()) /
                (pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1);
@@ -109,15 +111,13 @@ void Image::PaintSliced(UiPainter& painter, Rect r, Color c) const {
       Rect s{sx[col], sy[row + 1], sx[col + 1] - sx[col], sy[row] - sy[row + 1]};
       Rect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
       if (s.width <= 0 || s.height <= 0 || d.width <= 0 || d.height <= 0) continue;
-      painter.Quad(sprite->Texture(), s, d, c);
+      painter.Quad(tex, s, d, c);
     }
 }
 
-void Image::PaintFilled(UiPainter& painter, Rect r, Color c) const {
+void Image::PaintFilled(UiPainter& painter, const Bitmap* tex, Rect src, Rect r, Color c) const {
   float amount = Clamp01(fillAmount);
   if (amount <= 0) return;
-  const Bitmap* tex = sprite ? sprite->Texture() : nullptr;
-  Rect src = sprite ? sprite->TextureRect() : Rect{};
   if (amount >= 1) {
     painter.Quad(tex, src, r, c);
     return;
@@ -139,7 +139,7 @@ void Image::PaintFilled(UiPainter& painter, Rect r, Color c) const {
     painter.Quad(tex, s, d, c);
     return;
   }
-  PaintRadial(painter, r, c);
+  PaintRadial(painter, tex, src, r, c);
 }
 
 namespace {
@@ -160,7 +160,7 @@ Vec2 ExitPoint(Vec2 c, float a) {
 
 }  // namespace
 
-void Image::PaintRadial(UiPainter& painter, Rect r, Color c) const {
+void Image::PaintRadial(UiPainter& painter, const Bitmap* tex, Rect src, Rect r, Color c) const {
   // Centre, the direction from it into the square, and the span, in the unit square.
   Vec2 centre{0.5f, 0.5f};
   float into = 0, span = 360;
@@ -205,8 +205,6 @@ void Image::PaintRadial(UiPainter& painter, Rect r, Color c) const {
   for (auto& k : corners) pts.push_back(k.p);
   pts.push_back(ExitPoint(centre, (start + dir * sweep) * kDeg2Rad));
 
-  const Bitmap* tex = sprite ? sprite->Texture() : nullptr;
-  Rect src = sprite ? sprite->TextureRect() : Rect{};
   float bw = tex ? float(tex->Width()) : 1, bh = tex ? float(tex->Height()) : 1;
   std::vector<Vec2> pos(pts.size()), uv(pts.size());
   for (size_t i = 0; i < pts.size(); ++i) {

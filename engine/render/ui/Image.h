@@ -9,7 +9,8 @@
 //     3 right); Radial360 about the centre starting at the bottom (0), right (1), top (2) or left
 //     (3); radial fills turn clockwise unless fillClockwise is false. Angles are measured on the
 //     sprite as if it were square, so half a radial fill covers half of it.
-// Without a sprite it is a plain rectangle of `color`. Tiled draws as Sliced.
+// Without a sprite it is a plain rectangle of `color`. Tiled draws as Sliced. Effects on the
+// object (UIDissolve, UIShiny) rework the picture before it is drawn.
 #include <memory>
 
 #include "engine/render/Sprite.h"
@@ -45,9 +46,10 @@ class Image : public Graphic {
 
  private:
   Rect AspectFitted(Rect r) const;
-  void PaintSliced(UiPainter& painter, Rect r, Color c) const;
-  void PaintFilled(UiPainter& painter, Rect r, Color c) const;
-  void PaintRadial(UiPainter& painter, Rect r, Color c) const;
+  // `tex` and `src`: the picture to draw (the sprite's, or what the effects made of it).
+  void PaintSliced(UiPainter& painter, const Bitmap* tex, Rect src, Rect r, Color c) const;
+  void PaintFilled(UiPainter& painter, const Bitmap* tex, Rect src, Rect r, Color c) const;
+  void PaintRadial(UiPainter& painter, const Bitmap* tex, Rect src, Rect r, Color c) const;
 };
 
 }  // namespace engine

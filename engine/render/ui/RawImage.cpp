@@ -26,7 +26,9 @@ void RawImage::Populate(UiPainter& painter, const UiNode& node) {
   u0 = Clamp01(u0), v0 = Clamp01(v0);
   uw = std::min(uw, 1 - u0), vh = std::min(vh, 1 - v0);
   Rect src{u0 * w, (1 - v0 - vh) * h, uw * w, vh * h};
-  painter.Quad(texture->Pixels(), src, node.local, FinalColor(), flipX, flipY);
+  const Bitmap* tex = texture->Pixels();
+  if (HasEffects()) tex = ApplyEffects(tex, src);
+  painter.Quad(tex, src, node.local, FinalColor(), flipX, flipY);
 }
 
 }  // namespace engine
