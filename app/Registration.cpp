@@ -4,6 +4,7 @@
 
 #include "app/ButtonPressDemo.h"
 #include "app/ColliderHitProvider.h"
+#include "app/ExtrasDemo.h"
 #include "app/FacadeDemo.h"
 #include "app/ParticleDemo.h"
 #include "app/PhysicsDropDemo.h"
@@ -29,6 +30,7 @@
 #include "engine/render/input/InputScript.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/CarouselScroller.h"
+#include "engine/render/ui/Methods.h"
 #include "engine/render/ui/UIDissolve.h"
 #include "engine/render/ui/UIShiny.h"
 #include "engine/video/VideoPlayer.h"
@@ -95,6 +97,11 @@ void RegisterComponents() {
   engine::ComponentType::Register<engine::UIShiny>("UIShiny");
   engine::ComponentType::Register<engine::VideoPlayer>("VideoPlayer");
   engine::ComponentType::Register<VideoDemo>("VideoDemo");
+  engine::ComponentType::Register<ExtrasDemo>("ExtrasDemo");
+  // A carousel's arrows call these from scene files.
+  engine::Methods::Register<engine::CarouselScroller>("Next", &engine::CarouselScroller::Next);
+  engine::Methods::Register<engine::CarouselScroller>("Previous",
+                                                      &engine::CarouselScroller::Previous);
   // The pinyin course's components (its lesson engine, cards and shell).
   pinyin::RegisterComponents();
   // Physics: bodies, colliders, joints and ContactLog.

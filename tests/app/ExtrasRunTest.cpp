@@ -122,4 +122,66 @@ TEST(ExtrasRun, VideoFixtureIsPreparedShowsItsFramesAndEndsOnTheComputedFrame) {
   fs::remove_all(second.shots.parent_path());
 }
 
+// The colour (0xRRGGBB) at a pixel of a saved frame.
+uint32_t ColourAt(const FixtureRun& run, const std::string& shot, int x, int y) {
+  auto b = Load(run.shots / (shot + ".png"));
+  return b ? b->Pixel(x, y) & 0xFFFFFF : 0xDEADBEEF;
+}
+
+TEST(ExtrasRun, ExtrasFixtureShowsEachExtraAndTheCarouselAnswersTheScript) {
+  FixtureRun first = RunFixture("ExtrasFixture", "a");
+  FixtureRun second = RunFixture("ExtrasFixture", "b");
+  EXPECT_EQ(first.output, second.output);
+  ExpectSamePictures(first, second);
+  std::vector<std::string> demo = Lines(first.output, "[ExtrasDemo]");
+  EXPECT_EQ(demo, (std::vector<std::string>{
+                      "[ExtrasDemo] frame 1: started",
+                      "[ExtrasDemo] frame 20: shine plays",
+                      "[ExtrasDemo] frame 30: dissolve plays",
+                      "[ExtrasDemo] frame 50: dissolve at 0.333",
+                      "[ExtrasDemo] frame 60: character sorting group Default -> 古变今",
+                      "[ExtrasDemo] frame 60: enemy strengths 1.000 1.000 1.000",
+                      "[ExtrasDemo] frame 70: dissolve at 0.667",
+                      "[ExtrasDemo] frame 90: enemy strengths 1.000 0.500 1.000",
+                      "[ExtrasDemo] frame 90: dissolve at 1.000",
+                      "[ExtrasDemo] frame 91: dissolve done at 1.000",
+                      "[ExtrasDemo] frame 102: carousel drag began",
+                      "[ExtrasDemo] frame 109: carousel selected card 3",
+                      "[ExtrasDemo] frame 113: carousel drag ended",
+                      "[ExtrasDemo] frame 120: enemy strengths 1.000 0.000 1.000",
+                      "[ExtrasDemo] frame 154: carousel selected card 4",
+                  }))
+      << first.output;
+
+  // 1104 x 621 frames, 50 pixels a world unit about the middle; the canvas at half scale.
+  const uint32_t background = 0x1E2A36, tree = 0x3CA050;
+  struct Probe {
+    const char* name;
+    const char* shot;
+    int x, y;
+    uint32_t colour;
+  };
+  const Probe probes[] = {
+      {"the tree over the arm while the group is on Default", "ExtrasFixture-01-behind", 202, 170,
+       tree},
+      {"and over the body", "ExtrasFixture-01-behind", 187, 220, tree},
+      {"the arm over the tree on 古变今", "ExtrasFixture-02-infront", 202, 170, 0xF08C28},
+      {"the body over it", "ExtrasFixture-02-infront", 187, 220, 0xD43939},
+      {"the bar shows outside the door's mask", "ExtrasFixture-02-infront", 322, 215, 0xC060C0},
+      {"and not inside it", "ExtrasFixture-02-infront", 447, 215, 0x2E4A5E},
+      {"the faded enemy part is gone, its copies' others stay", "ExtrasFixture-06-next", 952, 185,
+       background},
+      {"the first part keeps its own copy", "ExtrasFixture-06-next", 897, 185, 0xE0E0E0},
+      {"the card has dissolved", "ExtrasFixture-03-faded", 912, 500, background},
+      {"card 3 in the middle after the snap", "ExtrasFixture-05-snapped", 427, 430, 0x8CD85A},
+      {"card 4 after the arrow", "ExtrasFixture-06-next", 427, 430, 0x5AD8B4},
+  };
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(ColourAt(first, p.shot, p.x, p.y), p.colour);
+  }
+  fs::remove_all(first.shots.parent_path());
+  fs::remove_all(second.shots.parent_path());
+}
+
 }  // namespace
