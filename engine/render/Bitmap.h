@@ -38,6 +38,10 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   uint64_t Id() const { return id_; }
   uint32_t Version() const { return version_; }
   void Touch() { ++version_; }
+  // A promise that every pixel is opaque (a video frame): drawn at full alpha, it needs no
+  // blending, which a software renderer is much faster without.
+  bool Opaque() const { return opaque_; }
+  void SetOpaque(bool opaque) { opaque_ = opaque; }
 
   // Each side divided by `divisor` (integer division, at least 1 pixel), each pixel the average of
   // its block; null for a divisor below 1.
@@ -57,6 +61,7 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   int height_ = 0;
   uint64_t id_ = 0;
   uint32_t version_ = 1;
+  bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -207,6 +207,7 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
       if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
       }
       SDL_RenderGeometry(renderer_, tex,
                          reinterpret_cast<const SDL_Vertex*>(vertices.data() + cmd.firstVertex),
@@ -233,6 +234,8 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
     }
     SDL_SetTextureColorMod(tex, cmd.tint.r, cmd.tint.g, cmd.tint.b);
     SDL_SetTextureAlphaMod(tex, cmd.tint.a);
+    SDL_SetTextureBlendMode(
+        tex, cmd.bitmap->Opaque() && cmd.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect src{static_cast<int>(cmd.sx), static_cast<int>(cmd.sy), static_cast<int>(cmd.sw),
                  static_cast<int>(cmd.sh)};
     if (cmd.flip)

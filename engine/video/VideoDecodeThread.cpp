@@ -4,13 +4,15 @@
 
 namespace engine {
 
-VideoDecodeThread::VideoDecodeThread(std::filesystem::path file, bool loop, int firstLap,
-                                     int queueSize)
+VideoDecodeThread::VideoDecodeThread(std::filesystem::path file,
+                                     std::vector<std::shared_ptr<Bitmap>> bitmaps, bool loop,
+                                     int firstLap)
     : file_(std::move(file)),
       firstLap_(firstLap),
       lap_(firstLap),
       loop_(loop),
-      capacity_(queueSize > 1 ? queueSize : 2) {
+      all_(std::move(bitmaps)),
+      spare_(all_) {
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -21,6 +23,8 @@ VideoDecodeThread::~VideoDecodeThread() {
   }
   wake_.notify_all();
   if (thread_.joinable()) thread_.join();
+  queue_.clear();
+  spare_.clear();
 }
 
 VideoDecodeThread::State VideoDecodeThread::GetState() const {
@@ -50,7 +54,7 @@ void VideoDecodeThread::Take(VideoFrame& out) {
     std::lock_guard lock(mutex_);
     if (queue_.empty()) return;
     std::swap(out, queue_.front());
-    spare_.push_back(std::move(queue_.front()));
+    if (queue_.front().bitmap) spare_.push_back(std::move(queue_.front().bitmap));
     queue_.pop_front();
   }
   wake_.notify_all();
@@ -60,7 +64,7 @@ void VideoDecodeThread::Drop() {
   {
     std::lock_guard lock(mutex_);
     if (queue_.empty()) return;
-    spare_.push_back(std::move(queue_.front()));
+    spare_.push_back(std::move(queue_.front().bitmap));
     queue_.pop_front();
   }
   wake_.notify_all();
@@ -102,14 +106,12 @@ void VideoDecodeThread::Run() {
   int64_t lastIndex = -1;
   VideoFrame frame;
   while (!stop_) {
-    {
+    if (!frame.bitmap) {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stop_ || queue_.size() < capacity_; });
-      if (stop_) return;
-      if (!spare_.empty()) {
-        frame = std::move(spare_.back());
-        spare_.pop_back();
-      }
+      wake_.wait(lock, [this] { return stop_ || !spare_.empty(); });
+      if (stop_) break;
+      frame.bitmap = std::move(spare_.back());
+      spare_.pop_back();
     }
     VideoDecoder::Result result = decoder.Next(frame, error);
     if (result == VideoDecoder::Result::Frame) {
@@ -124,7 +126,8 @@ void VideoDecodeThread::Run() {
       ready_.notify_all();
       continue;
     }
-    // End of a pass (or a decoder that gave up): where this pass ends is known now.
+    // End of a pass (or a decoder that gave up): where this pass ends is known now. The bitmap in
+    // hand stays for the next pass, or goes back to the free ones below.
     bool again =
         result == VideoDecoder::Result::End && loop_ && decodedThisLap > 0 && decoder.Rewind();
     {
@@ -138,10 +141,14 @@ void VideoDecodeThread::Run() {
       }
     }
     ready_.notify_all();
-    if (!again) return;
+    if (!again) break;
     ++lap_;
     decodedThisLap = 0;
     lastIndex = -1;
+  }
+  if (frame.bitmap) {
+    std::lock_guard lock(mutex_);
+    spare_.push_back(std::move(frame.bitmap));
   }
 }
 

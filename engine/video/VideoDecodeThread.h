@@ -1,14 +1,16 @@
 #pragma once
 // Decodes one clip on a thread of its own, a few frames ahead of the player, into a small queue
-// that the main thread reads. The thread opens the file, decodes until the queue is full, waits
-// for room, and at the end of the file either rewinds (looping: the frames of the next pass carry
-// the next lap number) or finishes. Nothing of the scene is touched from the thread; destroying
-// the object stops and joins it.
+// that the main thread reads. The frames are the bitmaps the main thread hands over when it
+// starts the thread: the thread decodes into a free one, queues it, and waits when none is free;
+// at the end of the file it either rewinds (looping: the frames of the next pass carry the next
+// lap number) or finishes. Nothing of the scene is touched from the thread, and a bitmap is only
+// ever used by one side at a time; destroying the object stops and joins the thread, and the
+// bitmaps are let go on the main thread.
 //
-// Main thread: Peek at the oldest queued frame, Take it (its buffer is swapped into the caller's
-// frame, so a frame is copied only once, when it is shown) or Drop it. WaitForFrame blocks until
-// a frame is queued or the stream has finished or failed, with a limit so that a stalled decoder
-// cannot hold the app.
+// Main thread: Peek at the oldest queued frame, Take it (swapped into the caller's frame, whose
+// bitmap becomes free again: the frame is decoded straight into the bitmap that is drawn, never
+// copied) or Drop it. WaitForFrame blocks until a frame is queued or the stream has finished or
+// failed, with a limit so that a stalled decoder cannot hold the app.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -28,8 +30,10 @@ class VideoDecodeThread {
  public:
   enum class State { Opening, Running, Finished, Failed };
 
-  // Starts at once; frames of the first pass are numbered `firstLap`.
-  VideoDecodeThread(std::filesystem::path file, bool loop, int firstLap = 0, int queueSize = 4);
+  // Starts at once, decoding into `bitmaps` (at least three: one shown, one being decoded, the
+  // rest queued); frames of the first pass are numbered `firstLap`.
+  VideoDecodeThread(std::filesystem::path file, std::vector<std::shared_ptr<Bitmap>> bitmaps,
+                    bool loop, int firstLap = 0);
   ~VideoDecodeThread();
   VideoDecodeThread(const VideoDecodeThread&) = delete;
   VideoDecodeThread& operator=(const VideoDecodeThread&) = delete;
@@ -41,7 +45,7 @@ class VideoDecodeThread {
   void SetLoop(bool loop) { loop_ = loop; }
 
   const VideoFrame* Peek();
-  // Swaps the oldest frame into `out` and returns the buffer `out` held to the thread.
+  // Swaps the oldest frame into `out` and gives the bitmap `out` held back to the thread.
   void Take(VideoFrame& out);
   void Drop();
   // True when a frame is queued or the state is Finished or Failed; false after `limit`.
@@ -57,12 +61,12 @@ class VideoDecodeThread {
   int lap_ = 0;  // the thread's pass
   std::atomic<bool> loop_;
   std::atomic<bool> stop_{false};
-  const size_t capacity_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;   // the thread: room in the queue, or stop
   std::condition_variable ready_;  // the main thread: a frame, or the end
   std::deque<VideoFrame> queue_;
-  std::vector<VideoFrame> spare_;  // buffers to reuse
+  std::vector<std::shared_ptr<Bitmap>> all_;    // every bitmap, released on the main thread
+  std::vector<std::shared_ptr<Bitmap>> spare_;  // free to decode into
   std::map<int, int64_t> lapEnds_;
   State state_ = State::Opening;
   std::string error_;

@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
+#include <SDL2/SDL_surface.h>
 
 #include <algorithm>
 #include <cmath>
@@ -162,10 +163,11 @@ bool VideoDecoder::Receive(VideoFrame& out) {
 
 void VideoDecoder::Convert(VideoFrame& out) {
   int w = frame_->width, h = frame_->height;
+  Bitmap& b = *out.bitmap;
   auto format = static_cast<AVPixelFormat>(frame_->format);
   SwsContext* before = sws_;
-  sws_ = sws_getCachedContext(sws_, w, h, format, w, h, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr,
-                              nullptr, nullptr);
+  sws_ = sws_getCachedContext(sws_, w, h, format, b.Width(), b.Height(), AV_PIX_FMT_BGRA,
+                              SWS_BILINEAR, nullptr, nullptr, nullptr);
   int space = frame_->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
   int fullRange = frame_->color_range == AVCOL_RANGE_JPEG ? 1 : 0;
   if (sws_ && (sws_ != before || space != swsSpace_ || fullRange != swsRange_)) {
@@ -174,16 +176,13 @@ void VideoDecoder::Convert(VideoFrame& out) {
     swsSpace_ = space;
     swsRange_ = fullRange;
   }
-  out.width = w;
-  out.height = h;
-  out.pixels.resize(size_t(w) * size_t(h));
   if (sws_) {
     // BGRA bytes are 0xAARRGGBB words on a little-endian machine: the bitmap format.
-    uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(out.pixels.data()), nullptr, nullptr, nullptr};
-    int stride[4] = {w * 4, 0, 0, 0};
+    uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(b.Row(0)), nullptr, nullptr, nullptr};
+    int stride[4] = {b.Surface()->pitch, 0, 0, 0};
     sws_scale(sws_, frame_->data, frame_->linesize, 0, h, dst, stride);
   } else {
-    std::fill(out.pixels.begin(), out.pixels.end(), 0xFF000000u);
+    b.Fill(0xFF000000u);
   }
   double step = 1.0 / info_.frameRate;
   int64_t pts = frame_->best_effort_timestamp;
@@ -196,8 +195,8 @@ void VideoDecoder::Convert(VideoFrame& out) {
 }
 
 VideoDecoder::Result VideoDecoder::Next(VideoFrame& out, std::string& error) {
-  if (!codec_) {
-    error = "no video open";
+  if (!codec_ || !out.bitmap) {
+    error = codec_ ? "no bitmap to decode into" : "no video open";
     return Result::Error;
   }
   int stalls = 0;

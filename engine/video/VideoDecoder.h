@@ -7,8 +7,10 @@
 // reports End, never a hang. One thread at a time; the decode thread of a player owns one.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <vector>
+
+#include "engine/render/Bitmap.h"
 
 struct AVFormatContext;
 struct AVCodecContext;
@@ -18,13 +20,14 @@ struct SwsContext;
 
 namespace engine {
 
+// A decoded frame, in a bitmap that its owner lends to the decoder: the decoder writes its pixels
+// (scaled to the bitmap's size should the stream's size change), never its other state, so a
+// bitmap made on the main thread can be filled on a decode thread while no one else uses it.
 struct VideoFrame {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;  // rows top-down, 0xAARRGGBB
-  double time = 0;               // seconds from the clip's start
-  int64_t index = 0;             // time × frame rate, rounded
-  int lap = 0;                   // which pass of a looping clip it belongs to
+  std::shared_ptr<Bitmap> bitmap;
+  double time = 0;    // seconds from the clip's start
+  int64_t index = 0;  // time × frame rate, rounded
+  int lap = 0;        // which pass of a looping clip it belongs to
 };
 
 struct VideoInfo {
@@ -51,8 +54,8 @@ class VideoDecoder {
   bool Open(const std::filesystem::path& file, std::string& error, int threads = 0);
   const VideoInfo& Info() const { return info_; }
 
-  // The next frame into `out` (its buffer reused). End after the last frame, and after the last
-  // good frame of a damaged file; Error only for a decoder that cannot go on at all.
+  // The next frame into `out`'s bitmap (Error without one). End after the last frame, and after
+  // the last good frame of a damaged file; Error only for a decoder that cannot go on at all.
   Result Next(VideoFrame& out, std::string& error);
   // Back to the first frame; false when the file cannot seek.
   bool Rewind();

@@ -60,7 +60,7 @@ void VideoPlayer::Prepare() {
     return;
   }
   StartDecoding(0);
-  state_ = State::Preparing;
+  if (decoder_) state_ = State::Preparing;
 }
 
 void VideoPlayer::Play() {
@@ -79,11 +79,26 @@ void VideoPlayer::Stop() {
   time_ = 0;
   frame_ = -1;
   lap_ = 0;
+  shown_ = {};
   texture_.reset();
 }
 
 void VideoPlayer::StartDecoding(int firstLap) {
-  decoder_ = std::make_unique<VideoDecodeThread>(clip->Source(), isLooping, firstLap);
+  // Frames are decoded straight into the bitmaps that are drawn: one shown, one being decoded,
+  // three queued ahead. Made here, on the main thread, at the clip's size.
+  std::vector<std::shared_ptr<Bitmap>> bitmaps;
+  for (int i = 0; i < 3; ++i) {
+    auto b = Bitmap::Create(clip->Width(), clip->Height());
+    if (!b) break;
+    b->SetOpaque(true);  // decoded frames have no alpha
+    bitmaps.push_back(std::move(b));
+  }
+  if (bitmaps.size() < 3) {
+    pendingError_ = "no memory for the clip's frames";
+    return;
+  }
+  decoder_ =
+      std::make_unique<VideoDecodeThread>(clip->Source(), std::move(bitmaps), isLooping, firstLap);
 }
 
 void VideoPlayer::Fail(std::string message) {
@@ -177,13 +192,8 @@ bool VideoPlayer::PullFrames(int64_t index, bool& changed) {
 
 void VideoPlayer::Show() {
   frame_ = shown_.index;
-  int w = shown_.width, h = shown_.height;
-  if (!texture_ || texture_->Width() != w || texture_->Height() != h)
-    texture_ = Bitmap::Create(w, h);
-  if (!texture_) return;
-  for (int y = 0; y < h; ++y)
-    std::memcpy(texture_->Row(y), shown_.pixels.data() + size_t(y) * w, size_t(w) * 4);
-  texture_->Touch();
+  texture_ = shown_.bitmap;
+  if (texture_) texture_->Touch();  // drawn anew: the backend uploads it again
 }
 
 void VideoPlayer::Update() {
