@@ -237,12 +237,12 @@ TEST_F(CarouselScrollerTest, ElementsFollowTheContainersChildren) {
 
 TEST_F(CarouselScrollerTest, AListenerMayDestroyTheCarousel) {
   engine.Step(1.0 / 60);
-  carousel->onSelectionChanged.AddListener(
-      [this](int) { DestroyImmediate(carousel->gameObject()); });
-  bool done = false;
-  carousel->ScrollTo(cards[1], 0, [&] { done = true; });
-  EXPECT_FALSE(done) << "the completion of a carousel that is gone does not run";
-  engine.StepFrames(3);
+  Ref<CarouselScroller> ref(carousel);
+  carousel->onSelectionChanged.AddListener([this](int) { Destroy(carousel->gameObject()); });
+  carousel->ScrollTo(cards[1], 0.2f);
+  engine.StepFrames(20);
+  EXPECT_FALSE(ref) << "gone at the end of the frame it was destroyed in";
+  EXPECT_EQ(changes, (std::vector<int>{1}));
 }
 
 }  // namespace
