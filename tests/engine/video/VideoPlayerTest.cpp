@@ -276,10 +276,15 @@ TEST_F(VideoPlayerTest, DrawnOnTheFarPlaneBehindEverything) {
 
 TEST_F(VideoPlayerTest, ListenersMayStopOrDestroyThePlayerAndDestroyingItMidwayIsSafe) {
   VideoPlayer* p = MakePlayer(Clip());
-  p->prepareCompleted.AddListener([p] { DestroyImmediate(p->gameObject()); });
+  Ref<VideoPlayer> ref(p);
+  p->sendFrameReadyEvents = true;
+  p->prepareCompleted.AddListener([p] { Destroy(p->gameObject()); });
   p->Play();
   engine.Step(1.0 / 60);
+  EXPECT_FALSE(ref);
   EXPECT_EQ(events.size(), 1u);
+  EXPECT_EQ(frames, (std::vector<int>{0})) << "shown in the frame it went";
+  frames.clear();
 
   VideoPlayer* q = MakePlayer(Clip());
   q->sendFrameReadyEvents = true;
