@@ -85,9 +85,10 @@ void VideoPlayer::Stop() {
 
 void VideoPlayer::StartDecoding(int firstLap) {
   // Frames are decoded straight into the bitmaps that are drawn: one shown, one being decoded,
-  // three queued ahead. Made here, on the main thread, at the clip's size.
+  // two queued ahead (more only cost memory and cache). Made here, on the main thread, at the
+  // clip's size.
   std::vector<std::shared_ptr<Bitmap>> bitmaps;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     auto b = Bitmap::Create(clip->Width(), clip->Height());
     if (!b) break;
     b->SetOpaque(true);  // decoded frames have no alpha
