@@ -2,6 +2,7 @@
 # Makes a short video clip from generated frames with the ffmpeg CLI.
 #   scripts/make-video.sh OUT.webm [WIDTH HEIGHT FPS SECONDS [LABEL]]
 #   scripts/make-video.sh                 the committed fixture tests/fixtures/extras/clip.webm
+#   (tests/fixtures/extras/clip.mp4 is: scripts/make-video.sh tests/fixtures/extras/clip.mp4 320 180 30 1)
 # Defaults: 1280 720 60 3. ".webm" is VP9, ".mp4" H.264. Every frame shows its number twice: as
 # text in the middle (with LABEL above it when given) and as a strip of ten blocks along the top
 # edge, block k white when bit k of the frame number is set (least significant bit on the left),

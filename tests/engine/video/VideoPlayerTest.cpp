@@ -38,8 +38,9 @@ class VideoPlayerTest : public ::testing::Test {
     RegisterRenderTypes();
     root = fs::temp_directory_path() / ("video-test-" + std::to_string(::getpid()));
     fs::create_directories(root);
-    fs::copy_file(ZUVO_SOURCE_DIR "/tests/fixtures/extras/clip.webm", root / "clip.webm",
-                  fs::copy_options::overwrite_existing);
+    for (const char* name : {"clip.webm", "clip.mp4"})
+      fs::copy_file(fs::path(ZUVO_SOURCE_DIR "/tests/fixtures/extras") / name, root / name,
+                    fs::copy_options::overwrite_existing);
     engine.Assets().SetRoot(root);
   }
   void TearDown() override {
@@ -126,6 +127,25 @@ TEST_F(VideoPlayerTest, PlaysEveryFrameOnceAndEndsOnceAtThreeSecondsWhateverTheT
     EXPECT_EQ(FrameNumberIn(*p->Texture()), 179) << "the last frame stays";
     DestroyImmediate(p->gameObject());
   }
+}
+
+TEST_F(VideoPlayerTest, AnMp4ClipPlaysAtItsOwnFrameRate) {
+  // H.264, 320 x 180, 30 fps, 1 s: a frame of the clip lasts two engine frames.
+  std::string why;
+  auto clip = VideoClip::Open(root / "clip.mp4", why);
+  ASSERT_TRUE(clip) << why;
+  EXPECT_EQ(clip->Codec(), "h264");
+  EXPECT_EQ(clip->FrameCount(), 30);
+  VideoPlayer* p = MakePlayer(clip);
+  p->Play();
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(p->Frame(), 0);
+  engine.StepFrames(21);
+  EXPECT_EQ(p->Frame(), 10);
+  EXPECT_EQ(FrameNumberIn(*p->Texture()), 10);
+  engine.StepFrames(39);
+  EXPECT_EQ(events.back(), "end @61");
+  EXPECT_EQ(p->Frame(), 29);
 }
 
 TEST_F(VideoPlayerTest, PlayOnAwakeAndLooping) {
