@@ -1,5 +1,6 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -17,6 +18,7 @@ namespace {
 // How long a waiting player gives a decoder that produces nothing (a stalled read) before it
 // reports an error instead of holding the app.
 constexpr auto kStall = std::chrono::seconds(5);
+constexpr double kStallSeconds = 5;
 // Unscaled time adds up frame by frame with rounding: a frame is due this much early (in frames).
 constexpr double kSlack = 1e-4;
 
@@ -61,6 +63,7 @@ void VideoPlayer::Prepare() {
   }
   StartDecoding(0);
   if (decoder_) state_ = State::Preparing;
+  waitingSince_ = -1;
 }
 
 void VideoPlayer::Play() {
@@ -111,8 +114,24 @@ void VideoPlayer::Fail(std::string message) {
 }
 
 bool VideoPlayer::WaitsForFrames() const {
+  if (decodeWait != DecodeWait::Auto) return decodeWait == DecodeWait::Always;
   Display* d = Display::Current();
   return !(d && d->Backend().Kind() == BackendKind::Window);
+}
+
+bool VideoPlayer::StalledFor(bool waiting, const char* what) {
+  if (!waiting) {
+    waitingSince_ = -1;
+    return false;
+  }
+  // Wall time: this measures a thread, not the game (the engine's clock may be stepped by hand).
+  double now =
+      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  if (waitingSince_ < 0) waitingSince_ = now;
+  if (now - waitingSince_ <= kStallSeconds) return false;
+  waitingSince_ = -1;
+  Fail(std::string("the decoder stalled ") + what);
+  return true;
 }
 
 // ---- lifecycle ----
@@ -207,7 +226,8 @@ void VideoPlayer::Update() {
   }
   if (decoder_) decoder_->SetLoop(isLooping);
   if (state_ == State::Preparing) {
-    if (!FirstFrameReady()) return;
+    bool ready = FirstFrameReady();
+    if (state_ != State::Preparing || StalledFor(!ready, "while preparing") || !ready) return;
     state_ = State::Prepared;
     info_ = decoder_->Info();
     if (info_.hasSound)
@@ -234,9 +254,13 @@ void VideoPlayer::Update() {
   double due = time_ * fps + kSlack;
   bool changed = false;
   if (!PullFrames(int64_t(std::floor(due)), changed)) return;
-  // In a window without skipping, the video waits for a frame that is late.
-  if (!skipOnDrop && !WaitsForFrames() && frame_ < int64_t(std::floor(due)) && due < EndOfPass() &&
-      decoder_->GetState() == VideoDecodeThread::State::Running) {
+  // In a window without skipping, the video waits for a frame that is late (nothing decoded
+  // ahead), for a while.
+  bool late = !skipOnDrop && !WaitsForFrames() && frame_ < int64_t(std::floor(due)) &&
+              due < EndOfPass() && !decoder_->Peek() &&
+              decoder_->GetState() == VideoDecodeThread::State::Running;
+  if (StalledFor(late, ("at frame " + std::to_string(frame_ + 1)).c_str())) return;
+  if (late) {
     start_ += time_ - before;
     time_ = before;
     due = time_ * fps + kSlack;

@@ -8,7 +8,8 @@
 // time scale 0 does not stop a video. The frame shown is the last one whose time has come.
 // Headless and in tests the player waits for the decoder, so the same run shows the same frames;
 // in a window it never waits: with skipOnDrop late frames are skipped to keep time, without it
-// the video's time holds until the frame is decoded.
+// the video's time holds until the frame is decoded (decodeWait chooses otherwise). A decoder
+// that gives nothing for 5 s, waited for or not, is an error, never a player stuck for good.
 //
 // Events, from the player's Update on the main thread, never from inside a call:
 //   prepareCompleted   the first frame is decoded (after Prepare, or Play, which prepares)
@@ -36,6 +37,7 @@ class VideoPlayer : public Renderer2D {
  public:
   enum class RenderMode { CameraFarPlane, APIOnly };
   enum class AspectRatio { NoScaling, FitInside, FitOutside, Stretch };
+  enum class DecodeWait { Auto, Always, Never };  // Auto: wait unless drawn in a window
 
   std::shared_ptr<VideoClip> clip;
   bool playOnAwake = true;
@@ -50,6 +52,7 @@ class VideoPlayer : public Renderer2D {
   UiEvent<int> frameReady;
   UiEvent<> loopPointReached;
   UiEvent<std::string> errorReceived;
+  DecodeWait decodeWait = DecodeWait::Auto;  // not in files: set by code (tests, tools)
 
   static void Describe(FieldList<VideoPlayer>& f);
   ~VideoPlayer() override;
@@ -93,6 +96,8 @@ class VideoPlayer : public Renderer2D {
   double EndOfPass() const;
   void Show();
   bool WaitsForFrames() const;
+  // Counts how long a decoder not waited for has given nothing; past the limit, fails the player.
+  bool StalledFor(bool waiting, const char* what);
 
   State state_ = State::Idle;
   std::unique_ptr<VideoDecodeThread> decoder_;
@@ -101,7 +106,8 @@ class VideoPlayer : public Renderer2D {
   bool playRequested_ = false;
   bool firstUpdate_ = false;
   bool shortWarned_ = false;
-  double start_ = 0;  // unscaled clock at the start of the pass
+  double start_ = 0;          // unscaled clock at the start of the pass
+  double waitingSince_ = -1;  // wall clock since which a decoder not waited for gave nothing
   double time_ = 0;
   int64_t frame_ = -1;
   int lap_ = 0;

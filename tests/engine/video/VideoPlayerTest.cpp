@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -174,6 +176,43 @@ TEST_F(VideoPlayerTest, PlayOnAwakeAndLooping) {
   EXPECT_EQ(ends, 3);
   EXPECT_FALSE(p->IsPlaying());
   EXPECT_EQ(p->Frame(), 179);
+}
+
+TEST_F(VideoPlayerTest, NotWaitingForTheDecoderSkipsOrHoldsButEndsOnTime) {
+  // As in a window: the player never blocks. The decoder's pace decides which frames are shown,
+  // not when the clip ends (skipping) or that every frame is shown (holding).
+  for (bool skip : {true, false}) {
+    SCOPED_TRACE(skip ? "skip on drop" : "hold for late frames");
+    events.clear();
+    frames.clear();
+    VideoPlayer* p = MakePlayer(Clip());
+    p->decodeWait = VideoPlayer::DecodeWait::Never;
+    p->skipOnDrop = skip;
+    p->sendFrameReadyEvents = true;
+    p->Play();
+    for (int i = 0; i < 500 && !p->IsPlaying(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      engine.Step(1.0 / 60);
+    }
+    ASSERT_TRUE(p->IsPlaying());
+    int64_t start = engine.Time().FrameCount();
+    // Frames come at the engine's pace, which the decoder may not keep up with.
+    for (int i = 0; i < 5000 && p->IsPlaying(); ++i) {
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+      engine.Step(1.0 / 60);
+    }
+    ASSERT_FALSE(p->IsPlaying());
+    ASSERT_EQ(events.size(), 2u);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.front(), 0);
+    for (size_t i = 1; i < frames.size(); ++i) ASSERT_LT(frames[i - 1], frames[i]);
+    if (skip) {
+      EXPECT_EQ(events[1], "end @" + std::to_string(start + 180)) << "on time, frames or not";
+    } else {
+      EXPECT_EQ(frames.size(), 180u) << "every frame, late or not";
+    }
+    DestroyImmediate(p->gameObject());
+  }
 }
 
 TEST_F(VideoPlayerTest, BadClipsReportAnErrorWithinAFrameAndNeverHang) {
