@@ -20,6 +20,7 @@
 #include "engine/render/input/InputScript.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/CarouselScroller.h"
+#include "home/StartPageStandIn.h"
 #include "pinyin/PinyinComponents.h"
 #include "services/AndroidAudioFocusManager.h"
 #include "services/AndroidDisplayCutoutMode_zandor_20260617.h"
@@ -80,6 +81,8 @@ void RegisterComponents() {
   // Physics: bodies, colliders, joints and ContactLog.
   engine::Physics2D::RegisterComponents();
   engine::ComponentType::Register<PhysicsDropDemo>("PhysicsDropDemo");
+  // The main app's home screen, a stand-in until that screen lands (the pinyin course entry).
+  StartPageStandIn::Register();
 }
 
 namespace {
