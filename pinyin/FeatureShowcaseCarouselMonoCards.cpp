@@ -32,8 +32,8 @@ namespace zuvo::pinyin {
 
 using Self = FeatureShowcaseCarouselMono;
 using engine::GameObject;
-using engine::Ref;
 using engine::RectTransform;
+using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
 
@@ -143,7 +143,8 @@ void Self::Update() {
 // ---- set-up ----
 
 void Self::CacheSyllabusResourcePathsFromScene() {
-  if (!syllabus_ && !syllabusPath.empty()) syllabus_ = Resource::LoadSO<CourseSyllabus>(syllabusPath);
+  if (!syllabus_ && !syllabusPath.empty())
+    syllabus_ = Resource::LoadSO<CourseSyllabus>(syllabusPath);
   if (!syllabus_) {
     syllabus_ = Resource::LoadSO<CourseSyllabus>(COURSE_SYLLABUS_RESOURCE_PATH_20260608);
     if (syllabus_) {
@@ -364,7 +365,8 @@ void Self::OnPlayButtonClicked() {
   PlayClick();
   int index = -1;
   if (SnapScrollList* list = advancedScroller.Get()) {
-    if (RectTransform* selected = list->SelectedElement()) index = NumberName(selected->gameObject());
+    if (RectTransform* selected = list->SelectedElement())
+      index = NumberName(selected->gameObject());
   }
   if (index < 0) index = _currentCenterIndex;
   if (index < 0) index = ResolveCurrentProgressLessonIndexForCards();
@@ -415,8 +417,7 @@ void Self::UpdateCardVisuals(int currentLesson, UserData* data) {
     ApplyLearnedStamp(card, learned, learned && i == pending);
     if (auto* group = card->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1);
   }
-  if (data && pending >= 0 &&
-      (pending >= count || (pending < count && _allCards[pending].Get()))) {
+  if (data && pending >= 0 && (pending >= count || (pending < count && _allCards[pending].Get()))) {
     // The impact plays once: the first visit home after the lesson.
     data->pendingHomeLearnedStampAnimationLessonIndex_zandor_20260609 = -1;
     if (AppSave* save = AppSave::Instance()) save->Save();
@@ -538,7 +539,8 @@ void Self::PlayLearnedStampImpact(GameObject* card, GameObject* stamp) {
   seq.SetTarget(stampRect);
   seq.OnKill([stampRect, stampRef] {
     // However it ends, the stamp rests where it belongs.
-    if (RectTransform* r = stampRect.Get()) r->SetAnchoredPosition(LearnedStampAnchoredPosition_zandor_20260618);
+    if (RectTransform* r = stampRect.Get())
+      r->SetAnchoredPosition(LearnedStampAnchoredPosition_zandor_20260618);
     if (GameObject* s = stampRef.Get()) {
       s->SetLocalScale(Vec3::One());
       s->SetLocalEulerAngles({0, 0, 0});
@@ -552,7 +554,8 @@ void Self::SpawnLearnedStampPulse(GameObject* card, GameObject* stamp) {
   auto* stampRect = stamp->GetComponent<RectTransform>();
   if (!stampImage || !stampImage->sprite || !stampRect || stamp->Parent() != card) return;
   RemoveLearnedStampPulses(card);
-  GameObject* pulse = GameObject::Create(std::u16string(LEARNED_STAMP_IMPACT_PULSE_NAME_20260618), card);
+  GameObject* pulse =
+      GameObject::Create(std::u16string(LEARNED_STAMP_IMPACT_PULSE_NAME_20260618), card);
   auto* rect = pulse->AddComponent<RectTransform>();
   auto* group = pulse->AddComponent<engine::CanvasGroup>();
   auto* image = pulse->AddComponent<engine::Image>();
@@ -573,7 +576,8 @@ void Self::SpawnLearnedStampPulse(GameObject* card, GameObject* stamp) {
   group->SetAlpha(1);
   Ref<GameObject> pulseRef(pulse);
   engine::Sequence seq = engine::Sequence::Create();
-  seq.Append(engine::TweenScale(pulse, Vec3{1.24f, 1.08f, 1}, 0.22f).SetEase(engine::Ease::OutQuad));
+  seq.Append(
+      engine::TweenScale(pulse, Vec3{1.24f, 1.08f, 1}, 0.22f).SetEase(engine::Ease::OutQuad));
   seq.Join(FadeGroup(group, 0, 0.22f).SetEase(engine::Ease::OutQuad));
   seq.SetTarget(pulseRef);
   seq.OnComplete([pulseRef] {

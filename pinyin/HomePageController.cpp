@@ -174,7 +174,8 @@ void HomePageController::SetupBackToZuvoShiZiButton_zandor_20260529() {
         "[HomePageController] _zandor_20260529 未找到 Canvas，无法生成返回占位按钮");
     return;
   }
-  engine::GameObject* object = engine::GameObject::Create(std::u16string(kBackPlaceholderName), parent);
+  engine::GameObject* object =
+      engine::GameObject::Create(std::u16string(kBackPlaceholderName), parent);
   auto* rect = object->AddComponent<engine::RectTransform>();
   rect->SetAnchorMin({0, 1});
   rect->SetAnchorMax({0, 1});

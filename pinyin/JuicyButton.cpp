@@ -16,8 +16,8 @@ namespace zuvo::pinyin {
 namespace {
 
 using engine::Color;
-using engine::Ref;
 using engine::RectTransform;
+using engine::Ref;
 using engine::Tween;
 using engine::Vec2;
 using engine::Vec3;
@@ -28,12 +28,11 @@ Color Hex(std::u16string_view text) {
 
 // The anchored y of `rect` to `y`; the tween dies with the rectangle.
 Tween MoveY(const Ref<RectTransform>& rect, float y, float duration) {
-  return engine::TweenAnchorPosY(
-             [rect] { return rect ? rect->AnchoredPosition() : Vec2(); },
-             [rect](Vec2 v) {
-               if (rect) rect->SetAnchoredPosition(v);
-             },
-             y, duration)
+  return engine::TweenAnchorPosY([rect] { return rect ? rect->AnchoredPosition() : Vec2(); },
+                                 [rect](Vec2 v) {
+                                   if (rect) rect->SetAnchoredPosition(v);
+                                 },
+                                 y, duration)
       .SetTarget(rect);
 }
 
@@ -61,7 +60,8 @@ void JuicyButton::Awake() {
 void JuicyButton::FindParts() {
   engine::GameObject* self = gameObject();
   if (!_faceRect.IsSet()) {
-    if (engine::GameObject* g = self->Find(u"FaceGroup")) _faceRect = g->GetComponent<RectTransform>();
+    if (engine::GameObject* g = self->Find(u"FaceGroup"))
+      _faceRect = g->GetComponent<RectTransform>();
   }
   if (RectTransform* face = _faceRect.Get()) {
     engine::GameObject* faceObject = face->gameObject();
@@ -99,8 +99,8 @@ void JuicyButton::InitializeThemes() {
 
 void JuicyButton::Start() {
   RectTransform* face = _faceRect.Get();
-  RectTransform* shadow = _shadowImage ? _shadowImage->gameObject()->GetComponent<RectTransform>()
-                                       : nullptr;
+  RectTransform* shadow =
+      _shadowImage ? _shadowImage->gameObject()->GetComponent<RectTransform>() : nullptr;
   if (_autoCalculateDepth && face && shadow) {
     float depth = std::max(face->AnchoredPosition().y - shadow->AnchoredPosition().y,
                            face->OffsetMin().y - shadow->OffsetMin().y);

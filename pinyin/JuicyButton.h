@@ -110,13 +110,15 @@ template <class T>
 void JuicyButton::DescribeJuicy(engine::FieldList<T>& f) {
   DescribeSelectable(f);
   f.Field("onClick", static_cast<engine::UiEvent<> T::*>(&engine::Button::onClick));
-  f.Field("_faceRect", static_cast<engine::Ref<engine::RectTransform> T::*>(&JuicyButton::_faceRect))
+  f.Field("_faceRect",
+          static_cast<engine::Ref<engine::RectTransform> T::*>(&JuicyButton::_faceRect))
       .Field("_mainImage", static_cast<engine::Ref<engine::Image> T::*>(&JuicyButton::_mainImage))
       .Field("_strokeImage",
              static_cast<engine::Ref<engine::Image> T::*>(&JuicyButton::_strokeImage))
       .Field("_shadowImage",
              static_cast<engine::Ref<engine::Image> T::*>(&JuicyButton::_shadowImage))
-      .Field("_contentText", static_cast<engine::Ref<engine::Text> T::*>(&JuicyButton::_contentText))
+      .Field("_contentText",
+             static_cast<engine::Ref<engine::Text> T::*>(&JuicyButton::_contentText))
       .Field("_highlightOnPress", static_cast<bool T::*>(&JuicyButton::_highlightOnPress))
       .Field("_autoCalculateDepth", static_cast<bool T::*>(&JuicyButton::_autoCalculateDepth))
       .Field("_pressDepth", static_cast<float T::*>(&JuicyButton::_pressDepth))

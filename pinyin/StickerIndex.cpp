@@ -26,8 +26,8 @@ std::vector<std::string> StickerIndex::LinkReferences(Resource& resource) {
     if (entry.stickerPath.empty()) continue;
     entry.sticker = engine::Sprite::Find(resource.Assets(), engine::ToUtf8(entry.stickerPath));
     if (!entry.sticker)
-      missing.push_back("entries[" + std::to_string(i) + "].sticker: " +
-                        engine::ToUtf8(entry.stickerPath) + " not found");
+      missing.push_back("entries[" + std::to_string(i) +
+                        "].sticker: " + engine::ToUtf8(entry.stickerPath) + " not found");
   }
   return missing;
 }

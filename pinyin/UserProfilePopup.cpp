@@ -75,10 +75,10 @@ void SetOneLine(engine::Text* label, const std::u16string& value) {
 }  // namespace
 
 const std::vector<std::u16string_view> UserProfilePopup::SHENGMU_DISPLAY_ORDER_20260610 = {
-    u"b",  u"p",  u"m",  u"f", u"d", u"t", u"n", u"l", u"g", u"k", u"h", u"j",
-    u"q",  u"x",  u"zh", u"ch", u"sh", u"r", u"z", u"c", u"s", u"y", u"w"};
+    u"b", u"p", u"m",  u"f",  u"d",  u"t", u"n", u"l", u"g", u"k", u"h", u"j",
+    u"q", u"x", u"zh", u"ch", u"sh", u"r", u"z", u"c", u"s", u"y", u"w"};
 const std::vector<std::u16string_view> UserProfilePopup::YUNMU_DISPLAY_ORDER_20260610 = {
-    u"a",  u"o",  u"e",  u"i",  u"u",  u"ü",  u"ai", u"ei",  u"ui",  u"ao",  u"ou",  u"iu",
+    u"a",  u"o",  u"e",  u"i",  u"u",  u"ü",  u"ai", u"ei", u"ui",  u"ao",  u"ou",  u"iu",
     u"ie", u"üe", u"er", u"an", u"en", u"in", u"un", u"ün", u"ang", u"eng", u"ing", u"ong"};
 
 void UserProfilePopup::Describe(engine::FieldList<UserProfilePopup>& f) {
@@ -118,8 +118,9 @@ void UserProfilePopup::Register() {
 
 std::u16string UserProfilePopup::FormatDuration(double seconds) {
   constexpr int64_t kMinute = 60'000, kHour = 60 * kMinute, kDay = 24 * kHour;
-  const int64_t ms =
-      std::isfinite(seconds) && seconds > 0 ? static_cast<int64_t>(std::llround(seconds * 1000)) : 0;
+  const int64_t ms = std::isfinite(seconds) && seconds > 0
+                         ? static_cast<int64_t>(std::llround(seconds * 1000))
+                         : 0;
   const int64_t days = ms / kDay, hours = ms / kHour, minutes = ms / kMinute;
   if (days >= 1) return N(days) + u"d " + N(hours % 24) + u"h " + N(minutes % 60) + u"m";
   if (hours >= 1) return N(hours) + u"h " + N(minutes % 60) + u"m";
@@ -137,8 +138,8 @@ std::u16string UserProfilePopup::LevelTitle(const CourseSyllabus* syllabus,
 
 void UserProfilePopup::SortForDisplay(std::vector<PinyinWeakPointRecord_zandor_20260610>& records,
                                       std::u16string_view kind) {
-  const auto& order =
-      kind == Book::KIND_SHENGMU_20260610 ? SHENGMU_DISPLAY_ORDER_20260610 : YUNMU_DISPLAY_ORDER_20260610;
+  const auto& order = kind == Book::KIND_SHENGMU_20260610 ? SHENGMU_DISPLAY_ORDER_20260610
+                                                          : YUNMU_DISPLAY_ORDER_20260610;
   auto rank = [&order](const PinyinWeakPointRecord_zandor_20260610& r) {
     if (r.value.empty()) return INT_MAX;
     auto it = std::find(order.begin(), order.end(), std::u16string_view(r.value));
@@ -248,7 +249,8 @@ void UserProfilePopup::RefreshWeakPointGrid(engine::GameObject* grid, std::u16st
   }
   for (size_t i = grid->ChildCount(); i-- > 0;) {
     engine::GameObject* child = grid->Child(i);
-    if (child->IsDestroyPending() || !text::StartsWith(child->Name(), WEAK_POINT_ITEM_PREFIX_20260610))
+    if (child->IsDestroyPending() ||
+        !text::StartsWith(child->Name(), WEAK_POINT_ITEM_PREFIX_20260610))
       continue;
     child->SetActive(false);
     engine::Destroy(child);

@@ -129,8 +129,8 @@ bool Self::LoadPinYinReturnScene_zandor_20260608(std::u16string_view fallback) {
   });
   if (scene.empty()) scene = std::u16string(fallback);
   auto load = [&](const std::u16string& name) {
-    return !name.empty() && Guarded("LoadPinYinReturnScene", false,
-                                    [&] { return host->LoadScene(name); });
+    return !name.empty() &&
+           Guarded("LoadPinYinReturnScene", false, [&] { return host->LoadScene(name); });
   };
   if (load(scene)) return true;
   const std::u16string fallbackScene(fallback);

@@ -44,7 +44,8 @@ void Seed(const fs::path& data) {
     host->Install();
     zuvo::pinyin::UserData* d = AppSave::Data();
     ASSERT_NE(d, nullptr);
-    const char16_t* ids[] = {u"流程：第一课时", u"流程：第二课时", u"流程：第三课时", u"流程：第四课时"};
+    const char16_t* ids[] = {u"流程：第一课时", u"流程：第二课时", u"流程：第三课时",
+                             u"流程：第四课时"};
     const int stars[] = {3, 2, 3, 1};
     for (int i = 0; i < 4; ++i) d->lessonRecords.push_back({ids[i], stars[i], 90.0f + i, 1});
     d->totalStarsEarned = 9;
@@ -62,6 +63,7 @@ void Seed(const fs::path& data) {
 }
 
 struct Stored {
+  std::string text;
   nlohmann::json save;
   std::string returnScene;
   std::string localOpList;
@@ -71,7 +73,8 @@ Stored Read(const fs::path& data) {
   engine::Preferences store;
   EXPECT_TRUE(store.Open((data / "prefs.db").string()));
   Stored s;
-  s.save = nlohmann::json::parse(store.GetString("拼音课用户数据JSON"), nullptr, false);
+  s.text = store.GetString("拼音课用户数据JSON");
+  s.save = nlohmann::json::parse(s.text, nullptr, false);
   s.returnScene = store.GetString("PinYinReturnScene_zandor_20260603");
   s.localOpList = store.GetString("本地OpList");
   store.Close();
@@ -150,6 +153,7 @@ TEST(PinyinHomeRun, TheCourseHomeFromTheMainAppOverASeededSave) {
   EXPECT_EQ(after.returnScene, "01首页面");
   EXPECT_NE(after.localOpList.find("LoadScene: 00HomePage"), std::string::npos);
   ASSERT_TRUE(after.save.is_object());
+  EXPECT_NE(after.text.find("\n  \"lessonRecords\": [\n"), std::string::npos) << "indented";
   EXPECT_EQ(before.save["pendingHomeLearnedStampAnimationLessonIndex_zandor_20260609"], 3);
   EXPECT_EQ(after.save["pendingHomeLearnedStampAnimationLessonIndex_zandor_20260609"], -1);
   EXPECT_EQ(after.save["totalLessonsCompleted"], 4);

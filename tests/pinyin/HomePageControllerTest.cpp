@@ -28,12 +28,17 @@ TEST_F(HomePageControllerTest, TheHeaderCountsFinishedLessonsOnce) {
     int centre;
   };
   std::vector<std::u16string> all;
-  for (int i = 0; i < 21; ++i) all.push_back(Carousel::ResolveCanonicalLessonIdByIndex_zandor_20260609(i));
+  for (int i = 0; i < 21; ++i)
+    all.push_back(Carousel::ResolveCanonicalLessonIdByIndex_zandor_20260609(i));
   const Row rows[] = {
       {"first visit ever", {}, 0, u"Lv.0", 0, 0},
       {"all 21 finished", all, 63, u"Lv.21", 21, 20},
-      {"unknown ids and repeats", {u"流程：第一课时", u"01", u"day_01", u"流程：第九十课时", u"abc"}, 5,
-       u"Lv.1", 1, 1},
+      {"unknown ids and repeats",
+       {u"流程：第一课时", u"01", u"day_01", u"流程：第九十课时", u"abc"},
+       5,
+       u"Lv.1",
+       1,
+       1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -51,7 +51,7 @@ TEST_F(LessonCarouselTest, CardsShowFinishedCurrentAndToCome) {
     for (int i = 0; i < 21; ++i) {
       SCOPED_TRACE(i);
       const bool learned = i < row.finished;
-      const auto& want = learned ? c->learnedSprite
+      const auto& want = learned            ? c->learnedSprite
                          : i == row.current ? c->currentSprite
                                             : c->unlearnedSprite;
       EXPECT_EQ(LookOf(i), want);
@@ -146,7 +146,8 @@ TEST_F(LessonCarouselTest, TheCardExactlyOppositeScrollsBackward) {
   EXPECT_EQ(list->DragSurface(), surface) << "the container's scroller";
   EXPECT_EQ(container->Child(3)->Name(), u"3");
   EXPECT_TRUE(container->Child(3)->GetComponent<HomeCardClickRelay_zandor_20260618>());
-  c->OnHomeCardPointerClicked_zandor_20260618(container->Child(3)->GetComponent<engine::RectTransform>());
+  c->OnHomeCardPointerClicked_zandor_20260618(
+      container->Child(3)->GetComponent<engine::RectTransform>());
   StepSeconds(0.5);
   EXPECT_EQ(c->GetCurrentCardIndex(), 0);
 }

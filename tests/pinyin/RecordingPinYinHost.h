@@ -38,7 +38,7 @@ class RecordingPinYinHost : public ZuvoPinYinHost {
   std::u16string dataPath;
   std::vector<std::u16string> buildScenes;  // scene paths by build index
   std::set<std::u16string> wordsWithAudio;
-  bool sceneLoadsAsync = true;  // false: LoadSceneAsync answers null
+  bool sceneLoadsAsync = true;             // false: LoadSceneAsync answers null
   std::set<std::u16string> unknownScenes;  // LoadScene answers false for these
 
   // --- Failures on request ---

@@ -132,7 +132,7 @@ TEST_F(UserProfilePopupTest, UnlistedEmptyAndUnchargedWeakPoints) {
     return r;
   };
   points = {point(u"shengmu", u"zz", 9), point(u"shengmu", u"m", 1), point(u"shengmu", u"", 8),
-            point(u"shengmu", u"p", 0), point(u"yunmu", u"ong", 2), point(u"yunmu", u"a", 1)};
+            point(u"shengmu", u"p", 0),  point(u"yunmu", u"ong", 2), point(u"yunmu", u"a", 1)};
   Data().pinyinWeakPointRecordsMigratedFromLegacy_zandor_20260610 = true;
   UserProfilePopup* p = Open();
   EXPECT_EQ(Items(p, u"声母grid"), (std::vector<std::u16string>{u"m 1次", u"zz 9次"}))
@@ -149,7 +149,7 @@ TEST_F(UserProfilePopupTest, UnlistedEmptyAndUnchargedWeakPoints) {
 
 TEST_F(UserProfilePopupTest, AtMostFifteenOfTheHeaviestPerGrid) {
   // Sixteen initials, charged 1 to 16 times: the lightest (b, once) stays out.
-  const char16_t* initials[] = {u"bā", u"pā", u"mā", u"fā", u"dā", u"tā", u"nā", u"lā",
+  const char16_t* initials[] = {u"bā", u"pā", u"mā", u"fā",  u"dā",  u"tā",  u"nā", u"lā",
                                 u"gā", u"kā", u"hā", u"zhā", u"chā", u"shā", u"zā", u"cā"};
   for (int i = 0; i < 16; ++i) Wrong(initials[i], i + 1);
   const auto items = Items(Open(), u"声母grid");
@@ -182,8 +182,8 @@ TEST_F(UserProfilePopupTest, StickerLookupsTrimTheAskedLetterOnly) {
                              error))
       << error;
   EXPECT_TRUE(log.Contains("StickerIndex Warning: Duplicate letter entry found for 'b'."));
-  auto sticker = engine::Sprite::Create(engine::Bitmap::Create(4, 4), {}, {0.5f, 0.5f}, {}, 100,
-                                        "b0");
+  auto sticker =
+      engine::Sprite::Create(engine::Bitmap::Create(4, 4), {}, {0.5f, 0.5f}, {}, 100, "b0");
   index.entries[0].sticker = sticker;
   struct Row {
     const char* name;
@@ -199,7 +199,8 @@ TEST_F(UserProfilePopupTest, StickerLookupsTrimTheAskedLetterOnly) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(index.GetSticker(row.letter) == sticker, row.found);
   }
-  EXPECT_TRUE(log.Contains("StickerIndex Lookup: Request for '  b ' (trimmed to 'b'), found sticker 'b0'."));
+  EXPECT_TRUE(log.Contains(
+      "StickerIndex Lookup: Request for '  b ' (trimmed to 'b'), found sticker 'b0'."));
   EXPECT_TRUE(log.Contains("StickerIndex Lookup: Sticker for 'a' (trimmed to 'a') not found."));
   EXPECT_TRUE(log.Contains("GetSticker was called with an empty or null letter."));
 }

@@ -50,9 +50,13 @@ TEST_F(ZuvoPinYinHostBridgeTest, AReturnSceneTheHostDoesNotKnowFallsBackOrSaysSo
     std::vector<std::string> loads;
   };
   const Row rows[] = {
-      {"unknown stored scene: the fallback", {u"旧场景"}, true,
+      {"unknown stored scene: the fallback",
+       {u"旧场景"},
+       true,
        {"LoadScene 旧场景", "LoadScene 01首页面"}},
-      {"both unknown: nothing", {u"旧场景", u"01首页面"}, false,
+      {"both unknown: nothing",
+       {u"旧场景", u"01首页面"},
+       false,
        {"LoadScene 旧场景", "LoadScene 01首页面"}},
       {"known stored scene", {}, true, {"LoadScene 旧场景"}},
   };
