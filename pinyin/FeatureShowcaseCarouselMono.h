@@ -145,7 +145,6 @@ class FeatureShowcaseCarouselMono : public engine::Component {
   static bool LessonIdMatchesIndex(std::u16string_view id, int index);
 
  protected:
-  void Awake() override;
   void OnEnable() override;
   void Start() override;
   void Update() override;

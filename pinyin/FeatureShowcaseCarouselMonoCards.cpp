@@ -111,8 +111,6 @@ int Self::NumberName(const GameObject* g) {
 
 // ---- lifecycle ----
 
-void Self::Awake() {}
-
 void Self::Start() {
   SetupPlayButtonOnce();
   HideLockTip();
