@@ -328,9 +328,10 @@ def home_scene():
         write(os.path.join(COURSE, path + ".prefab.json"), home_card(i, row))
         card_paths.append(path)
 
-    # The snapping list: the carousel scroller on the card container is its drag surface.
+    # The snapping list: the carousel scroller on the card container is its drag surface. Side
+    # cards fade rather than shrink: a scaled label is rasterised again at every new size.
     surface = comp("CarouselScroller", elementWidth=CARD_SIZE[0], spacing=CARD_SPACING, loop=False,
-                   snap=True, snapDuration=0.25, fadeDistance=2, minScale=0.82, minAlpha=1)
+                   snap=True, snapDuration=0.25, fadeDistance=2, minScale=1, minAlpha=0.7)
     content_rect = rect((0, 0), (0, 800), (0, 0.5), (1, 0.5))
     content = obj("Content", [content_rect, surface])
     snap_list = comp("ZuvoPinYin.SnapScrollList", dragSurface=ref(surface))
