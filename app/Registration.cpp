@@ -34,6 +34,7 @@
 #include "engine/render/ui/UIDissolve.h"
 #include "engine/render/ui/UIShiny.h"
 #include "engine/video/VideoPlayer.h"
+#include "home/StartPageStandIn.h"
 #include "pinyin/PinyinComponents.h"
 #include "services/AndroidAudioFocusManager.h"
 #include "services/AndroidDisplayCutoutMode_zandor_20260617.h"
@@ -107,6 +108,8 @@ void RegisterComponents() {
   // Physics: bodies, colliders, joints and ContactLog.
   engine::Physics2D::RegisterComponents();
   engine::ComponentType::Register<PhysicsDropDemo>("PhysicsDropDemo");
+  // The main app's home screen, a stand-in until that screen lands (the pinyin course entry).
+  StartPageStandIn::Register();
 }
 
 namespace {

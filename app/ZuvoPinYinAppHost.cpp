@@ -49,9 +49,15 @@ std::shared_ptr<engine::Asset> ZuvoPinYinAppHost::LoadResource(const AssetReques
   return request.load ? request.load(engine_.Assets()) : nullptr;
 }
 
-void ZuvoPinYinAppHost::LoadScene(std::u16string_view name) {
-  if (seams.MyLoadScene) return seams.MyLoadScene(name);
-  engine_.Scenes().LoadScene(name);
+bool ZuvoPinYinAppHost::LoadScene(std::u16string_view name) {
+  if (!seams.MyLoadScene) return engine_.Scenes().LoadScene(name);
+  // Asked first: the facade's load would already have done its per-scene clean-up.
+  if (!engine_.Scenes().IsRegistered(name)) {
+    engine::Log::Error(std::string(kTag) + "no scene " + ToUtf8(name) + " to load");
+    return false;
+  }
+  seams.MyLoadScene(name);
+  return true;
 }
 
 engine::AsyncOperationPtr ZuvoPinYinAppHost::LoadSceneAsync(std::u16string_view name) {

@@ -75,7 +75,7 @@ class ZuvoPinYinAppHost final : public pinyin::ZuvoPinYinHost {
 
   // --- ZuvoPinYinHost ------------------------------------------------------------------------
   std::shared_ptr<engine::Asset> LoadResource(const AssetRequest& request) override;
-  void LoadScene(std::u16string_view name) override;
+  bool LoadScene(std::u16string_view name) override;
   engine::AsyncOperationPtr LoadSceneAsync(std::u16string_view name) override;
   std::u16string ScenePathAtBuildIndex(int index) override;
   std::u16string EnginePreference(std::u16string_view key, std::u16string_view fallback) override;

@@ -207,6 +207,13 @@ class HZuvo {
   // "LoadScene: " + name into the local log, the scene-load-start event, the common clean-up,
   // the engine load (end of this frame), the group-cache sweep and the unused-asset release.
   void MyLoadScene(std::u16string_view sceneName);
+  // The main app's way into the pinyin course: the active scene's name under the engine
+  // preference PINYIN_RETURN_SCENE_KEY (not flushed: the next flush point writes it), then
+  // MyLoadScene("00HomePage"). The course's back button returns to that scene.
+  static constexpr std::u16string_view PINYIN_RETURN_SCENE_KEY =
+      u"PinYinReturnScene_zandor_20260603";
+  static constexpr std::u16string_view PINYIN_HOME_SCENE = u"00HomePage";
+  void LoadScene_PinYinHome_zandor_20260529();
   // Kills tweens, drops a stale pool and the touch catcher "大触控板", stops narration and moves
   // currentScene to previousScene and the new name into currentScene.
   void DoWhenLoadNewScene(std::u16string_view sceneName);

@@ -7,6 +7,8 @@
 #include "core/HZuvoExtension.h"
 #include "diagnostics/ZuvoFlowProbe_zandor_20260818.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Utf.h"
 #include "engine/tween/TweenManager.h"
 #include "services/ApplicationQuit.h"
 #include "services/DashboardMono.h"
@@ -59,6 +61,13 @@ void HZuvo::MyLoadScene(std::u16string_view sceneName) {
   e.Scenes().LoadScene(sceneName);
   BeginMyGCCollectForBundle();
   e.Assets().UnloadUnused();
+}
+
+void HZuvo::LoadScene_PinYinHome_zandor_20260529() {
+  const std::u16string active = engine::Engine::Current().Scenes().ActiveSceneName();
+  engine::Preferences::App().SetString(engine::ToUtf8(PINYIN_RETURN_SCENE_KEY),
+                                       engine::ToUtf8(active));
+  MyLoadScene(PINYIN_HOME_SCENE);
 }
 
 void HZuvo::DoWhenLoadNewScene(std::u16string_view sceneName) {

@@ -4,12 +4,21 @@
 #include "pinyin/AppSave.h"
 #include "pinyin/Audio.h"
 #include "pinyin/DialogueBox.h"
+#include "pinyin/FeatureShowcaseCarouselMono.h"
+#include "pinyin/HomeCardClickRelay_zandor_20260618.h"
+#include "pinyin/HomePageController.h"
+#include "pinyin/JuicyButton.h"
 #include "pinyin/LessonController.h"
 #include "pinyin/LessonResourceManager.h"
 #include "pinyin/LessonUIView.h"
+#include "pinyin/PassiveJuicyButton.h"
 #include "pinyin/PercentRect.h"
+#include "pinyin/PinYinScrollDragForwarder_zandor_20260818.h"
+#include "pinyin/PointerDownAndEnterHandler.h"
 #include "pinyin/SceneTransition.h"
+#include "pinyin/SnapScrollList.h"
 #include "pinyin/UIRootAdapter.h"
+#include "pinyin/UserProfilePopup.h"
 #include "pinyin/cards/DisplayHintCard.h"
 #include "pinyin/cards/DisplayResultCard.h"
 #include "pinyin/cards/DisplayRewardCard.h"
@@ -17,7 +26,6 @@
 #include "pinyin/cards/GuideToneIntroView.h"
 #include "pinyin/cards/GuideTransitionCard.h"
 #include "pinyin/cards/GuideTutorialCard.h"
-#include "pinyin/cards/LessonEntryStandIn.h"
 #include "pinyin/cards/StandInCard.h"
 
 namespace zuvo::pinyin {
@@ -41,7 +49,18 @@ void RegisterComponents() {
   ComponentType::Register<GuideToneIntroCard>("GuideToneIntroCard");
   ComponentType::Register<GuideToneIntroView>("GuideToneIntroView");
   ComponentType::Register<StandInCard>("StandInCard");
-  ComponentType::Register<LessonEntryStandIn>("LessonEntryStandIn");
+  // The course home: its controller, the lesson carousel on its snapping list, the profile.
+  ComponentType::Register<HomePageController>("HomePageController");
+  FeatureShowcaseCarouselMono::Register();
+  ComponentType::Register<SnapScrollList>("ZuvoPinYin.SnapScrollList");
+  ComponentType::Register<HomeCardClickRelay_zandor_20260618>("HomeCardClickRelay_zandor_20260618");
+  ComponentType::Register<PinYinScrollDragForwarder_zandor_20260818>(
+      "PinYinScrollDragForwarder_zandor_20260818");
+  UserProfilePopup::Register();
+  // The springy button of the exercise cards.
+  ComponentType::Register<JuicyButton>("JuicyButton");
+  ComponentType::Register<PassiveJuicyButton>("PassiveJuicyButton");
+  ComponentType::Register<PointerDownAndEnterHandler>("PointerDownAndEnterHandler");
 }
 
 }  // namespace zuvo::pinyin

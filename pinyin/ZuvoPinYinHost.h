@@ -42,7 +42,8 @@ class ZuvoPinYinHost {
 
   // --- Assets and scenes -------------------------------------------------------------------
   virtual std::shared_ptr<engine::Asset> LoadResource(const AssetRequest& request) = 0;
-  virtual void LoadScene(std::u16string_view name) = 0;
+  // False when the host knows no such scene (nothing is loaded then).
+  virtual bool LoadScene(std::u16string_view name) = 0;
   // Null when the scene cannot be loaded.
   virtual engine::AsyncOperationPtr LoadSceneAsync(std::u16string_view name) = 0;
   // The scene path registered at a build index; empty when there is none.

@@ -91,9 +91,9 @@ std::shared_ptr<engine::Asset> Self::LoadResourceErased(const ZuvoPinYinHost::As
                  [&] { return host->LoadResource(r); });
 }
 
-void Self::LoadScene_zandor_20260608(std::u16string_view name) {
-  if (ZuvoPinYinHost* host = HostFor("LoadScene"))
-    Guarded("LoadScene", [&] { host->LoadScene(name); });
+bool Self::LoadScene_zandor_20260608(std::u16string_view name) {
+  ZuvoPinYinHost* host = HostFor("LoadScene");
+  return host && Guarded("LoadScene", false, [&] { return host->LoadScene(name); });
 }
 
 void Self::LoadSceneByBuildIndex_zandor_20260608(int index) {
@@ -121,14 +121,27 @@ engine::AsyncOperationPtr Self::LoadSceneAsyncForTransition_zandor_20260608(
   return op;
 }
 
-void Self::LoadPinYinReturnScene_zandor_20260608(std::u16string_view fallback) {
+bool Self::LoadPinYinReturnScene_zandor_20260608(std::u16string_view fallback) {
   ZuvoPinYinHost* host = HostFor("LoadPinYinReturnScene");
-  if (!host) return;
+  if (!host) return false;
   std::u16string scene = Guarded("LoadPinYinReturnScene", std::u16string(fallback), [&] {
     return host->EnginePreference(PINYIN_RETURN_SCENE_KEY_20260608, fallback);
   });
   if (scene.empty()) scene = std::u16string(fallback);
-  Guarded("LoadPinYinReturnScene", [&] { host->LoadScene(scene); });
+  auto load = [&](const std::u16string& name) {
+    return !name.empty() &&
+           Guarded("LoadPinYinReturnScene", false, [&] { return host->LoadScene(name); });
+  };
+  if (load(scene)) return true;
+  const std::u16string fallbackScene(fallback);
+  if (scene != fallbackScene) {
+    engine::Log::Warning(std::string(kTag) + "return scene '" + engine::ToUtf8(scene) +
+                         "' was not loaded; trying '" + engine::ToUtf8(fallbackScene) + "'");
+    if (load(fallbackScene)) return true;
+  }
+  engine::Log::Error(std::string(kTag) + "no way back: neither '" + engine::ToUtf8(scene) +
+                     "' nor '" + engine::ToUtf8(fallbackScene) + "' was loaded");
+  return false;
 }
 
 // --- The save text -------------------------------------------------------------------------

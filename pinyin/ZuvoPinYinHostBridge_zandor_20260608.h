@@ -54,7 +54,8 @@ class ZuvoPinYinHostBridge_zandor_20260608 {
   // null when the path holds no asset of type T.
   template <class T>
   static std::shared_ptr<T> LoadResource_zandor_20260608(std::u16string_view path);
-  static void LoadScene_zandor_20260608(std::u16string_view name);
+  // False when no host serves, the host knows no such scene or it failed.
+  static bool LoadScene_zandor_20260608(std::u16string_view name);
   // Loads the scene registered at `index` by its name (folders and extension stripped); an index
   // with no scene loads nothing and logs an error.
   static void LoadSceneByBuildIndex_zandor_20260608(int index);
@@ -62,8 +63,10 @@ class ZuvoPinYinHostBridge_zandor_20260608 {
   // passes through.
   static engine::AsyncOperationPtr LoadSceneAsyncForTransition_zandor_20260608(
       std::u16string_view name);
-  // The main-app scene stored under PINYIN_RETURN_SCENE_KEY_20260608, else `fallback`.
-  static void LoadPinYinReturnScene_zandor_20260608(std::u16string_view fallback);
+  // The main-app scene stored under PINYIN_RETURN_SCENE_KEY_20260608, else `fallback`; a stored
+  // scene the host does not know is logged and `fallback` loaded instead. False (logged) when
+  // neither loaded: the caller is still on its scene.
+  static bool LoadPinYinReturnScene_zandor_20260608(std::u16string_view fallback);
 
   // --- The save text -----------------------------------------------------------------------
   // "" when never written or when no host serves.

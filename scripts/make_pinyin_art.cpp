@@ -4,7 +4,9 @@
 //   build/make_pinyin_art [content-root [list]]
 // Kinds: sticker-<initial|final|syllable|tone|default> (the letter on a disc coloured by kind),
 // glyph (the letter alone), bear (a bear with its tone), tonepath, hand (pointing hand frames),
-// bubble (a bubble ring).
+// bubble (a bubble ring); for the course home: card (learned, unlearned or current card
+// background), stamp (the "已学" stamp), avatar (boy or girl), disc (a white disc to tint), play
+// (the play button).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -86,6 +88,93 @@ void Text(Bitmap& b, const std::string& text, const std::string& font, float siz
     }
 }
 
+// A filled rectangle with round corners of radius r.
+void RoundRect(Bitmap& b, float x0, float y0, float x1, float y1, float r, Rgb c, float alpha = 1) {
+  for (int y = int(y0); y < int(y1 + 1); ++y)
+    for (int x = int(x0); x < int(x1 + 1); ++x) {
+      const float px = x + 0.5f, py = y + 0.5f;
+      const float qx = std::max({x0 + r - px, 0.0f, px - (x1 - r)});
+      const float qy = std::max({y0 + r - py, 0.0f, py - (y1 - r)});
+      const float d = std::hypot(qx, qy) - r;
+      const float edge = std::min({px - x0, x1 - px, py - y0, y1 - py});
+      Blend(b, x, y, c, alpha * std::clamp(std::min(-d, edge) + 0.5f, 0.0f, 1.0f));
+    }
+}
+
+// A filled triangle pointing right, centred at (cx, cy).
+void PlayTriangle(Bitmap& b, float cx, float cy, float size, Rgb c) {
+  const float x0 = cx - size * 0.4f, x1 = cx + size * 0.6f;
+  for (int y = int(cy - size); y <= int(cy + size); ++y)
+    for (int x = int(x0); x <= int(x1); ++x) {
+      const float t = (x + 0.5f - x0) / (x1 - x0);
+      const float half = size * (1 - t);
+      const float d = half - std::abs(y + 0.5f - cy);
+      Blend(b, x, y, c, std::clamp(d + 0.5f, 0.0f, 1.0f));
+    }
+}
+
+std::shared_ptr<Bitmap> DrawHome(const std::string& kind, const std::string& text) {
+  const std::string kaiti = "FangZheng_Kaiti_SDF";
+  if (kind == "card") {
+    auto b = Bitmap::Create(520, 640);
+    b->Fill(0);
+    Rgb face{227, 232, 240}, edge{176, 190, 210};
+    if (text == "current") face = {255, 213, 79}, edge = {255, 143, 0};
+    if (text == "learned") face = {200, 230, 201}, edge = {102, 187, 106};
+    RoundRect(*b, 0, 0, 520, 640, 48, edge);
+    RoundRect(*b, 12, 12, 508, 628, 38, face);
+    RoundRect(*b, 12, 12, 508, 200, 38, {255, 255, 255}, 0.35f);
+    return b;
+  }
+  if (kind == "stamp") {
+    auto b = Bitmap::Create(234, 202);
+    b->Fill(0);
+    const Rgb red{229, 57, 53};
+    Ring(*b, 117, 101, 92, 12, red, 0.95f);
+    Ring(*b, 117, 101, 74, 4, red, 0.8f);
+    Text(*b, text, kaiti, 72, red, 0, 0, 234, 202);
+    return b;
+  }
+  if (kind == "avatar") {
+    auto b = Bitmap::Create(200, 200);
+    b->Fill(0);
+    const Rgb skin{255, 224, 189}, dark{30, 30, 30};
+    const bool girl = text == "girl";
+    const Rgb hair = girl ? Rgb{121, 85, 72} : Rgb{62, 39, 35};
+    if (girl) {
+      Disc(*b, 40, 110, 30, hair);
+      Disc(*b, 160, 110, 30, hair);
+      Disc(*b, 40, 78, 14, {240, 98, 146});
+      Disc(*b, 160, 78, 14, {240, 98, 146});
+    }
+    Disc(*b, 100, 100, 80, hair);
+    Disc(*b, 100, 116, 68, skin);
+    // The smile: the lower part of a ring, its upper part covered by the face again.
+    Ring(*b, 100, 132, 18, 4, {198, 40, 40}, 0.9f);
+    RoundRect(*b, 78, 110, 122, 136, 4, skin);
+    Disc(*b, 76, 112, 8, dark);
+    Disc(*b, 124, 112, 8, dark);
+    Disc(*b, 64, 136, 10, {255, 171, 145}, 0.7f);
+    Disc(*b, 136, 136, 10, {255, 171, 145}, 0.7f);
+    return b;
+  }
+  if (kind == "disc") {
+    auto b = Bitmap::Create(200, 200);
+    b->Fill(0);
+    Disc(*b, 100, 100, 98, {255, 255, 255});
+    return b;
+  }
+  if (kind == "play") {
+    auto b = Bitmap::Create(200, 200);
+    b->Fill(0);
+    Disc(*b, 100, 104, 96, {46, 125, 50});
+    Disc(*b, 100, 96, 96, {67, 160, 71});
+    PlayTriangle(*b, 104, 96, 46, {255, 255, 255});
+    return b;
+  }
+  return nullptr;
+}
+
 Rgb KindColour(const std::string& kind) {
   if (kind == "sticker-initial") return {66, 133, 244};
   if (kind == "sticker-final") return {244, 81, 30};
@@ -95,6 +184,7 @@ Rgb KindColour(const std::string& kind) {
 }
 
 std::shared_ptr<Bitmap> Draw(const std::string& kind, const std::string& text) {
+  if (auto home = DrawHome(kind, text)) return home;
   const std::string pinyin = "Mulish_Pinyin_Fixed_SDF";
   if (kind.rfind("sticker-", 0) == 0) {
     auto b = Bitmap::Create(160, 160);

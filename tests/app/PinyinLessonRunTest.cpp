@@ -48,7 +48,8 @@ TEST(PinyinLessonRun, LessonOneFromTheHomeIsPlayedScoredAndKept) {
   zuvotest::ZuvoRun run = Play(data, "lesson01.script", dir / "shots");
   const std::string& out = run.output;
   ASSERT_EQ(run.exitCode, 0) << out;
-  EXPECT_NE(out.find("[LessonEntryStandIn] entering lesson 0"), std::string::npos) << out;
+  EXPECT_NE(out.find("[Carousel] 开始课时: selectedIndex=0, id=流程：第一课时"), std::string::npos)
+      << out;
   EXPECT_NE(out.find("[StandInCard] 跳过 ListenChoose: 错"), std::string::npos) << out;
   EXPECT_NE(out.find("[LessonController] 触发器插入卡片: DisplayReward"), std::string::npos) << out;
   EXPECT_NE(out.find("已完成：11/11 张卡片"), std::string::npos) << out;
@@ -74,7 +75,9 @@ TEST(PinyinLessonRun, LessonOneFromTheHomeIsPlayedScoredAndKept) {
   EXPECT_EQ(record["completionCount"], 1);
   EXPECT_EQ(first["totalStarsEarned"], 2);
   EXPECT_EQ(first["totalLessonsCompleted"], 1);
-  EXPECT_EQ(first["pendingHomeLearnedStampAnimationLessonIndex_zandor_20260609"], 0);
+  // Back home, lesson 01's stamp dropped in: its impact is not owed any more.
+  EXPECT_NE(out.find("[Carousel] 已学印章落下: index=0"), std::string::npos) << out;
+  EXPECT_EQ(first["pendingHomeLearnedStampAnimationLessonIndex_zandor_20260609"], -1);
 
   // Leaving a lesson mid-way keeps every record as it was.
   run = Play(data, "lesson01-exit.script", dir / "exit");
@@ -86,7 +89,7 @@ TEST(PinyinLessonRun, LessonOneFromTheHomeIsPlayedScoredAndKept) {
   EXPECT_EQ(afterExit["totalStarsEarned"], 2);
 
   // An all-right replay: the better stars, one more completion, the shorter time; not a first
-  // completion, so the stamp index stays.
+  // completion, so no stamp is owed.
   run = Play(data, "lesson01-right.script", dir / "right");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   nlohmann::json second = Stored(data);
@@ -98,7 +101,8 @@ TEST(PinyinLessonRun, LessonOneFromTheHomeIsPlayedScoredAndKept) {
   EXPECT_GT(again["bestTime"].get<double>(), 0);
   EXPECT_EQ(second["totalStarsEarned"], 3);
   EXPECT_EQ(second["totalLessonsCompleted"], 1);
-  EXPECT_EQ(second["pendingHomeLearnedStampAnimationLessonIndex_zandor_20260609"], 0);
+  EXPECT_EQ(second["pendingHomeLearnedStampAnimationLessonIndex_zandor_20260609"], -1);
+  EXPECT_EQ(run.output.find("[Carousel] 已学印章落下"), std::string::npos) << run.output;
   fs::remove_all(dir);
 }
 

@@ -162,15 +162,28 @@ TEST_F(ZuvoPinYinAppHostTest, OlderSaveFileInTheDataFolderMigratesIntoTheStore) 
 }
 
 TEST_F(ZuvoPinYinAppHostTest, ReturnSceneComesFromTheEngineStore) {
-  AppRun run(data);
-  Bridge::LoadPinYinReturnScene_zandor_20260608(u"01首页面");  // unknown here: logged, stays
-  run.Engine().Step(1.0 / 60);
-  EXPECT_EQ(run.Engine().Scenes().ActiveSceneName(), u"00HomePage");
-
-  run.Store().SetString("PinYinReturnScene_zandor_20260603", "00Boot");
-  Bridge::LoadPinYinReturnScene_zandor_20260608(u"01首页面");
-  run.Engine().Step(1.0 / 60);
-  EXPECT_EQ(run.Engine().Scenes().ActiveSceneName(), u"00Boot");
+  struct Row {
+    const char* name;
+    const char* stored;  // null: never written
+    std::u16string fallback;
+    bool loads;
+    std::u16string active;
+  };
+  const Row rows[] = {
+      {"never written: the fallback", nullptr, u"01首页面", true, u"01首页面"},
+      {"the stored scene", "00Boot", u"01首页面", true, u"00Boot"},
+      {"an unknown stored scene: the fallback", "旧版场景", u"01首页面", true, u"01首页面"},
+      {"neither known: nothing loads", "旧版场景", u"无此场景", false, u"00HomePage"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    AppRun run(data);
+    if (row.stored) run.Store().SetString("PinYinReturnScene_zandor_20260603", row.stored);
+    EXPECT_EQ(Bridge::LoadPinYinReturnScene_zandor_20260608(row.fallback), row.loads);
+    run.Engine().Step(1.0 / 60);
+    EXPECT_EQ(run.Engine().Scenes().ActiveSceneName(), row.active);
+    run.Store().Delete("PinYinReturnScene_zandor_20260603");
+  }
 }
 
 TEST_F(ZuvoPinYinAppHostTest, GenderComesFromThePreferenceLayer) {

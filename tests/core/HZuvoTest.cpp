@@ -320,6 +320,16 @@ TEST_F(HZuvoTest, MyLoadSceneLogsRecordsScenesAndLoadsAtTheEndOfTheFrame) {
   HZuvo::RemoveOnSceneLoadStart(id);
 }
 
+TEST_F(HZuvoTest, ThePinyinCourseIsEnteredRememberingTheSceneToComeBackTo) {
+  ASSERT_TRUE(engine.Scenes().LoadNow(u"门厅"));
+  store.Flush();
+  Facade().LoadScene_PinYinHome_zandor_20260529();
+  EXPECT_EQ(store.GetString("PinYinReturnScene_zandor_20260603"), "门厅");
+  EXPECT_GT(store.PendingChanges(), 0u) << "written, not flushed";
+  EXPECT_EQ(Dashboard().currentScene(), u"00HomePage");
+  EXPECT_EQ(HPrefs::Me().OplistForLocal(), u"[03-07 09:05:07] LoadScene: 00HomePage <- ");
+}
+
 TEST_F(HZuvoTest, ASceneChangeDropsAStalePoolOnly) {
   GameObject* model = GameObject::Create(u"模板");
   GameObject* copy = Facade().GetPooledGameObjects(model, nullptr, 0);

@@ -38,7 +38,8 @@ class RecordingPinYinHost : public ZuvoPinYinHost {
   std::u16string dataPath;
   std::vector<std::u16string> buildScenes;  // scene paths by build index
   std::set<std::u16string> wordsWithAudio;
-  bool sceneLoadsAsync = true;  // false: LoadSceneAsync answers null
+  bool sceneLoadsAsync = true;             // false: LoadSceneAsync answers null
+  std::set<std::u16string> unknownScenes;  // LoadScene answers false for these
 
   // --- Failures on request ---
   bool failFlush = false;
@@ -49,7 +50,10 @@ class RecordingPinYinHost : public ZuvoPinYinHost {
     auto it = assets.find(std::u16string(request.path));
     return it == assets.end() ? nullptr : it->second;
   }
-  void LoadScene(std::u16string_view name) override { Note("LoadScene", engine::ToUtf8(name)); }
+  bool LoadScene(std::u16string_view name) override {
+    Note("LoadScene", engine::ToUtf8(name));
+    return !unknownScenes.count(std::u16string(name));
+  }
   engine::AsyncOperationPtr LoadSceneAsync(std::u16string_view name) override {
     Note("LoadSceneAsync", engine::ToUtf8(name));
     return sceneLoadsAsync ? std::make_shared<engine::AsyncOperation>() : nullptr;

@@ -41,6 +41,42 @@ TEST_F(ZuvoPinYinHostBridgeTest, ReturnSceneFallsBackWhenNeverWrittenOrEmpty) {
   }
 }
 
+TEST_F(ZuvoPinYinHostBridgeTest, AReturnSceneTheHostDoesNotKnowFallsBackOrSaysSo) {
+  testing::LogCatcher log;
+  struct Row {
+    const char* name;
+    std::set<std::u16string> unknown;
+    bool loaded;
+    std::vector<std::string> loads;
+  };
+  const Row rows[] = {
+      {"unknown stored scene: the fallback",
+       {u"旧场景"},
+       true,
+       {"LoadScene 旧场景", "LoadScene 01首页面"}},
+      {"both unknown: nothing",
+       {u"旧场景", u"01首页面"},
+       false,
+       {"LoadScene 旧场景", "LoadScene 01首页面"}},
+      {"known stored scene", {}, true, {"LoadScene 旧场景"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    host.calls.clear();
+    host.unknownScenes = row.unknown;
+    host.enginePrefs[u"PinYinReturnScene_zandor_20260603"] = u"旧场景";
+    EXPECT_EQ(Bridge::LoadPinYinReturnScene_zandor_20260608(u"01首页面"), row.loaded);
+    std::vector<std::string> loads;
+    for (const auto& c : host.calls)
+      if (c.rfind("LoadScene ", 0) == 0) loads.push_back(c);
+    EXPECT_EQ(loads, row.loads);
+  }
+  EXPECT_TRUE(log.Contains("return scene '旧场景' was not loaded; trying '01首页面'"));
+  EXPECT_TRUE(log.Contains("no way back"));
+  host.throwIn = "LoadScene";
+  EXPECT_FALSE(Bridge::LoadScene_zandor_20260608(u"00HomePage"));
+}
+
 TEST_F(ZuvoPinYinHostBridgeTest, SaveWritesThenFlushesAndReportsFailures) {
   std::string error;
   EXPECT_TRUE(Bridge::SavePinYinUserDataJson_zandor_20260608(u"{\"a\":1}", &error));

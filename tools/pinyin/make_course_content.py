@@ -261,6 +261,13 @@ def write_lists(used, hints):
     art.append("hand\t0\tArt/小手/0.png")
     art.append("hand\t1\tArt/小手/1.png")
     art.append("bubble\t-\tArt/泡泡.png")
+    for look in ("learned", "unlearned", "current"):
+        art.append(f"card\t{look}\tArt/首页/卡片-{look}.png")
+    art.append("stamp\t已学\tArt/首页/已学.png")
+    art.append("avatar\tboy\tArt/首页/男孩.png")
+    art.append("avatar\tgirl\tArt/首页/女孩.png")
+    art.append("disc\t-\tArt/首页/圆盘.png")
+    art.append("play\t-\tArt/首页/开始.png")
     path = os.path.join(ROOT, "scripts", "audio-clips.txt")
     with open(path, encoding="utf-8") as f:
         text = f.read()

@@ -82,6 +82,22 @@ def button_obj(name, caption, pos, size, color, text_color="#FFFFFF", font_size=
     return o, btn
 
 
+def juicy_button(name, caption, pos, size, font_size=56, depth=12, face="#FFFFFF",
+                 stroke="#C7C7C7", shadow="#C7C7C7", text_color="#7B7B7B", active=True,
+                 kind="JuicyButton"):
+    """The springy button: FaceGroup (outline, MainFace fill, Label) raised `depth` over Shadow."""
+    w, h = size
+    shadow_o = obj("Shadow", [rect((0, -depth / 2), (w, h - depth)), image(shadow)])
+    main_o = obj("MainFace", [rect((0, 0), (w - 10, h - depth - 10)), image(face)])
+    caption_o = label("Label", caption, (0, 0), (w - 20, h - depth - 10), font_size, text_color)
+    face_o = obj("FaceGroup", [rect((0, depth / 2), (w, h - depth)), image(stroke)],
+                 [main_o, caption_o])
+    hit = image("#FFFFFF00", raycast=True)
+    btn = comp(kind, targetGraphic=ref(hit))
+    o = obj(name, [rect(pos, size), hit, btn], [shadow_o, face_o], active=active)
+    return o, btn
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -157,8 +173,9 @@ def tone_intro():
                                           image("#FFFFFF", f"ZuvoPinYin/Art/小熊/{i + 1}")],
                          active=False))
     title = label("Title", "拼音四声调", (0, 400), (1800, 140), 96)
-    replay, replay_btn = button_obj("Replay", "再听一遍", (0, -360), (420, 130), "#7CB342",
-                                    font_size=56, active=False)
+    replay, replay_btn = juicy_button("Replay", "再听一遍", (0, -360), (420, 150), font_size=56,
+                                      face="#9CCC65", stroke="#7CB342", shadow="#558B2F",
+                                      text_color="#FFFFFF", active=False)
     source = comp("AudioSource")
     view = comp("GuideToneIntroView",
                 toneAudioClips=[f"ZuvoPinYin/Audio/声调/{i}" for i in range(1, 5)],
@@ -197,7 +214,7 @@ def end_popup():
 TEMPLATES = {
     "卡片：操作引导": guide_tutorial, "卡片：知识讲解": display_hint, "卡片：奖励": reward,
     "卡片：学习检查点": result, "卡片：环节过渡": transition, "卡片：四声调": tone_intro,
-    "字母泡泡": bubble,
+    "字母泡泡": bubble, "控件：弹性按钮": lambda: juicy_button("控件：弹性按钮", "a", (0, 0), (360, 170))[0],
 }
 STAND_INS = [("卡片：听音选择", "听音选择", "Question"), ("卡片：听音配对", "听音配对", "Question"),
              ("卡片：听音拼装", "听音拼装", "Question"), ("卡片：连连看", "连连看", "Question"),
@@ -281,26 +298,148 @@ def lesson_scene():
     return {"objects": [camera(), cv]}
 
 
+HOME_ART = "ZuvoPinYin/Art/首页/"
+CARD_SIZE = (600, 760)
+CARD_SPACING = 160
+
+
+def home_card(i, row):
+    """The card template of lesson i: its background (the carousel swaps the picture), day and
+    topic. The card's own image has no picture: the carousel hides it and keeps the card tappable
+    through its background."""
+    desc = row["contentDescription"].split("：", 1)[-1].split("（")[0]
+    background = obj("Background", [stretch(), image("#FFFFFF", HOME_ART + "卡片-unlearned",
+                                                     raycast=True)])
+    return obj(f"第{i + 1}课", [rect((0, 0), CARD_SIZE), image("#FFFFFF")], [
+        background, label("DayLabel", f"第{i + 1}课", (0, 210), (540, 160), 110, "#5D4037"),
+        label("Description", desc, (0, -60), (520, 320), 60, "#424242")])
+
+
+def corner(name, comps, pos, size, children=(), a=(1, 1), active=True):
+    return obj(name, [rect(pos, size, a, a)] + list(comps), children, active=active)
+
+
 def home_scene():
     with open(os.path.join(COURSE, "SO", "总课程.json"), encoding="utf-8") as f:
         syllabus = json.load(f)
-    colours = ["#FFCC80", "#A5D6A7", "#90CAF9", "#F48FB1", "#CE93D8", "#FFE082", "#80DEEA"]
-    cards = []
+    card_paths = []
     for i, row in enumerate(syllabus["schedule"]):
-        col, line = i % 7, i // 7
-        desc = row["contentDescription"].split("：", 1)[-1].split("（")[0]
-        bg = obj("Background", [stretch(), image(colours[i % 7])])
-        img = image("#FFFFFF", raycast=True)
-        card = obj(str(i), [rect(((col - 3) * 380, 330 - line * 430), (340, 390)), img,
-                            comp("Button", targetGraphic=ref(img)),
-                            comp("LessonEntryStandIn", lessonIndex=i)],
-                   [bg, label("DayLabel", f"第{i + 1}课", (0, 110), (320, 110), 72),
-                    label("Description", desc, (0, -70), (320, 200), 40, "#424242")])
-        cards.append(card)
-    root = obj("Root", [rect((0, 0), (2208, 1242)), comp("UIRootAdapter")], [
-        label("Title", "拼音课", (0, 700), (1200, 160), 110, "#FF8F00"),
-        obj("Cards", [rect((0, -60), (2700, 1300))], cards)])
-    return {"objects": [camera(), canvas([obj("背景", [stretch(), image("#FDF6E3")]), root])]}
+        path = f"Prefabs/首页课时卡片/{i + 1:02d}"
+        write(os.path.join(COURSE, path + ".prefab.json"), home_card(i, row))
+        card_paths.append(path)
+
+    # The snapping list: the carousel scroller on the card container is its drag surface. Side
+    # cards fade rather than shrink: a scaled label is rasterised again at every new size.
+    surface = comp("CarouselScroller", elementWidth=CARD_SIZE[0], spacing=CARD_SPACING, loop=False,
+                   snap=True, snapDuration=0.25, fadeDistance=2, minScale=1, minAlpha=0.7)
+    content_rect = rect((0, 0), (0, 800), (0, 0.5), (1, 0.5))
+    content = obj("Content", [content_rect, surface])
+    snap_list = comp("ZuvoPinYin.SnapScrollList", dragSurface=ref(surface))
+    play_img = image("#FFFFFF", HOME_ART + "开始", raycast=True)
+    play = obj("PlayButton", [rect((0, -480), (170, 170)), play_img,
+                              comp("Button", targetGraphic=ref(play_img))], active=False)
+    lock = obj("LockTip", [rect((0, -480), (700, 110)),
+                           text("这一课还没有开放", 56, "#9E9E9E")], active=False)
+    scroller = obj("Scroller", [rect((0, -40), (0, 1000), (0, 0.5), (1, 0.5)), snap_list],
+                   [content, play, lock])
+    carousel = comp("FeatureShowcaseCarouselMono", advancedScroller=ref(snap_list),
+                    cardContainer=ref(content_rect), syllabus="SO/总课程", featurePrefabs=card_paths,
+                    playButton=ref(play), learnedSprite=HOME_ART + "卡片-learned",
+                    unlearnedSprite=HOME_ART + "卡片-unlearned",
+                    currentSprite=HOME_ART + "卡片-current",
+                    learnedStampSprite_zandor_20260608=HOME_ART + "已学", lockTip=ref(lock),
+                    enableDebugLog=True)
+    carousel_o = obj("Carousel", [stretch(), carousel], [scroller])
+
+    # The header: level, stars, progress over the 21 lessons, the avatar on its coloured disc.
+    disc = image("#FFCED4", HOME_ART + "圆盘", raycast=True)
+    picture = image("#FFFFFF", HOME_ART + "女孩")
+    avatar_button = comp("Button", targetGraphic=ref(disc))
+    avatar = corner("AvatarButton", [disc, avatar_button], (-130, -120), (190, 190),
+                    [obj("Avatar", [rect((0, 0), (170, 170)), picture])])
+    level = corner("LevelText", [text("Lv.0", 80, "#FF8F00", PINYIN, 3)], (-620, -90), (260, 110))
+    star = corner("Star", [text("★", 80, "#FFB300", PINYIN)], (-400, -90), (100, 110))
+    score = corner("ScoreText", [text("0", 80, "#5D4037", PINYIN, 3)], (-260, -90), (180, 110))
+    fill = obj("Fill", [rect((0, 0), (0, 0), (0, 0), (0, 1)), image("#22C2FF")])
+    bar_slider = comp("Slider", fillRect=ref(fill["components"][0]), minValue=0, maxValue=21,
+                      interactable=False)
+    bar = corner("LevelProgress", [image("#E0E0E0"), bar_slider], (-470, -175), (440, 30), [fill])
+    header = obj("Header", [stretch()], [level, star, score, bar, avatar])
+    title = obj("Title", [rect((0, -120), (900, 180), (0.5, 1), (0.5, 1)),
+                          text("拼音课", 130, "#FF8F00")])
+    root_rect = rect((0, 0), (2208, 1242))
+    root = obj("Root", [root_rect, comp("UIRootAdapter")], [title, carousel_o, header])
+
+    controller = comp("HomePageController", carousel=ref(carousel), avatarButton=ref(avatar_button),
+                      uiRoot=ref(root_rect), avatarImage=ref(picture), avatarBgImage=ref(disc),
+                      boyAvatar=HOME_ART + "男孩", girlAvatar=HOME_ART + "女孩",
+                      levelText=ref(level["components"][1]), scoreText=ref(score["components"][1]),
+                      levelProgressBar=ref(bar_slider), userProfilePrefabPath="02弹框/弹框-个人数据",
+                      enableDebugLog=True)
+    driver = obj("HomePageController", [controller], layer=0)
+    return {"objects": [camera(), canvas([obj("背景", [stretch(), image("#FDF6E3")]), root, driver])]}
+
+
+def stat(name, caption, x, y):
+    value = label(name, "0", (x, y), (440, 110), 88, "#FF8F00", PINYIN)
+    return value, label(name + "Caption", caption, (x, y - 90), (440, 70), 44, "#757575")
+
+
+def weak_grid(name, caption, x):
+    item_text = text("", 44, "#C62828", PINYIN)
+    item = obj("Item", [rect((0, 0), (250, 76)), image("#FFEBEE")],
+               [obj("Label", [stretch(), item_text])])
+    grid = obj(name, [rect((x, -420), (820, 270)),
+                      comp("GridLayoutGroup", cellSize=[250, 76], spacing=[18, 14],
+                           childAlignment=1, constraint=1, constraintCount=3)], [item])
+    return [label(name + "Caption", caption, (x, -240), (820, 80), 52, "#5D4037"), grid]
+
+
+def profile_popup():
+    """The learner profile (02弹框/弹框-个人数据)."""
+    disc = image("#FFCED4", HOME_ART + "圆盘")
+    picture = image("#FFFFFF", HOME_ART + "女孩")
+    avatar = obj("AvatarDisc", [rect((-700, 430), (190, 190)), disc],
+                 [obj("Avatar", [rect((0, 0), (170, 170)), picture])])
+    name = label("UserName", "Zuvo学员", (-300, 480), (560, 100), 76, "#5D4037", KAITI, 3)
+    uid = label("UserId", "", (-300, 400), (560, 70), 44, "#9E9E9E", PINYIN, 3)
+    joined = label("JoinDate", "", (-300, 335), (560, 70), 44, "#757575", KAITI, 3)
+    streak, streak_c = stat("Streak", "连续学习天数", -560, 170)
+    active, active_c = stat("ActiveDays", "累计学习天数", 0, 170)
+    learning, learning_c = stat("LearningTime", "学习时长", 560, 170)
+    title = label("LevelName", "拼音萌新", (-560, -40), (520, 100), 68, "#FF8F00")
+    main = label("LevelMain", "0", (-140, -40), (200, 110), 92, "#5D4037", PINYIN)
+    secondary = label("LevelSecondary", "Lv.0", (110, -40), (240, 100), 64, "#22C2FF", PINYIN)
+    fill = obj("Fill", [rect((0, 0), (0, 0), (0, 0), (0, 1)), image("#22C2FF")])
+    slider = comp("Slider", fillRect=ref(fill["components"][0]), minValue=0, maxValue=21,
+                  interactable=False)
+    bar = obj("LevelProgress", [rect((-40, -130), (1300, 34)), image("#E0E0E0"), slider], [fill])
+    progress = label("LevelProgressText", "0/21", (720, -130), (220, 80), 56, "#5D4037", PINYIN)
+    close_btn = comp("Button")
+    close_img = image("#FF7043", raycast=True)
+    close_btn["targetGraphic"] = ref(close_img)
+    close = obj("CloseButton", [rect((820, 520), (130, 130)), close_img, close_btn],
+                [label("Label", "✕", (0, 0), (130, 130), 72, "#FFFFFF", PINYIN)])
+    panel_rect = rect((0, 0), (1900, 1250))
+    panel = obj("Panel", [panel_rect, image("#FFFDF5")],
+                [avatar, name, uid, joined, streak, streak_c, active, active_c, learning,
+                 learning_c, title, main, secondary, bar, progress]
+                + weak_grid("声母grid", "最需要练习的声母", -460)
+                + weak_grid("韵母grid", "最需要练习的韵母", 460) + [close])
+    group = comp("CanvasGroup")
+    background = obj("Background", [stretch(), image("#00000099", raycast=True), group])
+    popup = comp("UserProfilePopup", mainPanel=ref(panel_rect), backgroundCanvasGroup=ref(group),
+                 userNameText=ref(name["components"][1]), userIdText=ref(uid["components"][1]),
+                 joinDateText=ref(joined["components"][1]), avatarImage=ref(picture),
+                 avatarBgImage=ref(disc), boyAvatar=HOME_ART + "男孩", girlAvatar=HOME_ART + "女孩",
+                 streakText=ref(streak["components"][1]),
+                 activeDaysText=ref(active["components"][1]),
+                 learningTimeText=ref(learning["components"][1]), totalSyllabus="SO/总课程",
+                 levelNameText=ref(title["components"][1]), levelTextMain=ref(main["components"][1]),
+                 levelTextSecondary=ref(secondary["components"][1]), levelProgressSlider=ref(slider),
+                 levelProgressText=ref(progress["components"][1]), enableDebugLog=True)
+    close_btn["onClick"] = [{"target": ref(popup), "method": "ClosePopup"}]
+    return obj("弹框-个人数据", [stretch(), popup], [background, panel])
 
 
 def write_all():
@@ -309,5 +448,6 @@ def write_all():
     for name, label_text, card_type in STAND_INS:
         write(os.path.join(COURSE, "Prefabs", name + ".prefab.json"), stand_in(name, label_text, card_type))
     write(os.path.join(COURSE, "02弹框", "弹窗-课后练习结束.prefab.json"), end_popup())
+    write(os.path.join(COURSE, "02弹框", "弹框-个人数据.prefab.json"), profile_popup())
     write(os.path.join(ROOT, "content", "scenes", "01Lesson.json"), lesson_scene())
     write(os.path.join(ROOT, "content", "scenes", "00HomePage.json"), home_scene())

@@ -1,0 +1,1 @@
+#include "pinyin/PassiveJuicyButton.h"
