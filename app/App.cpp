@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -7,19 +8,23 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/PinyinLessonLauncher.h"
 #include "app/Registration.h"
+#include "app/ScriptedMicrophone.h"
 #include "core/HZuvo.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Utf.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Display.h"
 
 namespace zuvo {
 
 namespace {
 std::atomic<bool> g_stop{false};
-constexpr const char* kStartScene = "00Boot";
+constexpr const char* kStartScene = "00Agree";
 }  // namespace
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -71,6 +76,7 @@ bool App::Boot() {
   std::filesystem::create_directories(data, ec);
   // Addresses, credentials and caps: "settings.json" in the data folder, ZUVO_<KEY> over it.
   engine::Settings::Current().Load(data);
+  if (!options_.server.empty()) engine::Settings::Current().Set("server", options_.server);
   if (!prefs_.Open((std::filesystem::path(data) / "prefs.db").string()))
     engine::Log::Error("[App] preference store unavailable; this run keeps settings in memory");
   engine::Preferences::SetApp(&prefs_);
@@ -80,6 +86,18 @@ bool App::Boot() {
   pinyinHost_->Install();
   // The course's scene loads go through the facade's per-scene clean-up.
   pinyinHost_->seams.MyLoadScene = [](std::u16string_view name) { HZuvo::Me().MyLoadScene(name); };
+  // --mic, --mic-permission: each recording of the run hears its entry of the list.
+  if (!options_.mic.empty() || options_.micPermission != "granted") {
+    ScriptedMicrophone::Plan plan;
+    std::string error;
+    if (!options_.mic.empty() && !ScriptedMicrophone::Parse(options_.mic, plan, error))
+      engine::Log::Error("[App] --mic: " + error);
+    ScriptedMicrophone::Install(engine::AudioSystem::For(*engine_), plan, options_.micPermission);
+  }
+  // --lesson: the flow goes to the lesson driver, and the run starts in the lesson scene.
+  if (!options_.lesson.empty() && PinyinLessonLauncher::Prepare(options_.lesson) &&
+      options_.scene.empty())
+    options_.scene = PinyinLessonLauncher::kLessonScene;
   engine_->Scenes().RegisterScenesInContent();
   // A window's frames never wait for an asynchronous scene parse; headless runs stay repeatable.
   if (!options_.headless) engine_->Scenes().SetFramesWaitForParsing(false);
@@ -104,10 +122,20 @@ int App::Run() {
   int frame = 0;
   while (!g_stop && !engine_->QuitRequested() && (limit < 0 || frame < limit)) {
     double dt;
-    if (options_.headless) {
+    const bool waitingForServer =
+        options_.headless && engine::http::HttpClient::For(*engine_).InFlight() > 0;
+    if (options_.headless && !waitingForServer) {
       // Headless runs step a fixed frame so scripted runs are repeatable.
       int fps = engine_->Time().TargetFrameRate();
       dt = 1.0 / (fps > 0 ? fps : 60);
+      last = Clock::now();
+    } else if (waitingForServer) {
+      // A request in flight answers in wall time: frames follow the wall clock until it ends, so
+      // its time-out is real seconds.
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      auto now = Clock::now();
+      dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+      last = now;
     } else {
       auto now = Clock::now();
       dt = std::chrono::duration<double>(now - last).count();
@@ -117,6 +145,9 @@ int App::Run() {
     engine_->Step(dt);
     if (frameStats_.IsOpen()) frameStats_.EndFrame();
     ++frame;
+    // Added after the first frame, so the start scene has run its first frame beneath it.
+    if (frame == 1 && !options_.addScene.empty())
+      HZuvo::Me().MyLoadSceneAddictive(engine::ToUtf16(options_.addScene));
     if (!options_.headless) {
       int fps = engine_->Time().TargetFrameRate();
       if (fps > 0) {

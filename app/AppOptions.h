@@ -18,6 +18,14 @@ struct AppOptions {
   int width = 1104;                 // the picture's size in pixels (--size WxH)
   int height = 621;
   std::string frameStats;  // each frame's engine time and the run's summary go here
+  // The pinyin course's scripted runs: a lesson flow handed to the lesson driver (the run then
+  // starts in "01Lesson"), the headless microphone ("none" or one WAV path or "silence" per
+  // recording, comma-separated) and the platform's answer to the microphone permission.
+  std::string lesson;
+  std::string mic;
+  std::string micPermission = "granted";
+  std::string server;      // the server's base address; wins over the setting "server"
+  std::string addScene;    // a scene loaded added to the start scene after the first frame
 };
 
 // "1104x621" into width and height; false for anything else or a side outside 1..8192.

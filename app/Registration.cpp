@@ -4,13 +4,23 @@
 
 #include "app/ButtonPressDemo.h"
 #include "app/ColliderHitProvider.h"
+#include "app/DragPieceDemo.h"
+#include "app/SharedComponentsDemo.h"
 #include "app/ExtrasDemo.h"
 #include "app/FacadeDemo.h"
 #include "app/ParticleDemo.h"
 #include "app/PhysicsDropDemo.h"
 #include "app/VideoDemo.h"
 #include "app/demo/ContentDemo.h"
+#include "app/demo/PanelStandIn.h"
+#include "app/demo/SceneStandIn.h"
+#include "app/demo/ReadingDemo.h"
+#include "app/demo/StoryDemo.h"
 #include "core/HZuvo.h"
+#include "data/ServerInteraction.h"
+#include "diagnostics/MemoryWatcher.h"
+#include "diagnostics/PrintMyLogOnScreen.h"
+#include "diagnostics/ZuvoBacktraceInitializer.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -34,8 +44,9 @@
 #include "engine/render/ui/UIDissolve.h"
 #include "engine/render/ui/UIShiny.h"
 #include "engine/video/VideoPlayer.h"
-#include "home/StartPageStandIn.h"
+#include "home/HomeComponents.h"
 #include "pinyin/PinyinComponents.h"
+#include "poetry/PlaygroundLevelledReadingMono.h"
 #include "services/AndroidAudioFocusManager.h"
 #include "services/AndroidDisplayCutoutMode_zandor_20260617.h"
 #include "services/ApplicationQuit.h"
@@ -43,6 +54,8 @@
 #include "services/BackEventManager.h"
 #include "services/CutoutMaskUI.h"
 #include "services/DashboardMono.h"
+#include "services/DialogueBox.h"
+#include "services/DialogueBoxOnParentControl.h"
 #include "services/GCMono.h"
 #include "services/HEvent.h"
 #include "services/HZuvoTimer.h"
@@ -53,7 +66,58 @@
 #include "services/Note.h"
 #include "services/PooledGameObjectsMono.h"
 #include "services/SceneLoadTimer.h"
+#include "services/ScreenLockManager.h"
 #include "services/SendToBackground.h"
+#include "services/TimeManager.h"
+// Shared components: pieces, wheel, narration, recorder, card, text, motion, effects.
+#include "services/AlignSceneObjects.h"
+#include "services/AudioFollowLyrics.h"
+#include "services/AudioSourceScheduleController.h"
+#include "services/AudioVisualEffect.h"
+#include "services/AudioVisualEffectOnEveryChild.h"
+#include "services/AudiogramMoveEffect.h"
+#include "services/AutoFit.h"
+#include "services/BackgroundLooper.h"
+#include "services/BigToucher.h"
+#include "services/BirdFly.h"
+#include "services/CardTurnOver.h"
+#include "services/CircleHealthBar.h"
+#include "services/CoinMagnetEffect.h"
+#include "services/CommWithBigToucher.h"
+#include "services/ContactUs.h"
+#include "services/CreateBGEffect.h"
+#include "services/EnhancedVoiceRecorder.h"
+#include "services/Flock.h"
+#include "services/GameZuCiOnEverySentenceChild.h"
+#include "services/GameZuCiOnEverySentenceParent.h"
+#include "services/GlobalFlock.h"
+#include "services/GravitySensor.h"
+#include "services/MarqueeEffect.h"
+#include "services/MarqueeEffectOneTime.h"
+#include "services/ObjectMover.h"
+#include "services/OnEverybody.h"
+#include "services/OnRudderOnce.h"
+#include "services/PlayMyself.h"
+#include "services/PlaySequenceFrame.h"
+#include "services/PlaySound.h"
+#include "services/PlayStartMenuAnimator.h"
+#include "services/RandomMove.h"
+#include "services/RealtimeMicrophoneInput.h"
+#include "services/ShootingStar.h"
+#include "services/StarLightupController.h"
+#include "services/TextVertical.h"
+#include "services/TweenPositionArc.h"
+#include "study/DialogueManager.h"
+#include "study/FlowLineGeneral.h"
+#include "study/FlowLineNewWordEnter.h"
+#include "study/FlowLineNewWordEnterMono.h"
+#include "study/FlowLinePlaceholder.h"
+#include "study/FlowLinePlaceholderMono.h"
+#include "study/FlowLineStudySceneMono.h"
+#include "study/LoadingTransitionSceneMono.h"
+#include "study/NPCOnOldMan.h"
+#include "study/ProgressBarOnStudyScene.h"
+#include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 
 namespace zuvo {
 
@@ -68,6 +132,8 @@ void RegisterComponents() {
   engine::ComponentType::Register<HZuvoTimer>("HZuvoTimer");
   engine::ComponentType::Register<PooledGameObjectsMono>("PooledGameObjectsMono");
   engine::ComponentType::Register<ZuvoBacktraceReporter>("ZuvoBacktraceReporter");
+  engine::ComponentType::Register<ZuvoBacktraceInitializer>("ZuvoBacktraceInitializer");
+  engine::ComponentType::Register<PrintMyLogOnScreen>("PrintMyLogOnScreen");
   engine::ComponentType::Register<FacadeDemo>("FacadeDemo");
   engine::ComponentType::Register<engine::PositionConstraint>("PositionConstraint");
   engine::ComponentType::Register<AudioManager>("AudioManager");
@@ -84,6 +150,11 @@ void RegisterComponents() {
   engine::ComponentType::Register<ButtonPressDemo>("ButtonPressDemo");
   // The content layer's demo (scene 测试场景-内容).
   engine::ComponentType::Register<ContentDemo>("ContentDemo");
+  // Radicals, levelled reading and the opening story: the reading page and the demos (scenes
+  // 测试场景-儿歌, 测试场景-开场白).
+  engine::ComponentType::Register<PlaygroundLevelledReadingMono>("PlaygroundLevelledReadingMono");
+  engine::ComponentType::Register<ReadingDemo>("ReadingDemo");
+  engine::ComponentType::Register<StoryDemo>("StoryDemo");
   // Animation and particles.
   engine::Animator::Register();
   engine::ParticleSystem::Register();
@@ -108,8 +179,83 @@ void RegisterComponents() {
   // Physics: bodies, colliders, joints and ContactLog.
   engine::Physics2D::RegisterComponents();
   engine::ComponentType::Register<PhysicsDropDemo>("PhysicsDropDemo");
-  // The main app's home screen, a stand-in until that screen lands (the pinyin course entry).
-  StartPageStandIn::Register();
+  // Dialogs, the parents' gate, the eye-protection lock and slow motion; the stand-ins of the
+  // screens not built yet (homes, study driver, other screens, shared panels).
+  engine::ComponentType::Register<DialogueBox>("DialogueBox");
+  engine::ComponentType::Register<DialogueBoxOnParentControl>("DialogueBoxOnParentControl");
+  engine::ComponentType::Register<ScreenLockManager>("ScreenLockManager");
+  engine::ComponentType::Register<TimeManager>("TimeManager");
+  SceneStandIn::Register();
+  PanelStandIn::Register();
+  // Start-up and home pages: consent, splash, the two homes, the mode switch, the start-up
+  // dialog queue; the mini player and its playlists.
+  RegisterHomeComponents();
+  // Shared components: pieces, wheel, narration, recorder, card, text, motion, effects.
+  engine::ComponentType::Register<OnEverybody>("OnEverybody");
+  engine::ComponentType::Register<CommWithBigToucher>("CommWithBigToucher");
+  engine::ComponentType::Register<BigToucher>("BigToucher");
+  engine::ComponentType::Register<OnRudderOnce>("OnRudderOnce");
+  engine::ComponentType::Register<CircleHealthBar>("CircleHealthBar");
+  engine::ComponentType::Register<CardTurnOver>("CardTurnOver");
+  engine::ComponentType::Register<EnhancedVoiceRecorder>("EnhancedVoiceRecorder");
+  engine::ComponentType::Register<RealtimeMicrophoneInput>("RealtimeMicrophoneInput");
+  engine::ComponentType::Register<AudioFollowLyrics>("AudioFollowLyrics");
+  engine::ComponentType::Register<AudioSourceScheduleController>("AudioSourceScheduleController");
+  engine::ComponentType::Register<StarLightupController>("StarLightupController");
+  engine::ComponentType::Register<PlaySequenceFrame>("PlaySequenceFrame");
+  engine::ComponentType::Register<CreateBGEffect>("CreateBGEffect");
+  engine::ComponentType::Register<AudioVisualEffect>("AudioVisualEffect");
+  engine::ComponentType::Register<AudioVisualEffectOnEveryChild>("AudioVisualEffectOnEveryChild");
+  engine::ComponentType::Register<PlayMyself>("PlayMyself");
+  engine::ComponentType::Register<PlaySound>("PlaySound");
+  engine::ComponentType::Register<AutoFit>("AutoFit");
+  engine::ComponentType::Register<AlignSceneObjects>("AlignSceneObjects");
+  engine::ComponentType::Register<PlayStartMenuAnimator>("PlayStartMenuAnimator");
+  engine::ComponentType::Register<TextVertical>("TextVertical");
+  engine::ComponentType::Register<MarqueeEffect>("MarqueeEffect");
+  engine::ComponentType::Register<MarqueeEffectOneTime>("MarqueeEffectOneTime");
+  engine::ComponentType::Register<GameZuCiOnEverySentenceParent>("GameZuCiOnEverySentenceParent");
+  engine::ComponentType::Register<GameZuCiOnEverySentenceChild>("GameZuCiOnEverySentenceChild");
+  engine::ComponentType::Register<TweenPositionArc>("TweenPositionArc");
+  engine::ComponentType::Register<GravitySensor>("GravitySensor");
+  engine::ComponentType::Register<BirdFly>("BirdFly");
+  engine::ComponentType::Register<RandomMove>("RandomMove");
+  engine::ComponentType::Register<ObjectMover>("ObjectMover");
+  engine::ComponentType::Register<BackgroundLooper>("BackgroundLooper");
+  engine::ComponentType::Register<ShootingStar>("ShootingStar");
+  engine::ComponentType::Register<AudiogramMoveEffect>("AudiogramMoveEffect");
+  engine::ComponentType::Register<CoinMagnetEffect>("CoinMagnetEffect");
+  engine::ComponentType::Register<GlobalFlock>("GlobalFlock");
+  engine::ComponentType::Register<Flock>("Flock");
+  engine::ComponentType::Register<ContactUs>("ContactUs");
+  engine::Methods::Register<ContactUs>("init", &ContactUs::init);
+  engine::Methods::Register<ContactUs>("CloseContactUs", &ContactUs::CloseContactUs);
+  engine::Methods::Register<CardTurnOver>("TurnOver", &CardTurnOver::TurnOver);
+  engine::ComponentType::Register<DragPieceDemo>("DragPieceDemo");
+  SharedComponentsDemo::Register();
+  // The study screen: the scene component, its bar, the story dialogue, the transition, the
+  // word entry and the placeholder links; the uninstall sweep's controllers in the sweep's order
+  // (the game families put theirs in place of the placeholder's when they land).
+  engine::ComponentType::Register<FlowLineStudySceneMono>("FlowLineStudySceneMono");
+  engine::ComponentType::Register<ProgressBarOnStudyScene>("ProgressBarOnStudyScene");
+  engine::ComponentType::Register<LoadingTransitionSceneMono>("LoadingTransitionSceneMono");
+  engine::ComponentType::Register<ThreeStarsSoundPlayer_zandor_20260527>(
+      "ThreeStarsSoundPlayer_zandor_20260527");
+  engine::Methods::Register<ProgressBarOnStudyScene>("OnClickSlider",
+                                                     &ProgressBarOnStudyScene::OnClickSlider);
+  DialogueManager::Register();
+  FlowLineNewWordEnterMono::Register();
+  FlowLinePlaceholderMono::Register();
+  NPCOnOldMan::Register();
+  RegisterLinkControllers();
+}
+
+void RegisterLinkControllers() {
+  FlowLineGeneral::ClearUninstallRegistry();
+  FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
+                                     [] { FlowLinePlaceholder::Uninstall(); });
+  FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
+                                     [] { FlowLineNewWordEnter::Uninstall(); });
 }
 
 namespace {
@@ -143,23 +289,20 @@ void InstallDeviceServices(const AppOptions& options) {
 }  // namespace
 
 namespace {
-// Crash capture for the run. A fatal signal's report (left by the run before) goes to the error
-// collector; the collector hooks task failures and error lines itself, so the capture's other
-// reports stop here, and the engine uploads nothing.
-void InstallCrashCapture(engine::Engine& engine, const AppOptions& options) {
-  engine::crash::CrashCapture& capture =
-      engine::crash::CrashCapture::Install(engine, options.dataDir);
-  capture.SetBeforeSend([](engine::crash::Report& report) {
-    if (report.Attribute("error.type") != "Crash") return false;
-    if (ZuvoBacktraceReporter* reporter = ZuvoBacktraceReporter::Instance()) {
-      ZuvoBacktraceReporter::CrashReport record;
-      for (const auto& [key, value] : report.attributes) record.attributes[key] = value;
-      record.classifier = report.classifier;
-      record.stackTrace = report.stackTrace;
-      reporter->OnIntercept(&record);
-    }
-    return false;
-  });
+// The error collector "收集报错信息" for the run: crash capture first (a fatal signal's report left
+// by the run before is handed over at the end of the first frame), then the initializer, which
+// routes every captured report to the reporter and keeps the capture from sending anything.
+void InstallErrorReports(engine::Engine& engine, const AppOptions& options) {
+  engine::crash::CrashCapture::Install(engine, options.dataDir);
+  ZuvoBacktraceReporter::SetDataFolder(options.dataDir);
+  engine::GameObject* collector =
+      engine::GameObject::Create(std::u16string(ZuvoBacktraceReporter::kObjectName));
+  collector->AddComponent<ZuvoBacktraceInitializer>();
+  collector->AddComponent<ZuvoBacktraceReporter>();
+  // Memory evidence: dirty exits, low memory, growth per scene.
+  MemoryWatcher::Bootstrap();
+  // The maker's test devices open the log console.
+  if (HZuvo::Me().IsTestDevice()) HZuvo::Me().PrintLogOnScreen();
 }
 }  // namespace
 
@@ -184,6 +327,11 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   display.height = options.height;
   display.screenshotDir = options.screenshotDir;
   display.every = options.every;
+#ifdef ZUVO_SANITIZED
+  // The OpenGL driver stack leaks at exit (LeakSanitizer cannot even name its unloaded
+  // module): sanitizer builds draw headless runs on the software renderer.
+  if (options.headless) display.preferOpenGl = false;
+#endif
   engine::Display::Install(engine, display);
   // Colliders take pointer presses as the world's hit shapes do.
   ColliderHitProvider::Install();
@@ -209,12 +357,16 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   HZuvo::InstallPrefsHooks();
   // The content layer answers the poem scope's owner and the click's sound.
   HZuvo::InstallContentSeams();
-  // The error collector lives for the run (it keeps its object across scene loads) and hooks
-  // the engine's task failures and error log lines.
-  ZuvoBacktraceReporter::deviceModel = [] { return engine::DeviceServices::Current().Model(); };
-  engine::GameObject::Create(std::u16string(ZuvoBacktraceReporter::kObjectName))
-      ->AddComponent<ZuvoBacktraceReporter>();
-  InstallCrashCapture(engine, options);
+  // The eye-protection lock on the state object, and its quit dialog.
+  ScreenLockManager::InstallSeams();
+  HZuvo::InstallDialogSeams();
+  // The review box's stars.
+  HZuvo::seams.StarLightup = StarLightupController::LightUpBox;
+  // Server sync: the operation-log, lesson and current-character uploads and the state object's
+  // configuration and on-focus requests (offline unless the setting "server" is set).
+  ServerInteraction::InstallSeams();
+  // The error collector lives for the run (it keeps its object across scene loads).
+  InstallErrorReports(engine, options);
 }
 
 }  // namespace zuvo

@@ -7,6 +7,8 @@
 namespace zuvo {
 
 void RegisterComponents();
+// The lesson driver's uninstall sweep, in its order (RegisterComponents runs it).
+void RegisterLinkControllers();
 void InstallServices(engine::Engine& engine, const AppOptions& options);
 
 }  // namespace zuvo

@@ -5,9 +5,12 @@
 #include <CLI/CLI.hpp>
 
 #include "app/App.h"
+#include "app/ScriptedMicrophone.h"
 
 namespace {
-void OnSignal(int) { zuvo::App::RequestStop(); }
+void OnSignal(int) {
+  zuvo::App::RequestStop();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -21,6 +24,8 @@ int main(int argc, char** argv) {
   cli.add_option("--content", options.contentDir, "content folder");
   cli.add_option("--data", options.dataDir, "data folder (preferences, reports)");
   cli.add_option("--scene", options.scene, "start scene");
+  cli.add_option("--add-scene", options.addScene,
+                 "load this scene added to the start scene after the first frame");
   cli.add_option("--script", options.script, "scripted input events file");
   cli.add_option("--screenshot", options.screenshotDir, "save frames as PNG into this folder");
   cli.add_option("--every", options.every, "with --screenshot: save every N frames");
@@ -39,6 +44,24 @@ int main(int argc, char** argv) {
       ->type_name("WxH");
   cli.add_option("--frame-stats", options.frameStats,
                  "write each frame's engine time and the run's p50/p99/max and peak RSS to FILE");
+  cli.add_option("--lesson", options.lesson,
+                 "start in the pinyin lesson of this course flow (\"SO/流程：第一课时\")");
+  cli.add_option_function<std::string>(
+         "--mic",
+         [&options](const std::string& text) {
+           zuvo::ScriptedMicrophone::Plan plan;
+           std::string error;
+           if (!zuvo::ScriptedMicrophone::Parse(text, plan, error))
+             throw CLI::ValidationError("--mic", error);
+           options.mic = text;
+         },
+         "headless microphone: none, or one WAV path or \"silence\" per recording (a,b,...)")
+      ->type_name("LIST");
+  cli.add_option("--mic-permission", options.micPermission,
+                 "the platform's answer when the microphone permission is asked for")
+      ->check(CLI::IsMember({"granted", "denied"}));
+  cli.add_option("--server", options.server,
+                 "the server's base address (https, or http to this machine); default offline");
   CLI11_PARSE(cli, argc, argv);
 
   if (!options.headless) {

@@ -124,8 +124,13 @@ engine::TaskHandle HZuvo::StartCoroutine(engine::Task task, std::string bodyName
   return StartTracked(std::move(task), std::move(bodyName), where);
 }
 
+engine::TaskHandle HZuvo::StartLastingCoroutine(engine::Task task, std::string bodyName,
+                                                std::source_location where) {
+  return StartTracked(std::move(task), std::move(bodyName), where, true);
+}
+
 engine::TaskHandle HZuvo::StartTracked(engine::Task task, std::string bodyName,
-                                       const std::source_location& where) {
+                                       const std::source_location& where, bool lasting) {
   using Tracker = ZuvoCoroutineTracker_zandor_20260818;
   const std::string file = where.file_name();
   const int line = static_cast<int>(where.line());
@@ -141,7 +146,7 @@ engine::TaskHandle HZuvo::StartTracked(engine::Task task, std::string bodyName,
   }
   engine::Task guarded =
       Tracker::Guard_zandor_20260818(std::move(task), seq, file, line, member, bodyName);
-  return Dashboard().RunFacadeTask(std::move(guarded), bodyName, where);
+  return Dashboard().RunFacadeTask(std::move(guarded), bodyName, where, lasting);
 }
 
 void HZuvo::StopCoroutine(const engine::TaskHandle& handle) {
@@ -160,9 +165,10 @@ engine::TaskHandle HZuvo::MyInvoke(std::function<void()> action, float delay,
   return Dashboard().RunFacadeTask(InvokeLater(std::move(action), delay), "HZuvo.MyInvoke", where);
 }
 
-HZuvoTimer* HZuvo::CreateAndBeginTimer(std::function<void()> action, engine::GameObject* owner,
-                                       std::shared_ptr<engine::AudioClip> clip, float delayTime,
-                                       float interval, int times) {
+engine::Ref<HZuvoTimer> HZuvo::CreateAndBeginTimer(std::function<void()> action,
+                                                   engine::GameObject* owner,
+                                                   std::shared_ptr<engine::AudioClip> clip,
+                                                   float delayTime, float interval, int times) {
   DashboardMono& dashboard = Dashboard();
   HZuvoTimer* timer = dashboard.gameObject()->AddComponent<HZuvoTimer>();
   timer->leftTimes = times;
@@ -177,7 +183,7 @@ HZuvoTimer* HZuvo::CreateAndBeginTimer(std::function<void()> action, engine::Gam
         if (HZuvoTimer* t = ref.Get()) t->BeginRightNow();
       },
       delayTime);
-  return timer;
+  return ref;
 }
 
 // ---- objects ----
@@ -291,6 +297,22 @@ void HZuvo::InstallPrefsHooks() {
   hooks.GetProgressIdxByWord = [](std::u16string_view word) {
     return HZuvo::Me().GetProgressIdxByWord(word);
   };
+  hooks.SetCurrentProgressIdx = [](int index) {
+    HZuvo& facade = HZuvo::Me();
+    facade.SetCurrentProgressIdx_FollowingFinger(index);
+    facade.CurrentProgressIdx_FollowingWord = index;
+    facade.SetCurrentGrade(index);
+  };
+  hooks.SaveQuickStartWordForGrade = [](int gradeIndex, std::u16string_view word) {
+    HZuvo::Me().SaveQuickStartWordForGrade_zandor_20260725(gradeIndex, word);
+  };
+  hooks.SendToPHP_OnChangeCurrentWord = [](std::u16string_view) {
+    HZuvo& facade = HZuvo::Me();
+    if (seams.UploadLocalInfoToPHP)
+      facade.StartLastingCoroutine(seams.UploadLocalInfoToPHP(), "HZuvo.UploadLocalInfoToPHP");
+  };
+  hooks.GetAllLearnedWordsMaybeRepeat = [] { return HZuvo::Me().GetAllLearnedWordsMaybeRepeat(); };
+  hooks.LocalNow = [] { return LocalClock::Now(); };
   hooks.AddOpList = [](std::u16string_view entry) { HZuvo::Me().AddOpList(entry); };
   hooks.SendErrorToMonitor = [](std::u16string_view message, std::u16string_view detail) {
     HZuvo::Me().SendErrorToMonitor(message, detail);

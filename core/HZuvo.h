@@ -20,6 +20,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <source_location>
@@ -28,11 +29,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/LevelResult.h"
 #include "core/MyLoadAllEntry.h"
 #include "core/MyLoadEntry.h"
 #include "data/ContentDict.h"
+#include "data/EnumGeneral.h"
 #include "data/Level.h"
+#include "data/MyLeveledReading.h"
 #include "data/MyWord.h"
+#include "data/PHPReturnInfo.h"
 #include "data/Siblings.h"
 #include "data/UserType.h"
 #include "engine/audio/AudioClip.h"
@@ -48,11 +53,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/text/TextLayout.h"
+#include "services/DialogueBoxOnParentControl.h"
 
 namespace engine {
 class AudioClip;
 class AudioMixerGroup;
 class AudioSource;
+class Text;
 }  // namespace engine
 
 namespace zuvo {
@@ -60,10 +68,13 @@ namespace zuvo {
 class DashboardMono;
 class DataAllLevels;
 class DataConfig;
+class DataDayScript;
 class DataIdiom;
 class DataIdiomTable;
+class DataLeveledReading;
 class DataPoetryLinesPos;
 class DataWordBase;
+class DialogueBox;
 class HZuvoTimer;
 class ZuvoAudioPlayer;
 
@@ -85,6 +96,37 @@ class HZuvo {
     // A clip of the system sound table by group and index (audio services). Empty or null: the
     // click falls back to a built-in tick.
     std::function<std::shared_ptr<engine::AudioClip>(int group, int index)> GetAudioBySO;
+    // The lesson summary "finishOnceStudy" (server issue): the report without tags, the learned
+    // words field, the mistakes summary and the accuracy. The task runs kept across study exits.
+    // Empty: nothing is sent (logged).
+    std::function<engine::Task(std::u16string studyReport, std::u16string learnedWords,
+                               std::u16string summary, std::u16string accuracy)>
+        OnFinishOnceStudy;
+    // The current-character upload "uploadLocalInfoToPHP" (server issue), kept like the above.
+    // Empty: nothing is sent.
+    std::function<engine::Task()> UploadLocalInfoToPHP;
+    // The star display of the review-congratulation box (shared components): lights the stars
+    // its object's name counts. Empty: the box shows its template's stars.
+    std::function<void(engine::GameObject* box)> StarLightup;
+    // ---- Start-up hooks (server issue). Empty: the consent, splash and home pages log that
+    // the hook is not there and go on. ----
+    // First install accepted: sets the run flags "家长必读" and "后台配置游戏元素".
+    std::function<void()> DoWhenFirstInstall;
+    // Once per run, from the splash: the opening log line and the run flags.
+    std::function<void()> DoWhenFirstEnter00Load;
+    // Once per day, from the splash, while "上次签到日期" is not today.
+    std::function<void()> DoWhenFirstOpenAppThisDay;
+    // True when the app version differs from "本地存的最新版本号". Empty: false.
+    std::function<bool()> IsFromNewUpdate;
+    // After an update, once: stores the new version.
+    std::function<void()> DoWhenFirstOpenAppAfterUpdate;
+    // The first home visit of a run; clears "本次打开App，第一次进入首页面".
+    std::function<void()> DoWhenFirstOpenAppThisTime;
+    // The classical home's log console: asks the server whether this phone may show it.
+    std::function<void()> AskPHPCanOpenDebugNow;
+    // Leaving no-trace study (character library): what it restores. Empty: the lesson driver
+    // only clears the flag "无痕模式".
+    std::function<void()> DoWhenExitNoTraceMode;
   };
   static inline Seams seams;
 
@@ -124,10 +166,16 @@ class HZuvo {
   // The same under a body name of the caller's choice (it appears in failure traces).
   engine::TaskHandle StartCoroutine(engine::Task task, std::string bodyName,
                                     std::source_location where = std::source_location::current());
+  // A tracked task that StopAllCoroutines leaves running: work that must outlive the study
+  // screen (server requests in flight). Everything else is stopped when the study screen goes.
+  engine::TaskHandle StartLastingCoroutine(
+      engine::Task task, std::string bodyName,
+      std::source_location where = std::source_location::current());
   // An empty handle is ignored.
   void StopCoroutine(const engine::TaskHandle& handle);
   // Stops the tracked tasks, the pending MyInvoke calls and the pending starts of timers; not the
-  // tasks of other components (a timer's count-down) nor the state object's own routines.
+  // lasting tasks, the tasks of other components (a timer's count-down) nor the state object's
+  // own routines (the configuration loop).
   void StopAllCoroutines();
   // Runs `action` once after `delay` seconds of game time, never inside this call (a delay of 0
   // or less still waits a frame). Untracked.
@@ -136,9 +184,11 @@ class HZuvo {
                               std::source_location where = std::source_location::current());
   // Adds a reminder timer to the state object: `times` firings, `interval` rounded to whole
   // seconds (halves to even), first firing `delayTime` seconds after the call (later frame).
-  HZuvoTimer* CreateAndBeginTimer(std::function<void()> action, engine::GameObject* owner,
-                                  std::shared_ptr<engine::AudioClip> clip, float delayTime,
-                                  float interval, int times);
+  // The timer removes itself when its owner goes: test the Ref.
+  engine::Ref<HZuvoTimer> CreateAndBeginTimer(std::function<void()> action,
+                                              engine::GameObject* owner,
+                                              std::shared_ptr<engine::AudioClip> clip,
+                                              float delayTime, float interval, int times);
 
   // ---- Audio channels (AudioManager on the state object; a lost channel is made again) -------
   static constexpr float CLICK_VOLUME_SCALE_20260526 = 0.5f;
@@ -176,14 +226,20 @@ class HZuvo {
 
   // ---- Diagnostics ----------------------------------------------------------------------------
   // Puts a line in front of the exception record "报错手动记录" (newest 150 non-empty lines kept).
-  // With an error the line names the recording frame (C++ keeps no throw-site trace: the caller's
-  // function and line stand for it). Never throws.
+  // With an error the line names the error's first frame as the engine's logical stack has it:
+  // inside a task, the task's launch point (the frame a crash report of it starts with); outside
+  // one, the recording function and line (C++ keeps no throw-site trace). Never throws.
   void RecordException(const std::exception_ptr& error, std::u16string_view customMessage,
                        std::source_location where = std::source_location::current());
   // Forwards to the IErrorMonitoring component on "收集报错信息", found lazily and then kept; with
   // no such object or component it sends nothing and looks again next time.
   void SendErrorToMonitor(std::u16string_view errorMessage, std::u16string_view detail = {});
   void ShowOrHideLog(bool isEnabled);
+  // Logging on, the on-screen log console (PrintMyLogOnScreen) on the state object unless it has
+  // one, and 0.01 s later "开始查看日志了，当前操作系统是：" + the operating system's text.
+  void PrintLogOnScreen();
+  // The device's name contains the setting "test_device_marker"; an empty marker matches nothing.
+  bool IsTestDevice();
   // The demangled type of the callable ("" for an empty action); reminder timers keep it.
   static std::u16string GetCurrentClassName(const std::function<void()>& action);
 
@@ -202,18 +258,14 @@ class HZuvo {
   // The upload failed or was refused: the entries stay for the next due entry.
   void OpListSendFailed();
   bool IsOpListSendPending() const { return opListInFlight_; }
+  // Hands the stored cloud list to the upload when it is due and none is pending: entries written
+  // before the trigger words arrived are tested again once they are known.
+  void SendOpListIfDue();
 
   // ---- Scenes (the least that the spine needs; navigation completes it) ----------------------
   // "LoadScene: " + name into the local log, the scene-load-start event, the common clean-up,
   // the engine load (end of this frame), the group-cache sweep and the unused-asset release.
   void MyLoadScene(std::u16string_view sceneName);
-  // The main app's way into the pinyin course: the active scene's name under the engine
-  // preference PINYIN_RETURN_SCENE_KEY (not flushed: the next flush point writes it), then
-  // MyLoadScene("00HomePage"). The course's back button returns to that scene.
-  static constexpr std::u16string_view PINYIN_RETURN_SCENE_KEY =
-      u"PinYinReturnScene_zandor_20260603";
-  static constexpr std::u16string_view PINYIN_HOME_SCENE = u"00HomePage";
-  void LoadScene_PinYinHome_zandor_20260529();
   // Kills tweens, drops a stale pool and the touch catcher "大触控板", stops narration and moves
   // currentScene to previousScene and the new name into currentScene.
   void DoWhenLoadNewScene(std::u16string_view sceneName);
@@ -468,6 +520,111 @@ class HZuvo {
   engine::Task PlayCombiningClipsIE(engine::Ref<engine::AudioSource> source,
                                     std::vector<std::shared_ptr<engine::AudioClip>> clips);
 
+  // ---- Radicals and character structure (HZuvoRadicals.cpp) ---------------------------------
+  // The radical table "Table/偏旁：汉字集合": "sprite index：name：characters" a line, the sprite
+  // index's part before "-" naming the look-alike group. Read while the kept text is blank.
+  std::u16string GetText_ChineseCharactersList();
+  // The radical of a character (CJK only): the first line whose characters hold it; "" when none.
+  // A line without its three fields names nothing.
+  std::u16string GetPianPangNameByWord(std::u16string_view word);
+  std::u16string GetCurrentPianPangName();
+  // The radicals of the radical's group, itself included, in table order; lines without
+  // characters are left out. Empty for a radical the table lacks.
+  std::vector<std::u16string> GetPianPangNameList(std::u16string_view pianPangName);
+  // The characters after "：name：" up to the line's end, trimmed; "" when absent.
+  std::u16string GetAllWordsByPianPangName(std::u16string_view PianPangName);
+  // The sprite index of the first line naming the radical, white space removed; "" for none (and
+  // for the empty name, which every line would contain).
+  std::u16string GetPianPangSpriteIndexByName(std::u16string_view pianPangName);
+  // The part describes a structure in words ("上边", "下边", "左边" or "右边").
+  static bool ContainsSpecialStructure(std::u16string_view part);
+  // "左边", "右边", "上面", "下面" or "外面"; partIndex 0 when written first in the set-up.
+  static std::u16string DetermineRadicalPosition(std::u16string_view radical, int partIndex);
+  // From the six opposites; "" for anything else.
+  static std::u16string GetOppositeDirection(std::u16string_view position);
+  // From the 107 meanings; "" for a radical without one.
+  static std::u16string GetMeaning(std::u16string_view radical);
+  // (narration, playlist "前缀：pos@radical@后缀：opposite") for a set-up "radical+sound part" of a
+  // character of the table; two empty texts (logged) for any other set-up or character.
+  std::pair<std::u16string, std::u16string> GetSubtitleConfigForCuJiangZi(
+      std::u16string_view yellowConfig, std::u16string_view word);
+
+  // ---- Levelled reading, rhymes and text pacing (HZuvoReading.cpp) ---------------------------
+  // Characters that keep their plain cell name under a pinyin note (84 and two "@").
+  static constexpr std::u16string_view _stillFindOriginalPath =
+      u"菇扣丫窿歪蟆咂叽歇漱刷牛柳里甲饭不@呀吧啦啊@花哥妹道躬候弄泡稼袋欢虫闹毛乖榴筝灵棒抓挠笼朵"
+      u"睛巴亮子友头儿婆爷奶妈爸公叔宝娃苗看瞧瞅星爬拍张唱蹦跳果坡喳摇摆握吐点兜豆洗亲澡";
+  // A laid-out rhyme: its stored lines, its clips (missing ones left out) and its rows.
+  struct LeveledReadingContent {
+    std::vector<std::u16string> lines;
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    std::vector<engine::Ref<engine::GameObject>> rows;
+  };
+  struct PlayingContent {
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    std::vector<engine::Ref<engine::GameObject>> rows;
+  };
+  // The collection "SO/分级阅读" (loaded once, kept for the run); empty when missing.
+  const ContentDict<MyLeveledReading>& myLeveledReadingDict();
+  // The link "词条-音形义", then the template "预制体-词条" under parent with its
+  // IAllWordsInThreeParts initialised. Returns the copy (null without a template).
+  engine::GameObject* CreateAndShowAllWordsInThreeParts(std::u16string_view curLevelWords,
+                                                        engine::GameObject* parent);
+  // The rhyme for the lesson's characters into "看儿歌标题", the list template
+  // "预制体-分级阅读-列表" first under parent, its player playing it. Returns the copy (null
+  // without a template or without any rhyme).
+  engine::GameObject* CreateAndPlayCurrentLeveledReadingForThisRound(
+      std::u16string_view curLevelWords, engine::GameObject* parent);
+  // (name, page) of the heaviest rhyme (the first of equal weights); a random one (recorded as a
+  // failure) when none weighs anything; ("", "") for an empty collection.
+  std::pair<std::u16string, std::u16string> GetErGeNameByLearnedWords(
+      std::u16string_view curLevelWords);
+  // 100 per distinct lesson character of the rhyme, 1 per repetition.
+  static int GetErGeWeight(std::u16string_view contents,
+                           std::u16string_view currentRoundLearnedWords);
+  // Rows "第N行" of cells under parentModel's parent; empty (logged) for an unknown rhyme.
+  LeveledReadingContent GetLeveledReadingContentByName(std::u16string_view name,
+                                                       engine::GameObject* parentModel);
+  // A poem's rows "00", "01", ... of cells; empty (logged) for an unknown poem.
+  PlayingContent GetPlayingContentByName(std::u16string_view name, engine::GameObject* parentModel);
+  // One cell per character and mark of the line, copies of textModel under its parent; notes
+  // between the separators' two marks (or "<" ">") set the previous cell's pinyin. Returns the
+  // punctuation counter (-1 for levelled reading, stays -1).
+  int CreateEveryWordOnEachLine(std::u16string_view currentLine, engine::GameObject* textModel,
+                                std::u16string_view seperates, int lineIdx);
+  // "每轮剧情/" + name (scope CurrentScene), or null.
+  std::shared_ptr<DataDayScript> LoadZuvoDrama(std::u16string_view dramaName);
+  std::shared_ptr<DataDayScript> LoadCurrentStorySO();
+  // Colouring in step with narration of audioLength seconds; start them with StartCoroutine.
+  // A text of no weight is coloured whole at once.
+  engine::Task IEDoColor_WholeText(engine::Ref<engine::Text> text, float audioLength,
+                                   std::u16string myColor);
+  engine::Task IEDoColor_EveryLine(engine::Ref<engine::Text> text,
+                                   std::vector<std::u16string> contents, float audioLength,
+                                   std::u16string myColor);
+  engine::Task IEDoColor_ByThirds(engine::Ref<engine::Text> text, float audioLength,
+                                  std::u16string myColor);
+  // The weights of the characters, one final mark left out.
+  static float GetUnitsByContent(std::u16string_view content);
+  static float GetWeightByWord(std::u16string_view aStr);
+  // Stacks the children upwards from the first by its width plus interval; then the parent goes
+  // to their centre. A parent without children is left as it is.
+  static engine::GameObject* VerticalAlign(engine::GameObject* parent, float interval);
+  // listACount different entries of BList (all of it when it holds fewer), the target in place of
+  // a random one when it was not drawn.
+  static std::vector<std::u16string> GetAFromB(const std::vector<std::u16string>& BList,
+                                               int listACount, std::u16string_view targetStr);
+
+  // ---- Opening story (HZuvoOpeningStory.cpp) --------------------------------------------------
+  // Plays the opening story of the first character (template "预制体-剧情开场白", script
+  // "!开场白") on the canvas; doWhenFinished runs when it ends. Ignored while a story runs; bad
+  // content ends it at once with the finish; a scene change ends it without.
+  void ShowOpeningStory(std::function<void()> doWhenFinished);
+  // The close-up of one character: the mask opens, closes after 1 s, and doWhenFinished runs
+  // 0.18 s after it closed.
+  void OneWordInScreen(engine::Ref<engine::Text> text, std::function<void()> doWhenFinished);
+  bool IsOpeningStoryRunning() const;
+
   // ---- Device and platform --------------------------------------------------------------------
   // The build's distribution channel (a build setting): "common" in this build.
   static constexpr std::u16string_view _whoAmI = u"common";
@@ -538,6 +695,336 @@ class HZuvo {
   // second call does not compound).
   void SetCameraSizeByScreenWidthAndHeight();
 
+  // ---- Scene navigation -----------------------------------------------------------------------
+  // Every load checks the name first: an unknown scene is logged and changes nothing (no log
+  // entry, no clean-up, currentScene kept); its asynchronous form returns a failed operation.
+  bool IsKnownScene(std::u16string_view sceneName) const;
+  // As MyLoadScene with "LoadSceneAsync: " and the engine's asynchronous load.
+  engine::AsyncOperationPtr MyLoadSceneAsync(std::u16string_view sceneName);
+  // "LoadSceneAddictive: " + name, the load-start event and an additive load; no clean-up, no
+  // sweep, currentScene unchanged.
+  void MyLoadSceneAddictive(std::u16string_view sceneName);
+  // The stale pool and the touch catcher "大触控板".
+  void ClearDataForAllFlowLines();
+  // The group-cache sweep and the unused-asset release (nothing calls it).
+  void UnloadLastSceneAssets();
+  // The screens' entry points. An action runs when the asynchronous load has finished (never
+  // for a load that failed).
+  void LoadScene_00Load();
+  // "01-首页面-古典模式" when the classical home is chosen, else "01首页面"; activation may be
+  // held.
+  engine::AsyncOperationPtr LoadSceneAsnyc_StartingPage_01();
+  void LoadScene_StartingPage_01();
+  void LoadScene_StartingPage_01_Classical();
+  // Stores the active scene under the engine preference PINYIN_RETURN_SCENE_KEY (not flushed:
+  // the next flush point writes it), then MyLoadScene("00HomePage"). The course's way back reads
+  // it; a course scene is never stored as the way back.
+  static constexpr std::u16string_view PINYIN_RETURN_SCENE_KEY =
+      u"PinYinReturnScene_zandor_20260603";
+  static constexpr std::u16string_view PINYIN_HOME_SCENE = u"00HomePage";
+  void LoadScene_PinYinHome_zandor_20260529();
+  void LoadScene_ShowingWords_02(std::function<void()> doAfterLoading = {});
+  void LoadScene_ShowingPoetry_02(std::function<void()> doAfterLoading = {});
+  void LoadScene_Playground_02();
+  void LoadScene_Features(std::function<void()> doAfterLoading = {});
+  void LoadScene_ParentsInterface_02();
+  void LoadScene_Trasition_ChinaMap_03();
+  void LoadScene_GameIdiom_03();
+  void LoadScene_GameXiaoFuXi_03(std::function<void()> doAfterLoading = {});
+  void LoadScene_XXLReview_03(std::function<void()> doAfterLoading = {});
+  void LoadScene_GameCat_03(std::function<void()> doAfterLoading = {});
+  void LoadScene_StudyWord_03(std::function<void()> doAfterLoading = {});
+  void LoadScene_TestWriting_04();
+  // Which screen is showing (currentScene; IsFromParentsScene reads previousScene).
+  bool IsInStudyScene();
+  bool IsInReviewScene();
+  bool IsInStartScene();
+  bool IsInPlaygroundScene();
+  bool IsInFeatureScene();
+  bool IsInParentInterfaceScene();
+  bool IsInPoetryContentScene();
+  bool IsInXXLReviewScene();
+  bool IsInEditorTestScene();
+  bool IsFromParentsScene();
+  // Always the empty text: nothing sets the running link.
+  std::u16string GetRunningLinkForAutoViewing();
+  void SetOpeningTabInParentInterface(std::u16string_view tabName);
+  // The back action of the parents' area: returns to lastLearningScene / lastLearningLink.
+  void LeaveSceneParents();
+  // The home pages' mode switch: the click, then doSwitch at once for the first two switches of
+  // the run and behind the parents' gate from the third on (a passed gate starts the count
+  // again).
+  void CheckModeSwitchAndDo(std::function<void()> doSwitch);
+
+  // ---- Study entry and resume checkpoint ------------------------------------------------------
+  // The daily review when one is pending and has characters, else the study scene.
+  void GoToStudyNow();
+  void SetStartingLinkForStudyScene(EnumGeneral playLink);
+  // The link at which the opening study scene starts (a resumable checkpoint of the current
+  // character when the start link is the character's beginning).
+  EnumGeneral DoWhenEnterStudyScene();
+  std::optional<EnumGeneral> TryResumeCheckpoint_zandor_20260527();
+  static bool IsResumableLink_zandor_20260527(EnumGeneral link);
+  // Clean-up when the study scene goes: the timer channel, every task the screens started on
+  // the state object (not the lasting ones), the custom queue and the lesson-plan flag.
+  void DoWhenExitStudyScene();
+  // The lesson plan's switch for a link; a name absent from the plan is off.
+  bool CanThisLinkPlay(std::u16string_view linkName);
+  void DoWhenEnterFeaturesScene();
+  // The tab index the parents' area opens with (1 when none was asked for).
+  int DoWhenEnterParentInterfaceScene();
+
+  // ---- Lesson logic ---------------------------------------------------------------------------
+  static constexpr int kDefaultLessonSize = 3;
+  // The character after `currentWord` (blank: the current one): the custom queue's head, else
+  // the next course character not on the skip list, else "天".
+  std::u16string GetNextNewWord(std::u16string_view currentWord);
+  bool HasCustomNextWord();
+  void SetCustomToLearnWords(std::u16string_view words);
+  // The lesson size, the stored one unless it is below 1 (then the default 3; the stored value
+  // is kept).
+  int LessonSize();
+  bool IsThisRoundEnd();
+  // On the course's last character: the home page's image and scroll reset and "天" current.
+  // False in no-trace mode.
+  bool IsThisLastWord();
+  int CurrentGrade();
+  void SetCurrentGrade(int grade);  // clamped to 0..5
+  int CurrentProgressIdx_FollowingWord = 0;
+  int CurrentProgressIdx_FollowingFinger() const { return _followingFinger; }
+  // Also the state object's currentClickTower.
+  void SetCurrentProgressIdx_FollowingFinger(int index);
+  // The first character of grades 2 to 6, then AllConst::AnchorWords (computed once).
+  std::u16string GradeMilestoneWords11_zandor_20260526();
+  std::u16string GetQuickStartWordForGrade_zandor_20260725(int gradeIndex);
+  void SaveQuickStartWordForGrade_zandor_20260725(int gradeIndex, std::u16string_view word);
+  static std::map<int, std::u16string> ParseQuickStartGradeWords_zandor_20260725(
+      std::u16string_view raw);
+  static std::u16string SerializeQuickStartGradeWords_zandor_20260725(
+      const std::map<int, std::u16string>& map);
+  // Adopts the server's current character when it is exactly one character of the course.
+  void CheckAndCorrectCurrenWordFromPHP(std::u16string_view word);
+  // The character last adopted from the server (the upload skips exactly that one change).
+  const std::u16string& WordAdoptedFromPHP() const { return adoptedFromPHP_; }
+  // End of a lesson: the previous lesson, the summary upload and the lesson lists cleared.
+  void DoWhenFinishOnceStudy();
+  std::u16string GetAllLearnedWordsMaybeRepeat();
+  bool IsAutoModeOfPlayer();
+  void CleanStudyRecordsPrefs();
+  // The day a character was learned ("M月d号"), else today ("M月d日").
+  std::u16string GetDateByLearnedWord(std::u16string_view target);
+  std::u16string FliterFeijiZiAndCannotLearn(std::u16string_view originalWords);
+
+  // ---- Study report, ranks and daily review ---------------------------------------------------
+  static const std::array<std::u16string_view, 12> allLevelsInScore;
+  static const std::array<int, 12> levelThreshold;
+  static const std::array<std::u16string_view, 5> dailyReviewLevelNames;
+  std::u16string GetLongStudyReportContent();
+  // Empties the two quiz lists after building the text.
+  std::u16string GetShortStudyReportContent();
+  std::u16string GetAccuracyOfThisRound();
+  static std::u16string GetBothNotMasterWord(std::u16string_view notMasterZiXing,
+                                             std::u16string_view notMasterPinYin);
+  static std::u16string GetPercentage(int molecule, int denominator);
+  // The eye-protection time of the period as "{minutes}分{seconds}秒", whole hours included.
+  std::u16string GetTotalStudyMinutes();
+  static LevelResult CalculateLevel(float score);
+  std::u16string GetDailyReviewWords();
+  void SetNextDailyReviewLink();
+
+  // ---- Dialog presets -------------------------------------------------------------------------
+  static constexpr std::u16string_view kDialogFolder = u"02弹框/";
+  static constexpr std::u16string_view kFallbackBoxPath = u"02弹框/弹窗-小型-单文本按钮";
+  static constexpr std::u16string_view kShieldName = u"shield屏蔽挡板";
+  static constexpr std::u16string_view kAgreementTitle = u"波莫识字用户协议";
+  static constexpr std::u16string_view kPrivacyTitle = u"波莫识字隐私政策";
+  // Copies "02弹框/" + boxName under the canvas (the fallback box when it is missing), names it
+  // boxName and writes wantToSay into its content. Null when nothing could be made, when the
+  // screen has no canvas, or when the copy has no DialogueBox (the copy is destroyed then).
+  DialogueBox* CreateDialogueBoxInCanvas(std::u16string_view boxName, UserType userType,
+                                         std::u16string_view wantToSay);
+  // A shield behind popUp (in its parent, popUp moved last), or over the whole canvas when popUp
+  // is null or gone. Null without a canvas to put it on.
+  engine::GameObject* SetShield(engine::GameObject* popUp);
+  // A shield over the area of the options only, beside `parent`.
+  engine::GameObject* SetSmallShield(const std::vector<engine::GameObject*>& allOptions,
+                                     engine::GameObject* parent);
+  // The shield's 2D collider on or off as a touch target (no collider: nothing).
+  void SetShieldColliderEnabled(engine::GameObject* shield, bool enabled);
+  void CreateBoxQueue_TwoBtnYesAtLeft_ParentControl(std::u16string_view contentOne,
+                                                    std::u16string_view contentTwo,
+                                                    std::function<void()> onRight);
+  // The web-text boxes: the built-in copy at once, the page from the server's host when one is
+  // set.
+  void CreateBox_UserAgreement();
+  void CreateBox_UserPrivacy();
+  engine::Task GetContentByNameFromOurWeb(std::u16string title, std::u16string content);
+  // The page's texts between tags as paragraphs ("【…】" emphasised).
+  static std::u16string ParsingWebPageText(std::u16string_view downloadText);
+  DialogueBox* CreateBox_OneButton(std::u16string_view wantToSay,
+                                   engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                                   int contentFont = 60, bool showBtnCancel = false);
+  DialogueBox* CreateBox_OneButtonWithTitle(
+      std::u16string_view title, std::u16string_view wantToSay,
+      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, int contentFont = 60,
+      bool showBtnCancel = false);
+  DialogueBox* CreateBox_OneButtonWithBtnClose(
+      std::u16string_view wantToSay,
+      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, int contentFont = 60);
+  DialogueBox* CreateBox_TwoButtonYesAtLeft(std::u16string_view wantToSay);
+  DialogueBox* CreateBox_TwoBtn_TextBtn(std::u16string_view wantToSay,
+                                        std::u16string_view btnRightName,
+                                        std::u16string_view btnLeftName);
+  DialogueBox* CreateBox_OneBtn_TextBtn(std::u16string_view wantToSay,
+                                        std::u16string_view btnRightName);
+  DialogueBoxOnParentControl* CreateBox_ParentControl(
+      std::u16string_view wantToSay, bool showBtnCancel, int totalCount, bool numberChangeToWord,
+      DialogueBoxOnParentControl::questionType questionType);
+  DialogueBox* CreateBox_BeforeCurrentRoundReview();
+  // Named after the star count; its finish adds one to the learning score.
+  DialogueBox* CreateBox_AfterReviewCongras(int starCount);
+  DialogueBox* CreateBox_FinishLearningAllWords();
+  // Item 0 of the box's Note gets btnRealStudy, item 1 btnForView.
+  DialogueBox* CreateBox_SearchChoice(std::u16string_view wantToSay,
+                                      std::function<void()> btnForView,
+                                      std::function<void()> btnRealStudy);
+  DialogueBox* CreateBox_Login();
+  // The subtitle template placed directly (no box, no fallback).
+  engine::GameObject* CreateBox_Subtitle(std::u16string_view subtitle);
+  DialogueBox* CreateBox_LevelReadingsPageCode();
+  DialogueBox* CreateBox_OneBtn_ForChild();
+  DialogueBox* CreateBox_OneBtn_AfterReview();
+  DialogueBox* CreateBox_SettingGameElements();
+  DialogueBox* CreateBox_FeatureShowcaseCards();
+  // On the sorting layer "Popup", its scroll area fitted to the whole content text.
+  DialogueBox* CreateBox_SuperLink(std::u16string_view title, std::u16string_view content);
+  // Writes `text` into the super link box's content and fits its grid cell to the text.
+  static void FillSuperLinkContent(DialogueBox& box, std::u16string_view text);
+
+  // ---- Panels and particle effects ------------------------------------------------------------
+  static constexpr std::u16string_view kSharedFolder = u"跨场景的资源/";
+  static constexpr std::u16string_view kParticleListPath = u"SO/预制体：粒子特效";
+  static constexpr double kTemporaryEffectSeconds = 4;
+  // A copy of the template at `path` under the canvas; null (logged) when the template or the
+  // canvas is missing.
+  engine::GameObject* CreateObjInCanvas(std::u16string_view path, UserType userType);
+  engine::GameObject* CreateIdiomSchedule();
+  // The poem listening list (not the card set).
+  engine::GameObject* CreatePoetryCards();
+  engine::GameObject* CreateStudyProgress();
+  void CreateWholeViewOfWords();
+  void CreateContactUs();
+  void CreateReport();
+  engine::GameObject* CreateParentsNotes();
+  // The word-building hint bar of `word` under `parent`; null without its template or a word.
+  engine::GameObject* CreateBottomSubtitleOfZuci(std::u16string_view word,
+                                                 engine::GameObject* parent, float scale,
+                                                 bool needPy);
+  // The click, then `action` 0.5 s later.
+  void OnClickTopButton(std::function<void()> action);
+  // The effect named goName of "SO/预制体：粒子特效" (an empty "粒子" object when there is none)
+  // under parent (null: the scene's top level).
+  engine::GameObject* CreateParticles(std::u16string_view goName, engine::GameObject* parent,
+                                      bool worldPositionStays);
+  engine::GameObject* CreateParticlesThenDestroy(std::u16string_view goName,
+                                                 engine::GameObject* parent,
+                                                 bool worldPositionStays);
+  engine::GameObject* CreateParticlesAtCanvasThenDestory(std::u16string_view goName);
+  // Never throws: a failure goes to the error log.
+  void PlayCelebrateParticlesSafely_zandor_20260902(std::u16string_view goName) noexcept;
+  engine::GameObject* CreateParticlesAtCanvasAtClickPosThenDestory(std::u16string_view goName);
+  engine::GameObject* CreateParticlesAndPlayLoop(std::u16string_view goName,
+                                                 engine::GameObject* parent,
+                                                 bool worldPositionStays);
+  // The image of currentGO empties over `duration` while the "灰飞烟灭" effect runs down it.
+  void DisappearEffect(engine::GameObject* currentGO, float duration);
+
+  // ---- Server transport (HZuvoServer.cpp) -----------------------------------------------------
+  // The server's base address is the setting "server" (settings.json, ZUVO_SERVER, `zuvo
+  // --server URL`): an https address, or http to this machine only (127.0.0.1, ::1, localhost).
+  // Anything else, and the default "", is offline: nothing is sent, the run logs
+  // "[ServerInteraction] no server set: offline" once, and each request's callback gets "" and the
+  // no-network tip in the next frame.
+  using PHPCallback = std::function<void(std::u16string originData, std::u16string networkTip)>;
+  static constexpr std::u16string_view kPathSendAction = u"/api/sendaction";
+  static constexpr std::u16string_view kPathSendActionPriority = u"/api/sendaction-priority";
+  static constexpr int kDefaultServerTimeoutSeconds = 5;
+  static constexpr std::u16string_view kTipNetworkOk = u"网络正常";
+  static constexpr std::u16string_view kTipNoNetwork = u"请到系统设置：允许App使用网络";
+  static constexpr std::u16string_view kTipTimeout = u"网络超时，运营商网络不佳";
+  // The usable base address ("" when offline); `setting` is what the setting holds.
+  static std::string ServerBaseAddress();
+  static std::string ServerBaseAddressOf(std::string_view setting);
+  // The base address + the path; "" when offline.
+  static std::string urlSendAction();
+  static std::string urlSendActionPriority();
+  // Posts the fields as a URL-encoded form (in order) and calls back with the body and the
+  // outcome's tip; the task ends after the callback. timeOut -1 means 5 s. A reply with an error
+  // (no answer, time-out, HTTP 400 or more) calls back with an empty body and logs
+  // "[ServerInteraction] ACTION failed: TIP". bearerToken, when set, goes as the Authorization
+  // header (never logged). No field value, header or body is logged.
+  engine::Task SendHttpPostRequestToPHP(std::string postUrl, PHPFields postDataDic,
+                                        PHPCallback CallBackWhenReturn, int timeOut,
+                                        std::string bearerToken = {});
+  // The transport on "/api/sendaction" (time-out -1) as a lasting tracked task, awaited.
+  engine::Task PHP_SendAction(PHPFields fields, PHPCallback callback, std::string bearerToken = {});
+  // The same on "/api/sendaction-priority" (verification code and login).
+  engine::Task PHP_SendAction_Priority(PHPFields fields, PHPCallback callback,
+                                       std::string bearerToken = {});
+  // The user-facing text of a request's error text (letter case ignored).
+  static std::u16string NetWordErrorReason(std::u16string_view error);
+
+  // ---- Account state and the user record (HZuvoAccount.cpp) -----------------------------------
+  static constexpr std::u16string_view _myBag_EnemyScore = u"myBag=";
+  static constexpr std::u16string_view _myClass = u"myClass=";
+  // A phone number is stored.
+  bool IsLogin();
+  // The parents' settings as one text:
+  // "myBag=【打怪积分=S，成语故事=I，】，myClass=【每节课学几个字=N， plan】".
+  std::u16string InfoFromUserAssemble();
+  void InfoFromUserParse(std::u16string_view infoFromUser);
+  // Merges an accepted reply's user record into the preferences. Values that an upload waiting
+  // in the outbox carries (current character, settings, skip and focus lists) stay the device's.
+  void DealMyDataOnRestartAndLogin(const PHPReturnInfo& returnInfo);
+  // Logout (only while logged in): the account's keys, its commit time and token reset; its
+  // waiting uploads are tried once more and then dropped.
+  void OffLine();
+  void ClearPrefsOnDestroyAccount();
+
+  // ---- Versions and review-time flags (HZuvoVersions.cpp) -------------------------------------
+  std::u16string GetLatestVersionOfZuvoByMyPlatform(const PHPReturnInfo& returnInfo);
+  std::u16string GetVersionForAndroidAndPc(const PHPReturnInfo& returnInfo);
+  // The app's version is one whole entry of the review list (entries split at commas, semicolons,
+  // bars and white space).
+  bool IsInReviewing();
+  bool IsInAppleReviewing();
+  bool IsInHuaWeiReviewing();
+  bool IsSpecialXXLDevice_zandor_20260428();
+  // Dotted numbers only ("2.4.0", "2026.12.26"): what a version comparison may act on.
+  static bool IsReadableVersion(std::u16string_view version);
+  // Asks the server whether this account may open the log console, and opens it when allowed.
+  engine::Task AskPHPCanOpenDebugNow();
+
+  // ---- Start-up and lifecycle hooks (HZuvoStartup.cpp) ----------------------------------------
+  static constexpr std::u16string_view kUpdateSkipListToClear =
+      u"咏鹅歌浮绿掌拨莲悯锄滴谁盘餐疑瑶镜端解落能斜晓眠觉闻啼赠乘欲踏桃潭深静霜望隐遇童药撑艇偷"
+      u"藏踪迹惜柔露蜻墙凌遥蓬稚莓鹳蓑翁敕穹莺醉鸢赋离翠满慈鹂鹭晞焜幽";
+  void DoWhenFirstInstall();
+  void DoWhenFirstEnter00Load();
+  void DoWhenIfHasNewReading();
+  void DoWhenFirstOpenAppThisDay();
+  bool IsFromNewUpdate();
+  void DoWhenFirstOpenAppAfterUpdate();
+  void DoWhenFirstOpenAppThisTime();
+  bool CheckOfflineDays();
+  void WhenForceOffLine(std::u16string_view equipName, std::u16string_view content);
+  std::u16string GetCurrentMonthDay();
+  void EnterNoTraceMode();
+  void DoWhenExitNoTraceMode();
+  // Landscape-left always, landscape-right only when turning over is allowed.
+  void SmartForbidRotate();
+  void AppQuit();
+
   // ---- Wiring ---------------------------------------------------------------------------------
   // Fills the preference layer's hooks that reach the facade and the state object (mirrors of
   // the current character, poem and error-prone characters, the custom queue, no-trace mode,
@@ -546,6 +1033,8 @@ class HZuvo {
   // Fills the seams that the content layer answers: the CurrentPoetry scope's owner (the current
   // level title) and the click's sound (the system sound table).
   static void InstallContentSeams();
+  // Fills the state object's quit dialog (a confirmation whose left button quits the app).
+  static void InstallDialogSeams();
 
  private:
   // The scoped cache's untyped steps (HZuvoCache.cpp).
@@ -564,14 +1053,30 @@ class HZuvo {
   std::u16string KeptText(std::u16string& kept, std::u16string_view path, bool trimBoth,
                           bool trimEnd);
 
+  // The opening story's steps (HZuvoOpeningStory.cpp).
+  struct OpeningStory;
+  static engine::Task OpeningStoryTask(std::shared_ptr<OpeningStory> story);
+  static void SkipOpeningStory(const std::shared_ptr<OpeningStory>& story);
+  static void CloseUpFromTemplate(const std::shared_ptr<OpeningStory>& story);
+  static void AbandonOpeningStory(const std::shared_ptr<OpeningStory>& story,
+                                  std::u16string_view why);
+  static void FinishOpeningStory(const std::shared_ptr<OpeningStory>& story);
+
   engine::TaskHandle StartTracked(engine::Task task, std::string bodyName,
-                                  const std::source_location& where);
+                                  const std::source_location& where, bool lasting = false);
+  // The shield's 2D collider (HZuvoShield.cpp): made with the shield, resized by the small one.
+  static void AddShieldCollider(engine::GameObject* shield, engine::Vec2 size);
+  static void SetShieldColliderSize(engine::GameObject* shield, engine::Vec2 size);
+  // A temporary effect's destruction after kTemporaryEffectSeconds.
+  static engine::GameObject* DestroyLater(engine::GameObject* effect);
   static void RaiseSceneLoadStart(std::u16string_view sceneName);
 
   engine::Ref<DashboardMono> dashboard_;
   // The error reporter found on "收集报错信息" (a component that implements IErrorMonitoring).
   engine::Ref<engine::Component> errorMonitoring_;
   bool opListInFlight_ = false;
+  bool offlineLogged_ = false;  // "no server set" once a run
+  std::u16string adoptedFromPHP_;
   std::u16string addedDuringSend_;  // cloud entries added while an upload is pending
 
   // Catalogue and character data, loaded on first use and kept for the run.
@@ -594,6 +1099,17 @@ class HZuvo {
   std::shared_ptr<DataWordBase> sODataWordBase;
   std::u16string _sentenceTxt;
   std::u16string _dynastyTxt;
+  // Lesson logic: the grade of the current character (-1: not computed), the grade the child
+  // last pointed at, the milestone characters once computed.
+  int _currentGrade = -1;
+  int _followingFinger = 0;
+  std::optional<std::u16string> _gradeMilestoneWords;
+  // Radicals, rhymes and the opening story.
+  std::u16string pianPang;
+  std::shared_ptr<DataLeveledReading> _myLeveledReadingDict;
+  engine::TaskHandle openingStoryCoroutine;
+  engine::Ref<engine::GameObject> openingStoryRoot_;
+  bool openingStoryActive_ = false;
   // Screen helpers: the ratio and the screen size it was computed for; each camera's authored
   // size (before its first scaling).
   float _ratio = 0;

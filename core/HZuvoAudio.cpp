@@ -269,10 +269,12 @@ engine::Task HZuvo::PlayCombiningClipsIE(engine::Ref<engine::AudioSource> source
     if (!s || HZuvoExtension::Zuvo_IsNull(s)) co_return;
     s->SetClip(clips[i]);
     s->Play();
-    co_await engine::Until([source] {
+    // Named, not a temporary in the co_await: g++ 12 destroys such a closure twice.
+    auto ended = [source] {
       engine::AudioSource* live = source.Get();
       return !live || HZuvoExtension::Zuvo_IsNull(live) || !live->IsPlaying();
-    });
+    };
+    co_await engine::Until(ended);
     if (!source.Get()) co_return;
     const double pause = i < std::size(kCombiningPauses) ? kCombiningPauses[i] : 0;
     if (pause > 0) co_await engine::Seconds(pause);

@@ -1,4 +1,5 @@
-// HZuvo's diagnostics hooks: the exception record, the error forwarder and the log switch.
+// HZuvo's diagnostics hooks: the exception record, the error forwarder, the log switch and the
+// on-screen log console of test devices.
 #include <string>
 
 #include "core/ExceptionText.h"
@@ -8,9 +9,14 @@
 #include "core/IErrorMonitoring.h"
 #include "core/LocalClock.h"
 #include "data/HPrefs.h"
+#include "diagnostics/PrintMyLogOnScreen.h"
 #include "engine/core/FunctionName.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Task.h"
 #include "engine/core/Utf.h"
+#include "engine/render/DeviceServices.h"
+#include "services/DashboardMono.h"
 
 namespace zuvo {
 
@@ -35,10 +41,13 @@ void HZuvo::RecordException(const std::exception_ptr& error, std::u16string_view
     if (!error) {
       line.assign(customMessage);
     } else {
-      auto [type, method] = TypeAndMethod(where.function_name());
+      // Inside a task the error's first frame is the task's launch point.
+      const engine::TaskState* task = engine::TaskScheduler::Current();
+      const std::source_location frame = task ? task->where : where;
+      auto [type, method] = TypeAndMethod(frame.function_name());
       line = u"[" + LocalClock::NowText(u"yyyy-MM-dd HH:mm:ss") + u"] [" + engine::ToUtf16(type) +
              u"::" + engine::ToUtf16(method) + u":" +
-             engine::ToUtf16(std::to_string(where.line())) + u"] " +
+             engine::ToUtf16(std::to_string(frame.line())) + u"] " +
              engine::ToUtf16(ExceptionText::TypeName(error)) + u": " +
              engine::ToUtf16(ExceptionText::Message(error));
       if (!customMessage.empty()) line += u" | " + std::u16string(customMessage);
@@ -88,6 +97,32 @@ void HZuvo::SendErrorToMonitor(std::u16string_view errorMessage, std::u16string_
 
 void HZuvo::ShowOrHideLog(bool isEnabled) {
   IDebug::Debug::isEnabled = isEnabled;
+}
+
+void HZuvo::PrintLogOnScreen() {
+  ShowOrHideLog(true);
+  engine::GameObject* state = Dashboard().gameObject();
+  if (!state->GetComponent<PrintMyLogOnScreen>()) state->AddComponent<PrintMyLogOnScreen>();
+  MyInvoke(
+      [] {
+        std::string os;
+        try {
+          os = engine::DeviceServices::Current().OperatingSystem();
+        } catch (...) {
+        }
+        IDebug::Debug::Log("开始查看日志了，当前操作系统是：" + os);
+      },
+      0.01f);
+}
+
+bool HZuvo::IsTestDevice() {
+  const std::string marker = engine::Settings::Current().Get("test_device_marker");
+  if (marker.empty()) return false;
+  try {
+    return engine::DeviceServices::Current().Model().find(marker) != std::string::npos;
+  } catch (...) {
+    return false;
+  }
 }
 
 std::u16string HZuvo::GetCurrentClassName(const std::function<void()>& action) {

@@ -55,6 +55,7 @@ class AudioSource;
 class Button;
 class Canvas;
 class Graphic;
+class ParticleSystem;
 class PositionConstraint;
 class RectTransform;
 class Renderer2D;
@@ -298,10 +299,10 @@ class HZuvoExtension {
   // Column valueIdx of the first row whose column 0 equals key; empty when none. Rows are any
   // indexable range of texts (vectors, arrays, C arrays of char16_t pointers).
   template <class Table>
-  requires requires(const Table& t) {
-    std::u16string_view(std::begin(t)[0][0]);
-    std::size(std::begin(t)[0]);
-  }
+    requires requires(const Table& t) {
+      std::u16string_view(std::begin(t)[0][0]);
+      std::size(std::begin(t)[0]);
+    }
   static std::u16string Zuvo_GetValueByKey(const Table& array2D, std::u16string_view key,
                                            int valueIdx = 1) {
     for (const auto& row : array2D) {
@@ -313,10 +314,10 @@ class HZuvoExtension {
   }
   // Value of the first pair whose key equals key; a default value (0 for numbers) when none.
   template <class Pairs, class Key>
-  requires requires(const Pairs& t) {
-    std::begin(t)->first;
-    std::begin(t)->second;
-  }
+    requires requires(const Pairs& t) {
+      std::begin(t)->first;
+      std::begin(t)->second;
+    }
   static auto Zuvo_GetValueByKey(const Pairs& array2D, const Key& key)
       -> std::remove_cvref_t<decltype(std::begin(array2D)->second)> {
     for (const auto& p : array2D) {
@@ -744,6 +745,14 @@ class HZuvoExtension {
   static engine::Tween Zuvo_FadeOut_Pause(engine::AudioSource* clip, float duration = 1);
   static engine::Tween Zuvo_FadeOut_Stop(engine::AudioSource* clip, float duration = 1);
 
+  // ---- Particle settings (the system's main module) -------------------------------------------
+
+  static void Zuvo_FXLoop(engine::ParticleSystem* particle);
+  // The start colour becomes that one constant colour.
+  static void Zuvo_WithStartColor(engine::ParticleSystem* particle, engine::Color color);
+  // Stops the system, sets its cycle's duration and plays it again.
+  static void Zuvo_ChangeDuration(engine::ParticleSystem* particle, float duration);
+
   // ---- Delayed calls and tasks on a component ------------------------------------------------
 
   // Runs call once after delay seconds of game time, never inside this call; on me, so it never
@@ -763,6 +772,57 @@ class HZuvoExtension {
                                                                 std::string_view callerFile,
                                                                 int callerLine,
                                                                 std::string_view callerMember);
+
+  // ---- Report senders (core/HZuvoExtensionSenders.cpp) ----------------------------------------
+  // Form posts to the maker's report relays, as tasks. Addresses and credentials are settings
+  // (engine::Settings: report_chat_id, report_bot_token, report_message_url, report_document_url,
+  // image_upload_url, push_relay_url, push_sender_label); an unset address sends nothing and
+  // logs one line. Every network bound counts unscaled seconds, so a paused game (time scale 0)
+  // still ends them. Texts and captions go out without configured secrets (Zuvo_WithoutSecrets);
+  // the Markdown and push texts also with phone numbers masked (PhoneMask::ForReport).
+  // Where a sender reports its outcome, success is a reply with a status below 400.
+
+  // The image relay's JSON reply.
+  struct UploadResult {
+    std::string url;
+  };
+
+  // Posts "chat_id", "text", "tg_summary" (when not blank), "tg_notify", "tg_doc" with the header
+  // "Telegram-Bot-Token" to serverURl or report_message_url; time-out 3 s. onDone gets success.
+  static engine::Task Zuvo_SendReportToTelegram_zandor_20260818(
+      engine::Component* me, std::string fullText, std::string summary, bool notifyInTelegram,
+      bool docExpected, std::string serverURl = {}, std::function<void(bool)> onDone = {});
+  // Sends each existing file of `attachments` once as a document (".json" names carry `json`),
+  // one after another, each given 3.5 s more to report back; then `callback`, then `onFinished`
+  // (true when one upload succeeded).
+  static engine::Task Zuvo_SendToTelegramFile(engine::Component* me, std::string json,
+                                              std::vector<std::string> attachments,
+                                              std::function<void()> callback = {},
+                                              std::string caption = {},
+                                              std::function<void(bool)> onFinished = {});
+  // One multipart upload ("chat_id", "caption" cut to 1000 characters, the file part "document")
+  // with the token header; request time-out 4 s, given up after 6 s. onDone gets success.
+  static engine::Task SendSingleFileToTelegramWithTimeout(
+      std::string fileBytes, std::string fileName, std::string mimeType, std::string chatId,
+      std::string botToken, std::string url, std::string caption, std::function<void(bool)> onDone);
+  // Stores a JPEG at image_upload_url + the escaped name ("file" part); time-out 2 s. onSuccess
+  // gets the stored picture's address, or "" on failure.
+  static engine::Task Zuvo_UploadImageToR2(engine::Component* me, std::string imageData,
+                                           std::string fileName,
+                                           std::function<void(std::string)> onSuccess = {});
+  // Checks the condition now and once a frame until it holds or timeoutSeconds of unscaled time
+  // have passed; logs "⏱ AwaitWithTimeout 超时未完成！" when it still does not hold.
+  static engine::Task Zuvo_AwaitWithTimeout(engine::Component* me, std::function<bool()> predicate,
+                                            float timeoutSeconds = 3.5f);
+  // A Markdown text ("chat_id", "parse_mode", "text"); time-out 3 s. Nothing calls it.
+  static engine::Task Zuvo_SendToTelegram(engine::Component* me, std::string message,
+                                          std::string serverURl = {});
+  // A push message ("body", "title" and "group" = push_sender_label) to push_relay_url;
+  // time-out 1 s. Nothing calls it.
+  static engine::Task Zuvo_SendToBark(engine::Component* me, std::string message);
+  // `text` with the value of every configured credential and relay address (6 characters or
+  // more) replaced by "***".
+  static std::string Zuvo_WithoutSecrets(std::string_view text);
 
   // ---- Other ---------------------------------------------------------------------------------
 

@@ -8,8 +8,8 @@
 
 #include "core/CharClass.h"
 #include "core/HZuvoExtension.h"
+#include "core/IDebug.h"
 #include "core/NumberText.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace zuvo {
@@ -26,7 +26,7 @@ int ClampToInt(double v) {
 }
 
 void LogRangeError() {
-  engine::Log::Error(u"[HZuvoExtension] 警告！结束值必须大于起始值");
+  IDebug::Debug::LogError(u"[HZuvoExtension] 警告！结束值必须大于起始值");
 }
 
 }  // namespace
@@ -171,7 +171,7 @@ Texts HZuvoExtension::Zuvo_RandomTake_MaybeNull(const Texts& list, std::u16strin
                                                 int quantity) {
   if (list.empty()) return {};
   if (quantity <= 0 || static_cast<size_t>(quantity) > list.size()) {
-    engine::Log::Info(u"[HZuvoExtension] 数量不对，直接返回");
+    IDebug::Debug::Log(u"[HZuvoExtension] 数量不对，直接返回");
     return {};
   }
   Texts copy(list);

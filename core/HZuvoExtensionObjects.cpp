@@ -7,7 +7,6 @@
 #include "core/IDebug.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/PositionConstraint.h"
 #include "engine/core/Prototype.h"
 #include "engine/render/Camera.h"
@@ -30,13 +29,14 @@ namespace {
 // none get a default answer instead of a crash.
 engine::Camera* MainCamera(const char* operation) {
   engine::Camera* cam = engine::Camera::Main();
-  if (!cam) engine::Log::Error(std::string("[HZuvoExtension] ") + operation + ": no main camera");
+  if (!cam)
+    IDebug::Debug::LogError(std::string("[HZuvoExtension] ") + operation + ": no main camera");
   return cam;
 }
 
 bool Missing(const GameObject* g, const char* operation) {
   if (!HZuvoExtension::Zuvo_IsNull(g)) return false;
-  engine::Log::Error(std::string("[HZuvoExtension] ") + operation + ": no object");
+  IDebug::Debug::LogError(std::string("[HZuvoExtension] ") + operation + ": no object");
   return true;
 }
 

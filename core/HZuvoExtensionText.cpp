@@ -5,7 +5,7 @@
 
 #include "core/CharClass.h"
 #include "core/HZuvoExtension.h"
-#include "engine/core/Log.h"
+#include "core/IDebug.h"
 
 namespace zuvo {
 
@@ -137,8 +137,8 @@ std::u16string HZuvoExtension::Zuvo_GetBetweenAB(std::u16string_view table,
 std::u16string HZuvoExtension::Zuvo_GetRightSide(std::u16string_view word,
                                                  std::u16string_view separator) {
   if (separator.empty()) {
-    engine::Log::Info(u"[HZuvoExtension] " + Zuvo_AddColor(u"！抓到一个Bug") + u"\n" +
-                      Zuvo_AddColor(u"分隔字为空，所以原样返回了"));
+    IDebug::Debug::Log(u"[HZuvoExtension] " + Zuvo_AddColor(u"！抓到一个Bug") + u"\n" +
+                       Zuvo_AddColor(u"分隔字为空，所以原样返回了"));
     return std::u16string(word);
   }
   size_t pos = word.find(separator);
@@ -199,7 +199,7 @@ std::pair<std::u16string, int> HZuvoExtension::Zuvo_GetLineByWord(
 
 Texts HZuvoExtension::Zuvo_CutIntoPieces(std::u16string_view str, int chunkSize) {
   if (chunkSize < 1) {
-    engine::Log::Warning("[HZuvoExtension] Zuvo_CutIntoPieces: chunk size below 1, no pieces");
+    IDebug::Debug::LogWarning("[HZuvoExtension] Zuvo_CutIntoPieces: chunk size below 1, no pieces");
     return {};
   }
   Texts pieces;

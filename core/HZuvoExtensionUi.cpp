@@ -8,13 +8,14 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
+#include "core/IDebug.h"
 #include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FunctionName.h"
-#include "engine/core/Log.h"
 #include "engine/render/DeviceServices.h"
 #include "engine/render/input/Input.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Graphic.h"
 #include "engine/render/ui/Toggle.h"
@@ -120,8 +121,8 @@ engine::TaskHandle StartTrackedOn(engine::Component* me, engine::Task routine,
   // Recorded first: a launch the engine then refuses still shows in the ring.
   int seq = Tracker::RecordLaunch_zandor_20260818(file, callerLine, member, routine, body);
   if (HZuvoExtension::Zuvo_IsNull(me)) {
-    engine::Log::Warning("[HZuvoExtension] Zuvo_StartCoroutine: no component to run " + body +
-                         " from " + file + ":" + std::to_string(callerLine));
+    IDebug::Debug::LogWarning("[HZuvoExtension] Zuvo_StartCoroutine: no component to run " + body +
+                              " from " + file + ":" + std::to_string(callerLine));
     return {};
   }
   engine::Task guarded =
@@ -137,7 +138,7 @@ engine::Tween FadeVolume(engine::AudioSource* source, float to, float duration) 
 
 bool NoSource(engine::AudioSource* source, const char* operation) {
   if (!HZuvoExtension::Zuvo_IsNull(source)) return false;
-  engine::Log::Error(std::string("[HZuvoExtension] ") + operation + ": no audio source");
+  IDebug::Debug::LogError(std::string("[HZuvoExtension] ") + operation + ": no audio source");
   return true;
 }
 
@@ -147,7 +148,7 @@ bool NoSource(engine::AudioSource* source, const char* operation) {
 
 int HZuvoExtension::Zuvo_AddListener(engine::Button* button, std::function<void()> call) {
   if (Zuvo_IsNull(button)) {
-    engine::Log::Error("[HZuvoExtension] Zuvo_AddListener: no button");
+    IDebug::Debug::LogError("[HZuvoExtension] Zuvo_AddListener: no button");
     return 0;
   }
   engine::Ref<engine::Button> ref(button);
@@ -158,7 +159,7 @@ int HZuvoExtension::Zuvo_AddListener(engine::Button* button, std::function<void(
 
 int HZuvoExtension::Zuvo_AddListener(engine::Toggle* toggle, std::function<void(bool)> call) {
   if (Zuvo_IsNull(toggle)) {
-    engine::Log::Error("[HZuvoExtension] Zuvo_AddListener: no toggle");
+    IDebug::Debug::LogError("[HZuvoExtension] Zuvo_AddListener: no toggle");
     return 0;
   }
   engine::Ref<engine::Toggle> ref(toggle);
@@ -231,7 +232,7 @@ void HZuvoExtension::Zuvo_WithHighlightedColor(engine::Toggle* toggle,
 GameObject* HZuvoExtension::Zuvo_AddEventTrigger(GameObject* obj, std::function<void()> action,
                                                  engine::EventTrigger::EventType triggerType) {
   if (Zuvo_IsNull(obj)) {
-    engine::Log::Error("[HZuvoExtension] Zuvo_AddEventTrigger: no object");
+    IDebug::Debug::LogError("[HZuvoExtension] Zuvo_AddEventTrigger: no object");
     return obj;
   }
   auto* trigger = Zuvo_TryGetComponent<engine::EventTrigger>(obj);
@@ -321,7 +322,7 @@ engine::Tween HZuvoExtension::Zuvo_FadeOut_Stop(engine::AudioSource* clip, float
 engine::TaskHandle HZuvoExtension::MyInvoke(engine::Component* me, std::function<void()> call,
                                             float delay, std::source_location where) {
   if (Zuvo_IsNull(me)) {
-    engine::Log::Warning("[HZuvoExtension] MyInvoke: no component to wait on");
+    IDebug::Debug::LogWarning("[HZuvoExtension] MyInvoke: no component to wait on");
     return {};
   }
   return me->StartCoroutine(_MyInvoke_Imp(std::move(call), delay), "HZuvoExtension.MyInvoke",
@@ -361,6 +362,23 @@ bool HZuvoExtension::Zuvo_DeviceIsVivo() {
   } catch (...) {
     return false;
   }
+}
+
+// ---- particle settings ----
+
+void HZuvoExtension::Zuvo_FXLoop(engine::ParticleSystem* particle) {
+  if (particle) particle->main.loop = true;
+}
+
+void HZuvoExtension::Zuvo_WithStartColor(engine::ParticleSystem* particle, engine::Color color) {
+  if (particle) particle->main.startColor = engine::MinMaxColor::Constant(color);
+}
+
+void HZuvoExtension::Zuvo_ChangeDuration(engine::ParticleSystem* particle, float duration) {
+  if (!particle) return;
+  particle->Stop();
+  particle->main.duration = duration;
+  particle->Play();
 }
 
 }  // namespace zuvo

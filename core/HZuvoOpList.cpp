@@ -53,6 +53,16 @@ void HZuvo::AddOpListIntoCloud(std::u16string_view str) {
   }
 }
 
+void HZuvo::SendOpListIfDue() {
+  if (opListInFlight_) return;
+  const std::u16string list = HPrefs::Me().OpListForCloud();
+  if (HZuvoExtension::Zuvo_IsNull(list) || !CanSendOpList(list)) return;
+  if (seams.SendOpListToPHP && seams.SendOpListToPHP(list)) {
+    opListInFlight_ = true;
+    addedDuringSend_.clear();
+  }
+}
+
 bool HZuvo::CanSendOpList(std::u16string_view opList) {
   if (static_cast<int64_t>(opList.size()) >= HPrefs::Me().OpListMaxLength()) return true;
   std::u16string triggers = AllConst::SEND_NOW_IF_CONTAINS;

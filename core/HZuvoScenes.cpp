@@ -1,12 +1,19 @@
-// HZuvo's scene changes, the least that the spine needs: the operation-log entry, the load-start
-// event, the common clean-up, the engine load and the sweeps. The navigation family (entry points,
-// asynchronous and additive loads, the back-key component) builds on these.
+// HZuvo's scene navigation: the one road between screens (the operation-log entry, the load-start
+// event, the common clean-up, the engine load and the sweeps), its asynchronous and additive
+// forms, the screens' entry points, the predicates of which screen is showing, the playing link,
+// the way back from the parents' area and the parents' gate on the home pages' mode switch.
 #include <vector>
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
+#include "core/IDebug.h"
+#include "data/EnumGeneral.h"
+#include "data/HPrefs.h"
+#include "data/MyLastingFlags.h"
 #include "diagnostics/ZuvoFlowProbe_zandor_20260818.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Utf.h"
 #include "engine/tween/TweenManager.h"
@@ -51,29 +58,67 @@ void HZuvo::RaiseSceneLoadStart(std::u16string_view sceneName) {
   std::erase_if(l.list, [](const auto& p) { return !p.second; });
 }
 
+bool HZuvo::IsKnownScene(std::u16string_view sceneName) const {
+  if (engine::Engine::Current().Scenes().IsRegistered(sceneName)) return true;
+  // Asked first: the clean-up would otherwise leave currentScene naming a scene that never came.
+  engine::Log::Error("[HZuvo] no scene named \"" + engine::ToUtf8(sceneName) +
+                     "\": nothing is loaded and the screen stays");
+  return false;
+}
+
 void HZuvo::MyLoadScene(std::u16string_view sceneName) {
-  AddOpList(u"LoadScene: " + std::u16string(sceneName));
+  if (!IsKnownScene(sceneName)) return;
+  const std::u16string entry = u"LoadScene: " + std::u16string(sceneName);
+  AddOpList(entry);
+  IDebug::Debug::Log(u"[HZuvo] " + entry);
   RaiseSceneLoadStart(sceneName);
   DoWhenLoadNewScene(sceneName);
   engine::Engine& e = engine::Engine::Current();
-  // Takes effect at the end of this frame; an unknown name is logged by the engine and the old
-  // scene stays (currentScene already holds the name).
-  e.Scenes().LoadScene(sceneName);
+  e.Scenes().LoadScene(sceneName);  // takes effect at the end of this frame
   BeginMyGCCollectForBundle();
   e.Assets().UnloadUnused();
 }
 
-void HZuvo::LoadScene_PinYinHome_zandor_20260529() {
-  const std::u16string active = engine::Engine::Current().Scenes().ActiveSceneName();
-  engine::Preferences::App().SetString(engine::ToUtf8(PINYIN_RETURN_SCENE_KEY),
-                                       engine::ToUtf8(active));
-  MyLoadScene(PINYIN_HOME_SCENE);
+engine::AsyncOperationPtr HZuvo::MyLoadSceneAsync(std::u16string_view sceneName) {
+  if (!IsKnownScene(sceneName)) {
+    auto failed = std::make_shared<engine::AsyncOperation>();
+    failed->Fail("no scene named " + engine::ToUtf8(sceneName));
+    return failed;
+  }
+  const std::u16string entry = u"LoadSceneAsync: " + std::u16string(sceneName);
+  AddOpList(entry);
+  IDebug::Debug::Log(u"[HZuvo] " + entry);
+  RaiseSceneLoadStart(sceneName);
+  DoWhenLoadNewScene(sceneName);
+  engine::Engine& e = engine::Engine::Current();
+  engine::AsyncOperationPtr op = e.Scenes().LoadSceneAsync(sceneName);
+  BeginMyGCCollectForBundle();
+  e.Assets().UnloadUnused();
+  return op;
+}
+
+void HZuvo::MyLoadSceneAddictive(std::u16string_view sceneName) {
+  if (!IsKnownScene(sceneName)) return;
+  const std::u16string entry = u"LoadSceneAddictive: " + std::u16string(sceneName);
+  AddOpList(entry);
+  IDebug::Debug::Log(u"[HZuvo] " + entry);
+  RaiseSceneLoadStart(sceneName);
+  engine::Engine::Current().Scenes().LoadScene(sceneName, engine::LoadSceneMode::Additive);
+}
+
+void HZuvo::ClearDataForAllFlowLines() {
+  DeletePooledComponent();
+  DestroyFromDict(kTouchCatcherName);
+}
+
+void HZuvo::UnloadLastSceneAssets() {
+  BeginMyGCCollectForBundle();
+  engine::Engine::Current().Assets().UnloadUnused();
 }
 
 void HZuvo::DoWhenLoadNewScene(std::u16string_view sceneName) {
   engine::TweenManager::Current().KillAll();
-  DeletePooledComponent();
-  DestroyFromDict(kTouchCatcherName);
+  ClearDataForAllFlowLines();
   if (seams.StopNarration) seams.StopNarration();
   DashboardMono& dashboard = Dashboard();
   dashboard.previousScene = dashboard.currentScene();
@@ -93,6 +138,210 @@ void HZuvo::SetPlayingLink(std::u16string_view link) {
 
 std::u16string HZuvo::GetPlayingLinkName() {
   return Dashboard().currentPlayingLink;
+}
+
+// ---- entry points ----
+
+namespace {
+constexpr std::u16string_view kHome = u"01首页面";
+constexpr std::u16string_view kClassicalHome = u"01-首页面-古典模式";
+constexpr std::u16string_view kParents = u"02家长界面";
+constexpr std::u16string_view kPlayground = u"02游乐场";
+constexpr std::u16string_view kPoetryMenu = u"02二级菜单之诗";
+constexpr std::u16string_view kStudy = u"03识字模块";
+constexpr std::u16string_view kCourseLesson = u"01Lesson";
+
+// Runs `action` once the load has finished; a failed load runs nothing.
+void AfterLoad(const engine::AsyncOperationPtr& op, std::function<void()> action) {
+  if (!op || !action) return;
+  op->OnCompleted([action = std::move(action)](engine::AsyncOperation& done) {
+    if (done.Error().empty()) action();
+  });
+}
+
+bool IsCourseScene(std::u16string_view name) {
+  return name == HZuvo::PINYIN_HOME_SCENE || name == kCourseLesson;
+}
+}  // namespace
+
+void HZuvo::LoadScene_00Load() {
+  MyLoadScene(u"00Load");
+}
+
+engine::AsyncOperationPtr HZuvo::LoadSceneAsnyc_StartingPage_01() {
+  return MyLoadSceneAsync(HPrefs::Me().IsClassicalMode() ? kClassicalHome : kHome);
+}
+
+void HZuvo::LoadScene_StartingPage_01() {
+  if (engine::AsyncOperationPtr op = LoadSceneAsnyc_StartingPage_01())
+    op->SetAllowSceneActivation(true);
+}
+
+void HZuvo::LoadScene_StartingPage_01_Classical() {
+  if (engine::AsyncOperationPtr op = MyLoadSceneAsync(kClassicalHome))
+    op->SetAllowSceneActivation(true);
+}
+
+void HZuvo::LoadScene_PinYinHome_zandor_20260529() {
+  if (!IsKnownScene(PINYIN_HOME_SCENE)) return;
+  const std::u16string active = engine::Engine::Current().Scenes().ActiveSceneName();
+  // A course scene as the way back would bring the learner back into the course.
+  if (!IsCourseScene(active))
+    engine::Preferences::App().SetString(engine::ToUtf8(PINYIN_RETURN_SCENE_KEY),
+                                         engine::ToUtf8(active));
+  MyLoadScene(PINYIN_HOME_SCENE);
+}
+
+void HZuvo::LoadScene_ShowingWords_02(std::function<void()> doAfterLoading) {
+  AfterLoad(MyLoadSceneAsync(u"02二级菜单之字"), std::move(doAfterLoading));
+}
+
+void HZuvo::LoadScene_ShowingPoetry_02(std::function<void()> doAfterLoading) {
+  AfterLoad(MyLoadSceneAsync(kPoetryMenu), std::move(doAfterLoading));
+}
+
+void HZuvo::LoadScene_Playground_02() {
+  MyLoadScene(kPlayground);
+}
+
+void HZuvo::LoadScene_Features(std::function<void()> doAfterLoading) {
+  AfterLoad(MyLoadSceneAsync(u"02特色功能"), std::move(doAfterLoading));
+}
+
+void HZuvo::LoadScene_ParentsInterface_02() {
+  MyLoadScene(kParents);
+}
+
+void HZuvo::LoadScene_Trasition_ChinaMap_03() {
+  MyLoadSceneAddictive(u"03进度条");
+}
+
+void HZuvo::LoadScene_GameIdiom_03() {
+  MyLoadSceneAsync(u"03成语场景");
+}
+
+void HZuvo::LoadScene_GameXiaoFuXi_03(std::function<void()> doAfterLoading) {
+  AfterLoad(MyLoadSceneAsync(u"03小狗场景"), std::move(doAfterLoading));
+}
+
+void HZuvo::LoadScene_XXLReview_03(std::function<void()> doAfterLoading) {
+  AfterLoad(MyLoadSceneAsync(u"03消消乐批量查看"), std::move(doAfterLoading));
+}
+
+void HZuvo::LoadScene_GameCat_03(std::function<void()> doAfterLoading) {
+  AfterLoad(MyLoadSceneAsync(u"03小猫场景"), std::move(doAfterLoading));
+}
+
+void HZuvo::LoadScene_StudyWord_03(std::function<void()> doAfterLoading) {
+  AfterLoad(MyLoadSceneAsync(kStudy), std::move(doAfterLoading));
+}
+
+void HZuvo::LoadScene_TestWriting_04() {
+  MyLoadSceneAsync(u"Z-笔画测试");
+}
+
+// ---- which screen ----
+
+bool HZuvo::IsInStudyScene() {
+  return Dashboard().currentScene() == kStudy;
+}
+
+bool HZuvo::IsInReviewScene() {
+  const std::u16string s = Dashboard().currentScene();
+  return s == u"03成语场景" || s == u"03小猫场景" || s == u"03小狗场景";
+}
+
+bool HZuvo::IsInStartScene() {
+  const std::u16string s = Dashboard().currentScene();
+  return s == kHome || s == kClassicalHome;
+}
+
+bool HZuvo::IsInPlaygroundScene() {
+  return Dashboard().currentScene() == kPlayground;
+}
+
+bool HZuvo::IsInFeatureScene() {
+  return Dashboard().currentScene() == u"02特色功能";
+}
+
+bool HZuvo::IsInParentInterfaceScene() {
+  return Dashboard().currentScene() == kParents;
+}
+
+bool HZuvo::IsInPoetryContentScene() {
+  return Dashboard().currentScene() == kPoetryMenu;
+}
+
+bool HZuvo::IsInXXLReviewScene() {
+  return Dashboard().currentScene() == u"03消消乐批量查看";
+}
+
+bool HZuvo::IsInEditorTestScene() {
+  return Dashboard().currentScene().find(u"测试场景") != std::u16string::npos;
+}
+
+bool HZuvo::IsFromParentsScene() {
+  return Dashboard().previousScene == kParents;
+}
+
+// ---- links, tabs, the parents' area and the mode switch ----
+
+std::u16string HZuvo::GetRunningLinkForAutoViewing() {
+  return Dashboard().runningLink;
+}
+
+void HZuvo::SetOpeningTabInParentInterface(std::u16string_view tabName) {
+  Dashboard().toOpenWhichTabAtParentInterface.assign(tabName);
+}
+
+void HZuvo::LeaveSceneParents() {
+  DashboardMono& dashboard = Dashboard();
+  const std::u16string scene = dashboard.lastLearningScene;
+  const EnumGeneral link = dashboard.lastLearningLink;
+  auto resetTarget = [&dashboard] {
+    dashboard.lastLearningScene.clear();
+    dashboard.lastLearningLink = EnumGeneral::NPC_OnClick;
+  };
+  if (scene == kParents) {
+    IDebug::Debug::Log(u"兜底操作");
+    LoadScene_StartingPage_01();
+  } else if (scene == kPlayground) {
+    SetPlayingLink(HPrefs::Me().ChoosedCardInFoldingMenu());
+    MyLoadScene(kPlayground);
+  } else if (scene == kCourseLesson || scene == kPoetryMenu) {
+    MyLoadScene(scene);
+  } else if (link == EnumGeneral::DailyReview) {
+    resetTarget();
+    GoToStudyNow();
+    return;
+  } else if (link == EnumGeneral::NPC_OnClick) {
+    LoadScene_StartingPage_01();
+  } else if (scene == kStudy) {
+    dashboard.startingLinkInStudyScene = link;
+    SetFlagIntoDict(MyLastingFlags::IsLinkValid, true);
+    MyLoadScene(scene);
+  } else {
+    MyLoadScene(scene);
+  }
+  resetTarget();
+}
+
+void HZuvo::CheckModeSwitchAndDo(std::function<void()> doSwitch) {
+  PlayClick(true);
+  DashboardMono& dashboard = Dashboard();
+  ++dashboard.modeSwitchClickCount;
+  if (dashboard.modeSwitchClickCount > 2) {
+    DialogueBoxOnParentControl* gate = CreateBox_ParentControl(
+        u"事不过三：切换首页模式第\u00A03\u00A0次，需要家长确认", true, 1, true,
+        DialogueBoxOnParentControl::questionType::OneDigitmultiplyOperation);
+    if (gate)
+      gate->OnRight([doSwitch = std::move(doSwitch)] {
+        HZuvo::Me().Dashboard().modeSwitchClickCount = 0;
+        if (doSwitch) doSwitch();
+      });
+    return;
+  }
+  if (doSwitch) doSwitch();
 }
 
 }  // namespace zuvo

@@ -92,4 +92,8 @@ std::optional<EnumGeneral> EnumGeneralFromName(std::u16string_view name) {
   return std::nullopt;
 }
 
+std::u16string TextForm(EnumGeneral value) {
+  return std::u16string(EnumGeneralName(value));
+}
+
 }  // namespace zuvo

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zuvo {
@@ -86,6 +87,8 @@ inline constexpr size_t kEnumGeneralCount = 68;
 
 // The value's name exactly as declared; the empty text for a value outside the enumeration.
 std::u16string_view EnumGeneralName(EnumGeneral value);
+// The text form of a value in rich text and logs (Zuvo_AddColor, Zuvo_SpecialForBox): its name.
+std::u16string TextForm(EnumGeneral value);
 // The value whose name equals `name` exactly (ordinal, case-sensitive); empty otherwise.
 std::optional<EnumGeneral> EnumGeneralFromName(std::u16string_view name);
 

@@ -27,6 +27,7 @@ constexpr std::u16string_view kShowMonster = u"路面上会有怪物_bool";
 constexpr std::u16string_view kShowGuInPoetryContent02 = u"二级菜单显示字";
 constexpr std::u16string_view kStudyResumeCheckpoint = u"识字断点";
 constexpr std::u16string_view kLessonListRepaired = u"云端记录被卷了";
+constexpr std::u16string_view kReportsShowPhoneNumber = u"报告显示手机号";
 
 constexpr std::array<std::u16string_view, 14> kLogoutResetKeys = {
     u"手机号",
@@ -103,6 +104,10 @@ const char* FlushPointName(HPrefs::FlushPoint point) {
       return "pinyin course clear";
     case HPrefs::FlushPoint::MemoryWatcher:
       return "memory watcher";
+    case HPrefs::FlushPoint::ConsentAccepted:
+      return "consent accepted";
+    case HPrefs::FlushPoint::ServerOutbox:
+      return "server outbox";
   }
   return "unknown";
 }
@@ -233,6 +238,8 @@ std::tm HPrefs::Now() const {
       return hooks.LocalNow();
     } catch (const std::exception& e) {
       engine::Log::Warning(std::string("[HPrefs] LocalNow failed: ") + e.what());
+    } catch (...) {
+      engine::Log::Warning("[HPrefs] LocalNow failed: unknown exception");
     }
   }
   std::time_t now = std::time(nullptr);
@@ -568,6 +575,19 @@ ZUVO_TEXT_PROPERTY(ReadingAudioTypeInReadingPage, u"读系列的点读音频类�
 ZUVO_TEXT_PROPERTY(ReadingAudioTypeInOracleCardsPage, u"甲骨文的点读音频类型")
 ZUVO_TEXT_PROPERTY(DailyReviewLevelName, u"每日复习的关卡名")
 ZUVO_TEXT_PROPERTY(UserPhoneNumber, u"手机号")
+ZUVO_TEXT_PROPERTY(LoginToken, u"登录令牌")
+ZUVO_TEXT_PROPERTY(ServerOutboxText, u"待重发的上传")
+
+bool HPrefs::ReportsShowPhoneNumber() const {
+  std::optional<std::u16string> agreed = Stored(kReportsShowPhoneNumber);
+  if (!agreed || agreed->empty()) return false;
+  return *agreed == UserPhoneNumber();
+}
+
+void HPrefs::SetReportsShowPhoneNumber(bool agreed) {
+  WritePrefs(kReportsShowPhoneNumber, agreed ? UserPhoneNumber() : std::u16string());
+}
+
 ZUVO_TEXT_PROPERTY(PreviousPhoneNumber, u"上一次登录过的手机号")
 ZUVO_TEXT_PROPERTY(LoginTimes, u"登录次数")
 ZUVO_TEXT_PROPERTY(Nickname, u"昵称")

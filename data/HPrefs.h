@@ -46,6 +46,8 @@ class HPrefs {
     PinYinCourseSave,   // the pinyin course saved its document
     PinYinCourseClear,  // the pinyin course cleared its document
     MemoryWatcher,      // start-up, pause, quit, low memory and after every scene load
+    ConsentAccepted,    // the consent was accepted: a kill in the booklet must not ask again
+    ServerOutbox,       // the uploads waiting to be sent again changed
   };
 
   // The work that some properties start further up (facade, state object, server, diagnostics).
@@ -263,6 +265,12 @@ class HPrefs {
   void SetDailyReviewLevelName(std::u16string_view value);
   std::u16string UserPhoneNumber() const;
   void SetUserPhoneNumber(std::u16string_view value);
+  // "报告显示手机号": the phone number whose parent agreed, in the parents' area (no setting
+  // sets it), that error reports name it in clear; off ("") by default. It holds only while
+  // that number is the stored one, so another account's login starts off again. Off: reports,
+  // documents and file names carry the number masked (PhoneMask) and take no screenshot.
+  bool ReportsShowPhoneNumber() const;
+  void SetReportsShowPhoneNumber(bool agreed);
   std::u16string PreviousPhoneNumber() const;
   void SetPreviousPhoneNumber(std::u16string_view value);
   std::u16string LoginTimes() const;
@@ -285,6 +293,13 @@ class HPrefs {
   void SetSayWhenContactUs(std::u16string_view value);
   std::u16string sayHowUserComment() const;
   void SetsayHowUserComment(std::u16string_view value);
+  // "登录令牌": the login token of the stored account, sent as a bearer header with its requests.
+  // A secret: never logged, reported or shown; logout resets it.
+  std::u16string LoginToken() const;
+  void SetLoginToken(std::u16string_view value);
+  // "待重发的上传": the server uploads waiting to be sent again (ServerOutbox's JSON text).
+  std::u16string ServerOutboxText() const;
+  void SetServerOutboxText(std::u16string_view value);
   // Device models for which the writing match is relaxed (substring test).
   std::u16string IsSpecialXXLDevices() const;
   void SetIsSpecialXXLDevices(std::u16string_view value);

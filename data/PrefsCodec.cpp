@@ -191,7 +191,10 @@ std::u16string PrefsCodec::SerializeGradePages(const std::map<int, int>& pages) 
 }
 
 std::u16string PrefsCodec::FormatDate(const std::tm& time, DateFormat format) {
-  std::u16string year = FormatInt(time.tm_year + 1900);
+  // Four digits, so every date written reads back (a compact 452-06-14 is "04520614").
+  const int y = time.tm_year + 1900;
+  std::u16string year = FormatInt(y);
+  if (y >= 0 && y < 1000) year.insert(0, 4 - year.size(), u'0');
   std::u16string month = TwoDigits(time.tm_mon + 1);
   std::u16string day = TwoDigits(time.tm_mday);
   switch (format) {

@@ -12,6 +12,21 @@ double RealTime() {
   return engine::Engine::HasCurrent() ? engine::Engine::Current().Time().UnscaledTimeSeconds() : 0;
 }
 
+// `name` as a whole word of `trace`: "Task#1" is not found in "(Task#12)".
+bool ContainsName(std::string_view trace, std::string_view name) {
+  auto word = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '#';
+  };
+  for (size_t at = trace.find(name); at != std::string_view::npos; at = trace.find(name, at + 1)) {
+    const size_t end = at + name.size();
+    const bool clearBefore = at == 0 || !word(trace[at - 1]);
+    const bool clearAfter = end >= trace.size() || !word(trace[end]);
+    if (clearBefore && clearAfter) return true;
+  }
+  return false;
+}
+
 std::string Fixed1(double value) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.1f", value);
@@ -117,7 +132,7 @@ ZuvoCoroutineTracker_zandor_20260818::GetFreshFailureContext_zandor_20260818(
   double age = RealTime() - s.failureTime;
   if (age > FAILURE_FRESH_SEC_20260818 || blank(s.failureBody) || blank(reportedTrace))
     return std::nullopt;
-  if (reportedTrace.find(s.failureBody) == std::string_view::npos) return std::nullopt;
+  if (!ContainsName(reportedTrace, s.failureBody)) return std::nullopt;
   return s.failureContext + "（" + Fixed1(age) + "s 前）";
 }
 

@@ -59,7 +59,8 @@ class ZuvoCoroutineTracker_zandor_20260818 {
   // "(无记录)" when the ring is empty.
   static std::string DumpRecentLaunches_zandor_20260818(int maximum);
   // The last failure's context with its age ("…（3.0s 前）") when it is at most 30 s old and
-  // `reportedTrace` contains its body; none otherwise.
+  // `reportedTrace` names its body as a whole word (the task frame "… (Task#12) (…)" names
+  // Task#12, never Task#1); none otherwise.
   static std::optional<std::string> GetFreshFailureContext_zandor_20260818(
       std::string_view reportedTrace);
 

@@ -101,7 +101,7 @@ void BaseLessonCard::ChangeState(CardState newState) {
     OnCardStateChanged.Raise(Name(cardType) + u": " + Name(old) + u" → " + Name(newState));
 }
 
-void BaseLessonCard::CompleteCard(bool success, std::shared_ptr<const CardCompletionData> data) {
+void BaseLessonCard::CompleteCard(bool success, std::shared_ptr<const CardResult> data) {
   if (currentState != CardState::Running) {
     LogWarning(u"卡片未在运行，无法完成: " + Name(currentState));
     return;

@@ -82,7 +82,7 @@ class BaseLessonCard : public engine::Component, public ILessonCard {
   virtual void SetCardSpecificButtonState(LessonUIView& frame);
 
   void ChangeState(CardState newState);
-  void CompleteCard(bool success, std::shared_ptr<const CardCompletionData> data);
+  void CompleteCard(bool success, std::shared_ptr<const CardResult> data);
   // The default Continue callback: completes with success and no data, if the card still lives.
   std::function<void()> ContinueCallback();
   // A record with success, timeSpent since the start, for CompleteCard's data.

@@ -1,7 +1,10 @@
 #include "pinyin/CourseContentCheck.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Prototype.h"
 #include "engine/core/Utf.h"
 #include "pinyin/CourseJsonReader.h"
 #include "pinyin/CourseSyllabus.h"
@@ -10,6 +13,8 @@
 #include "pinyin/PinyinSyllables.h"
 #include "pinyin/Resource.h"
 #include "pinyin/TextUtil.h"
+#include "pinyin/cards/ListenChooseCard.h"
+#include "pinyin/cards/ListenMatchCard.h"
 
 namespace zuvo::pinyin {
 
@@ -74,6 +79,53 @@ void CheckContentItems(const std::string& file, const LessonContent& content,
   check(content.reviewContent, "reviewContent");
 }
 
+size_t DistinctTexts(const std::vector<std::u16string>& texts, std::u16string_view besides = {}) {
+  std::vector<std::u16string> seen;
+  for (const auto& t : texts)
+    if (!t.empty() && t != besides && std::find(seen.begin(), seen.end(), t) == seen.end())
+      seen.push_back(t);
+  return seen.size();
+}
+
+// Cards that would load and then never be answerable: a fixed choice with no wrong option, fewer
+// than three fixed listen-and-match items, pairs with no lesson item to pair.
+void CheckPlayable(Resource& resource, const std::string& file, const LessonFlow& flow,
+                   ValidationResult& result) {
+  std::vector<std::pair<std::string, const CardDef*>> defs;
+  for (size_t i = 0; i < flow.cards.size(); ++i)
+    defs.emplace_back("cards[" + std::to_string(i) + "]", flow.cards[i].get());
+  for (size_t i = 0; i < flow.triggers.size(); ++i)
+    if (flow.triggers[i])
+      defs.emplace_back("triggers[" + std::to_string(i) + "].targetCard",
+                        flow.triggers[i]->targetCard.get());
+  const size_t items = flow.lessonContent ? flow.lessonContent->GetPrimaryContent().size() : 0;
+  for (size_t i = 0; i < defs.size(); ++i) {
+    const auto& [where, def] = defs[i];
+    if (!def || (def->type != CardType::Question && def->type != CardType::FinalReview)) continue;
+    const int index = i < flow.cards.size() ? static_cast<int>(i) : -1;
+    const QuestionType type =
+        def->type == CardType::FinalReview ? QuestionType::ListenChoose : def->questionType;
+    if (type == QuestionType::MatchPairs && def->autoGenerateFromContent && items == 0)
+      result.AddError(At(file, where + ": match pairs with no lesson item to pair"), index);
+    const QuestionTypeDefinition* bankType =
+        flow.questionBank ? flow.questionBank->GetQuestionTypeDefinition(type) : nullptr;
+    if (!bankType || bankType->questionPrefab.empty()) continue;
+    auto tpl = resource.Load<engine::Template>(bankType->questionPrefab);
+    const engine::GameObject* root = tpl ? tpl->Root() : nullptr;
+    if (!root) continue;
+    const std::string prefab = engine::ToUtf8(bankType->questionPrefab);
+    if (const auto* c = root->GetComponent<ListenChooseCard>();
+        c && c->useFixedQuestion && DistinctTexts(c->distractors, c->correctAnswer) == 0)
+      result.AddError(
+          At(file, where + ": " + prefab + " asks a fixed question with no wrong option"), index);
+    if (const auto* c = root->GetComponent<ListenMatchCard>();
+        c && c->useFixedQuestions && DistinctTexts(c->fixedQuestions) < 3)
+      result.AddError(
+          At(file, where + ": " + prefab + " has fewer than three fixed listen-and-match items"),
+          index);
+  }
+}
+
 }  // namespace
 
 ValidationResult CourseContentCheck::CheckLessonFlow(Resource& resource, std::u16string_view path) {
@@ -117,6 +169,7 @@ ValidationResult CourseContentCheck::CheckLessonFlow(Resource& resource, std::u1
     }
     CheckContentItems(file, *flow.lessonContent, result);
   }
+  CheckPlayable(resource, file, flow, result);
   if (flow.questionBank) {
     for (const auto& m : flow.questionBank->Validate().errors) {
       result.AddError(engine::ToUtf16(file + ": questionBank: ") + m.message);

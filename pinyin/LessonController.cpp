@@ -23,6 +23,9 @@
 #include "pinyin/Resource.h"
 #include "pinyin/SceneQuery.h"
 #include "pinyin/ZuvoPinYinHostBridge_zandor_20260608.h"
+#include "pinyin/cards/FinalReviewCard.h"
+#include "pinyin/cards/ListenChooseCard.h"
+#include "pinyin/cards/SoundSlashReviewSwitch_zandor_20260611.h"
 
 namespace zuvo::pinyin {
 
@@ -350,7 +353,12 @@ bool LessonController::InstantiateCard(const ResolvedCard& resolved) {
   }
   object->SetActive(true);
   currentCardObject = object;
+  // The sound-slash review may take the object first; the final review goes in where it did not.
   if (seams.SwapCard) seams.SwapCard(*object, def, lessonFlow.get(), *this);
+  if (SoundSlashReviewSwitch_zandor_20260611::ShouldUseForCard_zandor_20260611(lessonFlow.get(),
+                                                                               &def))
+    SwapInSoundSlashReview(*object, def);
+  if (def.type == CardType::FinalReview) FinalReviewCard::SwapInto(*object);
   engine::Component* card = nullptr;
   for (const auto& c : object->Components()) {
     if (!c->IsDestroyPending() && dynamic_cast<ILessonCard*>(c.get())) {
@@ -367,6 +375,25 @@ bool LessonController::InstantiateCard(const ResolvedCard& resolved) {
   }
   currentCardComponent = card;
   return true;
+}
+
+void LessonController::SwapInSoundSlashReview(engine::GameObject& object, const CardDef& def) {
+  if (!seams.AddSoundSlashReview) {
+    engine::Log::Warning(std::u16string(kTag) + u"听音斩复习卡不可用，" + CardName(def.type) +
+                         u" 按原卡片运行");
+    return;
+  }
+  std::vector<engine::Component*> replaced;
+  for (const auto& c : object.Components()) {
+    if (c->IsDestroyPending()) continue;
+    if (dynamic_cast<ListenChooseCard*>(c.get()) || dynamic_cast<FinalReviewCard*>(c.get()))
+      replaced.push_back(c.get());
+  }
+  for (engine::Component* c : replaced) engine::DestroyImmediate(c);
+  seams.AddSoundSlashReview(object, *this);
+  ZuvoPinYinHostBridge_zandor_20260608::AddOpList_zandor_20260608(
+      u"拼音课启用听音斩复习: lesson=" + (lessonFlow ? lessonFlow->lessonId : std::u16string()) +
+      u", card=" + CardName(def.type));
 }
 
 void LessonController::OnCurrentCardCompleted(bool success, const CardCompletionData& data) {

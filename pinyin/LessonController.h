@@ -11,8 +11,11 @@
 // and starts it. Instance is a Ref: once the scene is gone it reads as none. Card callbacks and
 // the popup's delayed return hold the controller by Ref.
 //
-// Card swaps (the final review and sound-slash review put in place of a template's card) are
-// `seams.SwapCard`; without it every card keeps its template's. Main thread only.
+// Card swaps: for a created card object, `seams.SwapCard` runs first; then, where
+// SoundSlashReviewSwitch_zandor_20260611 chooses the card (lesson 13's pinyin flow, lesson 21's
+// final review), the template's card is removed and `seams.AddSoundSlashReview` adds the
+// review; then a FinalReview definition gets FinalReviewCard in place of the listen-and-choose
+// template's card, unless another card already stands there. Main thread only.
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +50,11 @@ class LessonController : public engine::Component {
     std::function<void(engine::GameObject& cardObject, const CardDef& def, const LessonFlow* flow,
                        LessonController& controller)>
         SwapCard;
+    // Adds the sound-slash review card to a created card object the review switch chose (the
+    // template's listen-choose or final-review card is already removed). Filled by the review
+    // card once it exists; while empty, the chosen card keeps its usual card, with a log line.
+    std::function<void(engine::GameObject& cardObject, LessonController& controller)>
+        AddSoundSlashReview;
   };
   static Seams seams;
 
@@ -113,6 +121,7 @@ class LessonController : public engine::Component {
   void UpdateProgressBar();
   void RestartCurrentCardDev();
   bool InstantiateCard(const ResolvedCard& resolved);
+  void SwapInSoundSlashReview(engine::GameObject& object, const CardDef& def);
   void CompleteLessonSuccessfully();
   void ShowEndPopup();
   void Status(const std::u16string& text);

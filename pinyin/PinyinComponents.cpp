@@ -19,14 +19,30 @@
 #include "pinyin/SnapScrollList.h"
 #include "pinyin/UIRootAdapter.h"
 #include "pinyin/UserProfilePopup.h"
+#include "pinyin/cards/BubbleData.h"
 #include "pinyin/cards/DisplayHintCard.h"
 #include "pinyin/cards/DisplayResultCard.h"
 #include "pinyin/cards/DisplayRewardCard.h"
+#include "pinyin/cards/DragMatchCard.h"
+#include "pinyin/cards/DragMatchView.h"
+#include "pinyin/cards/DraggableOption.h"
+#include "pinyin/cards/FinalReviewCard.h"
 #include "pinyin/cards/GuideToneIntroCard.h"
 #include "pinyin/cards/GuideToneIntroView.h"
 #include "pinyin/cards/GuideTransitionCard.h"
 #include "pinyin/cards/GuideTutorialCard.h"
+#include "pinyin/cards/ListenChooseCard.h"
+#include "pinyin/cards/ListenChooseView.h"
+#include "pinyin/cards/ListenMatchCard.h"
+#include "pinyin/cards/ListenMatchView.h"
+#include "pinyin/cards/ListenRepeatCard.h"
+#include "pinyin/cards/ListenRepeatView.h"
+#include "pinyin/cards/MatchPairsCard.h"
+#include "pinyin/cards/MatchPairsView.h"
+#include "pinyin/cards/RunnerCollectCard.h"
+#include "pinyin/cards/RunnerCollectView.h"
 #include "pinyin/cards/StandInCard.h"
+#include "pinyin/cards/WaveformVisualizer.h"
 
 namespace zuvo::pinyin {
 
@@ -61,6 +77,23 @@ void RegisterComponents() {
   ComponentType::Register<JuicyButton>("JuicyButton");
   ComponentType::Register<PassiveJuicyButton>("PassiveJuicyButton");
   ComponentType::Register<PointerDownAndEnterHandler>("PointerDownAndEnterHandler");
+  // The exercise cards and their views.
+  ComponentType::Register<BubbleData>("BubbleData");
+  ComponentType::Register<DragMatchCard>("DragMatchCard");
+  ComponentType::Register<DragMatchView>("DragMatchView");
+  ComponentType::Register<DraggableOption>("DraggableOption");
+  ComponentType::Register<FinalReviewCard>("FinalReviewCard");
+  ComponentType::Register<ListenChooseCard>("ListenChooseCard");
+  ComponentType::Register<ListenChooseView>("ListenChooseView");
+  ComponentType::Register<ListenMatchCard>("ListenMatchCard");
+  ComponentType::Register<ListenMatchView>("ListenMatchView");
+  ComponentType::Register<ListenRepeatCard>("ListenRepeatCard");
+  ComponentType::Register<ListenRepeatView>("ListenRepeatView");
+  ComponentType::Register<MatchPairsCard>("MatchPairsCard");
+  ComponentType::Register<MatchPairsView>("MatchPairsView");
+  ComponentType::Register<RunnerCollectCard>("RunnerCollectCard");
+  ComponentType::Register<RunnerCollectView>("RunnerCollectView");
+  ComponentType::Register<WaveformVisualizer>("WaveformVisualizer");
 }
 
 }  // namespace zuvo::pinyin

@@ -1,9 +1,11 @@
 #include "pinyin/ZuvoPinYinHostBridge_zandor_20260608.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
+#include "pinyin/AppSave.h"
 #include "pinyin/TextUtil.h"
 
 namespace zuvo::pinyin {
@@ -127,7 +129,10 @@ bool Self::LoadPinYinReturnScene_zandor_20260608(std::u16string_view fallback) {
   std::u16string scene = Guarded("LoadPinYinReturnScene", std::u16string(fallback), [&] {
     return host->EnginePreference(PINYIN_RETURN_SCENE_KEY_20260608, fallback);
   });
-  if (scene.empty()) scene = std::u16string(fallback);
+  // The course's own scenes are no way back out of the course.
+  if (scene.empty() || std::find(AppSave::kCourseScenes.begin(), AppSave::kCourseScenes.end(),
+                                 scene) != AppSave::kCourseScenes.end())
+    scene = std::u16string(fallback);
   auto load = [&](const std::u16string& name) {
     return !name.empty() &&
            Guarded("LoadPinYinReturnScene", false, [&] { return host->LoadScene(name); });

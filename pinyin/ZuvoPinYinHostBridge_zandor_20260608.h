@@ -64,7 +64,8 @@ class ZuvoPinYinHostBridge_zandor_20260608 {
   static engine::AsyncOperationPtr LoadSceneAsyncForTransition_zandor_20260608(
       std::u16string_view name);
   // The main-app scene stored under PINYIN_RETURN_SCENE_KEY_20260608, else `fallback`; a stored
-  // scene the host does not know is logged and `fallback` loaded instead. False (logged) when
+  // scene the host does not know, or one of the course's own scenes, is logged and `fallback`
+  // loaded instead. False (logged) when
   // neither loaded: the caller is still on its scene.
   static bool LoadPinYinReturnScene_zandor_20260608(std::u16string_view fallback);
 

@@ -7,7 +7,17 @@
 # text in the middle (with LABEL above it when given) and as a strip of ten blocks along the top
 # edge, block k white when bit k of the frame number is set (least significant bit on the left),
 # so a screenshot tells which frame was shown. No sound track.
+#   scripts/make-video.sh --splash OUT.mp4 [WIDTH HEIGHT FPS SECONDS]
+# makes the opening clip instead: "波莫识字" in AR PL UKai fading in over a warm paper colour,
+# H.264 baseline, yuv420p (content/视频/开机视频.mp4 is: scripts/make-video.sh --splash
+# content/视频/开机视频.mp4 1280 720 30 2).
 set -euo pipefail
+
+splash=""
+if [ "${1:-}" = "--splash" ]; then
+  splash=1
+  shift
+fi
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if ! command -v ffmpeg >/dev/null 2>&1; then
@@ -23,6 +33,19 @@ seconds="${5:-3}"
 label="${6:-}"
 case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
 mkdir -p "$(dirname "$out")"
+
+if [ -n "$splash" ]; then
+  kai=/usr/share/fonts/truetype/arphic/ukai.ttc
+  fade="if(lt(t\\,0.2)\\,0\\,if(lt(t\\,1.2)\\,(t-0.2)\\,1))"
+  ffmpeg -hide_banner -loglevel error -y \
+    -f lavfi -i "color=c=0xFDF6E3:s=${width}x${height}:r=${fps}:d=${seconds}" \
+    -vf "drawtext=fontfile=${kai}:text='波莫识字':fontsize=$((height / 5)):fontcolor=0x323232:alpha='${fade}':x=(w-text_w)/2:y=(h-text_h)/2" \
+    -pix_fmt yuv420p -an -c:v libx264 -profile:v baseline -preset medium -crf 30 \
+    -movflags +faststart "$out"
+  chmod 644 "$out"
+  echo "made ${out#"$root"/} (${width}x${height}, ${fps} fps, ${seconds} s, splash)"
+  exit 0
+fi
 
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 [ -f "$font" ] || font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf

@@ -1,5 +1,7 @@
 #include "services/AudioManager.h"
 
+#include <array>
+
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "core/IDebug.h"
@@ -41,27 +43,43 @@ void AudioManager::InstallSeams() {
   };
 }
 
+// Each channel's group and first settings, for Awake and for a channel made again.
+struct AudioManager::ChannelSettings {
+  engine::Ref<engine::AudioSource> AudioManager::*channel;
+  std::u16string_view group;
+  float volume;
+  bool playOnAwake;
+  bool loop;
+};
+
+const std::array<AudioManager::ChannelSettings, 5>& AudioManager::Channels() {
+  static const std::array<ChannelSettings, 5> kChannels = {{
+      {&AudioManager::_subtitlePlayer, kGroupSubtitle, 1, true, false},
+      {&AudioManager::_timerPlayer, kGroupTimer, 1, false, false},
+      {&AudioManager::_wholeBgMusicPlayer, kGroupBgMusic, 1, true, false},
+      {&AudioManager::_soundPlayer, kGroupEffects, 1, true, false},
+      // Study music starts silent and waits for its screen.
+      {&AudioManager::_bgInStudyScenePlayer, kGroupBgMusic, 0, false, true},
+  }};
+  return kChannels;
+}
+
 void AudioManager::Awake() {
   mixer_ = engine::Engine::Current().Assets().Load<engine::AudioMixer>(kMixerPath);
-  _subtitlePlayer.Reset(AddChannel(kGroupSubtitle));
-  _timerPlayer.Reset(AddChannel(kGroupTimer));
-  _timerPlayer->SetPlayOnAwake(false);
-  _wholeBgMusicPlayer.Reset(AddChannel(kGroupBgMusic));
-  _soundPlayer.Reset(AddChannel(kGroupEffects));
-  _bgInStudyScenePlayer.Reset(AddChannel(kGroupBgMusic));
-  _bgInStudyScenePlayer->SetVolume(0);
-  _bgInStudyScenePlayer->SetPlayOnAwake(false);
-  _bgInStudyScenePlayer->SetLoop(true);
+  for (const ChannelSettings& c : Channels()) (this->*c.channel).Reset(AddChannel(c));
   _player->player = _subtitlePlayer;
 }
 
-engine::AudioSource* AudioManager::AddChannel(std::u16string_view group) {
+engine::AudioSource* AudioManager::AddChannel(const ChannelSettings& settings) {
   auto* source = gameObject()->AddComponent<engine::AudioSource>();
-  std::shared_ptr<engine::AudioMixerGroup> g = mixer_ ? mixer_->FindGroup(group) : nullptr;
+  std::shared_ptr<engine::AudioMixerGroup> g = mixer_ ? mixer_->FindGroup(settings.group) : nullptr;
   if (mixer_ && !g)
     engine::Log::Warning(u"[AudioManager] mixer " + std::u16string(kMixerPath) + u" has no group " +
-                         std::u16string(group));
+                         std::u16string(settings.group));
   source->SetOutputAudioMixerGroup(std::move(g));
+  source->SetVolume(settings.volume);
+  source->SetPlayOnAwake(settings.playOnAwake);
+  source->SetLoop(settings.loop);
   return source;
 }
 
@@ -72,17 +90,9 @@ bool AudioManager::CheckAudioPlayerExists(const engine::Ref<engine::AudioSource>
 void AudioManager::InitializeAudioPlayers() {
   IDebug::Debug::Log("[AudioManager] 重新初始化音频播放器");
   if (!mixer_) mixer_ = engine::Engine::Current().Assets().Load<engine::AudioMixer>(kMixerPath);
-  // Only the group (and the study music's looping) is given again: a re-made study-music
-  // channel starts at full volume.
-  if (!CheckAudioPlayerExists(_subtitlePlayer)) _subtitlePlayer.Reset(AddChannel(kGroupSubtitle));
-  if (!CheckAudioPlayerExists(_timerPlayer)) _timerPlayer.Reset(AddChannel(kGroupTimer));
-  if (!CheckAudioPlayerExists(_wholeBgMusicPlayer))
-    _wholeBgMusicPlayer.Reset(AddChannel(kGroupBgMusic));
-  if (!CheckAudioPlayerExists(_soundPlayer)) _soundPlayer.Reset(AddChannel(kGroupEffects));
-  if (!CheckAudioPlayerExists(_bgInStudyScenePlayer)) {
-    _bgInStudyScenePlayer.Reset(AddChannel(kGroupBgMusic));
-    _bgInStudyScenePlayer->SetLoop(true);
-  }
+  // A channel made again gets the first settings it had at Awake.
+  for (const ChannelSettings& c : Channels())
+    if (!CheckAudioPlayerExists(this->*c.channel)) (this->*c.channel).Reset(AddChannel(c));
   _player->player = _subtitlePlayer;
 }
 

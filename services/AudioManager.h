@@ -7,9 +7,11 @@
 // What it does not do: choose clips (the facade's audio services do) or fade anything.
 //
 // Lifecycle: added to the state object the first time it is asked for (Of / Me). Awake adds the
-// five sources in table order with their first settings. A channel someone destroyed is made
-// again (with its group, and looping for the study music, but not the other first settings) the
-// next time narration plays or the channel is asked for. Main thread only.
+// five sources in table order with their first settings (group, volume, play on start, looping;
+// the study music starts at volume 0, not playing, looping). A channel someone destroyed is made
+// again from the same table the next time narration plays or the channel is asked for. Main
+// thread only.
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -69,7 +71,9 @@ class AudioManager : public engine::Component {
 
  private:
   engine::AudioSource* Live(engine::Ref<engine::AudioSource>& channel);
-  engine::AudioSource* AddChannel(std::u16string_view group);
+  struct ChannelSettings;
+  static const std::array<ChannelSettings, 5>& Channels();
+  engine::AudioSource* AddChannel(const ChannelSettings& settings);
 
   engine::Ref<engine::AudioSource> _subtitlePlayer;
   engine::Ref<engine::AudioSource> _timerPlayer;

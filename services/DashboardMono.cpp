@@ -91,9 +91,10 @@ void DashboardMono::OnApplicationFocus(bool hasFocus) {
 
 void DashboardMono::ReportDeviceDetails() {
   IDebug::Debug::Log(u"📱 开始主动上报设备详情，原因: " + std::u16string(kDeviceReportReason));
-  // Uncaught on purpose: the task failure reaches the error reporter as a device report.
-  HZuvo::Me().MyInvoke([] { throw DeviceReportException(std::u16string(kDeviceReportReason)); },
-                       1.0f);
+  // Uncaught on purpose: the task failure reaches the error reporter as a device report. The
+  // delayed call is the state object's own, not a facade task: StopAllCoroutines leaves it.
+  HZuvoExtension::MyInvoke(
+      this, [] { throw DeviceReportException(std::u16string(kDeviceReportReason)); }, 1.0f);
 }
 
 void DashboardMono::CreateQuitDialogueBox() {
@@ -165,14 +166,15 @@ engine::Task DashboardMono::CheckAndRestoreAudioFocus(std::u16string reason) {
 std::u16string DashboardMono::ElapsedTime() {
   double elapsed = seams.EyeProtectionElapsedSeconds ? seams.EyeProtectionElapsedSeconds() : 0;
   long seconds = static_cast<long>(std::floor(std::max(0.0, elapsed)));
-  return TwoDigits((seconds / 60) % 60) + u":" + TwoDigits(seconds % 60);
+  // The minutes in total: an hour is not dropped (61 minutes read "61:00").
+  return TwoDigits(seconds / 60) + u":" + TwoDigits(seconds % 60);
 }
 
 engine::TaskHandle DashboardMono::RunFacadeTask(engine::Task task, std::string name,
-                                                const std::source_location& where) {
+                                                const std::source_location& where, bool lasting) {
   std::erase_if(facadeTasks_, [](const engine::TaskHandle& h) { return !h.IsRunning(); });
   engine::TaskHandle handle = StartCoroutine(std::move(task), std::move(name), where);
-  if (handle.IsRunning()) facadeTasks_.push_back(handle);
+  if (handle.IsRunning() && !lasting) facadeTasks_.push_back(handle);
   return handle;
 }
 

@@ -143,7 +143,8 @@ class DashboardMono : public engine::Component {
   // stored. Started by Start; not a facade task, so StopAllCoroutines leaves it running.
   engine::Task CheckConfigRoutine();
   // Logs the start and 1 s later raises DeviceReportException("主动上报设备详情") uncaught in a
-  // delayed call, which the error reporter turns into a device report.
+  // delayed call of its own (HZuvo::StopAllCoroutines does not stop it), which the error
+  // reporter turns into a device report.
   void ReportDeviceDetails();
   // The quit dialog, unless one still exists.
   void CreateQuitDialogueBox();
@@ -165,13 +166,14 @@ class DashboardMono : public engine::Component {
   std::pair<int, int> StopRecording() { return {0, 0}; }
   // 1 s of real time after a granted focus request: a stuck audio output is restarted.
   engine::Task CheckAndRestoreAudioFocus(std::u16string reason);
-  // The eye-protection lock's elapsed time of the period as "mm:ss" (whole hours dropped).
+  // The eye-protection lock's elapsed time of the period as "mm:ss", the minutes in total.
   std::u16string ElapsedTime();
 
   // ---- The facade's tasks ----
-  // Starts a facade task here and remembers it for StopFacadeTasks.
+  // Starts a facade task here and remembers it for StopFacadeTasks, unless it is lasting (work
+  // such as a server request in flight, which leaving the study screen must not cut off).
   engine::TaskHandle RunFacadeTask(engine::Task task, std::string name,
-                                   const std::source_location& where);
+                                   const std::source_location& where, bool lasting = false);
   void StopFacadeTasks();
   size_t RunningFacadeTaskCount() const;
 

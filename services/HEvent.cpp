@@ -64,6 +64,58 @@ bool HEvent::AddListener(std::u16string_view name, std::shared_ptr<Listener> lis
   return true;
 }
 
+HEvent::Token HEvent::AddWithToken(std::u16string_view name, std::shared_ptr<Listener> listener,
+                                   std::type_index kind) {
+  std::shared_ptr<Listener> kept = listener;
+  if (!AddListener(name, std::move(listener), kind)) return {};
+  return Token(this, std::u16string(name), std::move(kept));
+}
+
+void HEvent::RemoveExact(std::u16string_view name, const std::shared_ptr<Listener>& listener) {
+  listener->removed = true;  // a trigger running now skips it
+  auto it = _eventDict.find(name);
+  if (it == _eventDict.end()) return;
+  std::erase(it->second.listeners, listener);
+  if (it->second.listeners.empty()) _eventDict.erase(it);
+}
+
+HEvent::Token::Token(HEvent* bus, std::u16string name, std::shared_ptr<Listener> listener)
+    : bus_(bus), name_(std::move(name)), listener_(listener) {}
+
+HEvent::Token::Token(Token&& other) noexcept
+    : bus_(std::move(other.bus_)),
+      name_(std::move(other.name_)),
+      listener_(std::move(other.listener_)) {
+  other.bus_.Reset();
+  other.listener_.reset();
+}
+
+HEvent::Token& HEvent::Token::operator=(Token&& other) noexcept {
+  if (this != &other) {
+    Reset();
+    bus_ = std::move(other.bus_);
+    name_ = std::move(other.name_);
+    listener_ = std::move(other.listener_);
+    other.bus_.Reset();
+    other.listener_.reset();
+  }
+  return *this;
+}
+
+void HEvent::Token::Reset() {
+  std::shared_ptr<Listener> listener = listener_.lock();
+  listener_.reset();
+  if (!listener) return;
+  listener->removed = true;  // whatever happens to the bus, it is never called again
+  if (HEvent* bus = bus_.Get()) bus->RemoveExact(name_, listener);
+  bus_.Reset();
+}
+
+bool HEvent::Token::IsActive() const {
+  std::shared_ptr<Listener> listener = listener_.lock();
+  return listener && !listener->removed && bus_;
+}
+
 void HEvent::RemoveListener(std::u16string_view name, const Identity& id, std::type_index kind) {
   auto it = _eventDict.find(name);
   if (it == _eventDict.end() || it->second.kind != kind) return;

@@ -6,6 +6,9 @@
 // "OnClickMiniPlayer" and "CharacterLanded" (no argument).
 //
 // A listener is a member function on an object (or a free function); the same pair removes it.
+// A listener on an engine object is dropped once its object is gone. One on a plain object gets
+// a Token instead: keep it as a member of that object; its destruction removes exactly that
+// listener (and does nothing once the bus is gone), so a dead object is never called.
 // All listeners of one name take the same kind of argument (none, or one type; texts of every
 // form count as std::u16string); adding one of another kind is refused (logged, false).
 //
@@ -35,14 +38,26 @@ class HEvent : public engine::Component {
   // the state object.
   static HEvent& Me();
 
+  class Token;
+
+  // An engine object's listener: true when added.
   template <class O>
+    requires std::is_base_of_v<engine::Object, O>
   bool Add(std::u16string_view name, O* target, void (O::*method)()) {
     return AddListener(name, MakeListener(target, method), typeid(void));
   }
   template <class O, class A>
+    requires std::is_base_of_v<engine::Object, O>
   bool Add(std::u16string_view name, O* target, void (O::*method)(A)) {
     return AddListener(name, MakeListener(target, method), typeid(Kind<A>));
   }
+  // A plain object's listener: the token that removes it (an empty token when refused).
+  template <class O>
+    requires(!std::is_base_of_v<engine::Object, O>)
+  [[nodiscard]] Token Add(std::u16string_view name, O* target, void (O::*method)());
+  template <class O, class A>
+    requires(!std::is_base_of_v<engine::Object, O>)
+  [[nodiscard]] Token Add(std::u16string_view name, O* target, void (O::*method)(A));
   bool Add(std::u16string_view name, void (*fn)()) {
     return AddListener(name, MakeListener(fn), typeid(void));
   }
@@ -157,6 +172,10 @@ class HEvent : public engine::Component {
 
   bool AddListener(std::u16string_view name, std::shared_ptr<Listener> listener,
                    std::type_index kind);
+  Token AddWithToken(std::u16string_view name, std::shared_ptr<Listener> listener,
+                     std::type_index kind);
+  // Removes exactly this registration.
+  void RemoveExact(std::u16string_view name, const std::shared_ptr<Listener>& listener);
   void RemoveListener(std::u16string_view name, const Identity& id, std::type_index kind);
   void TriggerListeners(std::u16string_view name, std::type_index kind, const void* argument,
                         bool removeAfterTrigger);
@@ -164,5 +183,41 @@ class HEvent : public engine::Component {
 
   std::map<std::u16string, Entry, std::less<>> _eventDict;
 };
+
+// Owns one registration of a plain object's listener: destroying (or resetting) the token removes
+// it from the bus that made it; once the bus is gone that is a no-op. Move-only.
+class [[nodiscard]] HEvent::Token {
+ public:
+  Token() = default;
+  Token(Token&& other) noexcept;
+  Token& operator=(Token&& other) noexcept;
+  Token(const Token&) = delete;
+  Token& operator=(const Token&) = delete;
+  ~Token() { Reset(); }
+
+  // Removes the listener now; the token is empty afterwards.
+  void Reset();
+  // The listener is still registered.
+  bool IsActive() const;
+
+ private:
+  friend class HEvent;
+  Token(HEvent* bus, std::u16string name, std::shared_ptr<Listener> listener);
+
+  engine::Ref<HEvent> bus_;
+  std::u16string name_;
+  std::weak_ptr<Listener> listener_;
+};
+
+template <class O>
+  requires(!std::is_base_of_v<engine::Object, O>)
+HEvent::Token HEvent::Add(std::u16string_view name, O* target, void (O::*method)()) {
+  return AddWithToken(name, MakeListener(target, method), typeid(void));
+}
+template <class O, class A>
+  requires(!std::is_base_of_v<engine::Object, O>)
+HEvent::Token HEvent::Add(std::u16string_view name, O* target, void (O::*method)(A)) {
+  return AddWithToken(name, MakeListener(target, method), typeid(Kind<A>));
+}
 
 }  // namespace zuvo

@@ -41,6 +41,7 @@ bool HZuvoTimer::NeedDeleteClip(int total) const {
 void HZuvoTimer::BeginRightNow() {
   if (_isEnd) return;
   howLongLeft = 0;
+  _parked = false;
   StartCountdown();
 }
 
@@ -61,6 +62,7 @@ engine::Task HZuvoTimer::Countdown(int generation) {
     if (NeedDeleteClip(total)) ClearClip();
     --leftTimes;
     howLongLeft = _letTimerFail;
+    _parked = true;  // until the playback re-arms it
     if (toDo) toDo();
     // The action may have cancelled the timer or replaced this count-down (StopOnce).
     if (_isEnd || generation != _countdownGeneration) co_return;
@@ -83,6 +85,7 @@ engine::Task HZuvoTimer::PlayAudio() {
 
 void HZuvoTimer::StopOnce() {
   howLongLeft = _letTimerFail;
+  _parked = true;
   if (!_isInterrupted) {
     _isInterrupted = true;
     ClearClip();
@@ -107,6 +110,7 @@ void HZuvoTimer::Update() {
     CancelThenDestroy();
     return;
   }
+  if (_parked) return;
   howLongLeft -= engine::Engine::Current().Time().DeltaTime();
 }
 

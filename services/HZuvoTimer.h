@@ -8,9 +8,10 @@
 // re-arms it when the touch ends (StartOnce). Made only by HZuvo::CreateAndBeginTimer; lives on
 // the state object.
 //
-// Phases: Update (every frame) cancels the timer when its owner is gone and counts howLongLeft
-// down by the frame's game time; the count-down task resumes in the task phase of the frame
-// after howLongLeft reached 0. A timer keeps one count-down task: StopOnce replaces it.
+// Phases: Update (every frame) cancels the timer when its owner is gone and, unless the count is
+// parked, counts howLongLeft down by the frame's game time; the count-down task resumes in the task
+// phase of the frame after howLongLeft reached 0. A timer keeps one count-down task: StopOnce
+// replaces it.
 //
 // All timers share the one timer channel: the clip set last is the one that plays, and
 // cancelling one timer clears the channel's clip for all.
@@ -31,7 +32,7 @@ namespace zuvo {
 
 class HZuvoTimer : public engine::Component {
  public:
-  static constexpr float _letTimerFail = 999;  // parks howLongLeft until it is set again
+  static constexpr float _letTimerFail = 999;  // howLongLeft while parked
   static constexpr int _noBreakingTimes = 2;   // firings of one count-down that keep the clip
 
   engine::Ref<engine::GameObject> MyUser;  // the owner; the timer ends when it is gone
@@ -46,8 +47,11 @@ class HZuvoTimer : public engine::Component {
   // Parks the count; the first call drops the clip (stopping a reminder that plays); after a
   // firing it also stops the playback and starts a new count-down over the firings left.
   void StopOnce();
-  // The next firing comes after a full idle interval.
-  void StartOnce() { howLongLeft = static_cast<float>(interval); }
+  // Re-arms the count: the next firing comes after a full idle interval.
+  void StartOnce() {
+    howLongLeft = static_cast<float>(interval);
+    _parked = false;
+  }
   // Sets the timer channel's clip (null clears it).
   void SetClip(std::shared_ptr<engine::AudioClip> clip);
   // Stops the timer's tasks, clears the channel's clip and destroys the component.
@@ -56,6 +60,9 @@ class HZuvoTimer : public engine::Component {
   bool NeedDeleteClip(int total) const;
 
   bool IsEnded() const { return _isEnd; }
+  // Parked (from creation, while a firing plays, after StopOnce): the count stands still until
+  // BeginRightNow or StartOnce.
+  bool IsParked() const { return _parked; }
   engine::AudioSource* Channel() const;
 
  protected:
@@ -75,6 +82,7 @@ class HZuvoTimer : public engine::Component {
   engine::TaskHandle _countdown;
   int _countdownGeneration = 0;
   bool _isEnd = false;
+  bool _parked = true;
   bool _isInterrupted = false;
 };
 

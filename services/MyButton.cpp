@@ -77,8 +77,10 @@ engine::Task MyButton::LongPressRepeat(float interval) {
   const double start = engine::Engine::Current().Time().UnscaledTimeSeconds();
   for (int i = 1; i <= kMaxLongPresses && _isPress; ++i) {
     const double due = start + i * static_cast<double>(interval);
-    co_await engine::Until(
-        [due] { return engine::Engine::Current().Time().UnscaledTimeSeconds() >= due - 1e-9; });
+    auto isDue = [due] {
+      return engine::Engine::Current().Time().UnscaledTimeSeconds() >= due - 1e-9;
+    };
+    co_await engine::Until(isDue);
     if (!_isPress) break;
     onLongPress.Invoke();
     if (onlyInvokeOnceForLongPress) break;

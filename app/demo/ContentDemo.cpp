@@ -1,5 +1,6 @@
 #include "app/demo/ContentDemo.h"
 
+#include "app/demo/DemoUi.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "data/DataWordBase.h"
@@ -25,18 +26,8 @@ void Say(std::u16string_view line) {
   engine::Log::Info(u"[ContentDemo] " + std::u16string(line));
 }
 
-std::u16string Join(const std::vector<std::u16string>& parts, std::u16string_view sep) {
-  std::u16string out;
-  for (size_t i = 0; i < parts.size(); ++i) out += (i ? std::u16string(sep) : u"") + parts[i];
-  return out;
-}
-
-engine::RectTransform* Rect(engine::GameObject* go, engine::Vec2 position, engine::Vec2 size) {
-  auto* rect = go->AddComponent<engine::RectTransform>();
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return rect;
-}
+using demo::Join;
+using demo::Rect;
 }  // namespace
 
 void ContentDemo::Start() {

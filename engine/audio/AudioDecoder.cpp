@@ -103,6 +103,11 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeWav(std::string_view original, st
     error = std::string("not a readable WAV: ") + SDL_GetError();
     return nullptr;
   }
+  if (length == 0 || !buffer) {
+    SDL_FreeWAV(buffer);
+    error = "WAV holds no samples";
+    return nullptr;
+  }
   SDL_AudioCVT cvt;
   int built = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq,
                                 AUDIO_F32SYS, wavFormat.channels, wavFormat.freq);

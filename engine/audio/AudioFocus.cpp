@@ -44,6 +44,8 @@ void AudioFocus::Set(bool hasFocus) {
       fn(hasFocus);
     } catch (const std::exception& e) {
       Log::Exception(std::string("[AudioFocus] listener threw: ") + e.what(), "audio focus");
+    } catch (...) {
+      Log::Exception("[AudioFocus] listener threw: unknown exception", "audio focus");
     }
   }
   std::erase_if(listeners_, [](const Entry& e) { return !e.fn; });

@@ -130,6 +130,27 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
   oneShots_.push_back(std::move(v));
 }
 
+AudioSource* AudioSource::PlayClipAtPoint(std::shared_ptr<AudioClip> clip, Vec3 position,
+                                          float volume) {
+  if (!clip) {
+    Log::Warning("[AudioSource] PlayClipAtPoint without a clip");
+    return nullptr;
+  }
+  if (!Engine::HasCurrent()) return nullptr;
+  auto* object = GameObject::Create(u"One shot audio");
+  object->SetPosition(position);
+  auto* source = object->AddComponent<AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->SetVolume(volume);
+  const double length = clip->LengthSeconds();
+  source->SetClip(std::move(clip));
+  source->Play();
+  // Destroy counts scaled time; the sound plays on real time.
+  const float scale = Engine::Current().Time().TimeScale();
+  Destroy(object, length * std::max(scale, 0.01f));
+  return source;
+}
+
 double AudioSource::TimeSeconds() const {
   if (!clip_) return 0.0;
   return voice_.position / clip_->Frequency();

@@ -72,6 +72,11 @@ class AudioSource : public Component {
   void UnPause();
   // Plays `clip` once over whatever plays, at Volume() x volumeScale, through the same group.
   void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
+  // Plays `clip` once on a new root object "One shot audio" at `position` (world), which is
+  // destroyed when the clip has played (its length in real time, whatever the time scale).
+  // Returns the source, or null without a clip or a running engine.
+  static AudioSource* PlayClipAtPoint(std::shared_ptr<AudioClip> clip, Vec3 position,
+                                      float volume = 1.0f);
 
   bool IsPlaying() const { return clipActive_ && !paused_; }
   // Paused with a clip or one-shot held.

@@ -2,25 +2,20 @@
 
 #include <SDL2/SDL_mixer.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "engine/audio/SdlAudio.h"
 
 namespace engine {
 
-SdlAudioOutput::SdlAudioOutput() : ring_(kMaxFrames * 2, 0.0f) {}
+SdlAudioOutput::SdlAudioOutput() = default;
 
 SdlAudioOutput::~SdlAudioOutput() {
   Close();
 }
 
 void SdlAudioOutput::Hook() {
-  {
-    std::lock_guard lock(mutex_);
-    read_ = count_ = 0;
-    priming_ = true;
-  }
+  feed_.Reset();  // the hook is not installed: nobody reads the feed now
   Mix_HookMusic(&SdlAudioOutput::Fill, this);
 }
 
@@ -54,52 +49,16 @@ void SdlAudioOutput::Close() {
 
 void SdlAudioOutput::Write(const float* samples, int frames) {
   if (!open_ || frames <= 0) return;
-  const size_t cap = ring_.size();
-  size_t n = size_t(frames) * 2;
-  if (n > cap) {  // only the newest part fits
-    samples += n - cap;
-    n = cap;
-  }
-  std::lock_guard lock(mutex_);
-  if (count_ + n > cap) {
-    size_t drop = count_ + n - cap;
-    read_ = (read_ + drop) % cap;
-    count_ -= drop;
-  }
-  size_t write = (read_ + count_) % cap;
-  for (size_t i = 0; i < n; ++i) {
-    ring_[write] = std::clamp(samples[i], -1.0f, 1.0f);
-    if (++write == cap) write = 0;
-  }
-  count_ += n;
-}
-
-int SdlAudioOutput::QueuedFrames() const {
-  std::lock_guard lock(mutex_);
-  return static_cast<int>(count_ / 2);
+  feed_.Write(samples, frames);
 }
 
 void SdlAudioOutput::Fill(void* self, uint8_t* stream, int len) {
+  // The audio thread: no lock, no allocation.
   auto* out = static_cast<SdlAudioOutput*>(self);
-  float* dst = reinterpret_cast<float*>(stream);
-  size_t want = size_t(len) / sizeof(float);
-  std::lock_guard lock(out->mutex_);
-  const size_t cap = out->ring_.size();
-  if (out->priming_ && out->count_ < kPrimeFrames * 2) {
-    std::memset(stream, 0, size_t(len));
-    return;
-  }
-  out->priming_ = false;
-  size_t n = std::min(want, out->count_);
-  for (size_t i = 0; i < n; ++i) {
-    dst[i] = out->ring_[out->read_];
-    if (++out->read_ == cap) out->read_ = 0;
-  }
-  out->count_ -= n;
-  if (n < want) {
-    std::memset(dst + n, 0, (want - n) * sizeof(float));
-    out->priming_ = true;  // starved: build a cushion again before playing on
-  }
+  const int frames = len / int(sizeof(float) * AudioFeed::kChannels);
+  out->feed_.Fill(reinterpret_cast<float*>(stream), frames);
+  const int rest = len - frames * int(sizeof(float) * AudioFeed::kChannels);
+  if (rest > 0) std::memset(stream + (len - rest), 0, size_t(rest));
 }
 
 }  // namespace engine

@@ -1,14 +1,12 @@
 #pragma once
-// The real output: frames mixed on the main thread go into a queue that SDL2_mixer's audio
-// thread drains (through its music hook) into the device. The queue keeps the latency small:
-// after a starved buffer the device gets silence until about 46 ms are queued again, and more
-// than about 186 ms queued (the frame loop ran ahead of the device) drops the oldest frames.
-// Values are clipped to -1..1 on the way in. Only one output exists at a time (SDL2_mixer has one
-// device).
+// The real output: frames mixed on the main thread go through an AudioFeed (a lock-free queue
+// with a cushion, a latency bound and drift correction; see there) that SDL2_mixer's audio thread
+// drains through its music hook into the device. Only one output exists at a time (SDL2_mixer has
+// one device).
 #include <cstdint>
-#include <mutex>
 #include <string>
-#include <vector>
+
+#include "engine/audio/AudioFeed.h"
 
 namespace engine {
 
@@ -29,20 +27,14 @@ class SdlAudioOutput {
   // Queues `frames` interleaved stereo frames.
   void Write(const float* samples, int frames);
   // Frames queued and not yet handed to the device.
-  int QueuedFrames() const;
+  int QueuedFrames() const { return feed_.QueuedFrames(); }
+  const AudioFeed& Feed() const { return feed_; }
 
  private:
   static void Fill(void* self, uint8_t* stream, int len);
   void Hook();
 
-  static constexpr size_t kPrimeFrames = 2048;
-  static constexpr size_t kMaxFrames = 8192;
-
-  mutable std::mutex mutex_;
-  std::vector<float> ring_;  // kMaxFrames stereo frames
-  size_t read_ = 0;          // in floats
-  size_t count_ = 0;         // in floats
-  bool priming_ = true;
+  AudioFeed feed_;
   bool open_ = false;
   bool real_ = false;
 };

@@ -1,7 +1,5 @@
 #include "engine/audio/SdlMicrophone.h"
 
-#include <cstring>
-
 #include "engine/audio/SdlAudio.h"
 
 namespace engine {
@@ -27,8 +25,7 @@ bool SdlMicrophone::Open(const std::string& device, int frequency, std::string& 
     return false;
   }
   if (!SdlAudio::EnsureSubsystem(error)) return false;
-  auto capture = std::make_unique<Capture>();
-  capture->limit = size_t(frequency) * 10;
+  auto capture = std::make_unique<Capture>(size_t(frequency) * 10);
   SDL_AudioSpec want{};
   want.freq = frequency;
   want.format = AUDIO_F32SYS;
@@ -55,26 +52,22 @@ void SdlMicrophone::Close(const std::string& device) {
 }
 
 void SdlMicrophone::Callback(void* user, Uint8* stream, int len) {
+  // The audio thread: no lock, no allocation.
   auto* c = static_cast<Capture*>(user);
   size_t n = size_t(len) / sizeof(float);
-  std::lock_guard lock(c->mutex);
-  size_t at = c->captured.size();
-  c->captured.resize(at + n);
-  std::memcpy(c->captured.data() + at, stream, n * sizeof(float));
-  if (c->captured.size() > c->limit)
-    c->captured.erase(c->captured.begin(),
-                      c->captured.begin() + std::ptrdiff_t(c->captured.size() - c->limit));
+  size_t wrote = c->ring.Write(reinterpret_cast<const float*>(stream), n);
+  if (wrote < n) c->dropped.fetch_add(int64_t(n - wrote), std::memory_order_relaxed);
 }
 
 bool SdlMicrophone::Take(const std::string& device, std::vector<float>& out) {
   auto it = open_.find(device);
   if (it == open_.end()) return false;
   Capture& c = *it->second;
-  {
-    std::lock_guard lock(c.mutex);
-    out.insert(out.end(), c.captured.begin(), c.captured.end());
-    c.captured.clear();
-  }
+  size_t queued = c.ring.Available();
+  if (queued > c.limit) queued -= c.ring.Skip(queued - c.limit);  // only the newest are kept
+  size_t at = out.size();
+  out.resize(at + queued);
+  out.resize(at + c.ring.Read(out.data() + at, queued));
   return SDL_GetAudioDeviceStatus(c.id) != SDL_AUDIO_STOPPED;
 }
 

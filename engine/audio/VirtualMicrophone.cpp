@@ -70,6 +70,14 @@ bool VirtualMicrophone::FeedFile(const std::filesystem::path& file, const std::s
   return true;
 }
 
+void VirtualMicrophone::Clear(const std::string& device) {
+  auto it = state_.find(Name(device));
+  if (it == state_.end()) return;
+  it->second.queued.clear();
+  it->second.feed.clear();
+  it->second.read = 0;
+}
+
 size_t VirtualMicrophone::Pending(const std::string& device) const {
   auto it = state_.find(Name(device));
   if (it == state_.end()) return 0;
@@ -89,11 +97,12 @@ bool VirtualMicrophone::Open(const std::string& device, int frequency, std::stri
     error = "no such device";
     return false;
   }
-  Device& d = state_[device];
-  if (d.open) {
+  if (state_[device].open) {
     error = "already open";
     return false;
   }
+  if (onOpen_) onOpen_(device);
+  Device& d = state_[device];
   d.open = true;
   d.frequency = frequency;
   d.elapsed = 0;

@@ -7,6 +7,7 @@
 // frequency the device opens at; others (and clips) are resampled to it. Several named devices
 // can exist, each with its own feed.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -35,6 +36,14 @@ class VirtualMicrophone : public MicrophoneBackend {
   void FeedClip(const AudioClip& clip, const std::string& device = {});
   // Queues a sound file; false (logged) when it cannot be read.
   bool FeedFile(const std::filesystem::path& file, const std::string& device = {});
+  // Drops what was fed to `device` and not delivered yet.
+  void Clear(const std::string& device = {});
+  // Called with the device's name each time a device opens, before it delivers anything: what
+  // the listener feeds is what that recording hears (a scripted run gives each recording its own
+  // sound this way).
+  void SetOpenListener(std::function<void(const std::string& device)> listener) {
+    onOpen_ = std::move(listener);
+  }
   // Fed frames not yet delivered (at the open frequency while open).
   size_t Pending(const std::string& device = {}) const;
   bool IsOpen(const std::string& device = {}) const;
@@ -69,6 +78,7 @@ class VirtualMicrophone : public MicrophoneBackend {
   std::map<std::string, Device> state_;
   int firstBuffer_ = 1024;
   int openCount_ = 0;
+  std::function<void(const std::string&)> onOpen_;
 };
 
 }  // namespace engine

@@ -5,7 +5,12 @@
 
 namespace engine {
 
-Component::~Component() { Sever(); }
+Component::~Component() {
+  // Normally the destroy sweep took it out of the hook lists; a component freed another way
+  // (with a template, or a tree released while dispatching) must not stay there.
+  if (world_) world_->Unregister(*this);
+  Sever();
+}
 
 // The base contact hooks do nothing but tell the physics step that the type does not override them.
 void Component::OnTriggerEnter2D(Collider2D&) {
@@ -57,7 +62,9 @@ void Component::StopCoroutine(const TaskHandle& handle) {
   Engine::Current().Tasks().Stop(handle.State());
 }
 
-void Component::StopAllCoroutines() { Engine::Current().Tasks().StopAllOf(this); }
+void Component::StopAllCoroutines() {
+  Engine::Current().Tasks().StopAllOf(this);
+}
 
 size_t Component::RunningTaskCount() const {
   size_t n = 0;

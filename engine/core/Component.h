@@ -10,6 +10,7 @@
 //   Update / LateUpdate  once a frame while enabled and active.
 //   OnDisable    when disabled, deactivated, destroyed or unloaded with its scene.
 //   OnDestroy    once, when destroyed (after OnDisable), if Awake ran.
+// A component whose Awake throws is disabled (no OnEnable, Start or Update) with a log line.
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit  from the platform.
 //   OnTriggerEnter2D ... OnCollisionExit2D  after a physics step (engine/physics, Physics2D.h).
 // An exception escaping a hook is logged with the component and hook name and stops only that
@@ -89,6 +90,7 @@ class Component : public Object {
   friend class PrototypeBuilder;
   GameObject* owner_ = nullptr;
   const ComponentType* type_ = nullptr;
+  class World* world_ = nullptr;  // set while in the world's hook lists
   std::vector<std::weak_ptr<TaskState>> tasks_;
   int slots_[4] = {-1, -1, -1, -1};  // index in each of the world's hook lists
   bool enabled_ = true;

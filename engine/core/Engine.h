@@ -1,6 +1,9 @@
 #pragma once
-// The engine instance: clock, scene graph, tasks, assets, scenes and the frame loop. One is current
-// at a time (Engine::Current()); tests make their own and step it by hand.
+// The engine instance: clock, scene graph, tasks, assets, scenes and the frame loop. The newest
+// live engine is current (Engine::Current()); engines may be destroyed in any order, and one that
+// goes is current while its scenes unload. Tests make their own and step it by hand.
+// The whole frame is one dispatch (see World.h): memory of what a frame destroys is released when
+// Step returns.
 //
 // One frame of Step(dt), in order:
 //   1. clock advances; Input hooks (event polling, pointer routing, audio mixing, so an Update
@@ -33,8 +36,10 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // Throws std::logic_error (logged) when no engine exists: there is no fallback engine.
   static Engine& Current();
   static bool HasCurrent();
+  static bool IsAlive(const Engine* engine);
 
   engine::Time& Time() { return time_; }
   engine::World& World() { return *world_; }
@@ -52,6 +57,14 @@ class Engine {
   // Hooks run in their phase every frame, in the order added. Returns an id for RemoveHook.
   int AddHook(Phase phase, std::function<void()> hook);
   void RemoveHook(int id);
+  // Run once as the engine goes, after every scene was unloaded, newest first.
+  int AddShutdownHook(std::function<void()> hook);
+  void RemoveShutdownHook(int id);
+
+  // State a subsystem keeps per engine (its registries): made on first use, destroyed with the
+  // engine after its scenes.
+  template <class T>
+  T& Local();
 
   // Platform events, delivered to every active and enabled component.
   void SetFocus(bool focus);
@@ -62,6 +75,7 @@ class Engine {
 
  private:
   void RunHooks(Phase phase);
+  static size_t NextLocalSlot();
 
   engine::Time time_;
   std::unique_ptr<engine::World> world_;
@@ -74,9 +88,18 @@ class Engine {
     std::function<void()> fn;
   };
   std::vector<Hook> hooks_;
+  std::vector<std::pair<int, std::function<void()>>> shutdownHooks_;
   int nextHookId_ = 1;
   bool quitRequested_ = false;
-  Engine* previous_ = nullptr;
+  std::vector<std::shared_ptr<void>> locals_;
 };
+
+template <class T>
+T& Engine::Local() {
+  static const size_t slot = NextLocalSlot();
+  if (locals_.size() <= slot) locals_.resize(slot + 1);
+  if (!locals_[slot]) locals_[slot] = std::make_shared<T>();
+  return *static_cast<T*>(locals_[slot].get());
+}
 
 }  // namespace engine

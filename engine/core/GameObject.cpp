@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/DispatchScope.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prototype.h"
@@ -10,7 +11,9 @@
 
 namespace engine {
 
-GameObject* GameObject::Create(std::u16string name) { return Create(std::move(name), nullptr); }
+GameObject* GameObject::Create(std::u16string name) {
+  return Create(std::move(name), nullptr);
+}
 
 GameObject* GameObject::Create(std::u16string name, GameObject* parent) {
   std::unique_ptr<GameObject> g(new GameObject());
@@ -19,7 +22,7 @@ GameObject* GameObject::Create(std::u16string name, GameObject* parent) {
   if (parent) {
     g->parent_ = parent;
     g->prototype_ = parent->prototype_;
-    g->activeInHierarchy_ = !parent->prototype_ && parent->activeInHierarchy_;
+    g->activeInHierarchy_ = !parent->prototype_ && parent->activeInHierarchy_ && !parent->dying_;
     parent->children_.push_back(std::move(g));
   } else {
     World& world = Engine::Current().World();
@@ -51,28 +54,47 @@ GameObject* GameObject::Root() {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  if (prototype_) return;
+  if (prototype_ || dying_) return;
   Engine::Current().World().UpdateActive(*this);
 }
 
 void GameObject::RecomputeActive(bool parentActive) {
-  activeInHierarchy_ = !prototype_ && parentActive && activeSelf_;
-  for (auto& c : children_) c->RecomputeActive(activeInHierarchy_);
+  activeInHierarchy_ = !prototype_ && !dying_ && parentActive && activeSelf_;
+  for (auto& c : Children()) c->RecomputeActive(activeInHierarchy_);
+}
+
+void GameObject::CompactChildren() const {
+  World::CompactList(children_, childHoles_);
 }
 
 GameObject* GameObject::Child(size_t index) const {
-  return index < children_.size() ? children_[index].get() : nullptr;
+  const auto& list = Children();
+  return index < list.size() ? list[index].get() : nullptr;
+}
+
+std::vector<std::unique_ptr<GameObject>>* GameObject::SiblingList() const {
+  if (removed_) return nullptr;
+  if (parent_) {
+    parent_->Children();
+    return &parent_->children_;
+  }
+  if (scene_) {
+    scene_->Roots();
+    return &scene_->roots_;
+  }
+  return nullptr;
 }
 
 int GameObject::SiblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : children_);
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].get() == this) return static_cast<int>(i);
+  auto* list = SiblingList();
+  if (!list) return 0;
+  for (size_t i = 0; i < list->size(); ++i)
+    if ((*list)[i].get() == this) return static_cast<int>(i);
   return 0;
 }
 
 void GameObject::SetSiblingIndex(int index) {
-  auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+  auto* list = SiblingList();
   if (!list) return;
   auto it = std::find_if(list->begin(), list->end(), [this](auto& p) { return p.get() == this; });
   if (it == list->end()) return;
@@ -89,7 +111,12 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
-  if (parent == parent_) return;
+  if (parent == parent_ || dying_) return;
+  if (parent && parent->dying_) {
+    Log::Error("[GameObject] cannot parent \"" + ToUtf8(name_) +
+               "\" under an object being destroyed");
+    return;
+  }
   if (parent && parent->IsChildOf(this)) {
     Log::Error("[GameObject] cannot parent \"" + ToUtf8(name_) + "\" under its own descendant");
     return;
@@ -102,7 +129,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   float worldRot = RotationZ();
   Vec3 lossy = LossyScale();
   Scene* scene = GetScene();
-  auto* from = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+  auto* from = SiblingList();
   std::unique_ptr<GameObject> self;
   if (from) {
     auto it = std::find_if(from->begin(), from->end(), [this](auto& p) { return p.get() == this; });
@@ -133,7 +160,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 GameObject* GameObject::FindDirectChild(std::u16string_view name) const {
-  for (auto& c : children_)
+  for (auto& c : Children())
     if (c->name_ == name) return c.get();
   return nullptr;
 }
@@ -152,7 +179,7 @@ GameObject* GameObject::Find(std::u16string_view path) const {
 }
 
 void GameObject::DetachChildren() {
-  while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+  while (!Children().empty()) children_.back()->SetParent(nullptr, true);
 }
 
 Mat4 GameObject::LocalToWorld() const {
@@ -189,8 +216,10 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const Compon
   Component* c = component.get();
   c->owner_ = this;
   c->type_ = &type;
+  // An object being destroyed takes no new life: what is added to it dies with it, hookless.
+  if (dying_) c->destroyPending_ = true;
   components_.push_back(std::move(component));
-  if (!prototype_ && GetScene()) Engine::Current().World().OnComponentAdded(*c);
+  if (!prototype_ && GetScene()) return Engine::Current().World().OnComponentAdded(*c);
   return c;
 }
 
@@ -207,7 +236,7 @@ Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
 void GameObject::Walk(const std::function<bool(GameObject&)>& visit) {
   if (!visit(*this)) return;
   // Index loop: a visitor may append children.
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->Walk(visit);
+  for (size_t i = 0; i < Children().size(); ++i) children_[i]->Walk(visit);
 }
 
 GameObject* GameObject::FindInScenes(std::u16string_view nameOrPath) {
@@ -263,22 +292,22 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent, bool wor
     return nullptr;
   }
   World& world = Engine::Current().World();
+  DispatchScope scope(world);
   GameObject* copy = world.Attach(CopyTree(*original, true), parent);
   if (worldPositionStays && !original->IsPrototype()) {
     copy->SetPosition(original->Position());
     copy->SetRotationZ(original->RotationZ());
   }
-  world.Activate(*copy);
-  return copy;
+  return world.Activate(*copy) ? copy : nullptr;
 }
 
 GameObject* Instantiate(const GameObject* original, Vec3 position, GameObject* parent) {
   if (!original) return Instantiate(original, parent, false);
   World& world = Engine::Current().World();
+  DispatchScope scope(world);
   GameObject* copy = world.Attach(CopyTree(*original, true), parent);
   copy->SetPosition(position);
-  world.Activate(*copy);
-  return copy;
+  return world.Activate(*copy) ? copy : nullptr;
 }
 
 void Destroy(GameObject* object, double delay) {
@@ -293,8 +322,14 @@ void Destroy(Component* component, double delay) {
   e.World().MarkForDestroy(component, e.Time().TimeSeconds() + std::max(0.0, delay), delay <= 0);
 }
 
-void DestroyImmediate(GameObject* object) { Engine::Current().World().DestroyNow(object); }
-void DestroyImmediate(Component* component) { Engine::Current().World().DestroyNow(component); }
-void DontDestroyOnLoad(GameObject* object) { Engine::Current().World().MoveToKept(object); }
+void DestroyImmediate(GameObject* object) {
+  Engine::Current().World().DestroyNow(object);
+}
+void DestroyImmediate(Component* component) {
+  Engine::Current().World().DestroyNow(component);
+}
+void DontDestroyOnLoad(GameObject* object) {
+  Engine::Current().World().MoveToKept(object);
+}
 
 }  // namespace engine

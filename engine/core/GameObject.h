@@ -4,6 +4,7 @@
 // Objects are created in the active scene (or under a parent) and die at the end of the frame in
 // which they are destroyed. Prototypes (objects of a loaded template) live outside every scene:
 // no hook ever runs on them; Instantiate copies them into a scene.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,9 +49,14 @@ class GameObject : public Object {
   // ---- hierarchy ----
   GameObject* Parent() const { return parent_; }
   GameObject* Root();
-  size_t ChildCount() const { return children_.size(); }
+  size_t ChildCount() const { return children_.size() - childHoles_; }
   GameObject* Child(size_t index) const;
-  const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
+  // The live children in order (a child destroyed at once leaves the list here).
+  const std::vector<std::unique_ptr<GameObject>>& Children() const {
+    if (childHoles_) [[unlikely]]
+      CompactChildren();
+    return children_;
+  }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -84,6 +90,7 @@ class GameObject : public Object {
   void Translate(Vec3 delta) { localPosition_ += delta; }
 
   // ---- components ----
+  // Null when the new component was destroyed by its own Awake or OnEnable.
   template <class T>
   T* AddComponent();
   Component* AddComponent(const ComponentType& type);
@@ -100,6 +107,7 @@ class GameObject : public Object {
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const;
   Component* GetComponentByTypeName(std::string_view typeName) const;
+  // Every attached component, destroy-pending ones included (the lookups above skip those).
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   // Depth-first pre-order walk of this object and its descendants; return false to skip a subtree.
@@ -121,6 +129,9 @@ class GameObject : public Object {
   Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);
   void RecomputeActive(bool parentActive);
   GameObject* FindDirectChild(std::u16string_view name) const;
+  void CompactChildren() const;
+  // The list this object sits in (its parent's children or its scene's roots), compacted.
+  std::vector<std::unique_ptr<GameObject>>* SiblingList() const;
 
   std::u16string name_;
   std::u16string tag_ = u"Untagged";
@@ -128,9 +139,14 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool prototype_ = false;
+  bool dying_ = false;    // in a destroy sweep, or destroyed
+  bool removed_ = false;  // destroyed and out of its list (an entry there until compacted)
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // roots only; children ask their root
-  std::vector<std::unique_ptr<GameObject>> children_;
+  // Children destroyed at once stay here (removed_) until the next look compacts the list, so
+  // destroying many siblings one by one is linear.
+  mutable std::vector<std::unique_ptr<GameObject>> children_;
+  mutable size_t childHoles_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   Vec3 localPosition_;
   Vec3 localEuler_;
@@ -140,15 +156,18 @@ class GameObject : public Object {
 // Copies `original` (a prototype or a live object) with all its children and components.
 // References between objects inside the copy point into the copy. The copy is named
 // original + "(Clone)", placed under `parent` (or as a root of the active scene), and its hooks run
-// (Awake, OnEnable) before this returns.
+// (Awake, OnEnable) before this returns. Null when the copy was destroyed by its own hooks.
 GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr,
                         bool worldPositionStays = false);
 GameObject* Instantiate(const GameObject* original, Vec3 position, GameObject* parent = nullptr);
 
-// Destroys at the end of this frame (after LateUpdate and the end-of-frame tasks).
+// Destroys at the end of this frame (after LateUpdate and the end-of-frame tasks), or at the end
+// of the first frame `delaySeconds` of scaled time later (never while the time scale is 0).
 void Destroy(GameObject* object, double delaySeconds = 0);
 void Destroy(Component* component, double delaySeconds = 0);
-// Destroys now; never call it on an object from inside its own hooks.
+// Destroys now (OnDisable, OnDestroy, Refs cut). Called while a hook or handler of the object (or
+// of an object below it) runs, it waits until that hook returns, then runs in full; the object is
+// destroy-pending meanwhile.
 void DestroyImmediate(GameObject* object);
 void DestroyImmediate(Component* component);
 // Keeps a root object (and its children) across single scene loads.
@@ -177,7 +196,8 @@ template <class T>
 std::vector<T*> engine::GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (!c->IsDestroyPending())
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   return out;
 }
 
@@ -185,7 +205,7 @@ template <class T>
 T* engine::GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_ && !prototype_) return nullptr;
   if (auto* t = GetComponent<T>()) return t;
-  for (auto& child : children_) {
+  for (auto& child : Children()) {
     if (!includeInactive && !child->activeSelf_) continue;
     if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
   }

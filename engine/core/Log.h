@@ -1,7 +1,8 @@
 #pragma once
 // The app's one log sink: every line goes to stdout and into a ring of recent lines, and listeners
 // (diagnostics) see each message with its type and logical stack. Safe to call from any thread;
-// listeners run on the calling thread, outside the lock.
+// stdout is written and listeners run on the calling thread, outside the lock. RemoveListener
+// returns once no other thread is inside that listener, so its state may go right after.
 #include <cstdint>
 #include <deque>
 #include <functional>

@@ -14,12 +14,15 @@ struct Lifeline {
   Object* object = nullptr;
 };
 
-// Lifelines are small and made for every object: they come from a free list, not the heap.
+// Lifelines are small and made for every object: they come from a free list, not the heap. Safe
+// from any thread (templates are parsed off the main thread): each thread keeps its own list.
 std::shared_ptr<Lifeline> NewLifeline(Object* object);
+// A process-unique id; any thread.
+uint64_t NextInstanceId();
 
 class Object {
  public:
-  Object() : lifeline_(NewLifeline(this)), id_(NextId()) {}
+  Object() : lifeline_(NewLifeline(this)), id_(NextInstanceId()) {}
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object() { lifeline_->object = nullptr; }
@@ -42,10 +45,6 @@ class Object {
   friend struct FieldTraits;
 
  private:
-  static uint64_t NextId() {
-    static uint64_t next = 1;
-    return next++;
-  }
   std::shared_ptr<Lifeline> lifeline_;
   uint64_t id_;
 };
@@ -57,15 +56,15 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* object) { Reset(object); }
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : life_(other.Lifeline_()), ptr_(other.Raw()) {}
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other)
+      : life_(other.Lifeline_()), ptr_(other.Raw()) {}
 
   T* Get() const { return life_ && life_->object ? ptr_ : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
 
-  bool IsSet() const { return life_ != nullptr; }                    // ever pointed at something
+  bool IsSet() const { return life_ != nullptr; }  // ever pointed at something
   bool IsDestroyed() const { return life_ && life_->object == nullptr; }  // pointed, now gone
   void Reset(T* object = nullptr) {
     if (object) {

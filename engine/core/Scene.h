@@ -15,9 +15,9 @@ class Scene {
   const std::u16string& Name() const { return name_; }
   int Handle() const { return handle_; }
   bool IsLoaded() const { return loaded_; }
-  size_t RootCount() const { return roots_.size(); }
+  size_t RootCount() const { return roots_.size() - holes_; }
   std::vector<GameObject*> RootObjects() const;
-  const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+  const std::vector<std::unique_ptr<GameObject>>& Roots() const;
 
  private:
   friend class World;
@@ -26,7 +26,10 @@ class Scene {
   std::u16string name_;
   int handle_;
   bool loaded_ = true;
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  bool unloading_ = false;
+  // Roots destroyed at once stay until the next look compacts the list (see GameObject).
+  mutable std::vector<std::unique_ptr<GameObject>> roots_;
+  mutable size_t holes_ = 0;
 };
 
 }  // namespace engine

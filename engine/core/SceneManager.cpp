@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DispatchScope.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -131,13 +132,28 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(std::u16string_view name, LoadSce
 }
 
 bool SceneManager::LoadNow(std::u16string_view name, LoadSceneMode mode) {
+  if (shutDown_) {
+    Log::Error("[SceneManager] Scene '" + ToUtf8(name) +
+               "' not loaded: the engine is shutting down");
+    return false;
+  }
   auto proto = ReadScene(name);
   if (!proto) return false;
+  if (activating_ > 0) {
+    // A hook of the scene being activated asked: that activation finishes first.
+    afterActivation_.push_back(
+        [this, n = std::u16string(name), proto, mode] { Activate(n, *proto, mode); });
+    return true;
+  }
   Activate(name, *proto, mode);
   return true;
 }
 
 void SceneManager::UnloadScene(std::u16string_view name) {
+  if (activating_ > 0) {
+    afterActivation_.push_back([this, n = std::u16string(name)] { UnloadScene(n); });
+    return;
+  }
   World& world = engine_.World();
   if (Scene* s = world.FindScene(name); s && s != &world.KeptScene()) Unload(s);
 }
@@ -151,7 +167,11 @@ void SceneManager::Unload(Scene* scene) {
     try {
       cb(name);
     } catch (const std::exception& e) {
-      Log::Exception(std::string("[SceneManager] scene-unloaded listener threw: ") + e.what(), "");
+      Log::Exception(std::string("[SceneManager] scene-unloaded listener threw: ") + e.what(),
+                     "scene-unloaded listener");
+    } catch (...) {
+      Log::Exception("[SceneManager] scene-unloaded listener threw: unknown exception",
+                     "scene-unloaded listener");
     }
   }
   std::erase_if(unloadedListeners_, [](auto& p) { return !p.second; });
@@ -166,6 +186,12 @@ int SceneManager::AddUnloadedListener(UnloadedCallback cb) {
 void SceneManager::RemoveUnloadedListener(int id) {
   for (auto& [i, cb] : unloadedListeners_)
     if (i == id) cb = nullptr;
+}
+
+void SceneManager::Shutdown() {
+  shutDown_ = true;
+  afterActivation_.clear();
+  pending_.clear();
 }
 
 std::u16string SceneManager::ActiveSceneName() const {
@@ -183,7 +209,14 @@ void SceneManager::RemoveLoadedListener(int id) {
     if (i == id) cb = nullptr;
 }
 
+bool SceneManager::IsListening(int id) const {
+  for (auto& [i, cb] : listeners_)
+    if (i == id) return static_cast<bool>(cb);
+  return false;
+}
+
 void SceneManager::EndOfFrame() {
+  if (shutDown_) return;
   // Loads queued now (by a loaded listener, say) wait for the next frame.
   auto pending = std::move(pending_);
   pending_.clear();
@@ -214,34 +247,66 @@ void SceneManager::EndOfFrame() {
 
 void SceneManager::Activate(std::u16string_view name, const Prototype& content,
                             LoadSceneMode mode) {
+  ActivateScene(std::u16string(name), content, mode);
+  if (activating_ > 0 || draining_) return;
+  // Loads and unloads asked for by the activation's hooks and listeners, in order.
+  draining_ = true;
+  for (int n = 0; !afterActivation_.empty(); ++n) {
+    if (n == 64) {
+      Log::Error("[SceneManager] scene loads keep asking for more loads; the rest are dropped");
+      afterActivation_.clear();
+      break;
+    }
+    auto next = std::move(afterActivation_.front());
+    afterActivation_.erase(afterActivation_.begin());
+    next();
+  }
+  draining_ = false;
+}
+
+void SceneManager::ActivateScene(const std::u16string& name, const Prototype& content,
+                                 LoadSceneMode mode) {
   World& world = engine_.World();
+  // Nothing this activation touches is freed before it ends; loads and unloads that its hooks
+  // and listeners ask for run after it.
+  DispatchScope scope(world);
+  struct Count {
+    int& n;
+    explicit Count(int& counter) : n(counter) { ++n; }
+    ~Count() { --n; }
+  } activating(activating_);
   if (mode == LoadSceneMode::Single) {
     for (Scene* s : world.LoadedScenes())
       if (s != &world.KeptScene()) Unload(s);
   }
-  Scene* scene = world.CreateScene(std::u16string(name));
+  Scene* scene = world.CreateScene(name);
   if (mode == LoadSceneMode::Single) world.SetActiveScene(scene);
-  std::vector<GameObject*> roots;
+  std::vector<Ref<GameObject>> roots;
   std::vector<const GameObject*> originals;
   for (auto& proto : content.Roots()) originals.push_back(proto.get());
   // Copied together: a reference from one root's tree into another's must land in the copy.
   for (auto& copy : CopyTrees(originals)) {
-    roots.push_back(copy.get());
+    roots.emplace_back(copy.get());
     world.AddRoot(*scene, std::move(copy));
   }
   Log::Info("[SceneManager] loaded scene " + ToUtf8(name) + " (" + std::to_string(roots.size()) +
             " root objects)");
-  for (GameObject* r : roots) world.Activate(*r);
+  for (auto& r : roots)
+    if (r) world.Activate(*r);
   auto listeners = listeners_;
   for (auto& [id, cb] : listeners) {
-    if (!cb) continue;
+    if (!cb || !IsListening(id)) continue;  // removed by an earlier listener or hook
     try {
       cb(*scene, mode);
     } catch (const std::exception& e) {
-      Log::Exception(std::string("[SceneManager] scene-loaded listener threw: ") + e.what(), "");
+      Log::Exception(std::string("[SceneManager] scene-loaded listener threw: ") + e.what(),
+                     "scene-loaded listener");
+    } catch (...) {
+      Log::Exception("[SceneManager] scene-loaded listener threw: unknown exception",
+                     "scene-loaded listener");
     }
   }
-  std::erase_if(listeners_, [](auto& p) { return !p.second; });
+  if (activating_ == 1) std::erase_if(listeners_, [](auto& p) { return !p.second; });
 }
 
 }  // namespace engine

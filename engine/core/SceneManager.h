@@ -7,6 +7,9 @@
 // activates at the end of the frame in which it is allowed. An unknown or unreadable scene is
 // logged and the current scene stays (an asynchronous load of an unreadable file finishes with
 // Error() set and activates nothing).
+// Re-entrant: LoadNow and UnloadScene called while a scene activates (from an Awake, OnEnable or a
+// scene-loaded listener) take effect right after that activation, in the order asked; every
+// listener of the first scene still runs, with a scene that is alive.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -59,6 +62,8 @@ class SceneManager {
   void EndOfFrame();
   // Loads now (tests and boot); false when the scene is unknown or unreadable.
   bool LoadNow(std::u16string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  // Engine teardown: loads asked for from here on are refused (logged).
+  void Shutdown();
 
   // Whether the end of a frame waits for the loader thread's parse. True (the default) suits a
   // clock stepped by hand (tests, headless runs): a load activates in the same frame on every
@@ -82,6 +87,8 @@ class SceneManager {
   bool Collect(Pending& p, bool wait);
   void Activate(std::u16string_view name, const Prototype& content, LoadSceneMode mode);
   void Unload(Scene* scene);
+  void ActivateScene(const std::u16string& name, const Prototype& content, LoadSceneMode mode);
+  bool IsListening(int id) const;
 
   Engine& engine_;
   std::set<std::u16string, std::less<>> registered_;
@@ -91,6 +98,10 @@ class SceneManager {
   int nextListener_ = 1;
   bool framesWaitForParsing_ = true;
   std::function<void()> loaderHook_;
+  int activating_ = 0;
+  bool draining_ = false;
+  bool shutDown_ = false;
+  std::vector<std::function<void()>> afterActivation_;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 // boot. An unset key reads "", which means off: the app runs fully offline by default.
 //
 // Keys read by the engine and the app (all empty unless set):
+//   server                     base address of the app's server actions ("https://host"; http
+//                              only to this machine); `zuvo --server URL` wins
 //   server_address             scheme and host of the app's server ("https://host")
 //   report_chat_id, report_bot_token, report_message_url, report_document_url,
 //   image_upload_url, screenshot_view_base, push_relay_url, push_sender_label
@@ -17,6 +19,14 @@
 //   http_request_max_bytes     request body cap (default 8 MB)
 //   http_response_max_bytes    response body cap (default 16 MB)
 //   low_memory_mb              available system memory below which low memory is raised
+//   report_outbox_max_reports, report_outbox_max_bytes, report_max_attempts,
+//   report_retry_seconds, report_rate_per_minute, report_rate_per_run
+//                              the error reports' outbox and rate bounds (20, 1 MB, 5, 10 s,
+//                              10, 100 when unset)
+//   memory_reports_to_backend  "1": the memory watcher's reports reach the error reporter
+//   test_device_marker         a text that only the maker's test devices carry in their names
+//                              (they open the log console); empty matches no device
+//   chat_upload_max_bytes      the chat uploader's file cap (default 4 MB)
 //
 // Values are never logged: several are secrets. Thread-safe.
 #include <cstdint>

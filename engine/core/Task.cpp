@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/DispatchScope.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -152,18 +154,31 @@ void TaskScheduler::Resume(const std::shared_ptr<TaskState>& s) {
   TaskState* previous = g_current;
   g_current = s.get();
   s->running = true;
-  s->resumePoint.resume();
+  {
+    // The task runs for its owner: DestroyImmediate of the owner waits until it suspends.
+    Component* owner = s->owner.Get();
+    GameObject* object = owner ? owner->gameObject() : nullptr;
+    if (world_) {
+      DispatchScope scope(*world_, object, owner);
+      s->resumePoint.resume();
+    } else {
+      DispatchScope scope(object, owner);
+      s->resumePoint.resume();
+    }
+  }
   s->running = false;
   g_current = previous;
   if (s->root.done()) {
     Finish(s);
   } else if (s->stopRequested) {
+    s->outcome = TaskOutcome::Stopped;
     Destroy(*s);
   }
 }
 
 void TaskScheduler::Finish(const std::shared_ptr<TaskState>& s) {
   std::exception_ptr error = s->root.promise().exception;
+  s->outcome = error ? TaskOutcome::Failed : TaskOutcome::Finished;
   Destroy(*s);
   if (!error) return;
   TaskFailure failure;
@@ -223,6 +238,7 @@ void TaskScheduler::Stop(const std::shared_ptr<TaskState>& s) {
     s->stopRequested = true;  // it is on the call stack; destroyed once it suspends
     return;
   }
+  s->outcome = TaskOutcome::Stopped;
   Destroy(*s);
 }
 

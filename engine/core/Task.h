@@ -6,7 +6,8 @@
 //   SecondsRealtime(s)     unscaled time
 //   Until(pred) / While(pred)   checked once a frame
 //   another Task           runs it nested, to its end; its exception propagates to the awaiter
-//   a TaskHandle           waits until that separately started task has ended
+//   a TaskHandle           waits until that separately started task has ended; the co_await
+//                          gives its TaskOutcome (finished, failed or stopped)
 //   an AsyncOperationPtr   waits until it is done
 // Any wait resumes at the earliest in the frame after it began, so a zero wait still yields.
 // Tasks are started through Component::StartCoroutine and stepped by the TaskScheduler.
@@ -82,6 +83,10 @@ enum class WaitKind {
   Async
 };
 
+// How a started task ended: ran to its end, threw, or was stopped (by StopCoroutine, its owner
+// going inactive or being destroyed) before its end.
+enum class TaskOutcome { Running, Finished, Failed, Stopped };
+
 // The running state of one started task (its root frame and what it waits for).
 struct TaskState {
   Task::Handle root;
@@ -98,6 +103,7 @@ struct TaskState {
   bool running = false;
   bool done = false;
   bool stopRequested = false;
+  TaskOutcome outcome = TaskOutcome::Running;
   bool waitAtEndOfFrame = false;  // the wait began during the end-of-frame pass
   uint64_t sequence = 0;
   uint64_t waitNumber = 0;  // counts the waits begun; a scheduler entry names the one it is for
@@ -114,6 +120,7 @@ class TaskHandle {
   explicit TaskHandle(std::shared_ptr<TaskState> s) : state_(std::move(s)) {}
   bool Valid() const { return state_ != nullptr; }
   bool IsRunning() const { return state_ && !state_->done; }
+  TaskOutcome Outcome() const { return state_ ? state_->outcome : TaskOutcome::Stopped; }
   const std::string& Name() const;
   const std::shared_ptr<TaskState>& State() const { return state_; }
   explicit operator bool() const { return Valid(); }
@@ -121,7 +128,7 @@ class TaskHandle {
 
   bool await_ready() const noexcept { return !state_ || state_->done; }
   void await_suspend(Task::Handle h) noexcept;
-  void await_resume() const noexcept {}
+  TaskOutcome await_resume() const noexcept { return Outcome(); }
 
  private:
   std::shared_ptr<TaskState> state_;
@@ -244,6 +251,9 @@ class TaskScheduler {
   bool inEndOfFrame_ = false;
   uint64_t nextSequence_ = 1;
   bool stepping_ = false;
+  class World* world_ = nullptr;  // the engine's, for the dispatch a task step runs in
+
+  friend class Engine;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "engine/core/Component.h"
+#include "engine/core/DispatchScope.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -12,18 +14,9 @@
 namespace engine {
 
 namespace {
-// Pre-order snapshot of a tree's objects, so hooks that add or remove objects can't upset the walk.
-void Collect(GameObject& g, std::vector<Ref<GameObject>>& out) {
-  out.emplace_back(&g);
-  for (auto& c : g.Children()) Collect(*c, out);
-}
-
-std::vector<Ref<GameObject>> Snapshot(GameObject& root) {
-  std::vector<Ref<GameObject>> out;
-  out.reserve(64);
-  Collect(root, out);
-  return out;
-}
+// Passes of a destroy sweep or unload over what hooks added meanwhile; each pass finds only what
+// the one before let in, so this bounds pathological hooks, not normal ones.
+constexpr int kSweepPasses = 16;
 
 std::vector<Ref<Component>> ComponentsOf(GameObject& g) {
   std::vector<Ref<Component>> out;
@@ -34,20 +27,26 @@ std::vector<Ref<Component>> ComponentsOf(GameObject& g) {
 }  // namespace
 
 World::World(TaskScheduler& tasks) : tasks_(tasks) {
+  dispatching_.reserve(64);
   kept_ = CreateScene(u"DontDestroyOnLoad");
   active_ = nullptr;
 }
 
 World::~World() {
   UnloadAll();
+  FlushGraves();
+  for (auto& list : lists_)
+    for (Component* c : list.items)
+      if (c) c->world_ = nullptr;
 }
 
 void World::UnloadAll() {
+  DispatchScope scope(*this);
   // Destroy scene contents with their hooks, newest scene first, the kept scene last.
-  while (scenes_.size() > 1 || (scenes_.size() == 1 && scenes_.front().get() != kept_)) {
+  for (int guard = 0; guard < 1000; ++guard) {
     Scene* victim = nullptr;
     for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it)
-      if (it->get() != kept_) {
+      if (it->get() != kept_ && !(*it)->unloading_) {
         victim = it->get();
         break;
       }
@@ -60,7 +59,7 @@ void World::UnloadAll() {
 Scene& World::ActiveScene() {
   if (!active_) {
     for (auto& s : scenes_)
-      if (s.get() != kept_) {
+      if (s.get() != kept_ && !s->unloading_) {
         active_ = s.get();
         break;
       }
@@ -70,10 +69,11 @@ Scene& World::ActiveScene() {
 }
 
 void World::SetActiveScene(Scene* scene) {
-  if (scene && scene != kept_) active_ = scene;
+  if (scene && scene != kept_ && !scene->unloading_) active_ = scene;
 }
 
 Scene& World::KeptScene() {
+  if (!kept_) kept_ = CreateScene(u"DontDestroyOnLoad");
   return *kept_;
 }
 
@@ -89,33 +89,54 @@ Scene* World::CreateScene(std::u16string name) {
 
 Scene* World::FindScene(std::u16string_view name) const {
   for (auto& s : scenes_)
-    if (s->Name() == name) return s.get();
+    if (s->Name() == name && !s->unloading_) return s.get();
   return nullptr;
 }
 
 std::vector<Scene*> World::LoadedScenes() const {
   std::vector<Scene*> out;
-  for (auto& s : scenes_) out.push_back(s.get());
+  for (auto& s : scenes_)
+    if (!s->unloading_) out.push_back(s.get());
   return out;
 }
 
 void World::UnloadScene(Scene* scene) {
-  if (!scene) return;
-  while (!scene->roots_.empty()) {
-    GameObject* root = scene->roots_.back().get();
-    DestroyNow(root);
-    if (!scene->roots_.empty() && scene->roots_.back().get() == root) scene->roots_.pop_back();
+  if (!scene || scene->unloading_) return;
+  auto owned =
+      std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; });
+  if (owned == scenes_.end()) return;
+  DispatchScope scope(*this);
+  scene->unloading_ = true;
+  // Newest root first; again over roots that hooks added meanwhile.
+  for (int pass = 0; pass < kSweepPasses; ++pass) {
+    bool any = false;
+    auto& roots = scene->roots_;
+    for (size_t i = roots.size(); i-- > 0;) {
+      if (i >= roots.size()) continue;
+      GameObject* r = roots[i].get();
+      if (r->removed_ || r->dying_) continue;
+      any = true;
+      DestroyObject(*r);
+    }
+    if (!any) break;
   }
   scene->loaded_ = false;
   if (active_ == scene) active_ = nullptr;
   if (scene == kept_) kept_ = nullptr;
-  std::erase_if(scenes_, [scene](auto& s) { return s.get() == scene; });
+  owned =
+      std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; });
+  if (owned == scenes_.end()) return;
+  std::unique_ptr<Scene> gone = std::move(*owned);
+  scenes_.erase(owned);
+  graveScenes_.push_back(std::move(gone));  // released with the scope above, at the latest
+  hasGraves_ = true;
 }
 
 void World::AddRoot(Scene& scene, std::unique_ptr<GameObject> object) {
   object->parent_ = nullptr;
   object->scene_ = &scene;
   scene.roots_.push_back(std::move(object));
+  ++additions_;
 }
 
 GameObject* World::Attach(std::unique_ptr<GameObject> object, GameObject* parent) {
@@ -128,6 +149,7 @@ GameObject* World::Attach(std::unique_ptr<GameObject> object, GameObject* parent
     raw->parent_ = parent;
     raw->scene_ = nullptr;
     parent->children_.push_back(std::move(object));
+    ++additions_;
   } else {
     AddRoot(ActiveScene(), std::move(object));
   }
@@ -174,6 +196,7 @@ void World::Register(Component& c) {
     lists_[l].items.push_back(&c);
     ++lists_[l].live;
   }
+  c.world_ = this;
 }
 
 void World::Unregister(Component& c) {
@@ -183,6 +206,7 @@ void World::Unregister(Component& c) {
     c.slots_[l] = -1;
     --lists_[l].live;
   }
+  c.world_ = nullptr;
 }
 
 void World::Compact() {
@@ -200,6 +224,30 @@ void World::Compact() {
   }
 }
 
+void World::CompactList(std::vector<std::unique_ptr<GameObject>>& list, size_t& holes) {
+  if (!holes) return;
+  holes = 0;
+  World* world = Engine::HasCurrent() ? &Engine::Current().World() : nullptr;
+  std::vector<std::unique_ptr<GameObject>> dead;
+  size_t out = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i]->removed_) {
+      dead.push_back(std::move(list[i]));
+      continue;
+    }
+    if (out != i) list[out] = std::move(list[i]);
+    ++out;
+  }
+  list.resize(out);
+  // Released after the list is whole again: a destructor may look at it.
+  for (auto& d : dead) {
+    if (world)
+      world->Bury(std::move(d));
+    else
+      d.reset();
+  }
+}
+
 void World::ReportHookException(const Component& c, const char* hook) {
   std::string what;
   try {
@@ -214,12 +262,111 @@ void World::ReportHookException(const Component& c, const char* hook) {
                  c.TypeName() + "." + hook + " on \"" + object + "\"");
 }
 
-void World::Deliver(Component& c, const char* hook, void (Component::*fn)()) {
+// ---- dispatch ----
+
+bool World::InDispatch(const GameObject& g) const {
+  return std::find(dispatching_.begin(), dispatching_.end(), &g) != dispatching_.end();
+}
+
+void World::Bury(std::unique_ptr<GameObject> object) {
+  if (dispatchDepth_ > 0)
+    graveObjects_.push_back(std::move(object)), hasGraves_ = true;
+  else
+    object.reset();
+}
+
+void World::Bury(std::unique_ptr<Component> component) {
+  if (dispatchDepth_ > 0)
+    graveComponents_.push_back(std::move(component)), hasGraves_ = true;
+  else
+    component.reset();
+}
+
+void World::FlushGraves() {
+  if (flushing_) return;
+  flushing_ = true;
+  ++dispatchDepth_;  // a destructor that destroys more buries it, for the next round here
+  // One at a time off the back (the lists keep their room): a destructor may bury more.
+  auto release = [](auto& list) {
+    bool any = !list.empty();
+    while (!list.empty()) {
+      auto last = std::move(list.back());
+      list.pop_back();
+      last.reset();
+    }
+    return any;
+  };
+  while (release(graveComponents_) | release(graveObjects_) | release(graveScenes_)) {
+  }
+  hasGraves_ = false;
+  --dispatchDepth_;
+  flushing_ = false;
+}
+
+bool World::Busy(const GameObject& root) const {
+  for (const GameObject* g : dispatching_)
+    if (g && g->IsChildOf(&root)) return true;
+  return false;
+}
+
+void World::RunDeferredDestroys() {
+  if (runningDeferred_) return;
+  runningDeferred_ = true;
+  DispatchScope scope(*this);
+  for (int pass = 0; pass < 64 && !deferred_.empty(); ++pass) {
+    auto list = std::move(deferred_);
+    deferred_.clear();
+    bool progress = false;
+    for (auto& life : list) {
+      Object* o = life->object;
+      if (!o) {
+        progress = true;
+        continue;
+      }
+      if (auto* g = dynamic_cast<GameObject*>(o)) {
+        if (Busy(*g)) {
+          deferred_.push_back(std::move(life));
+          continue;
+        }
+        progress = true;
+        DestroyObject(*g);
+      } else if (auto* c = dynamic_cast<Component*>(o)) {
+        if (c->owner_ && InDispatch(*c->owner_)) {
+          deferred_.push_back(std::move(life));
+          continue;
+        }
+        progress = true;
+        DestroyComponent(*c);
+      }
+    }
+    if (!progress) break;
+  }
+  hasDeferred_ = !deferred_.empty();
+  runningDeferred_ = false;
+}
+
+bool World::Deliver(Component& c, const char* hook, void (Component::*fn)()) {
+  GameObject* g = c.owner_;
+  Component* previous = Enter(g, &c);
+  bool ok = true;
   try {
     (c.*fn)();
   } catch (...) {
     ReportHookException(c, hook);
+    ok = false;
   }
+  Leave(g, previous);
+  return ok;
+}
+
+void World::Awaken(Component& c) {
+  c.awoken_ = true;
+  if (Deliver(c, "Awake", &Component::Awake)) return;
+  // A component that could not set itself up must not run on half-made state.
+  c.enabled_ = false;
+  Log::Error("[World] " + c.TypeName() + " on \"" +
+             (c.owner_ ? ToUtf8(c.owner_->Name()) : std::string("?")) +
+             "\" is disabled: its Awake threw");
 }
 
 void World::EnableComponent(Component& c) {
@@ -235,19 +382,22 @@ void World::DisableComponent(Component& c) {
   Deliver(c, "OnDisable", &Component::OnDisable);
 }
 
-void World::OnComponentAdded(Component& c) {
+Component* World::OnComponentAdded(Component& c) {
+  ++additions_;
   Register(c);
   GameObject* g = c.owner_;
-  if (!g->activeInHierarchy_) return;
+  if (!g->activeInHierarchy_ || c.destroyPending_) return &c;
+  DispatchScope scope(*this);
   Ref<Component> keep(&c);
-  c.awoken_ = true;
-  Deliver(c, "Awake", &Component::Awake);
+  Awaken(c);
   if (keep && c.enabled_ && g->activeInHierarchy_) EnableComponent(c);
+  return keep.Get();
 }
 
 void World::OnEnabledChanged(Component& c) {
   GameObject* g = c.owner_;
-  if (!g || g->prototype_ || !g->activeInHierarchy_) return;
+  if (!g || g->prototype_ || g->dying_ || !g->activeInHierarchy_) return;
+  DispatchScope scope(*this);
   if (c.enabled_) {
     EnableComponent(c);
   } else {
@@ -255,25 +405,40 @@ void World::OnEnabledChanged(Component& c) {
   }
 }
 
-void World::Activate(GameObject& root) {
+void World::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
+  thread_local std::vector<GameObject*> stack;  // no hook runs in here: never re-entered
+  stack.clear();
+  stack.push_back(&root);
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    out.push_back(g);
+    const auto& kids = g->Children();
+    for (size_t i = kids.size(); i-- > 0;) stack.push_back(kids[i].get());
+  }
+}
+
+bool World::Activate(GameObject& root) {
+  DispatchScope scope(*this);
+  Ref<GameObject> keep(&root);
   GameObject* parent = root.parent_;
   root.RecomputeActive(parent ? parent->activeInHierarchy_ : true);
-  auto objects = Snapshot(root);
-  for (auto& ref : objects)
-    for (auto& c : ref->components_) Register(*c);
+  std::vector<GameObject*> raw;
+  CollectTree(root, raw);
+  for (GameObject* g : raw)
+    for (auto& c : g->components_) Register(*c);
+  std::vector<Ref<GameObject>> objects(raw.begin(), raw.end());
   for (auto& ref : objects) {
     // Index loop with re-checks: a hook may add components or destroy objects of this tree.
     for (size_t i = 0; ref && ref->activeInHierarchy_ && i < ref->components_.size(); ++i) {
       Component* c = ref->components_[i].get();
       if (c->destroyed_) continue;
-      Ref<Component> keep(c);
-      if (!c->awoken_) {
-        c->awoken_ = true;
-        Deliver(*c, "Awake", &Component::Awake);
-      }
-      if (keep && c->enabled_ && ref && ref->activeInHierarchy_) EnableComponent(*c);
+      Ref<Component> alive(c);
+      if (!c->awoken_) Awaken(*c);
+      if (alive && c->enabled_ && ref && ref->activeInHierarchy_) EnableComponent(*c);
     }
   }
+  return static_cast<bool>(keep);
 }
 
 void World::UpdateActive(GameObject& object) {
@@ -281,18 +446,23 @@ void World::UpdateActive(GameObject& object) {
     object.RecomputeActive(false);
     return;
   }
+  if (object.dying_) return;
+  DispatchScope scope(*this);
   std::vector<Ref<GameObject>> changed;
   bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
-  // Walk by hand: record the objects whose state flips.
-  std::function<void(GameObject&, bool)> walk = [&](GameObject& g, bool pa) {
-    bool now = pa && g.activeSelf_;
-    if (now != g.activeInHierarchy_) {
-      g.activeInHierarchy_ = now;
-      changed.emplace_back(&g);
+  // Record the objects whose state flips, in tree order.
+  std::vector<std::pair<GameObject*, bool>> stack{{&object, parentActive}};
+  while (!stack.empty()) {
+    auto [g, pa] = stack.back();
+    stack.pop_back();
+    bool now = pa && g->activeSelf_ && !g->dying_;
+    if (now != g->activeInHierarchy_) {
+      g->activeInHierarchy_ = now;
+      changed.emplace_back(g);
     }
-    for (auto& child : g.children_) walk(*child, now);
-  };
-  walk(object, parentActive);
+    const auto& kids = g->Children();
+    for (size_t i = kids.size(); i-- > 0;) stack.push_back({kids[i].get(), now});
+  }
   if (changed.empty()) return;
   bool nowActive = changed.front()->activeInHierarchy_;
   for (auto& ref : changed) {
@@ -300,11 +470,8 @@ void World::UpdateActive(GameObject& object) {
     for (auto& cref : ComponentsOf(*ref)) {
       if (!cref || cref->destroyed_) continue;
       if (nowActive) {
-        if (!ref->activeInHierarchy_) break;
-        if (!cref->awoken_) {
-          cref->awoken_ = true;
-          Deliver(*cref, "Awake", &Component::Awake);
-        }
+        if (!ref || !ref->activeInHierarchy_) break;
+        if (!cref->awoken_) Awaken(*cref);
         if (cref && cref->enabled_ && ref && ref->activeInHierarchy_) EnableComponent(*cref);
       } else {
         DisableComponent(*cref);
@@ -321,13 +488,19 @@ void World::MarkForDestroy(Object* object, double at, bool now) {
 }
 
 void World::ProcessDestroyQueue(double now) {
+  DispatchScope scope(*this);
+  if (!deferred_.empty()) RunDeferredDestroys();
+  // Destroys marked by these destroys' hooks run in the next pass.
   for (int pass = 0; pass < 16 && !destroyQueue_.empty(); ++pass) {
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (auto& p : destroyQueue_) (p.at <= now + 1e-9 ? due : later).push_back(p);
-    destroyQueue_ = std::move(later);
-    if (due.empty()) break;
-    for (auto& p : due) {
+    std::vector<PendingDestroy> queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    bool any = false;
+    for (auto& p : queue) {
+      if (p.at > now + 1e-9) {
+        destroyQueue_.push_back(std::move(p));
+        continue;
+      }
+      any = true;
       Object* o = p.target->object;
       if (!o) continue;
       if (auto* g = dynamic_cast<GameObject*>(o)) {
@@ -336,43 +509,106 @@ void World::ProcessDestroyQueue(double now) {
         DestroyNow(c);
       }
     }
+    if (!any) break;
   }
   Compact();
+  CompactAll();
 }
 
 void World::DestroyTree(GameObject& root) {
-  auto objects = Snapshot(root);
-  for (auto& ref : objects) {
-    if (!ref) continue;
-    ref->destroyPending_ = true;
-    for (auto& c : ref->components_) c->destroyPending_ = true;
+  // Nothing in the tree is freed while this runs (every release waits for the dispatch to end)
+  // and a dying object's parts cannot be destroyed on their own, so raw pointers stay valid.
+  // The lists are reused from sweep to sweep (destroying many objects one by one allocates
+  // nothing per object); a nested sweep takes its own.
+  Scratch<GameObject*> objectsBuffer(objectBuffers_);
+  Scratch<Component*> todoBuffer(componentBuffers_);
+  std::vector<GameObject*>& objects = *objectsBuffer;
+  std::vector<Component*>& todo = *todoBuffer;
+  CollectTree(root, objects);
+  uint64_t seen = additions_;
+  auto refresh = [&] {
+    if (additions_ == seen) return;
+    seen = additions_;
+    objects.clear();
+    CollectTree(root, objects);
+  };
+  // The whole tree is inactive from here on, so what hooks add to it stays hookless.
+  for (GameObject* g : objects) {
+    g->dying_ = true;
+    g->destroyPending_ = true;
+    g->activeInHierarchy_ = false;
+    for (auto& c : g->components_) c->destroyPending_ = true;
   }
+  auto gather = [&](auto&& wanted) {
+    refresh();
+    todo.clear();
+    for (GameObject* g : objects)
+      for (auto& c : g->components_)
+        if (wanted(*c)) todo.push_back(c.get());
+    return !todo.empty();
+  };
   // OnDisable for everything still enabled, then OnDestroy, as two passes over the tree.
-  for (auto& ref : objects) {
-    if (!ref) continue;
-    for (auto& cref : ComponentsOf(*ref)) {
-      if (!cref) continue;
-      DisableComponent(*cref);
-      if (cref) tasks_.StopAllOf(cref.Get());
+  for (int pass = 0; pass < kSweepPasses && gather([](Component& c) { return c.enableCalled_; });
+       ++pass) {
+    for (Component* c : todo) {
+      DisableComponent(*c);
+      tasks_.StopAllOf(c);
     }
   }
-  for (auto& ref : objects) {
-    if (!ref) continue;
-    for (auto& cref : ComponentsOf(*ref)) {
-      if (!cref || cref->destroyed_) continue;
-      cref->destroyed_ = true;
-      if (cref->awoken_) Deliver(*cref, "OnDestroy", &Component::OnDestroy);
-      if (cref) tasks_.StopAllOf(cref.Get());
+  for (int pass = 0; pass < kSweepPasses && gather([](Component& c) { return !c.destroyed_; });
+       ++pass) {
+    for (Component* c : todo) {
+      if (c->destroyed_) continue;
+      c->destroyed_ = true;
+      tasks_.StopAllOf(c);
+      if (c->awoken_) Deliver(*c, "OnDestroy", &Component::OnDestroy);
+      tasks_.StopAllOf(c);
     }
   }
-  for (auto& ref : objects) {
-    if (!ref) continue;
-    for (auto& c : ref->components_) {
+  refresh();
+  for (GameObject* g : objects) {
+    g->dying_ = true;
+    g->destroyPending_ = true;
+    g->activeInHierarchy_ = false;
+    for (auto& c : g->components_) {
+      c->destroyed_ = true;
+      c->destroyPending_ = true;
+      c->enableCalled_ = false;
       Unregister(*c);
       c->Sever();
     }
-    ref->Sever();
+    g->Sever();
   }
+}
+
+void World::DestroyObject(GameObject& g) {
+  if (g.dying_) return;
+  DestroyTree(g);
+  if (g.removed_) return;
+  g.removed_ = true;
+  // It stays in its list until the next look at it; a list mostly of holes is compacted now, so
+  // holes never outnumber the living.
+  if (GameObject* p = g.parent_) {
+    if (p->childHoles_++ == 0) holey_.emplace_back(p);
+    if (p->childHoles_ > 16 && 2 * p->childHoles_ > p->children_.size())
+      CompactList(p->children_, p->childHoles_);
+  } else if (Scene* s = g.scene_) {
+    g.scene_ = nullptr;
+    if (s->holes_++ == 0) holeyScenes_.push_back(s->Handle());
+    if (s->holes_ > 16 && 2 * s->holes_ > s->roots_.size()) CompactList(s->roots_, s->holes_);
+  }
+}
+
+void World::CompactAll() {
+  auto parents = std::move(holey_);
+  holey_.clear();
+  for (auto& p : parents)
+    if (GameObject* g = p.Get()) g->Children();
+  auto scenes = std::move(holeyScenes_);
+  holeyScenes_.clear();
+  for (int handle : scenes)
+    for (auto& s : scenes_)
+      if (s->Handle() == handle) s->Roots();
 }
 
 void World::DestroyNow(GameObject* g) {
@@ -381,50 +617,74 @@ void World::DestroyNow(GameObject* g) {
     Log::Error("[World] a template's objects cannot be destroyed");
     return;
   }
-  Ref<GameObject> keep(g);
-  GameObject* parent = g->parent_;
-  Scene* scene = parent ? nullptr : g->scene_;
-  DestroyTree(*g);
-  // The memory goes with the owning vector entry; Refs were severed above.
-  if (parent) {
-    std::erase_if(parent->children_, [g](auto& c) { return c.get() == g; });
-  } else if (scene) {
-    std::erase_if(scene->roots_, [g](auto& c) { return c.get() == g; });
+  if (g->dying_) return;
+  if (Busy(*g)) {
+    // A hook of it (or of something below it) is on the stack: finish when that returns.
+    g->destroyPending_ = true;
+    deferred_.push_back(g->Life());
+    hasDeferred_ = true;
+    return;
   }
+  DispatchScope scope(*this);
+  DestroyObject(*g);
   Compact();
+}
+
+void World::DestroyComponent(Component& c) {
+  if (c.destroyed_) return;
+  GameObject* g = c.owner_;
+  if (g && g->dying_) return;  // it goes with its object
+  c.destroyPending_ = true;
+  Ref<Component> keep(&c);
+  DisableComponent(c);
+  tasks_.StopAllOf(&c);
+  if (c.destroyed_) return;  // its OnDisable destroyed it
+  c.destroyed_ = true;
+  if (c.awoken_) Deliver(c, "OnDestroy", &Component::OnDestroy);
+  tasks_.StopAllOf(&c);
+  Unregister(c);
+  c.Sever();
+  if (!g) return;
+  auto it = std::find_if(g->components_.begin(), g->components_.end(),
+                         [&c](auto& p) { return p.get() == &c; });
+  if (it == g->components_.end()) return;
+  std::unique_ptr<Component> owned = std::move(*it);
+  g->components_.erase(it);
+  Bury(std::move(owned));
 }
 
 void World::DestroyNow(Component* c) {
   if (!c || c->destroyed_) return;
   GameObject* g = c->owner_;
-  c->destroyPending_ = true;
   if (g && g->prototype_) {
+    c->destroyPending_ = true;
     std::erase_if(g->components_, [c](auto& p) { return p.get() == c; });
     return;
   }
-  Ref<Component> keep(c);
-  DisableComponent(*c);
-  tasks_.StopAllOf(c);
-  c->destroyed_ = true;
-  if (c->awoken_) Deliver(*c, "OnDestroy", &Component::OnDestroy);
-  tasks_.StopAllOf(c);
-  Unregister(*c);
-  c->Sever();
-  if (g) std::erase_if(g->components_, [c](auto& p) { return p.get() == c; });
+  if (g && g->dying_) return;
+  if (g && InDispatch(*g)) {
+    c->destroyPending_ = true;
+    deferred_.push_back(c->Life());
+    hasDeferred_ = true;
+    return;
+  }
+  DispatchScope scope(*this);
+  DestroyComponent(*c);
 }
 
 void World::MoveToKept(GameObject* object) {
-  if (!object || object->prototype_) return;
+  if (!object || object->prototype_ || object->dying_) return;
   GameObject* root = object->Root();
   Scene* from = root->scene_;
-  if (!kept_ || from == kept_) return;
-  if (!from) return;
+  if (!from || from == kept_) return;
+  Scene& kept = KeptScene();
+  from->Roots();  // compacted
   auto it = std::find_if(from->roots_.begin(), from->roots_.end(),
                          [root](auto& p) { return p.get() == root; });
   if (it == from->roots_.end()) return;
   std::unique_ptr<GameObject> owned = std::move(*it);
   from->roots_.erase(it);
-  AddRoot(*kept_, std::move(owned));
+  AddRoot(kept, std::move(owned));
 }
 
 void World::RunStarts() {
@@ -439,54 +699,59 @@ void World::RunStarts() {
   }
 }
 
+// The hook loop of a frame phase: one dispatch for the whole loop whose slot on the dispatch
+// stack names each component's object in turn, so a hook costs two stores around its call.
 template <class F>
-void World::ForEachIn(int l, F&& f) {
+void World::ForEachIn(int l, const char* hook, F&& f) {
   ++iterating_;
+  Component* previous = Enter(nullptr, nullptr);
+  const size_t slot = dispatching_.size();
+  dispatching_.push_back(nullptr);
   auto& items = lists_[l].items;
   const size_t n = items.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = items[i];  // re-read each time: a hook may have unregistered it
-    if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) f(*c);
+    if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) {
+      dispatching_[slot] = c->owner_;
+      running_ = c;
+      try {
+        f(*c);
+      } catch (...) {
+        ReportHookException(*c, hook);
+      }
+      if (hasDeferred_) [[unlikely]] {
+        dispatching_[slot] = nullptr;
+        RunDeferredDestroys();
+      }
+    }
   }
+  dispatching_.pop_back();
+  Leave(nullptr, previous);
   --iterating_;
 }
 
 void World::RunFixedUpdate() {
-  ForEachIn(kFixed, [this](Component& c) { Deliver(c, "FixedUpdate", &Component::FixedUpdate); });
+  ForEachIn(kFixed, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-  ForEachIn(kUpdate, [this](Component& c) { Deliver(c, "Update", &Component::Update); });
+  ForEachIn(kUpdate, "Update", [](Component& c) { c.Update(); });
 }
 
 void World::RunLateUpdate() {
-  ForEachIn(kLate, [this](Component& c) { Deliver(c, "LateUpdate", &Component::LateUpdate); });
+  ForEachIn(kLate, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 
 void World::BroadcastFocus(bool focus) {
-  ForEachIn(kAll, [&](Component& c) {
-    try {
-      c.OnApplicationFocus(focus);
-    } catch (...) {
-      ReportHookException(c, "OnApplicationFocus");
-    }
-  });
+  ForEachIn(kAll, "OnApplicationFocus", [focus](Component& c) { c.OnApplicationFocus(focus); });
 }
 
 void World::BroadcastPause(bool paused) {
-  ForEachIn(kAll, [&](Component& c) {
-    try {
-      c.OnApplicationPause(paused);
-    } catch (...) {
-      ReportHookException(c, "OnApplicationPause");
-    }
-  });
+  ForEachIn(kAll, "OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::BroadcastQuit() {
-  ForEachIn(kAll, [this](Component& c) {
-    Deliver(c, "OnApplicationQuit", &Component::OnApplicationQuit);
-  });
+  ForEachIn(kAll, "OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -2,6 +2,14 @@
 // The live scene graph: every loaded scene, the behaviour list in creation order, and the queue of
 // pending destroys. It delivers the component hooks (see Component.h for when each runs). Owned by
 // the Engine; reached through Engine::Current().World().
+//
+// Re-entrancy: a hook may load, unload, destroy, add and copy anything. Three rules keep that safe.
+//   - While a hook or input handler of an object runs (it or an object below it: a DispatchScope),
+//     DestroyImmediate of that object or of one of its components waits until the hook returns,
+//     then runs in full; the object is destroy-pending meanwhile.
+//   - Memory of whatever is destroyed while any hook, handler, listener or engine operation runs is
+//     released when the outermost of them returns; Refs test as absent at once.
+//   - Scene loads and unloads asked for while a scene activates take effect right after it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,13 +44,16 @@ class World {
   void AddRoot(Scene& scene, std::unique_ptr<GameObject> object);
   // Places a detached tree under `parent` (or as a root of the active scene); no hooks.
   GameObject* Attach(std::unique_ptr<GameObject> object, GameObject* parent);
-  // Runs Awake/OnEnable for the components of a freshly attached tree that is active.
-  void Activate(GameObject& root);
+  // Runs Awake/OnEnable for the components of a freshly attached tree that is active. False when
+  // the tree died in its own hooks.
+  bool Activate(GameObject& root);
   // Recomputes active-in-hierarchy below `object` and delivers Awake/OnEnable or OnDisable.
   void UpdateActive(GameObject& object);
-  void OnComponentAdded(Component& component);
+  // Registers and wakes a component just attached; null when it died in its own hooks.
+  Component* OnComponentAdded(Component& component);
   void OnEnabledChanged(Component& component);
   void MarkForDestroy(Object* object, double atScaledTime, bool now);
+  // DestroyImmediate: at once, or when the object's running hook returns (see above).
   void DestroyNow(GameObject* object);
   void DestroyNow(Component* component);
   // Destroys what is due: everything marked with no delay, and delayed ones whose time has come.
@@ -59,19 +70,62 @@ class World {
   void BroadcastQuit();
   size_t BehaviourCount() const { return lists_[kAll].live; }
 
+  // The component whose hook, task or handler runs now (innermost), or null.
+  Component* RunningComponent() const { return running_; }
+  // True while a hook, handler, listener or engine operation runs.
+  bool Dispatching() const { return dispatchDepth_ > 0; }
+
   // Logs an exception escaping a hook (component type and hook name in the stack line).
   static void ReportHookException(const Component& c, const char* hook);
+  // Removes destroyed objects from a child or root list, releasing them (later, while
+  // dispatching).
+  static void CompactList(std::vector<std::unique_ptr<GameObject>>& list, size_t& holes);
 
  private:
+  friend class DispatchScope;
+  friend class Component;
   void Register(Component& c);
   void Unregister(Component& c);
   void Compact();
-  void Deliver(Component& c, const char* hook, void (Component::*fn)());
+  // Runs one hook inside a dispatch of its object; false when it threw.
+  bool Deliver(Component& c, const char* hook, void (Component::*fn)());
+  void Awaken(Component& c);
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
+  void DestroyObject(GameObject& g);
+  void DestroyComponent(Component& c);
   void DestroyTree(GameObject& g);
+  // Takes the destroyed objects out of every child and root list that has some (end of frame).
+  void CompactAll();
+  // A hook of `g` or of an object below it is running.
+  bool Busy(const GameObject& g) const;
+  bool InDispatch(const GameObject& g) const;
+  static void CollectTree(GameObject& root, std::vector<GameObject*>& out);
   template <class F>
-  void ForEachIn(int list, F&& f);
+  void ForEachIn(int list, const char* hook, F&& f);
+
+  // Dispatch bookkeeping (DispatchScope), around every hook: only the world's own memory.
+  Component* Enter(GameObject* object, Component* running) {
+    ++dispatchDepth_;
+    if (object) dispatching_.push_back(object);
+    Component* previous = running_;
+    if (running) running_ = running;
+    return previous;
+  }
+  void Leave(GameObject* object, Component* previous) {
+    running_ = previous;
+    if (object) {
+      dispatching_.pop_back();
+      if (hasDeferred_) [[unlikely]]
+        RunDeferredDestroys();
+    }
+    if (--dispatchDepth_ == 0 && hasGraves_) [[unlikely]]
+      FlushGraves();
+  }
+  void RunDeferredDestroys();
+  void Bury(std::unique_ptr<GameObject> object);
+  void Bury(std::unique_ptr<Component> component);
+  void FlushGraves();
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
@@ -94,6 +148,43 @@ class World {
   std::vector<PendingDestroy> destroyQueue_;
   int iterating_ = 0;
   TaskScheduler& tasks_;
+
+  int dispatchDepth_ = 0;
+  std::vector<GameObject*> dispatching_;  // objects whose hook or handler runs, innermost last
+  Component* running_ = nullptr;
+  // DestroyImmediate calls waiting for a running hook of their object to return.
+  std::vector<std::shared_ptr<Lifeline>> deferred_;
+  bool runningDeferred_ = false;
+  bool hasDeferred_ = false;
+  // Destroyed while dispatching: released when the outermost dispatch ends.
+  std::vector<std::unique_ptr<GameObject>> graveObjects_;
+  std::vector<std::unique_ptr<Component>> graveComponents_;
+  std::vector<std::unique_ptr<Scene>> graveScenes_;
+  bool flushing_ = false;
+  // Reusable lists for destroy sweeps (a stack of them: sweeps nest).
+  template <class T>
+  struct Scratch {
+    explicit Scratch(std::vector<std::vector<T>>& pool) : pool(pool) {
+      if (pool.empty()) pool.emplace_back();
+      list = std::move(pool.back());
+      pool.pop_back();
+    }
+    ~Scratch() {
+      list.clear();
+      pool.push_back(std::move(list));
+    }
+    std::vector<T>& operator*() { return list; }
+    std::vector<std::vector<T>>& pool;
+    std::vector<T> list;
+  };
+  std::vector<std::vector<GameObject*>> objectBuffers_;
+  std::vector<std::vector<Component*>> componentBuffers_;
+  bool hasGraves_ = false;  // something waits in the three lists above
+  // Lists with destroyed entries in them, compacted at the end of the frame at the latest.
+  std::vector<Ref<GameObject>> holey_;
+  std::vector<int> holeyScenes_;
+  // Bumped whenever objects or components are added, so a destroy sweep knows to look again.
+  uint64_t additions_ = 0;
 };
 
 }  // namespace engine

@@ -58,7 +58,17 @@ uint64_t MixShapeSignature(uint64_t seed, float value) {
 }
 
 Collider2D::~Collider2D() {
-  if (proxy_ && proxy_->world) {
+  Gone();
+}
+
+// The component is gone from the moment it is destroyed, not when its memory is released (which
+// waits while a hook runs): the physics must not hear from it or report it in between.
+void Collider2D::OnDestroy() {
+  Gone();
+}
+
+void Collider2D::Gone() {
+  if (proxy_ && proxy_->world && proxy_->alive) {
     proxy_->alive = false;
     proxy_->wanted = false;
     // Only queued: the object may be in the middle of removing its components.

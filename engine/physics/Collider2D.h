@@ -84,9 +84,11 @@ class Collider2D : public Component {
   void ShapeChanged();
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   friend class Physics2D;
+  void Gone();
   std::shared_ptr<ColliderProxy> proxy_;
 };
 

@@ -9,7 +9,17 @@
 namespace engine {
 
 HingeJoint2D::~HingeJoint2D() {
-  if (proxy_ && proxy_->world) {
+  Gone();
+}
+
+// The component is gone from the moment it is destroyed, not when its memory is released (which
+// waits while a hook runs): the physics must not hear from it or report it in between.
+void HingeJoint2D::OnDestroy() {
+  Gone();
+}
+
+void HingeJoint2D::Gone() {
+  if (proxy_ && proxy_->world && proxy_->alive) {
     proxy_->alive = false;
     proxy_->wanted = false;
     proxy_->world->MarkDirty(proxy_, false);

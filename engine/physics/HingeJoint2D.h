@@ -47,9 +47,11 @@ class HingeJoint2D : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   friend class Physics2D;
+  void Gone();
   std::shared_ptr<JointProxy> proxy_;
 };
 

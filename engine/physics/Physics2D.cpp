@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/DispatchScope.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -255,7 +256,8 @@ Physics2D& Physics2D::Current() {
   return For(Engine::Current());
 }
 
-Physics2D::Physics2D(Engine&) : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+Physics2D::Physics2D(Engine& engine) : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+  scene_ = &engine.World();
   recorder_ = std::make_unique<ContactRecorder>(*this);
   world_->SetContactListener(recorder_.get());
   world_->SetContactFilter(recorder_.get());
@@ -1260,6 +1262,8 @@ void Physics2D::Deliver(ContactPair& pair, bool sideA, Hook hook) {
       Collider2D* them = other.alive ? other.component : nullptr;
       if (!keep.IsSet()) keep.Reset(g);
       Component::contactHookDefault_ = false;
+      // A hook that destroys its own object at once finishes first (see DispatchScope).
+      DispatchScope scope(*scene_, g, c);
       try {
         switch (hook) {
           case kTriggerEnter:

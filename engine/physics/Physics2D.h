@@ -49,6 +49,8 @@ class b2Contact;
 
 namespace engine {
 
+class World;
+
 class Engine;
 class Component;
 class Collider2D;
@@ -141,6 +143,7 @@ class Physics2D {
   b2World& Box2D() { return *world_; }
 
  private:
+  World* scene_ = nullptr;  // the engine's scene graph, for the dispatch of contact hooks
   friend class ContactRecorder;
   struct QueryFilter;
   void Reconcile();

@@ -98,9 +98,11 @@ class Rigidbody2D : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   friend class Physics2D;
+  void Gone();
   void Changed();  // queue the body for reconcile
 
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
 
 namespace {
+// The enabled ones, per engine: an engine's registry goes with it.
+struct Cameras {
+  std::vector<Camera*> list;
+};
 std::vector<Camera*>& Registry() {
-  static std::vector<Camera*> list;
-  return list;
+  return Engine::Current().Local<Cameras>().list;
 }
 }  // namespace
 

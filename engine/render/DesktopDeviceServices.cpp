@@ -246,6 +246,11 @@ bool DesktopDeviceServices::OpenUrl(std::string_view url) {
   return true;
 }
 
+void DesktopDeviceServices::SetAutoRotation(bool landscapeLeft, bool landscapeRight) {
+  Record("SetAutoRotation", std::string("left=") + (landscapeLeft ? "1" : "0") +
+                                " right=" + (landscapeRight ? "1" : "0"));
+}
+
 void DesktopDeviceServices::KeepScreenOn(bool on) {
   Record("KeepScreenOn", on ? "on" : "off");
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;

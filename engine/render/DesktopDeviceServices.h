@@ -12,6 +12,7 @@
 //   OpenStorePage          logs the store address of the brand's market
 //   OpenMarketPage, OpenUrl  logs the address (and the market); true
 //   KeepScreenOn           disables the screen saver while a video subsystem runs
+//   SetAutoRotation        a window does not turn: recorded ("left=1 right=0")
 // Who the device is comes from SetInfo (tests pose as an Android phone with it); a field left at
 // its default is read from this machine. The device id is the install's own: a random id made on
 // first use and kept as "device-id" in the data folder (SetDataFolder), "n/a" without one.
@@ -100,6 +101,7 @@ class DesktopDeviceServices : public DeviceServices {
   bool OpenMarketPage(std::string_view appPackage, std::string_view marketPackage) override;
   bool OpenUrl(std::string_view url) override;
   void KeepScreenOn(bool on) override;
+  void SetAutoRotation(bool landscapeLeft, bool landscapeRight) override;
 
   // The install's id kept as "device-id" in `folder`: read, or made (32 random hex digits) and
   // written when missing or malformed. "n/a" when it can be neither read nor written.

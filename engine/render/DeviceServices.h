@@ -82,6 +82,9 @@ class DeviceServices {
   // Opens a web page in the system's browser; false when nothing could open it.
   virtual bool OpenUrl(std::string_view url) { return false; }
   virtual void KeepScreenOn(bool on) = 0;
+  // Which landscape orientations the screen follows when the device turns (left: a quarter turn
+  // counter-clockwise from portrait). Nothing by default (a desktop window does not turn).
+  virtual void SetAutoRotation(bool landscapeLeft, bool landscapeRight) {}
 
   // The market address of a brand for a package: "vivomarket://details?id=PKG" for vivo, and
   // likewise for the other brands with markets of their own; "market://details?id=PKG" (the

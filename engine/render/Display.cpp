@@ -52,18 +52,19 @@ Display* Display::Current() {
 void Display::Uninstall() {
   auto& d = Slot();
   if (!d) return;
-  if (!d->options_.screenshotDir.empty() && d->frames_ > 0 &&
+  if (Engine::IsAlive(d->engine_) && !d->options_.screenshotDir.empty() && d->frames_ > 0 &&
       d->lastSavedFrame_ != d->engine_->Time().FrameCount())
     d->SaveFrameScreenshot();
   d.reset();
 }
 
 Display::~Display() {
-  // The engine may already be gone in tests that drop it first; only touch the current one.
-  if (engine_ && Engine::HasCurrent() && &Engine::Current() == engine_) {
+  // Its engine may be gone already (it uninstalls the display as it goes), or not be current.
+  if (Engine::IsAlive(engine_)) {
     engine_->RemoveHook(inputHook_);
     engine_->RemoveHook(layoutHook_);
     engine_->RemoveHook(renderHook_);
+    engine_->RemoveShutdownHook(shutdownHook_);
   }
 }
 
@@ -123,6 +124,10 @@ void Display::Start(Engine& engine, DisplayOptions options) {
   inputHook_ = engine.AddHook(Phase::Input, [this] { OnInput(); });
   layoutHook_ = engine.AddHook(Phase::LateUpdate, [] { Canvas::ForceUpdateCanvases(); });
   renderHook_ = engine.AddHook(Phase::Render, [this] { OnRender(); });
+  // The display goes with its engine (last screenshot included), never after it.
+  shutdownHook_ = engine.AddShutdownHook([this] {
+    if (Slot().get() == this) Uninstall();
+  });
   Log::Info(std::string("[Display] ") + ModeName(mode_) + ": " + backend_->Describe());
 }
 

@@ -3,6 +3,7 @@
 // window events into Input at the start of each frame, routes pointer events, draws every frame
 // in the Render phase and writes screenshots. One display at a time; installing another replaces
 // it. The app calls Install once after making its engine; tests install the Null or Software kind.
+// A display removes its hooks when it goes, and goes when its engine does.
 //
 //   Window    a real window (falls back to Headless when no display can be opened)
 //   Headless  offscreen: SDL's OpenGL renderer through the offscreen video driver where it starts,
@@ -88,6 +89,7 @@ class Display {
   int inputHook_ = 0;
   int layoutHook_ = 0;
   int renderHook_ = 0;
+  int shutdownHook_ = 0;
   int screenshots_ = 0;
   int frames_ = 0;
   int64_t lastSavedFrame_ = -1;

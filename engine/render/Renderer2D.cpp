@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
 
 namespace {
+// The enabled ones, per engine: an engine's registry goes with it.
+struct Renderers {
+  std::vector<Renderer2D*> list;
+};
 std::vector<Renderer2D*>& Registry() {
-  static std::vector<Renderer2D*> list;
-  return list;
+  return Engine::Current().Local<Renderers>().list;
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/tween/PropertyTweens.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 
@@ -13,6 +15,13 @@ TweenRecord& Make(Tween& out, TweenShape shape, TweenSink sink, int dims, float 
   return *m.Find(out);
 }
 
+// A getter/setter tween made while a component's hook, task or handler runs takes that component
+// as its target: its accessors most likely reach into it, so the tween must die with it.
+void BindToRunningComponent(Tween& t) {
+  if (!Engine::HasCurrent()) return;
+  if (Component* running = Engine::Current().World().RunningComponent()) t.SetTarget(running);
+}
+
 void WarnWithoutSetter(bool missing, const char* what) {
   if (missing)
     Log::Warning(std::string("[PropertyTweens] ") + what + " without a setter does nothing");
@@ -24,8 +33,10 @@ Tween Functions(std::function<V()> get, std::function<void(V)> set, V to, uint8_
   WarnWithoutSetter(!set, what);
   float end[4] = {0, 0, 0, 0};
   ToFloats<V>(to, end);
-  return TweenAccessed(std::make_unique<FunctionAccessor<V>>(std::move(get), std::move(set)),
-                       kTweenDims<V>, end, mask, duration);
+  Tween t = TweenAccessed(std::make_unique<FunctionAccessor<V>>(std::move(get), std::move(set)),
+                          kTweenDims<V>, end, mask, duration);
+  BindToRunningComponent(t);
+  return t;
 }
 
 }  // namespace
@@ -79,6 +90,7 @@ Tween TweenText(std::function<std::u16string()> get, std::function<void(const st
   c.setText = std::move(set);
   c.textTo = std::move(to);
   c.richText = richText == RichText::On;
+  BindToRunningComponent(t);
   return t;
 }
 
@@ -92,6 +104,7 @@ Tween TweenCounter(float from, float to, float duration,
   TweenCold& c = r.Cold();
   c.setText = std::move(set);
   c.decimals = decimals;
+  BindToRunningComponent(t);
   return t;
 }
 

@@ -5,9 +5,11 @@
 // read once, when the tween starts (per frame as well for one-channel tweens such as fades, which
 // keep the other channels as they are).
 //
-// Plain getter/setter tweens have no target: bind one with SetTarget(ref) so the tween dies with
-// that object, or use the Ref forms at the bottom, which take member functions (or any callable
-// on T&), set the target and never call them once the object is gone:
+// A plain getter/setter tween made inside a component's hook, task or input handler takes that
+// component as its target (it dies with it, and Kill(component) selects it); made elsewhere it has
+// none. Bind another with SetTarget(ref) so the tween dies with that object, or use the Ref forms
+// at the bottom, which take member functions (or any callable on T&), set the target and never
+// call them once the object is gone:
 //   TweenFade(imageRef, &Image::Color, &Image::SetColor, 0.f, 0.5f);
 //   TweenFade(sourceRef, &AudioSource::Volume, &AudioSource::SetVolume, 1.f, 0.8f);
 #include <functional>

@@ -213,7 +213,9 @@ engine::Task GuideToneIntroView::PlayCurrentToneAudio() {
   source->Play();
   engine::Log::Info(std::u16string(kTag) + u"开始播放" + name + u"音频");
   engine::Ref<engine::AudioSource> ref(source);
-  co_await engine::While([ref] { return ref && ref->IsPlaying(); });
+  // Named, not a temporary in the co_await: g++ 12 destroys such a closure twice.
+  auto playing = [ref] { return ref && ref->IsPlaying(); };
+  co_await engine::While(playing);
   engine::Log::Info(std::u16string(kTag) + name + u"音频播放完成");
 }
 

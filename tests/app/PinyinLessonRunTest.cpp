@@ -50,7 +50,9 @@ TEST(PinyinLessonRun, LessonOneFromTheHomeIsPlayedScoredAndKept) {
   ASSERT_EQ(run.exitCode, 0) << out;
   EXPECT_NE(out.find("[Carousel] 开始课时: selectedIndex=0, id=流程：第一课时"), std::string::npos)
       << out;
-  EXPECT_NE(out.find("[StandInCard] 跳过 ListenChoose: 错"), std::string::npos) << out;
+  // The choice of a answered wrong is played again before the lesson goes on.
+  EXPECT_NE(out.find("[Flow] 卡片配置了'必须答对才能继续'"), std::string::npos) << out;
+  EXPECT_NE(out.find("[QuestionCard] 正确匹配: e, 总计: 3"), std::string::npos) << out;
   EXPECT_NE(out.find("[LessonController] 触发器插入卡片: DisplayReward"), std::string::npos) << out;
   EXPECT_NE(out.find("已完成：11/11 张卡片"), std::string::npos) << out;
   EXPECT_NE(out.find("课程完成! 耗时: "), std::string::npos) << out;

@@ -1,7 +1,6 @@
 // Runs the real executable headless and reads what it logs.
 #include <gtest/gtest.h>
 
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +26,7 @@ TEST(ZuvoRun, BootsTheStartSceneAndExitsCleanly) {
   fs::path data = TempDir("boot");
   RunResult r = RunZuvo("--frames 120 --data " + data.string());
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_NE(r.output.find("[SceneManager] loaded scene 00Boot"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("[SceneManager] loaded scene 00Agree"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("stopping after 120 frames"), std::string::npos) << r.output;
   EXPECT_TRUE(fs::exists(data / "prefs.db"));
 }

@@ -13,14 +13,18 @@
 #include "core/LocalClock.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
+#include "diagnostics/PrintMyLogOnScreen.h"
+#include "diagnostics/ZuvoBacktraceInitializer.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"
 #include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"
+#include "diagnostics/ZuvoFinishCallbackProbe_zandor_20260818.h"
 #include "diagnostics/ZuvoFlowProbe_zandor_20260818.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Utf.h"
+#include "engine/crash/CrashCapture.h"
 #include "services/DashboardMono.h"
 
 namespace zuvotest {
@@ -53,6 +57,7 @@ class FacadeTest : public ::testing::Test {
         engine::Log::AddListener([this](const engine::LogMessage& m) { messages.push_back(m); });
   }
   void TearDown() override {
+    engine::crash::CrashCapture::Uninstall();
     engine::Log::RemoveListener(listener_);
     ResetGlobals();
     zuvo::LocalClock::Set({});
@@ -68,10 +73,27 @@ class FacadeTest : public ::testing::Test {
     zuvo::IDebug::Debug::isEnabled = true;
     zuvo::ZuvoCoroutineTracker_zandor_20260818::Reset();
     zuvo::ZuvoFlowProbe_zandor_20260818::Reset();
-    zuvo::ZuvoBacktraceReporter::deliver = {};
-    zuvo::ZuvoBacktraceReporter::deviceModel = {};
+    zuvo::ZuvoFinishCallbackProbe_zandor_20260818::Reset();
+    zuvo::ZuvoBacktraceReporter::seams = {};
+    zuvo::ZuvoBacktraceReporter::SetDataFolder({});
+    zuvo::ZuvoBacktraceReporter::_snapShield_zandor_20260818 = -1;
+    zuvo::ZuvoBacktraceReporter::_snapBox_zandor_20260818 = -1;
+    zuvo::ZuvoBacktraceReporter::_snapSecSinceLinkChange_zandor_20260818 = -1;
+    zuvo::ZuvoBacktraceReporter::_snapClicks_zandor_20260818 = 0;
+    zuvo::ZuvoBacktraceReporter::_snapLastLink_zandor_20260818 = "-";
     zuvo::ZuvoBacktraceReporter::ClearLogBuffer();
+    zuvo::PrintMyLogOnScreen::seams = {};
     zuvo::AllConst::SEND_NOW_IF_CONTAINS.clear();
+  }
+
+  // The error collector as the app makes it: crash capture (no data folder), then the object
+  // "收集报错信息" with the initializer, which routes captured reports to the reporter.
+  zuvo::ZuvoBacktraceReporter* MakeErrorCollector() {
+    if (!engine::crash::CrashCapture::Current()) engine::crash::CrashCapture::Install(engine, {});
+    engine::GameObject* g =
+        engine::GameObject::Create(std::u16string(zuvo::ZuvoBacktraceReporter::kObjectName));
+    g->AddComponent<zuvo::ZuvoBacktraceInitializer>();
+    return g->AddComponent<zuvo::ZuvoBacktraceReporter>();
   }
 
   void Step(int frames = 1) { engine.StepFrames(frames, kFrame); }

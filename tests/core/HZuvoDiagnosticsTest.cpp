@@ -4,6 +4,7 @@
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "core/IErrorMonitoring.h"
+#include "engine/core/Settings.h"
 #include "tests/core/FacadeFixture.h"
 
 using namespace zuvo;
@@ -94,6 +95,42 @@ TEST_F(HZuvoDiagnosticsTest, AGoneReporterIsLookedUpAgain) {
   Facade().SendErrorToMonitor(u"二", u"");
   ASSERT_EQ(second->calls.size(), 1u);
   EXPECT_EQ(second->calls[0].first, u"二");
+}
+
+TEST_F(HZuvoDiagnosticsTest, InsideATaskTheFirstFrameIsTheTasksLaunchPoint) {
+  const int line = __LINE__ + 1;
+  Facade().StartCoroutine([this]() -> engine::Task {
+    co_await engine::NextFrame();
+    try {
+      throw std::runtime_error("任务里");
+    } catch (...) {
+      Facade().RecordException(std::current_exception(), u"");
+    }
+  }());
+  Step(2);
+  std::u16string newest = Record().substr(0, Record().find(u'\n'));
+  EXPECT_NE(newest.find(u"_Test::TestBody:" + engine::ToUtf16(std::to_string(line)) +
+                        u"] runtime_error: 任务里"),
+            std::u16string::npos)
+      << engine::ToUtf8(newest);
+}
+
+TEST_F(HZuvoDiagnosticsTest, TheLogConsoleOpensOnceAndOnlyOnTestDevices) {
+  EXPECT_FALSE(Facade().IsTestDevice()) << "an empty marker matches nothing";
+  engine::Settings::Current().Set("test_device_marker", "desk");
+  EXPECT_TRUE(Facade().IsTestDevice()) << "the desktop's model is \"desktop\"";
+  engine::Settings::Current().Set("test_device_marker", "测试机_");
+  EXPECT_FALSE(Facade().IsTestDevice());
+  engine::Settings::Current().Clear();
+
+  IDebug::Debug::isEnabled = false;
+  Facade().PrintLogOnScreen();
+  Facade().PrintLogOnScreen();
+  EXPECT_TRUE(IDebug::Debug::isEnabled);
+  EXPECT_EQ(Dashboard().gameObject()->GetComponents<PrintMyLogOnScreen>().size(), 1u);
+  EXPECT_FALSE(Logged("开始查看日志了"));
+  StepSeconds(0.05);
+  EXPECT_EQ(CountLogged("开始查看日志了，当前操作系统是："), 2);
 }
 
 TEST_F(HZuvoDiagnosticsTest, ClassNameOfAnAction) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/HZuvoExtension.h"
+#include "data/EnumGeneral.h"
 
 namespace zuvo {
 namespace {
@@ -53,6 +54,16 @@ TEST(HZuvoExtensionRichTextTest, ColourTags) {
   EXPECT_EQ(H::Zuvo_ColorByIndex(u"天地人", 5), u"<color=#FF515A>天地人</color>");
   EXPECT_EQ(H::Zuvo_ColorByIndex(u"天地人", -1), u"<color=#FF515A></color>天地人");
   EXPECT_EQ(H::Zuvo_ColorByIndex(u"天地人", 1, u"green"), u"<color=#6EE372>天地</color>人");
+}
+
+TEST(HZuvoExtensionRichTextTest, StudyFlowValuesAreWrittenByName) {
+  EXPECT_EQ(H::Zuvo_AddColor(EnumGeneral::GameCat, u"red", false),
+            u"<color=#FF515A>GameCat</color>");
+  EXPECT_EQ(TextForm(EnumGeneral::WhichLinkShouldBe_CurrentWordBegin),
+            u"WhichLinkShouldBe_CurrentWordBegin");
+  EXPECT_EQ(H::Zuvo_SpecialForBox(EnumGeneral::DailyReview, 100),
+            H::Zuvo_SpecialForBox(u"DailyReview", 100));
+  EXPECT_EQ(TextForm(static_cast<EnumGeneral>(999)), u"");
 }
 
 TEST(HZuvoExtensionRichTextTest, FontSizeBoldQuotes) {

@@ -120,8 +120,7 @@ TEST_F(HZuvoTest, TrackedTasksRunOnTheStateObjectAcrossSceneLoads) {
 }
 
 TEST_F(HZuvoTest, ATaskThatThrowsIsNotedWithItsLaunchPointAndTheOthersGoOn) {
-  GameObject::Create(std::u16string(ZuvoBacktraceReporter::kObjectName))
-      ->AddComponent<ZuvoBacktraceReporter>();
+  MakeErrorCollector();
   SetPref(u"手机号", u"13800000000");
   int ticks = 0;
   int steps = 0;
@@ -165,7 +164,8 @@ TEST_F(HZuvoTest, StopAllCancelsPendingCallsAndTimerStartsButNotTheConfigRoutine
   int fired = 0;
   Facade().StartCoroutine(CountForever(ticks));
   Facade().MyInvoke([&] { ++invoked; }, 0.5f);
-  HZuvoTimer* timer = Facade().CreateAndBeginTimer([&] { ++fired; }, owner, nullptr, 0.5f, 6, 199);
+  engine::Ref<HZuvoTimer> timer =
+      Facade().CreateAndBeginTimer([&] { ++fired; }, owner, nullptr, 0.5f, 6, 199);
   Step();  // the state object's Start begins its configuration routine
   const size_t ownTasks = Dashboard().RunningTaskCount() - Dashboard().RunningFacadeTaskCount();
   Facade().StopAllCoroutines();
@@ -209,7 +209,8 @@ TEST_F(HZuvoTest, TimerIntervalsRoundHalfToEven) {
   GameObject* owner = GameObject::Create(u"游戏");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    HZuvoTimer* t = Facade().CreateAndBeginTimer(nullptr, owner, nullptr, 0, row.interval, 3);
+    engine::Ref<HZuvoTimer> t =
+        Facade().CreateAndBeginTimer(nullptr, owner, nullptr, 0, row.interval, 3);
     EXPECT_EQ(t->interval, row.expected);
     EXPECT_EQ(t->leftTimes, 3);
     EXPECT_EQ(t->MyUser.Get(), owner);
@@ -221,7 +222,7 @@ TEST_F(HZuvoTest, TimerWithDelayZeroFiresOnALaterFrame) {
   GameObject* owner = GameObject::Create(u"游戏");
   int fired = 0;
   auto action = [&] { ++fired; };
-  HZuvoTimer* t = Facade().CreateAndBeginTimer(action, owner, nullptr, 0, 6, 199);
+  engine::Ref<HZuvoTimer> t = Facade().CreateAndBeginTimer(action, owner, nullptr, 0, 6, 199);
   EXPECT_EQ(fired, 0);
   EXPECT_FALSE(t->classNameOfUser.empty());
   Step(3);

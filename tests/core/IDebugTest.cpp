@@ -1,6 +1,9 @@
 #include "core/IDebug.h"
 
+#include <functional>
+
 #include "core/HZuvo.h"
+#include "core/HZuvoExtension.h"
 #include "tests/core/FacadeFixture.h"
 
 using zuvo::IDebug::Debug;
@@ -55,6 +58,43 @@ TEST_F(IDebugTest, SwitchedOffItWritesNothing) {
   zuvo::HZuvo::Me().ShowOrHideLog(true);
   Debug::Log(u"abc");
   EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(IDebugTest, TheExtensionLibrarysFailureLinesFollowTheSwitch) {
+  using H = zuvo::HZuvoExtension;
+  struct Row {
+    const char* name;
+    std::function<void()> call;
+    const char* line;
+    engine::LogType type;
+  };
+  const Row rows[] = {
+      {"empty separator", [] { H::Zuvo_GetRightSide(u"天地", u""); }, "抓到一个Bug",
+       engine::LogType::Log},
+      {"reversed range",
+       [] {
+         H::Zuvo_RandomOne(std::pair{3, 1});
+       },
+       "警告！结束值必须大于起始值", engine::LogType::Error},
+      {"quantity too large", [] { H::Zuvo_RandomTake_MaybeNull({u"天"}, u"天", 3); },
+       "数量不对，直接返回", engine::LogType::Log},
+      {"no object", [] { H::Zuvo_WithPosX(nullptr, 1); }, "Zuvo_WithPosX: no object",
+       engine::LogType::Error},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    messages.clear();
+    row.call();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find(row.line), std::string::npos) << messages[0].text;
+    EXPECT_EQ(messages[0].type, row.type);
+    EXPECT_EQ(messages[0].text.rfind("[09:05:07] ", 0), 0u) << "styled by the wrapper";
+    Debug::isEnabled = false;
+    messages.clear();
+    row.call();
+    EXPECT_TRUE(messages.empty()) << "switched off with every app line";
+    Debug::isEnabled = true;
+  }
 }
 
 }  // namespace

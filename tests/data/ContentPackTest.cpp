@@ -1,22 +1,30 @@
 // Content pack v1 as the app reads it: every file loads, every path the queries build exists for
 // each of the 60 characters, the stroke and fruit invariants hold and every pinyin is a syllable
 // that pinyin-pro knows.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "core/HZuvo.h"
+#include "core/HZuvoExtension.h"
 #include "data/AllConst.h"
 #include "data/ContentAsset.h"
+#include "data/DataDayScript.h"
 #include "data/DataIdiom.h"
+#include "data/DataLeveledReading.h"
 #include "data/DataWordCuJiang.h"
 #include "data/DataWordWhiteAndRed.h"
 #include "data/DataWordYellow.h"
 #include "data/MyAudioType.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/ui/Text.h"
+#include "engine/video/VideoClip.h"
+#include "services/Note.h"
 #include "tests/core/FacadeFixture.h"
 
 using namespace zuvo;
@@ -92,6 +100,10 @@ TEST_F(ContentPackTest, EveryFileLoads) {
     } else if (rel.ends_with(".png")) {
       EXPECT_TRUE(engine.Assets().Load<engine::Texture2D>(Stem(rel, ".png")));
       ++pictures;
+    } else if (rel.ends_with(".mp4")) {
+      auto clip = engine.Assets().Load<engine::VideoClip>(Stem(rel, ".mp4"));
+      ASSERT_TRUE(clip);
+      EXPECT_GT(clip->Length(), 0);
     } else if (rel.ends_with(".txt")) {
       auto text = engine.Assets().Load<engine::TextAsset>(Stem(rel, ".txt"));
       ASSERT_TRUE(text);
@@ -183,9 +195,15 @@ TEST_F(ContentPackTest, EverythingTheQueriesBuildExistsForEachCharacter) {
 
 TEST_F(ContentPackTest, LevelsPoemsAndTheirClips) {
   const auto& levels = Facade().AllLevels();
-  ASSERT_EQ(levels.Size(), 9u);
+  // Six grades, the eight feature levels of the classical home's road, then the poems.
+  ASSERT_EQ(levels.Size(), 17u);
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(levels.At(static_cast<size_t>(i)).second.type, LevelType::words);
+  for (int i = 6; i < 14; ++i)
+    EXPECT_EQ(levels.At(static_cast<size_t>(i)).second.type, LevelType::feature);
+  const auto& names = Facade().AllLevelNames();
+  EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const auto& n) { return !n.empty(); }),
+            17);
   const std::set<std::u16string> syllables = Syllables();
   for (const char16_t* title : {u"咏鹅", u"江南", u"忆江南"}) {
     SCOPED_TRACE(engine::ToUtf8(title));
@@ -251,6 +269,121 @@ TEST_F(ContentPackTest, AFileWithAnUnknownFieldFailsNamingFileAndField) {
   EXPECT_EQ(Facade().MyLoad<ContentAsset>(u"SO/未知字段", UserType::CurrentGame), nullptr);
   EXPECT_TRUE(Logged("SO/未知字段.json"));
   EXPECT_TRUE(Logged("field clips[0].volume: unknown field of DataClips"));
+}
+
+TEST_F(ContentPackTest, EveryRadicalResolves) {
+  HZuvo& facade = Facade();
+  std::set<std::u16string> names;
+  for (const auto& line :
+       HZuvoExtension::Zuvo_SplitByNewLine(facade.GetText_ChineseCharactersList(), true)) {
+    auto fields = HZuvoExtension::Zuvo_SplitByString(line, u"：");
+    ASSERT_EQ(fields.size(), 3u) << engine::ToUtf8(line);
+    const std::u16string& name = fields[1];
+    SCOPED_TRACE(engine::ToUtf8(name));
+    EXPECT_TRUE(names.insert(name).second) << "one line a radical";
+    EXPECT_NE(HZuvo::GetMeaning(name), u"") << "a radical of the 107";
+    const std::u16string index = facade.GetPianPangSpriteIndexByName(name);
+    EXPECT_EQ(index, fields[0]);
+    EXPECT_TRUE(facade.MyLoad<engine::Sprite>(
+        std::u16string(AllConst::Path_PianPangSprite) + u"#" + index, UserType::CurrentGame));
+    EXPECT_TRUE(facade.MyLoad<engine::AudioClip>(u"音频/偏旁配音/" + name, UserType::CurrentGame));
+    EXPECT_GE(facade.GetPianPangNameList(name).size(), 4u) << "enough look-alike options";
+    for (char16_t c : fields[2])
+      EXPECT_EQ(facade.GetPianPangNameByWord(std::u16string(1, c)), name) << "listed once";
+  }
+  // Every character of the course with a sound-and-meaning set-up finds its radical; every set-up
+  // gives a narration whose clips exist, or is one that the blackboard refuses.
+  int narrated = 0;
+  for (const auto& [word, record] : facade.myTableDict()) {
+    if (record.yellowCofig.empty()) continue;
+    SCOPED_TRACE(engine::ToUtf8(word));
+    auto [text, playlist] = facade.GetSubtitleConfigForCuJiangZi(record.yellowCofig, word);
+    if (record.yellowCofig.find(u'+') == std::u16string::npos) {
+      EXPECT_EQ(text, u"") << "a quiz set-up is refused";
+      continue;
+    }
+    ++narrated;
+    EXPECT_NE(text, u"");
+    EXPECT_TRUE(names.count(facade.GetPianPangNameByWord(word))) << "its radical is in the table";
+    for (const auto& clip : facade.GetCombiningClips(playlist, word)) EXPECT_TRUE(clip);
+  }
+  EXPECT_GE(narrated, 10);
+}
+
+TEST_F(ContentPackTest, EveryReadingHasPinyinInEveryCell) {
+  HZuvo& facade = Facade();
+  engine::ComponentType::Register<Note>("Note");
+  auto* row = engine::GameObject::Create(u"行模板", engine::GameObject::Create(u"页"));
+  auto* cell = engine::GameObject::Create(u"字模板", row);
+  auto* pinyin = engine::GameObject::Create(u"拼音", cell);
+  pinyin->AddComponent<engine::Text>();
+  auto* word = engine::GameObject::Create(u"字", cell);
+  word->AddComponent<engine::Text>();
+  cell->AddComponent<Note>()->mySiblings = {engine::Ref<engine::GameObject>(pinyin),
+                                            engine::Ref<engine::GameObject>(word)};
+  const auto& dict = facade.myLeveledReadingDict();
+  ASSERT_EQ(dict.Size(), 6u);
+  EXPECT_TRUE(dict.Contains(u"太阳公公起得早")) << "the preference's default";
+  int timed = 0;
+  bool noteInSet = false, noteOutside = false;
+  for (const auto& [name, record] : dict) {
+    SCOPED_TRACE(engine::ToUtf8(name));
+    auto content = facade.GetLeveledReadingContentByName(name, row);
+    ASSERT_EQ(content.rows.size(), record.contents.size());
+    const bool isTimed = record.contents[0].find(u"0:0") != std::u16string::npos;
+    timed += isTimed;
+    EXPECT_EQ(content.clips.size(), isTimed ? 3u : 1u) << "timed rhymes have their recording";
+    for (const auto& r : content.rows) {
+      for (size_t k = 1; k < r->ChildCount(); ++k) {
+        Note* note = r->Child(k)->GetComponent<Note>();
+        const std::u16string& shown = note->Sibling(1)->GetComponent<engine::Text>()->text;
+        const std::u16string& py = note->Sibling(0)->GetComponent<engine::Text>()->text;
+        if (HZuvo::GetWeightByWord(shown) == 0 || !HZuvoExtension::Zuvo_IsPureChineseWord(shown))
+          continue;
+        EXPECT_NE(py, u"") << engine::ToUtf8(shown) << " has no pinyin";
+        const bool noted = facade.myTableDict().Find(shown) == nullptr;
+        if (noted && HZuvo::_stillFindOriginalPath.find(shown) != std::u16string_view::npos)
+          noteInSet = true;
+        if (r->Child(k)->Name().ends_with(u"$")) noteOutside = true;
+      }
+    }
+    if (isTimed) {
+      // The timings follow each other without overlapping.
+      double end = 0;
+      for (const auto& line : record.contents) {
+        auto prefix = line.substr(0, line.find(u']'));
+        auto parts = HZuvoExtension::Zuvo_SplitByString(prefix, u"=");
+        ASSERT_EQ(parts.size(), 2u);
+        double start = HZuvoExtension::Zuvo_ToFloat(parts[0].substr(4));
+        EXPECT_GE(start + 1e-6, end);
+        end = start + HZuvoExtension::Zuvo_ToFloat(parts[1].substr(4));
+      }
+      EXPECT_NEAR(end, content.clips[1]->LengthSeconds(), 0.1) << "the recording's length";
+    }
+  }
+  EXPECT_EQ(timed, 3);
+  EXPECT_TRUE(noteInSet && noteOutside) << "notes on characters in and outside the set";
+}
+
+TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
+  HZuvo& facade = Facade();
+  for (const char16_t* name : {u"!开场白", u"!默认轮"}) {
+    SCOPED_TRACE(engine::ToUtf8(name));
+    auto script = facade.LoadZuvoDrama(name);
+    ASSERT_TRUE(script);
+    const auto& item = script->threePoints.at(0).allItemsInCurrentPoint.at(0);
+    EXPECT_TRUE(item.clip);
+    EXPECT_FALSE(item.content.empty());
+  }
+  auto story = facade.LoadZuvoDrama(u"!开场白")->threePoints[0].allItemsInCurrentPoint[0].content;
+  auto lines = HZuvoExtension::Zuvo_SplitByNewLine(story);
+  EXPECT_EQ(lines.size(), 4u);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), u""), 1);
+  EXPECT_NE(story.find(u"天"), std::u16string::npos);
+  for (const char16_t* name : {u"预制体-剧情开场白", u"预制体-分级阅读-列表", u"预制体-词条"})
+    EXPECT_TRUE(facade.MyLoad<engine::Template>(u"跨场景的资源/" + std::u16string(name),
+                                                UserType::CurrentGame))
+        << engine::ToUtf8(name);
 }
 
 }  // namespace

@@ -158,5 +158,27 @@ TEST(PrefsCodecTest, Dates) {
   EXPECT_FALSE(PrefsCodec::ParseDate(u"2024１028", F::CompactDate));
 }
 
+TEST(PrefsCodecTest, EveryDateWrittenReadsBack) {
+  using F = PrefsCodec::DateFormat;
+  struct Row {
+    int year;
+    const char16_t* compact;
+  } rows[] = {{452, u"04520614"}, {7, u"00070614"}, {1999, u"19990614"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.year);
+    std::tm t{};
+    t.tm_year = row.year - 1900;
+    t.tm_mon = 5;
+    t.tm_mday = 14;
+    EXPECT_EQ(PrefsCodec::FormatDate(t, F::CompactDate), row.compact);
+    for (F format : {F::CompactDate, F::DotDate, F::DateTime}) {
+      auto back = PrefsCodec::ParseDate(PrefsCodec::FormatDate(t, format), format);
+      ASSERT_TRUE(back);
+      EXPECT_EQ(back->tm_year, t.tm_year);
+      EXPECT_EQ(back->tm_mday, 14);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zuvo

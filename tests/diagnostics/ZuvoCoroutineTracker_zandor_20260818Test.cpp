@@ -139,6 +139,10 @@ TEST_F(TrackerTest, AFailureContextIsFreshFor30SecondsAndOnlyForItsOwnTrace) {
   StepSeconds(30);
   EXPECT_FALSE(Tracker::GetFreshFailureContext_zandor_20260818("task 体#3").has_value())
       << "31 s later it is stale";
+  Tracker::NoteFailure_zandor_20260818(1, nullptr, "a/b.cpp", 7, "Go", "Task#1");
+  EXPECT_FALSE(Tracker::GetFreshFailureContext_zandor_20260818("zuvo.A.Go (Task#12) (b.cpp:7)"))
+      << "the exact task name: Task#1 is not Task#12";
+  EXPECT_TRUE(Tracker::GetFreshFailureContext_zandor_20260818("zuvo.A.Go (Task#1) (b.cpp:7)"));
   Tracker::NoteFailure_zandor_20260818(4, nullptr, "", 0, "", "");
   EXPECT_EQ(Tracker::LastFailureBody_zandor_20260818(), "?");
 }

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "PinyinTestSupport.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderTypes.h"
 #include "pinyin/LessonFlow.h"
+#include "pinyin/PinyinComponents.h"
 
 namespace zuvo::pinyin {
 namespace {
@@ -55,6 +62,68 @@ TEST(CourseContentCheckTest, ContentProblemsAreWarnedWithTheirField) {
             std::string::npos)
       << all;
   EXPECT_FALSE(result.HasErrors()) << all;
+}
+
+TEST(CourseContentCheckTest, TheCardDemoFlowIsClean) {
+  engine::RegisterRenderTypes();
+  engine::AudioSystem::RegisterComponents();
+  RegisterComponents();
+  engine::Engine engine;  // the check copies the cards' templates
+  testing::ScopedCourseContent content;
+  ValidationResult result =
+      CourseContentCheck::CheckLessonFlow(Resource::Instance(), u"SO/流程：卡片演示甲");
+  EXPECT_FALSE(result.HasErrors() || result.HasWarnings())
+      << testing::U8(CourseContentCheck::Describe(result));
+}
+
+// Content that loads and leaves a card that can never be answered is an error of its field.
+TEST(CourseContentCheckTest, CardsThatCouldNeverBeAnsweredAreErrors) {
+  engine::RegisterRenderTypes();
+  RegisterComponents();
+  engine::Engine engine;
+  struct Row {
+    const char* name;
+    const char* questionType;
+    const char* card;  // the template's card component
+    const char* primary;
+    const char* error;
+  };
+  const Row rows[] = {
+      {"fixed choice without a wrong option", "ListenChoose",
+       R"({"type": "ListenChooseCard", "useFixedQuestion": true, "correctAnswer": "a",
+           "distractors": ["a", ""]})",
+       R"([{"content": "a"}])", "asks a fixed question with no wrong option"},
+      {"two fixed listen-and-match items", "ListenMatch",
+       R"({"type": "ListenMatchCard", "useFixedQuestions": true, "fixedQuestions": ["a", "e", "a"]})",
+       R"([{"content": "a"}])", "has fewer than three fixed listen-and-match items"},
+      {"pairs without lesson items", "MatchPairs", R"({"type": "MatchPairsCard"})",
+       R"([{"content": "a", "isPrimary": false}])", "match pairs with no lesson item to pair"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing::ScratchContent scratch("unanswerable");
+    std::filesystem::create_directories(scratch.Root() / "ZuvoPinYin" / "Prefabs");
+    std::ofstream(scratch.Root() / "ZuvoPinYin" / "Prefabs" / "坏卡片.prefab.json")
+        << R"({"name": "坏卡片", "components": [)" << row.card << "]}";
+    scratch.Write("流程：试验", std::string(R"({
+      "lessonId": "99", "displayName": "试验",
+      "lessonContent": {"lessonName": "试验", "primaryContent": )") +
+                                    row.primary + R"(},
+      "questionBank": {"bankName": "试验", "questionTypes": [
+        {"type": ")" + row.questionType +
+                                    R"(", "questionPrefab": "Prefabs/坏卡片"}]},
+      "cards": [{"type": "Question", "questionType": ")" +
+                                    row.questionType + R"(", "autoGenerateFromContent": true}]})");
+    testing::ScopedCourseContent content(scratch.Root());
+    ValidationResult result =
+        CourseContentCheck::CheckLessonFlow(Resource::Instance(), u"SO/流程：试验");
+    const std::string all = testing::U8(CourseContentCheck::Describe(result));
+    EXPECT_NE(all.find(std::string("cards[0]: ") +
+                       (row.questionType == std::string("MatchPairs") ? "" : "Prefabs/坏卡片 ") +
+                       row.error),
+              std::string::npos)
+        << all;
+  }
 }
 
 TEST(CourseContentCheckTest, MissingFileIsAnError) {

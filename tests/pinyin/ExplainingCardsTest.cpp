@@ -373,7 +373,7 @@ class ToneIntroTest : public ExplainingCardsTest {
     card->gameObject()->SetActive(true);
     card->CardCompleted().Add([this](bool, const CardCompletionData& d) {
       ++completions;
-      if (d.additionalData) userInput = d.additionalData->userInput;
+      if (auto* own = d.AdditionalAs<CardCompletionData>()) userInput = own->userInput;
     });
     card->Initialize(Def(u""), resources);
     return card;

@@ -7,10 +7,12 @@
 #include <set>
 
 #include "LessonTestSupport.h"
+#include "engine/core/Preferences.h"
 #include "pinyin/AppSave.h"
 #include "pinyin/DialogueBox.h"
 #include "pinyin/LessonResourceManager.h"
 #include "pinyin/SceneQuery.h"
+#include "pinyin/cards/SoundSlashReviewSwitch_zandor_20260611.h"
 #include "pinyin/cards/StandInCard.h"
 
 namespace zuvo::pinyin {
@@ -55,11 +57,12 @@ class LessonControllerTest : public testing::LessonTest {
   // Lesson 01 with these cards (and triggers).
   std::shared_ptr<LessonFlow> Flow(const std::vector<std::string>& cards,
                                    const std::string& triggers = "[]",
-                                   const std::string& name = "流程：第一课时") {
+                                   const std::string& name = "流程：第一课时",
+                                   const std::string& lessonId = "01") {
     std::string list;
     for (const auto& c : cards) list += (list.empty() ? "" : ",") + c;
-    scratch.Write(name, R"({"lessonId": "01", "displayName": "测试", "cards": [)" + list +
-                            R"(], "triggers": )" + triggers + "}");
+    scratch.Write(name, R"({"lessonId": ")" + lessonId + R"(", "displayName": "测试", "cards": [)" +
+                            list + R"(], "triggers": )" + triggers + "}");
     return Resource::LoadSO<LessonFlow>(u"SO/" + engine::ToUtf16(name));
   }
   // The lesson scene: frame, container, controller with its resources; the lesson starts with
@@ -277,6 +280,39 @@ TEST_F(LessonControllerTest, CardSwapSeamSeesEveryCreatedCard) {
   Enter(Flow({Card("Question", R"("dataId": "q1")"), Card("Question", R"("dataId": "q2")")}));
   Answer(true);
   EXPECT_EQ(seen, (std::vector<std::u16string>{u"q1", u"q2"}));
+}
+
+TEST_F(LessonControllerTest, TheReviewSwitchHandsOnlyLesson13sPinyinFlowToTheReviewSeam) {
+  engine::Preferences prefs;
+  engine::Preferences::SetApp(&prefs);
+  struct Row {
+    const char* name;
+    const char* stored;  // null: no preference
+    std::vector<std::u16string> reviewed;
+  } rows[] = {
+      {"switch missing", nullptr, {u"flow"}}, {"switch 0", "0", {}}, {"switch 5", "5", {u"flow"}}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    prefs.DeleteAll();
+    if (row.stored)
+      prefs.SetString(SoundSlashReviewSwitch_zandor_20260611::PREF_KEY_20260611, row.stored);
+    std::u16string created;
+    std::vector<std::u16string> reviewed;
+    LessonController::seams.SwapCard = [&](engine::GameObject&, const CardDef& def,
+                                           const LessonFlow*,
+                                           LessonController&) { created = def.dataId; };
+    LessonController::seams.AddSoundSlashReview = [&](engine::GameObject&, LessonController&) {
+      reviewed.push_back(created);
+    };
+    Enter(Flow({Card("Question", R"("dataId": "flow", "questionType": "PinyinFlow")"),
+                Card("Question", R"("dataId": "choose", "questionType": "ListenChoose")")},
+               "[]", "流程：第一课时", "013"));
+    Answer(true);  // the stand-in stays, as the fake adds nothing
+    Answer(true);
+    EXPECT_EQ(reviewed, row.reviewed);
+    LessonController::ClearPendingLesson_zandor_20260619();
+  }
+  engine::Preferences::SetApp(nullptr);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ TEST_F(ZuvoPinYinHostBridgeTest, ReturnSceneFallsBackWhenNeverWrittenOrEmpty) {
       {"never written", false, u"", "LoadScene 01首页面"},
       {"written empty", true, u"", "LoadScene 01首页面"},
       {"a main-app scene", true, u"03小猫场景", "LoadScene 03小猫场景"},
+      {"the course's own home", true, u"00HomePage", "LoadScene 01首页面"},
+      {"the course's lesson", true, u"01Lesson", "LoadScene 01首页面"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

@@ -84,14 +84,17 @@ TEST_F(AudioManagerTest, LostChannelsAreMadeAgainAndHandlesFollow) {
   EXPECT_EQ(handle->player.Get(), subtitle) << "an earlier handle points at the new channel";
   AudioSource* remade = m.GetPlayerBgInStudyScene();
   EXPECT_TRUE(remade->Loop());
-  EXPECT_EQ(remade->Volume(), 1) << "not the first settings again: full volume";
+  EXPECT_EQ(remade->Volume(), 0) << "the study music's first settings again: silent";
+  EXPECT_FALSE(remade->PlayOnAwake());
+  EXPECT_EQ(GroupOf(remade), u"背景音");
 
   // A getter of a lost channel makes it again too, rather than answer null.
   Destroy(m.GetPlayerTimer());
   AudioSource* timer = m.GetPlayerTimer();
-  ASSERT_NE(timer, nullptr);
+  ASSERT_TRUE(timer);
   EXPECT_FALSE(timer->IsDestroyPending());
   EXPECT_EQ(GroupOf(timer), u"计时器");
+  EXPECT_FALSE(timer->PlayOnAwake()) << "the timer channel's first settings too";
 }
 
 TEST_F(AudioManagerTest, AMissingMixerLeavesChannelsOnTheOutput) {
@@ -106,8 +109,8 @@ TEST_F(AudioManagerTest, AMissingMixerLeavesChannelsOnTheOutput) {
 TEST_F(AudioManagerTest, SeamsReachTheChannels) {
   AudioManager::InstallSeams();
   AudioManager& m = AudioManager::Me();
-  auto* timer = Facade().CreateAndBeginTimer([] {}, nullptr, Clip(u"铃", 0.5f), 0, 1, 1);
-  ASSERT_NE(timer, nullptr);
+  auto timer = Facade().CreateAndBeginTimer([] {}, nullptr, Clip(u"铃", 0.5f), 0, 1, 1);
+  ASSERT_TRUE(timer);
   EXPECT_EQ(zuvo::DashboardMono::seams.TimerPlayer(), m.GetPlayerTimer());
   m.PlaySubtitle(Clip(u"字", 3));
   Facade().DoWhenLoadNewScene(u"门厅");

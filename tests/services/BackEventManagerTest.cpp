@@ -90,7 +90,8 @@ TEST_F(BackEventManagerTest, OneManagerKeptAcrossSceneLoads) {
   EXPECT_EQ(m->gameObject()->Name(), BackEventManager::kObjectName);
   EXPECT_EQ(m->gameObject()->GetScene(), &engine.World().KeptScene());
 
-  GameObject* second = GameObject::Create(u"第二个");
+  // A Ref: the raw pointer is freed with the object at the end of the frame.
+  engine::Ref<GameObject> second(GameObject::Create(u"第二个"));
   second->AddComponent<BackEventManager>();
   Step();
   EXPECT_TRUE(zuvo::HZuvoExtension::Zuvo_IsNull(second)) << "a second manager removes itself";

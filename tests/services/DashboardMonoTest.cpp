@@ -133,7 +133,7 @@ TEST_F(DashboardMonoTest, OneQuitDialogAtATime) {
 }
 
 TEST_F(DashboardMonoTest, EachDeviceReportRequestGivesAReportOneSecondLater) {
-  engine::GameObject::Create(u"收集报错信息")->AddComponent<ZuvoBacktraceReporter>();
+  MakeErrorCollector();
   SetPref(u"手机号", u"13800000000");
   Dashboard().ReportDeviceDetails();
   EXPECT_TRUE(Logged("📱 开始主动上报设备详情，原因: 主动上报设备详情"));
@@ -149,6 +149,18 @@ TEST_F(DashboardMonoTest, EachDeviceReportRequestGivesAReportOneSecondLater) {
     EXPECT_EQ(r.kind, ZuvoBacktraceReporter::ReportKind::DeviceDetails);
     EXPECT_EQ(r.classifier, "DeviceReportException");
   }
+}
+
+TEST_F(DashboardMonoTest, StoppingTheFacadesTasksKeepsAPendingDeviceReport) {
+  MakeErrorCollector();  // as the app makes it: the task failure comes through the crash capture
+  SetPref(u"手机号", u"13800000000");
+  Dashboard().ReportDeviceDetails();
+  StepSeconds(0.5);
+  Facade().StopAllCoroutines();
+  StepSeconds(0.7);
+  auto& kept = ZuvoBacktraceReporter::Instance()->Kept();
+  ASSERT_EQ(kept.size(), 1u) << "the report is the state object's own delayed call";
+  EXPECT_EQ(kept[0].kind, ZuvoBacktraceReporter::ReportKind::DeviceDetails);
 }
 
 TEST_F(DashboardMonoTest, LearnedCharactersOfCloudAndDeviceWithoutRepeats) {
@@ -187,9 +199,9 @@ TEST_F(DashboardMonoTest, LastPagesPerGradeUnitAndOutOfRangeIndexes) {
 
 TEST_F(DashboardMonoTest, ElapsedTimeShowsMinutesAndSecondsOfThePeriod) {
   EXPECT_EQ(Dashboard().ElapsedTime(), u"00:00") << "no lock: nothing elapsed";
-  double elapsed = 3725;  // 1 h 2 min 5 s: the hour is dropped
+  double elapsed = 3725;  // 1 h 2 min 5 s: the hour counts (a dropped hour would read 02:05)
   DashboardMono::seams.EyeProtectionElapsedSeconds = [&] { return elapsed; };
-  EXPECT_EQ(Dashboard().ElapsedTime(), u"02:05");
+  EXPECT_EQ(Dashboard().ElapsedTime(), u"62:05");
   elapsed = 59.9;
   EXPECT_EQ(Dashboard().ElapsedTime(), u"00:59");
   int updates = 0;

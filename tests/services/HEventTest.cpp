@@ -1,5 +1,6 @@
 #include "services/HEvent.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -187,6 +188,67 @@ TEST_F(HEventTest, AListenerWhoseObjectIsGoneIsDropped) {
   Bus().Trigger(u"E");
   EXPECT_EQ(Heard(), (Lines{"b landed"}));
   EXPECT_EQ(Bus().ListenerCount(u"E"), 1u);
+}
+
+// A listener that is no engine object: a screen's helper, say.
+struct Helper {
+  std::string tag;
+  HEvent::Token token;
+  void OnLanded() { Heard().push_back(tag + " landed"); }
+  void OnWord(std::u16string_view w) { Heard().push_back(tag + " " + engine::ToUtf8(w)); }
+};
+
+TEST_F(HEventTest, APlainListenerIsRemovedWithItsToken) {
+  auto helper = std::make_unique<Helper>();
+  helper->tag = "helper";
+  helper->token = Bus().Add(u"E", helper.get(), &Helper::OnLanded);
+  EXPECT_TRUE(helper->token.IsActive());
+  Bus().Add(u"E", a, &Road::OnLanded);
+  Helper same{"same"};
+  HEvent::Token other = Bus().Add(u"E", &same, &Helper::OnLanded);
+  Bus().Trigger(u"E");
+  EXPECT_EQ(Heard(), (Lines{"helper landed", "a landed", "same landed"}));
+  helper.reset();  // the owner goes, its token with it
+  Heard().clear();
+  Bus().Trigger(u"E");
+  EXPECT_EQ(Heard(), (Lines{"a landed", "same landed"})) << "exactly that listener went";
+  EXPECT_EQ(Bus().ListenerCount(u"E"), 2u);
+
+  HEvent::Token moved = std::move(other);
+  EXPECT_FALSE(other.IsActive());
+  EXPECT_TRUE(moved.IsActive());
+  moved.Reset();
+  EXPECT_EQ(Bus().ListenerCount(u"E"), 1u);
+}
+
+TEST_F(HEventTest, ATokenOfAnotherKindIsEmptyAndOutlivingTheBusIsHarmless) {
+  Helper h{"h"};
+  Bus().Add(u"E", a, &Road::OnLanded);
+  HEvent::Token refused = Bus().Add(u"E", &h, &Helper::OnWord);
+  EXPECT_FALSE(refused.IsActive());
+  HEvent::Token kept = Bus().Add(u"E", &h, &Helper::OnLanded);
+  engine::DestroyImmediate(&Bus());
+  EXPECT_FALSE(kept.IsActive());
+  kept.Reset();  // the bus is gone: nothing to do, nothing touched
+  Bus().Trigger(u"E");
+  EXPECT_TRUE(Heard().empty()) << "a new bus knows none of the old listeners";
+}
+
+TEST_F(HEventTest, AListenerDroppedDuringATriggerIsNotCalled) {
+  auto later = std::make_unique<Helper>();
+  later->tag = "later";
+  struct Dropper {
+    std::unique_ptr<Helper>* victim;
+    HEvent::Token token;
+    void Drop() {
+      Heard().push_back("drop");
+      victim->reset();
+    }
+  } dropper{&later, {}};
+  dropper.token = Bus().Add(u"E", &dropper, &Dropper::Drop);
+  later->token = Bus().Add(u"E", later.get(), &Helper::OnLanded);
+  Bus().Trigger(u"E");
+  EXPECT_EQ(Heard(), (Lines{"drop"})) << "its owner died mid-trigger: never called";
 }
 
 }  // namespace

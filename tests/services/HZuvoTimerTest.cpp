@@ -25,7 +25,7 @@ class HZuvoTimerTest : public zuvotest::FacadeTest {
   std::shared_ptr<engine::AudioClip> Clip(double seconds) {
     return engine::AudioClip::Create(u"提示", static_cast<int>(seconds * 44100), 1, 44100);
   }
-  HZuvoTimer* Make(std::shared_ptr<engine::AudioClip> clip, float interval, int times) {
+  engine::Ref<HZuvoTimer> Make(std::shared_ptr<engine::AudioClip> clip, float interval, int times) {
     return Facade().CreateAndBeginTimer(
         [this] {
           fires.push_back(engine.Time().TimeSeconds());
@@ -64,7 +64,7 @@ TEST_F(HZuvoTimerTest, TheClipPlaysOnTheFirstTwoFiringsOnly) {
 }
 
 TEST_F(HZuvoTimerTest, FiringsStopAtTheCount) {
-  HZuvoTimer* t = Make(nullptr, 1, 3);
+  engine::Ref<HZuvoTimer> t = Make(nullptr, 1, 3);
   StepSeconds(20);
   EXPECT_EQ(fires.size(), 3u);
   EXPECT_EQ(t->leftTimes, 0);
@@ -72,7 +72,7 @@ TEST_F(HZuvoTimerTest, FiringsStopAtTheCount) {
 }
 
 TEST_F(HZuvoTimerTest, ZeroTimesNeverFires) {
-  HZuvoTimer* t = Make(nullptr, 1, 0);
+  engine::Ref<HZuvoTimer> t = Make(nullptr, 1, 0);
   StepSeconds(10);
   EXPECT_TRUE(fires.empty());
   EXPECT_FALSE(t->IsEnded()) << "it stays until its owner goes";
@@ -93,7 +93,7 @@ TEST_F(HZuvoTimerTest, AGoneOwnerRemovesTheTimerAndItsClip) {
 }
 
 TEST_F(HZuvoTimerTest, StopOnceBeforeTheFirstFiringParksTheCount) {
-  HZuvoTimer* t = Facade().CreateAndBeginTimer(
+  engine::Ref<HZuvoTimer> t = Facade().CreateAndBeginTimer(
       [this] { fires.push_back(engine.Time().TimeSeconds()); }, owner, Clip(3), 100, 6, 199);
   t->BeginRightNow();
   t->StopOnce();
@@ -108,7 +108,7 @@ TEST_F(HZuvoTimerTest, StopOnceBeforeTheFirstFiringParksTheCount) {
 }
 
 TEST_F(HZuvoTimerTest, StopOnceWhileTheClipPlaysSilencesItAndKeepsOneCountDown) {
-  HZuvoTimer* t = Make(Clip(3), 6, 199);
+  engine::Ref<HZuvoTimer> t = Make(Clip(3), 6, 199);
   Step(2);
   ASSERT_EQ(fires.size(), 1u);
   ASSERT_TRUE(channel->IsPlaying());
@@ -125,7 +125,7 @@ TEST_F(HZuvoTimerTest, StopOnceWhileTheClipPlaysSilencesItAndKeepsOneCountDown) 
 
 TEST_F(HZuvoTimerTest, CancellingClearsTheSharedChannel) {
   engine::Ref<HZuvoTimer> second(Make(nullptr, 6, 199));
-  HZuvoTimer* first = Make(Clip(3), 6, 199);  // the clip set last is the channel's
+  engine::Ref<HZuvoTimer> first = Make(Clip(3), 6, 199);  // the clip set last is the channel's
   Step(2);
   ASSERT_NE(channel->Clip(), nullptr);
   second->CancelThenDestroy();
@@ -137,7 +137,7 @@ TEST_F(HZuvoTimerTest, CancellingClearsTheSharedChannel) {
 
 TEST_F(HZuvoTimerTest, WithoutAChannelAReminderRunsSilent) {
   DashboardMono::seams.TimerPlayer = {};
-  HZuvoTimer* t = Make(Clip(3), 1, 2);
+  engine::Ref<HZuvoTimer> t = Make(Clip(3), 1, 2);
   EXPECT_EQ(t->Channel(), nullptr);
   EXPECT_TRUE(Logged("[HZuvoTimer] no timer channel: the reminder runs silent"));
   StepSeconds(5);
@@ -146,7 +146,7 @@ TEST_F(HZuvoTimerTest, WithoutAChannelAReminderRunsSilent) {
 }
 
 TEST_F(HZuvoTimerTest, AnActionThatCancelsItsTimerEndsIt) {
-  HZuvoTimer* t = nullptr;
+  engine::Ref<HZuvoTimer> t = nullptr;
   int fired = 0;
   t = Facade().CreateAndBeginTimer(
       [&] {
@@ -158,6 +158,33 @@ TEST_F(HZuvoTimerTest, AnActionThatCancelsItsTimerEndsIt) {
   StepSeconds(5);
   EXPECT_EQ(fired, 1);
   EXPECT_FALSE(ref);
+}
+
+TEST_F(HZuvoTimerTest, AParkedCountStandsStill) {
+  engine::Ref<HZuvoTimer> t = Make(Clip(3), 6, 199);
+  EXPECT_TRUE(t->IsParked()) << "from creation until its delayed start";
+  Step(2);
+  ASSERT_EQ(fires.size(), 1u);
+  EXPECT_TRUE(t->IsParked()) << "while the firing's clip plays";
+  t->StopOnce();
+  StepSeconds(2000);
+  EXPECT_EQ(fires.size(), 1u) << "a stopped timer stays silent however long";
+  EXPECT_FLOAT_EQ(t->howLongLeft, HZuvoTimer::_letTimerFail);
+  double armed = engine.Time().TimeSeconds();
+  t->StartOnce();
+  EXPECT_FALSE(t->IsParked());
+  StepSeconds(6.2);
+  ASSERT_EQ(fires.size(), 2u);
+  EXPECT_NEAR(fires[1] - armed, 6, kSlack) << "an interval after StartOnce";
+}
+
+TEST_F(HZuvoTimerTest, TheRefEndsWithItsOwner) {
+  engine::Ref<HZuvoTimer> t = Make(nullptr, 1, 199);
+  ASSERT_TRUE(t);
+  engine::Destroy(owner);
+  StepSeconds(0.2);
+  EXPECT_FALSE(t) << "the timer removed itself; the Ref says so";
+  EXPECT_TRUE(t.IsDestroyed());
 }
 
 }  // namespace

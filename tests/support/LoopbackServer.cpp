@@ -204,6 +204,11 @@ std::string LoopbackServer::Url(std::string_view path) const {
          "://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
 
+void LoopbackServer::Respond(std::string path, Responder responder) {
+  std::lock_guard lock(mutex_);
+  responders_.emplace_back(std::move(path), std::move(responder));
+}
+
 void LoopbackServer::Route(std::string path, LoopbackRoute route) {
   std::lock_guard lock(mutex_);
   for (auto& [p, r] : routes_) {
@@ -296,9 +301,19 @@ void LoopbackServer::Handle(const httplib::Request& req, httplib::Response& res,
   LoopbackRoute route;
   bool found = false;
   size_t index = 0;
+  Responder responder;
+  const RecordedRequest seen = record;
   {
     std::lock_guard lock(mutex_);
+    for (const auto& [p, r] : responders_) {
+      if (p == req.path) {
+        responder = r;
+        found = true;
+        break;
+      }
+    }
     for (const auto& [p, r] : routes_) {
+      if (found) break;
       if (p == req.path) {
         route = r;
         found = true;
@@ -309,6 +324,7 @@ void LoopbackServer::Handle(const httplib::Request& req, httplib::Response& res,
     requests_.push_back(std::move(record));
   }
   changed_.notify_all();
+  if (responder) route = responder(seen);
   if (!found) {
     res.status = 404;
     res.set_content("no route", "text/plain");

@@ -11,6 +11,7 @@
 // so a test never waits for a slow route at teardown. Thread-safe.
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -109,6 +110,10 @@ class LoopbackServer {
   const std::string& CaFile() const { return caFile_; }
 
   void Route(std::string path, LoopbackRoute route);
+  // A path answered by a function of the request (on the server's thread, outside its lock);
+  // it wins over a scripted route of the same path.
+  using Responder = std::function<LoopbackRoute(const RecordedRequest&)>;
+  void Respond(std::string path, Responder responder);
 
   std::vector<RecordedRequest> Requests() const;
   size_t RequestCount() const;
@@ -143,6 +148,7 @@ class LoopbackServer {
   bool stopping_ = false;
   uint64_t wakeups_ = 0;
   std::vector<std::pair<std::string, LoopbackRoute>> routes_;
+  std::vector<std::pair<std::string, Responder>> responders_;
   std::vector<RecordedRequest> requests_;
 };
 

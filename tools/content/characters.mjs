@@ -19,12 +19,12 @@ export const UNITS = [
 export const CHARACTERS = {
   天: { type: 0, strokes: '横-横-撇-捺', words: ['天空', '蓝天'], sentence: '天空中飘着白白的云。',
     wiki: '天：天字下面是一个张开手脚站着的人，上面的一横是人头顶上的天空。：古时候的人说“天圆地方”，觉得天像一口大锅盖在地上。' },
-  地: { type: 1, strokes: '横-竖-提-横折钩-竖-竖弯钩', words: ['大地', '土地'], sentence: '春天来了，大地变绿了。', five: '土' },
+  地: { type: 1, yellow: '提土旁+也', strokes: '横-竖-提-横折钩-竖-竖弯钩', words: ['大地', '土地'], sentence: '春天来了，大地变绿了。', five: '土' },
   人: { type: 0, strokes: '撇-捺', words: ['大人', '人们'], sentence: '大人带着小朋友去公园。',
     wiki: '人：人字像一个侧着身子站立的人。：一撇一捺，互相支撑，才能站得稳。' },
-  你: { type: 1, strokes: '撇-竖-撇-横钩-竖钩-撇-点', words: ['你们', '你好'], sentence: '你们好，欢迎来做客。' },
+  你: { type: 1, yellow: '单人旁+尔', strokes: '撇-竖-撇-横钩-竖钩-撇-点', words: ['你们', '你好'], sentence: '你们好，欢迎来做客。' },
   我: { type: 1, strokes: '撇-横-竖钩-提-斜钩-撇-点', words: ['我们', '自我'], sentence: '我们一起去上学。' },
-  他: { type: 1, strokes: '撇-竖-横折钩-竖-竖弯钩', words: ['他们', '其他'], sentence: '他们在操场上跑步。' },
+  他: { type: 1, yellow: '单人旁+也', strokes: '撇-竖-横折钩-竖-竖弯钩', words: ['他们', '其他'], sentence: '他们在操场上跑步。' },
   一: { type: 2, strokes: '横', words: ['一起', '第一'], sentence: '我们一起去公园玩。', yellow: '一|二|三' },
   二: { type: 2, strokes: '横-横', words: ['二月', '十二'], sentence: '二月的风还有点冷。', yellow: '二|三|一' },
   三: { type: 2, strokes: '横-横-横', words: ['三月', '三角'], sentence: '三月里桃花开了。', yellow: '三|二|四' },
@@ -37,7 +37,7 @@ export const CHARACTERS = {
   目: { type: 0, strokes: '竖-横折-横-横-横', words: ['节目', '目光'], sentence: '晚上我们一起看节目。' },
   手: { type: 0, strokes: '撇-横-横-竖钩', words: ['双手', '手心'], sentence: '我用双手捧起一捧水。' },
   足: { type: 0, strokes: '竖-横折-横-竖-横-撇-捺', words: ['足球', '手足'], sentence: '哥哥喜欢踢足球。' },
-  站: { type: 1, strokes: '点-横-点-撇-横-竖-横-竖-横折-横', words: ['车站', '站立'], sentence: '爸爸在车站等我们。' },
+  站: { type: 1, yellow: '立字旁+占', strokes: '点-横-点-撇-横-竖-横-竖-横折-横', words: ['车站', '站立'], sentence: '爸爸在车站等我们。' },
   坐: { type: 1, strokes: '撇-点-撇-点-横-竖-横', words: ['坐下', '乘坐'], sentence: '大家坐下来听故事。' },
   日: { type: 0, strokes: '竖-横折-横-横', words: ['日出', '生日'], sentence: '我们早早起来看日出。', five: '火',
     wiki: '日：日字像天上圆圆的太阳，中间的一点是太阳的光。：古人用太阳升起和落下来计算一天，所以一天也叫一日。' },
@@ -58,7 +58,7 @@ export const CHARACTERS = {
   雨: { type: 0, strokes: '横-竖-横折钩-竖-点-点-点-点', words: ['雨水', '下雨'], sentence: '雨水落在小花上。', five: '水',
     wiki: '雨：雨字上面的一横是天，下面的点点是从天上落下来的雨滴。' },
   风: { type: 1, strokes: '撇-横斜钩-撇-点', words: ['大风', '风车'], sentence: '大风吹得树叶沙沙响。' },
-  花: { type: 1, strokes: '横-竖-竖-撇-竖-撇-竖弯钩', words: ['花朵', '开花'], sentence: '公园里的花朵真好看。', five: '木' },
+  花: { type: 1, yellow: '草字头+化', strokes: '横-竖-竖-撇-竖-撇-竖弯钩', words: ['花朵', '开花'], sentence: '公园里的花朵真好看。', five: '木' },
   鸟: { type: 0, strokes: '撇-横折钩-点-竖折折钩-横', words: ['小鸟', '鸟儿'], sentence: '小鸟在树上唱歌。',
     wiki: '鸟：鸟字像一只站着的小鸟，上面是头和眼睛，下面是身子和爪子。' },
   虫: { type: 0, strokes: '竖-横折-横-竖-提-点', words: ['虫子', '昆虫'], sentence: '小鸡在草地上找虫子。' },
@@ -67,24 +67,24 @@ export const CHARACTERS = {
   八: { type: 3, strokes: '撇-捺', words: ['八月', '八方'], sentence: '八月的西瓜又大又甜。' },
   九: { type: 3, strokes: '撇-横折弯钩', words: ['九月', '九十'], sentence: '九月我们开学了。' },
   十: { type: 3, strokes: '横-竖', words: ['十分', '十月'], sentence: '今天的天气十分好。' },
-  爸: { type: 1, strokes: '撇-点-撇-捺-横折-竖-横-竖弯钩', words: ['爸爸', '老爸'], sentence: '爸爸陪我放风筝。' },
-  妈: { type: 1, strokes: '撇点-撇-横-横折-竖折折钩-提', words: ['妈妈', '姑妈'], sentence: '妈妈给我讲故事。' },
+  爸: { type: 1, yellow: '父字头+巴', strokes: '撇-点-撇-捺-横折-竖-横-竖弯钩', words: ['爸爸', '老爸'], sentence: '爸爸陪我放风筝。' },
+  妈: { type: 1, yellow: '女字旁+马', strokes: '撇点-撇-横-横折-竖折折钩-提', words: ['妈妈', '姑妈'], sentence: '妈妈给我讲故事。' },
   马: { type: 0, strokes: '横折-竖折折钩-提', words: ['马车', '木马'], sentence: '马车在路上跑得飞快。', five: '火',
     wiki: '马：马字像一匹扬起鬃毛奔跑的马。' },
   土: { type: 0, strokes: '横-竖-横', words: ['泥土', '土地'], sentence: '种子在泥土里发芽。', five: '土' },
   不: { type: 1, strokes: '横-撇-竖-点', words: ['不是', '不对'], sentence: '这不是我的铅笔。' },
   画: { type: 1, strokes: '横-竖-横折-横-竖-横-竖折-竖', words: ['画画', '图画'], sentence: '我最喜欢画画了。' },
-  打: { type: 1, strokes: '横-竖钩-提-横-竖钩', words: ['打开', '打球'], sentence: '请打开你的书。' },
-  棋: { type: 1, strokes: '横-竖-撇-点-横-竖-竖-横-横-横-撇-点', words: ['下棋', '棋子'], sentence: '爷爷和我一起下棋。', five: '木' },
+  打: { type: 1, yellow: '提手旁+丁', strokes: '横-竖钩-提-横-竖钩', words: ['打开', '打球'], sentence: '请打开你的书。' },
+  棋: { type: 1, yellow: '木字旁+其', strokes: '横-竖-撇-点-横-竖-竖-横-横-横-撇-点', words: ['下棋', '棋子'], sentence: '爷爷和我一起下棋。', five: '木' },
   鸡: { type: 1, strokes: '横撇-点-撇-横折钩-点-竖折折钩-横', words: ['小鸡', '公鸡'], sentence: '小鸡叽叽叽地叫。' },
-  字: { type: 1, strokes: '点-点-横钩-横撇-竖钩-横', words: ['写字', '生字'], sentence: '我认真地写字。' },
-  词: { type: 1, strokes: '点-横折提-横折钩-横-竖-横折-横', words: ['生词', '词语'], sentence: '老师教我们读生词。' },
-  语: { type: 1, strokes: '点-横折提-横-竖-横折-横-竖-横折-横', words: ['语文', '词语'], sentence: '我喜欢上语文课。' },
+  字: { type: 1, yellow: '宝盖头+子', strokes: '点-点-横钩-横撇-竖钩-横', words: ['写字', '生字'], sentence: '我认真地写字。' },
+  词: { type: 1, yellow: '言字旁+司', strokes: '点-横折提-横折钩-横-竖-横折-横', words: ['生词', '词语'], sentence: '老师教我们读生词。' },
+  语: { type: 1, yellow: '言字旁+吾', strokes: '点-横折提-横-竖-横折-横-竖-横折-横', words: ['语文', '词语'], sentence: '我喜欢上语文课。' },
   句: { type: 1, strokes: '撇-横折钩-竖-横折-横', words: ['句子', '造句'], sentence: '这个句子写得真好。' },
   子: { type: 0, strokes: '横撇-竖钩-横', words: ['孩子', '桌子'], sentence: '孩子们在院子里玩。',
     wiki: '子：子字像一个张开双臂的小娃娃。' },
   桌: { type: 1, strokes: '竖-横-竖-横折-横-横-横-竖-撇-点', words: ['桌子', '书桌'], sentence: '桌子上放着一盆花。', five: '木' },
-  纸: { type: 1, strokes: '撇折-撇折-提-撇-竖提-横-斜钩', words: ['纸条', '剪纸'], sentence: '我在纸条上写了一句话。' },
+  纸: { type: 1, yellow: '绞丝旁+氏', strokes: '撇折-撇折-提-撇-竖提-横-斜钩', words: ['纸条', '剪纸'], sentence: '我在纸条上写了一句话。' },
   文: { type: 1, strokes: '点-横-撇-捺', words: ['文字', '作文'], sentence: '文字可以记下我们说的话。' },
   书: { type: 1, strokes: '横折-横折钩-竖-点', words: ['书包', '读书'], sentence: '我背着书包去上学。' },
   学: { type: 1, strokes: '点-点-撇-点-横钩-横撇-竖钩-横', words: ['学生', '学校'], sentence: '我是一名小学生。' },
@@ -138,3 +138,49 @@ export const RHYME_CHARACTERS = [
   { char: '发', say: 'fa1' },
   { char: '见', say: 'xian4' },
 ];
+
+// The radical table "Table/偏旁：汉字集合": look-alike groups (the yellow blackboard's wrong
+// options), each radical with the characters that carry it (every radical of the pack's
+// characters is here) and the character whose strokes draw its picture (hanzi-writer-data's
+// radStrokes, or the strokes given where its radical is another part).
+export const RADICAL_GROUPS = [
+  [['单人旁', '你他们休', '你'], ['双人旁', '很往', '很'], ['人字头', '会个全', '会'], ['行字旁', '街衔', '街']],
+  [['提土旁', '地场城', '地'], ['土字底', '坐垫', '坐'], ['王字旁', '玩球', '玩'], ['十字头', '古直', '古', [0, 1]]],
+  [['木字旁', '棋林树', '棋'], ['提手旁', '打拍找', '打'], ['木字底', '桌架', '桌'], ['禾字旁', '秋种', '秋']],
+  [['宝盖头', '字家安', '家'], ['穴宝盖', '空窗', '空'], ['广字头', '床店', '床'], ['户字头', '房扇', '房']],
+  [['草字头', '花草苗', '花'], ['竹字头', '笔笑', '笔'], ['父字头', '爸爷', '爸'], ['爪字头', '采爱', '采', [0, 1, 2, 3]]],
+  [['言字旁', '词语说', '说'], ['绞丝旁', '纸红线', '红'], ['食字旁', '饭饱', '饭'], ['衣字旁', '衬衫', '衬']],
+  [['女字旁', '妈好姐', '妈'], ['女字底', '要委', '要', [6, 7, 8]], ['子字旁', '孩孙', '孩'], ['子字底', '学季', '学']],
+  [['立字旁', '站端', '站'], ['火字旁', '灯炒', '灯'], ['米字旁', '粉粒', '粉'], ['矢字旁', '短矮', '短']],
+  [['鸟字旁', '鸡鸭鹅', '鸭'], ['马字旁', '驴骑', '驴'], ['鱼字旁', '鲜鲤', '鲜'], ['页字旁', '顶顺', '顶']],
+  [['戈字旁', '我战', '我'], ['斤字旁', '新断', '新'], ['欠字旁', '歌欢', '歌'], ['反文旁', '数放', '数']],
+  [['包字头', '句包', '包'], ['同字框', '同网', '同', [0, 1]], ['门字框', '问间', '问'], ['大口框', '国园', '国']],
+];
+
+// What the blackboard's playlist says before and after the radical ("前缀：" / "后缀：" + place).
+export const RADICAL_PLACES = ['左边', '右边', '上面', '下面', '里面', '外面'];
+
+
+// The levelled-reading collection "SO/分级阅读": our own rhymes, the first line the title. Timed
+// ones are voiced line by line (make-rhymes.mjs) and their lines timed from the clips' lengths;
+// the rest are read without a recording. Characters outside the course get their reading as a
+// note ("[...]"), from pinyin-pro, with the polyphones read in context fixed here.
+export const RHYMES = [
+  { title: '太阳公公起得早', timed: true, sort: '001', index: '001', page: '001',
+    lines: ['红红的脸儿对我笑，', '小鸟叽叽喳喳叫，', '我和妈妈上学了。'] },
+  { title: '天地人', timed: true, sort: '001', index: '002', page: '001',
+    lines: ['天上有白云，', '地上有小草，', '人人爱笑，', '你我他一起跑。'] },
+  { title: '下雨了', timed: true, sort: '001', index: '003', page: '002',
+    lines: ['下雨了，下雨了，', '小花张开小嘴巴，', '禾苗喝水长高了，', '小鸟躲在树下。'] },
+  { title: '数一数', timed: false, sort: '002', index: '001', page: '002',
+    lines: ['一二三，三二一，', '我们一起数一数，', '四五六七八九十，', '数完再来做游戏。'] },
+  { title: '小手', timed: false, sort: '002', index: '002', page: '003',
+    lines: ['小手拍拍，', '小脚跺跺，', '眼睛看看，', '耳朵听听。'] },
+  { title: '月亮船', timed: false, sort: '002', index: '003', page: '003',
+    lines: ['弯弯的月亮像小船，', '小船摇呀摇，', '我坐在船上看星星，', '星星对我眨眼睛。'] },
+];
+export const RHYME_READINGS = { 得早: ['de', 'zǎo'], 长高: ['zhǎng', 'gāo'], 数一: ['shǔ', 'yī'], 数完: ['shǔ', 'wán'], 一数: ['yì', 'shǔ'] };
+
+// The opening story "每轮剧情/!开场白": four lines, the third empty, with 天.
+export const OPENING_STORY = '抬起头来看一看，\n高高蓝蓝是什么？\n\n是天，我们的第一个字！';
+export const DEFAULT_STORY = '小朋友，我们一起来认字吧！';

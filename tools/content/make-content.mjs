@@ -1,12 +1,15 @@
 // Builds content pack v1 from the hand-written lists in characters.mjs and the open data of the
 // npm packages pinned in package-lock.json:
-//   hanzi-writer-data  stroke outlines and medians -> white stroke sheets, stroke and fruit places
+//   hanzi-writer-data  stroke outlines and medians -> white stroke sheets, stroke and fruit places;
+//                      radical strokes -> the radicals' pictures
 //   cc-cedict          readings, compound words (checked), English translations, traditional ->
 //                      simplified for the poems
 //   pinyin-pro         every reading checked against it; sentence and poem pinyin; its syllables
 //   chinese-poetry     the poems it holds
+// It also writes the radical table, the story scripts and the opening story's pictures.
 // Run once (npm ci && node make-content.mjs), then OGG_RATE=11025 OGG_QUALITY=-1
-// scripts/make-audio.sh --list tools/content/audio-clips.txt voices the clips it lists. The
+// scripts/make-audio.sh --list tools/content/audio-clips.txt voices the clips it lists, then
+// node make-rhymes.mjs writes the levelled-reading collection and its recordings. The
 // output is committed; the app never runs this. Fails loudly when the data disagree with the
 // hand-written lists.
 import fs from 'node:fs';
@@ -18,7 +21,8 @@ import { pinyin } from 'pinyin-pro';
 
 import { Coverage, Image, parsePath } from './lib/raster.mjs';
 import {
-  CHARACTERS, CROW_STORY, IDIOMS, POEMS, POEM_READINGS, RADICALS, READINGS, RHYME_CHARACTERS, UNITS,
+  CHARACTERS, CROW_STORY, DEFAULT_STORY, IDIOMS, OPENING_STORY, POEMS, POEM_READINGS, RADICALS,
+  RADICAL_GROUPS, RADICAL_PLACES, READINGS, RHYME_CHARACTERS, UNITS,
 } from './characters.mjs';
 
 const require = createRequire(import.meta.url);
@@ -346,6 +350,9 @@ function poemLines(segments) {
 }
 
 const levels = UNITS.map((u) => [u.title, { title: u.title, type: 'words', lines: u.lines }]);
+// The feature levels stand between the grades and the poems on the classical home's road.
+for (const title of ['上下五千年', '词条', '字卡', '甲骨文', '读儿歌', '成语', '拼音课', '拼读'])
+  levels.push([title, { title, type: 'feature' }]);
 const thoughts = [];
 for (const p of POEMS) {
   const segments = poemSegments(p);
@@ -486,7 +493,7 @@ const SFX = {
   提示: 'synth 0.25 sine 660 fade 0 0.25 0.2',
   消失: 'synth 0.3 brownnoise fade 0 0.3 0.28 vol 0.5',
 };
-for (const [name, spec] of Object.entries(SFX)) audioList.push(`content/音频/系统音效/${name}.ogg\tsox:${spec}`);
+for (const [name, recipe] of Object.entries(SFX)) audioList.push(`content/音频/系统音效/${name}.ogg\tsox:${recipe}`);
 const sfx = (n) => `音频/系统音效/${n}`;
 const cycle = ['点击', '正确', '错误', '翻页', '弹出', '星星', '提示', '消失'];
 const groupSizes = [30, 3, 5, 24, 14, 4, 4, 4, 4, 2, 4, 19, 10, 13];
@@ -504,6 +511,98 @@ writeJson('SO/音频：系统音效', {
 
 for (const r of RADICALS) clip(`音频/偏旁配音/${r.name}`, r.say);
 for (const r of RHYME_CHARACTERS) clip(`音频-儿歌字补充/${r.char}`, r.say);
+
+// The radical table: "group-member：name：characters", one radical a line, in group order; each
+// radical's picture drawn from its sample character's radical strokes into the sheet
+// 图集/偏旁部首 (sprites named by the index); each name voiced, and the blackboard's "before" and
+// "after" phrases for every place.
+{
+  const voiced = new Set(RADICALS.map((r) => r.name));
+  const lines = [];
+  const radicalSprites = [];
+  const R = 96; // picture box
+  const radicalPictures = [];
+  RADICAL_GROUPS.forEach((group, g) => {
+    if (group.length < 4) throw new Error(`radical group ${g + 1} has ${group.length} members`);
+    group.forEach(([name, chars, sample, strokes], m) => {
+      const index = `${g + 1}-${m + 1}`;
+      lines.push(`${index}：${name}：${chars}`);
+      const data = charData(sample);
+      const picked = strokes || data.radStrokes;
+      if (!picked || !picked.length) throw new Error(`no radical strokes for ${name} in ${sample}`);
+      const cov = new Coverage(R, R);
+      for (const k of picked) cov.fill(parsePath(data.strokes[k]).map((sub) => sub.map(([x, y]) => [(x * R) / 1024, ((900 - y) * R) / 1024])));
+      radicalPictures.push({ index, cov });
+      if (!voiced.has(name)) clip(`音频/偏旁配音/${name}`, sayText(name));
+    });
+  });
+  for (const c of order) {
+    if (!lines.some((l) => l.split('：')[2].includes(c)) && CHARACTERS[c].yellow && CHARACTERS[c].yellow.includes('+'))
+      throw new Error(`${c}: its radical is not in the table`);
+  }
+  write('Table/偏旁：汉字集合.txt', lines.join('\n') + '\n');
+  const cols = 8;
+  const sheet = new Image(cols * (R + 1), Math.ceil(radicalPictures.length / cols) * (R + 1));
+  radicalPictures.forEach(({ index, cov }, k) => {
+    const x = (k % cols) * (R + 1), y = Math.floor(k / cols) * (R + 1);
+    sheet.paint(cov, [250, 236, 200, 255], x, y);
+    radicalSprites.push({ name: index, rect: [x, y, R, R] });
+  });
+  write('图集/偏旁部首.png', sheet.png());
+  writeJson('图集/偏旁部首.sheet', { image: '偏旁部首.png', pixelsPerUnit: PPU, sprites: radicalSprites });
+  for (const place of RADICAL_PLACES) {
+    clip(`音频/偏旁配音/前缀：${place}`, sayText(`${place}的`));
+    clip(`音频/偏旁配音/后缀：${place}`, sayText(`${place}的部分，表示读音`));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// story scripts and the opening story's pictures
+
+function storyScript(name, text, clipPath) {
+  clip(clipPath, sayText(text.replace(/\n+/g, '，')));
+  writeJson(`每轮剧情/${name}`, {
+    type: 'DataDayScript',
+    threePoints: [{ allItemsInCurrentPoint: [{ content: text, clip: clipPath }] }, { allItemsInCurrentPoint: [] }, { allItemsInCurrentPoint: [] }],
+  });
+}
+storyScript('!开场白', OPENING_STORY, '音频/剧情/开场白');
+// "!默认轮" and its voices are tools/study_content/make_study_content.py's (the lesson's story).
+{
+  // A night-blue board with a few stars, a frame for the close-up, the skip button's plate and
+  // the glow behind the character.
+  const W = 552, H = 310;
+  const board = new Image(W, H, [20, 32, 64, 255]);
+  const stars = new Coverage(W, H);
+  [[60, 40], [150, 90], [480, 60], [400, 250], [90, 260], [300, 30], [520, 180]].forEach(([x, y]) => stars.circle(x, y, 3));
+  board.paint(stars, [255, 240, 180, 255]);
+  write('跨场景的资源/剧情开场白/底板.png', board.png());
+  const F = 160;
+  const frame = new Image(F, F, [0, 0, 0, 0]);
+  const ring = new Coverage(F, F);
+  ring.fill([[[0, 0], [F, 0], [F, F], [0, F]], [[10, 10], [10, F - 10], [F - 10, F - 10], [F - 10, 10]]]);
+  frame.paint(ring, [246, 196, 82, 255]);
+  const inner = new Coverage(F, F);
+  inner.fill([[[10, 10], [F - 10, 10], [F - 10, F - 10], [10, F - 10]]]);
+  frame.paint(inner, [30, 42, 85, 255]);
+  write('跨场景的资源/剧情开场白/框.png', frame.png());
+  const B = 120;
+  const plate = new Image(B * 2, B / 2, [0, 0, 0, 0]);
+  const pill = new Coverage(B * 2, B / 2);
+  pill.circle(B / 4, B / 4, B / 4);
+  pill.circle(B * 2 - B / 4, B / 4, B / 4);
+  pill.fill([[[B / 4, 0], [B * 2 - B / 4, 0], [B * 2 - B / 4, B / 2], [B / 4, B / 2]]]);
+  plate.paint(pill, [60, 90, 150, 255]);
+  write('跨场景的资源/剧情开场白/按钮.png', plate.png());
+  const G = 128;
+  const glow = new Image(G, G, [0, 0, 0, 0]);
+  for (let r = 60; r > 0; r -= 6) {
+    const c = new Coverage(G, G);
+    c.circle(G / 2, G / 2, r);
+    glow.paint(c, [255, 220, 120, 40]);
+  }
+  write('跨场景的资源/剧情开场白/光.png', glow.png());
+}
 
 // ---------------------------------------------------------------------------------------------
 // ancient to modern pictures of 天 and 日: two drawn stages, then the modern character

@@ -279,6 +279,27 @@ def write_lists(used, hints):
         f.write("\n".join(art) + "\n")
 
 
+def write_demo_flow():
+    """SO/流程：卡片演示甲: every exercise card once over lesson 01's content, outside the
+    syllabus; the first right answer inserts a read-aloud card of "a"."""
+    q = lambda kind, **extra: dict({"type": "Question", "questionType": kind,
+                                    "dataId": f"demo_a_{kind}", "autoGenerateFromContent": True},
+                                   **extra)
+    cards = [q("ListenChoose", contentIndex=0, requireSuccessToAdvance=True), q("ListenMatch"),
+             q("MatchPairs"), q("DragMatch"), q("RunnerCollect"),
+             {"type": "FinalReview", "dataId": "demo_a_final", "title": "总复习"}]
+    write_json(os.path.join(SO, "流程：卡片演示甲.json"), {
+        "lessonId": "demo_a", "displayName": "卡片演示甲", "tags": ["演示"],
+        "estimatedMinutes": estimated_minutes(cards), "questionBank": "SO/题库：拼音课题型",
+        "lessonContent": "SO/内容：第一课时", "cards": cards,
+        "triggers": [{"name": "答对一题跟读", "kind": "StreakTrigger", "enabled": True,
+                      "threshold": 1, "placement": "AfterCurrent", "repeatPolicy": "Once",
+                      "targetCard": {"type": "ListenRepeat", "dataId": "demo_a_repeat_a",
+                                     "title": "a", "autoGenerateFromContent": True,
+                                     "contentIndex": 0}}],
+        "createdAt": "2026-12-28 09:00:00", "lastModified": "2026-12-28 09:00:00", "version": 1})
+
+
 def write_audio_config():
     write_json(os.path.join(COURSE, "Audio", "MainAudioConfig.json"), {
         "Sounds": [],
@@ -293,6 +314,7 @@ if __name__ == "__main__":
     write_letters(used, hints)
     write_lists(used, hints)
     write_audio_config()
+    write_demo_flow()
     import make_course_scenes  # noqa: E402  (templates and scenes)
     make_course_scenes.write_all()
     print(f"{len(LESSONS)} lessons, {len(used)} letters ({len(hints)} with a guide)")

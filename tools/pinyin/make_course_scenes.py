@@ -216,10 +216,183 @@ TEMPLATES = {
     "卡片：学习检查点": result, "卡片：环节过渡": transition, "卡片：四声调": tone_intro,
     "字母泡泡": bubble, "控件：弹性按钮": lambda: juicy_button("控件：弹性按钮", "a", (0, 0), (360, 170))[0],
 }
-STAND_INS = [("卡片：听音选择", "听音选择", "Question"), ("卡片：听音配对", "听音配对", "Question"),
-             ("卡片：听音拼装", "听音拼装", "Question"), ("卡片：连连看", "连连看", "Question"),
-             ("卡片：拖拽配对", "拖拽配对", "Question"), ("卡片：跑酷收集", "跑酷收集", "Question"),
-             ("卡片：拼音节奏", "拼音节奏", "Question"), ("卡片：跟读", "跟读", "ListenRepeat")]
+STAND_INS = [("卡片：听音拼装", "听音拼装", "Question"), ("卡片：拼音节奏", "拼音节奏", "Question")]
+
+
+# --- Exercise cards ------------------------------------------------------------------------
+# Items the views make from a hidden template child take their text as their name at run time
+# only through their label: scripts reach them with "#TEXT".
+
+SFX = "ZuvoPinYin/Audio/音效/"
+
+
+def option_slot(name, pos, size=(380, 440)):
+    """A listen-and-choose slot: a springy button with its sticker over its label."""
+    o, btn = juicy_button(name, "", pos, size, font_size=80, text_color="#2060C0")
+    face = o["children"][1]
+    caption = face["children"][1]
+    caption["components"][0] = rect((0, -140), (size[0] - 30, 120))
+    caption["components"][1]["font"] = PINYIN
+    sticker = image("#FFFFFF", preserveAspect=True)
+    face["children"].insert(1, obj("Sticker", [rect((0, 50), (240, 240)), sticker]))
+    return o, {"juicyButton": ref(btn), "stickerImage": ref(sticker),
+               "label": ref(caption["components"][1])}
+
+
+def listen_choose():
+    audio, audio_btn = button_obj("AudioButton", "听一听", (0, 330), (420, 150), "#FFB300",
+                                  font_size=60)
+    slots, configs = [], []
+    for i in range(4):
+        o, c = option_slot(f"Option{i + 1}", (-690 + 460 * i, -40))
+        slots.append(o)
+        configs.append(c)
+    feedback = label("CorrectFeedback", "答对了！", (0, 200), (800, 120), 80, "#43A047")
+    feedback["active"] = False
+    source = comp("AudioSource", playOnAwake=False)
+    view = comp("ListenChooseView", audioButton=ref(audio_btn), optionCards=configs,
+                correctFeedback=ref(feedback), audioSource=ref(source))
+    holder = obj("View", [stretch(), view, source], [audio] + slots + [feedback])
+    card = comp("ListenChooseCard", cardType="Question", enableDebugLog=True)
+    return card_root("卡片：听音选择", card, [holder])
+
+
+def wave_bars(name, pos, count, size=(300, 90), bar=12):
+    """A row of `count` bars (WaveformVisualizer takes its images)."""
+    step = size[0] / count
+    bars = [obj(f"Bar{i + 1}", [rect((-size[0] / 2 + step * (i + 0.5), 0), (bar, 20)),
+                                image("#42A5F5")]) for i in range(count)]
+    viz = comp("WaveformVisualizer", waveformBars=[ref(b["components"][1]) for b in bars],
+               maxHeight=1.0, minHeight=0.1)
+    return obj(name, [rect(pos, size), viz], bars), viz
+
+
+def listen_match():
+    audio, texts, labels, vizes = [], [], [], []
+    for i in range(3):
+        y = 250 - 260 * i
+        viz_o, viz = wave_bars("Waveform", (0, 0), 16)
+        img = image("#E3F2FD", raycast=True)
+        btn = comp("Button", targetGraphic=ref(img))
+        audio.append((obj(f"AudioButton{i + 1}", [rect((-420, y), (460, 200)), img, btn],
+                          [viz_o]), btn))
+        vizes.append(viz)
+        t_img = image("#FFF8E1", raycast=True)
+        t_btn = comp("Button", targetGraphic=ref(t_img))
+        t_label = label("Label", "", (0, 0), (420, 190), 110, "#2060C0", PINYIN)
+        texts.append((obj(f"TextButton{i + 1}", [rect((420, y), (460, 200)), t_img, t_btn],
+                          [t_label]), t_btn))
+        labels.append(t_label["components"][1])
+    source = comp("AudioSource", playOnAwake=False)
+    view = comp("ListenMatchView",
+                **{f"audioButton{i + 1}": ref(audio[i][1]) for i in range(3)},
+                **{f"textButton{i + 1}": ref(texts[i][1]) for i in range(3)},
+                **{f"text{i + 1}": ref(labels[i]) for i in range(3)},
+                **{f"waveformVisualizer{i + 1}": ref(vizes[i]) for i in range(3)},
+                selectionSound=SFX + "0", errorSound=SFX + "1")
+    title = label("Title", "听一听，连一连", (0, 470), (1400, 120), 72)
+    holder = obj("View", [stretch(), view, source],
+                 [title] + [a[0] for a in audio] + [t[0] for t in texts])
+    card = comp("ListenMatchCard", cardType="Question", enableDebugLog=True)
+    return card_root("卡片：听音配对", card, [holder])
+
+
+def drag_match():
+    slot_img = image("#4DB3FF")
+    hint = label("Hint", "?", (0, 0), (220, 220), 130, "#FFFFFF", PINYIN)
+    slot = obj("TargetSlot", [rect((0, 160), (240, 240)), slot_img], [hint])
+    tile = obj("Tile", [rect((0, 0), (120, 120)), image("#4DB3FF", raycast=True)],
+               [label("Label", "", (0, 0), (120, 120), 72, "#FFFFFF", PINYIN)], active=False)
+    options = obj("Options", [rect((0, -220), (1600, 160))])
+    instruction = label("Instruction", "", (0, 420), (1400, 110), 68)
+    progress = label("Progress", "", (760, 420), (360, 90), 52, "#757575")
+    source = comp("AudioSource", playOnAwake=False)
+    view = comp("DragMatchView", targetSlot=ref(slot["components"][0]),
+                targetHintText=ref(hint["components"][1]), targetSlotImage=ref(slot_img),
+                optionsContainer=ref(options["components"][0]), optionPrefab=ref(tile),
+                optionSpacing=40, instructionText=ref(instruction["components"][1]),
+                progressText=ref(progress["components"][1]), wrongSound=SFX + "1")
+    holder = obj("View", [stretch(), view, source], [instruction, progress, slot, options, tile])
+    card = comp("DragMatchCard", cardType="Question", useTestData=False, enableDebugLog=True)
+    return card_root("卡片：拖拽配对", card, [holder])
+
+
+def match_pairs():
+    picture, _ = juicy_button("Picture", "", (0, 0), (240, 200), active=False)
+    content = image("#FFFFFF", preserveAspect=True)
+    picture["children"][1]["children"].append(obj("Content", [rect((0, 0), (160, 160)), content]))
+    letter, _ = juicy_button("Letter", "", (0, 0), (240, 200), font_size=96, text_color="#2060C0",
+                             active=False)
+    letter["children"][1]["children"][1]["components"][1]["font"] = PINYIN
+
+    def column(name, x):
+        group = comp("VerticalLayoutGroup", spacing=30, childAlignment=4,
+                     childForceExpandWidth=False, childForceExpandHeight=False)
+        return obj(name, [rect((x, -20), (260, 820)), group])
+
+    left, right = column("Left", -520), column("Right", 520)
+    line = comp("LineRenderer", startWidth=0.08, endWidth=0.08, startColor="#FF8F00",
+                endColor="#FF8F00", useWorldSpace=True)
+    line_o = obj("Line", [line], layer=0)
+    view = comp("MatchPairsView", leftContainer=ref(left["components"][0]),
+                rightContainer=ref(right["components"][0]), lineRenderer=ref(line),
+                imagePrefab=ref(picture), imagePrefabContentImage=ref(content),
+                letterButtonPrefab=ref(letter))
+    title = label("Title", "连一连", (0, 470), (1400, 120), 72)
+    holder = obj("View", [stretch(), view], [title, left, right, line_o, picture, letter])
+    card = comp("MatchPairsCard", cardType="Question", enableDebugLog=True)
+    return card_root("卡片：连连看", card, [holder])
+
+
+def runner():
+    player = obj("Player", [rect((0, 0), (160, 160)), image("#FF8F00")],
+                 [label("Label", "我", (0, 0), (160, 160), 96, "#FFFFFF")])
+    bubble = obj("Bubble", [rect((800, 0), (150, 150)), image("#FFFFFF", "ZuvoPinYin/Art/泡泡")],
+                 [label("Label", "", (0, 0), (150, 150), 72, "#1B3A5C", PINYIN)], active=False)
+    spawn = obj("SpawnArea", [rect((0, 0), (1800, 500))], [bubble])
+    area = obj("PlayArea", [rect((-200, -40), (1800, 600)), image("#E8F5E9")], [spawn, player])
+    fill = obj("Fill", [rect((0, 0), (0, 0), (0, 0), (0, 1)), image("#43A047")])
+    slider = comp("Slider", fillRect=ref(fill["components"][0]), interactable=False)
+    bar = obj("Progress", [rect((500, 420), (600, 36)), image("#DDDDDD"), slider], [fill])
+    progress = label("ProgressText", "", (500, 360), (600, 80), 48, "#757575")
+    target = label("TargetText", "", (-400, 410), (900, 120), 80, "#2060C0")
+    down, down_btn = button_obj("btnLeft", "下", (-900, -200), (180, 180), "#1E88E5", font_size=80)
+    up, up_btn = button_obj("btnRight", "上", (-900, 40), (180, 180), "#1E88E5", font_size=80)
+    view = comp("RunnerCollectView", playerTransform=ref(player["components"][0]),
+                spawnArea=ref(spawn["components"][0]), bubblePrefab=ref(bubble),
+                progressSlider=ref(slider), progressText=ref(progress["components"][1]),
+                targetPinyinText=ref(target["components"][1]), btnLeft=ref(down_btn),
+                btnRight=ref(up_btn), wrongSound=SFX + "1")
+    holder = obj("View", [stretch(), view], [area, bar, progress, target, down, up])
+    card = comp("RunnerCollectCard", cardType="Question", enableDebugLog=True)
+    return card_root("卡片：跑酷收集", card, [holder])
+
+
+def listen_repeat():
+    letter = label("Letter", "", (0, 280), (700, 300), 240, "#2060C0", PINYIN)
+    play, play_btn = button_obj("PlayButton", "听一听", (-330, -150), (380, 150), "#FFB300",
+                                font_size=60)
+    icon = image("#E53935", raycast=True)
+    rec_btn = comp("Button", targetGraphic=ref(icon))
+    record = obj("RecordButton", [rect((330, -150), (380, 150)), icon, rec_btn],
+                 [label("Label", "跟我读", (0, 0), (380, 150), 60, "#FFFFFF")])
+    before = label("BeforeRecording", "点红色按钮，跟着读一读", (0, 60), (1200, 100), 56, "#757575")
+    bars = [obj(f"Bar{i + 1}", [rect((-380 + 40 * i, 0), (24, 5)), image("#42A5F5")])
+            for i in range(20)]
+    wave = obj("Waveform", [rect((0, 60), (820, 140))], bars, active=False)
+    source = comp("AudioSource", playOnAwake=False)
+    view = comp("ListenRepeatView", letterText=ref(letter["components"][1]),
+                playButton=ref(play_btn), recordButton=ref(rec_btn), recordIcon=ref(icon),
+                beforeRecordingUI=ref(before), waveformContainer=ref(wave), audioSource=ref(source))
+    holder = obj("View", [stretch(), view, source], [letter, before, wave, play, record])
+    card = comp("ListenRepeatCard", cardType="ListenRepeat", enableDebugLog=True)
+    return card_root("卡片：跟读", card, [holder])
+
+
+EXERCISES = {
+    "卡片：听音选择": listen_choose, "卡片：听音配对": listen_match, "卡片：拖拽配对": drag_match,
+    "卡片：连连看": match_pairs, "卡片：跑酷收集": runner, "卡片：跟读": listen_repeat,
+}
 
 
 # --- Scenes --------------------------------------------------------------------------------
@@ -451,3 +624,6 @@ def write_all():
     write(os.path.join(COURSE, "02弹框", "弹框-个人数据.prefab.json"), profile_popup())
     write(os.path.join(ROOT, "content", "scenes", "01Lesson.json"), lesson_scene())
     write(os.path.join(ROOT, "content", "scenes", "00HomePage.json"), home_scene())
+    # Last, so that the ids of the files above stay as they were.
+    for name, make in EXERCISES.items():
+        write(os.path.join(COURSE, "Prefabs", name + ".prefab.json"), make())

@@ -9,6 +9,7 @@
 #include "engine/render/input/EventHandlers.h"
 #include "engine/render/input/HitShape2D.h"
 #include "engine/render/input/Input.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/UiFrame.h"
 
 namespace engine {
@@ -38,8 +39,7 @@ void ReportHandlerException(const Component& c, const char* what) {
 }
 
 EventSystem& EventSystem::Shared() {
-  static EventSystem system;
-  return system;
+  return Engine::Current().Local<EventSystem>();
 }
 
 void EventSystem::Reset() {
@@ -72,7 +72,7 @@ void EventSystem::RaycastAll(Vec2 screen, std::vector<RaycastResult>& out) {
     r.object.Reset(h.object);
     r.worldPosition = h.world;
     r.screenPosition = screen;
-    r.canvas = h.canvas;
+    r.canvas.Reset(h.canvas);
     r.sortRank = h.sortRank;
     out.push_back(r);
   }
@@ -105,7 +105,9 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   return r.object && !r.world;
 }
 
-void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) {
+void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* enter) {
+  // Handlers may destroy what they are told about: the chains are taken as Refs first.
+  Ref<GameObject> newEnter(enter);
   GameObject* old = data.pointerEnter.Get();
   if (!newEnter || !old) {
     auto hovered = data.hovered;
@@ -116,16 +118,20 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
     if (!newEnter) return;
     old = nullptr;
   }
-  if (old == newEnter) return;
-  GameObject* root = CommonRoot(old, newEnter);
-  for (GameObject* t = old; t && t != root; t = t->Parent()) {
-    Execute<PointerExitHandler>(t, [&](PointerExitHandler& x) { x.OnPointerExit(data); });
-    std::erase_if(data.hovered, [t](const Ref<GameObject>& r) { return r.Get() == t; });
+  if (old == newEnter.Get()) return;
+  GameObject* root = CommonRoot(old, newEnter.Get());
+  std::vector<Ref<GameObject>> leaving, entering;
+  for (GameObject* t = old; t && t != root; t = t->Parent()) leaving.emplace_back(t);
+  for (GameObject* t = newEnter.Get(); t && t != root; t = t->Parent()) entering.emplace_back(t);
+  for (auto& t : leaving) {
+    Execute<PointerExitHandler>(t.Get(), [&](PointerExitHandler& x) { x.OnPointerExit(data); });
+    std::erase_if(data.hovered, [&t](const Ref<GameObject>& r) { return r == t; });
   }
-  data.pointerEnter.Reset(newEnter);
-  for (GameObject* t = newEnter; t && t != root; t = t->Parent()) {
-    Execute<PointerEnterHandler>(t, [&](PointerEnterHandler& x) { x.OnPointerEnter(data); });
-    data.hovered.emplace_back(t);
+  data.pointerEnter = newEnter;
+  for (auto& t : entering) {
+    if (!t) continue;
+    Execute<PointerEnterHandler>(t.Get(), [&](PointerEnterHandler& x) { x.OnPointerEnter(data); });
+    data.hovered.push_back(t);
   }
 }
 
@@ -141,8 +147,10 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 
 void EventSystem::PointerDown(PointerEventData& data, double now) {
   UpdateHit(data);
-  GameObject* over = data.pointerCurrentRaycast.object.Get();
-  HandleEnterExit(data, over);
+  // Held as a Ref and read again after every handler: a handler may destroy it.
+  Ref<GameObject> overRef = data.pointerCurrentRaycast.object;
+  HandleEnterExit(data, overRef.Get());
+  GameObject* over = overRef.Get();
   data.pressed = true;
   data.eligibleForClick = true;
   data.delta = {};
@@ -153,9 +161,12 @@ void EventSystem::PointerDown(PointerEventData& data, double now) {
   data.used = false;
   // A press elsewhere deselects, unless it lands on the selected object's own handler.
   if (GetEventHandler<SelectHandler>(over) != selected_.Get()) SetSelectedGameObject(nullptr);
-  GameObject* pressed = ExecuteHierarchy<PointerDownHandler>(
-      over, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
-  if (!pressed) pressed = GetEventHandler<PointerClickHandler>(over);
+  over = overRef.Get();
+  Ref<GameObject> pressedRef(ExecuteHierarchy<PointerDownHandler>(
+      over, [&](PointerDownHandler& h) { h.OnPointerDown(data); }));
+  over = overRef.Get();
+  GameObject* pressed = pressedRef.IsSet() ? pressedRef.Get() : nullptr;
+  if (!pressedRef.IsSet()) pressed = GetEventHandler<PointerClickHandler>(over);
   if (pressed && pressed == data.lastPress.Get() && now - data.clickTime < kMultiClickSeconds)
     ++data.clickCount;
   else
@@ -199,15 +210,16 @@ void EventSystem::PointerMoved(PointerEventData& data) {
 
 void EventSystem::PointerUp(PointerEventData& data) {
   UpdateHit(data);
-  GameObject* over = data.pointerCurrentRaycast.object.Get();
+  // Held as a Ref and read again after every handler: the up handler may destroy it.
+  Ref<GameObject> over = data.pointerCurrentRaycast.object;
   GameObject* press = data.pointerPress.Get();
   if (press) Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
-  GameObject* clickHandler = GetEventHandler<PointerClickHandler>(over);
+  GameObject* clickHandler = GetEventHandler<PointerClickHandler>(over.Get());
   press = data.pointerPress.Get();
   if (press && press == clickHandler && data.eligibleForClick)
     Execute<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(data); });
   if (data.pointerDrag && data.dragging)
-    ExecuteHierarchy<DropHandler>(over, [&](DropHandler& h) { h.OnDrop(data); });
+    ExecuteHierarchy<DropHandler>(over.Get(), [&](DropHandler& h) { h.OnDrop(data); });
   data.eligibleForClick = false;
   data.pointerPress.Reset();
   data.rawPointerPress.Reset();
@@ -222,10 +234,10 @@ void EventSystem::PointerUp(PointerEventData& data) {
 
 void EventSystem::WorldMessages(Engine& engine) {
   Vec2 world;
-  GameObject* over = nullptr;
+  Ref<GameObject> over;  // a message may destroy it
   if (WorldPoint(Input::MousePosition(), world)) {
     auto picked = HitShape2D::PickAll(world);
-    if (!picked.empty()) over = picked.front();
+    if (!picked.empty()) over.Reset(picked.front());
   }
   auto send = [](GameObject* g, void (MouseHandler::*fn)()) {
     Execute<MouseHandler>(g, [fn](MouseHandler& h) { (h.*fn)(); });
@@ -241,7 +253,7 @@ void EventSystem::WorldMessages(Engine& engine) {
   auto primary = pointers_.find(0);
   bool touch = primary != pointers_.end() && primary->second.touch;
   bool hovering = !touch || Input::GetMouseButton(0) || down;
-  GameObject* hover = hovering ? over : nullptr;
+  GameObject* hover = hovering ? over.Get() : nullptr;
   if (mouseOver_.Get() != hover) {
     if (GameObject* old = mouseOver_.Get()) send(old, &MouseHandler::OnMouseExit);
     mouseOver_.Reset(hover);
@@ -249,15 +261,15 @@ void EventSystem::WorldMessages(Engine& engine) {
   }
   if (GameObject* g = mouseOver_.Get()) send(g, &MouseHandler::OnMouseOver);
   if (down && over) {
-    mouseDown_.Reset(over);
-    send(over, &MouseHandler::OnMouseDown);
+    mouseDown_ = over;
+    send(over.Get(), &MouseHandler::OnMouseDown);
   }
   if (GameObject* g = mouseDown_.Get(); g && (Input::GetMouseButton(0) || up))
     send(g, &MouseHandler::OnMouseDrag);
   if (up) {
     if (GameObject* g = mouseDown_.Get()) {
       send(g, &MouseHandler::OnMouseUp);
-      if (g == over) send(g, &MouseHandler::OnMouseUpAsButton);
+      if (mouseDown_ && over && g == over.Get()) send(g, &MouseHandler::OnMouseUpAsButton);
     }
     mouseDown_.Reset();
   }
@@ -280,6 +292,7 @@ void EventSystem::Keys(const std::vector<InputEvent>& events) {
 }
 
 void EventSystem::Process(const std::vector<InputEvent>& events, Engine& engine) {
+  DispatchScope scope(engine.World());
   double now = engine.Time().UnscaledTimeSeconds();
   for (size_t i = 0; i < events.size(); ++i) {
     const InputEvent& e = events[i];

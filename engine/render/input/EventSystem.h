@@ -18,6 +18,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/DispatchScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/input/InputEvent.h"
 #include "engine/render/input/PointerEventData.h"
@@ -31,6 +32,7 @@ void ReportHandlerException(const Component& c, const char* what);
 
 class EventSystem {
  public:
+  // The current engine's event system (one per engine, gone with it).
   static EventSystem& Shared();
 
   float pixelDragThreshold = 10;
@@ -99,6 +101,8 @@ bool EventSystem::Execute(GameObject* g, F&& fn) {
   for (auto& t : targets) {
     Component* c = t.Get();
     if (!c || !c->IsActiveAndEnabled()) continue;
+    // A handler that destroys its own object finishes first (see DispatchScope).
+    DispatchScope scope(c->gameObject(), c);
     try {
       fn(*dynamic_cast<T*>(c));
     } catch (const std::exception& e) {

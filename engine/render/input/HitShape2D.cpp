@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer2D.h"
 
 namespace engine {
 
 namespace {
+// The enabled ones, per engine: an engine's registry goes with it.
+struct HitShapes {
+  std::vector<HitShape2D*> list;
+};
 std::vector<HitShape2D*>& Registry() {
-  static std::vector<HitShape2D*> list;
-  return list;
+  return Engine::Current().Local<HitShapes>().list;
 }
 std::vector<std::pair<int, HitShape2D::Provider>>& Providers() {
   static std::vector<std::pair<int, HitShape2D::Provider>> list;

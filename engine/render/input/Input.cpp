@@ -281,6 +281,20 @@ int Input::TapCount() {
 bool Input::GetKeyDown(Key k) {
   return k != Key::None && k < Key::Count && S().keysDown[size_t(k)];
 }
+float Input::GetAxisRaw(std::u16string_view axis) {
+  Key plus[2], minus[2];
+  if (axis == u"Vertical") {
+    plus[0] = Key::Up, plus[1] = Key::W, minus[0] = Key::Down, minus[1] = Key::S;
+  } else if (axis == u"Horizontal") {
+    plus[0] = Key::Right, plus[1] = Key::D, minus[0] = Key::Left, minus[1] = Key::A;
+  } else {
+    return 0;
+  }
+  const bool up = GetKey(plus[0]) || GetKey(plus[1]);
+  const bool down = GetKey(minus[0]) || GetKey(minus[1]);
+  return up == down ? 0.0f : (up ? 1.0f : -1.0f);
+}
+
 bool Input::GetKey(Key k) {
   return k != Key::None && k < Key::Count && S().keys[size_t(k)];
 }

@@ -8,6 +8,7 @@
 // Without a display nothing calls BeginFrame: tests that use Input alone call it themselves.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -60,6 +61,9 @@ class Input {
   static bool GetKeyUp(Key key);
   static bool AnyKeyDown();
   static bool AnyKey();
+  // A raw axis from the held keys, -1, 0 or 1 (no smoothing): "Vertical" is Up/W against
+  // Down/S, "Horizontal" Right/D against Left/A; both directions held, or another name, give 0.
+  static float GetAxisRaw(std::u16string_view axis);
   // The back key (Escape on the desktop) went down this frame.
   static bool BackPressed() { return GetKeyDown(Key::Escape); }
   // Text committed this frame, and the input method's current composition.

@@ -9,12 +9,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Utf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/render/text/RichText.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/RectTransform.h"
+#include "engine/render/ui/Text.h"
 
 namespace engine {
 
@@ -94,19 +97,29 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
     step.line = lineNo;
     if (!Frame(Word(rest), step.frame)) return fail("expected a frame number");
     std::string kind(Word(rest));
-    auto point = [&](Step& s) -> bool {
+    // X Y, @path or #TEXT.
+    auto end = [&](End& e) -> bool {
       std::string_view r = rest;
       std::string_view a = Word(r);
-      if (!a.empty() && a.front() == '@') {
-        s.path = ToUtf16(a.substr(1));
+      if (a.size() > 1 && (a.front() == '@' || a.front() == '#')) {
+        e.path = ToUtf16(a.substr(1));
+        e.byText = a.front() == '#';
         rest = r;
-        return !s.path.empty();
+        return true;
       }
       std::string_view b = Word(r);
       double x, y;
       if (!Coordinate(a, x) || !Coordinate(b, y)) return false;
-      s.point = {float(x), float(y)};
+      e.point = {float(x), float(y)};
       rest = r;
+      return true;
+    };
+    auto point = [&](Step& s) -> bool {
+      End e;
+      if (!end(e)) return false;
+      s.point = e.point;
+      s.path = std::move(e.path);
+      s.byText = e.byText;
       return true;
     };
     auto noMore = [&] {
@@ -130,9 +143,8 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
         script->steps_.push_back(up);
       }
     } else if (kind == "drag") {
-      double v[4];
-      for (double& d : v)
-        if (!Coordinate(Word(rest), d)) return fail("drag needs X1 Y1 X2 Y2 [FRAMES]");
+      End from, to;
+      if (!end(from) || !end(to)) return fail("drag needs two ends (X Y, @path or #TEXT) [FRAMES]");
       int64_t frames = 10;
       std::string_view f = Word(rest);
       if (!f.empty() && (!Frame(f, frames) || frames < 1 || frames > kMaxDragFrames))
@@ -140,7 +152,11 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
       if (!noMore()) return fail("unexpected text after drag");
       if (script->steps_.size() + size_t(frames) > kMaxSteps)
         return fail("more than " + std::to_string(kMaxSteps) + " events");
-      Vec2 a{float(v[0]), float(v[1])}, b{float(v[2]), float(v[3])};
+      Vec2 a = from.point, b = to.point;
+      if (!from.path.empty() || !to.path.empty()) {
+        step.drag = static_cast<int>(script->drags_.size());
+        script->drags_.push_back({from, to});
+      }
       step.kind = StepKind::Down;
       step.point = a;
       script->steps_.push_back(step);
@@ -148,12 +164,14 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
         Step m = step;
         m.kind = StepKind::Move;
         m.frame = step.frame + i;
-        m.point = Vec2::Lerp(a, b, float(i) / float(frames));
+        m.along = float(i) / float(frames);
+        m.point = Vec2::Lerp(a, b, m.along);
         script->steps_.push_back(m);
       }
       Step up = step;
       up.kind = StepKind::Up;
       up.frame = step.frame + frames + 1;
+      up.along = 1;
       up.point = b;
       script->steps_.push_back(up);
     } else if (kind == "key" || kind == "keydown" || kind == "keyup") {
@@ -223,6 +241,33 @@ bool InputScript::ScreenPointOf(std::u16string_view path, Vec2& screen) {
   return true;
 }
 
+bool InputScript::ScreenPointOfText(std::u16string_view text, Vec2& screen) {
+  if (!Engine::HasCurrent()) return false;
+  for (Scene* scene : Engine::Current().World().LoadedScenes()) {
+    for (GameObject* root : scene->RootObjects()) {
+      for (Text* label : root->GetComponentsInChildren<Text>()) {
+        if (!label->IsActiveAndEnabled() || RichText::StripTags(label->text) != text) continue;
+        auto* rt = label->GetComponent<RectTransform>();
+        Canvas* canvas = label->gameObject()->GetComponentInParent<Canvas>();
+        if (!rt || !canvas) continue;
+        Vec3 c[4];
+        rt->GetWorldCorners(c);
+        screen = canvas->RootCanvas()->WorldToScreen((c[0] + c[2]) * 0.5f);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool InputScript::Resolve(const End& end, Vec2& screen) const {
+  if (end.path.empty()) {
+    screen = ReferenceToScreen(end.point);
+    return true;
+  }
+  return end.byText ? ScreenPointOfText(end.path, screen) : ScreenPointOf(end.path, screen);
+}
+
 void InputScript::EmitFrame(Engine& engine, int64_t engineFrame, std::vector<InputEvent>& out) {
   if (quitWhenDone_ && engineFrame > LastFrame() && !engine.QuitRequested()) {
     Log::Info("[InputScript] script finished; stopping");
@@ -232,9 +277,22 @@ void InputScript::EmitFrame(Engine& engine, int64_t engineFrame, std::vector<Inp
   while (next_ < steps_.size() && start_ + steps_[next_].frame == engineFrame) {
     const Step& s = steps_[next_++];
     Vec2 p = ReferenceToScreen(s.point);
-    if (!s.path.empty() && !ScreenPointOf(s.path, p)) {
-      Log::Warning("[InputScript] line " + std::to_string(s.line) + ": no object \"" +
-                   ToUtf8(s.path) + "\" on screen; event skipped");
+    if (s.drag >= 0) {
+      // Both ends are looked up once, at the press; the moves and the release follow them.
+      Drag& d = drags_[s.drag];
+      if (s.kind == StepKind::Down) {
+        d.found = Resolve(d.from, d.a) && Resolve(d.to, d.b);
+        if (!d.found)
+          Log::Warning("[InputScript] line " + std::to_string(s.line) +
+                       ": an end of the drag is not on screen; drag skipped");
+      }
+      if (!d.found) continue;
+      p = Vec2::Lerp(d.a, d.b, s.along);
+    } else if (!s.path.empty() &&
+               !(s.byText ? ScreenPointOfText(s.path, p) : ScreenPointOf(s.path, p))) {
+      Log::Warning("[InputScript] line " + std::to_string(s.line) + ": no " +
+                   (s.byText ? "label \"" : "object \"") + ToUtf8(s.path) +
+                   "\" on screen; event skipped");
       continue;
     }
     switch (s.kind) {

@@ -4,8 +4,12 @@
 //   FRAME KIND ARGUMENTS            # a comment; blank lines are skipped
 //   10 tap 1104 621                 press at frame 10, release at frame 11
 //   12 tap @Canvas/Panel/按钮       the same at the centre of the object at that path
+//   13 tap #继续                    the same at the centre of the first active label reading
+//                                   继续 (rich-text tags stripped; one word)
 //   20 down 500 300                 press (also: move X Y, up X Y)
 //   30 drag 100 600 900 600 12      press, 12 frames of moves to the end point, release
+//   31 drag #a #? 12                either end may be @path or #TEXT instead of X Y; both are
+//                                   looked up when the press comes and held for the moves
 //   40 key Escape                   key press and release (Escape is the back key)
 //   41 keydown A / 42 keyup A
 //   45 text 你好                    committed text (the rest of the line)
@@ -15,8 +19,8 @@
 // Coordinates are pixels of the 2208 by 1242 reference frame with the origin at the top-left,
 // as read off a screenshot of that size; they scale with the screen's width. Frames count from
 // the script's start frame (0 when attached before the first frame, i.e. engine frame numbers).
-// Object paths are looked up when their frame comes (a name, or a path from a root); a missing
-// object is logged and its event skipped.
+// Object paths and label texts are looked up when their frame comes (a name, or a path from a
+// root); a missing object is logged and its event skipped (a whole drag when an end is missing).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -38,7 +42,10 @@ class InputScript {
     int64_t frame = 0;
     StepKind kind = StepKind::Down;
     Vec2 point;           // reference pixels, top-left origin
-    std::u16string path;  // object path instead of a point
+    std::u16string path;  // object path (or label text) instead of a point
+    bool byText = false;  // `path` is the text of a label
+    int drag = -1;        // a drag with a looked-up end: its index in drags_
+    float along = 0;      // where on that drag (0 press, 1 release)
     Key key = Key::None;
     std::u16string text;
     std::string name;  // screenshot name
@@ -68,9 +75,26 @@ class InputScript {
   // Where an object at `path` is on screen: its rectangle's centre, or its position seen
   // through the main camera. False when there is no such active object.
   static bool ScreenPointOf(std::u16string_view path, Vec2& screen);
+  // The centre of the first active label (scene order, depth-first) whose text without rich-text
+  // tags is `text`. False when there is none.
+  static bool ScreenPointOfText(std::u16string_view text, Vec2& screen);
 
  private:
+  // One end of a drag: a point, or an object path or label text to look up.
+  struct End {
+    Vec2 point;
+    std::u16string path;
+    bool byText = false;
+  };
+  struct Drag {
+    End from, to;
+    bool found = false;  // looked up at the press
+    Vec2 a, b;           // screen pixels
+  };
+  bool Resolve(const End& end, Vec2& screen) const;
+
   std::vector<Step> steps_;
+  std::vector<Drag> drags_;
   size_t next_ = 0;
   int64_t start_ = 0;
   bool quitWhenDone_ = false;

@@ -15,9 +15,9 @@ struct RaycastResult {
   Ref<GameObject> object;
   Vec3 worldPosition;
   Vec2 screenPosition;
-  Canvas* canvas = nullptr;  // null for a world object
-  int sortRank = 0;          // 0 is the topmost
-  bool world = false;        // found by a world hit shape rather than a UI graphic
+  Ref<Canvas> canvas;  // unset for a world object
+  int sortRank = 0;    // 0 is the topmost
+  bool world = false;  // found by a world hit shape rather than a UI graphic
 };
 
 class PointerEventData {

@@ -41,6 +41,7 @@ std::shared_ptr<Label> LabelCache::Rasterize(std::u16string_view text,
                                              const TextSettings& settings) {
   auto label = std::make_shared<Label>();
   TextLayout::Run(text, settings, label->layout);
+  if (settings.afterLayout) settings.afterLayout(label->layout);
   const auto& glyphs = label->layout.glyphs;
   int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
   for (const auto& g : glyphs) {

@@ -6,6 +6,7 @@
 // lines that do not fit when truncating, and with best fit picks the largest whole font size
 // between the bounds at which the text fits. Coordinates: pixels from the rectangle's top-left,
 // y down. Italic is accepted and drawn upright. Faces belong to FontLibrary::Shared().
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,10 @@ struct TextSettings {
   bool bestFit = false;
   float minSize = 10, maxSize = 40;
   Color color = Color::White();  // of text without a colour tag
+  // Moves placed glyphs after the layout, before rasterising (vertical text). Labels made with
+  // one are cached under `layoutKey`, which names what the hook does with these settings.
+  std::function<void(struct TextLayoutResult&)> afterLayout;
+  std::string layoutKey;
 };
 
 struct PlacedGlyph {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
@@ -12,9 +13,12 @@
 namespace engine {
 
 namespace {
+// The enabled ones, per engine: an engine's registry goes with it.
+struct Canvases {
+  std::vector<Canvas*> list;
+};
 std::vector<Canvas*>& Registry() {
-  static std::vector<Canvas*> list;
-  return list;
+  return Engine::Current().Local<Canvases>().list;
 }
 Affine2 ToAffine(const Mat4& m) {
   return {m.At(0, 0), m.At(1, 0), m.At(0, 1), m.At(1, 1), m.At(0, 3), m.At(1, 3)};

@@ -278,7 +278,11 @@ bool CarouselScroller::ReportSelection() {
   reported_ = selected;
   Ref<CarouselScroller> self(this);
   onSelectionChanged.Invoke(selected);
-  return bool(self);
+  // A destroy asked for by a listener (at once, inside this hook, it waits for the hook to end).
+  if (!self || IsDestroyPending()) return false;
+  for (GameObject* g = gameObject(); g; g = g->Parent())
+    if (g->IsDestroyPending()) return false;
+  return true;
 }
 
 void CarouselScroller::LateUpdate() {

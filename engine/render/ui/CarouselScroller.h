@@ -96,7 +96,7 @@ class CarouselScroller : public Component,
   void StopMotion();
   bool LocalX(const PointerEventData& e, bool atPress, float& x) const;
   void Place();
-  // Reports a changed selection; false when a listener destroyed the carousel.
+  // Reports a changed selection; false when a listener destroyed the carousel or asked for it.
   bool ReportSelection();
   void StepBy(int direction);
 

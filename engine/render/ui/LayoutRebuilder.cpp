@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ui/Graphic.h"
 #include "engine/render/ui/LayoutElement.h"
@@ -11,9 +12,14 @@
 namespace engine {
 
 namespace {
-std::vector<std::pair<Component*, LayoutController*>>& Controllers() {
-  static std::vector<std::pair<Component*, LayoutController*>> list;
-  return list;
+// The enabled controllers of an engine in registration order, null where one left; compacted
+// when holes are most of it.
+struct Controllers {
+  std::vector<std::pair<Component*, LayoutController*>> list;
+  size_t live = 0;
+};
+Controllers& TheControllers() {
+  return Engine::Current().Local<Controllers>();
 }
 int Depth(const GameObject* g) {
   int d = 0;
@@ -23,14 +29,39 @@ int Depth(const GameObject* g) {
 }  // namespace
 
 void LayoutRebuilder::Register(Component* c, LayoutController* controller) {
-  auto& list = Controllers();
-  for (auto& e : list)
-    if (e.first == c) return;
-  list.emplace_back(c, controller);
+  if (!c || !controller || controller->layoutSlot_ >= 0) return;
+  Controllers& all = TheControllers();
+  if (all.list.size() > 2 * all.live + 32) {
+    size_t out = 0;
+    for (auto& e : all.list) {
+      if (!e.first) continue;
+      e.second->layoutSlot_ = static_cast<int>(out);
+      all.list[out++] = e;
+    }
+    all.list.resize(out);
+  }
+  controller->layoutSlot_ = static_cast<int>(all.list.size());
+  all.list.emplace_back(c, controller);
+  ++all.live;
 }
 
 void LayoutRebuilder::Unregister(Component* c) {
-  std::erase_if(Controllers(), [c](const auto& e) { return e.first == c; });
+  auto* controller = dynamic_cast<LayoutController*>(c);
+  if (!controller || controller->layoutSlot_ < 0) return;
+  Controllers& all = TheControllers();
+  auto& e = all.list[static_cast<size_t>(controller->layoutSlot_)];
+  e = {nullptr, nullptr};
+  controller->layoutSlot_ = -1;
+  --all.live;
+}
+
+std::vector<std::pair<Component*, LayoutController*>> LayoutRebuilder::Live() {
+  std::vector<std::pair<Component*, LayoutController*>> out;
+  Controllers& all = TheControllers();
+  out.reserve(all.live);
+  for (auto& e : all.list)
+    if (e.first) out.push_back(e);
+  return out;
 }
 
 bool LayoutRebuilder::IgnoresLayout(RectTransform* rect) {
@@ -112,24 +143,24 @@ void LayoutRebuilder::Rebuild(const std::vector<std::pair<Component*, LayoutCont
 }
 
 void LayoutRebuilder::RebuildAll() {
-  if (Controllers().empty()) return;
-  auto copy = Controllers();
-  Rebuild(copy);
+  if (TheControllers().live == 0) return;
+  Rebuild(Live());
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
   if (!rect) return;
   // The outermost controller above: its subtree is what depends on this element.
   GameObject* root = rect->gameObject();
+  const auto controllers = Live();
   for (GameObject* g = root->Parent(); g; g = g->Parent()) {
     bool controls = false;
-    for (auto& e : Controllers())
+    for (auto& e : controllers)
       if (e.first->gameObject() == g && !e.second->IsSelfController()) controls = true;
     if (!controls) break;
     root = g;
   }
   std::vector<std::pair<Component*, LayoutController*>> subset;
-  for (auto& e : Controllers()) {
+  for (auto& e : controllers) {
     GameObject* g = e.first->gameObject();
     if (g == root || g->IsChildOf(root)) subset.push_back(e);
   }

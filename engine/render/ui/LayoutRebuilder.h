@@ -27,6 +27,10 @@ class LayoutController {
   // axis 0: widths, 1: heights.
   virtual void SetLayout(int axis) = 0;
   virtual bool IsSelfController() const { return false; }
+
+ private:
+  friend class LayoutRebuilder;
+  int layoutSlot_ = -1;  // place in the engine's controller list, -1 when not registered
 };
 
 class LayoutRebuilder {
@@ -43,11 +47,13 @@ class LayoutRebuilder {
   static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
   static void SetChildAlongAxisKeepSize(RectTransform* child, int axis, float pos);
 
+  // Constant time, per engine (a controller registers in OnEnable, leaves in OnDisable).
   static void Register(Component* c, LayoutController* controller);
   static void Unregister(Component* c);
 
  private:
   static void Rebuild(const std::vector<std::pair<Component*, LayoutController*>>& controllers);
+  static std::vector<std::pair<Component*, LayoutController*>> Live();
 };
 
 }  // namespace engine

@@ -60,4 +60,20 @@ bool Methods::Invoke(Object* target, const std::string& method, const CallArgume
   return false;
 }
 
+bool Methods::Has(Object* target, const std::string& method) {
+  if (!target) return false;
+  auto* g = dynamic_cast<GameObject*>(target);
+  if (g && method == "SetActive") return true;
+  auto range = Table().equal_range(method);
+  for (auto it = range.first; it != range.second; ++it) {
+    if (g) {
+      for (auto& c : g->Components())
+        if (it->second.pick(c.get())) return true;
+    } else if (it->second.pick(target)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace engine

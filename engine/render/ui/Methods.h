@@ -40,6 +40,9 @@ class Methods {
   // Calls `method` on `target` (a component, or a game object: its first component that has
   // the method). False (logged) when there is none.
   static bool Invoke(Object* target, const std::string& method, const CallArguments& args);
+  // True when Invoke would find `method` on `target` (a message sent without requiring a
+  // receiver asks first, so a missing one logs nothing).
+  static bool Has(Object* target, const std::string& method);
 
  private:
   static void Add(std::type_index type, const std::string& name, Invoker invoker,

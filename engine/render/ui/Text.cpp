@@ -13,19 +13,7 @@
 namespace engine {
 
 void Text::Describe(FieldList<Text>& f) {
-  DescribeGraphic(f);
-  f.Field("text", &Text::text);
-  f.Field("font", &Text::font);
-  f.Field("fontSize", &Text::fontSize);
-  f.Field("fontStyle", &Text::fontStyle);
-  f.Field("lineSpacing", &Text::lineSpacing);
-  f.Field("richText", &Text::richText);
-  f.Field("alignment", &Text::alignment);
-  f.Field("horizontalOverflow", &Text::horizontalOverflow);
-  f.Field("verticalOverflow", &Text::verticalOverflow);
-  f.Field("resizeTextForBestFit", &Text::resizeTextForBestFit);
-  f.Field("resizeTextMinSize", &Text::resizeTextMinSize);
-  f.Field("resizeTextMaxSize", &Text::resizeTextMaxSize);
+  DescribeText(f);
 }
 
 TextSettings Text::Settings(Vec2 size, float scale) const {
@@ -45,15 +33,25 @@ TextSettings Text::Settings(Vec2 size, float scale) const {
   s.minSize = resizeTextMinSize;
   s.maxSize = resizeTextMaxSize;
   s.color = {color.r, color.g, color.b, 1};
+  s.layoutKey = LayoutKey();
+  if (!s.layoutKey.empty()) {
+    Ref<Text> me(const_cast<Text*>(this));
+    Vec2 rect{s.width, s.height};
+    float pixels = s.scale;
+    s.afterLayout = [me, rect, pixels](TextLayoutResult& r) {
+      if (const Text* t = me.Get()) t->AfterLayout(r, rect, pixels);
+    };
+  }
   return s;
 }
 
 bool Text::SameSettings(const TextSettings& a, const TextSettings& b) {
-  return a.font == b.font && a.size == b.size && a.bold == b.bold && a.richText == b.richText &&
-         a.scale == b.scale && a.width == b.width && a.height == b.height && a.wrap == b.wrap &&
-         a.truncate == b.truncate && a.alignment == b.alignment && a.lineSpacing == b.lineSpacing &&
-         a.bestFit == b.bestFit && a.minSize == b.minSize && a.maxSize == b.maxSize &&
-         a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b;
+  return a.layoutKey == b.layoutKey && a.font == b.font && a.size == b.size && a.bold == b.bold &&
+         a.richText == b.richText && a.scale == b.scale && a.width == b.width &&
+         a.height == b.height && a.wrap == b.wrap && a.truncate == b.truncate &&
+         a.alignment == b.alignment && a.lineSpacing == b.lineSpacing && a.bestFit == b.bestFit &&
+         a.minSize == b.minSize && a.maxSize == b.maxSize && a.color.r == b.color.r &&
+         a.color.g == b.color.g && a.color.b == b.color.b;
 }
 
 namespace {
@@ -64,7 +62,7 @@ std::string KeyOf(const std::u16string& text, const TextSettings& s) {
                 s.font.c_str(), s.size, s.bold, s.richText, s.wrap, s.truncate, s.scale, s.width,
                 s.height, int(s.alignment), s.lineSpacing, s.bestFit, s.minSize, s.maxSize,
                 s.color.r, s.color.g, s.color.b);
-  return k + buf;
+  return k + buf + s.layoutKey;
 }
 }  // namespace
 
@@ -96,7 +94,9 @@ TextLayoutResult Text::LayoutInRect() const {
   Vec2 size;
   if (auto* rt = GetComponent<RectTransform>()) size = rt->Size();
   TextLayoutResult r;
-  TextLayout::Run(text, Settings(size, 1), r);
+  TextSettings s = Settings(size, 1);
+  TextLayout::Run(text, s, r);
+  if (s.afterLayout) s.afterLayout(r);
   return r;
 }
 

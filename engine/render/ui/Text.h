@@ -52,6 +52,33 @@ class Text : public Graphic {
   float PreferredWidth() const override;
   float PreferredHeight() const override;
 
+ protected:
+  // The text's fields, for texts that extend it.
+  template <class T>
+  static void DescribeText(FieldList<T>& f) {
+    DescribeGraphic(f);
+    f.Field("text", static_cast<std::u16string T::*>(&Text::text));
+    f.Field("font", static_cast<std::string T::*>(&Text::font));
+    f.Field("fontSize", static_cast<float T::*>(&Text::fontSize));
+    f.Field("fontStyle", static_cast<FontStyle T::*>(&Text::fontStyle));
+    f.Field("lineSpacing", static_cast<float T::*>(&Text::lineSpacing));
+    f.Field("richText", static_cast<bool T::*>(&Text::richText));
+    f.Field("alignment", static_cast<TextAnchor T::*>(&Text::alignment));
+    f.Field("horizontalOverflow", static_cast<HorizontalWrapMode T::*>(&Text::horizontalOverflow));
+    f.Field("verticalOverflow", static_cast<VerticalWrapMode T::*>(&Text::verticalOverflow));
+    f.Field("resizeTextForBestFit", static_cast<bool T::*>(&Text::resizeTextForBestFit));
+    f.Field("resizeTextMinSize", static_cast<float T::*>(&Text::resizeTextMinSize));
+    f.Field("resizeTextMaxSize", static_cast<float T::*>(&Text::resizeTextMaxSize));
+  }
+  // A text that moves its placed glyphs after the layout names the moves it makes with the
+  // present values (the label cache keeps one label per name); empty: the layout as it is.
+  virtual std::string LayoutKey() const { return {}; }
+  // Glyph positions are in pixels (`scale` per unit) from the top left of the rectangle of
+  // `size` units, y down.
+  virtual void AfterLayout(TextLayoutResult& layout, Vec2 size, float scale) const {
+    (void)layout, (void)size, (void)scale;
+  }
+
  private:
   static bool SameSettings(const TextSettings& a, const TextSettings& b);
   std::shared_ptr<const Label> label_;

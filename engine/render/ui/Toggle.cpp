@@ -23,18 +23,18 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::OnDisable() {
-  if (registeredIn_) registeredIn_->UnregisterToggle(this);
-  registeredIn_ = nullptr;
+  if (ToggleGroup* g = registeredIn_.Get()) g->UnregisterToggle(this);
+  registeredIn_.Reset();
   Selectable::OnDisable();
 }
 
 void Toggle::SetGroup(ToggleGroup* g) {
-  if (registeredIn_ && registeredIn_ != g) registeredIn_->UnregisterToggle(this);
+  if (ToggleGroup* old = registeredIn_.Get(); old && old != g) old->UnregisterToggle(this);
   group.Reset(g);
-  registeredIn_ = nullptr;
+  registeredIn_.Reset();
   if (g && IsActiveAndEnabled()) {
     g->RegisterToggle(this);
-    registeredIn_ = g;
+    registeredIn_.Reset(g);
     if (isOn) g->NotifyToggleOn(this, false);
   }
 }
@@ -50,12 +50,12 @@ void Toggle::Set(bool on, bool notify) {
   if (isOn == on) return;
   ToggleGroup* g = group.Get();
   // The group keeps its one toggle on unless it allows none.
-  if (!on && g && registeredIn_ == g && !g->allowSwitchOff && IsActiveAndEnabled()) {
+  if (!on && g && registeredIn_.Get() == g && !g->allowSwitchOff && IsActiveAndEnabled()) {
     auto active = g->ActiveToggles();
     if (active.size() == 1 && active[0] == this) return;
   }
   isOn = on;
-  if (on && g && registeredIn_ == g) g->NotifyToggleOn(this, notify);
+  if (on && g && registeredIn_.Get() == g) g->NotifyToggleOn(this, notify);
   ShowGraphic(toggleTransition == ToggleTransition::None);
   if (notify) onValueChanged.Invoke(isOn);
 }

@@ -40,7 +40,7 @@ class Toggle : public Selectable, public PointerClickHandler, public SubmitHandl
   void Set(bool on, bool notify);
   void Flip();
   void ShowGraphic(bool instant);
-  ToggleGroup* registeredIn_ = nullptr;
+  Ref<ToggleGroup> registeredIn_;  // the group may go first (and may never have woken)
 };
 
 }  // namespace engine

@@ -11,22 +11,29 @@ void ToggleGroup::Describe(FieldList<ToggleGroup>& f) {
 }
 
 void ToggleGroup::RegisterToggle(Toggle* t) {
-  if (std::find(toggles_.begin(), toggles_.end(), t) == toggles_.end()) toggles_.push_back(t);
+  std::erase_if(toggles_, [](const Ref<Toggle>& r) { return !r; });
+  for (auto& r : toggles_)
+    if (r.Get() == t) return;
+  toggles_.emplace_back(t);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* t) {
-  std::erase(toggles_, t);
+  std::erase_if(toggles_, [t](const Ref<Toggle>& r) { return !r || r.Get() == t; });
 }
 
-void ToggleGroup::OnDestroy() {
-  for (Toggle* t : toggles_) t->registeredIn_ = nullptr;
-  toggles_.clear();
+std::vector<Toggle*> ToggleGroup::Toggles() const {
+  std::vector<Toggle*> out;
+  for (auto& r : toggles_)
+    if (Toggle* t = r.Get()) out.push_back(t);
+  return out;
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* on, bool sendCallback) {
+  // By Ref: a change event may destroy other toggles of the group.
   auto copy = toggles_;
-  for (Toggle* t : copy) {
-    if (t == on || !t->isOn) continue;
+  for (auto& ref : copy) {
+    Toggle* t = ref.Get();
+    if (!t || t == on || !t->isOn) continue;
     t->isOn = false;
     t->ShowGraphic(t->toggleTransition == Toggle::ToggleTransition::None);
     if (sendCallback) t->onValueChanged.Invoke(false);
@@ -34,12 +41,13 @@ void ToggleGroup::NotifyToggleOn(Toggle* on, bool sendCallback) {
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-  return std::any_of(toggles_.begin(), toggles_.end(), [](Toggle* t) { return t->isOn; });
+  return std::any_of(toggles_.begin(), toggles_.end(),
+                     [](const Ref<Toggle>& t) { return t && t->isOn; });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   std::vector<Toggle*> out;
-  for (Toggle* t : toggles_)
+  for (Toggle* t : Toggles())
     if (t->isOn) out.push_back(t);
   return out;
 }
@@ -47,7 +55,9 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
   bool allow = allowSwitchOff;
   allowSwitchOff = true;
-  for (Toggle* t : std::vector<Toggle*>(toggles_)) t->Set(false, sendCallback);
+  auto copy = toggles_;
+  for (auto& ref : copy)
+    if (Toggle* t = ref.Get()) t->Set(false, sendCallback);
   allowSwitchOff = allow;
 }
 

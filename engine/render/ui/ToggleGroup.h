@@ -1,6 +1,7 @@
 #pragma once
 // Keeps at most one of its toggles on: turning one on turns the others off (with their change
-// events). Without allowSwitchOff the one that is on cannot be turned off by a press.
+// events). Without allowSwitchOff the one that is on cannot be turned off by a press. Toggles and
+// the group hold each other weakly: either may go first, whether or not it ever woke.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,13 +22,11 @@ class ToggleGroup : public Component {
   void SetAllTogglesOff(bool sendCallback = true);
   void RegisterToggle(Toggle* t);
   void UnregisterToggle(Toggle* t);
-  const std::vector<Toggle*>& Toggles() const { return toggles_; }
-
- protected:
-  void OnDestroy() override;
+  // The registered toggles that are still alive, in registration order.
+  std::vector<Toggle*> Toggles() const;
 
  private:
-  std::vector<Toggle*> toggles_;
+  std::vector<Ref<Toggle>> toggles_;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/DispatchScope.h"
 #include "engine/render/ui/Methods.h"
 
 namespace engine {
@@ -62,7 +63,10 @@ class UiEvent {
     return n;
   }
 
+  // A listener may destroy the widget that owns this event: its memory stays until the outermost
+  // dispatch ends (see World.h), so the remaining listeners still run.
   void Invoke(Args... args) {
+    DispatchScope scope;
     if (!persistent.empty()) InvokePersistent(persistent, ToValue(args...));
     size_t n = listeners_.size();
     for (size_t i = 0; i < n && i < listeners_.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Canvas.h"
@@ -76,8 +77,14 @@ Parts PartsOf(GameObject& g) {
 }
 
 Affine2 LocalAffine(const GameObject& g) {
-  Vec3 p = g.LocalPosition(), s = g.LocalScale();
-  return Affine2::TRS({p.x, p.y}, g.LocalEulerAngles().z, {s.x, s.y});
+  Vec3 p = g.LocalPosition(), s = g.LocalScale(), e = g.LocalEulerAngles();
+  // Turned about x or y (a card standing edge-on): the turn seen straight on, as world
+  // renderers draw it.
+  if (e.x != 0 || e.y != 0) {
+    Mat4 m = g.LocalMatrix();
+    return {m.At(0, 0), m.At(1, 0), m.At(0, 1), m.At(1, 1), m.At(0, 3), m.At(1, 3)};
+  }
+  return Affine2::TRS({p.x, p.y}, e.z, {s.x, s.y});
 }
 
 Rect RectOf(const RectTransform* rt) {
@@ -87,8 +94,7 @@ Rect RectOf(const RectTransform* rt) {
 }  // namespace
 
 UiFrame& UiFrame::Shared() {
-  static UiFrame frame;
-  return frame;
+  return Engine::Current().Local<UiFrame>();
 }
 
 int16_t UiFrame::AddClip(const UiNode& node, int16_t parentClip) {

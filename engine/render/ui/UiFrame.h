@@ -64,6 +64,7 @@ struct UiHit {
 
 class UiFrame {
  public:
+  // The current engine's frame (one per engine).
   static UiFrame& Shared();
 
   void Build();

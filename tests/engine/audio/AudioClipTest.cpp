@@ -98,6 +98,7 @@ TEST_F(AudioClipTest, UnreadableFilesGiveNullWithAReason) {
       {"text", "this is not a sound file\n"},
       {"RIFF header only", header.substr(0, 20)},
       {"no data chunk", header.substr(0, 36)},
+      {"no samples", WavBytes(1, 16, 1, 22050, one, 0)},
       {"odd format tag",
        [&] {
          std::string s = header;

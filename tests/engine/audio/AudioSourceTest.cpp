@@ -393,4 +393,22 @@ TEST_F(AudioSourceTest, ATemplateSourcePlaysOnAwakeWithItsFields) {
   }
 }
 
+// A one-shot at a point lives on its own object until the clip has played, whatever the time
+// scale; without a clip nothing is made.
+TEST_F(AudioSourceTest, PlayClipAtPointMakesAnObjectThatGoesWhenTheClipEnds) {
+  EXPECT_EQ(AudioSource::PlayClipAtPoint(nullptr, {0, 0, 0}), nullptr);
+  auto clip = AudioClip::FromSamples(u"beep", std::vector<float>(44100 / 2, 0.5f), 1, 44100);
+  engine.Time().SetTimeScale(0.5f);
+  AudioSource* source = AudioSource::PlayClipAtPoint(clip, {1, 2, 0}, 0.5f);
+  ASSERT_TRUE(source);
+  Ref<GameObject> object(source->gameObject());
+  EXPECT_EQ(object->Name(), u"One shot audio");
+  EXPECT_EQ(object->Position(), (Vec3{1, 2, 0}));
+  engine.StepSeconds(0.1, kFrame);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_FALSE(Silent());
+  engine.StepSeconds(0.5, kFrame);
+  EXPECT_FALSE(object);
+}
+
 }  // namespace

@@ -160,4 +160,25 @@ TEST_F(MicrophoneTest, AnUnpluggedDeviceEndsItsRecording) {
   EXPECT_FALSE(mic->IsOpen("Built-in"));
 }
 
+// Each recording hears what the open listener feeds when its device opens, and nothing left of
+// an earlier feed (how a scripted run gives each recording its own sound).
+TEST_F(MicrophoneTest, TheOpenListenerFeedsEachRecordingAfresh) {
+  mic->Feed(Sine(44100, 220, 44100));  // stale: dropped by the listener's Clear
+  int opens = 0;
+  mic->SetOpenListener([&](const std::string& device) {
+    mic->Clear(device);
+    if (++opens == 2) mic->Feed(Sine(44100, 440, 44100), 0, device);
+  });
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    auto clip = Mic().Start("", false, 1, 44100);
+    ASSERT_TRUE(clip);
+    engine.StepSeconds(1.1, kFrame);
+    float peak = 0;
+    for (float v : clip->Data()) peak = std::max(peak, std::fabs(v));
+    EXPECT_EQ(peak > 0.1f, n == 2);
+  }
+  EXPECT_EQ(opens, 2);
+}
+
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "tests/engine/core/Probe.h"
@@ -239,6 +244,101 @@ TEST_F(TaskTest, WaitsForAnAsyncOperation) {
   op->Finish();
   engine.Step(kFrame);
   EXPECT_EQ(log, (Lines{"done"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A waiter learns how the task it waited for ended: to its end, by a throw, or stopped.
+TEST_F(TaskTest, AWaiterTellsAStoppedTaskFromAFinishedOne) {
+  struct Row {
+    const char* name;
+    std::function<void(Engine&, Component* owner, TaskHandle& h)> end;
+    TaskOutcome outcome;
+  } rows[] = {
+      {"ran to its end", [](Engine& e, Component*, TaskHandle&) { e.StepFrames(3); },
+       TaskOutcome::Finished},
+      {"threw", [](Engine& e, Component*, TaskHandle&) { e.StepFrames(3); }, TaskOutcome::Failed},
+      {"stopped", [](Engine&, Component* owner, TaskHandle& h) { owner->StopCoroutine(h); },
+       TaskOutcome::Stopped},
+      {"its owner was destroyed",
+       [](Engine&, Component* owner, TaskHandle&) { DestroyImmediate(owner); },
+       TaskOutcome::Stopped},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Host* worker = GameObject::Create(u"worker")->AddComponent<Host>();
+    bool throws = row.outcome == TaskOutcome::Failed;
+    TaskHandle work = worker->StartCoroutine([](bool fail) -> Task {
+      co_await NextFrame();
+      if (fail) throw std::runtime_error("no");
+    }(throws));
+    TaskOutcome seen = TaskOutcome::Running;
+    host->StartCoroutine(
+        [](TaskHandle h, TaskOutcome& out) -> Task { out = co_await h; }(work, seen));
+    row.end(engine, worker, work);
+    engine.StepFrames(2);
+    EXPECT_EQ(seen, row.outcome);
+    EXPECT_EQ(work.Outcome(), row.outcome);
+  }
+}
+
+// g++ 12 destroys a closure that is a temporary inside a co_await expression twice: a captured Ref
+// or shared_ptr then drops its count twice and frees what others still hold. Closures that
+// capture by value are named before the co_await; this finds any that is not.
+TEST(TaskSourceTest, NoCoAwaitTakesAClosureTemporaryThatCapturesByValue) {
+  namespace fs = std::filesystem;
+  const std::regex capture(R"(\[([^\[\]]*)\]\s*(\(|\{|mutable))");
+  std::vector<std::string> found;
+  // Every top-level folder of the tree (a new game folder is covered the day it lands), but not
+  // build folders.
+  std::vector<fs::path> roots;
+  for (auto& top : fs::directory_iterator(ZUVO_SOURCE_DIR)) {
+    const std::string name = top.path().filename().string();
+    if (top.is_directory() && name[0] != '.' && name.rfind("build", 0) != 0)
+      roots.push_back(top.path());
+  }
+  for (const char* dir : {"app", "core", "engine", "home", "pinyin", "poetry", "services"})
+    EXPECT_TRUE(fs::exists(fs::path(ZUVO_SOURCE_DIR) / dir)) << dir;
+  for (const fs::path& root : roots) {
+    for (auto& entry : fs::recursive_directory_iterator(root)) {
+      auto ext = entry.path().extension();
+      if (ext != ".cpp" && ext != ".h") continue;
+      std::ifstream in(entry.path());
+      std::string text, line;
+      while (std::getline(in, line)) {
+        if (auto c = line.find("//"); c != std::string::npos) line.erase(c);
+        text += line + '\n';
+      }
+      for (size_t at = text.find("co_await"); at != std::string::npos;
+           at = text.find("co_await", at + 1)) {
+        if (at >= 9 && text.compare(at - 9, 9, "operator ") == 0) continue;  // a declaration
+        // The awaited expression: up to the ';' outside brackets.
+        size_t end = at;
+        for (int depth = 0; end < text.size(); ++end) {
+          char ch = text[end];
+          if (ch == '(' || ch == '[' || ch == '{') ++depth;
+          if (ch == ')' || ch == ']' || ch == '}') --depth;
+          if (ch == ';' && depth <= 0) break;
+        }
+        std::string expr = text.substr(at, end - at);
+        for (std::sregex_iterator m(expr.begin(), expr.end(), capture), none; m != none; ++m) {
+          std::stringstream items((*m)[1].str());
+          bool byValue = false;
+          for (std::string item; std::getline(items, item, ',');) {
+            item.erase(0, item.find_first_not_of(" \n"));
+            item.erase(item.find_last_not_of(" \n") + 1);
+            if (!item.empty() && item[0] != '&' && item != "this") byValue = true;
+          }
+          if (byValue)
+            found.push_back(fs::relative(entry.path(), ZUVO_SOURCE_DIR).string() + ":" +
+                            std::to_string(1 + std::count(text.begin(), text.begin() + at, '\n')));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(found, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -245,4 +245,62 @@ TEST_F(CarouselScrollerTest, AListenerMayDestroyTheCarousel) {
   EXPECT_EQ(changes, (std::vector<int>{1}));
 }
 
+// The change listener destroys the carousel (or its parent) at once or at the frame's end, from
+// each place a change is reported: the end of an eased scroll (LateUpdate), a scroll of duration
+// 0 (inside the call) and a drag's snap. The carousel is gone, its completion never runs and the
+// frame goes on.
+TEST_F(CarouselScrollerTest, AListenerMayDestroyTheCarouselFromEveryReport) {
+  enum class From { EasedScroll, InstantScroll, Drag };
+  struct Row {
+    const char* name;
+    From from;
+    bool immediate;
+    bool parent;
+  };
+  const Row rows[] = {
+      {"eased scroll, Destroy", From::EasedScroll, false, false},
+      {"eased scroll, DestroyImmediate", From::EasedScroll, true, false},
+      {"eased scroll, DestroyImmediate of the canvas", From::EasedScroll, true, true},
+      {"instant scroll, Destroy", From::InstantScroll, false, false},
+      {"instant scroll, DestroyImmediate", From::InstantScroll, true, false},
+      {"drag, DestroyImmediate", From::Drag, true, false},
+      {"drag, DestroyImmediate of the canvas", From::Drag, true, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (&row != rows) {  // a fresh carousel, the last row's canvas gone
+      TearDown();
+      changes.clear();
+      cards.clear();
+      SetUp();
+    }
+    Ref<GameObject> canvasRef(canvas);
+    engine.Step(1.0 / 60);
+    Ref<CarouselScroller> ref(carousel);
+    Ref<GameObject> target(row.parent ? canvas : carousel->gameObject());
+    int heard = 0;
+    carousel->onSelectionChanged.AddListener([&](int) {
+      ++heard;
+      if (row.immediate)
+        DestroyImmediate(target.Get());
+      else
+        Destroy(target.Get());
+    });
+    bool completed = false;
+    if (row.from == From::Drag)
+      Drag(0, -300);
+    else
+      carousel->ScrollTo(cards[1], row.from == From::EasedScroll ? 0.2f : 0,
+                         [&] { completed = true; });
+    engine.StepFrames(20);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(completed) << "destroying drops the completion";
+    Input::Inject(InputEvent::Down({1104, 621}));
+    Input::Inject(InputEvent::Up({1104, 621}));
+    engine.StepFrames(2);
+    if (canvasRef) DestroyImmediate(canvasRef.Get());
+  }
+}
+
 }  // namespace

@@ -193,3 +193,33 @@ TEST_F(DisplayTest, ShrinkingAveragesEachBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+// A display leaves no hook behind when it goes, and goes with its engine (whichever engine is
+// current); the render registries are the engine's own.
+TEST(DisplayLifetimeTest, ADisplayGoesWithItsEngineAndLeavesNoHooks) {
+  Log::SetEchoToStdout(false);
+  RegisterRenderTypes();
+  auto first = std::make_unique<Engine>();
+  GameObject::Create(u"Canvas")->AddComponent<Canvas>();
+  DisplayOptions o;
+  o.mode = DisplayMode::Null;
+  Display* d = Display::Install(*first, o);
+  first->StepFrames(2);
+  EXPECT_EQ(d->FramesDrawn(), 2);
+  auto second = std::make_unique<Engine>();
+  EXPECT_TRUE(Canvas::AllEnabled().empty()) << "the first engine's canvas is not the second's";
+  first.reset();  // not the current engine
+  EXPECT_EQ(Display::Current(), nullptr);
+  second->StepFrames(2);
+
+  Display* again = Display::Install(*second, o);
+  second->Step(1.0 / 60);
+  EXPECT_EQ(again->FramesDrawn(), 1);
+  Display::Uninstall();
+  second->StepFrames(2);  // its hooks went with it
+  second.reset();
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/Text.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace engine;
@@ -130,3 +131,63 @@ TEST_F(InputScriptTest, PolledStateFollowsTheEvents) {
 }
 
 }  // namespace
+
+// "#TEXT" is the first active label reading TEXT with its rich-text tags stripped: inactive
+// labels and other texts are passed over; a drag's ends resolve the same way.
+TEST_F(InputScriptTest, TapsAndDragsLabelsByTheirText) {
+  GameObject* canvas = MakeCanvas();
+  auto* hidden = MakeRect(u"旧", canvas, {-300, 200}, {200, 100});
+  hidden->gameObject()->AddComponent<Text>()->SetText(u"继续");
+  hidden->gameObject()->SetActive(false);
+  auto* rt = MakeRect(u"按钮", canvas, {300, -200}, {200, 100});
+  rt->gameObject()->AddComponent<Image>();
+  int clicks = 0;
+  rt->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  MakeRect(u"Label", rt->gameObject(), {0, 0}, {200, 100})
+      ->gameObject()
+      ->AddComponent<Text>()
+      ->SetText(u"<b>继续</b>");
+  MakeRect(u"甲", canvas, {-400, 0}, {50, 50})->gameObject()->AddComponent<Text>()->SetText(u"a");
+  std::string error;
+  auto script = InputScript::Parse("2 tap #继续\n3 tap #没有\n5 quit\n", error);
+  ASSERT_TRUE(script) << error;
+  script->SetStartFrame(engine.Time().FrameCount());
+  Input::SetScript(script);
+  for (int i = 0; i < 8 && !engine.QuitRequested(); ++i) engine.Step(1.0 / 60);
+  EXPECT_EQ(clicks, 1);
+
+  auto byText = InputScript::Parse("1 drag #a #继续 2\n", error);
+  auto byPath = InputScript::Parse("1 drag @Canvas/甲 @Canvas/按钮/Label 2\n", error);
+  ASSERT_TRUE(byText && byPath) << error;
+  for (int64_t f = 0; f < 5; ++f) {
+    std::vector<InputEvent> a, b;
+    byText->EmitFrame(engine, f, a);
+    byPath->EmitFrame(engine, f, b);
+    ASSERT_EQ(a.size(), b.size()) << f;
+    for (size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].kind, b[i].kind);
+      EXPECT_EQ(a[i].position, b[i].position) << f;
+    }
+  }
+}
+
+TEST_F(InputScriptTest, TheRawVerticalAxisFollowsTheHeldKeys) {
+  struct Row {
+    const char* name;
+    std::vector<Key> held;
+    float vertical, horizontal;
+  };
+  const Row rows[] = {{"none", {}, 0, 0},           {"up", {Key::Up}, 1, 0},
+                      {"s", {Key::S}, -1, 0},       {"up and down", {Key::W, Key::Down}, 0, 0},
+                      {"left", {Key::Left}, 0, -1}, {"d", {Key::D}, 0, 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Input::Reset();
+    for (Key k : row.held) Input::Inject(InputEvent::KeyPress(k));
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(Input::GetAxisRaw(u"Vertical"), row.vertical);
+    EXPECT_EQ(Input::GetAxisRaw(u"Horizontal"), row.horizontal);
+    EXPECT_EQ(Input::GetAxisRaw(u"Jump"), 0);
+  }
+  Input::Reset();
+}

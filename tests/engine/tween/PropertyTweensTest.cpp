@@ -175,3 +175,38 @@ TEST_F(PropertyTweensTest, CountersWriteWholeOrDecimalNumbersOnlyWhenTheyChange)
 }
 
 }  // namespace
+
+namespace {
+
+// A fader that tweens its own member through lambdas and never names a target.
+class SelfFader : public Component {
+ public:
+  float level = 1;
+  Tween fade;
+  Ref<Swatch> other;
+
+ protected:
+  void Start() override {
+    fade = TweenFloat([this] { return level; }, [this](float v) { level = v; }, 0, 1);
+    // A target named explicitly is kept.
+    if (Swatch* s = other.Get())
+      TweenFloat([s] { return s->Volume(); }, [s](float v) { s->SetVolume(v); }, 0, 1).SetTarget(s);
+  }
+};
+
+TEST_F(PropertyTweensTest, AGetterSetterTweenMadeInAHookDiesWithItsComponent) {
+  auto* fader = GameObject::Create(u"fader")->AddComponent<SelfFader>();
+  fader->other.Reset(swatch);
+  Frames(8);
+  Tween fade = fader->fade;
+  ASSERT_TRUE(fade.IsActive());
+  EXPECT_LT(fader->level, 1.f);
+  EXPECT_TRUE(TweenManager::Current().IsTweening(fader)) << "the component is its target";
+  EXPECT_TRUE(TweenManager::Current().IsTweening(swatch));
+  DestroyImmediate(fader->gameObject());
+  Frames(8);  // under the sanitizers: no write into the freed fader
+  EXPECT_FALSE(fade.IsActive());
+  EXPECT_TRUE(TweenManager::Current().IsTweening(swatch)) << "the other keeps its own target";
+}
+
+}  // namespace

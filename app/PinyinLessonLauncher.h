@@ -1,0 +1,18 @@
+#pragma once
+// `zuvo --lesson PATH`: hands the pinyin lesson flow at the course path PATH
+// ("SO/流程：卡片演示甲") to the lesson driver as its pending lesson, as the course home's carousel
+// does, so that the run can start in "01Lesson". The lesson's index is the flow's place in the
+// syllabus (-1 for a flow outside it, whose record then goes under the flow's own name).
+#include <string>
+
+namespace zuvo {
+
+class PinyinLessonLauncher {
+ public:
+  static constexpr const char* kLessonScene = "01Lesson";
+
+  // False (logged) when there is no such flow.
+  static bool Prepare(const std::string& path);
+};
+
+}  // namespace zuvo

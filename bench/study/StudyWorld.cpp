@@ -1,0 +1,87 @@
+#include "bench/study/StudyWorld.h"
+
+#include <memory>
+
+#include "core/HZuvo.h"
+#include "data/HPrefs.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/render/DesktopDeviceServices.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Screen.h"
+#include "engine/render/anim/Animator.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "services/DashboardMono.h"
+#include "services/DialogueBox.h"
+#include "services/Note.h"
+#include "study/DialogueManager.h"
+#include "study/FlowLineGeneral.h"
+#include "study/FlowLineNewWordEnter.h"
+#include "study/FlowLineNewWordEnterMono.h"
+#include "study/FlowLinePlaceholder.h"
+#include "study/FlowLinePlaceholderMono.h"
+#include "study/FlowLineStudySceneMono.h"
+#include "study/LoadingTransitionSceneMono.h"
+#include "study/ProgressBarOnStudyScene.h"
+#include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
+
+namespace zuvobench {
+
+StudyWorld::StudyWorld() {
+  engine::Log::SetEchoToStdout(false);
+  engine::Preferences::SetApp(&store);
+  engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
+  engine.Scenes().RegisterScenesInContent();
+  engine::AudioSystem::Install(engine, engine::AudioBackend::Virtual);
+  engine::AudioSystem::RegisterComponents();
+  engine::RegisterRenderTypes();
+  engine::ParticleSystem::Register();
+  engine::Animator::Register();
+  engine::ComponentType::Register<zuvo::DialogueBox>("DialogueBox");
+  engine::ComponentType::Register<zuvo::Note>("Note");
+  engine::ComponentType::Register<zuvo::FlowLineStudySceneMono>("FlowLineStudySceneMono");
+  engine::ComponentType::Register<zuvo::ProgressBarOnStudyScene>("ProgressBarOnStudyScene");
+  engine::ComponentType::Register<zuvo::LoadingTransitionSceneMono>("LoadingTransitionSceneMono");
+  engine::ComponentType::Register<zuvo::ThreeStarsSoundPlayer_zandor_20260527>(
+      "ThreeStarsSoundPlayer_zandor_20260527");
+  zuvo::DialogueManager::Register();
+  zuvo::FlowLineNewWordEnterMono::Register();
+  zuvo::FlowLinePlaceholderMono::Register();
+  zuvo::FlowLineGeneral::ClearUninstallRegistry();
+  zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
+                                           [] { zuvo::FlowLinePlaceholder::Uninstall(); });
+  zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
+                                           [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
+  engine::Screen::Reset();
+  engine::DisplayOptions display;
+  display.mode = engine::DisplayMode::Null;
+  display.width = engine::Screen::kReferenceWidth;
+  display.height = engine::Screen::kReferenceHeight;
+  engine::Display::Install(engine, display);
+  engine::DeviceServices::Install(std::make_unique<engine::DesktopDeviceServices>());
+  zuvo::HZuvo::InstallContentSeams();
+  zuvo::HZuvo::InstallPrefsHooks();
+  zuvo::HZuvo::Me().Dashboard();
+  store.SetString("当前字", "天");
+}
+
+StudyWorld::~StudyWorld() {
+  zuvo::FlowLinePlaceholder::Uninstall();
+  zuvo::FlowLineNewWordEnter::Uninstall();
+  zuvo::FlowLineGeneral::ResetForTests();
+  engine::Display::Uninstall();
+  engine::DeviceServices::Install(nullptr);
+  zuvo::HZuvo::ResetStaticVariables();
+  engine::Preferences::SetApp(nullptr);
+}
+
+void StudyWorld::Load(std::u16string_view scene) {
+  zuvo::HZuvo::Me().Dashboard().SetCurrentScene(scene);
+  engine.Scenes().LoadNow(scene);
+  Step();
+}
+
+void StudyWorld::Step(int frames) { engine.StepFrames(frames, 1.0 / 60); }
+
+}  // namespace zuvobench

@@ -1,0 +1,41 @@
+#include "home/HomeComponents.h"
+
+#include "home/DialogueBoxQueueOnEveryChild.h"
+#include "home/DialogueBoxQueueOnParent.h"
+#include "home/FlowLineStartSceneMono.h"
+#include "home/HomeController.h"
+#include "home/LoadingSplashSceneMono.h"
+#include "home/OnlyAskUserAgreeMono.h"
+#include "home/PullCordSwitch.h"
+#include "home/SceneTransition.h"
+#include "home/StartSceneOnDetectingLighthouse.h"
+#include "home/StartSceneOnDetectingRadar.h"
+#include "home/StartSceneOnEveryLightHouse.h"
+#include "home/StartSceneOnScrollContent.h"
+#include "poetry/MiniAudioPlayerMono.h"
+#include "poetry/OnListenningFiveThousandYearsPlayer.h"
+#include "poetry/PlaygroundListeningIdiomMono.h"
+#include "poetry/PlaygroundListeningPoetryMono.h"
+
+namespace zuvo {
+
+void HomeComponents::Register() {
+  OnlyAskUserAgreeMono::Register();
+  LoadingSplashSceneMono::Register();
+  HomeController::Register();
+  PullCordSwitch::Register();
+  SceneTransition::Register();
+  FlowLineStartSceneMono::Register();
+  StartSceneOnEveryLightHouse::Register();
+  StartSceneOnScrollContent::Register();
+  StartSceneOnDetectingLighthouse::Register();
+  StartSceneOnDetectingRadar::Register();
+  DialogueBoxQueueOnParent::Register();
+  DialogueBoxQueueOnEveryChild::Register();
+  MiniAudioPlayerMono::Register();
+  PlaygroundListeningPoetryMono::Register();
+  PlaygroundListeningIdiomMono::Register();
+  OnListenningFiveThousandYearsPlayer::Register();
+}
+
+}  // namespace zuvo

@@ -1,0 +1,3 @@
+#include "study/FlowLinePlaceholder.h"
+
+#include "study/FlowLinePlaceholderMono.h"

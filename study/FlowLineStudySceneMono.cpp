@@ -1,0 +1,646 @@
+#include "study/FlowLineStudySceneMono.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+
+#include "core/HZuvo.h"
+#include "core/HZuvoExtension.h"
+#include "core/IDebug.h"
+#include "data/AllConst.h"
+#include "data/DataDayScript.h"
+#include "data/DataPrefabs.h"
+#include "data/HPrefs.h"
+#include "data/MyFlags.h"
+#include "data/UserType.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Utf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ui/Button.h"
+#include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/Image.h"
+#include "engine/render/ui/RectTransform.h"
+#include "engine/render/ui/Text.h"
+#include "engine/tween/PropertyTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "services/BackEventManager.h"
+#include "services/DashboardMono.h"
+#include "services/DialogueBox.h"
+#include "study/DialogueManager.h"
+#include "study/FlowLineGeneral.h"
+#include "study/ProgressBarOnStudyScene.h"
+
+namespace zuvo {
+
+namespace {
+
+using E = EnumGeneral;
+
+// Links whose object wants the mask behind it, and links that keep the road HUD.
+constexpr std::u16string_view kNeedMask[] = {u"03组词", u"05百科", u"06飞花令", u"03拼音"};
+constexpr std::u16string_view kKeepHud[] = {u"00字入场", u"字退场"};
+
+bool In(std::u16string_view name, std::span<const std::u16string_view> list) {
+  for (auto n : list)
+    if (n == name) return true;
+  return false;
+}
+
+std::u16string FileName(const std::string& path) {
+  return engine::ToUtf16(std::filesystem::path(path).filename().string());
+}
+
+const engine::GameObject* ByRootName(const std::vector<std::shared_ptr<engine::Template>>& list,
+                                     std::u16string_view name) {
+  for (const auto& t : list)
+    if (t && t->Root() && t->Root()->Name() == name) return t->Root();
+  return nullptr;
+}
+
+}  // namespace
+
+void FlowLineStudySceneMono::Describe(engine::FieldList<FlowLineStudySceneMono>& f) {
+  using S = FlowLineStudySceneMono;
+  f.Field("isOpenCat", &S::isOpenCat)
+      .Field("isOpenXiaoFX", &S::isOpenXiaoFX)
+      .Field("isOpenIdiom", &S::isOpenIdiom)
+      .Field("linkSO", &S::linkSO)
+      .Field("dataManager", &S::dataManager)
+      .Field("studyCanvas", &S::studyCanvas)
+      .Field("btnBack", &S::btnBack)
+      .Field("btnSettingsInBottom", &S::btnSettingsInBottom)
+      .Field("zuvoLogo", &S::zuvoLogo)
+      .Field("progressBar", &S::progressBar)
+      .Field("scoreBarHolder", &S::scoreBarHolder)
+      .Field("shield", &S::shield)
+      .Field("dailyMask", &S::dailyMask)
+      .Field("catGround", &S::catGround)
+      .Field("myCamera", &S::myCamera)
+      .Field("bgs", &S::bgs)
+      .Field("catPrefab", &S::catPrefab)
+      .Field("pumpkinPrefab", &S::pumpkinPrefab)
+      .Field("cutFruitPrefab", &S::cutFruitPrefab)
+      .Field("recogPrefab", &S::recogPrefab)
+      .Field("xxlPrefab", &S::xxlPrefab)
+      .Field("challengePrefab", &S::challengePrefab)
+      .Field("drivingTrainPrefab", &S::drivingTrainPrefab)
+      .Field("whackAMole", &S::whackAMole)
+      .Field("bubbleShooter", &S::bubbleShooter)
+      .Field("avatarWearingGlasses", &S::avatarWearingGlasses)
+      .Field("openningGiftBox", &S::openningGiftBox)
+      .Field("dailyReview_Train", &S::dailyReview_Train)
+      .Field("dailyReview_Glasses", &S::dailyReview_Glasses)
+      .Field("dailyReview_Bubbles", &S::dailyReview_Bubbles)
+      .Field("dailyReview_OpenGift", &S::dailyReview_OpenGift)
+      .Field("idiomPrefab", &S::idiomPrefab)
+      .Field("xfxPrefab", &S::xfxPrefab);
+}
+
+// ---- Set-up ---------------------------------------------------------------------------------
+
+void FlowLineStudySceneMono::Awake() {
+  HZuvo& facade = HZuvo::Me();
+  if (FlowLineGeneral::seams.WritingCleanStatus) FlowLineGeneral::seams.WritingCleanStatus();
+  facade.Dashboard().xxlReplayCount = 0;
+  if (auto* b = btnBack.Get() ? btnBack->GetComponent<engine::Button>() : nullptr)
+    HZuvoExtension::Zuvo_AddListener(
+        b, [] { FlowLineGeneral::Instance().CallBackToGeneral(E::BtnBack_OnClick); });
+  if (facade.IsInEditorTestScene()) return;
+  DashboardMono& dashboard = facade.Dashboard();
+  if (dashboard.petNamesInOrder.empty()) {
+    auto wall = facade.MyLoad<engine::Template>(
+        std::u16string(HZuvo::kSharedFolder) + u"预制体-角色贴纸墙", UserType::CurrentScene);
+    if (wall && wall->Root())
+      if (engine::GameObject* grid = wall->Root()->Find(u"Grid"))
+        for (const auto& child : grid->Children())
+          dashboard.petNamesInOrder.push_back(child->Name());
+  }
+  facade.SetCameraSizeByScreenWidthAndHeight();
+  FlowLineGeneral::Instance().studySceneMono.Reset(this);
+  if (facade.IsInStudyScene()) {
+    if (FlowLineGeneral::seams.DressPlayer)
+      FlowLineGeneral::seams.DressPlayer(HPrefs::Me().PlayerGender() == u"男");
+    if (FlowLineGeneral::seams.LayGround) FlowLineGeneral::seams.LayGround();
+    if (!bgs.empty()) _currentBg = bgs[0];
+  }
+  BackEventManager::Register(
+      kBackEntry, [] { FlowLineGeneral::Instance().CallBackToGeneral(E::BtnBack_OnClick); });
+  _backRegistered = true;
+}
+
+void FlowLineStudySceneMono::Start() {
+  FirstRun();
+}
+
+void FlowLineStudySceneMono::FirstRun() {
+  HZuvo& facade = HZuvo::Me();
+  if (!bgs.empty()) {
+    const int period = static_cast<int>(HZuvo::GetCurrentBackground());
+    engine::Ref<engine::GameObject> pick = period == 0 ? bgs[0] : bgs[bgs.size() > 1 ? 1 : 0];
+    for (auto& bg : bgs)
+      if (bg.Get()) bg->SetActive(false);
+    _currentBg = pick;
+    if (engine::GameObject* g = _currentBg.Get()) g->SetActive(true);
+  }
+  if (facade.IsInXXLReviewScene()) return;
+  bool stop = false;
+  const EnumGeneral start = ChooseStartLink(stop);
+  if (stop) return;
+  FlowLineGeneral& driver = FlowLineGeneral::Instance();
+  try {
+    driver.CallBackToGeneral(start);
+  } catch (const std::exception& e) {
+    facade.AddOpListIntoCloud(u"恢复 link=" + std::u16string(EnumGeneralName(start)) + u" 抛异常:" +
+                              engine::ToUtf16(e.what()) + u",降级字头");
+    engine::Log::Error("resume " + engine::ToUtf8(EnumGeneralName(start)) + " threw: " + e.what());
+    driver.CallBackToGeneral(E::WhichLinkShouldBe_CurrentWordBegin);
+  }
+  // A resumed lesson shows what it has learned at once, not from the next card on.
+  if (IsInStudy())
+    if (ProgressBarOnStudyScene* bar = ProgressBar()) bar->UpdateRate();
+  if (IsReviewScene()) return;
+  if (FlowLineGeneral::seams.CameraRoadOffset) FlowLineGeneral::seams.CameraRoadOffset();
+  if (auto* b =
+          btnSettingsInBottom.Get() ? btnSettingsInBottom->GetComponent<engine::Button>() : nullptr)
+    b->onClick.AddListener([] {
+      HZuvo::Me().PlayClick(true);
+      HZuvo::Me().CreateBox_SettingGameElements();
+    });
+}
+
+EnumGeneral FlowLineStudySceneMono::ChooseStartLink(bool& stop) {
+  HZuvo& facade = HZuvo::Me();
+  HPrefs& prefs = HPrefs::Me();
+  DashboardMono& dashboard = facade.Dashboard();
+  const EnumGeneral asked = dashboard.startingLinkInStudyScene;
+  EnumGeneral start = facade.DoWhenEnterStudyScene();
+  // A checkpoint of a character the course no longer has would skip 3's correction.
+  if (asked == E::WhichLinkShouldBe_CurrentWordBegin && start != asked &&
+      !facade.CanStudyThisWord(prefs.CurrentWord())) {
+    engine::Log::Warning(u"[FlowLineStudySceneMono] 断点的字[" + prefs.CurrentWord() +
+                         u"]不在课程中，从头开始");
+    start = E::WhichLinkShouldBe_CurrentWordBegin;
+  }
+  if (start != E::WhichLinkShouldBe_CurrentWordBegin) return start;
+  if (isOpenXiaoFX) {
+    dashboard.SetReviewWords(prefs.LearnedWordsInThisRound());
+    return E::GameXiaoFuXi;
+  }
+  if (isOpenCat) {
+    if (facade.IsThisRoundEnd()) {
+      IDebug::Debug::Log(u"开始一节课后的练习");
+      dashboard.SetReviewWords(prefs.LearnedWordsInThisRound());
+      return E::GameCat;
+    }
+    if (!facade.GetFlagFromDict(MyFlags::NeedEnterDailyReview)) {
+      IDebug::Debug::Log(u"已经完成了开场复习，也还没学完一节课，那么就正常进入到一个字的学习");
+      facade.GoToStudyNow();
+      stop = true;
+      return start;
+    }
+    IDebug::Debug::Log(u"还需要开场复习");
+    dashboard.SetReviewWords(facade.GetDailyReviewWords());
+  }
+  return start;
+}
+
+void FlowLineStudySceneMono::OnDestroy() {
+  StopAllCoroutines();
+  // The back entry belongs to the screen: left on the stack it would answer on the next one.
+  if (_backRegistered && BackEventManager::Existing()) BackEventManager::Unregister(kBackEntry);
+  if (IsReviewScene()) return;
+  if (HZuvo::Me().IsDashboardDone()) return;
+  engine::Scene* scene = gameObject()->GetScene();
+  if (!scene || scene->Name() != u"03识字模块") return;
+  FlowLineGeneral::Instance().ClearData();
+  HZuvo::Me().DoWhenExitStudyScene();
+  CutOffGameBgMusic();
+}
+
+// ---- Link hosting ---------------------------------------------------------------------------
+
+std::shared_ptr<DataAllLinks> FlowLineStudySceneMono::LinkTable() {
+  if (!_linkTableRead) {
+    _linkTableRead = true;
+    if (!linkSO.empty())
+      _linkTable = HZuvo::Me().MyLoad<DataAllLinks>(linkSO, UserType::CurrentScene);
+  }
+  return _linkTable;
+}
+
+std::shared_ptr<DataManager> FlowLineStudySceneMono::Data() {
+  if (!_dataRead) {
+    _dataRead = true;
+    if (!dataManager.empty())
+      _data = HZuvo::Me().MyLoad<DataManager>(dataManager, UserType::CurrentScene);
+  }
+  return _data;
+}
+
+std::shared_ptr<DataPrefabs> FlowLineStudySceneMono::DataOtherItem(std::u16string_view name) {
+  std::shared_ptr<DataManager> data = Data();
+  if (!data) return nullptr;
+  for (const ContentAssetRef& item : data->dataOther)
+    if (FileName(item.Path()) == name) return item.Get<DataPrefabs>();
+  return nullptr;
+}
+
+const engine::GameObject* FlowLineStudySceneMono::DataTemplate(std::u16string_view name) {
+  std::shared_ptr<DataManager> data = Data();
+  return data ? ByRootName(data->dataGameObject, name) : nullptr;
+}
+
+const engine::GameObject* FlowLineStudySceneMono::FindTemplate(std::u16string_view linkName) {
+  struct FieldRow {
+    std::u16string_view name;
+    std::u16string FlowLineStudySceneMono::*field;
+  };
+  static const FieldRow kFields[] = {
+      {u"打地鼠", &FlowLineStudySceneMono::whackAMole},
+      {u"挑战赛复习", &FlowLineStudySceneMono::challengePrefab},
+      {u"南瓜灯", &FlowLineStudySceneMono::pumpkinPrefab},
+      {u"小火车-开场复习轮换", &FlowLineStudySceneMono::dailyReview_Train},
+      {u"换装眼镜-开场复习", &FlowLineStudySceneMono::dailyReview_Glasses},
+      {u"泡泡龙-开场复习", &FlowLineStudySceneMono::dailyReview_Bubbles},
+      {u"开盲盒-开场复习", &FlowLineStudySceneMono::dailyReview_OpenGift},
+      {u"小猫复习", &FlowLineStudySceneMono::catPrefab},
+      {u"切水果复习", &FlowLineStudySceneMono::cutFruitPrefab},
+      {u"桥上认字复习", &FlowLineStudySceneMono::recogPrefab},
+      {u"写字消消乐复习", &FlowLineStudySceneMono::xxlPrefab},
+      {u"小火车", &FlowLineStudySceneMono::drivingTrainPrefab},
+      {u"泡泡龙", &FlowLineStudySceneMono::bubbleShooter},
+      {u"动物眼镜秀", &FlowLineStudySceneMono::avatarWearingGlasses},
+      {u"惊喜开盲盒", &FlowLineStudySceneMono::openningGiftBox},
+      {u"成语故事", &FlowLineStudySceneMono::idiomPrefab},
+      {u"小复习", &FlowLineStudySceneMono::xfxPrefab},
+  };
+  for (const FieldRow& row : kFields)
+    if (row.name == linkName) {
+      const std::u16string& path = this->*row.field;
+      if (path.empty()) return nullptr;
+      auto t = HZuvo::Me().MyLoad<engine::Template>(path, UserType::CurrentScene);
+      return t ? t->Root() : nullptr;
+    }
+  auto named = [&](std::u16string_view item, std::u16string prefix) -> const engine::GameObject* {
+    std::shared_ptr<DataPrefabs> holder = DataOtherItem(item);
+    return holder ? ByRootName(holder->prefabs, prefix + std::u16string(linkName)) : nullptr;
+  };
+  auto indexed = [&](std::u16string_view item, size_t index) -> const engine::GameObject* {
+    std::shared_ptr<DataPrefabs> holder = DataOtherItem(item);
+    if (!holder || holder->prefabs.size() <= index || !holder->prefabs[index]) return nullptr;
+    return holder->prefabs[index]->Root();
+  };
+  if (linkName == u"白字黑板" || linkName == u"红字黑板" || linkName == u"黄字黑板")
+    return named(u"01黑板", u"黑板-");
+  if (linkName == u"黑板倒计时") return indexed(u"01黑板", 3);
+  if (linkName == u"照着写" || linkName == u"照着写字格" || linkName == u"消消乐")
+    return named(u"02写字", u"写字-");
+  if (linkName == u"字退场") return indexed(u"06桥上认字", 1);
+  IDebug::Debug::Log(u"[CreateLink] 正在查找环节资源: " +
+                     HZuvoExtension::Zuvo_AddColor(std::u16string(linkName), u"", true));
+  std::shared_ptr<DataManager> data = Data();
+  if (!data) {
+    IDebug::Debug::LogError(
+        u"[CreateLink] 错误: dataManager.dataOther 为空! 请检查 DataManager 的路径配置。");
+    return nullptr;
+  }
+  for (const ContentAssetRef& item : data->dataOther) {
+    if (FileName(item.Path()) != linkName) continue;
+    std::shared_ptr<DataPrefabs> holder = item.Get<DataPrefabs>();
+    if (!holder || holder->prefabs.empty() || !holder->prefabs[0] || !holder->prefabs[0]->Root()) {
+      IDebug::Debug::LogError(u"[CreateLink] 错误: 资源 '" + std::u16string(linkName) +
+                              u"' 不是有效的 DataPrefabs 或其 prefabs 数组为空。");
+      return nullptr;
+    }
+    return holder->prefabs[0]->Root();
+  }
+  IDebug::Debug::LogError(u"[CreateLink] 错误: 在 DataManager 中找不到名为 '" +
+                          std::u16string(linkName) + u"' 的资源。当前加载了 " +
+                          engine::ToUtf16(std::to_string(data->dataOther.size())) + u" 个资源。");
+  return nullptr;
+}
+
+engine::GameObject* FlowLineStudySceneMono::CreateLink(std::u16string_view linkName,
+                                                       engine::GameObject* parent) {
+  const engine::GameObject* model = FindTemplate(linkName);
+  if (!model) {
+    const std::u16string scene = engine::Engine::Current().Scenes().ActiveSceneName();
+    IDebug::Debug::LogError(
+        u"[CreateLink] 环节[" + std::u16string(linkName) +
+        u"]的预制体为空 —— 多半是这个环节被路由到了没有配置它的场景（当前场景 " + scene + u"）。");
+    HZuvo::Me().AddOpList(u"环节预制体空[" + std::u16string(linkName) + u"]");
+    throw std::invalid_argument("[CreateLink] no template for " + engine::ToUtf8(linkName));
+  }
+  engine::GameObject* made;
+  if (parent) {
+    made = engine::Instantiate(model, parent, false);
+  } else {
+    engine::Camera* camera = engine::Camera::Main();
+    engine::Vec3 at = camera ? camera->gameObject()->Position() : engine::Vec3{};
+    made = engine::Instantiate(model, engine::Vec3{at.x, at.y, 0});
+  }
+  made->SetName(model->Name());
+  made->SetTag(u"GameEvent");
+  if (In(linkName, kNeedMask)) ShowLinkMask();
+  if (!In(linkName, kKeepHud)) HideGameUIElements();
+  if (linkName == u"打地鼠" || linkName == u"挑战赛复习")
+    if (engine::GameObject* logo = zuvoLogo.Get()) logo->SetActive(false);
+  if (linkName == u"南瓜灯") ShowCatGround();
+  if (linkName.ends_with(u"开场复习") || linkName == u"小火车-开场复习轮换") HideCatGround();
+  _currentLink.Reset(made);
+  return made;
+}
+
+void FlowLineStudySceneMono::ClearLinkGO() {
+  if (engine::GameObject* g = _currentLink.Get()) engine::Destroy(g);
+  if (engine::GameObject* g = _dailyMask.Get()) engine::Destroy(g);
+}
+
+std::u16string FlowLineStudySceneMono::LinkTitle(std::u16string_view playingLink) {
+  std::u16string mapped(playingLink);
+  if (mapped == u"红字黑板" || mapped == u"黄字黑板") mapped = u"白字黑板讲解";
+  if (mapped == u"点击进入的小猫游戏") mapped = u"小猫游戏";
+  if (mapped == u"点击进入的小狗游戏") mapped = u"小复习";
+  std::u16string title;
+  for (const auto& row : AllConst::LinkCodeAndTitle_2D)
+    if (row[0] == mapped) {
+      title.assign(row[1]);
+      break;
+    }
+  std::u16string clean;
+  for (size_t i = 0; i < title.size(); ++i) {
+    if (title[i] == u'\u3000' || title[i] == u'✓') continue;
+    clean.push_back(title[i]);
+  }
+  while (!clean.empty() && (clean.back() == u' ' || clean.back() == u'\t')) clean.pop_back();
+  return clean.empty() ? mapped : clean;
+}
+
+engine::Text* FlowLineStudySceneMono::PrintLinkName(std::u16string_view) {
+  if (!printLink.Get()) {
+    const engine::GameObject* model = DataTemplate(u"打印环节名称");
+    engine::GameObject* canvas = HZuvo::Me().GetCanvas();
+    if (!model || !canvas) {
+      engine::Log::Warning("[FlowLineStudySceneMono] 无环节名称模板，不显示环节名称");
+      return nullptr;
+    }
+    engine::GameObject* label = engine::Instantiate(model, canvas, false);
+    label->SetAsFirstSibling();
+    printLink.Reset(label);
+  }
+  engine::GameObject* label = printLink.Get();
+  label->SetActive(true);
+  if (auto* image = label->GetComponentInChildren<engine::Image>())
+    image->color = engine::Color::White();
+  const std::u16string title = LinkTitle(HZuvo::Me().GetPlayingLinkName());
+  auto* text = label->GetComponentInChildren<engine::Text>();
+  if (text) text->SetText(title);
+  label->SetName(title);
+  return text;
+}
+
+void FlowLineStudySceneMono::ShowLinkName() {
+  if (engine::GameObject* g = printLink.Get()) g->SetActive(true);
+}
+void FlowLineStudySceneMono::HideLinkName() {
+  if (engine::GameObject* g = printLink.Get()) g->SetActive(false);
+}
+void FlowLineStudySceneMono::HidePrintLink(bool need) {
+  if (need) HideLinkName();
+}
+void FlowLineStudySceneMono::ShowLinkMask() {
+  if (engine::GameObject* g = shield.Get()) g->SetActive(true);
+}
+void FlowLineStudySceneMono::HideLinkMask() {
+  if (engine::GameObject* g = shield.Get()) g->SetActive(false);
+}
+
+void FlowLineStudySceneMono::SkipCurrentLink() {
+  FlowLineGeneral::Instance().CallBackToGeneral(E::BtnSkip_OnClick);
+}
+
+void FlowLineStudySceneMono::ReleaseBtnsDown() {
+  if (FlowLineGeneral::seams.ReleaseBtnsDown) FlowLineGeneral::seams.ReleaseBtnsDown();
+}
+
+void FlowLineStudySceneMono::OnStartLinkOwn() {
+  ShowLinkName();
+  if (FlowLineGeneral::seams.PlayerStopMove) FlowLineGeneral::seams.PlayerStopMove();
+  if (FlowLineGeneral::seams.ShowMasterMark) FlowLineGeneral::seams.ShowMasterMark(false);
+  HideGameUIElements();
+  StopGameBgMusic();
+  if (engine::GameObject* canvas = studyCanvas.Get())
+    if (engine::Camera* camera = engine::Camera::Main()) {
+      engine::Vec3 at = camera->gameObject()->Position();
+      canvas->SetPosition({at.x, at.y, 0});
+    }
+}
+
+void FlowLineStudySceneMono::OnEndLinkOwn() {
+  HideLinkName();
+  if (FlowLineGeneral::seams.ShowAndPlayTip) FlowLineGeneral::seams.ShowAndPlayTip(u"loop");
+  ShowProgressBar();
+  HideLinkMask();
+  ShowGameUIElements();
+  if (FlowLineGeneral::seams.PlayerToggleAutoMode)
+    FlowLineGeneral::seams.PlayerToggleAutoMode(true);
+}
+
+void FlowLineStudySceneMono::RaiseStartLink() {
+  OnStartLinkOwn();
+  if (StartLink) StartLink();
+}
+
+void FlowLineStudySceneMono::RaiseEndLink() {
+  OnEndLinkOwn();
+  if (EndLink) EndLink();
+}
+
+// ---- Road pieces ----------------------------------------------------------------------------
+
+void FlowLineStudySceneMono::ShowCatGround() {
+  if (engine::GameObject* g = catGround.Get())
+    g->SetActive(true);
+  else
+    HZuvo::Me().AddOpList(u"无catGround跳过显示");
+}
+void FlowLineStudySceneMono::HideCatGround() {
+  if (engine::GameObject* g = catGround.Get())
+    g->SetActive(false);
+  else
+    HZuvo::Me().AddOpList(u"无catGround跳过隐藏");
+}
+void FlowLineStudySceneMono::ShowProgressBar() {
+  if (engine::GameObject* g = progressBar.Get()) g->SetActive(true);
+}
+void FlowLineStudySceneMono::HideProgressBar() {
+  if (engine::GameObject* g = progressBar.Get()) g->SetActive(false);
+}
+void FlowLineStudySceneMono::ShowBtnBack() {
+  if (engine::GameObject* g = btnBack.Get()) g->SetActive(true);
+}
+void FlowLineStudySceneMono::HideBtnBack() {
+  if (engine::GameObject* g = btnBack.Get()) g->SetActive(false);
+}
+void FlowLineStudySceneMono::ShowGameUIElements() {
+  if (IsReviewScene()) return;
+  if (engine::GameObject* g = scoreBarHolder.Get()) g->SetActive(true);
+  if (FlowLineGeneral::seams.ShowMasterMark) FlowLineGeneral::seams.ShowMasterMark(true);
+}
+void FlowLineStudySceneMono::HideGameUIElements() {
+  if (IsReviewScene()) return;
+  if (engine::GameObject* g = scoreBarHolder.Get()) g->SetActive(false);
+  if (FlowLineGeneral::seams.ShowMasterMark) FlowLineGeneral::seams.ShowMasterMark(false);
+}
+
+engine::AudioSource* FlowLineStudySceneMono::AudioSource() const {
+  return HZuvo::Me().GetPlayerBgInStudyScene();
+}
+
+void FlowLineStudySceneMono::StopGameBgMusic() {
+  engine::AudioSource* source = AudioSource();
+  if (!source) return;
+  engine::TweenManager::Current().Kill(engine::TweenId(source));
+  engine::Ref<engine::AudioSource> held(source);
+  HZuvoExtension::Zuvo_DoSmoothly(engine::TweenFloat([held] { return held ? held->Volume() : 0.f; },
+                                                     [held](float v) {
+                                                       if (held) held->SetVolume(v);
+                                                     },
+                                                     0, 1)
+                                      .SetTarget(source));
+}
+
+void FlowLineStudySceneMono::CutOffGameBgMusic() {
+  if (engine::AudioSource* source = AudioSource()) source->Stop();
+}
+
+ProgressBarOnStudyScene* FlowLineStudySceneMono::ProgressBar() const {
+  engine::GameObject* g = progressBar.Get();
+  return g ? g->GetComponent<ProgressBarOnStudyScene>() : nullptr;
+}
+
+bool FlowLineStudySceneMono::OpenNewDialogue(int point, std::function<void()> onEnd) {
+  HZuvo& facade = HZuvo::Me();
+  std::shared_ptr<DataDayScript> story = facade.LoadCurrentStorySO();
+  if (!story || point < 0 || static_cast<size_t>(point) >= story->threePoints.size()) {
+    engine::Log::Warning("[FlowLineStudySceneMono] 无剧情，跳过对话");
+    return false;
+  }
+  auto model = facade.MyLoad<engine::Template>(u"每轮剧情/对话框", UserType::CurrentScene);
+  engine::GameObject* canvas = facade.GetCanvas();
+  if (!model || !model->Root() || !canvas) {
+    engine::Log::Warning("[FlowLineStudySceneMono] 无对话框模板，跳过对话");
+    return false;
+  }
+  RemoveDialogue();
+  engine::GameObject* box = engine::Instantiate(model->Root(), canvas, false);
+  auto* manager = box->GetComponent<DialogueManager>();
+  if (!manager) {
+    engine::Destroy(box);
+    return false;
+  }
+  FlowLineGeneral::Instance().ThePlayingLinkIs(u"开展情景对话");
+  _dialogueManager.Reset(manager);
+  manager->currentSentences = story->threePoints[static_cast<size_t>(point)].allItemsInCurrentPoint;
+  manager->StartDialogue();
+  manager->doWhenFinish = std::move(onEnd);
+  return true;
+}
+
+void FlowLineStudySceneMono::RemoveDialogue() {
+  if (DialogueManager* m = _dialogueManager.Get()) engine::Destroy(m->gameObject());
+  _dialogueManager.Reset();
+}
+
+// ---- Daily-review count-in ------------------------------------------------------------------
+
+void FlowLineStudySceneMono::PutDailyMaskBelowPopup_zandor_20260618(engine::GameObject* mask,
+                                                                    DialogueBox* popup) {
+  if (!mask) return;
+  if (!popup) {
+    mask->SetAsLastSibling();
+    return;
+  }
+  engine::GameObject* box = popup->gameObject();
+  if (box->Parent() != mask->Parent()) {
+    mask->SetAsFirstSibling();
+    return;
+  }
+  mask->SetSiblingIndex(std::max(0, box->SiblingIndex() - 1));
+  box->SetAsLastSibling();
+  popup->SetShieldSiblingIndex();
+}
+
+engine::Task FlowLineStudySceneMono::ShowMaskForReview(std::function<void()> call,
+                                                       engine::Ref<DialogueBox> popup) {
+  engine::GameObject* model = dailyMask.Get();
+  if (model) {
+    engine::GameObject* copy = engine::Instantiate(model, model->Parent(), false);
+    _dailyMask.Reset(copy);
+    if (auto* rect = copy->GetComponent<engine::RectTransform>()) {
+      engine::Vec2 p = rect->AnchoredPosition();
+      rect->SetAnchoredPosition({p.x, p.y + DAILY_REVIEW_MASK_OFFSET_Y_20260618});
+    }
+    PutDailyMaskBelowPopup_zandor_20260618(copy, popup.Get());
+    if (copy->ChildCount() > 0)
+      if (auto* t = copy->Child(0)->GetComponent<engine::Text>()) t->SetText(u"");
+    copy->SetActive(true);
+    engine::Ref<engine::Text> text;
+    if (copy->ChildCount() > 1) text.Reset(copy->Child(1)->GetComponent<engine::Text>());
+    co_await engine::Seconds(0.1);
+    HZuvo& facade = HZuvo::Me();
+    if (engine::Text* t = text.Get()) {
+      engine::GameObject* go = t->gameObject();
+      engine::TweenLocalMoveY(go, go->LocalPosition().y + 100, 0.2f).SetLink(go);
+    }
+    const float l1 = facade.PlayAudioBySO(11, 9, nullptr, 1);
+    co_await engine::Seconds(0.3);
+    if (engine::Text* t = text.Get()) {
+      engine::GameObject* go = t->gameObject();
+      engine::Tween up =
+          engine::TweenLocalMoveY(go, go->LocalPosition().y + 100, std::max(0.05f, l1 - 0.2f))
+              .SetLink(go);
+      co_await up.WaitForCompletion();
+    }
+    if (engine::Text* t = text.Get()) {
+      engine::GameObject* go = t->gameObject();
+      engine::Vec3 p = go->LocalPosition();
+      go->SetLocalPosition({p.x, -100, p.z});
+      t->SetText(u"Go!");
+    }
+    co_await engine::Seconds(0.3);
+    const float l2 = facade.PlayAudioBySO(11, 10, nullptr, 1);
+    co_await engine::Seconds(0.5);
+    if (engine::Text* t = text.Get()) {
+      engine::GameObject* go = t->gameObject();
+      engine::Tween up =
+          engine::TweenLocalMoveY(go, go->LocalPosition().y + 250, std::max(0.05f, l2 - 0.2f))
+              .SetLink(go);
+      co_await up.WaitForCompletion();
+    }
+    if (engine::GameObject* c = _dailyMask.Get()) {
+      if (c->ChildCount() > 0) {
+        engine::GameObject* ring = c->Child(0);
+        engine::Tween move = engine::TweenScale(ring, 0.4f, 0.5f).SetLink(ring);
+        co_await move.WaitForCompletion();
+      }
+    }
+    if (engine::GameObject* c = _dailyMask.Get()) {
+      c->SetActive(false);
+      engine::Destroy(c);
+    }
+  }
+  if (HZuvo::Me().GetPlayingLinkName() == AllConst::Link_OpeningDailyReview) {
+    if (call) call();
+  } else {
+    IDebug::Debug::Log(u"环节变了，不需要继续了");
+  }
+}
+
+}  // namespace zuvo

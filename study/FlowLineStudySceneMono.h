@@ -1,0 +1,156 @@
+#pragma once
+// The one scene component of the study screen "03识字模块" and of the review screens
+// "03小猫场景", "03小狗场景", "03成语场景" and "03消消乐批量查看" (on their object "总控"): the
+// lesson driver's hands in the scene. It decides on its first run at which link the driver
+// starts, creates each link's object from its template by link name (CreateLink) and removes it
+// (ClearLinkGO), shows the playing link's title label, the link mask and the daily-review
+// count-in, switches the road's pieces and raises StartLink / EndLink.
+//
+// What it does not do: the lesson's flow is the driver's (FlowLineGeneral); the road, HUD and
+// game families are reached through FlowLineGeneral::seams until they land.
+//
+// Lifecycle: Awake sets the driver's `studySceneMono` and registers the back entry "学习场景";
+// Start is the first run; OnDestroy stops its tasks, removes the back entry (when it is still its
+// own) and, in the study scene proper, runs the facade's study-scene exit. Everything it made (the
+// label, the link object, the mask copy) is held by Ref and dies with the scene. Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/DataAllLinks.h"
+#include "data/DataManager.h"
+#include "data/EnumGeneral.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+class AudioSource;
+class Text;
+}  // namespace engine
+
+namespace zuvo {
+
+class DataPrefabs;
+class DialogueBox;
+class DialogueManager;
+class ProgressBarOnStudyScene;
+
+class FlowLineStudySceneMono : public engine::Component {
+ public:
+  static constexpr std::u16string_view kBackEntry = u"学习场景";
+  static constexpr float DAILY_REVIEW_MASK_OFFSET_Y_20260618 = 260;
+
+  // ---- Authored fields ----
+  bool isOpenCat = false;
+  bool isOpenXiaoFX = false;
+  bool isOpenIdiom = false;
+  // Content paths of the link table (DataAllLinks) and the data holder (DataManager).
+  std::u16string linkSO;
+  std::u16string dataManager;
+  engine::Ref<engine::GameObject> studyCanvas;
+  engine::Ref<engine::GameObject> btnBack;
+  engine::Ref<engine::GameObject> btnSettingsInBottom;
+  engine::Ref<engine::GameObject> zuvoLogo;
+  engine::Ref<engine::GameObject> progressBar;
+  engine::Ref<engine::GameObject> scoreBarHolder;
+  engine::Ref<engine::GameObject> shield;
+  engine::Ref<engine::GameObject> dailyMask;
+  engine::Ref<engine::GameObject> catGround;
+  engine::Ref<engine::GameObject> myCamera;
+  std::vector<engine::Ref<engine::GameObject>> bgs;
+  // Template paths of the links the table names by field.
+  std::u16string catPrefab, pumpkinPrefab, cutFruitPrefab, recogPrefab, xxlPrefab, challengePrefab,
+      drivingTrainPrefab, whackAMole, bubbleShooter, avatarWearingGlasses, openningGiftBox,
+      dailyReview_Train, dailyReview_Glasses, dailyReview_Bubbles, dailyReview_OpenGift,
+      idiomPrefab, xfxPrefab;
+
+  // ---- Run-time fields ----
+  EnumGeneral lastFinishedLink = EnumGeneral::DailyReview;
+  std::u16string currentAndNextWord;
+  int tokenIdx = 0;
+  std::function<void()> StartLink;
+  std::function<void()> EndLink;
+
+  static void Describe(engine::FieldList<FlowLineStudySceneMono>& f);
+
+  // ---- Link hosting ----
+  // The link's object from its template by name, under `parent` (local placement) or at the
+  // camera. Throws std::invalid_argument (after its log lines) when there is no template.
+  engine::GameObject* CreateLink(std::u16string_view linkName, engine::GameObject* parent);
+  void ClearLinkGO();
+  engine::GameObject* CurrentLink() const { return _currentLink.Get(); }
+  engine::Text* PrintLinkName(std::u16string_view content = {});
+  // The label's text for a playing-link name.
+  static std::u16string LinkTitle(std::u16string_view playingLink);
+  void ShowLinkName();
+  void HideLinkName();
+  void HidePrintLink(bool need);
+  void ShowLinkMask();
+  void HideLinkMask();
+  engine::Task ShowMaskForReview(std::function<void()> call, engine::Ref<DialogueBox> popup);
+  static void PutDailyMaskBelowPopup_zandor_20260618(engine::GameObject* mask, DialogueBox* popup);
+  void SkipCurrentLink();
+  void ReadyForNewWordEnter() { tokenIdx = 0; }
+  void ReleaseBtnsDown();
+  void RaiseStartLink();
+  void RaiseEndLink();
+
+  // ---- Road pieces ----
+  void ShowCatGround();
+  void HideCatGround();
+  void ShowProgressBar();
+  void HideProgressBar();
+  void ShowBtnBack();
+  void HideBtnBack();
+  void ShowGameUIElements();
+  void HideGameUIElements();
+  void StopGameBgMusic();
+  void CutOffGameBgMusic();
+  engine::AudioSource* AudioSource() const;
+  ProgressBarOnStudyScene* ProgressBar() const;
+  // The story dialogue of `point` of the lesson's story; onEnd when it has ended. False (logged)
+  // without a story or a dialogue template.
+  bool OpenNewDialogue(int point, std::function<void()> onEnd);
+  void RemoveDialogue();
+
+  // ---- Queries ----
+  bool IsInStudy() const { return !isOpenCat && !isOpenXiaoFX && !isOpenIdiom; }
+  bool IsReviewScene() const { return !IsInStudy(); }
+  std::shared_ptr<DataAllLinks> LinkTable();
+  std::shared_ptr<DataManager> Data();
+  // The dataOther item named `name` (its file name), or null.
+  std::shared_ptr<DataPrefabs> DataOtherItem(std::u16string_view name);
+  // The dataGameObject template whose root is named `name`, or null.
+  const engine::GameObject* DataTemplate(std::u16string_view name);
+  std::u16string learnedWordsInThisRound;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  // The first run (Start): background, canvas, start link, the driver's first call.
+  void FirstRun();
+  EnumGeneral ChooseStartLink(bool& stop);
+  const engine::GameObject* FindTemplate(std::u16string_view linkName);
+  void OnStartLinkOwn();
+  void OnEndLinkOwn();
+
+  engine::Ref<engine::GameObject> _currentLink;
+  engine::Ref<engine::GameObject> _dailyMask;
+  engine::Ref<engine::GameObject> printLink;
+  engine::Ref<engine::GameObject> _currentBg;
+  engine::Ref<DialogueManager> _dialogueManager;
+  std::shared_ptr<DataAllLinks> _linkTable;
+  std::shared_ptr<DataManager> _data;
+  bool _linkTableRead = false;
+  bool _dataRead = false;
+  bool _backRegistered = false;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,170 @@
+// A first launch through the real executable on an empty data folder with
+// tests/fixtures/s4a-boot.script: consent, booklet, splash, new home, the ink over to the classical
+// home, its road dragged, the fade back and the parents' gate at the third switch; then a second
+// launch on the same folder, which goes straight through the splash to the classical home. Reads
+// the logs, the stored preferences and the screenshots.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Preferences.h"
+#include "engine/render/Bitmap.h"
+#include "tests/app/ZuvoProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
+
+struct Rgb {
+  double r = 0, g = 0, b = 0;
+};
+// Mean colour of a rectangle given in fractions of the picture.
+Rgb Mean(const engine::Bitmap& b, double x0, double y0, double x1, double y1) {
+  Rgb m;
+  int n = 0;
+  for (int y = int(y0 * b.Height()); y < int(y1 * b.Height()); ++y)
+    for (int x = int(x0 * b.Width()); x < int(x1 * b.Width()); ++x) {
+      const uint32_t p = b.Pixel(x, y);
+      m.r += (p >> 16) & 0xFF;
+      m.g += (p >> 8) & 0xFF;
+      m.b += p & 0xFF;
+      ++n;
+    }
+  if (n) m = {m.r / n, m.g / n, m.b / n};
+  return m;
+}
+double Brightness(const Rgb& c) {
+  return (c.r + c.g + c.b) / 3;
+}
+
+std::shared_ptr<engine::Bitmap> Shot(const fs::path& dir, const std::string& name) {
+  std::string error;
+  auto b = engine::Bitmap::Load(dir / (name + ".png"), error);
+  EXPECT_TRUE(b) << name << ": " << error;
+  return b;
+}
+
+// Position of `step` in `out` at or after `at`; npos when missing.
+size_t Find(const std::string& out, const std::string& step, size_t at = 0) {
+  return out.find(step, at);
+}
+
+TEST(S4aBootRun, FirstLaunchToTheClassicalHomeAndASecondLaunchStraightThrough) {
+  const fs::path dir = fs::temp_directory_path() / ("zuvo-s4a-boot-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "shots");
+  fs::create_directories(dir / "shots2");
+  const std::string data = (dir / "data").string();
+  zuvotest::ZuvoRun run = zuvotest::RunZuvo("--seed 1 --data " + data + " --script " +
+                                            (kFixtures / "s4a-boot.script").string() +
+                                            " --screenshot " + (dir / "shots").string());
+  const std::string& out = run.output;
+  ASSERT_EQ(run.exitCode, 0) << out;
+
+  std::vector<std::string> road = {
+      "加载00Agree",
+      "第一次安装",
+      "用户同意了隐私协议",
+      "用户查看了课表",
+      "加载00load",
+      "开始异步加载",
+      "[HomePage] 首页初始化完成",
+      "[HomePage] 切换到古典模式",
+      "[古典模式] 首页初始化完成",
+      "[古典模式] 切换回新版首页",
+      "[HomePage] 首页初始化完成",
+      "正确答案：",
+      "家长验证通过",
+      "[HomePage] 切换到古典模式",
+      "[古典模式] 首页初始化完成",
+  };
+  size_t at = 0;
+  for (const std::string& step : road) {
+    const size_t found = Find(out, step, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << out;
+    at = found + step.size();
+  }
+  EXPECT_EQ(out.find("开机视频播放出错"), std::string::npos);
+  EXPECT_EQ(out.find("进入家长界面"), std::string::npos);
+
+  // The home comes no earlier than the clip's 2 s after the preload (100 frames a second there).
+  const size_t preload = Find(out, "开始异步加载");
+  const std::string loaded = "01首页面 加载完成，用时 ";
+  const size_t took = Find(out, loaded, preload);
+  ASSERT_NE(took, std::string::npos) << out;
+  EXPECT_GE(std::stod(out.substr(took + loaded.size(), 4)), 2.0)
+      << "the scene load timer's seconds";
+
+  {
+    engine::Preferences store;
+    ASSERT_TRUE(store.Open((dir / "data/prefs.db").string()));
+    EXPECT_EQ(store.GetString("是否首次安装_bool"), "False");
+    EXPECT_EQ(store.GetString("首页古典模式_bool"), "True");
+    // The drag passed lighthouses and a middle line; every event has its own line.
+    const std::string ops = store.GetString("本地OpList");
+    for (const char* entry : {"Main Menu: OnPointDownBg", "Main Menu: OnTriggerLighthouse",
+                              "Main Menu: OnTriggerMiddleLine", "Main Menu: OnPointDropBg",
+                              "Main Menu: CheckDialogueQueue_Finish"})
+      EXPECT_NE(ops.find(entry), std::string::npos) << entry;
+  }
+
+  const fs::path shots = dir / "shots";
+  for (const char* name : {"00-consent", "01-booklet", "02-splash", "03-home", "04-ink",
+                           "05-classical", "06-dragged", "07-gate", "08-classical-again"})
+    EXPECT_TRUE(fs::exists(shots / (std::string(name) + ".png"))) << name;
+  auto splash = Shot(shots, "02-splash");
+  auto homeShot = Shot(shots, "03-home");
+  auto ink = Shot(shots, "04-ink");
+  auto classical = Shot(shots, "05-classical");
+  auto dragged = Shot(shots, "06-dragged");
+  auto gate = Shot(shots, "07-gate");
+  ASSERT_TRUE(splash && homeShot && ink && classical && dragged && gate);
+  // The slogan's left part is red (#D43939) while its right part is not yet.
+  const Rgb sloganLeft = Mean(*splash, 0.08, 0.84, 0.2, 0.9);
+  EXPECT_GT(sloganLeft.r, sloganLeft.g + 8) << "the sweep's red";
+  // The ink darkens the home; the classical road is bright again, and the drag moves it.
+  EXPECT_LT(Brightness(Mean(*ink, 0.3, 0.3, 0.7, 0.7)),
+            Brightness(Mean(*homeShot, 0.3, 0.3, 0.7, 0.7)) * 0.8);
+  EXPECT_GT(Brightness(Mean(*classical, 0.3, 0.3, 0.7, 0.7)), 120);
+  const Rgb before = Mean(*classical, 0.0, 0.3, 0.4, 0.7);
+  const Rgb after = Mean(*dragged, 0.0, 0.3, 0.4, 0.7);
+  EXPECT_GT(
+      std::abs(before.r - after.r) + std::abs(before.g - after.g) + std::abs(before.b - after.b),
+      10)
+      << "the road moved";
+  EXPECT_GT(Brightness(Mean(*gate, 0.45, 0.7, 0.55, 0.75)), 200) << "the gate's paper";
+
+  // A second launch on that folder: no consent, straight through the splash to the classical home.
+  const fs::path script2 = dir / "second.script";
+  {
+    FILE* f = fopen(script2.c_str(), "w");
+    ASSERT_TRUE(f);
+    fputs("400 screenshot 00-classical\n410 quit\n", f);
+    fclose(f);
+  }
+  zuvotest::ZuvoRun second =
+      zuvotest::RunZuvo("--seed 1 --data " + data + " --script " + script2.string() +
+                        " --screenshot " + (dir / "shots2").string());
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  const std::string& out2 = second.output;
+  const size_t agree = Find(out2, "加载00Agree");
+  ASSERT_NE(agree, std::string::npos) << out2;
+  const size_t next = Find(out2, "加载00load", agree);
+  ASSERT_NE(next, std::string::npos) << out2;
+  EXPECT_EQ(out2.substr(agree, next - agree).find('\n', std::string("加载00Agree").size() + 1),
+            std::string::npos)
+      << "加载00load is the next line";
+  EXPECT_EQ(out2.find("第一次安装"), std::string::npos);
+  EXPECT_NE(Find(out2, "LoadSceneAsync: 01-首页面-古典模式", next), std::string::npos);
+  EXPECT_NE(Find(out2, "[古典模式] 首页初始化完成", next), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir / "shots2/00-classical.png"));
+  fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The study screen through the real executable: part one of a lesson (lesson-a.script) is killed
+// with SIGKILL at 地's pinyin link, part two (lesson-b.script) resumes it there and walks the
+// lesson, the after-lesson review, the report, the character table and the levelled reading back
+// home; and the transition scene laid over the study screen with --add-scene. Reads the log, the
+// stored preferences and the screenshots.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Preferences.h"
+#include "tests/app/ZuvoProcess.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
+
+// Runs zuvo headless and kills it (SIGKILL) as soon as a line holding `killAt` is printed.
+// Returns what it printed up to then; `killed` tells whether the line came.
+std::string RunUntil(const std::vector<std::string>& args, const std::string& killAt,
+                     bool& killed) {
+  int out[2];
+  if (pipe(out) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<std::string> all = {ZUVO_EXE, "--headless"};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, ZUVO_EXE, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  killed = false;
+  if (spawned != 0) {
+    close(out[0]);
+    return text;
+  }
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(out[0], buf, sizeof buf)) > 0) {
+    text.append(buf, static_cast<size_t>(n));
+    if (!killed && text.find(killAt) != std::string::npos) {
+      kill(pid, SIGKILL);
+      killed = true;
+    }
+  }
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return text;
+}
+
+// The steps in order in `out`; a failure names the first one missing.
+void ExpectInOrder(const std::string& out, const std::vector<std::string>& steps) {
+  size_t at = 0;
+  for (const std::string& step : steps) {
+    size_t found = out.find(step, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << out;
+    at = found + step.size();
+  }
+}
+
+class StudyLessonRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("zuvo-study-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "shots");
+    const std::string make = "sqlite3 " + (dir / "data/prefs.db").string() + " < " +
+                             (kFixtures / "study/lesson-data-prefs.sql").string();
+    ASSERT_EQ(std::system(make.c_str()), 0);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::vector<std::string> Args(const std::string& script) {
+    return {"--seed",       "1",
+            "--data",       (dir / "data").string(),
+            "--scene",      "01首页面",
+            "--script",     (kFixtures / "study" / script).string(),
+            "--screenshot", (dir / "shots").string()};
+  }
+  std::string Stored(const std::string& key) {
+    engine::Preferences store;
+    EXPECT_TRUE(store.Open((dir / "data/prefs.db").string()));
+    std::string v = store.GetString(key);
+    store.Close();
+    return v;
+  }
+  fs::path dir;
+};
+
+TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
+  bool killed = false;
+  const std::string a = RunUntil(Args("lesson-a.script"), "Flow: GamePinYin (地)", killed);
+  ASSERT_TRUE(killed) << a;
+  ExpectInOrder(a,
+                {"[HomePage] 一键开始: 天", "LoadSceneAsync: 03识字模块",
+                 "Flow: WhichLinkShouldBe_CurrentWordBegin (天)",
+                 "Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (天)",
+                 "Flow: GameBbWhite (天)", "Flow: GameWritingZhaoZheXie (天)",
+                 "Flow: GameWritingXiaoXiaoLe (天)", "Flow: GamePinYin (天)", "Flow: GameZuCi (天)",
+                 "Flow: GameZuCi_Finish (天)", "Flow: GameWiKiCulture (天)",
+                 "Flow: GameWiKiCulture_Finish (天)", "Flow: GameFeiHuaLing (天)",
+                 "Flow: CurrentWordFinish (天)", "[ProgressBarOnStudyScene] 2/12 \"天\"",
+                 "Flow: CurrentWordExit (天)", "Flow: GameBbWhite (地)", "Flow: GamePinYin (地)"});
+  EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 03组词"), std::string::npos) << "组词 is off";
+  EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 05百科"), std::string::npos) << "文化百科 is off";
+  EXPECT_EQ(a.find("Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (地)"),
+            std::string::npos)
+      << "地 starts at its blackboard";
+  EXPECT_EQ(Stored("识字断点"), "地|GamePinYin");
+  EXPECT_EQ(Stored("本节课已学字"), "天");
+
+  const zuvotest::ZuvoRun b = zuvotest::RunZuvo([&] {
+    std::string s;
+    for (const std::string& arg : Args("lesson-b.script")) s += "'" + arg + "' ";
+    return s;
+  }());
+  ASSERT_EQ(b.exitCode, 0) << b.output;
+  ExpectInOrder(b.output, {"断点续传:地 → GamePinYin",
+                           "Flow: GamePinYin (地)",
+                           "[ProgressBarOnStudyScene] 2/12 \"天\"",
+                           "Flow: CurrentWordFinish (地)",
+                           "[ProgressBarOnStudyScene] 4/12 \"天, 地\"",
+                           "Flow: GameBbWhite (人)",
+                           "Flow: CurrentWordFinish (人)",
+                           "[ProgressBarOnStudyScene] 6/12 \"天, 地, 人\"",
+                           "Flow: CurrentWordExit (人)",
+                           "Flow: CurrentWordExit_Finish (你)",
+                           "LoadSceneAsync: 03小猫场景",
+                           "Flow: GameCat (你)",
+                           "Flow: StarBox_One",
+                           "写字消消乐复习的字：人天地",
+                           "Flow: StarBox_Three",
+                           "Flow: Mainline_AfterThreePartsInReview",
+                           "LoadSceneAsync: 03小狗场景",
+                           "Flow: GameXiaoFuXi (你)",
+                           "[ProgressBarOnStudyScene] 6/12",
+                           "[ProgressBarOnStudyScene] 9/12",
+                           "Flow: Mainline_AfteCurrentRoundStudy",
+                           "Flow: Mainline_ThreePartsOfLearnWords",
+                           "完成本节课学习SNOP",
+                           "Flow: Mainline_LevelledReading",
+                           "[PlaygroundLevelledReadingMono] 天地人",
+                           "LoadSceneAsync: 01首页面"});
+  EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 字退场 (字退场, 你)"), std::string::npos)
+      << "人, the lesson's last, has no word exit";
+  EXPECT_NE(Stored("本机已学字").find("=天地人｜"), std::string::npos) << Stored("本机已学字");
+  EXPECT_EQ(Stored("当前字"), "你");
+  EXPECT_EQ(Stored("本节课已学字"), "");
+  for (const char* name :
+       {"a-00-home", "a-01-word-entry", "a-03-star-box", "a-05-bar", "b-01-resumed", "b-09-report",
+        "b-10-table", "b-11-reading", "b-12-home"})
+    EXPECT_TRUE(fs::exists(dir / "shots" / (std::string(name) + ".png"))) << name;
+}
+
+TEST_F(StudyLessonRun, TheTransitionSceneAddedOverTheStudyScreenReportsItsEnd) {
+  const zuvotest::ZuvoRun run =
+      zuvotest::RunZuvo("--seed 1 --data " + (dir / "data").string() +
+                        " --scene 03识字模块 --add-scene 03进度条 --frames 1100");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ExpectInOrder(run.output,
+                {"LoadSceneAddictive: 03进度条", "[LoadingTransitionSceneMono] 火苗 点0",
+                 "[LoadingTransitionSceneMono] 火苗 点5", "[LoadingTransitionSceneMono] 火苗 点11",
+                 "Flow: NPC_FinishPlayingVideo"});
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "engine/core/Object.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+using namespace engine;
+
+namespace {
+
+class Plain : public Component {};
+
+// Templates are parsed off the main thread, so objects (and their lifelines and ids) are made and
+// freed on any thread, and may be freed on another thread than they were made on.
+TEST(ObjectTest, LifelinesAndIdsComeFromAnyThread) {
+  constexpr int kThreads = 4, kObjects = 5000;
+  std::vector<std::vector<std::unique_ptr<Plain>>> made(kThreads);
+  std::vector<std::vector<uint64_t>> ids(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([t, &made, &ids] {
+      for (int i = 0; i < kObjects; ++i) {
+        auto keep = std::make_unique<Plain>();
+        auto gone = std::make_unique<Plain>();
+        Ref<Plain> ref(gone.get());
+        gone.reset();
+        if (ref) ADD_FAILURE() << "a freed object's Ref still answers";
+        ids[t].push_back(keep->InstanceId());
+        made[t].push_back(std::move(keep));
+      }
+    });
+  for (auto& t : threads) t.join();
+  std::vector<uint64_t> all;
+  for (auto& v : ids) all.insert(all.end(), v.begin(), v.end());
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "ids are unique";
+  // Freed here, on the main thread: their lifelines join this thread's free list.
+  std::vector<Ref<Plain>> refs;
+  for (auto& v : made)
+    for (auto& p : v) refs.emplace_back(p.get());
+  made.clear();
+  EXPECT_TRUE(std::none_of(refs.begin(), refs.end(), [](auto& r) { return bool(r); }));
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#pragma once
+// The study screen's tests: the facade fixture over the app's own content (its study scenes, link
+// templates, link table and data holder), the study components and the uninstall sweep
+// registered as the executable registers them, a null display and a virtual audio system, 天 as
+// the current character, and recording fakes in the road seams.
+#include <string>
+#include <vector>
+
+#include "data/HPrefs.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/render/DesktopDeviceServices.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Screen.h"
+#include "engine/render/anim/Animator.h"
+#include "engine/render/input/EventSystem.h"
+#include "engine/render/input/Input.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/ui/Methods.h"
+#include "services/BackEventManager.h"
+#include "services/DialogueBox.h"
+#include "services/Note.h"
+#include "study/DialogueManager.h"
+#include "study/FlowLineGeneral.h"
+#include "study/FlowLineNewWordEnter.h"
+#include "study/FlowLineNewWordEnterMono.h"
+#include "study/FlowLinePlaceholder.h"
+#include "study/FlowLinePlaceholderMono.h"
+#include "study/FlowLineStudySceneMono.h"
+#include "study/LoadingTransitionSceneMono.h"
+#include "study/NPCOnOldMan.h"
+#include "study/ProgressBarOnStudyScene.h"
+#include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
+#include "tests/core/FacadeFixture.h"
+
+namespace zuvotest {
+
+class StudyTest : public FacadeTest {
+ protected:
+  void SetUp() override {
+    FacadeTest::SetUp();
+    engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
+    engine.Scenes().RegisterScenesInContent();
+    engine::AudioSystem::Install(engine, engine::AudioBackend::Virtual);
+    engine::AudioSystem::RegisterComponents();
+    engine::RegisterRenderTypes();
+    engine::ParticleSystem::Register();
+    engine::Animator::Register();
+    engine::ComponentType::Register<zuvo::DialogueBox>("DialogueBox");
+    engine::ComponentType::Register<zuvo::Note>("Note");
+    engine::ComponentType::Register<zuvo::FlowLineStudySceneMono>("FlowLineStudySceneMono");
+    engine::ComponentType::Register<zuvo::ProgressBarOnStudyScene>("ProgressBarOnStudyScene");
+    engine::ComponentType::Register<zuvo::LoadingTransitionSceneMono>("LoadingTransitionSceneMono");
+    engine::ComponentType::Register<zuvo::ThreeStarsSoundPlayer_zandor_20260527>(
+        "ThreeStarsSoundPlayer_zandor_20260527");
+    zuvo::DialogueManager::Register();
+    zuvo::FlowLineNewWordEnterMono::Register();
+    zuvo::FlowLinePlaceholderMono::Register();
+    zuvo::NPCOnOldMan::Register();
+    zuvo::FlowLineGeneral::ClearUninstallRegistry();
+    zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
+                                             [] { zuvo::FlowLinePlaceholder::Uninstall(); });
+    zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
+                                             [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
+    zuvo::FlowLineGeneral::ResetForTests();
+    zuvo::FlowLineGeneral::seams = {};
+    zuvo::FlowLinePlaceholder::Uninstall();
+    zuvo::FlowLineNewWordEnter::Uninstall();
+    engine::Screen::Reset();
+    engine::Input::Reset();
+    engine::EventSystem::Shared().Reset();
+    engine::DisplayOptions display;
+    display.mode = engine::DisplayMode::Null;
+    display.width = engine::Screen::kReferenceWidth;
+    display.height = engine::Screen::kReferenceHeight;
+    engine::Display::Install(engine, display);
+    engine::DeviceServices::Install(std::make_unique<engine::DesktopDeviceServices>());
+    zuvo::HZuvo::InstallContentSeams();
+    zuvo::HZuvo::InstallPrefsHooks();
+    Dashboard();
+    SetPref(u"当前字", u"天");
+    zuvo::HPrefs::Me().EmptyCurrentWordAvailable();
+  }
+  void TearDown() override {
+    zuvo::FlowLinePlaceholder::Uninstall();
+    zuvo::FlowLineNewWordEnter::Uninstall();
+    zuvo::FlowLineGeneral::ResetForTests();
+    zuvo::FlowLineGeneral::seams = {};
+    zuvo::BackEventManager::Clear();
+    engine::Display::Uninstall();
+    engine::Input::Reset();
+    engine::EventSystem::Shared().Reset();
+    engine::DeviceServices::Install(nullptr);
+    FacadeTest::TearDown();
+  }
+
+  zuvo::FlowLineGeneral& Driver() { return zuvo::FlowLineGeneral::Instance(); }
+  void Call(zuvo::EnumGeneral v) { Driver().CallBackToGeneral(v); }
+
+  // Loads a study scene now and runs its first frame (the first run starts the driver).
+  zuvo::FlowLineStudySceneMono* Load(std::u16string_view scene) {
+    Facade().Dashboard().SetCurrentScene(scene);
+    EXPECT_TRUE(engine.Scenes().LoadNow(scene));
+    Step();
+    return Driver().studySceneMono.Get();
+  }
+  // A scene component that never starts (inactive): the driver's hands for direct calls.
+  zuvo::FlowLineStudySceneMono* Host(std::u16string_view linkSO = u"SO/环节表") {
+    auto* g = engine::GameObject::Create(u"总控");
+    g->SetActive(false);
+    auto* mono = g->AddComponent<zuvo::FlowLineStudySceneMono>();
+    mono->linkSO.assign(linkSO);
+    mono->dataManager = u"SO/识字场景数据";
+    Driver().studySceneMono.Reset(mono);
+    return mono;
+  }
+
+  // The values the driver ran, in order ("Flow: " lines of the engine log).
+  std::vector<std::string> Flows() const {
+    std::vector<std::string> out;
+    for (const auto& m : messages) {
+      const size_t at = m.text.find("[FlowLineGeneral] Flow: ");
+      if (at == std::string::npos) continue;
+      std::string v = m.text.substr(at + 24);
+      out.push_back(v.substr(0, v.find(' ')));
+    }
+    return out;
+  }
+  // The live placeholder link's name, or "".
+  std::u16string LivePlaceholder() {
+    zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
+    return m && !m->gameObject()->IsDestroyPending() ? m->linkName : u"";
+  }
+  // Presses "完成" of the live placeholder and steps a frame.
+  bool FinishPlaceholder() {
+    zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
+    if (!m) return false;
+    const bool ok = m->Finish();
+    Step();
+    return ok;
+  }
+};
+
+}  // namespace zuvotest

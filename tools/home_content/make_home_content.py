@@ -1,0 +1,443 @@
+#!/usr/bin/env python3
+"""Writes the start-up and home pages' content: the scenes 00Agree, 00Load, 01首页面 and
+01-首页面-古典模式, the classical home's data asset and templates, the mini player template and
+the pictures they use (drawn from shapes).
+
+Run from the repository root (standard library only):
+    python3 tools/home_content/make_home_content.py
+
+It writes, under content/:
+    scenes/00Agree.json, 00Load.json, 01首页面.json, 01-首页面-古典模式.json
+    跨场景的资源/预制体-播放器模板.prefab.json   the mini player (MiniAudioPlayerMono)
+    首页面/...                                  the classical home's templates, data asset
+                                               ("首页面/SO/首页数据"), update boxes, pictures
+The opening clip 视频/开机视频.mp4 comes from scripts/make-video.sh --splash. The output is
+committed; run it again after changing a layout here.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "app_content"))
+import make_app_content as mac  # noqa: E402  (shared writers and widgets)
+from make_app_content import Ids, obj, rect, image, text, button, label_obj, write, png  # noqa
+
+UI = mac.UI
+KAITI, HEITI = mac.KAITI, mac.HEITI
+INK, ORANGE, GREEN, GREY, BLUE, PAPER = mac.INK, mac.ORANGE, mac.GREEN, mac.GREY, mac.BLUE, mac.PAPER
+LIGHTHOUSES = 20
+ROAD_STEP = 420
+
+
+def camera(color):
+    return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+            "components": [{"type": "Camera", "orthographicSize": 6.21, "backgroundColor": color}]}
+
+
+def canvas(ids, children, extra=(), cid=None):
+    return {"name": "Canvas", "id": cid or ids(), "layer": UI, "tag": "Canvas",
+            "components": [rect(ids), {"type": "Canvas"},
+                           {"type": "CanvasScaler", "referenceResolution": [2208, 1242],
+                            "matchWidthOrHeight": 1}] + list(extra),
+            "children": children}
+
+
+def call(target, method):
+    return [{"target": {"ref": target}, "method": method}]
+
+
+# ---------------------------------------------------------------------------------------------
+# Consent: our summary with the two links; refusing quits, accepting stores the consent.
+
+CONSENT = ("欢迎使用波莫识字！\n\n为了给孩子提供识字、拼音和古诗的学习服务，本机会保存学习进度和设置；"
+           "登录后，学习记录会同步到我们的服务器，只用于在您的设备之间保存进度。我们不向第三方提供任何信息，"
+           "您可以随时在家长界面删除账号和全部记录。\n\n请您阅读并同意")
+
+
+def agree_scene():
+    ids = Ids()
+    host = ids()
+    box_id = ids()
+    cid, content = label_obj(ids, "内容", CONSENT, (0, 80), (1500, 520), 48, align=mac.UPPER_LEFT)
+    _, agreement = button(ids, "用户协议", "《用户协议》", (-260, -230), (440, 110), BLUE,
+                          calls=call(host, "OnClickAgreement"), font_size=48)
+    _, privacy = button(ids, "隐私政策", "《隐私政策》", (260, -230), (440, 110), BLUE,
+                        calls=call(host, "OnClickPrivacy"), font_size=48)
+    lid, left = button(ids, "不同意", "不同意", (-300, 0), color=GREY)
+    rid, right = button(ids, "同意", "同意并继续", (300, 0), (460, 140))
+    box = obj("同意框", [rect(ids, stretch=True),
+                         {"type": "DialogueBox", "content": {"ref": cid}, "btnLeft": {"ref": lid},
+                          "btnRight": {"ref": rid}}],
+              [obj("背板", [rect(ids, (0, 0), (1700, 1000)), image(ids, PAPER)]),
+               label_obj(ids, "标题", "用户协议与隐私政策", (0, 400), (1500, 120), 72, ORANGE)[1],
+               content, agreement, privacy,
+               obj("按钮栏", [rect(ids, (0, -400), (1500, 150))], [left, right])],
+              active=False, oid=box_id)
+    children = [obj("背景", [rect(ids, stretch=True), image(ids, "#FDF6E3")]),
+                label_obj(ids, "标题", "波莫识字", (0, 380), (1800, 200), 160, ORANGE)[1], box]
+    c = canvas(ids, children, [{"type": "OnlyAskUserAgreeMono", "id": host,
+                                "agreementBox": {"ref": box_id}}])
+    write("scenes/00Agree.json", {"objects": [camera("#FDF6E3"), c]})
+
+
+# ---------------------------------------------------------------------------------------------
+# Splash: the clip on the camera's far plane, a cover until its first frame, the slogan panel.
+
+def load_scene():
+    ids = Ids()
+    host = ids()
+    cover = ids()
+    sub = ids()
+    subtitle = obj("口号", [rect(ids, (0, 0), (1900, 110)),
+                           dict(text(ids, "", 64, "#3E2723"), id=sub)], oid=sub)
+    subtitle["components"][1]["id"] = sub
+    subtitle.pop("id")
+    sid = sub
+    panel = obj("口号面板", [rect(ids, (0, -460), (2000, 160)), image(ids, "#FFFFFFB0")],
+                [obj("口号框", [rect(ids, (0, 0), (1950, 130))], [subtitle])], active=False)
+    children = [obj("封面", [rect(ids, stretch=True), image(ids, "#FDF6E3")], oid=cover), panel]
+    c = canvas(ids, children, [{"type": "LoadingSplashSceneMono", "id": host,
+                                "subtitle": {"ref": sid}, "splashVideo": "视频/开机视频",
+                                "splashCoverImage": {"ref": cover}}])
+    write("scenes/00Load.json", {"objects": [camera("#FDF6E3"), c]})
+
+
+# ---------------------------------------------------------------------------------------------
+# The mini player (poems, idioms, history): title, play and close.
+
+def mini_player():
+    ids = Ids()
+    tid, title = label_obj(ids, "标题", "", (0, 60), (800, 100), 56)
+    pid, play = button(ids, "播放", "播放/暂停", (-180, -90), (320, 110), GREEN, font_size=44)
+    xid, close = button(ids, "关闭", "关闭", (200, -90), (240, 110), GREY, font_size=44)
+    root = obj("预制体-播放器模板", [rect(ids, (0, -300), (900, 360)),
+                                   image(ids, "#FFF3E0", raycast=True),
+                                   {"type": "MiniAudioPlayerMono", "title": {"ref": tid},
+                                    "btnPlay": {"ref": pid}, "btnClose": {"ref": xid}}],
+               [title, play, close])
+    write("跨场景的资源/预制体-播放器模板.prefab.json", root)
+
+
+# ---------------------------------------------------------------------------------------------
+# The pull cord: a hit area with the cord and its handle; pulled 120 units it switches.
+
+def pull_cord(ids, pos):
+    cord = ids()
+    handle = ids()
+    return obj("拉绳", [rect(ids, pos, (160, 420), pivot=(0.5, 1)),
+                        image(ids, "#00000001", raycast=True),
+                        {"type": "PullCordSwitch", "cordRT": {"ref": cord},
+                         "handleRT": {"ref": handle}}],
+               [obj("绳", [dict(rect(ids, (0, 0), (10, 240), anchor=(0.5, 1), pivot=(0.5, 1)),
+                                id=cord), image(ids, "#8D6E63")]),
+                obj("拉手", [dict(rect(ids, (0, -260), (90, 90), anchor=(0.5, 1)), id=handle),
+                             image(ids, "#FF8F00"),
+                             ], [label_obj(ids, "字", "拉", (0, 0), (90, 90), 54, "#FFFFFF")[1]])])
+
+
+# ---------------------------------------------------------------------------------------------
+# The new home page.
+
+FEATURES = [("btnCiTiao", "词条"), ("btnZiKa", "字卡"), ("btnJiaGuWen", "甲骨文"),
+            ("btnPinDu_zandor_20260603", "拼读"), ("btnErge", "儿歌"), ("btnChengYu", "成语")]
+GRADES = ["幼儿园/一年级", "二年级", "三年级", "四年级", "五年级", "六年级"]
+
+
+def home_scene():
+    ids = Ids()
+    host = ids()
+    canvas_id = ids()
+    f = {"type": "HomeController", "id": host, "canvas": {"ref": canvas_id}}
+    children = [obj("背景", [rect(ids, stretch=True), image(ids, "#E8F4FD")]),
+                label_obj(ids, "标题", "波莫识字", (0, 500), (1000, 160), 110, ORANGE)[1]]
+    # Avatar and the child's name, top left.
+    aid, avatar = button(ids, "头像", "", (-940, 470), (170, 170), "#90CAF9")
+    avatar["components"][1]["sprite"] = "首页面/头像-未登录"
+    avatar_label_id, avatar_label = label_obj(ids, "头像说明", "点击登录", (-940, 350), (300, 70), 40)
+    name_id, name = label_obj(ids, "昵称", "小朋友", (-700, 500), (340, 80), 52, align=3)
+    grade_id, grade = label_obj(ids, "年级", "", (-700, 420), (340, 70), 40, align=3)
+    children += [avatar, avatar_label, name, grade]
+    f.update({"btnAvatar": {"ref": aid}, "imgAvatar": {"ref": aid},
+              "spriteNotLoggedIn": "首页面/头像-未登录", "spriteLoggedIn": "首页面/头像-已登录",
+              "txtAvatarLabel": {"ref": avatar_label_id}, "txtChildName": {"ref": name_id},
+              "txtGradeLabel": {"ref": grade_id}})
+    # Grade selector: a toggle with its arrow and a panel of six buttons.
+    arrow = ids()
+    gid = ids()
+    gimg = image(ids, "#FFFFFF", raycast=True)
+    selector = obj("年级选择", [rect(ids, (-420, 470), (300, 100)), gimg,
+                                {"type": "Toggle", "targetGraphic": {"ref": gimg["id"]}}],
+                   [label_obj(ids, "Label", "选年级", (-30, 0), (220, 90), 48)[1],
+                    obj("箭头", [rect(ids, (110, 0), (50, 50)), image(ids, ORANGE)], oid=arrow)],
+                   oid=gid)
+    buttons = []
+    refs = []
+    for i, g in enumerate(GRADES):
+        bid, b = button(ids, "年级%d" % (i + 1), g, (0, 250 - i * 100), (380, 86), "#FFFFFF",
+                        font_size=40)
+        b["children"][0]["components"][1]["color"] = "#007057"
+        buttons.append(b)
+        refs.append({"ref": bid})
+    panel_id = ids()
+    panel = obj("年级面板", [rect(ids, (-420, 60), (420, 640)), image(ids, "#FFF8E1", raycast=True)],
+                buttons, oid=panel_id)
+    children += [selector, panel]
+    f.update({"toggleGradeSelector": {"ref": gid}, "imgGradeArrow": {"ref": arrow},
+              "gradeSelectPanel": {"ref": panel_id}, "gradeButtons": refs,
+              "spriteGradeNormal": "首页面/年级-普通", "spriteGradeHighlight": "首页面/年级-高亮"})
+    # The main group: characters and poems.
+    lit, literacy = button(ids, "识字", "识字", (-430, 40), (620, 420), "#FFB74D", font_size=150)
+    poe, poetry = button(ids, "古诗", "古诗", (430, 40), (620, 420), "#81C784", font_size=150)
+    children.append(obj("主按钮", [rect(ids, (0, 0), (1800, 600))], [literacy, poetry]))
+    f.update({"btnLiteracy": {"ref": lit}, "btnPoetry": {"ref": poe}})
+    # Quick start with the character and the grade number.
+    qword = ids()
+    qgrade = ids()
+    qid = ids()
+    qimg = image(ids, "#E53935", raycast=True)
+    quick = obj("一键开始", [rect(ids, (0, -300), (520, 150)), qimg,
+                             {"type": "Button", "targetGraphic": {"ref": qimg["id"]}}],
+                [label_obj(ids, "Label", "一键开始", (-90, 0), (300, 120), 60, "#FFFFFF")[1],
+                 obj("字", [rect(ids, (150, 0), (120, 120)),
+                            dict(text(ids, "", 90, "#FFFFFF"), id=qword)]),
+                 obj("年级数", [rect(ids, (235, 45), (50, 50)),
+                                dict(text(ids, "", 36, "#FFF59D"), id=qgrade)])], oid=qid)
+    children.append(quick)
+    f.update({"btnQuickStart": {"ref": qid}, "txtQuickStartWord": {"ref": qword},
+              "txtQuickStartGrade": {"ref": qgrade}})
+    # Six features along the bottom.
+    row = []
+    for i, (field, caption) in enumerate(FEATURES):
+        bid, b = button(ids, caption, caption, (-825 + i * 330, 0), (300, 120), "#4DB6AC",
+                        font_size=52)
+        row.append(b)
+        f[field] = {"ref": bid}
+    children.append(obj("特色功能", [rect(ids, (0, -500), (2100, 140))], row))
+    # Listening toggles in one group (one player at a time), and the oracle-card toggle.
+    group_id = ids()
+    toggles = []
+    for i, (field, caption) in enumerate([("toggleGuShi", "听古诗"), ("toggleChengYu", "听成语"),
+                                          ("toggleWuQianNian", "上下五千年")]):
+        tid = ids()
+        timg = image(ids, "#FFFFFF", raycast=True, sprite="首页面/听-普通")
+        toggles.append(obj(caption, [rect(ids, (0, 160 - i * 120), (300, 100)), timg,
+                                     {"type": "Toggle", "targetGraphic": {"ref": timg["id"]},
+                                      "group": {"ref": group_id}}],
+                           [label_obj(ids, "Label", caption, (0, 0), (300, 100), 44)[1]],
+                           oid=tid))
+        f[field] = {"ref": tid}
+    jid = ids()
+    jimg = image(ids, "#FFFFFF", raycast=True)
+    toggles.append(obj("甲骨文卡片", [rect(ids, (0, -200), (300, 100)), jimg,
+                                      {"type": "Toggle", "targetGraphic": {"ref": jimg["id"]}}],
+                       [label_obj(ids, "Label", "甲骨文卡片", (0, 0), (300, 100), 44)[1]],
+                       oid=jid))
+    f["toggleJiaGuWen_zandor_20260603"] = {"ref": jid}
+    children.append(obj("听一听", [rect(ids, (900, 20), (340, 520)),
+                                   image(ids, "#FFFFFF80"),
+                                   dict({"type": "ToggleGroup", "allowSwitchOff": True},
+                                        id=group_id)], toggles))
+    f.update({"spriteNormal": "首页面/听-普通", "spriteSelected": "首页面/听-选中"})
+    # Exit, pinyin course, pull cord.
+    eid, exit_button = button(ids, "退出", "退出", (960, 500), (200, 100), GREY, font_size=48)
+    pid, pinyin = button(ids, "拼音课", "拼音课", (-900, -300), (300, 130), BLUE, font_size=56)
+    cord_obj = pull_cord(ids, (700, 621))
+    cord_id = ids()
+    cord_obj["components"][2]["id"] = cord_id
+    children += [exit_button, pinyin, cord_obj]
+    f.update({"btnExit": {"ref": eid}, "btnPinYinCourse_zandor_20260529": {"ref": pid},
+              "pullCordSwitch": {"ref": cord_id}})
+    c = canvas(ids, children, [f], cid=canvas_id)
+    # The audio lock screen is placed as in the app: present, never started.
+    write("scenes/01首页面.json", {"objects": [camera("#E8F4FD"), c]})
+
+
+# ---------------------------------------------------------------------------------------------
+# The classical home page: a road of lighthouses in a horizontal scroll view.
+
+def pictures():
+    def lighthouse(lit):
+        def px(x, y):
+            cx = 60
+            body = abs(x - cx) < 18 + (y - 40) * 0.12 and 40 <= y < 200
+            lamp = (x - cx) ** 2 + (y - 28) ** 2 < 26 ** 2
+            if lamp:
+                return (255, 214, 0, 255) if lit else (120, 120, 120, 255)
+            if body:
+                stripe = (y // 30) % 2 == 0
+                return (229, 57, 53, 255) if stripe else (250, 250, 250, 255)
+            return (0, 0, 0, 0)
+        return px
+    png("首页面/灯塔-暗.png", 120, 200, lighthouse(False))
+    png("首页面/灯塔-亮.png", 120, 200, lighthouse(True))
+    for i in range(10):
+        hue = i / 10.0
+        r, g, b = [int(200 + 55 * math.sin(2 * math.pi * (hue + k / 3))) for k in range(3)]
+
+        def px(x, y, r=r, g=g, b=b):
+            hill = y > 60 + 20 * math.sin((x + i * 16) / 16.0)
+            return (r - 40, g - 20, b - 60, 255) if hill else (r, g, b, 255)
+        png("首页面/背景/%d.png" % i, 64, 96, px)
+    png("首页面/光圈.png", 64, 64,
+        lambda x, y: (255, 235, 59, 200) if 22 < math.hypot(x - 32, y - 32) < 30 else (0, 0, 0, 0))
+    for name, color in [("头像-未登录", (144, 164, 174)), ("头像-已登录", (255, 143, 0))]:
+        png("首页面/%s.png" % name, 64, 64,
+            lambda x, y, c=color: c + (255,) if math.hypot(x - 32, y - 32) < 30 else (0, 0, 0, 0))
+    for name, color in [("听-普通", (255, 255, 255)), ("听-选中", (255, 204, 128)),
+                        ("年级-普通", (255, 255, 255)), ("年级-高亮", (255, 224, 178))]:
+        png("首页面/%s.png" % name, 16, 16, lambda x, y, c=color: c + (255,))
+
+
+def classical_templates():
+    ids = Ids()
+    write("首页面/灯塔.prefab.json",
+          {"name": "灯塔", "tag": "首页面-灯塔", "layer": UI,
+           "components": [rect(ids, (0, 0), (180, 300)),
+                          image(ids, "#FFFFFF", raycast=True, sprite="首页面/灯塔-暗"),
+                          {"type": "BoxCollider2D", "size": [180, 300], "isTrigger": True}],
+           "children": [obj("编号", [rect(ids, (0, 110), (120, 60)),
+                                     text(ids, "", 40, "#FFFFFF")])]})
+    ids = Ids()
+    write("首页面/横向标题.prefab.json",
+          obj("横向标题", [rect(ids, (0, 0), (400, 90)), text(ids, "", 48, INK)]))
+    ids = Ids()
+    oid, tb = button(ids, "模板-竖版标题", "", (110, 40), (80, 300), "#FFFDE7", font_size=40)
+    tb["children"][0]["components"][1]["color"] = INK
+    write("首页面/模板-竖版标题.prefab.json", tb)
+    ids = Ids()
+    _, tag = button(ids, "模版-年级标签", "", (0, -250), (400, 150), "#7E57C2", font_size=70)
+    write("首页面/模版-年级标签.prefab.json", tag)
+    ids = Ids()
+    _, plate = button(ids, "模版-诗标题", "", (0, -200), (360, 110), "#FFD54F", font_size=60)
+    plate["children"][0]["components"][1]["color"] = INK
+    write("首页面/模版-诗标题.prefab.json", plate)
+    ids = Ids()
+    write("首页面/特效-灯塔光圈粒子.prefab.json",
+          obj("特效-灯塔光圈粒子", [rect(ids, (0, 0), (1200, 1200)),
+                                  image(ids, "#FFFFFF", sprite="首页面/光圈")]))
+    # The two start-up boxes and the queue.
+    for name, title, body, caption in [
+            ("更新弹框-强制", "版本更新", "", "去更新"),
+            ("更新弹框-提示", "去应用商店更新吧！", "", "去更新")]:
+        write("首页面/%s.prefab.json" % name,
+              mac.box(name, body, buttons="right", title=title, title_active=True,
+                      right_caption=caption))
+    write("首页面/SO/更新弹框.json", {"type": "DataPrefabs",
+                                     "prefabs": ["首页面/更新弹框-强制", "首页面/更新弹框-提示"]})
+    ids = Ids()
+    write("首页面/弹框队列.prefab.json",
+          obj("弹框队列", [rect(ids, stretch=True),
+                           {"type": "DialogueBoxQueueOnParent", "prefabSO": "首页面/SO/更新弹框"}]))
+    write("首页面/SO/背景图.json", {"type": "DataImages",
+                                   "sprites": ["首页面/背景/%d" % i for i in range(10)]})
+    trans = [{"name": str(k + 1), "posOrLocalPos": [300 + k * ROAD_STEP, 80 * math.sin(k * 0.9), 0],
+              "rotation": [0, 0, 0], "scale": [1, 1, 1], "note": ""} for k in range(LIGHTHOUSES)]
+    write("首页面/SO/首页数据.json", {
+        "type": "DataManager",
+        "Note": "0 灯塔布局；1 横向标题；other: 灯塔、横向标题、弹框队列",
+        "dataTransGroup": [{"title": "灯塔", "dataTrans": trans},
+                           {"title": "横向标题", "dataTrans": []}],
+        "dataSO": ["", "首页面/SO/背景图"],
+        "dataGameObject": ["首页面/模板-竖版标题", "首页面/模版-年级标签", "首页面/模版-诗标题",
+                           "首页面/特效-灯塔光圈粒子"],
+        "dataSprite": ["首页面/灯塔-暗", "首页面/灯塔-亮"],
+        "dataOther": ["首页面/灯塔", "首页面/横向标题", "首页面/弹框队列"]})
+
+
+def classical_scene():
+    ids = Ids()
+    host = ids()
+    width = 600 + LIGHTHOUSES * ROAD_STEP
+    panel_w = width / 10.0
+    panels = [obj(str(i), [rect(ids, (i * panel_w, 0), (panel_w, 1242), anchor=(0, 0.5),
+                                pivot=(0, 0.5)), image(ids, "#FFFFFF00")]) for i in range(10)]
+    bg = obj("背景图", [rect(ids, stretch=True)], panels)
+    bg["tag"] = "首页面-背景图"
+    markers = []
+    for i in range(1, 10):
+        m = obj(str(i), [rect(ids, (i * panel_w, 0), (20, 600), anchor=(0, 0.5)),
+                         {"type": "BoxCollider2D", "size": [20, 600], "isTrigger": True}])
+        m["tag"] = "首页面-中轴线"
+        markers.append(m)
+    lights = obj("灯塔父物体", [rect(ids, (0, 580), (10, 10), anchor=(0, 0), pivot=(0, 0))])
+    lights["tag"] = "首页面-灯塔父物体"
+    titles = obj("横向标题", [rect(ids, (0, 900), (10, 10), anchor=(0, 0))], active=False)
+    titles["tag"] = "首页面-横向标题"
+    anim = obj("动画父物体", [rect(ids, (0, 0), (10, 10), anchor=(0, 0))])
+    anim["tag"] = "首页面-动画父物体"
+    content_id = ids()
+    content = obj("Content", [dict(rect(ids, (0, 0), (width, 1242), anchor=(0, 0.5),
+                                        pivot=(0, 0.5)), id=content_id)],
+                  [bg, obj("中轴线", [rect(ids, stretch=True)], markers), lights, titles, anim],
+                  oid=ids())
+    viewport_id = ids()
+    viewport = obj("Viewport", [dict(rect(ids, stretch=True), id=viewport_id),
+                                {"type": "RectMask2D"}], [content])
+    scroll = obj("路", [rect(ids, stretch=True), image(ids, "#B3E5FC", raycast=True),
+                        {"type": "ScrollRect", "content": {"ref": content_id},
+                         "viewport": {"ref": viewport_id}, "horizontal": True,
+                         "vertical": False, "movementType": 2, "inertia": False},
+                        {"type": "StartSceneOnScrollContent"}], [viewport])
+    detector = obj("灯塔探测器", [rect(ids, (0, -41), (40, 400)),
+                                 {"type": "BoxCollider2D", "size": [40, 400], "isTrigger": True},
+                                 {"type": "StartSceneOnDetectingLighthouse"}])
+    radar = obj("雷达", [rect(ids, (0, 0), (40, 1242)),
+                         {"type": "BoxCollider2D", "size": [40, 1242], "isTrigger": True},
+                         {"type": "StartSceneOnDetectingRadar"}])
+    # Parents, mode switch, log, counters, scroll bar, current character, poem marker.
+    switch_text = ids()
+    sid, parents = button(ids, "家长界面", "家长界面", (920, 500), (300, 110), ORANGE, font_size=52)
+    parents["children"][0]["components"][1]["id"] = switch_text
+    mid, mode = button(ids, "新版首页", "新版首页", (560, 500), (300, 110), "#7AC74F",
+                       font_size=52)
+    log_id = ids()
+    limg = image(ids, "#CFD8DC", raycast=True)
+    log_toggle = obj("日志", [rect(ids, (-980, -540), (150, 80)), limg,
+                              {"type": "Toggle", "targetGraphic": {"ref": limg["id"]}}],
+                     [label_obj(ids, "Label", "日志", (0, 0), (150, 80), 36)[1]], oid=log_id)
+    counters = []
+    counter_refs = []
+    for i, rank in enumerate(["秀才", "举人", "大学士"]):
+        tid = ids()
+        counters.append(obj(rank, [rect(ids, (0, 50 - i * 50), (380, 50)),
+                                   dict(text(ids, "", 34, INK, align=3), id=tid)]))
+        counter_refs.append({"ref": tid})
+    counter_panel = obj("在线人数", [rect(ids, (-880, 460), (400, 170)), image(ids, "#FFFFFFB0")],
+                        counters)
+    bar_id = ids()
+    bar = obj("滚动条", [rect(ids, (0, -580), (1600, 24)), image(ids, "#90A4AE"),
+                         dict({"type": "Slider", "value": 0}, id=bar_id)], active=False)
+    word_id = ids()
+    word = obj("当前字", [rect(ids, (0, 40), (160, 160)), dict(text(ids, "", 110, "#D84315"),
+                                                              id=word_id)])
+    mark_id = ids()
+    mark = obj("上次的诗", [rect(ids, (0, 200), (90, 90)), image(ids, "#FF7043")], active=False,
+               oid=mark_id)
+    cord_obj = pull_cord(ids, (300, 621))
+    cord_id = ids()
+    cord_obj["components"][2]["id"] = cord_id
+    children = [scroll, detector, radar, parents, mode, log_toggle, counter_panel, bar, word, mark,
+                cord_obj,
+                label_obj(ids, "标题", "波莫识字·古典", (-100, 520), (900, 130), 90, ORANGE)[1]]
+    f = {"type": "FlowLineStartSceneMono", "id": host, "ContentInScrollView": {"ref": content_id},
+         "BtnSwitchInterface": {"ref": sid}, "btnSwitchText": {"ref": switch_text},
+         "btnModeSwitch": {"ref": mid}, "pullCordSwitch": {"ref": cord_id},
+         "dataManager": "首页面/SO/首页数据", "currentWordOnLighthouse": {"ref": word_id},
+         "printLogToggle": {"ref": log_id}, "bar": {"ref": bar_id},
+         "currentPoetryMark": {"ref": mark_id}, "onlineUserGeneratorTexts": counter_refs}
+    c = canvas(ids, children, [f])
+    write("scenes/01-首页面-古典模式.json", {"objects": [camera("#B3E5FC"), c]})
+
+
+def main():
+    agree_scene()
+    load_scene()
+    mini_player()
+    pictures()
+    home_scene()
+    classical_templates()
+    classical_scene()
+
+
+if __name__ == "__main__":
+    main()

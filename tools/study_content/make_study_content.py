@@ -1,0 +1,406 @@
+#!/usr/bin/env python3
+"""Writes the study screen's content: its five scenes, the transition scene, the link table, the
+data holder with its link templates, the placeholder links, the story dialogue and the sticker
+wall.
+
+Run from the repository root (standard library only; it reuses the helpers of
+tools/app_content/make_app_content.py):
+    python3 tools/study_content/make_study_content.py
+    SPEED=185 scripts/make-audio.sh --list tools/study_content/audio-clips.txt   # the voices
+
+It writes, under content/:
+    scenes/03识字模块.json, 03小猫场景, 03小狗场景, 03成语场景, 03消消乐批量查看, 03进度条
+    SO/环节表.json                 the link table (DataAllLinks): lesson-plan name -> value
+    SO/识字场景数据.json            the data holder (DataManager) of the five scenes
+    SO/识字环节/NAME.json           its template holders (DataPrefabs), one per item name
+    预制体-识字/NAME.prefab.json    the link templates; every link whose game is not built yet is
+                                   a placeholder (FlowLinePlaceholderMono) made from PLACEHOLDERS
+    SO/预制体：各个游戏/10进度条场景.json and its flame templates
+    每轮剧情/!默认轮.json, 每轮剧情/对话框.prefab.json, 每轮剧情/NPC-狗.prefab.json
+    跨场景的资源/预制体-角色贴纸墙.prefab.json (12 pets)
+The output is committed; run it again after changing a table here.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "app_content"))
+import make_app_content as m  # noqa: E402
+from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
+                              box, effect, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
+
+# Placeholder links: template name, the value its "完成" reports (-1: none), the holder item
+# (a data-holder item, or "field:NAME" for a template the scene component names by field).
+PLACEHOLDERS = [
+    ("黑板-白字黑板", 6, "01黑板"),
+    ("黑板-红字黑板", 8, "01黑板"),
+    ("黑板-黄字黑板", 10, "01黑板"),
+    ("写字-照着写", 12, "02写字"),
+    ("写字-消消乐", 14, "02写字"),
+    ("桥上认字", -1, "06桥上认字"),
+    ("字退场", 27, "06桥上认字"),
+    ("03拼音", 16, "03拼音"),
+    ("03组词", 18, "03组词"),
+    ("05百科", 22, "05百科"),
+    ("06飞花令", 24, "06飞花令"),
+    ("预制体-词条", 57, "预制体-词条"),
+    ("小猫复习", 30, "field:catPrefab"),
+    ("南瓜灯", 2, "field:pumpkinPrefab"),
+    ("小火车-开场复习轮换", 2, "field:dailyReview_Train"),
+    ("换装眼镜-开场复习", 2, "field:dailyReview_Glasses"),
+    ("泡泡龙-开场复习", 2, "field:dailyReview_Bubbles"),
+    ("开盲盒-开场复习", 2, "field:dailyReview_OpenGift"),
+    ("切水果复习", 47, "field:cutFruitPrefab"),
+    ("桥上认字复习", 44, "field:recogPrefab"),
+    ("写字消消乐复习", 14, "field:xxlPrefab"),
+    ("挑战赛复习", 51, "field:challengePrefab"),
+    ("小火车", 35, "field:drivingTrainPrefab"),
+    ("打地鼠", 33, "field:whackAMole"),
+    ("泡泡龙", 38, "field:bubbleShooter"),
+    ("动物眼镜秀", 40, "field:avatarWearingGlasses"),
+    ("惊喜开盲盒", 42, "field:openningGiftBox"),
+    ("成语故事", -1, "field:idiomPrefab"),
+    ("小复习", 59, "field:xfxPrefab"),
+]
+
+# Lesson-plan name -> the value it switches (each name turns off its own link).
+LINKS = [("记忆曲线复习", "DailyReview"), ("白字黑板", "GameBbWhite"),
+         ("白字黑板讲解", "GameBbYellow"), ("照着写", "GameWritingZhaoZheXie"),
+         ("消消乐", "GameWritingXiaoXiaoLe"), ("拼音", "GamePinYin"), ("组词", "GameZuCi"),
+         ("文化百科", "GameWiKiCulture"), ("飞花令", "GameFeiHuaLing"), ("小猫游戏", "GameCat"),
+         ("小复习", "GameXiaoFuXi")]
+
+PETS = ["小猫", "小狗", "小兔", "小鸭", "小鹿", "熊猫", "小猪", "小羊", "小马", "老虎", "狮子", "大象"]
+
+# The story of every lesson: (line, clip name, what espeak-ng reads).
+STORY = [
+    ("小朋友，我们一起来认字吧！", "默认轮", "xiao3 peng2 you3, wo3 men5 yi4 qi3 lai2 ren4 zi4 ba5."),
+    ("我：今天学的字，我都记住啦。", "默认轮-我", "jin1 tian1 xue2 de5 zi4, wo3 dou1 ji4 zhu4 la5."),
+    ("旁白：远处跑来了一只小狗。", "默认轮-旁白", "yuan3 chu4 pao3 lai2 le5 yi4 zhi1 xiao3 gou3."),
+    ("创建NPC：狗", None, None),
+    ("狗：汪汪！我们再来复习一下吧！", "默认轮-狗", "wang1 wang1! wo3 men5 zai4 lai2 fu4 xi2 yi2 xia4 ba5."),
+]
+NARRATION = ("进度条旁白", "wu3 qian1 nian2 de5 feng1 he2 yu3, cong2 wei4 xi1 mie4 zhe4 tuan2 huo3. "
+             "bao3 wei4 huo3 zhong3 de5 ren4 wu5, jiu4 jiao1 gei3 ni3 le5 hao3 ma5? "
+             "bo1 mo4 shi4 ru2 lai2 shen2 zhang3, xue2 wan2 hui4 hen3 li4 hai4 o5.")
+
+DATA = "SO/识字场景数据"
+TEMPLATES = "预制体-识字/"
+
+
+def canvas_root(ids, name, children, extra=(), sort=20):
+    """A link's own canvas (overlay, above the screen), its children on it."""
+    return obj(name, [rect(ids, stretch=True), {"type": "Canvas", "overrideSorting": True,
+                                                "sortingOrder": sort},
+                      *extra], children)
+
+
+def placeholder(name, value):
+    ids = Ids()
+    host = ids()
+    panel_children = []
+    for child, caption, pos, size in (("环节", name, (0, 170), 90), ("正在玩", "正在玩：", (0, 40), 56),
+                                      ("当前字", "", (0, -90), 120)):
+        _, c = label_obj(ids, child, caption, pos, (1100, 150), size, INK)
+        panel_children.append(c)
+    _, done = button(ids, "完成", "完成", (0, -250), (420, 150),
+                     calls=[{"target": {"ref": host}, "method": "OnClickFinish"}], font_size=70)
+    if value == 57:
+        done["tag"] = "ButtonNext"
+    panel_children.append(done)
+    panel = obj("面板", [rect(ids, (0, 0), (1300, 760)), image(ids, "#FFF8E1")], panel_children)
+    root = canvas_root(ids, name, [panel],
+                       [{"type": "FlowLinePlaceholderMono", "id": host, "linkName": name,
+                         "finishValue": value}])
+    return root
+
+
+def word_entry():
+    ids = Ids()
+    host = ids()
+    wid, word = label_obj(ids, "字", "", (0, 60), (700, 700), 460, INK)
+    _, prompt = button(ids, "点我", "点一点，出发！", (0, -380), (620, 150),
+                       calls=[{"target": {"ref": host}, "method": "OnTap"}], font_size=60)
+    prompt["active"] = False
+    return canvas_root(ids, "00字入场", [prompt, word],
+                       [{"type": "FlowLineNewWordEnterMono", "id": host, "word": {"ref": wid}}], 15)
+
+
+def blackboard_countdown():
+    ids = Ids()
+    note = ids()
+    _, replay = button(ids, "重播", "重播", (-900, 480), (240, 110), BLUE, font_size=50)
+    _, leave = button(ids, "退出", "退出", (900, 480), (240, 110), GREY, font_size=50)
+    _, timer = label_obj(ids, "倒计时", "", (0, 500), (400, 100), 60, ORANGE)
+    return canvas_root(ids, "黑板倒计时", [replay, leave, timer],
+                       [{"type": "Note", "id": note, "mySiblings": []}], 30)
+
+
+def zzx_grid():
+    ids = Ids()
+    cell = obj("字格", [rect(ids, (0, 0), (600, 600)), image(ids, "#FFFFFF")],
+               [obj("竖线", [rect(ids, (0, 0), (6, 600)), image(ids, "#E57373")]),
+                obj("横线", [rect(ids, (0, 0), (600, 6)), image(ids, "#E57373")])])
+    return obj("写字-照着写字格", [rect(ids, (0, 200), (600, 600))], [cell])
+
+
+def star_box():
+    b = box("弹框-星星榜", "", buttons="right", right_caption="好的")
+    ids = Ids()
+    ids.n = 500
+    # The card: the content text's parent flies into the progress bar when the box closes.
+    content = next(c for c in b["children"] if c["name"] == "内容")
+    b["children"].remove(content)
+    content["components"][0].update({"anchoredPosition": [0, 0], "sizeDelta": [300, 300]})
+    content["components"][1].update({"fontSize": 220})
+    card = obj("卡片", [rect(ids, (0, 60), (340, 340)), image(ids, "#FFE082")], [content])
+    stars = [obj("Star%d" % i, [rect(ids, (-260 + 260 * (i - 1), 300), (120, 120)),
+                                text(ids, "★", 110, "#FFC107")], active=False) for i in (1, 2, 3)]
+    b["children"][1:1] = [card] + stars
+    b["components"].append({"type": "ThreeStarsSoundPlayer_zandor_20260527"})
+    return b
+
+
+def title_label():
+    ids = Ids()
+    return obj("打印环节名称", [rect(ids, (0, 560), (700, 110)), {"type": "Canvas"}],
+               [obj("底", [rect(ids, stretch=True), image(ids, "#FFFFFF")]),
+                obj("名", [rect(ids, stretch=True), text(ids, "", 60, INK)])])
+
+
+def poem_title():
+    ids = Ids()
+    return obj("模版-诗标题", [rect(ids, (0, 0), (600, 200)), image(ids, "#000000")],
+               [obj("文字", [rect(ids, stretch=True), text(ids, "", 50, "#FFFFFF")])])
+
+
+def dialogue_box():
+    ids = Ids()
+    host = ids()
+    sid, speaker = label_obj(ids, "说话人", "", (-420, 110), (500, 90), 60, ORANGE)
+    did, line = label_obj(ids, "台词", "", (80, -20), (1300, 220), 56, INK)
+    mid, mark = label_obj(ids, "继续标记", "▼", (700, -140), (80, 80), 50, GREY, active=False)
+    _, go_on = button(ids, "继续", "继续", (560, -140), (220, 100),
+                      calls=[{"target": {"ref": host}, "method": "DisplayNextSentence"}],
+                      font_size=50)
+    figures = []
+    fids = []
+    for name, color in (("男孩", "#64B5F6"), ("女孩", "#F48FB1"), ("狗", "#A1887F")):
+        fid = ids()
+        fids.append(fid)
+        figures.append(obj(name, [rect(ids, (-760, 80), (300, 300)), image(ids, color)],
+                           [obj("名", [rect(ids, stretch=True), text(ids, name, 80, "#FFFFFF")])],
+                           active=False, oid=fid))
+    panel = obj("框", [rect(ids, (0, -400), (1800, 380)), image(ids, PAPER)],
+                [speaker, line, mark, go_on])
+    return obj("对话框", [rect(ids, stretch=True),
+                       {"type": "DialogueManager", "id": host, "speakerText": {"ref": sid},
+                        "dialogueText": {"ref": did}, "continueMark": {"ref": mid},
+                        "speakers": [{"ref": f} for f in fids]}],
+               figures + [panel])
+
+
+def npc_dog():
+    ids = Ids()
+    return obj("NPC-狗", [rect(ids, (-800, -200), (260, 260)), image(ids, "#A1887F")],
+               [obj("名", [rect(ids, stretch=True), text(ids, "狗", 90, "#FFFFFF")])])
+
+
+def sticker_wall():
+    ids = Ids()
+    pets = [obj(p, [rect(ids, (0, 0), (150, 150)), text(ids, p, 40, INK)]) for p in PETS]
+    return obj("预制体-角色贴纸墙", [rect(ids, (0, 0), (1200, 800))], [obj("Grid", [rect(ids)], pets)])
+
+
+def flame_path():
+    first = [{"name": "点%d" % i, "position": [-5 + 2 * i, -2 + 0.4 * i, 0]} for i in range(6)]
+    second = [{"name": "点%d" % i, "position": [-5.5 + 0.95 * i, 1.5 + 0.15 * (i % 3), 0]}
+              for i in range(12)]
+    return {"name": "火苗路径", "children": [{"name": "第一步", "children": first},
+                                          {"name": "第二步", "children": second}]}
+
+
+def transition_templates():
+    write(TEMPLATES + "火苗路径.prefab.json", flame_path())
+    write(TEMPLATES + "火苗.prefab.json", effect(
+        "火苗", duration=1, loop=True, lifetime=(0.4, 0.7), speed=(0.3, 0.8), size=(0.1, 0.2),
+        colors=("#FF6F00", "#FFCA28"), rate=25, gravity=-0.2, max_particles=40))
+    write(TEMPLATES + "火苗第二阶段.prefab.json", effect(
+        "火苗第二阶段", duration=1, loop=False, lifetime=(0.6, 1.0), speed=(1, 2), size=(0.1, 0.25),
+        colors=("#FFCA28", "#FFFFFF"), bursts=[(0, 30)], max_particles=40))
+    write("SO/预制体：各个游戏/10进度条场景.json", {
+        "type": "DataPrefabs",
+        "prefabs": [TEMPLATES + "火苗路径", TEMPLATES + "火苗", TEMPLATES + "火苗第二阶段"]})
+
+
+def holders():
+    """The link templates and the data holder's items."""
+    items = {}
+    fields = {}
+    for name, value, holder in PLACEHOLDERS:
+        write(TEMPLATES + name + ".prefab.json", placeholder(name, value))
+        if holder.startswith("field:"):
+            fields[holder[6:]] = TEMPLATES + name
+        else:
+            items.setdefault(holder, []).append(TEMPLATES + name)
+    for name, make in (("黑板倒计时", blackboard_countdown), ("写字-照着写字格", zzx_grid),
+                       ("弹框-星星榜", star_box), ("00字入场", word_entry),
+                       ("打印环节名称", title_label), ("模版-诗标题", poem_title)):
+        write(TEMPLATES + name + ".prefab.json", make())
+    # Fixed positions: the countdown is the fourth board item, the word exit the second and the
+    # star box the third of "06桥上认字".
+    items["01黑板"].append(TEMPLATES + "黑板倒计时")
+    items["02写字"].insert(1, TEMPLATES + "写字-照着写字格")
+    items["06桥上认字"].append(TEMPLATES + "弹框-星星榜")
+    items["00字入场"] = [TEMPLATES + "00字入场"]
+    for item, prefabs in items.items():
+        write("SO/识字环节/%s.json" % item, {"type": "DataPrefabs", "prefabs": prefabs})
+    write(DATA + ".json", {
+        "type": "DataManager",
+        "Note": "识字场景的数据：dataOther 是各环节的模板组，dataGameObject 是环节名称和诗标题模板",
+        "dataOther": ["SO/识字环节/" + i for i in items],
+        "dataGameObject": [TEMPLATES + "打印环节名称", TEMPLATES + "模版-诗标题"]})
+    write("SO/环节表.json", {
+        "type": "DataAllLinks",
+        "allLinks": [[k, {"willPlay": True, "currentLinkEnum": v, "hasItsOwnMusic": False,
+                          "nickname": k}] for k, v in LINKS]})
+    return fields
+
+
+def progress_bar(ids):
+    fill_rect = ids()
+    fill = obj("填充", [{"type": "RectTransform", "id": fill_rect, "anchorMin": [0, 0],
+                        "anchorMax": [0, 1], "sizeDelta": [0, 0], "pivot": [0, 0.5],
+                        "anchoredPosition": [0, 0]}, image(ids, GREEN)])
+    area = obj("填充区", [rect(ids, stretch=True)], [fill])
+    tid, label = label_obj(ids, "已学", "", (0, -70), (700, 70), 44, INK)
+    bar_id = ids()
+    slider = {"type": "Slider", "id": ids(), "fillRect": {"ref": fill_rect}, "interactable": False}
+    return bar_id, obj("进度条", [rect(ids, (0, 520), (700, 44)), image(ids, "#E0E0E0"), slider,
+                                {"type": "ProgressBarOnStudyScene", "showText": {"ref": tid},
+                                 "slider": {"ref": slider["id"]}}],
+                       [area, label], oid=bar_id)
+
+
+def study_scene(name, fields):
+    ids = Ids()
+    canvas_id = ids()
+    flags = {"03小猫场景": "isOpenCat", "03小狗场景": "isOpenXiaoFX", "03成语场景": "isOpenIdiom"}
+    bg0, bg1, study, shield, back, logo, settings, score, mask, ground = (ids() for _ in range(10))
+    children = [
+        obj("背景-白天", [rect(ids, stretch=True), image(ids, "#E8F4FD")], oid=bg0),
+        obj("背景-夜晚", [rect(ids, stretch=True), image(ids, "#283593")], active=False, oid=bg1),
+        obj("Title", [rect(ids, (0, 560), (1400, 100)), text(ids, name, 50, GREY)]),
+    ]
+    if name == "03小猫场景":
+        children.append(obj("猫的地面", [rect(ids, (0, -560), (2208, 120)), image(ids, "#A5D6A7")],
+                            oid=ground))
+    children += [
+        obj("studyCanvas", [rect(ids, stretch=True)], oid=study),
+        obj("shield", [rect(ids, stretch=True), image(ids, "#00000066")], active=False, oid=shield),
+    ]
+    _, b = button(ids, "返回", "返回", (-960, 520), (200, 110), GREY, font_size=50)
+    b["id"] = back
+    children.append(b)
+    children.append(obj("logo", [rect(ids, (960, 520), (200, 110)), text(ids, "波莫识字", 40, ORANGE)],
+                        oid=logo))
+    if name == "03识字模块":
+        _, s = button(ids, "设置", "设置", (960, -520), (200, 110), BLUE, font_size=50)
+        s["id"] = settings
+        children.append(s)
+        children.append(obj("积分栏", [rect(ids, (-700, 520), (400, 90)),
+                                     text(ids, "头名秀才", 44, ORANGE)], oid=score))
+    bar_id = None
+    if name in ("03识字模块", "03小狗场景"):
+        bar_id, bar = progress_bar(ids)
+        children.append(bar)
+    children.append(obj("每日复习遮罩", [rect(ids, (0, 0), (900, 500))],
+                        [obj("圈", [rect(ids, (0, 0), (300, 300)), text(ids, "", 120, ORANGE)]),
+                         obj("字", [rect(ids, (0, -100), (800, 200)),
+                                   text(ids, "准备好了吗？", 100, ORANGE)])],
+                        active=False, oid=mask))
+    mono = {"type": "FlowLineStudySceneMono", "linkSO": "SO/环节表", "dataManager": DATA,
+            "studyCanvas": {"ref": study}, "btnBack": {"ref": back}, "zuvoLogo": {"ref": logo},
+            "shield": {"ref": shield}, "dailyMask": {"ref": mask},
+            "bgs": [{"ref": bg0}, {"ref": bg1}]}
+    mono.update(fields)
+    if name in flags:
+        mono[flags[name]] = True
+    if name == "03识字模块":
+        mono.update({"btnSettingsInBottom": {"ref": settings}, "scoreBarHolder": {"ref": score}})
+    if name == "03小猫场景":
+        mono["catGround"] = {"ref": ground}
+    if bar_id:
+        mono["progressBar"] = {"ref": bar_id}
+    children.append(obj("总控", [rect(ids, (0, 0), (10, 10)), mono]))
+    canvas = {"name": "Canvas", "id": canvas_id, "layer": UI, "tag": "Canvas",
+              "components": [rect(ids), {"type": "Canvas"},
+                             {"type": "CanvasScaler", "referenceResolution": [2208, 1242],
+                              "matchWidthOrHeight": 1}],
+              "children": children}
+    camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+              "components": [{"type": "Camera", "orthographicSize": 6.21,
+                              "backgroundColor": "#E8F4FD"}]}
+    write("scenes/%s.json" % name, {"objects": [camera, canvas]})
+
+
+def transition_scene():
+    ids = Ids()
+    area_id = ids()
+    line_model = obj("行模板", [rect(ids, (0, 0), (1800, 90)),
+                              {"type": "HorizontalLayoutGroup", "childAlignment": 4}], active=False)
+    char_model = obj("字模板", [rect(ids, (0, 0), (70, 80)), text(ids, "", 58, "#FFFFFF")],
+                     active=False)
+    lid, cid = ids(), ids()
+    line_model["id"] = lid
+    char_model["id"] = cid
+    area = obj("文字区", [rect(ids, (0, 200), (1900, 420)),
+                        {"type": "VerticalLayoutGroup", "childAlignment": 1},
+                        {"type": "Note", "mySiblings": [{"ref": lid}, {"ref": cid}]}],
+               [line_model, char_model], oid=area_id)
+    canvas = {"name": "进度条画布", "layer": UI,
+              "components": [rect(ids), {"type": "Canvas", "sortingOrder": 40},
+                             {"type": "CanvasScaler", "referenceResolution": [2208, 1242],
+                              "matchWidthOrHeight": 1}],
+              "children": [obj("幕", [rect(ids, stretch=True), image(ids, "#000000AA")]), area]}
+    root = {"name": "总控-进度条",
+            "components": [{"type": "AudioSource", "clip": "音频/剧情/" + NARRATION[0]},
+                           {"type": "LoadingTransitionSceneMono", "showContentObj": {"ref": area_id}}],
+            "children": [canvas]}
+    write("scenes/03进度条.json", {"objects": [root]})
+
+
+def story():
+    items = []
+    for line, clip, _ in STORY:
+        item = {"content": line}
+        if clip:
+            item["clip"] = "音频/剧情/" + clip
+        items.append(item)
+    write("每轮剧情/!默认轮.json", {"type": "DataDayScript", "threePoints": [
+        {"allItemsInCurrentPoint": items}, {"allItemsInCurrentPoint": []},
+        {"allItemsInCurrentPoint": []}]})
+    write("每轮剧情/对话框.prefab.json", dialogue_box())
+    write("每轮剧情/NPC-狗.prefab.json", npc_dog())
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "audio-clips.txt"), "w", encoding="utf-8") as f:
+        f.write("# The study story's voices and the transition's narration (make_study_content.py):\n"
+                "#   SPEED=185 scripts/make-audio.sh --list tools/study_content/audio-clips.txt\n")
+        for _, clip, pinyin in STORY:
+            if clip:
+                f.write("content/音频/剧情/%s.ogg\t%s\n" % (clip, pinyin))
+        f.write("content/音频/剧情/%s.ogg\t%s\n" % NARRATION)
+
+
+def main():
+    fields = holders()
+    transition_templates()
+    for name in ("03识字模块", "03小猫场景", "03小狗场景", "03成语场景", "03消消乐批量查看"):
+        study_scene(name, fields)
+    transition_scene()
+    story()
+    write(m.os.path.join("跨场景的资源", "预制体-角色贴纸墙.prefab.json"), sticker_wall())
+
+
+if __name__ == "__main__":
+    main()
