@@ -45,8 +45,14 @@ void FlowLineStartScene::OnCall(EnumSceneOne e) {
       mono->LoadBgOfLeft_Middle_Right(HZuvo::Me().Dashboard().currentShowingImg);
       break;
     case EnumSceneOne::OnTriggerEnterAnim:
+      mono->EnterAnim(mono->currentTriggerAnim.Get());
+      break;
     case EnumSceneOne::OnTriggerExitAnim:
+      mono->ExitAnim(mono->currentTriggerAnim.Get());
+      break;
     case EnumSceneOne::OnTriggerEnterOracle:
+      mono->ChooseParticleAndPlay(mono->currentTriggerOracle.Get());
+      break;
     case EnumSceneOne::OnTriggerExitOracle:
       break;
     case EnumSceneOne::OnTriggerLighthouse:

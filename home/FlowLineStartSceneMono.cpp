@@ -1,6 +1,8 @@
 #include "home/FlowLineStartSceneMono.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/AToB.h"
 #include "core/CharClass.h"
@@ -8,22 +10,35 @@
 #include "core/HZuvoExtension.h"
 #include "core/LocalClock.h"
 #include "data/DataImages.h"
+#include "data/DataPrefabs.h"
 #include "data/HPrefs.h"
 #include "data/Level.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PositionConstraint.h"
+#include "engine/core/Random.h"
 #include "engine/core/Utf.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/ui/CanvasGroup.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Methods.h"
+#include "engine/render/ui/ScrollRect.h"
+#include "engine/render/ui/UIShiny.h"
+#include "engine/render/ui/VerticalLayoutGroup.h"
 #include "engine/tween/PropertyTweens.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
 #include "home/ClassicalHomeRules.h"
 #include "home/FlowLineStartScene.h"
 #include "home/OnlineUserGenerator.h"
+#include "home/ReadAlongText.h"
 #include "home/SceneTransition.h"
 #include "home/StartSceneOnEveryLightHouse.h"
+#include "home/StartSceneOnOracleWord.h"
 #include "home/StartSceneOnScrollContent.h"
 #include "poetry/MiniAudioPlayerMono.h"
 #include "services/DashboardMono.h"
@@ -57,6 +72,30 @@ engine::GameObject* ChildNamed(engine::GameObject* go, std::u16string_view name)
   return nullptr;
 }
 
+std::u16string HexOf(engine::Color c) {
+  auto byte = [](float v) {
+    return static_cast<unsigned>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+  };
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+  return engine::ToUtf16(buf);
+}
+
+engine::Image* LineOfPart(engine::GameObject* part) {
+  engine::GameObject* line = part ? part->Find(u"实线") : nullptr;
+  return line ? line->GetComponent<engine::Image>() : nullptr;
+}
+
+engine::Tween FillTo(engine::Image* image, float to, float duration) {
+  return engine::TweenFloat(
+             [ref = engine::Ref<engine::Image>(image)] { return ref ? ref->fillAmount : 0.f; },
+             [ref = engine::Ref<engine::Image>(image)](float v) {
+               if (ref) ref->SetFillAmount(v);
+             },
+             to, duration)
+      .SetTarget(image);
+}
+
 void GrowCollider(engine::GameObject* go) {
   if (!go) return;
   if (auto* box = go->GetComponent<engine::BoxCollider2D>()) box->size = box->size * 1.5f;
@@ -77,7 +116,12 @@ void FlowLineStartSceneMono::Describe(engine::FieldList<FlowLineStartSceneMono>&
              &FlowLineStartSceneMono::toggleJiaGuWen_zandor_20260603)
       .Field("bar", &FlowLineStartSceneMono::bar)
       .Field("currentPoetryMark", &FlowLineStartSceneMono::currentPoetryMark)
-      .Field("onlineUserGeneratorTexts", &FlowLineStartSceneMono::onlineUserGeneratorTexts);
+      .Field("onlineUserGeneratorTexts", &FlowLineStartSceneMono::onlineUserGeneratorTexts)
+      .Field("pauseSprite", &FlowLineStartSceneMono::pauseSprite)
+      .Field("playSprite", &FlowLineStartSceneMono::playSprite)
+      .Field("lightning", &FlowLineStartSceneMono::lightning)
+      .Field("targetPos", &FlowLineStartSceneMono::targetPos)
+      .Field("fourPartsParent", &FlowLineStartSceneMono::fourPartsParent);
 }
 
 void FlowLineStartSceneMono::Register() {
@@ -124,6 +168,13 @@ void FlowLineStartSceneMono::Awake() {
   if (z.IsWidePhone())
     if (engine::RectTransform* content = ContentInScrollView.Get())
       content->SetInsetAndSizeFromParentEdge(engine::RectTransform::Edge::Bottom, -185, 1242);
+  if (engine::GameObject* content =
+          ContentInScrollView ? ContentInScrollView->gameObject() : nullptr)
+    if (engine::GameObject* scroll = content->Parent() ? content->Parent()->Parent() : nullptr)
+      if (auto* rect = scroll->GetComponent<engine::ScrollRect>())
+        rect->onValueChanged.AddListener([self] {
+          if (self) self->CheckOracleVisibility();
+        });
   FlowLineStartScene::Instance().myMono = this;
   FlowLineStartScene::Instance().OnCall(EnumSceneOne::CheckDialogueQueue);
   if (engine::Toggle* t = toggleJiaGuWen_zandor_20260603.Get())
@@ -195,6 +246,7 @@ void FlowLineStartSceneMono::CreateGOBySO(engine::GameObject* parent, size_t gro
       go->AddComponent<StartSceneOnEveryLightHouse>();
     } else {
       SetFirstText(go, d.name);
+      ListenToHorizontalTitle(go);
     }
     go->SetLocalPosition(d.posOrLocalPos);
     go->SetRotationZ(d.rotation.z);  // the road is flat: only the turn about the screen axis
@@ -213,6 +265,7 @@ void FlowLineStartSceneMono::Prepare() {
     CreateGOBySO(_horizontalTitle.Get(), 1);
     _horizontalTitle->SetActive(true);
   }
+  CreateContentPanel();
   engine::GameObject* current = GetCurrentLearningLightHouse();
   currentTriggerLightHouse = current;
   currentClickedLightHouse = current;
@@ -232,6 +285,7 @@ void FlowLineStartSceneMono::Prepare() {
     DecorateLighthouse(static_cast<int>(k), names[k]);
     ++_titled;
   }
+  StartCoroutine(CreateAndRandom(), "FlowLineStartSceneMono.CreateAndRandom");
 }
 
 void FlowLineStartSceneMono::MarkCurrentLighthouse(engine::GameObject* lighthouse) {
@@ -371,6 +425,8 @@ void FlowLineStartSceneMono::Init() {
     content->SetPosition(p);
   }
   ShowStartingTitle();
+  ShowFourParts(_isFirstEnterForThisOpen ? 1.0f : 0.0f);
+  CheckOracleVisibility();
   engine::Log::Info("[古典模式] 首页初始化完成");
 }
 
@@ -441,6 +497,7 @@ bool FlowLineStartSceneMono::IsScrollMoving() const {
 }
 
 void FlowLineStartSceneMono::ShowGuider() {
+  HideContentForModel();
   LetLightHouseCheckItself(FlowLineStartScene::TASK_ShowAll);
   if (engine::GameObject* titles = _horizontalTitle.Get(); titles && !titles->ActiveSelf()) {
     for (auto* s : titles->GetComponentsInChildren<engine::Slider>(true))
@@ -630,6 +687,283 @@ void FlowLineStartSceneMono::ShowOnlineUsers() {
   const auto figures = OnlineUserGenerator::GenerateOnlineUsers(LocalClock::Now());
   for (size_t i = 0; i < onlineUserGeneratorTexts.size() && i < figures.size(); ++i)
     if (engine::Text* t = onlineUserGeneratorTexts[i].Get()) t->SetText(figures[i]);
+}
+
+// ---- glyphs, animation spots, content panel, decorations ----------------------------------
+
+void FlowLineStartSceneMono::CreateOracleWords(engine::GameObject* glyph) {
+  if (!glyph) return;
+  std::u16string base = glyph->Name();
+  for (size_t at; (at = base.find(StartSceneOnOracleWord::kEnable)) != std::u16string::npos;)
+    base.erase(at, StartSceneOnOracleWord::kEnable.size());
+  const bool clickable =
+      glyph->Name().find(StartSceneOnOracleWord::kEnable) != std::u16string::npos;
+  if (clickable) {
+    glyph->SetName(glyph->Name() + std::u16string(StartSceneOnOracleWord::kClickable));
+    if (glyph->ChildCount() > 0) {
+      glyph->Child(0)->SetRotationZ(0);
+      glyph->Child(0)->SetActive(true);
+    }
+  }
+  std::shared_ptr<DataPrefabs> prefabs = dataManager && !dataManager->dataSO.empty()
+                                             ? dataManager->dataSO[0].Get<DataPrefabs>()
+                                             : nullptr;
+  std::shared_ptr<engine::Template> anim;
+  if (prefabs)
+    for (const auto& t : prefabs->prefabs)
+      if (t && t->Root() && t->Root()->Name() == base + u"2") anim = t;
+  if (anim) {
+    engine::GameObject* go = engine::Instantiate(anim->Root(), glyph);
+    go->SetLocalScale({1, 1, 1});
+  } else {
+    engine::Log::Warning(u"[FlowLineStartSceneMono] 甲骨文没有动画：" + base + u"2");
+  }
+  if (clickable)
+    if (auto tpl = GameObjectTemplate(u"甲骨文出现粒子"); tpl && tpl->Root())
+      engine::Instantiate(tpl->Root(), glyph);
+}
+
+void FlowLineStartSceneMono::ChooseParticleAndPlay(engine::GameObject* glyph) {
+  if (!glyph) return;
+  const std::u16string name = glyph->Name();
+  engine::GameObject* effect = nullptr;
+  for (const auto& [n, ref] : _particleSystems)
+    if (n == name && ref) effect = ref.Get();
+  if (!effect) {
+    const bool clickable = name.find(StartSceneOnOracleWord::kEnable) != std::u16string::npos;
+    auto tpl = GameObjectTemplate(clickable ? u"甲骨文出现粒子" : u"甲骨文粒子");
+    if (!tpl || !tpl->Root()) return;
+    if (clickable) {
+      effect = engine::Instantiate(tpl->Root(), glyph);
+    } else {
+      effect = engine::Instantiate(tpl->Root(), glyph->Parent());
+      const engine::Vec3 p = glyph->Position();
+      effect->SetPosition({p.x, p.y - 0.5f, 0});
+    }
+    _particleSystems.emplace_back(name, engine::Ref<engine::GameObject>(effect));
+  }
+  if (auto* ps = effect->GetComponentInChildren<engine::ParticleSystem>(true)) ps->Play();
+}
+
+void FlowLineStartSceneMono::EnterAnim(engine::GameObject* spot) {
+  if (!spot) return;
+  if (spot->ChildCount() > 0)
+    spot->Child(0)->SetActive(true);
+  else
+    CreateAnimByName(spot);
+}
+
+void FlowLineStartSceneMono::ExitAnim(engine::GameObject* spot) {
+  if (spot && spot->ChildCount() > 0) spot->Child(0)->SetActive(false);
+}
+
+void FlowLineStartSceneMono::CreateAnimByName(engine::GameObject* spot) {
+  auto tpl = GameObjectTemplate(spot->Name());
+  if (!tpl || !tpl->Root()) return;
+  engine::GameObject* go = engine::Instantiate(tpl->Root(), spot);
+  // Fish and birds swim and fly on by themselves: their spot need not trigger again.
+  const std::u16string& n = go->Name();
+  if (n.find(u"鱼") != std::u16string::npos || n.find(u"鸟") != std::u16string::npos)
+    if (auto* c = spot->GetComponent<engine::Collider2D>()) engine::Destroy(c);
+  go->SetActive(true);
+}
+
+void FlowLineStartSceneMono::ListenToHorizontalTitle(engine::GameObject* title) {
+  // The toggle sits on the object that carries the shine; the first toggle otherwise.
+  engine::Toggle* toggle = nullptr;
+  for (auto* shiny : title->GetComponentsInChildren<engine::UIShiny>(true))
+    if ((toggle = shiny->gameObject()->GetComponent<engine::Toggle>())) break;
+  if (!toggle) toggle = title->GetComponentInChildren<engine::Toggle>(true);
+  if (!toggle) return;
+  engine::Ref<FlowLineStartSceneMono> self(this);
+  const std::u16string name = title->Name();
+  toggle->onValueChanged.AddListener([self, name](bool) {
+    if (!self) return;
+    if (self->IsContentShowing()) {
+      self->HideContentForModel();
+      return;
+    }
+    auto [content, folder] = self->GetContentAndPathByHorizontalTitle(name);
+    self->ShowContentForModel(content, folder);
+  });
+}
+
+std::pair<std::u16string, std::u16string>
+FlowLineStartSceneMono::GetContentAndPathByHorizontalTitle(std::u16string_view title) const {
+  std::u16string note;
+  if (dataManager && dataManager->dataTransGroup.size() > 1)
+    for (const DataTrans& d : dataManager->dataTransGroup[1].dataTrans)
+      if (d.name == title) note = d.note;
+  if (!note.empty() && note.find(ReadAlongText::kAudioMarker) == std::u16string::npos)
+    engine::Log::Warning(u"[FlowLineStartSceneMono] 标题内容没有音频路径，只显示文字：" +
+                         std::u16string(title));
+  return ReadAlongText::SplitNote(note);
+}
+
+void FlowLineStartSceneMono::CreateContentPanel() {
+  auto tpl = GameObjectTemplate(u"模版-诗标题");
+  if (!tpl || !tpl->Root()) return;
+  engine::GameObject* panel = engine::Instantiate(tpl->Root(), gameObject()->Root());
+  panel->SetName(std::u16string(kContentPanel));
+  if (auto* rt = panel->GetComponent<engine::RectTransform>()) {
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({1900, 1900});
+    rt->SetAnchoredPosition({0, 0});
+  }
+  if (panel->ChildCount() > 0)
+    if (auto* layout = panel->Child(0)->GetComponent<engine::VerticalLayoutGroup>())
+      layout->padding = {50, 0, 40, 40};
+  panel->SetLocalScale({0.75f, 0.75f, 1});
+  if (auto* img = panel->GetComponent<engine::Image>()) img->color = {0, 0, 0, 150 / 255.f};
+  if (auto* t = panel->GetComponentInChildren<engine::Text>(true))
+    t->color = {0x60 / 255.f, 0xE4 / 255.f, 0xF1 / 255.f, 1};
+  panel->SetActive(false);
+  _showContentOnClick = panel;
+}
+
+bool FlowLineStartSceneMono::IsContentShowing() const {
+  engine::GameObject* p = _showContentOnClick.Get();
+  return p && p->ActiveSelf();
+}
+
+void FlowLineStartSceneMono::ShowContentForModel(const std::u16string& content,
+                                                 const std::u16string& folder) {
+  StopAudioCoroutine();
+  engine::GameObject* panel = _showContentOnClick.Get();
+  if (!panel) return;
+  panel->SetActive(true);
+  SetFirstText(panel, content);
+  if (!folder.empty())
+    _iEPlayAudios =
+        StartCoroutine(PlayAudios(content, folder), "FlowLineStartSceneMono.PlayAudios");
+}
+
+void FlowLineStartSceneMono::HideContentForModel() {
+  StopAudioCoroutine();
+  if (engine::GameObject* p = _showContentOnClick.Get()) p->SetActive(false);
+  if (engine::GameObject* parts = fourPartsParent.Get()) parts->SetActive(false);
+}
+
+void FlowLineStartSceneMono::StopAudioCoroutine() {
+  if (engine::AudioSource* narration = HZuvo::Me().GetPlayerSubtitle()) narration->Stop();
+  if (_iEPlayAudios.IsRunning()) StopCoroutine(_iEPlayAudios);
+  _iEPlayAudios = {};
+}
+
+engine::Task FlowLineStartSceneMono::PlayAudios(std::u16string content, std::u16string folder) {
+  HZuvo& z = HZuvo::Me();
+  const auto clips = z.MyLoadAll<engine::AudioClip>(folder, UserType::CurrentWord);
+  engine::GameObject* panel = _showContentOnClick.Get();
+  engine::Text* found = panel ? panel->GetComponentInChildren<engine::Text>(true) : nullptr;
+  if (!found) co_return;
+  engine::Ref<engine::Text> text(found);
+  const std::u16string head = HexOf(found->color);
+  const auto lines = ReadAlongText::Lines(content);
+  const size_t readFrom = lines.size() > ReadAlongText::kFirstReadLine
+                              ? lines[ReadAlongText::kFirstReadLine].start
+                              : content.size();
+  // Clip 0 reads the heading and is not played here.
+  for (size_t i = 1; i < clips.size(); ++i) {
+    const int line = ReadAlongText::LineOfClip(i, lines.size());
+    if (line < 0) {
+      engine::Log::Warning(u"[FlowLineStartSceneMono] 音频比内容的行多，读到最后一行为止：" +
+                           folder);
+      co_return;
+    }
+    if (!clips[i]) continue;
+    z.PlayLouderAudioByType(clips[i]);
+    for (const auto& step : ReadAlongText::StepsOfLine(content, lines[line], clips[i]->Length())) {
+      if (!text) co_return;
+      text->SetText(ReadAlongText::Marked(content, readFrom, step.readEnd, head));
+      if (step.wait > 0) co_await engine::Seconds(step.wait);
+    }
+  }
+}
+
+void FlowLineStartSceneMono::ShowFourParts(float seconds) {
+  engine::GameObject* group = fourPartsParent.Get();
+  if (!group) return;
+  group->SetActive(false);
+  std::vector<engine::Image*> lines;
+  for (size_t i = 0; i < group->ChildCount() && i < 4; ++i)
+    if (engine::Image* line = LineOfPart(group->Child(i))) {
+      line->SetFillAmount(0);
+      lines.push_back(line);
+    }
+  group->SetActive(true);
+  auto* canvasGroup = group->GetComponent<engine::CanvasGroup>();
+  if (!canvasGroup) canvasGroup = group->AddComponent<engine::CanvasGroup>();
+  canvasGroup->SetAlpha(1);
+  engine::Ref<engine::CanvasGroup> cg(canvasGroup);
+  if (seconds <= 0) {
+    for (engine::Image* line : lines) line->SetFillAmount(1);
+    canvasGroup->SetAlpha(0.7f);
+    return;
+  }
+  engine::Sequence seq = engine::Sequence::Create();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i <= 1)
+      seq.Append(FillTo(lines[i], 1, seconds));
+    else
+      seq.Join(FillTo(lines[i], 1, seconds));
+  }
+  seq.AppendCallback([cg] {
+    if (cg) cg->SetAlpha(0.7f);
+  });
+  seq.SetTarget(group);
+}
+
+engine::Task FlowLineStartSceneMono::CreateAndRandom() {
+  std::vector<engine::Vec3> positions = targetPos;
+  const size_t count = positions.size();
+  for (size_t n = 0; n < count; ++n) {
+    engine::GameObject* original = lightning.Get();
+    if (!original) co_return;
+    engine::GameObject* light = engine::Instantiate(original, original->Parent());
+    const int at = engine::Random::Range(0, static_cast<int>(positions.size()));
+    const engine::Vec3 start = positions[at];
+    positions.erase(positions.begin() + at);
+    light->SetLocalPosition(start);
+    engine::Vec3 euler = light->LocalEulerAngles();
+    euler.z = static_cast<float>(engine::Random::Range(0, 50));
+    light->SetLocalEulerAngles(euler);
+    light->SetActive(true);
+    const float a = static_cast<float>(engine::Random::Range(-70, 90));
+    const float b = static_cast<float>(engine::Random::Range(20, 150));
+    engine::Sequence::Create()
+        .Insert(0, engine::TweenScale(light, 1.0f, 3))
+        .Insert(0.4f, engine::TweenLocalMove(light, start + engine::Vec3{a - 200, b + 500, 0}, 20))
+        .Insert(3, engine::TweenScale(light, 0.0f, 18))
+        .SetLoops(-1, engine::LoopType::Restart)
+        .SetTarget(light);
+    co_await engine::Seconds(engine::Random::Range(0.8f, 2.5f));
+  }
+}
+
+void FlowLineStartSceneMono::CheckOracleVisibility() {
+  engine::RectTransform* content = ContentInScrollView.Get();
+  engine::GameObject* viewportGo = content ? content->gameObject()->Parent() : nullptr;
+  auto* viewport = viewportGo ? viewportGo->GetComponent<engine::RectTransform>() : nullptr;
+  if (!viewport) return;
+  engine::Vec3 v[4];
+  viewport->GetWorldCorners(v);
+  // Coming alive creates objects and may run scene code: hold the glyphs as Refs meanwhile.
+  std::vector<engine::Ref<StartSceneOnOracleWord>> glyphs;
+  for (auto* g : content->gameObject()->GetComponentsInChildren<StartSceneOnOracleWord>(true))
+    glyphs.emplace_back(g);
+  for (const auto& glyph : glyphs) {
+    if (!glyph) continue;
+    auto* rt = glyph->gameObject()->GetComponent<engine::RectTransform>();
+    if (!rt) continue;
+    engine::Vec3 g[4];
+    rt->GetWorldCorners(g);
+    const bool inside = glyph->gameObject()->ActiveInHierarchy() && g[2].x >= v[0].x &&
+                        g[0].x <= v[2].x && g[2].y >= v[0].y && g[0].y <= v[2].y;
+    if (inside)
+      glyph->OnBecameVisible();
+    else
+      glyph->OnBecameInvisible();
+  }
 }
 
 }  // namespace zuvo

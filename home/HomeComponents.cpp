@@ -11,6 +11,7 @@
 #include "home/StartSceneOnDetectingLighthouse.h"
 #include "home/StartSceneOnDetectingRadar.h"
 #include "home/StartSceneOnEveryLightHouse.h"
+#include "home/StartSceneOnOracleWord.h"
 #include "home/StartSceneOnScrollContent.h"
 #include "poetry/MiniAudioPlayerMono.h"
 #include "poetry/OnListenningFiveThousandYearsPlayer.h"
@@ -30,6 +31,7 @@ void HomeComponents::Register() {
   StartSceneOnScrollContent::Register();
   StartSceneOnDetectingLighthouse::Register();
   StartSceneOnDetectingRadar::Register();
+  StartSceneOnOracleWord::Register();
   DialogueBoxQueueOnParent::Register();
   DialogueBoxQueueOnEveryChild::Register();
   MiniAudioPlayerMono::Register();

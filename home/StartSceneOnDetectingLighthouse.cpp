@@ -22,6 +22,7 @@ void StartSceneOnDetectingLighthouse::OnTriggerEnter2D(engine::Collider2D& other
     page->currentTriggerLightHouse = go;
     flow.OnCall(EnumSceneOne::OnTriggerLighthouse);
   } else if (go->Tag() == u"首页面-甲骨文") {
+    page->currentTriggerOracle = go;
     flow.OnCall(EnumSceneOne::OnTriggerEnterOracle);
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "home/ClassicalHomeRules.h"
 #include "home/FlowLineStartScene.h"
+#include "home/FlowLineStartSceneMono.h"
 #include "services/DashboardMono.h"
 
 namespace zuvo {
@@ -21,13 +22,17 @@ void StartSceneOnDetectingRadar::OnTriggerEnter2D(engine::Collider2D& other) {
     if (n != 0) HZuvo::Me().Dashboard().currentShowingImg = n;
     flow.OnCall(EnumSceneOne::OnTriggerMiddleLine);
   } else if (go->Tag() == u"首页面-动画") {
+    if (FlowLineStartSceneMono* page = flow.myMono.Get()) page->currentTriggerAnim = go;
     flow.OnCall(EnumSceneOne::OnTriggerEnterAnim);
   }
 }
 
 void StartSceneOnDetectingRadar::OnTriggerExit2D(engine::Collider2D* other) {
-  if (other && other->gameObject()->Tag() == u"首页面-动画")
-    FlowLineStartScene::Instance().OnCall(EnumSceneOne::OnTriggerExitAnim);
+  if (!other || other->gameObject()->Tag() != u"首页面-动画") return;
+  FlowLineStartScene& flow = FlowLineStartScene::Instance();
+  if (FlowLineStartSceneMono* page = flow.myMono.Get())
+    page->currentTriggerAnim = other->gameObject();
+  flow.OnCall(EnumSceneOne::OnTriggerExitAnim);
 }
 
 }  // namespace zuvo

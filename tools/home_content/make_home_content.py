@@ -8,14 +8,19 @@ Run from the repository root (standard library only):
 
 It writes, under content/:
     scenes/00Agree.json, 00Load.json, 01首页面.json, 01-首页面-古典模式.json
+    scenes/B-一个相机.json                      the start-up benchmark's one-camera baseline
     跨场景的资源/预制体-播放器模板.prefab.json   the mini player (MiniAudioPlayerMono)
     首页面/...                                  the classical home's templates, data asset
                                                ("首页面/SO/首页数据"), update boxes, pictures
-The opening clip 视频/开机视频.mp4 comes from scripts/make-video.sh --splash. The output is
+The glyph pictures are drawn from AR PL UKai with the ffmpeg CLI (repeatable). The read-along
+clips of the horizontal titles are listed in tools/home_content/read-along-clips.txt (written
+here) and made by scripts/make-audio.sh --list tools/home_content/read-along-clips.txt. The
+opening clip 视频/开机视频.mp4 comes from scripts/make-video.sh --splash. The output is
 committed; run it again after changing a layout here.
 """
 import math
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "app_content"))
@@ -27,6 +32,24 @@ KAITI, HEITI = mac.KAITI, mac.HEITI
 INK, ORANGE, GREEN, GREY, BLUE, PAPER = mac.INK, mac.ORANGE, mac.GREEN, mac.GREY, mac.BLUE, mac.PAPER
 LIGHTHOUSES = 20
 ROAD_STEP = 420
+KAI_FILE = "/usr/share/fonts/truetype/arphic/ukai.ttc"
+
+# Glyphs on the road: the modern character, the object's name ("_enable": the child starts and
+# stops it) and the lighthouse after which it stands.
+GLYPHS = [("日", "日_enable", 1), ("人", "人", 6)]
+# Animation spots met by the radar, after lighthouse k (fish lose their trigger once made).
+SPOTS = [("鱼", 2), ("风车", 8)]
+# Horizontal titles: name, x on the road, content (heading lines 0-1, empty line 2, one line a
+# clip from line 3 on) and the clips' pinyin (clip 0 reads the heading; none: text only).
+TITLES = [
+    ("日", 700, "日\n太阳的样子\n\n圆圆的太阳挂天上，\n中间一点闪金光。",
+     ["ri4", "yuan2 yuan2 de tai4 yang2 gua4 tian1 shang4",
+      "zhong1 jian1 yi4 dian3 shan3 jin1 guang1"]),
+    ("人", 2400, "人\n站着的人\n\n一撇一捺是个人，\n站得直来走得稳。",
+     ["ren2", "yi4 pie3 yi4 na4 shi4 ge4 ren2", "zhan4 de zhi2 lai2 zou3 de wen3"]),
+    ("甲骨文", 4600, "甲骨文\n刻在龟甲和兽骨上的字\n\n三千多年前，人们用它记事。", []),
+]
+CLIP_LIST = "tools/home_content/read-along-clips.txt"
 
 
 def camera(color):
@@ -255,6 +278,17 @@ def home_scene():
 # ---------------------------------------------------------------------------------------------
 # The classical home page: a road of lighthouses in a horizontal scroll view.
 
+def glyph_png(path, char, size, color):
+    """The character drawn in AR PL UKai, centred on a transparent square."""
+    full = os.path.join(mac.ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    draw = ("drawtext=fontfile=%s:text='%s':fontsize=%d:fontcolor=0x%s:x=(w-tw)/2:y=(h-th)/2"
+            % (KAI_FILE, char, int(size * 0.85), color))
+    subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                    "color=c=black@0.0:s=%dx%d,format=rgba" % (size, size), "-vf", draw,
+                    "-frames:v", "1", "-pix_fmt", "rgba", "-bitexact", full], check=True)
+
+
 def pictures():
     def lighthouse(lit):
         def px(x, y):
@@ -283,6 +317,34 @@ def pictures():
     for name, color in [("头像-未登录", (144, 164, 174)), ("头像-已登录", (255, 143, 0))]:
         png("首页面/%s.png" % name, 64, 64,
             lambda x, y, c=color: c + (255,) if math.hypot(x - 32, y - 32) < 30 else (0, 0, 0, 0))
+    # Glyphs, their play and pause icons, the fish and windmill, the floating light.
+    for char, _, _ in GLYPHS:
+        glyph_png("首页面/甲骨文/%s.png" % char, char, 200, "8D5524")
+    png("首页面/甲骨文/播放.png", 32, 32,
+        lambda x, y: (255, 255, 255, 230) if 8 <= x < 26 and abs(y - 16) < (26 - x) * 0.6
+        else (0, 0, 0, 0))
+    png("首页面/甲骨文/暂停.png", 32, 32,
+        lambda x, y: (255, 255, 255, 230) if 6 <= y < 26 and (8 <= x < 13 or 19 <= x < 24)
+        else (0, 0, 0, 0))
+
+    def fish(x, y):
+        body = ((x - 26) / 20.0) ** 2 + ((y - 16) / 10.0) ** 2 < 1
+        tail = 44 <= x < 60 and abs(y - 16) < (x - 42) * 0.7
+        eye = math.hypot(x - 14, y - 13) < 2.5
+        if eye:
+            return (30, 30, 30, 255)
+        return (255, 112, 67, 255) if body or tail else (0, 0, 0, 0)
+    png("首页面/动画/鱼.png", 64, 32, fish)
+
+    def windmill(x, y):
+        dx, dy = x - 32, y - 32
+        r = math.hypot(dx, dy)
+        a = math.atan2(dy, dx) % (math.pi / 2)
+        blade = r < 30 and a < 0.5
+        return (255, 255, 255, 255) if r < 4 else (121, 85, 72, 255) if blade else (0, 0, 0, 0)
+    png("首页面/动画/风车.png", 64, 64, windmill)
+    png("首页面/光点.png", 32, 32,
+        lambda x, y: (255, 241, 118, mac.soft_dot(x, y)[3]))
     for name, color in [("听-普通", (255, 255, 255)), ("听-选中", (255, 204, 128)),
                         ("年级-普通", (255, 255, 255)), ("年级-高亮", (255, 224, 178))]:
         png("首页面/%s.png" % name, 16, 16, lambda x, y, c=color: c + (255,))
@@ -298,8 +360,14 @@ def classical_templates():
            "children": [obj("编号", [rect(ids, (0, 110), (120, 60)),
                                      text(ids, "", 40, "#FFFFFF")])]})
     ids = Ids()
+    shine_img = image(ids, "#FFF59D60", raycast=True)
     write("首页面/横向标题.prefab.json",
-          obj("横向标题", [rect(ids, (0, 0), (400, 90)), text(ids, "", 48, INK)]))
+          obj("横向标题", [rect(ids, (0, 0), (400, 90)), text(ids, "", 48, INK)],
+              [obj("光", [rect(ids, stretch=True), shine_img,
+                          {"type": "UIShiny", "width": 0.25, "brightness": 0.6},
+                          {"type": "Toggle", "targetGraphic": {"ref": shine_img["id"]}}])]))
+    glyph_animations()
+    road_animations()
     ids = Ids()
     oid, tb = button(ids, "模板-竖版标题", "", (110, 40), (80, 300), "#FFFDE7", font_size=40)
     tb["children"][0]["components"][1]["color"] = INK
@@ -336,12 +404,90 @@ def classical_templates():
         "type": "DataManager",
         "Note": "0 灯塔布局；1 横向标题；other: 灯塔、横向标题、弹框队列",
         "dataTransGroup": [{"title": "灯塔", "dataTrans": trans},
-                           {"title": "横向标题", "dataTrans": []}],
-        "dataSO": ["", "首页面/SO/背景图"],
+                           {"title": "横向标题", "dataTrans": title_records()}],
+        "dataSO": ["首页面/SO/甲骨文动画", "首页面/SO/背景图"],
         "dataGameObject": ["首页面/模板-竖版标题", "首页面/模版-年级标签", "首页面/模版-诗标题",
-                           "首页面/特效-灯塔光圈粒子"],
+                           "首页面/特效-灯塔光圈粒子", "首页面/甲骨文粒子", "首页面/甲骨文出现粒子"] +
+                          ["首页面/动画/" + name for name, _ in SPOTS],
         "dataSprite": ["首页面/灯塔-暗", "首页面/灯塔-亮"],
         "dataOther": ["首页面/灯塔", "首页面/横向标题", "首页面/弹框队列"]})
+
+
+def loop_clip(path, length, tracks):
+    write(path + ".anim.json", {"name": os.path.basename(path), "loop": True, "length": length,
+                                "tracks": tracks})
+
+
+def looping_controller(path, clip):
+    write(path + ".controller.json", {"defaultState": "播放",
+                                      "states": [{"name": "播放", "clip": clip}]})
+
+
+def glyph_animations():
+    """The glyphs' animations (character + "2"): the picture swaying or stepping, looping."""
+    loop_clip("首页面/动画/甲骨文-摆动", 4, [
+        {"path": "", "component": "Transform", "field": "localEulerAngles.z",
+         "keys": [[0, 0], [1, -6], [2, 0], [3, 6], [4, 0]]}])
+    loop_clip("首页面/动画/甲骨文-走动", 2, [
+        {"path": "", "component": "Transform", "field": "localPosition.y",
+         "keys": [[0, 0], [0.5, 14], [1, 0], [1.5, 14], [2, 0]]},
+        {"path": "", "component": "Transform", "field": "localScale.x",
+         "keys": [[0, 1], [1, 1.06], [2, 1]]}])
+    looping_controller("首页面/动画/甲骨文-摆动", "首页面/动画/甲骨文-摆动")
+    looping_controller("首页面/动画/甲骨文-走动", "首页面/动画/甲骨文-走动")
+    paths = []
+    for (char, _, _), motion in zip(GLYPHS, ["摆动", "走动"]):
+        ids = Ids()
+        write("首页面/甲骨文/%s2.prefab.json" % char,
+              obj(char + "2", [rect(ids, (0, 0), (200, 200)),
+                               image(ids, "#FFFFFFE6", sprite="首页面/甲骨文/" + char),
+                               {"type": "Animator", "controller": "首页面/动画/甲骨文-" + motion}]))
+        paths.append("首页面/甲骨文/%s2" % char)
+    write("首页面/SO/甲骨文动画.json", {"type": "DataPrefabs", "prefabs": paths})
+    # Dust under a plain glyph as the lighthouse detector passes it; sparkles for a clickable one.
+    for name, colors, burst in [("甲骨文粒子", ("#D7CCC8", "#A1887F"), 14),
+                                ("甲骨文出现粒子", ("#FFF59D", "#FFD54F"), 24)]:
+        fx = mac.effect(name, duration=1, loop=False, lifetime=(0.6, 1.0), speed=(0.6, 1.6),
+                        size=(0.15, 0.3), colors=colors, bursts=[(0, burst)], gravity=-0.1,
+                        max_particles=40)
+        fx["layer"] = UI
+        fx["scale"] = [100, 100, 1]
+        fx["components"][0]["main"]["playOnAwake"] = False
+        write("首页面/%s.prefab.json" % name, fx)
+
+
+def road_animations():
+    """The animation spots' templates, named like their spots: a fish swims, a windmill turns."""
+    loop_clip("首页面/动画/鱼游", 6, [
+        {"path": "", "component": "Transform", "field": "localPosition.x",
+         "keys": [[0, 0], [3, -260], [6, 0]]},
+        {"path": "", "component": "Transform", "field": "localPosition.y",
+         "keys": [[0, 0], [1.5, 20], [3, 0], [4.5, 20], [6, 0]]}])
+    loop_clip("首页面/动画/风车转", 4, [
+        {"path": "", "component": "Transform", "field": "localEulerAngles.z",
+         "keys": [[0, 0], [4, -360]]}])
+    for name, clip, size in [("鱼", "鱼游", (128, 64)), ("风车", "风车转", (160, 160))]:
+        looping_controller("首页面/动画/" + clip, "首页面/动画/" + clip)
+        ids = Ids()
+        write("首页面/动画/%s.prefab.json" % name,
+              obj(name, [rect(ids, (0, 0), size), image(ids, "#FFFFFF", sprite="首页面/动画/" + name),
+                         {"type": "Animator", "controller": "首页面/动画/" + clip}]))
+
+
+def title_records():
+    records = []
+    lines = ["# The read-along clips of the classical home's horizontal titles, made by",
+             "#   scripts/make-audio.sh --list " + CLIP_LIST,
+             "# (written by tools/home_content/make_home_content.py)."]
+    for name, x, content, clips in TITLES:
+        folder = "首页面/朗读/" + name if clips else ""
+        records.append({"name": name, "posOrLocalPos": [x, 0, 0], "rotation": [0, 0, 0],
+                        "scale": [1, 1, 1], "note": content + "\n音频路径为：" + folder})
+        for i, pinyin in enumerate(clips):
+            lines.append("content/%s/%02d.ogg\t%s" % (folder, i, pinyin))
+    with open(CLIP_LIST, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    return records
 
 
 def classical_scene():
@@ -361,14 +507,45 @@ def classical_scene():
         markers.append(m)
     lights = obj("灯塔父物体", [rect(ids, (0, 580), (10, 10), anchor=(0, 0), pivot=(0, 0))])
     lights["tag"] = "首页面-灯塔父物体"
-    titles = obj("横向标题", [rect(ids, (0, 900), (10, 10), anchor=(0, 0))], active=False)
+    titles = obj("横向标题", [rect(ids, (0, 900), (10, 10), anchor=(0, 0))])
     titles["tag"] = "首页面-横向标题"
     anim = obj("动画父物体", [rect(ids, (0, 0), (10, 10), anchor=(0, 0))])
     anim["tag"] = "首页面-动画父物体"
+    # Glyphs between the lighthouses, where the lighthouse detector meets them, and the text
+    # that shows a pressed glyph's modern character.
+    glyphs = []
+    for char, name, k in GLYPHS:
+        g = obj(name, [rect(ids, (300 + k * ROAD_STEP + ROAD_STEP / 2, 170), (200, 200)),
+                       image(ids, "#FFFFFF00", raycast=True),
+                       {"type": "BoxCollider2D", "size": [200, 200], "isTrigger": True},
+                       {"type": "StartSceneOnOracleWord"}],
+                [obj("按钮", [rect(ids, (80, 80), (64, 64)),
+                              image(ids, "#FFFFFF", sprite="首页面/甲骨文/暂停")], active=False)])
+        g["tag"] = "首页面-甲骨文"
+        glyphs.append(g)
+    modern = obj("今字", [rect(ids, (0, 0), (200, 200)), text(ids, "", 120, "#FFFFFF00")])
+    glyph_parent = obj("甲骨文", [rect(ids, (0, 580), (10, 10), anchor=(0, 0), pivot=(0, 0))],
+                       glyphs + [modern])
+    spots = []
+    for name, k in SPOTS:
+        spot = obj(name, [rect(ids, (300 + k * ROAD_STEP + ROAD_STEP / 2, 230), (40, 200),
+                               anchor=(0, 0)),
+                          {"type": "BoxCollider2D", "size": [40, 200], "isTrigger": True}])
+        spot["tag"] = "首页面-动画"
+        spots.append(spot)
+    spot_parent = obj("动画点", [rect(ids, stretch=True)], spots)
+    # Floating lights: a template copied next to itself, at these start positions.
+    light_id = ids()
+    light = obj("光点", [rect(ids, (0, 0), (60, 60), anchor=(0, 0)),
+                         image(ids, "#FFFFFF", sprite="首页面/光点")], active=False, oid=light_id)
+    light["scale"] = [0, 0, 1]
+    light_parent = obj("光点父物体", [rect(ids, stretch=True)], [light])
+    light_starts = [[200 + i * (width - 400) / 7.0, 120 + 60 * (i % 3), 0] for i in range(8)]
     content_id = ids()
     content = obj("Content", [dict(rect(ids, (0, 0), (width, 1242), anchor=(0, 0.5),
                                         pivot=(0, 0.5)), id=content_id)],
-                  [bg, obj("中轴线", [rect(ids, stretch=True)], markers), lights, titles, anim],
+                  [bg, obj("中轴线", [rect(ids, stretch=True)], markers), light_parent, lights,
+                   glyph_parent, spot_parent, titles, anim],
                   oid=ids())
     viewport_id = ids()
     viewport = obj("Viewport", [dict(rect(ids, stretch=True), id=viewport_id),
@@ -416,20 +593,39 @@ def classical_scene():
     cord_obj = pull_cord(ids, (300, 621))
     cord_id = ids()
     cord_obj["components"][2]["id"] = cord_id
+    # The four parts: four captions, each underlined by a line that draws itself at set-up.
+    parts_id = ids()
+    parts = []
+    for i, caption in enumerate(["识字", "古诗", "拼音", "故事"]):
+        parts.append(obj("部分%d" % i, [rect(ids, (-330 + i * 220, 0), (200, 90))],
+                         [label_obj(ids, "字", caption, (0, 10), (200, 70), 48, "#5D4037")[1],
+                          obj("实线", [rect(ids, (0, -36), (180, 8)),
+                                       dict(image(ids, "#FF8F00"), imageType=3, fillMethod=0,
+                                            fillOrigin=0, fillAmount=1)])]))
+    four = obj("四部分", [rect(ids, (-60, 380), (900, 100))], parts, oid=parts_id)
     children = [scroll, detector, radar, parents, mode, log_toggle, counter_panel, bar, word, mark,
-                cord_obj,
+                cord_obj, four,
                 label_obj(ids, "标题", "波莫识字·古典", (-100, 520), (900, 130), 90, ORANGE)[1]]
     f = {"type": "FlowLineStartSceneMono", "id": host, "ContentInScrollView": {"ref": content_id},
          "BtnSwitchInterface": {"ref": sid}, "btnSwitchText": {"ref": switch_text},
          "btnModeSwitch": {"ref": mid}, "pullCordSwitch": {"ref": cord_id},
          "dataManager": "首页面/SO/首页数据", "currentWordOnLighthouse": {"ref": word_id},
          "printLogToggle": {"ref": log_id}, "bar": {"ref": bar_id},
-         "currentPoetryMark": {"ref": mark_id}, "onlineUserGeneratorTexts": counter_refs}
+         "currentPoetryMark": {"ref": mark_id}, "onlineUserGeneratorTexts": counter_refs,
+         "pauseSprite": "首页面/甲骨文/暂停", "playSprite": "首页面/甲骨文/播放",
+         "lightning": {"ref": light_id}, "targetPos": light_starts,
+         "fourPartsParent": {"ref": parts_id}}
     c = canvas(ids, children, [f])
     write("scenes/01-首页面-古典模式.json", {"objects": [camera("#B3E5FC"), c]})
 
 
+def bench_scene():
+    """The start-up benchmark's baseline (bench/app/startup.py): a scene of one camera."""
+    write("scenes/B-一个相机.json", {"objects": [camera("#000000")]})
+
+
 def main():
+    bench_scene()
     agree_scene()
     load_scene()
     mini_player()
