@@ -101,6 +101,7 @@ bool App::Boot() {
   engine_->Scenes().RegisterScenesInContent();
   // A window's frames never wait for an asynchronous scene parse; headless runs stay repeatable.
   if (!options_.headless) engine_->Scenes().SetFramesWaitForParsing(false);
+  if (options_.exitAfterLogSet) startupMark_.Watch(options_.exitAfterLog);
   std::string scene = options_.scene.empty() ? kStartScene : options_.scene;
   engine::Log::Info("[App] starting with scene " + scene + " (content " + content.string() +
                     ", data " + data + ")");
@@ -145,6 +146,7 @@ int App::Run() {
     engine_->Step(dt);
     if (frameStats_.IsOpen()) frameStats_.EndFrame();
     ++frame;
+    if (startupMark_.IsWatching() && startupMark_.FrameEnded(frame)) break;
     // Added after the first frame, so the start scene has run its first frame beneath it.
     if (frame == 1 && !options_.addScene.empty())
       HZuvo::Me().MyLoadSceneAddictive(engine::ToUtf16(options_.addScene));

@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/FrameStats.h"
+#include "app/StartupMark.h"
 #include "app/ZuvoPinYinAppHost.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Preferences.h"
@@ -30,6 +31,7 @@ class App {
   engine::Preferences prefs_;
   std::unique_ptr<ZuvoPinYinAppHost> pinyinHost_;  // the pinyin course's door to the app
   FrameStats frameStats_;                          // --frame-stats
+  StartupMark startupMark_;                        // --exit-after-log
 };
 
 }  // namespace zuvo

@@ -26,6 +26,10 @@ struct AppOptions {
   std::string micPermission = "granted";
   std::string server;      // the server's base address; wins over the setting "server"
   std::string addScene;    // a scene loaded added to the start scene after the first frame
+
+  // The run ends after the frame that logged this text (see StartupMark); unset: no such end.
+  bool exitAfterLogSet = false;
+  std::string exitAfterLog;
 };
 
 // "1104x621" into width and height; false for anything else or a side outside 1..8192.

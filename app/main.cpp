@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/ScriptedMicrophone.h"
+#include "app/StartupMark.h"
 
 namespace {
 void OnSignal(int) {
@@ -14,6 +15,7 @@ void OnSignal(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zuvo::StartupMark::MarkProcessStart();
   zuvo::AppOptions options;
   options.contentDir = ZUVO_CONTENT_DIR;
   if (const char* c = std::getenv("ZUVO_CONTENT"); c && *c) options.contentDir = c;
@@ -62,6 +64,14 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"granted", "denied"}));
   cli.add_option("--server", options.server,
                  "the server's base address (https, or http to this machine); default offline");
+  cli.add_option_function<std::string>(
+      "--exit-after-log",
+      [&options](const std::string& text) {
+        options.exitAfterLogSet = true;
+        options.exitAfterLog = text;
+      },
+      "end the run after the frame that logged TEXT (empty: the first frame), logging the "
+      "monotonic time then (start-up benchmark)");
   CLI11_PARSE(cli, argc, argv);
 
   if (!options.headless) {
