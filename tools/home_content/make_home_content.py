@@ -540,7 +540,10 @@ def classical_scene():
                          image(ids, "#FFFFFF", sprite="首页面/光点")], active=False, oid=light_id)
     light["scale"] = [0, 0, 1]
     light_parent = obj("光点父物体", [rect(ids, stretch=True)], [light])
-    light_starts = [[200 + i * (width - 400) / 7.0, 120 + 60 * (i % 3), 0] for i in range(8)]
+    # Local positions under the road-wide parent (its pivot is the road's centre), low on the
+    # screen: the lights drift up from there.
+    light_starts = [[200 + i * (width - 400) / 7.0 - width / 2.0, -420 + 60 * (i % 3), 0]
+                    for i in range(8)]
     content_id = ids()
     content = obj("Content", [dict(rect(ids, (0, 0), (width, 1242), anchor=(0, 0.5),
                                         pivot=(0, 0.5)), id=content_id)],
@@ -602,7 +605,7 @@ def classical_scene():
                           obj("实线", [rect(ids, (0, -36), (180, 8)),
                                        dict(image(ids, "#FF8F00"), imageType=3, fillMethod=0,
                                             fillOrigin=0, fillAmount=1)])]))
-    four = obj("四部分", [rect(ids, (-60, 380), (900, 100))], parts, oid=parts_id)
+    four = obj("四部分", [rect(ids, (-260, 380), (900, 100))], parts, oid=parts_id)
     children = [scroll, detector, radar, parents, mode, log_toggle, counter_panel, bar, word, mark,
                 cord_obj, four,
                 label_obj(ids, "标题", "波莫识字·古典", (-100, 520), (900, 130), 90, ORANGE)[1]]
