@@ -60,7 +60,6 @@ void StartSceneOnOracleWord::Awake() {
     gameObject()->AddComponent<engine::SpriteRenderer>();
 }
 
-
 std::u16string StartSceneOnOracleWord::ModernCharacter() const {
   const std::u16string& name = gameObject()->Name();
   return name.substr(0, name.find(u'_'));
