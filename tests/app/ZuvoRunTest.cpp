@@ -122,3 +122,49 @@ TEST(ZuvoRun, BadRendererOrSizeIsRefusedWithAMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZuvoRun, ExitAfterLogEndsAfterTheFrameThatLoggedTheText) {
+  struct Row {
+    const char* name;
+    const char* args;
+    int minFrame;  // 0: the text never comes, the frame limit ends the run
+    int maxFrame;
+  };
+  const Row rows[] = {
+      {"empty text: the first frame", "--scene B-一个相机 --exit-after-log ''", 1, 1},
+      {"the splash until the home is set up",
+       "--scene 00Load --frames 3000 --exit-after-log '[HomePage] 首页初始化完成'", 200, 400},
+      {"a text never logged", "--scene B-一个相机 --frames 5 --exit-after-log 'never logged'", 0,
+       0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::path data = TempDir("exit-after-log");
+    RunResult r = RunZuvo(std::string(row.args) + " --data " + data.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const size_t at = r.output.find("[App] exit-after-log: frame ");
+    if (row.minFrame == 0) {
+      EXPECT_EQ(at, std::string::npos) << r.output;
+      EXPECT_NE(r.output.find("stopping after 5 frames"), std::string::npos) << r.output;
+      continue;
+    }
+    ASSERT_NE(at, std::string::npos) << r.output;
+    int frame = 0;
+    long long ns = 0;
+    double mainMs = 0;
+    ASSERT_EQ(std::sscanf(r.output.c_str() + at,
+                          "[App] exit-after-log: frame %d monotonic_ns %lld main_ms %lf", &frame,
+                          &ns, &mainMs),
+              3);
+    EXPECT_GE(frame, row.minFrame);
+    EXPECT_LE(frame, row.maxFrame);
+    EXPECT_GT(ns, 0);
+    EXPECT_NE(r.output.find("stopping after " + std::to_string(frame) + " frames"),
+              std::string::npos)
+        << "the run ends with that frame";
+  }
+}
+
+}  // namespace
