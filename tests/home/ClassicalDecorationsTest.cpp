@@ -220,6 +220,27 @@ TEST_F(ClassicalDecorationsTest, SpotsMakeTheirAnimationOnceAndGlyphParticlesAre
   EXPECT_NE(glyphs->Find(u"甲骨文粒子(Clone)"), nullptr);
 }
 
+TEST_F(ClassicalDecorationsTest, TheDetectorsMeetGlyphsAndSpotsAsTheRoadMoves) {
+  auto* page = Open();
+  ASSERT_NE(page, nullptr);
+  auto* content = page->ContentInScrollView.Get();
+  // Bring a point of the road to the screen's centre, where both detectors stand.
+  auto centre = [&](float roadX) {
+    content->SetAnchoredPosition({1104 - roadX, content->AnchoredPosition().y});
+    Step(2);
+  };
+  engine::GameObject* fish = Road(u"动画点/鱼");
+  ASSERT_NE(fish, nullptr);
+  centre(fish->GetComponent<engine::RectTransform>()->AnchoredPosition().x);
+  EXPECT_EQ(page->currentTriggerAnim.Get(), fish);
+  ASSERT_EQ(fish->ChildCount(), 1u) << "the radar made the fish";
+  engine::GameObject* man = Road(u"甲骨文/人");
+  centre(man->LocalPosition().x + Road(u"甲骨文")->LocalPosition().x);
+  EXPECT_EQ(page->currentTriggerOracle.Get(), man);
+  EXPECT_NE(Road(u"甲骨文")->Find(u"甲骨文粒子(Clone)"), nullptr)
+      << "the lighthouse detector met it";
+}
+
 TEST_F(ClassicalDecorationsTest, FourPartsDrawOverASecondOnTheFirstVisitAndAtOnceLater) {
   Open(true);
   ASSERT_NE(Line(0), nullptr);
