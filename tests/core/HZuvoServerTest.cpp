@@ -94,7 +94,7 @@ TEST_F(HZuvoServerTest, OfflineNothingIsSentAndCallbacksGetTheTipNextFrame) {
 TEST_F(HZuvoServerTest, TheDefaultTimeOutIsFiveSecondsOfEngineTime) {
   server.SetMode("getBasicConfig", ActionServer::Mode::Timeout);
   auto result = Post(Config(), -1);
-  ASSERT_TRUE(Pump([&] { return server.Requests().size() == 1; }));
+  ASSERT_TRUE(Pump([&] { return server.Requests().size() == 1; }, 10, true));
   engine.StepSeconds(4.9, kFrame);
   EXPECT_FALSE(result->called);
   engine.StepSeconds(0.2, kFrame);

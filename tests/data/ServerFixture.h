@@ -69,8 +69,9 @@ class ServerTest : public DialogTest {
     server.AddAccount(kPhone, kToken, std::move(record));
   }
 
-  // Frames stepped by the wall clock's time until `done` (at most `seconds`).
-  bool Pump(const std::function<bool()>& done, double seconds = 10) {
+  // Frames stepped by the wall clock's time until `done` (at most `seconds`). With `frozen` the
+  // frames take no engine time, so a time-out test's clock moves only where the test steps it.
+  bool Pump(const std::function<bool()>& done, double seconds = 10, bool frozen = false) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto last = start;
@@ -78,7 +79,7 @@ class ServerTest : public DialogTest {
       if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
       const auto now = Clock::now();
-      engine.Step(std::min(std::chrono::duration<double>(now - last).count(), 0.1));
+      engine.Step(frozen ? 0.0 : std::min(std::chrono::duration<double>(now - last).count(), 0.1));
       last = now;
     }
     return done();
