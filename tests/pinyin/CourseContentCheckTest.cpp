@@ -16,6 +16,10 @@ namespace zuvo::pinyin {
 namespace {
 
 TEST(CourseContentCheckTest, AuthoredCourseHasNoErrors) {
+  engine::RegisterRenderTypes();
+  engine::AudioSystem::RegisterComponents();
+  RegisterComponents();
+  engine::Engine engine;  // once types are registered the check copies the cards' templates
   testing::ScopedCourseContent content;
   ValidationResult result = CourseContentCheck::CheckCourse(Resource::Instance());
   EXPECT_FALSE(result.HasErrors()) << testing::U8(CourseContentCheck::Describe(result));
@@ -24,6 +28,10 @@ TEST(CourseContentCheckTest, AuthoredCourseHasNoErrors) {
 }
 
 TEST(CourseContentCheckTest, AuthoredFlowsAreCleanAndTheirEstimatesCurrent) {
+  engine::RegisterRenderTypes();
+  engine::AudioSystem::RegisterComponents();
+  RegisterComponents();
+  engine::Engine engine;  // once types are registered the check copies the cards' templates
   testing::ScopedCourseContent content;
   const std::vector<std::u16string> paths = FeatureShowcaseCarouselMono::CachedResourcePaths();
   ASSERT_EQ(paths.size(), 21u);
