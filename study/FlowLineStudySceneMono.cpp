@@ -191,6 +191,7 @@ void FlowLineStudySceneMono::FirstRun() {
   if (IsInStudy())
     if (ProgressBarOnStudyScene* bar = ProgressBar()) bar->UpdateRate();
   if (IsReviewScene()) return;
+  if (FlowLineGeneral::seams.SetPlayerVisible) FlowLineGeneral::seams.SetPlayerVisible(true);
   if (FlowLineGeneral::seams.CameraRoadOffset) FlowLineGeneral::seams.CameraRoadOffset();
   if (auto* b =
           btnSettingsInBottom.Get() ? btnSettingsInBottom->GetComponent<engine::Button>() : nullptr)

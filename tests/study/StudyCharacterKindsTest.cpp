@@ -2,12 +2,15 @@
 // type 0, 1 or other; with or without a yellow-board set-up, writing strokes, fruit positions and
 // a wiki text) and the playing-link name of each. The kinds are made by changing the loaded
 // character data and word table of 天 before the screen starts; 天 is in a poem line of the
-// course, so the poem-line game is always there.
+// course, so the poem-line game is always there. Then what the star box records (lesson and
+// device lists; no-trace) and where the word exit goes (next character, leave, the all-learned
+// box of 天 then 天).
 #include <string>
 #include <vector>
 
 #include "data/DataConfig.h"
 #include "data/DataWordBase.h"
+#include "data/MyFlags.h"
 #include "data/MyLastingFlags.h"
 #include "data/UserType.h"
 #include "tests/study/StudyFixture.h"
@@ -35,6 +38,26 @@ class StudyCharacterKindsTest : public zuvotest::StudyTest {
     table->allWordsDict = std::move(rows);
     tableHeld = table;
   }
+  // Finishes the placeholders met until the star box opens; their names and playing links.
+  bool WalkToStarBox(std::vector<std::u16string>* links = nullptr,
+                     std::vector<std::u16string>* playing = nullptr) {
+    for (int i = 0; i < 2000; ++i) {
+      const std::u16string live = LivePlaceholder();
+      if (!live.empty()) {
+        if (links) links->push_back(live);
+        if (playing) playing->push_back(Dashboard().currentPlayingLink);
+        FinishPlaceholder();
+        continue;
+      }
+      if (StarBox()) return true;
+      Step();
+    }
+    return false;
+  }
+  DialogueBox* StarBox() {
+    engine::GameObject* g = engine::GameObject::FindInScenes(u"弹框-星星榜");
+    return g ? g->GetComponent<DialogueBox>() : nullptr;
+  }
   std::shared_ptr<DataConfig> tableHeld;
 };
 
@@ -60,18 +83,7 @@ TEST_P(StudyCharacterKindsTable, TheLinksOfOneCharacterByItsKind) {
   if (!row.fruits) so->ConfigFruitTran.clear();
   ASSERT_TRUE(Load(u"03识字模块"));
   std::vector<std::u16string> links, playing;
-  bool starBox = false;
-  for (int i = 0; i < 2000 && !starBox; ++i) {
-    const std::u16string live = LivePlaceholder();
-    if (!live.empty()) {
-      links.push_back(live);
-      playing.push_back(Dashboard().currentPlayingLink);
-      FinishPlaceholder();
-      continue;
-    }
-    starBox = engine::GameObject::FindInScenes(u"弹框-星星榜") != nullptr;
-    Step();
-  }
+  const bool starBox = WalkToStarBox(&links, &playing);
   std::string flows;
   for (const auto& f : Flows()) flows += f + " ";
   SCOPED_TRACE(flows);
@@ -130,5 +142,49 @@ INSTANTIATE_TEST_SUITE_P(
              {u"黑板-白字黑板", u"写字-照着写", u"03组词", u"06飞花令"},
              {u"白字黑板", u"照着写字格", u"组词", u"飞花令"}}),
     [](const auto& info) { return "Kind" + std::to_string(info.index); });
+
+struct Record {
+  const char* what;
+  bool noTrace;
+  const char16_t* custom;
+  const char16_t* lesson;  // "本节课已学字" after the star box
+  const char16_t* device;  // today's part of "本机已学字"
+};
+
+class StudyStarBoxTable : public StudyCharacterKindsTest,
+                          public ::testing::WithParamInterface<Record> {};
+
+TEST_P(StudyStarBoxTable, WhatTheStarBoxRecordsAndWhereTheWordExitGoes) {
+  const Record& row = GetParam();
+  Facade().SetFlagIntoDict(MyFlags::NoTraceMode, row.noTrace);
+  Facade().SetCustomToLearnWords(row.custom);
+  ASSERT_TRUE(Load(u"03识字模块"));
+  ASSERT_TRUE(WalkToStarBox());
+  EXPECT_EQ(HPrefs::Me().LearnedWordsInThisRound(), row.lesson);
+  EXPECT_NE(HPrefs::Me().LearnedWordsInLocal().text.find(row.device), std::u16string::npos);
+  DialogueBox* box = StarBox();
+  box->InvokeRightCall();
+  box->HideMyself();
+  StepSeconds(2.5);  // the card's flight into the bar
+  EXPECT_TRUE(Logged("Flow: CurrentWordExit "));
+  if (row.noTrace) {
+    EXPECT_TRUE(Logged("Flow: BtnBack_OnClick"));
+  } else if (std::u16string_view(row.custom) == u"天") {
+    EXPECT_TRUE(engine::GameObject::FindInScenes(u"弹框-学完所有字的提醒"));
+  } else {
+    EXPECT_EQ(LivePlaceholder(), u"字退场");
+    EXPECT_EQ(Dashboard().justLearnedWord, u"天");
+    EXPECT_NE(HPrefs::Me().CurrentWord(), u"天");
+    EXPECT_EQ(Driver().studySceneMono->currentAndNextWord, u"天+" + HPrefs::Me().CurrentWord());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, StudyStarBoxTable,
+    ::testing::Values(Record{"a course character", false, u"", u"天", u"天"},
+                      Record{"no-trace: bracketed, not in the lesson, then leave", true, u"", u"",
+                             u"(天)"},
+                      Record{"天 then 天: the all-learned box", false, u"天", u"天", u"天"}),
+    [](const auto& info) { return "Record" + std::to_string(info.index); });
 
 }  // namespace

@@ -190,6 +190,15 @@ TEST_F(StudySceneHudTest, TheGroundAndTheLinkCanvas) {
   EXPECT_FALSE(scene->ground->ActiveSelf());
 }
 
+TEST_F(StudySceneHudTest, TheFirstRunShowsTheChildsCharacterOnTheRoadOnly) {
+  std::vector<bool> shown;
+  FlowLineGeneral::seams.SetPlayerVisible = [&](bool v) { shown.push_back(v); };
+  ASSERT_TRUE(Load(u"03小狗场景"));
+  EXPECT_TRUE(shown.empty()) << "a review screen has no road";
+  ASSERT_TRUE(Load(u"03识字模块"));
+  EXPECT_EQ(shown, std::vector<bool>{true});
+}
+
 TEST_F(StudySceneHudTest, TheLogoShow) {
   FlowLineStudySceneMono* scene = Load(u"03识字模块");
   ASSERT_TRUE(scene);
