@@ -16,6 +16,7 @@
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
 #include "data/UserType.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -87,6 +88,7 @@ void FlowLineStudySceneMono::Describe(engine::FieldList<FlowLineStudySceneMono>&
       .Field("catGround", &S::catGround)
       .Field("myCamera", &S::myCamera)
       .Field("ground", &S::ground)
+      .Field("gameMusic", &S::gameMusic)
       .Field("bgs", &S::bgs)
       .Field("catPrefab", &S::catPrefab)
       .Field("pumpkinPrefab", &S::pumpkinPrefab)
@@ -143,6 +145,8 @@ void FlowLineStudySceneMono::Awake() {
   }
   facade.SetCameraSizeByScreenWidthAndHeight();
   FlowLineGeneral::Instance().studySceneMono.Reset(this);
+  if (gameMusic)
+    if (engine::AudioSource* channel = AudioSource()) channel->SetClip(gameMusic);
   if (facade.IsInStudyScene()) {
     if (FlowLineGeneral::seams.DressPlayer)
       FlowLineGeneral::seams.DressPlayer(HPrefs::Me().PlayerGender() == u"男");

@@ -28,6 +28,7 @@
 #include "engine/core/Task.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 class Text;
 }  // namespace engine
@@ -43,6 +44,8 @@ class FlowLineStudySceneMono : public engine::Component {
  public:
   static constexpr std::u16string_view kBackEntry = u"学习场景";
   static constexpr float DAILY_REVIEW_MASK_OFFSET_Y_20260618 = 260;
+  // The road music is switched off: PlayGameBgMusic does nothing.
+  static constexpr bool ENABLE_GAME_BG_MUSIC_20260817 = false;
   static constexpr float LOGO_FADE_OUT_FALLBACK_SEC_20260818 = 0.45f;
   static constexpr float LOGO_CENTER_SCALE_MUL_20260818 = 1.45f;
   static constexpr std::u16string_view kLogoCloneName = u"波莫识字_居中克隆_zandor_20260818";
@@ -68,6 +71,8 @@ class FlowLineStudySceneMono : public engine::Component {
   engine::Ref<engine::GameObject> myCamera;
   // The road's ground (its tiles are laid by the ground spawner).
   engine::Ref<engine::GameObject> ground;
+  // The scene's music, given to the study-scene channel at creation (not started).
+  std::shared_ptr<engine::AudioClip> gameMusic;
   std::vector<engine::Ref<engine::GameObject>> bgs;
   // Template paths of the links the table names by field.
   std::u16string catPrefab, pumpkinPrefab, cutFruitPrefab, recogPrefab, xxlPrefab, challengePrefab,
@@ -126,6 +131,7 @@ class FlowLineStudySceneMono : public engine::Component {
   void HideBtnBack();
   void ShowGameUIElements();
   void HideGameUIElements();
+  void PlayGameBgMusic() {}
   void StopGameBgMusic();
   void CutOffGameBgMusic();
   engine::AudioSource* AudioSource() const;

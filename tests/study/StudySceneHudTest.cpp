@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "data/MyFlags.h"
+#include "data/UserType.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ui/Button.h"
@@ -197,6 +199,23 @@ TEST_F(StudySceneHudTest, TheFirstRunShowsTheChildsCharacterOnTheRoadOnly) {
   EXPECT_TRUE(shown.empty()) << "a review screen has no road";
   ASSERT_TRUE(Load(u"03识字模块"));
   EXPECT_EQ(shown, std::vector<bool>{true});
+}
+
+TEST_F(StudySceneHudTest, TheScenesMusicWaitsOnTheStudyChannel) {
+  auto clip = Facade().MyLoad<engine::AudioClip>(u"音频/剧情/进度条旁白", UserType::CurrentScene);
+  ASSERT_TRUE(clip);
+  auto* g = engine::GameObject::Create(u"总控");
+  g->SetActive(false);
+  auto* mono = g->AddComponent<FlowLineStudySceneMono>();
+  mono->gameMusic = clip;
+  g->SetActive(true);  // creation
+  engine::AudioSource* channel = Facade().GetPlayerBgInStudyScene();
+  ASSERT_TRUE(channel);
+  EXPECT_EQ(channel->Clip(), clip);
+  EXPECT_FALSE(channel->IsPlaying()) << "given, not started";
+  mono->PlayGameBgMusic();
+  EXPECT_FALSE(channel->IsPlaying()) << "the road music is switched off";
+  engine::DestroyImmediate(g);
 }
 
 TEST_F(StudySceneHudTest, TheLogoShow) {
