@@ -48,8 +48,8 @@ namespace {
 using E = EnumGeneral;
 
 // Links whose object wants the mask behind it, and links that keep the road HUD.
-constexpr std::u16string_view kNeedMask[] = {u"03组词", u"05百科", u"06飞花令", u"03拼音"};
-constexpr std::u16string_view kKeepHud[] = {u"00字入场", u"字退场"};
+constexpr std::u16string_view kNeedMask[] = {u"03组词"};
+constexpr std::u16string_view kKeepHud[] = {u"00字入场", u"04毛毛虫", u"字退场"};
 
 bool In(std::u16string_view name, std::span<const std::u16string_view> list) {
   for (auto n : list)
