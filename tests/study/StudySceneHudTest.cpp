@@ -2,6 +2,7 @@
 // the token cycle, the ground, the logo show and the logo button, the tip target of a roadside
 // piece, the title-and-content record, the bar's tap and the skip called by name.
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,55 @@ TEST_F(StudySceneHudTest, TheScenesMusicWaitsOnTheStudyChannel) {
   mono->PlayGameBgMusic();
   EXPECT_FALSE(channel->IsPlaying()) << "the road music is switched off";
   engine::DestroyImmediate(g);
+}
+
+TEST_F(StudySceneHudTest, TheThreeStarsLightOneAfterAnotherWithASoundEach) {
+  struct Row {
+    const char* what;
+    std::vector<std::u16string> stars;
+  };
+  const Row rows[] = {{"three stars", {u"Star1", u"Star2", u"Star3"}},
+                      {"no second star: its sound still plays", {u"Star1", u"Star3"}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto* root = engine::GameObject::Create(u"星星");
+    root->SetActive(false);
+    auto* holder = engine::GameObject::Create(u"框", root);
+    for (const auto& name : row.stars) engine::GameObject::Create(name, holder)->SetActive(false);
+    // The star box's own sound (the built-in index names no clip of the sound table).
+    root->AddComponent<ThreeStarsSoundPlayer_zandor_20260527>()->starSoundIndices = {8, 8, 8};
+    root->SetActive(true);
+    const double start = engine.Time().TimeSeconds();
+    std::set<uint64_t> sounds;
+    // (time, stars lit, sounds played) at the moments between the steps: 0.2 s, then 0.4 s apart.
+    std::vector<std::pair<int, size_t>> seen;
+    for (double t : {0.1, 0.3, 0.7, 1.1}) {
+      while (engine.Time().TimeSeconds() - start < t) {
+        Step();
+        for (engine::GameObject* g :
+             engine::GameObject::FindGameObjectsWithTag(AllConst::Tag_AudioPlayer))
+          sounds.insert(g->InstanceId());
+      }
+      int lit = 0;
+      for (const auto& name : row.stars)
+        if (holder->Find(name)->ActiveSelf()) ++lit;
+      seen.emplace_back(lit, sounds.size());
+    }
+    const int n = static_cast<int>(row.stars.size());
+    const std::vector<std::pair<int, size_t>> want =
+        n == 3 ? std::vector<std::pair<int, size_t>>{{0, 0}, {1, 1}, {2, 2}, {3, 3}}
+               : std::vector<std::pair<int, size_t>>{{0, 0}, {1, 1}, {1, 2}, {2, 3}};
+    EXPECT_EQ(seen, want);
+    engine::DestroyImmediate(root);
+    StepSeconds(1);
+  }
+  // The star box plays a clip that exists.
+  auto box = Facade().MyLoad<engine::Template>(u"预制体-识字/弹框-星星榜", UserType::CurrentScene);
+  ASSERT_TRUE(box && box->Root());
+  auto* player = box->Root()->GetComponent<ThreeStarsSoundPlayer_zandor_20260527>();
+  ASSERT_TRUE(player);
+  for (int index : player->starSoundIndices)
+    EXPECT_TRUE(Facade().GetAudioBySO(player->starSoundGroupIdx, index)) << index;
 }
 
 TEST_F(StudySceneHudTest, TheLogoShow) {

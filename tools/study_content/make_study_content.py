@@ -160,7 +160,9 @@ def star_box():
     stars = [obj("Star%d" % i, [rect(ids, (-260 + 260 * (i - 1), 300), (120, 120)),
                                 text(ids, "★", 110, "#FFC107")], active=False) for i in (1, 2, 3)]
     b["children"][1:1] = [card] + stars
-    b["components"].append({"type": "ThreeStarsSoundPlayer_zandor_20260527"})
+    # The star sound of the system sound table (group 13 has no index 17).
+    b["components"].append({"type": "ThreeStarsSoundPlayer_zandor_20260527",
+                            "starSoundGroupIdx": 13, "starSoundIndices": [8, 8, 8]})
     return b
 
 
