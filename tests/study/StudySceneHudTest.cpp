@@ -115,6 +115,32 @@ TEST_F(StudySceneHudTest, TheDailyReviewCountInFrameByFrame) {
   EXPECT_NEAR(samples.back().t, last + 0.5, 0.1) << "the whole count-in";
 }
 
+TEST_F(StudySceneHudTest, TheDailyReviewWithoutItsNoticeStillCountsIn) {
+  Facade().SetFlagIntoDict(MyFlags::NeedEnterDailyReview, true);
+  Dashboard().SetReviewWords(u"你我他");
+  Facade().SetStartingLinkForStudyScene(E::NPC_OnClick);  // a value that starts nothing
+  ASSERT_TRUE(Load(u"03小猫场景"));
+  // No screen canvas: no box can be made.
+  engine::GameObject* canvas = Facade().GetCanvas();
+  ASSERT_TRUE(canvas);
+  canvas->SetTag(u"Untagged");
+  Call(E::DailyReview);
+  EXPECT_TRUE(Logged("每日记忆曲线复习弹窗创建失败，便于下次重试。"));
+  FlowLinePlaceholderMono* game = FlowLinePlaceholder::Instance().myMono.Get();
+  ASSERT_TRUE(game);
+  EXPECT_FALSE(game->gameObject()->ActiveSelf());
+  engine::GameObject* mask = engine::GameObject::FindInScenes(u"每日复习遮罩(Clone)");
+  ASSERT_TRUE(mask);
+  // Without a popup the mask goes above its siblings; then the back button is put in front.
+  const int last = static_cast<int>(mask->Parent()->ChildCount()) - 1;
+  EXPECT_EQ(mask->SiblingIndex(), last - 1);
+  EXPECT_EQ(mask->Parent()->Child(static_cast<size_t>(last)),
+            Driver().studySceneMono->btnBack.Get());
+  StepSeconds(8);
+  EXPECT_TRUE(game->gameObject()->ActiveSelf());
+  canvas->SetTag(u"Canvas");
+}
+
 TEST_F(StudySceneHudTest, ACountInWhoseLinkChangedLeavesTheGameHidden) {
   FlowLineStudySceneMono* scene = Load(u"03小狗场景");
   ASSERT_TRUE(scene);
