@@ -107,6 +107,7 @@
 #include "services/StarLightupController.h"
 #include "services/TextVertical.h"
 #include "services/TweenPositionArc.h"
+#include "study/ClickObjForTip.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
@@ -237,12 +238,12 @@ void RegisterComponents() {
   // word entry and the placeholder links; the uninstall sweep's controllers in the sweep's order
   // (the game families put theirs in place of the placeholder's when they land).
   engine::ComponentType::Register<FlowLineStudySceneMono>("FlowLineStudySceneMono");
-  engine::ComponentType::Register<ProgressBarOnStudyScene>("ProgressBarOnStudyScene");
+  ProgressBarOnStudyScene::Register();
   engine::ComponentType::Register<LoadingTransitionSceneMono>("LoadingTransitionSceneMono");
   engine::ComponentType::Register<ThreeStarsSoundPlayer_zandor_20260527>(
       "ThreeStarsSoundPlayer_zandor_20260527");
-  engine::Methods::Register<ProgressBarOnStudyScene>("OnClickSlider",
-                                                     &ProgressBarOnStudyScene::OnClickSlider);
+  engine::ComponentType::Register<ClickObjForTip>("ClickObjForTip");
+  FlowLineStudySceneMono::RegisterMethods();
   DialogueManager::Register();
   FlowLineNewWordEnterMono::Register();
   FlowLinePlaceholderMono::Register();

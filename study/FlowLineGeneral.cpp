@@ -319,6 +319,25 @@ void FlowLineGeneral::LoadWordExit() {
     scene->CreateLink(u"字退场", nullptr);
 }
 
+void FlowLineGeneral::LoadGameWritingPinBiHua() {
+  UninstallAllGame();
+  if (FlowLineStudySceneMono* scene = Scene(EnumGeneral::GameWritingZhaoZheXie))
+    scene->CreateLink(u"拼笔画", scene->studyCanvas.Get());
+}
+
+void FlowLineGeneral::LoadGameBoss(std::u16string_view linkName) {
+  UninstallAllGame();
+  ThePlayingLinkIs(linkName);
+  if (FlowLineStudySceneMono* scene = Scene(EnumGeneral::OnLinkStart))
+    scene->CreateLink(u"08大关卡", scene->studyCanvas.Get())->SetAsFirstSibling();
+}
+
+void FlowLineGeneral::LoadGameWorm(engine::Vec3 position) {
+  UninstallAllGame();
+  if (FlowLineStudySceneMono* scene = Scene(EnumGeneral::OnLinkStart))
+    scene->CreateLink(u"04毛毛虫", nullptr)->SetPosition(position);
+}
+
 void FlowLineGeneral::LoadChainLink(std::u16string_view linkName, bool printTitle) {
   FlowLineStudySceneMono* scene = Scene(EnumGeneral::GameCat);
   if (!scene) return;

@@ -84,6 +84,11 @@ class FlowLineGeneral {
   void LoadGameWiKiCulture();
   void LoadGameFeiHuaLing();
   void LoadWordExit();
+  // The stroke puzzle, the level boss (recording `linkName`) and the caterpillar game at a world
+  // point; no case of the lesson starts them (the road's bricks start the caterpillar).
+  void LoadGameWritingPinBiHua();
+  void LoadGameBoss(std::u16string_view linkName);
+  void LoadGameWorm(engine::Vec3 position);
   void LoadPumpkinLamp(std::u16string_view link, DialogueBox* dailyReviewPopup_zandor_20260618);
   void LoadGameCat(std::u16string_view link);
   void LoadGameXiaoFuXi(std::u16string_view link);

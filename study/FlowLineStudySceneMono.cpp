@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <span>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
@@ -14,6 +16,7 @@
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
 #include "data/UserType.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -23,7 +26,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/CanvasGroup.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/Methods.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
 #include "engine/tween/PropertyTweens.h"
@@ -43,8 +48,8 @@ namespace {
 using E = EnumGeneral;
 
 // Links whose object wants the mask behind it, and links that keep the road HUD.
-constexpr std::u16string_view kNeedMask[] = {u"03组词", u"05百科", u"06飞花令", u"03拼音"};
-constexpr std::u16string_view kKeepHud[] = {u"00字入场", u"字退场"};
+constexpr std::u16string_view kNeedMask[] = {u"03组词"};
+constexpr std::u16string_view kKeepHud[] = {u"00字入场", u"04毛毛虫", u"字退场"};
 
 bool In(std::u16string_view name, std::span<const std::u16string_view> list) {
   for (auto n : list)
@@ -82,6 +87,8 @@ void FlowLineStudySceneMono::Describe(engine::FieldList<FlowLineStudySceneMono>&
       .Field("dailyMask", &S::dailyMask)
       .Field("catGround", &S::catGround)
       .Field("myCamera", &S::myCamera)
+      .Field("ground", &S::ground)
+      .Field("gameMusic", &S::gameMusic)
       .Field("bgs", &S::bgs)
       .Field("catPrefab", &S::catPrefab)
       .Field("pumpkinPrefab", &S::pumpkinPrefab)
@@ -100,6 +107,21 @@ void FlowLineStudySceneMono::Describe(engine::FieldList<FlowLineStudySceneMono>&
       .Field("dailyReview_OpenGift", &S::dailyReview_OpenGift)
       .Field("idiomPrefab", &S::idiomPrefab)
       .Field("xfxPrefab", &S::xfxPrefab);
+}
+
+void FlowLineStudySceneMono::RegisterMethods() {
+  using S = FlowLineStudySceneMono;
+  engine::Methods::Register<S>("SkipCurrentLink", &S::SkipCurrentLink);
+  engine::Methods::Register<S>("OnClickZuvoLogo", &S::OnClickZuvoLogo);
+  engine::Methods::Register<S>("PlayZuvoLogoExplosionShow_zandor_20260818",
+                               &S::PlayZuvoLogoExplosionShow_zandor_20260818);
+  engine::Methods::Register<S>("DestroyZuvoLogoCenterClone_zandor_20260818",
+                               &S::DestroyZuvoLogoCenterClone_zandor_20260818);
+  engine::Methods::Register<S>("ReturnZuvoLogoHomeNow_zandor_20260818",
+                               &S::ReturnZuvoLogoHomeNow_zandor_20260818);
+  engine::Methods::Register<S>("ShowGround", &S::ShowGround);
+  engine::Methods::Register<S>("HideGround", &S::HideGround);
+  engine::Methods::Register<S>("DoFadeAnim", &S::DoFadeAnim);
 }
 
 // ---- Set-up ---------------------------------------------------------------------------------
@@ -123,11 +145,19 @@ void FlowLineStudySceneMono::Awake() {
   }
   facade.SetCameraSizeByScreenWidthAndHeight();
   FlowLineGeneral::Instance().studySceneMono.Reset(this);
+  if (gameMusic)
+    if (engine::AudioSource* channel = AudioSource()) channel->SetClip(gameMusic);
   if (facade.IsInStudyScene()) {
     if (FlowLineGeneral::seams.DressPlayer)
       FlowLineGeneral::seams.DressPlayer(HPrefs::Me().PlayerGender() == u"男");
     if (FlowLineGeneral::seams.LayGround) FlowLineGeneral::seams.LayGround();
     if (!bgs.empty()) _currentBg = bgs[0];
+  }
+  if (auto* b = zuvoLogo.Get() ? zuvoLogo->GetComponent<engine::Button>() : nullptr) {
+    engine::Ref<FlowLineStudySceneMono> self(this);
+    b->onClick.AddListener([self] {
+      if (FlowLineStudySceneMono* me = self.Get()) me->OnClickZuvoLogo();
+    });
   }
   BackEventManager::Register(
       kBackEntry, [] { FlowLineGeneral::Instance().CallBackToGeneral(E::BtnBack_OnClick); });
@@ -165,6 +195,7 @@ void FlowLineStudySceneMono::FirstRun() {
   if (IsInStudy())
     if (ProgressBarOnStudyScene* bar = ProgressBar()) bar->UpdateRate();
   if (IsReviewScene()) return;
+  if (FlowLineGeneral::seams.SetPlayerVisible) FlowLineGeneral::seams.SetPlayerVisible(true);
   if (FlowLineGeneral::seams.CameraRoadOffset) FlowLineGeneral::seams.CameraRoadOffset();
   if (auto* b =
           btnSettingsInBottom.Get() ? btnSettingsInBottom->GetComponent<engine::Button>() : nullptr)
@@ -414,6 +445,34 @@ void FlowLineStudySceneMono::HideLinkName() {
 void FlowLineStudySceneMono::HidePrintLink(bool need) {
   if (need) HideLinkName();
 }
+void FlowLineStudySceneMono::DoFadeAnim(bool isShowing) {
+  engine::GameObject* label = printLink.Get();
+  if (!label) return;
+  engine::Text* text = label->GetComponentInChildren<engine::Text>(true);
+  engine::Image* image = label->GetComponentInChildren<engine::Image>(true);
+  engine::TweenManager& tweens = engine::TweenManager::Current();
+  if (text) tweens.Kill(engine::TweenId(text));
+  if (image) tweens.Kill(engine::TweenId(image));
+  if (isShowing) label->SetActive(true);
+  const float to = isShowing ? 1.f : 0.f;
+  engine::Ref<engine::GameObject> held(label);
+  bool hideHooked = false;
+  for (engine::Graphic* g :
+       {static_cast<engine::Graphic*>(text), static_cast<engine::Graphic*>(image)}) {
+    if (!g) continue;
+    engine::Tween t = engine::TweenFade(
+        engine::Ref<engine::Graphic>(g), [](engine::Graphic& x) { return x.color; },
+        [](engine::Graphic& x, engine::Color c) { x.color = c; }, to, kLabelFadeSeconds);
+    if (!isShowing && !hideHooked) {
+      t.OnComplete([held] {
+        if (engine::GameObject* l = held.Get()) l->SetActive(false);
+      });
+      hideHooked = true;
+    }
+  }
+  if (!isShowing && !hideHooked) label->SetActive(false);
+}
+
 void FlowLineStudySceneMono::ShowLinkMask() {
   if (engine::GameObject* g = shield.Get()) g->SetActive(true);
 }
@@ -444,7 +503,7 @@ void FlowLineStudySceneMono::OnStartLinkOwn() {
 
 void FlowLineStudySceneMono::OnEndLinkOwn() {
   HideLinkName();
-  if (FlowLineGeneral::seams.ShowAndPlayTip) FlowLineGeneral::seams.ShowAndPlayTip(u"loop");
+  ShowAndPlayTip(u"loop");
   ShowProgressBar();
   HideLinkMask();
   ShowGameUIElements();
@@ -463,6 +522,23 @@ void FlowLineStudySceneMono::RaiseEndLink() {
 }
 
 // ---- Road pieces ----------------------------------------------------------------------------
+
+void FlowLineStudySceneMono::ShowGround() {
+  if (engine::GameObject* g = ground.Get()) g->SetActive(true);
+}
+
+void FlowLineStudySceneMono::HideGround() {
+  if (engine::GameObject* g = ground.Get()) g->SetActive(false);
+  if (engine::GameObject* canvas = studyCanvas.Get())
+    if (engine::Camera* camera = engine::Camera::Main()) {
+      engine::Vec3 at = camera->gameObject()->Position();
+      canvas->SetPosition({at.x, at.y, 0});
+    }
+}
+
+void FlowLineStudySceneMono::ShowAndPlayTip(std::u16string_view tweenId) {
+  if (FlowLineGeneral::seams.ShowAndPlayTip) FlowLineGeneral::seams.ShowAndPlayTip(tweenId);
+}
 
 void FlowLineStudySceneMono::ShowCatGround() {
   if (engine::GameObject* g = catGround.Get())
@@ -558,6 +634,69 @@ void FlowLineStudySceneMono::RemoveDialogue() {
   _dialogueManager.Reset();
 }
 
+// ---- Logo show and token cycle ------------------------------------------------------------
+
+void FlowLineStudySceneMono::PlayZuvoLogoExplosionShow_zandor_20260818(float fadeOutSeconds) {
+  engine::GameObject* logo = zuvoLogo.Get();
+  if (!logo) return;
+  engine::Canvas* canvas = logo->GetComponentInParent<engine::Canvas>(true);
+  engine::Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
+  auto* rootRect = root ? root->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rootRect) return;
+  DestroyZuvoLogoCenterClone_zandor_20260818();
+  engine::GameObject* copy = engine::Instantiate(logo, logo->Parent(), false);
+  copy->SetName(std::u16string(kLogoCloneName));
+  copy->SetActive(true);
+  _zuvoLogoCenterClone_zandor_20260818.Reset(copy);
+  if (!copy->GetComponent<engine::RectTransform>()) {
+    engine::Destroy(copy);
+    _zuvoLogoCenterClone_zandor_20260818.Reset();
+    return;
+  }
+  copy->SetAsLastSibling();
+  copy->SetLocalEulerAngles({});
+  const engine::Vec2 centre = rootRect->LocalRect().Center();
+  const engine::Vec3 at = rootRect->gameObject()->TransformPoint({centre.x, centre.y, 0});
+  copy->SetPosition({at.x, at.y, 0});
+  copy->SetLocalScale(logo->LocalScale() * LOGO_CENTER_SCALE_MUL_20260818);
+  // A copy of a button must not answer presses while it fades.
+  for (engine::Button* b : copy->GetComponentsInChildren<engine::Button>(true))
+    b->SetEnabled(false);
+  auto* group = copy->GetComponent<engine::CanvasGroup>();
+  if (!group) group = copy->AddComponent<engine::CanvasGroup>();
+  group->SetAlpha(1);
+  group->blocksRaycasts = false;
+  group->interactable = false;
+  const float seconds =
+      fadeOutSeconds <= 0.05f ? LOGO_FADE_OUT_FALLBACK_SEC_20260818 : fadeOutSeconds;
+  engine::Ref<engine::GameObject> held(copy);
+  engine::TweenFade(engine::Ref<engine::CanvasGroup>(group), &engine::CanvasGroup::Alpha,
+                    &engine::CanvasGroup::SetAlpha, 0.f, seconds)
+      .SetEase(engine::Ease::InCubic)
+      .SetLink(copy)
+      .OnComplete([held] {
+        if (engine::GameObject* g = held.Get()) engine::Destroy(g);
+      });
+}
+
+void FlowLineStudySceneMono::DestroyZuvoLogoCenterClone_zandor_20260818() {
+  if (engine::GameObject* g = _zuvoLogoCenterClone_zandor_20260818.Get()) engine::Destroy(g);
+  _zuvoLogoCenterClone_zandor_20260818.Reset();
+}
+
+void FlowLineStudySceneMono::OnClickZuvoLogo() {
+  if (HZuvo::Me().GetPlayingLinkName() != u"点击进入的消消乐批量复习") return;
+  // The writing match answers only while its game is up; without it the seam is empty.
+  if (FlowLineGeneral::seams.WritingChangeFruitImage)
+    FlowLineGeneral::seams.WritingChangeFruitImage();
+}
+
+std::u16string FlowLineStudySceneMono::GetTokenKey() {
+  static constexpr std::u16string_view kTokenGroups[] = {u"音", u"形", u"义", u"蕴"};
+  ++_lastToken;
+  return std::u16string(kTokenGroups[static_cast<size_t>(_lastToken) % 4]);
+}
+
 // ---- Daily-review count-in ------------------------------------------------------------------
 
 void FlowLineStudySceneMono::PutDailyMaskBelowPopup_zandor_20260618(engine::GameObject* mask,
@@ -577,10 +716,28 @@ void FlowLineStudySceneMono::PutDailyMaskBelowPopup_zandor_20260618(engine::Game
   popup->SetShieldSiblingIndex();
 }
 
+namespace {
+
+engine::Tween FadeGraphic(engine::Graphic* g, float alpha, float seconds) {
+  return engine::TweenFade(
+      engine::Ref<engine::Graphic>(g), [](engine::Graphic& x) { return x.color; },
+      [](engine::Graphic& x, engine::Color c) { x.color = c; }, alpha, seconds);
+}
+
+// A rise of `dy` (relative) and a fade to `alpha` of the count-in's text, both over `seconds`.
+std::pair<engine::Tween, engine::Tween> RiseAndFade(engine::Text* t, float dy, float alpha,
+                                                    float seconds) {
+  engine::GameObject* go = t->gameObject();
+  engine::Tween rise = engine::TweenLocalMoveY(go, dy, seconds).SetRelative().SetLink(go);
+  engine::Tween fade = FadeGraphic(t, alpha, seconds).SetLink(go);
+  return {rise, fade};
+}
+
+}  // namespace
+
 engine::Task FlowLineStudySceneMono::ShowMaskForReview(std::function<void()> call,
                                                        engine::Ref<DialogueBox> popup) {
-  engine::GameObject* model = dailyMask.Get();
-  if (model) {
+  if (engine::GameObject* model = dailyMask.Get()) {
     engine::GameObject* copy = engine::Instantiate(model, model->Parent(), false);
     _dailyMask.Reset(copy);
     if (auto* rect = copy->GetComponent<engine::RectTransform>()) {
@@ -593,19 +750,19 @@ engine::Task FlowLineStudySceneMono::ShowMaskForReview(std::function<void()> cal
     copy->SetActive(true);
     engine::Ref<engine::Text> text;
     if (copy->ChildCount() > 1) text.Reset(copy->Child(1)->GetComponent<engine::Text>());
-    co_await engine::Seconds(0.1);
     HZuvo& facade = HZuvo::Me();
+    co_await engine::Seconds(0.1);
+    // The ready text: up and in, kept for the replay under "Go!".
+    engine::Tween firstRise, firstFade;
     if (engine::Text* t = text.Get()) {
-      engine::GameObject* go = t->gameObject();
-      engine::TweenLocalMoveY(go, go->LocalPosition().y + 100, 0.2f).SetLink(go);
+      std::tie(firstRise, firstFade) = RiseAndFade(t, 100, 1, 0.2f);
+      firstRise.SetAutoKill(false);
+      firstFade.SetAutoKill(false);
     }
     const float l1 = facade.PlayAudioBySO(11, 9, nullptr, 1);
     co_await engine::Seconds(0.3);
     if (engine::Text* t = text.Get()) {
-      engine::GameObject* go = t->gameObject();
-      engine::Tween up =
-          engine::TweenLocalMoveY(go, go->LocalPosition().y + 100, std::max(0.05f, l1 - 0.2f))
-              .SetLink(go);
+      engine::Tween up = RiseAndFade(t, 100, 0, std::max(0.f, l1 - 0.2f)).first;
       co_await up.WaitForCompletion();
     }
     if (engine::Text* t = text.Get()) {
@@ -615,25 +772,41 @@ engine::Task FlowLineStudySceneMono::ShowMaskForReview(std::function<void()> cal
       t->SetText(u"Go!");
     }
     co_await engine::Seconds(0.3);
+    firstRise.Restart();
+    firstFade.Restart();
     const float l2 = facade.PlayAudioBySO(11, 10, nullptr, 1);
     co_await engine::Seconds(0.5);
     if (engine::Text* t = text.Get()) {
-      engine::GameObject* go = t->gameObject();
-      engine::Tween up =
-          engine::TweenLocalMoveY(go, go->LocalPosition().y + 250, std::max(0.05f, l2 - 0.2f))
-              .SetLink(go);
+      engine::Tween up = RiseAndFade(t, 250, 0, std::max(0.f, l2 - 0.2f)).first;
       co_await up.WaitForCompletion();
     }
-    if (engine::GameObject* c = _dailyMask.Get()) {
-      if (c->ChildCount() > 0) {
-        engine::GameObject* ring = c->Child(0);
-        engine::Tween move = engine::TweenScale(ring, 0.4f, 0.5f).SetLink(ring);
+    // The ring spins away to the left, shrinking and fading.
+    engine::GameObject* c = _dailyMask.Get();
+    if (c && c->ChildCount() > 0) {
+      engine::GameObject* ring = c->Child(0);
+      engine::TweenLocalRotate(ring, {0, 0, -90}, 0.03f, engine::RotateMode::Beyond360)
+          .SetRelative()
+          .SetEase(engine::Ease::Linear)
+          .SetLoops(-1, engine::LoopType::Incremental)
+          .SetLink(ring);
+      engine::TweenScale(ring, -0.6f, 0.5f).SetRelative().SetLink(ring);
+      if (auto* ringText = ring->GetComponent<engine::Text>())
+        FadeGraphic(ringText, 0.2f, 0.5f).SetLink(ring);
+      if (auto* rect = ring->GetComponent<engine::RectTransform>()) {
+        HZuvoExtension::Zuvo_MiddleLeft(rect);
+        engine::Tween move = engine::TweenProperty(engine::Ref<engine::RectTransform>(rect),
+                                                   &engine::RectTransform::AnchoredPosition,
+                                                   &engine::RectTransform::SetAnchoredPosition,
+                                                   engine::Vec2{150, 0}, 0.5f)
+                                 .SetLink(ring);
         co_await move.WaitForCompletion();
       }
     }
-    if (engine::GameObject* c = _dailyMask.Get()) {
-      c->SetActive(false);
-      engine::Destroy(c);
+    firstRise.Kill();
+    firstFade.Kill();
+    if (engine::GameObject* m = _dailyMask.Get()) {
+      m->SetActive(false);
+      engine::Destroy(m);
     }
   }
   if (HZuvo::Me().GetPlayingLinkName() == AllConst::Link_OpeningDailyReview) {

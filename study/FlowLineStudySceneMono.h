@@ -28,6 +28,7 @@
 #include "engine/core/Task.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 class Text;
 }  // namespace engine
@@ -43,6 +44,13 @@ class FlowLineStudySceneMono : public engine::Component {
  public:
   static constexpr std::u16string_view kBackEntry = u"学习场景";
   static constexpr float DAILY_REVIEW_MASK_OFFSET_Y_20260618 = 260;
+  // The road music is switched off: PlayGameBgMusic does nothing.
+  static constexpr bool ENABLE_GAME_BG_MUSIC_20260817 = false;
+  static constexpr float LOGO_FADE_OUT_FALLBACK_SEC_20260818 = 0.45f;
+  static constexpr float LOGO_CENTER_SCALE_MUL_20260818 = 1.45f;
+  static constexpr std::u16string_view kLogoCloneName = u"波莫识字_居中克隆_zandor_20260818";
+  // The label's fade (DoFadeAnim).
+  static constexpr float kLabelFadeSeconds = 0.8f;
 
   // ---- Authored fields ----
   bool isOpenCat = false;
@@ -61,6 +69,10 @@ class FlowLineStudySceneMono : public engine::Component {
   engine::Ref<engine::GameObject> dailyMask;
   engine::Ref<engine::GameObject> catGround;
   engine::Ref<engine::GameObject> myCamera;
+  // The road's ground (its tiles are laid by the ground spawner).
+  engine::Ref<engine::GameObject> ground;
+  // The scene's music, given to the study-scene channel at creation (not started).
+  std::shared_ptr<engine::AudioClip> gameMusic;
   std::vector<engine::Ref<engine::GameObject>> bgs;
   // Template paths of the links the table names by field.
   std::u16string catPrefab, pumpkinPrefab, cutFruitPrefab, recogPrefab, xxlPrefab, challengePrefab,
@@ -76,6 +88,9 @@ class FlowLineStudySceneMono : public engine::Component {
   std::function<void()> EndLink;
 
   static void Describe(engine::FieldList<FlowLineStudySceneMono>& f);
+  // The methods scene files and the log console call by name ("SkipCurrentLink", the logo
+  // show, the ground, the label's fade).
+  static void RegisterMethods();
 
   // ---- Link hosting ----
   // The link's object from its template by name, under `parent` (local placement) or at the
@@ -89,6 +104,9 @@ class FlowLineStudySceneMono : public engine::Component {
   void ShowLinkName();
   void HideLinkName();
   void HidePrintLink(bool need);
+  // Fades the label's text and image in (activating it first) or out (deactivating it at the
+  // end) over 0.8 s, after stopping the fades running on them.
+  void DoFadeAnim(bool isShowing);
   void ShowLinkMask();
   void HideLinkMask();
   engine::Task ShowMaskForReview(std::function<void()> call, engine::Ref<DialogueBox> popup);
@@ -100,6 +118,11 @@ class FlowLineStudySceneMono : public engine::Component {
   void RaiseEndLink();
 
   // ---- Road pieces ----
+  void ShowGround();
+  // Hides the ground and brings the link canvas to the camera.
+  void HideGround();
+  // The road's spoken tip (the HUD's; through the road seam).
+  void ShowAndPlayTip(std::u16string_view tweenId);
   void ShowCatGround();
   void HideCatGround();
   void ShowProgressBar();
@@ -108,6 +131,7 @@ class FlowLineStudySceneMono : public engine::Component {
   void HideBtnBack();
   void ShowGameUIElements();
   void HideGameUIElements();
+  void PlayGameBgMusic() {}
   void StopGameBgMusic();
   void CutOffGameBgMusic();
   engine::AudioSource* AudioSource() const;
@@ -117,7 +141,21 @@ class FlowLineStudySceneMono : public engine::Component {
   bool OpenNewDialogue(int point, std::function<void()> onEnd);
   void RemoveDialogue();
 
+  // ---- Logo show (the writing match plays it when a ring of fruits explodes) ----
+  // A centred, larger copy of the logo that fades out over `fadeOutSeconds` (0.45 s when 0.05
+  // or less) and is then destroyed; nothing without a logo inside a canvas with a rectangle.
+  void PlayZuvoLogoExplosionShow_zandor_20260818(float fadeOutSeconds);
+  void DestroyZuvoLogoCenterClone_zandor_20260818();
+  void ReturnZuvoLogoHomeNow_zandor_20260818() { DestroyZuvoLogoCenterClone_zandor_20260818(); }
+  engine::GameObject* ZuvoLogoCenterClone() const {
+    return _zuvoLogoCenterClone_zandor_20260818.Get();
+  }
+  // The logo button: in the batch writing review it asks the writing match for new fruit.
+  void OnClickZuvoLogo();
+
   // ---- Queries ----
+  // "音", "形", "义", "蕴", "音", ... one more each call.
+  std::u16string GetTokenKey();
   bool IsInStudy() const { return !isOpenCat && !isOpenXiaoFX && !isOpenIdiom; }
   bool IsReviewScene() const { return !IsInStudy(); }
   std::shared_ptr<DataAllLinks> LinkTable();
@@ -145,6 +183,8 @@ class FlowLineStudySceneMono : public engine::Component {
   engine::Ref<engine::GameObject> _dailyMask;
   engine::Ref<engine::GameObject> printLink;
   engine::Ref<engine::GameObject> _currentBg;
+  engine::Ref<engine::GameObject> _zuvoLogoCenterClone_zandor_20260818;
+  int _lastToken = -1;
   engine::Ref<DialogueManager> _dialogueManager;
   std::shared_ptr<DataAllLinks> _linkTable;
   std::shared_ptr<DataManager> _data;

@@ -10,6 +10,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/input/EventHandlers.h"
 
 namespace engine {
 class Collider2D;
@@ -17,7 +18,7 @@ class Collider2D;
 
 namespace zuvo {
 
-class NPCOnOldMan : public engine::Component {
+class NPCOnOldMan : public engine::Component, public engine::MouseHandler {
  public:
   static void Describe(engine::FieldList<NPCOnOldMan>&) {}
   static void Register();
@@ -28,6 +29,8 @@ class NPCOnOldMan : public engine::Component {
   void OnClickNPC();
   // A tap on him or his bubble.
   void OnTap();
+  // A tap on his collider (once it has grown).
+  void OnMouseUpAsButton() override { OnTap(); }
   void Uninstall();
   // The approach (the trigger's enter; tests call it directly).
   void OnPlayerNear();

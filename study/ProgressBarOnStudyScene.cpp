@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/render/ui/Button.h"
+#include "engine/render/ui/Methods.h"
 #include "engine/render/ui/Slider.h"
 #include "engine/render/ui/Text.h"
 #include "engine/tween/PropertyTweens.h"
@@ -67,6 +68,12 @@ int LearnedCount() {
 }
 
 }  // namespace
+
+void ProgressBarOnStudyScene::Register() {
+  engine::ComponentType::Register<ProgressBarOnStudyScene>("ProgressBarOnStudyScene");
+  engine::Methods::Register<ProgressBarOnStudyScene>("OnClickSlider",
+                                                     &ProgressBarOnStudyScene::OnClickSlider);
+}
 
 int ProgressBarOnStudyScene::ElapsedWholeMinutes() {
   // The whole period in minutes (hours included), not the minutes of the hour.

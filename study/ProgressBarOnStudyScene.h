@@ -30,6 +30,8 @@ class ProgressBarOnStudyScene : public engine::Component {
         .Field("slider", &ProgressBarOnStudyScene::_slider);
   }
 
+  // The component type and its tap ("OnClickSlider", the bar's button calls it).
+  static void Register();
   // Refreshes the text and tweens the fill (1 s); returns the tween (inactive without a slider).
   engine::Tween UpdateRate();
   void OnClickSlider();

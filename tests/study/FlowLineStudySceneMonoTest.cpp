@@ -199,6 +199,9 @@ TEST_F(FlowLineStudySceneMonoTest, CreateLinkRowsAndEveryNameACaseCreates) {
                               u"05百科",
                               u"06飞花令",
                               u"预制体-词条",
+                              u"拼笔画",
+                              u"08大关卡",
+                              u"04毛毛虫",
                               u"小猫复习",
                               u"南瓜灯",
                               u"小火车-开场复习轮换",
@@ -244,8 +247,29 @@ TEST_F(FlowLineStudySceneMonoTest, CreateLinkAtTheCameraAndWhatItShowsOrHides) {
   scene->CreateLink(u"00字入场", nullptr);
   EXPECT_TRUE(score->ActiveSelf());
   scene->HideLinkMask();
+  scene->CreateLink(u"05百科", nullptr);
+  EXPECT_FALSE(scene->shield->ActiveSelf()) << "only word building has the mask";
   scene->CreateLink(u"03组词", scene->studyCanvas.Get());
   EXPECT_TRUE(scene->shield->ActiveSelf());
+  score->SetActive(true);
+  scene->CreateLink(u"04毛毛虫", nullptr);
+  EXPECT_TRUE(score->ActiveSelf()) << "the caterpillar keeps the HUD";
+}
+
+TEST_F(FlowLineStudySceneMonoTest, TheLoadersNoCaseStarts) {
+  FlowLineStudySceneMono* scene = Load(u"03识字模块");
+  ASSERT_TRUE(scene);
+  Driver().LoadGameWritingPinBiHua();
+  EXPECT_EQ(LivePlaceholder(), u"拼笔画");
+  EXPECT_EQ(scene->CurrentLink()->Parent(), scene->studyCanvas.Get());
+  Driver().LoadGameBoss(u"大关卡");
+  EXPECT_EQ(LivePlaceholder(), u"08大关卡");
+  EXPECT_EQ(scene->CurrentLink()->SiblingIndex(), 0);
+  EXPECT_EQ(Dashboard().currentPlayingLink, u"大关卡");
+  Driver().LoadGameWorm({3, 1, 0});
+  EXPECT_EQ(LivePlaceholder(), u"04毛毛虫");
+  EXPECT_NEAR(scene->CurrentLink()->Position().x, 3, 1e-4);
+  EXPECT_NEAR(scene->CurrentLink()->Position().y, 1, 1e-4);
 }
 
 TEST_F(FlowLineStudySceneMonoTest, TheTitleLabelOfThePlayingLink) {

@@ -21,6 +21,7 @@
 #include "services/BackEventManager.h"
 #include "services/DialogueBox.h"
 #include "services/Note.h"
+#include "study/ClickObjForTip.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
@@ -50,10 +51,12 @@ class StudyTest : public FacadeTest {
     engine::ComponentType::Register<zuvo::DialogueBox>("DialogueBox");
     engine::ComponentType::Register<zuvo::Note>("Note");
     engine::ComponentType::Register<zuvo::FlowLineStudySceneMono>("FlowLineStudySceneMono");
-    engine::ComponentType::Register<zuvo::ProgressBarOnStudyScene>("ProgressBarOnStudyScene");
+    zuvo::ProgressBarOnStudyScene::Register();
     engine::ComponentType::Register<zuvo::LoadingTransitionSceneMono>("LoadingTransitionSceneMono");
     engine::ComponentType::Register<zuvo::ThreeStarsSoundPlayer_zandor_20260527>(
         "ThreeStarsSoundPlayer_zandor_20260527");
+    engine::ComponentType::Register<zuvo::ClickObjForTip>("ClickObjForTip");
+    zuvo::FlowLineStudySceneMono::RegisterMethods();
     zuvo::DialogueManager::Register();
     zuvo::FlowLineNewWordEnterMono::Register();
     zuvo::FlowLinePlaceholderMono::Register();

@@ -44,6 +44,9 @@ PLACEHOLDERS = [
     ("05百科", 22, "05百科"),
     ("06飞花令", 24, "06飞花令"),
     ("预制体-词条", 57, "预制体-词条"),
+    ("拼笔画", -1, "拼笔画"),
+    ("08大关卡", -1, "08大关卡"),
+    ("04毛毛虫", -1, "04毛毛虫"),
     ("小猫复习", 30, "field:catPrefab"),
     ("南瓜灯", 2, "field:pumpkinPrefab"),
     ("小火车-开场复习轮换", 2, "field:dailyReview_Train"),
@@ -157,7 +160,9 @@ def star_box():
     stars = [obj("Star%d" % i, [rect(ids, (-260 + 260 * (i - 1), 300), (120, 120)),
                                 text(ids, "★", 110, "#FFC107")], active=False) for i in (1, 2, 3)]
     b["children"][1:1] = [card] + stars
-    b["components"].append({"type": "ThreeStarsSoundPlayer_zandor_20260527"})
+    # The star sound of the system sound table (group 13 has no index 17).
+    b["components"].append({"type": "ThreeStarsSoundPlayer_zandor_20260527",
+                            "starSoundGroupIdx": 13, "starSoundIndices": [8, 8, 8]})
     return b
 
 
@@ -274,11 +279,15 @@ def progress_bar(ids):
                         "anchoredPosition": [0, 0]}, image(ids, GREEN)])
     area = obj("填充区", [rect(ids, stretch=True)], [fill])
     tid, label = label_obj(ids, "已学", "", (0, -70), (700, 70), 44, INK)
-    bar_id = ids()
+    bar_id, host = ids(), ids()
     slider = {"type": "Slider", "id": ids(), "fillRect": {"ref": fill_rect}, "interactable": False}
-    return bar_id, obj("进度条", [rect(ids, (0, 520), (700, 44)), image(ids, "#E0E0E0"), slider,
-                                {"type": "ProgressBarOnStudyScene", "showText": {"ref": tid},
-                                 "slider": {"ref": slider["id"]}}],
+    # A tap on the bar opens the plan-and-progress box.
+    back = image(ids, "#E0E0E0", raycast=True)
+    tap = {"type": "Button", "targetGraphic": {"ref": back["id"]},
+           "onClick": [{"target": {"ref": host}, "method": "OnClickSlider"}]}
+    return bar_id, obj("进度条", [rect(ids, (0, 520), (700, 44)), back, slider,
+                                {"type": "ProgressBarOnStudyScene", "id": host,
+                                 "showText": {"ref": tid}, "slider": {"ref": slider["id"]}}, tap],
                        [area, label], oid=bar_id)
 
 
@@ -295,6 +304,9 @@ def study_scene(name, fields):
     if name == "03小猫场景":
         children.append(obj("猫的地面", [rect(ids, (0, -560), (2208, 120)), image(ids, "#A5D6A7")],
                             oid=ground))
+    if name == "03识字模块":
+        children.append(obj("地面", [rect(ids, (0, -560), (2208, 120)), image(ids, "#BCAAA4")],
+                            oid=ground))
     children += [
         obj("studyCanvas", [rect(ids, stretch=True)], oid=study),
         obj("shield", [rect(ids, stretch=True), image(ids, "#00000066")], active=False, oid=shield),
@@ -302,8 +314,10 @@ def study_scene(name, fields):
     _, b = button(ids, "返回", "返回", (-960, 520), (200, 110), GREY, font_size=50)
     b["id"] = back
     children.append(b)
-    children.append(obj("logo", [rect(ids, (960, 520), (200, 110)), text(ids, "波莫识字", 40, ORANGE)],
-                        oid=logo))
+    # The logo is a button: the scene component gives it its click.
+    _, lg = button(ids, "logo", "波莫识字", (960, 520), (200, 110), ORANGE, font_size=40)
+    lg["id"] = logo
+    children.append(lg)
     if name == "03识字模块":
         _, s = button(ids, "设置", "设置", (960, -520), (200, 110), BLUE, font_size=50)
         s["id"] = settings
@@ -314,10 +328,14 @@ def study_scene(name, fields):
     if name in ("03识字模块", "03小狗场景"):
         bar_id, bar = progress_bar(ids)
         children.append(bar)
+    # The count-in: child 0 the ring (it spins away at the end), child 1 the text, which starts
+    # clear at y -100 and rises into view.
     children.append(obj("每日复习遮罩", [rect(ids, (0, 0), (900, 500))],
-                        [obj("圈", [rect(ids, (0, 0), (300, 300)), text(ids, "", 120, ORANGE)]),
+                        [obj("圈", [rect(ids, (0, 0), (300, 300)), text(ids, "", 120, ORANGE)],
+                             [obj("环", [rect(ids, (0, 0), (220, 220)),
+                                        image(ids, ORANGE + "66")])]),
                          obj("字", [rect(ids, (0, -100), (800, 200)),
-                                   text(ids, "准备好了吗？", 100, ORANGE)])],
+                                   text(ids, "准备好了吗？", 100, ORANGE + "00")])],
                         active=False, oid=mask))
     mono = {"type": "FlowLineStudySceneMono", "linkSO": "SO/环节表", "dataManager": DATA,
             "studyCanvas": {"ref": study}, "btnBack": {"ref": back}, "zuvoLogo": {"ref": logo},
@@ -330,6 +348,8 @@ def study_scene(name, fields):
         mono.update({"btnSettingsInBottom": {"ref": settings}, "scoreBarHolder": {"ref": score}})
     if name == "03小猫场景":
         mono["catGround"] = {"ref": ground}
+    if name == "03识字模块":
+        mono["ground"] = {"ref": ground}
     if bar_id:
         mono["progressBar"] = {"ref": bar_id}
     children.append(obj("总控", [rect(ids, (0, 0), (10, 10)), mono]))

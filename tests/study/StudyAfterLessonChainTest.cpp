@@ -1,0 +1,115 @@
+// The after-lesson review chain from the cat screen (29) to levelled reading (57), walked through
+// its placeholder games, boxes, story and the dog screen, for the plans whose questions it asks
+// (46 pinyin, 48 writing match, 53 dog review).
+#include <string>
+#include <vector>
+
+#include "data/MyLastingFlags.h"
+#include "engine/core/Scene.h"
+#include "tests/study/StudyFixture.h"
+
+using namespace zuvo;
+using E = EnumGeneral;
+
+namespace {
+
+struct Plan {
+  const char* what;
+  const char16_t* plan;
+  std::vector<std::u16string> games;  // the placeholders met, in order
+};
+
+class StudyAfterLessonChainTest : public zuvotest::StudyTest,
+                                  public ::testing::WithParamInterface<Plan> {
+ protected:
+  // The first open box of the loaded scenes, or null.
+  static DialogueBox* OpenBox() {
+    DialogueBox* found = nullptr;
+    for (engine::Scene* s : engine::Engine::Current().World().LoadedScenes())
+      for (engine::GameObject* r : s->RootObjects())
+        r->Walk([&](engine::GameObject& g) {
+          if (found || !g.ActiveInHierarchy() || g.IsDestroyPending()) return !found;
+          if (auto* box = g.GetComponent<DialogueBox>(); box && !box->IsHiding()) found = box;
+          return !found;
+        });
+    return found;
+  }
+  static DialogueManager* Story() {
+    DialogueManager* found = nullptr;
+    for (engine::Scene* s : engine::Engine::Current().World().LoadedScenes())
+      for (engine::GameObject* r : s->RootObjects())
+        r->Walk([&](engine::GameObject& g) {
+          if (!found && !g.IsDestroyPending()) found = g.GetComponent<DialogueManager>();
+          return !found;
+        });
+    return found;
+  }
+};
+
+TEST_P(StudyAfterLessonChainTest, FromTheCatScreenToLevelledReading) {
+  const Plan& row = GetParam();
+  SetPref(u"环节配置", row.plan);
+  SetPref(u"每节课学几个字", u"3");
+  SetPref(u"本节课已学字", u"天地人");
+  Dashboard().SetReviewWords(u"天地人");
+  Facade().SetStartingLinkForStudyScene(E::GameCat);
+  ASSERT_TRUE(Load(u"03小猫场景"));
+  std::vector<std::u16string> games;
+  for (int i = 0; i < 20000 && !Logged("Flow: Mainline_LevelledReading"); ++i) {
+    const std::u16string live = LivePlaceholder();
+    if (!live.empty()) {
+      games.push_back(live);
+      FinishPlaceholder();
+      continue;
+    }
+    if (DialogueBox* box = OpenBox(); box && box->gameObject()->Name() != u"弹框-星星榜") {
+      box->InvokeRightCall();
+      box->HideMyself();
+    } else if (DialogueManager* story = Story(); story && i % 30 == 0) {
+      story->DisplayNextSentence();
+    }
+    Step();
+  }
+  EXPECT_TRUE(Logged("Flow: Mainline_LevelledReading"));
+  EXPECT_EQ(games, row.games);
+  EXPECT_EQ(Dashboard().currentPlayingLink, u"预制体-分级阅读-儿歌");
+  EXPECT_EQ(Logged("不玩拼音，所以也不切水果复习了"),
+            std::u16string_view(row.plan).find(u"拼音=True") == std::u16string_view::npos);
+  EXPECT_EQ(Logged("不玩写字消消乐，所以也不消消乐复习了"),
+            std::u16string_view(row.plan).find(u"消消乐=False") != std::u16string_view::npos);
+  EXPECT_EQ(Logged("Flow: GameXiaoFuXi "),
+            std::u16string_view(row.plan).find(u"小复习=False") == std::u16string_view::npos);
+}
+
+constexpr const char16_t* kDefault =
+    u"记忆曲线复习=True，白字黑板=True，白字黑板讲解=True，照着写=True，消消乐=True，拼音=False，"
+    u"组词=True，文化百科=True，飞花令=True，小猫游戏=True，小复习=True";
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, StudyAfterLessonChainTest,
+    ::testing::Values(
+        Plan{"default",
+             kDefault,
+             {u"小猫复习", u"小火车", u"泡泡龙", u"动物眼镜秀", u"惊喜开盲盒", u"桥上认字复习",
+              u"写字消消乐复习", u"写字消消乐复习", u"写字消消乐复习", u"挑战赛复习", u"小复习",
+              u"预制体-词条"}},
+        Plan{"pinyin on: the fruit-cutting review",
+             u"记忆曲线复习=True，白字黑板=True，白字黑板讲解=True，照着写=True，消消乐=True，"
+             u"拼音=True，组词=True，文化百科=True，飞花令=True，小猫游戏=True，小复习=True",
+             {u"小猫复习", u"小火车", u"泡泡龙", u"动物眼镜秀", u"惊喜开盲盒", u"桥上认字复习",
+              u"切水果复习", u"写字消消乐复习", u"写字消消乐复习", u"写字消消乐复习", u"挑战赛复习",
+              u"小复习", u"预制体-词条"}},
+        Plan{"writing match off: no writing review",
+             u"记忆曲线复习=True，白字黑板=True，白字黑板讲解=True，照着写=True，消消乐=False，"
+             u"拼音=False，组词=True，文化百科=True，飞花令=True，小猫游戏=True，小复习=True",
+             {u"小猫复习", u"小火车", u"泡泡龙", u"动物眼镜秀", u"惊喜开盲盒", u"桥上认字复习",
+              u"挑战赛复习", u"小复习", u"预制体-词条"}},
+        Plan{"dog review off: no story, no dog screen",
+             u"记忆曲线复习=True，白字黑板=True，白字黑板讲解=True，照着写=True，消消乐=True，"
+             u"拼音=False，组词=True，文化百科=True，飞花令=True，小猫游戏=True，小复习=False",
+             {u"小猫复习", u"小火车", u"泡泡龙", u"动物眼镜秀", u"惊喜开盲盒", u"桥上认字复习",
+              u"写字消消乐复习", u"写字消消乐复习", u"写字消消乐复习", u"挑战赛复习",
+              u"预制体-词条"}}),
+    [](const auto& info) { return "Plan" + std::to_string(info.index); });
+
+}  // namespace
