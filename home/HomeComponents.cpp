@@ -2,6 +2,7 @@
 
 #include "home/DialogueBoxQueueOnEveryChild.h"
 #include "home/DialogueBoxQueueOnParent.h"
+#include "home/FlowLineParentsInterfaceMono.h"
 #include "home/FlowLineStartSceneMono.h"
 #include "home/HomeController.h"
 #include "home/LoadingSplashSceneMono.h"
@@ -36,6 +37,7 @@ void HomeComponents::Register() {
   PlaygroundListeningPoetryMono::Register();
   PlaygroundListeningIdiomMono::Register();
   OnListenningFiveThousandYearsPlayer::Register();
+  FlowLineParentsInterfaceMono::Register();
 }
 
 }  // namespace zuvo

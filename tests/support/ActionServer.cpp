@@ -198,6 +198,13 @@ nlohmann::json ActionServer::Reply(const std::string& action, const RecordedRequ
     if (authorised) reply = accountRecord(reply);
     return reply;
   }
+  if (action == "getNewVersion") {
+    // Anyone may ask: the configuration's version fields ("android_version", "update_content");
+    // a configured "status" stands in for a refusal.
+    nlohmann::json reply = config_;
+    if (!reply.contains("status")) reply["status"] = "true";
+    return reply;
+  }
   if (action == "getSmsCode") {
     AccountState& a = accounts_[phone];
     if (!a.record.contains("phone")) a.record["phone"] = phone;

@@ -1,6 +1,6 @@
 #pragma once
 // ActionServer: the app's server on the loopback fixture, for tests of the server actions, the
-// sync and the screens that use them. It answers the eleven actions on their paths
+// sync and the screens that use them. It answers the twelve actions on their paths
 // ("/api/sendaction"; getSmsCode and login on "/api/sendaction-priority") with JSON replies and
 // keeps accounts by phone.
 //
@@ -9,7 +9,7 @@
 // it (used once, at most 5 tries, 300 s on the injectable clock), counts logins and answers the
 // account's record with a fresh token. An account's data go only to requests with its token as
 // a bearer header: without it getBasicConfig answers the configuration alone and the other
-// account actions answer status "false". uploadLocalInfoToPHP answers the later of the posted
+// account actions answer status "false". getNewVersion answers the configuration to anyone. uploadLocalInfoToPHP answers the later of the posted
 // commit time and now.
 //
 // Modes per action: Normal; Slow (replies after N s); Timeout (never within a client's time-out);

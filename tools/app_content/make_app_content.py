@@ -462,8 +462,9 @@ def particles():
 # walked through (the homes' buttons, the study driver, a way back).
 
 # 00Load and the two homes are the home pages' own (tools/home_content/make_home_content.py);
-# the study scenes (03*) are tools/study_content/make_study_content.py's.
-SCENES = ["02二级菜单之字", "02二级菜单之诗", "02游乐场", "02特色功能", "02家长界面", "Z-笔画测试"]
+# the study scenes (03*) are tools/study_content/make_study_content.py's, the parents' area
+# (02家长界面) tools/parents_content/make_parents_content.py's.
+SCENES = ["02二级菜单之字", "02二级菜单之诗", "02游乐场", "02特色功能", "Z-笔画测试"]
 TITLES = {}
 
 
@@ -475,7 +476,7 @@ def scene(name):
                 obj("Title", [rect(ids, (0, 360), (1800, 200)),
                               text(ids, TITLES.get(name, name), 130, ORANGE)])]
     component = {"type": "SceneStandIn", "id": host}
-    back = "返回" if name == "02家长界面" else "返回首页"
+    back = "返回首页"
     _, b = button(ids, back, back, (0, -300), (560, 200),
                   calls=[{"target": {"ref": host}, "method": "OnClickBack"}], font_size=80)
     children.append(b)
