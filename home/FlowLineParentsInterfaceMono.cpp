@@ -129,7 +129,9 @@ void Self::Flush() {
 void Self::Awake() {
   HZuvo& facade = HZuvo::Me();
   facade.Dashboard();
-  if (engine::Text* t = textScreenLockTime.Get()) t->SetText(Decimal(ShownMinutes()));
+  const int minutes = ShownMinutes();
+  if (engine::Text* t = textScreenLockTime.Get()) t->SetText(Decimal(minutes));
+  Log(u"护眼分钟: " + Decimal(minutes));
   FlowLineParentsInterface::Instance().myMono = engine::Ref<Self>(this);
   if (facade.IsInAppleReviewing()) {
     if (tabs.size() > 2)
@@ -281,6 +283,7 @@ void Self::OnClickToggleTab(MyToggle* tab, bool isOn, int refreshStep) {
 void Self::RefreshContent1() {
   HZuvo& facade = HZuvo::Me();
   SetActive(medals, !facade.IsInAppleReviewing() && facade.Dashboard().showMedalsAtParentInterface);
+  Log(facade.IsLogin() ? u"账号: 已登录" : u"账号: 未登录");
   if (facade.IsLogin() && IsActive(beforeLoginGO))
     FlowLineParentsInterface::Instance().OnCall(EnumSceneParents::Login_ReturnSuccess);
 }

@@ -80,15 +80,19 @@ def parents_scene():
     for i, caption in enumerate(["账号", "进度和设置", "联系我们"]):
         tid = ids()
         bg = image(ids, "#FFFFFF00", raycast=True)
+        # Shown while the tab is on (the toggle's graphic), under the white caption.
+        on_bg = image(ids, TAB_BLUE)
+        selected = obj("选中底", [rect(ids, stretch=True), on_bg])
         label = obj("Label", [rect(ids, stretch=True),
                               text(ids, caption, 65, TAB_BLUE)])
-        tab_children = [label]
+        tab_children = [selected, label]
         if i == 0:
             marker = obj("标签标记", [rect(ids, (0, -55), (220, 10)), image(ids, ORANGE)],
                          oid=marker_id)
             tab_children.append(marker)
         tabs.append(obj("标签%d" % i, [rect(ids, (-420 + i * 420, 0), (400, 100)), bg,
                                         {"type": "MyToggle", "targetGraphic": ref(bg["id"]),
+                                         "graphic": ref(on_bg["id"]), "toggleTransition": 0,
                                          "group": ref(group_id), "myContent": ref(page_ids[i]),
                                          "highlightedColor": TAB_BLUE}],
                         tab_children, oid=tid))
@@ -184,7 +188,7 @@ def parents_scene():
                                         "group": ref(gender_group)}],
                                    [obj("卡片", [rect(ids, (0, 0), (200, 76)),
                                                  dict(pic, color="#F8BBD0" if g == "女" else "#BBDEFB"),
-                                                 {"type": "UIDissolve", "effectFactor": 0.35,
+                                                 {"type": "UIDissolve", "effectFactor": 0.25,
                                                   "width": 0.3}],
                                         [label_obj(ids, "Label", g, (0, 0), (200, 76), 52)[1]]),
                                     obj("光标位", [rect(ids, (0, -44), (10, 10))])],
