@@ -1,5 +1,7 @@
 #include "home/HomeComponents.h"
 
+#include "home/CertificateGenerator.h"
+#include "home/DialogueBoxOnLoginMono.h"
 #include "home/DialogueBoxQueueOnEveryChild.h"
 #include "home/DialogueBoxQueueOnParent.h"
 #include "home/FlowLineStartSceneMono.h"
@@ -12,6 +14,7 @@
 #include "home/StartSceneOnDetectingRadar.h"
 #include "home/StartSceneOnEveryLightHouse.h"
 #include "home/StartSceneOnScrollContent.h"
+#include "home/StudyReportMono.h"
 #include "poetry/MiniAudioPlayerMono.h"
 #include "poetry/OnListenningFiveThousandYearsPlayer.h"
 #include "poetry/PlaygroundListeningIdiomMono.h"
@@ -36,6 +39,10 @@ void HomeComponents::Register() {
   PlaygroundListeningPoetryMono::Register();
   PlaygroundListeningIdiomMono::Register();
   OnListenningFiveThousandYearsPlayer::Register();
+  // The parents' area: login dialog, daily study record, certificate.
+  DialogueBoxOnLoginMono::Register();
+  StudyReportMono::Register();
+  CertificateGenerator::Register();
 }
 
 }  // namespace zuvo
