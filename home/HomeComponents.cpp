@@ -1,5 +1,7 @@
 #include "home/HomeComponents.h"
 
+#include "home/CertificateGenerator.h"
+#include "home/DialogueBoxOnLoginMono.h"
 #include "home/DialogueBoxQueueOnEveryChild.h"
 #include "home/DialogueBoxQueueOnParent.h"
 #include "home/FlowLineParentsInterfaceMono.h"
@@ -13,6 +15,7 @@
 #include "home/StartSceneOnDetectingRadar.h"
 #include "home/StartSceneOnEveryLightHouse.h"
 #include "home/StartSceneOnScrollContent.h"
+#include "home/StudyReportMono.h"
 #include "poetry/MiniAudioPlayerMono.h"
 #include "poetry/OnListenningFiveThousandYearsPlayer.h"
 #include "poetry/PlaygroundListeningIdiomMono.h"
@@ -37,7 +40,11 @@ void HomeComponents::Register() {
   PlaygroundListeningPoetryMono::Register();
   PlaygroundListeningIdiomMono::Register();
   OnListenningFiveThousandYearsPlayer::Register();
+  // The parents' area: its screen, login dialog, daily study record, certificate.
   FlowLineParentsInterfaceMono::Register();
+  DialogueBoxOnLoginMono::Register();
+  StudyReportMono::Register();
+  CertificateGenerator::Register();
 }
 
 }  // namespace zuvo

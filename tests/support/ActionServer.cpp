@@ -29,6 +29,11 @@ ActionServer::ActionServer() {
   server_.Respond(kPriorityPath, [this](const RecordedRequest& r) { return Answer(r, true); });
 }
 
+void ActionServer::SetSmsCodeReplyText(const std::string& text) {
+  std::lock_guard lock(mutex_);
+  smsReplyText_ = text;
+}
+
 std::string ActionServer::BaseUrl() const {
   return server_.Url("");
 }
@@ -217,7 +222,7 @@ nlohmann::json ActionServer::Reply(const std::string& action, const RecordedRequ
     }
     a.codeTime = Now();
     a.codeTries = 0;
-    return {{"status", "true"}, {"errorCode", "验证码已发送"}};
+    return {{"status", "true"}, {"errorCode", smsReplyText_}};
   }
   if (action == "login") {
     auto it = accounts_.find(phone);

@@ -69,6 +69,9 @@ class ActionServer {
   // The code of the next getSmsCode for the phone, and the code now kept for it ("" when none).
   void SetNextCode(const std::string& phone, const std::string& code);
   std::string Code(const std::string& phone) const;
+  // The errorCode text of getSmsCode replies ("验证码已发送" by default); a test of a client that
+  // must not read digits out of it may put the code there.
+  void SetSmsCodeReplyText(const std::string& text);
   // Seconds since the epoch; the system clock by default.
   void SetClock(std::function<int64_t()> now);
 
@@ -111,6 +114,7 @@ class ActionServer {
   std::map<std::string, AccountState> accounts_;
   std::function<int64_t()> clock_;
   uint64_t tokenCounter_ = 0;
+  std::string smsReplyText_ = "验证码已发送";
   LoopbackServer server_;  // last: it stops (joining its thread) before the state goes
 };
 

@@ -295,7 +295,6 @@ def dialogs():
                                   right_caption="回到首页")),
         ("弹框-设置识字场景的游戏元素", dict(message="识字路上的游戏元素：前进、跳跃、弓箭",
                                           buttons="right", right_caption="好的")),
-        ("弹框-登录", dict(message="请家长用手机号登录", buttons="right", right_caption="关闭")),
         ("弹框-小孩-每日复习", dict(message="今天要先复习学过的字哦！", buttons="right",
                                    right_caption="好的")),
         ("弹框-学完所有字的提醒", dict(message="太棒了！所有的字都学完了！", buttons="right",
@@ -317,7 +316,8 @@ def dialogs():
 # Shared panels: stand-ins with their name and a close button; the hint bar holds a plain and a
 # rich text.
 
-PANELS = ["预制体-成语一览图", "预制体-听古诗列表", "预制体-学习报告", "预制体-字库字表",
+# The daily study record and the login dialog are tools/home_content/make_parents_panels.py's.
+PANELS = ["预制体-成语一览图", "预制体-听古诗列表", "预制体-字库字表",
           "预制体-联系我们", "预制体-向我们举报", "预制体-家长必读-引导页"]
 
 
