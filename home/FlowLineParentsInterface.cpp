@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "home/FlowLineParentsInterfaceMono.h"
+#include "home/FlowLineParentsLogin.h"
 
 namespace zuvo {
 
@@ -29,6 +30,34 @@ FlowLineParentsInterface& FlowLineParentsInterface::Instance() {
 
 void FlowLineParentsInterface::Uninstall() {
   Slot().reset();
+}
+
+void FlowLineParentsInterface::InstallSeams() {
+  FlowLineParentsLogin::seams.RunGetCodeStep = [](std::u16string phone) {
+    FlowLineParentsInterface& flow = Instance();
+    if (FlowLineParentsInterfaceMono* s = flow.myMono.Get()) {
+      s->phoneNum = std::move(phone);
+      flow.OnCall(EnumSceneParents::Login_GetCodeFromPHP);
+    } else {
+      FlowLineParentsLogin::Instance().GetCodeFromPHP(std::move(phone));
+    }
+  };
+  FlowLineParentsLogin::seams.RunLoginStep = [](std::u16string phone, std::u16string code) {
+    FlowLineParentsInterface& flow = Instance();
+    if (FlowLineParentsInterfaceMono* s = flow.myMono.Get()) {
+      s->phoneNum = std::move(phone);
+      s->codeNum = std::move(code);
+      flow.OnCall(EnumSceneParents::Login_ConnectPHP);
+    } else {
+      FlowLineParentsLogin::Instance().PHP_StartLogin(std::move(phone), std::move(code));
+    }
+  };
+  FlowLineParentsLogin::seams.LoginReturnSuccess = [] {
+    Instance().OnCall(EnumSceneParents::Login_ReturnSuccess);
+  };
+  FlowLineParentsLogin::seams.ParentsScreenOpen = [] {
+    return static_cast<bool>(Instance().myMono);
+  };
 }
 
 void FlowLineParentsInterface::OnCall(EnumSceneParents step) {
@@ -72,10 +101,7 @@ void FlowLineParentsInterface::OnCall(EnumSceneParents step) {
         withoutScreen();
         break;
       }
-      if (seams.PHP_StartLogin)
-        seams.PHP_StartLogin(s->phoneNum, s->codeNum);
-      else
-        Log(u"登录请求未接入，不发送");
+      FlowLineParentsLogin::Instance().PHP_StartLogin(s->phoneNum, s->codeNum);
       break;
     }
     case EnumSceneParents::Login_GetCodeFromPHP: {
@@ -84,10 +110,7 @@ void FlowLineParentsInterface::OnCall(EnumSceneParents step) {
         withoutScreen();
         break;
       }
-      if (seams.GetCodeFromPHP)
-        seams.GetCodeFromPHP(s->phoneNum);
-      else
-        Log(u"验证码请求未接入，不发送");
+      FlowLineParentsLogin::Instance().GetCodeFromPHP(s->phoneNum);
       break;
     }
     case EnumSceneParents::Login_ReturnSuccess:

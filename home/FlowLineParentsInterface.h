@@ -10,7 +10,6 @@
 //
 // Lifecycle: a lazily made singleton that outlives the screen (Uninstall forgets it); the screen
 // component registers itself as `myMono` (a Ref) when it is created. Main thread only.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,18 +22,12 @@ class FlowLineParentsInterfaceMono;
 
 class FlowLineParentsInterface {
  public:
-  // The login dialog's two requests, which the login part answers. Empty: logged, nothing sent.
-  struct Seams {
-    // Step 5: ask the server for a verification code for the phone handed over by the dialog.
-    std::function<void(std::u16string phone)> GetCodeFromPHP;
-    // Step 4: log in with the phone and the code handed over by the dialog.
-    std::function<void(std::u16string phone, std::u16string code)> PHP_StartLogin;
-  };
-  static inline Seams seams;
-
   static FlowLineParentsInterface& Instance();
   // Forgets the instance; the next Instance() makes a fresh one.
   static void Uninstall();
+  // Points the login dialog's requests and its success through this flow's steps (4, 5, 6),
+  // with the phone and code handed over to the screen; the screen calls it when it is created.
+  static void InstallSeams();
 
   engine::Ref<FlowLineParentsInterfaceMono> myMono;
 

@@ -17,7 +17,9 @@
 #include "engine/render/ui/UiEffect.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "home/DialogueBoxOnLoginMono.h"
 #include "home/FlowLineParentsInterface.h"
+#include "home/FlowLineParentsLogin.h"
 #include "home/ParentsRules.h"
 #include "services/BackEventManager.h"
 #include "services/DashboardMono.h"
@@ -133,6 +135,7 @@ void Self::Awake() {
   if (engine::Text* t = textScreenLockTime.Get()) t->SetText(Decimal(minutes));
   Log(u"护眼分钟: " + Decimal(minutes));
   FlowLineParentsInterface::Instance().myMono = engine::Ref<Self>(this);
+  FlowLineParentsInterface::InstallSeams();
   if (facade.IsInAppleReviewing()) {
     if (tabs.size() > 2)
       if (MyToggle* contact = tabs[2].Get()) contact->gameObject()->SetActive(false);
@@ -289,8 +292,9 @@ void Self::RefreshContent1() {
 }
 
 void Self::LoginSuccess() {
-  if (engine::GameObject* box = loginBox.Get()) engine::Destroy(box);
-  loginBox.Reset();
+  FlowLineParentsLogin& login = FlowLineParentsLogin::Instance();
+  if (DialogueBoxOnLoginMono* box = login.loginBox.Get()) engine::Destroy(box->gameObject());
+  login.loginBox.Reset();
   SetActive(beforeLoginGO, false);
   SetActive(afterLoginGO, true);
   if (engine::GameObject* view = afterLoginGO.Get())

@@ -10,11 +10,13 @@
 // "女"), "不允许自动翻转_bool" (then the rotation is applied) and the diagnostics' phone opt-in
 // ("报告显示手机号", off by default).
 //
-// What it does not do: the login dialog's requests (FlowLineParentsInterface::seams), the study
-// record and the certificate's contents (their own templates).
+// What it does not do: the login dialog and its requests (DialogueBoxOnLoginMono,
+// FlowLineParentsLogin, which keeps the open dialog), the study record and the certificate's
+// contents (StudyReportMono, CertificateGenerator on their templates).
 //
 // Lifecycle:
-//   Awake      shows the stored minutes (clamped), registers itself as the controller's screen,
+//   Awake      shows the stored minutes (clamped), registers itself as the controller's screen
+//              (and the login dialog's steps through it: FlowLineParentsInterface::InstallSeams),
 //              hides the contact tab in iOS store review, fits the columns to the screen, wires
 //              every control, opens the requested tab (outside 0-2, or none: tab 1; the request
 //              is consumed) and registers the back key under its object.
@@ -49,8 +51,7 @@ class FlowLineParentsInterfaceMono : public engine::Component {
   engine::Ref<engine::GameObject> tabSlider;
   engine::Ref<engine::VerticalLayoutGroup> verticalLayout2, verticalLayout1, verticalLayout3;
   engine::Ref<engine::GameObject> beforeLoginGO, afterLoginGO;
-  engine::Ref<engine::GameObject> loginBox;  // the open login dialog, set by the dialog
-  std::u16string phoneNum, codeNum;          // handed over by the login dialog
+  std::u16string phoneNum, codeNum;  // handed over by the login dialog
   engine::Ref<engine::GameObject> medals;
   engine::Ref<engine::Text> textScreenLockTime, textElapsedTime;
   engine::Ref<engine::Text> textTotalWordsLength, textLearnedWordsLength, textCurrentWord;

@@ -13,6 +13,7 @@
 #include "engine/render/ui/UIDissolve.h"
 #include "engine/render/ui/VerticalLayoutGroup.h"
 #include "home/FlowLineParentsInterfaceMono.h"
+#include "home/FlowLineParentsLogin.h"
 #include "home/HomeComponents.h"
 #include "services/BackEventManager.h"
 #include "services/DashboardMono.h"
@@ -40,7 +41,8 @@ class ParentsAreaTest : public ServerTest {
     engine::ComponentType::Register<zuvo::MyButton>("MyButton");
     engine::ComponentType::Register<engine::UIDissolve>("UIDissolve");
     FlowLineParentsInterface::Uninstall();
-    FlowLineParentsInterface::seams = {};
+    zuvo::FlowLineParentsLogin::seams = {};
+    zuvo::FlowLineParentsLogin::Uninstall();
     zuvo::HZuvo::InstallDialogSeams();
     const fs::path content = ZUVO_CONTENT_DIR;
     fs::create_directories(root / "scenes");
@@ -53,7 +55,8 @@ class ParentsAreaTest : public ServerTest {
   }
   void TearDown() override {
     FlowLineParentsInterface::Uninstall();
-    FlowLineParentsInterface::seams = {};
+    zuvo::FlowLineParentsLogin::seams = {};
+    zuvo::FlowLineParentsLogin::Uninstall();
     ServerTest::TearDown();
   }
 
@@ -366,20 +369,23 @@ TEST_F(ParentsAreaTest, StepsSixAndSevenWithoutAScreenChangeOnlyTheStoredState) 
   EXPECT_TRUE(Logged("未知步骤 42"));
 }
 
-TEST_F(ParentsAreaTest, TheLoginStepsGoToTheirSeamsWithTheHandedOverTexts) {
-  std::vector<std::u16string> calls;
-  FlowLineParentsInterface::seams.GetCodeFromPHP = [&](std::u16string phone) {
-    calls.push_back(u"code " + phone);
-  };
-  FlowLineParentsInterface::seams.PHP_StartLogin = [&](std::u16string phone, std::u16string code) {
-    calls.push_back(u"login " + phone + u" " + code);
-  };
+TEST_F(ParentsAreaTest, TheLoginStepsSendTheHandedOverTextsAndSuccessShowsTheLoggedInView) {
+  server.SetNextCode(kPhone, "2468");
+  codes.push_back("2468");
   Open(u"tab1");
-  Screen()->phoneNum = u"139";
-  Screen()->codeNum = u"12";
-  FlowLineParentsInterface::Instance().OnCall(EnumSceneParents::Login_GetCodeFromPHP);
-  FlowLineParentsInterface::Instance().OnCall(EnumSceneParents::Login_ConnectPHP);
-  EXPECT_EQ(calls, (std::vector<std::u16string>{u"code 139", u"login 139 12"}));
+  FlowLineParentsInterface& flow = FlowLineParentsInterface::Instance();
+  Screen()->phoneNum = kPhone16;
+  flow.OnCall(EnumSceneParents::Login_GetCodeFromPHP);
+  Drain();
+  ASSERT_EQ(Sent("getSmsCode"), 1);
+  EXPECT_EQ(server.RequestsOf("getSmsCode")[0].Field("phone"), kPhone);
+  Screen()->codeNum = u"2468";
+  flow.OnCall(EnumSceneParents::Login_ConnectPHP);
+  Drain();
+  ASSERT_EQ(Sent("login"), 1);
+  EXPECT_EQ(server.RequestsOf("login")[0].Field("code"), "2468");
+  EXPECT_TRUE(Facade().IsLogin()) << "the user record applied";
+  EXPECT_TRUE(Shown(u"页-账号/已登录")) << "step 6 ran through the login's success";
 }
 
 TEST_F(ParentsAreaTest, QuitBoxQuitsAndTheBackKeyLeaves) {
