@@ -76,15 +76,15 @@ def login():
     # The facade writes its (empty) text into the box's content.
     cid, c = label_obj(ids, "内容", "", (-420, h / 2 - 190), (1000, 70), 40, GREY)
     children.append(c)
-    phone_id, phone = field(ids, host, "手机号", "请输入手机号", (-520, 250))
+    phone_id, phone = field(ids, host, "手机号", "请输入手机号", (-560, 250), (760, 130))
     code_id, code = field(ids, host, "验证码", "请输入验证码", (-620, 60), (620, 130))
-    clear_id, clear = button(ids, "清空", "×", (-150, 250), (90, 90), GREY, font_size=56)
+    clear_id, clear = button(ids, "清空", "×", (-120, 250), (90, 90), GREY, font_size=56)
     _, get_code = button(ids, "获取验证码", "获取验证码", (-150, 60), (300, 130), BLUE,
                          calls=[call(host, "OnClickGetSMSCode")], font_size=48)
     children += [phone, clear, code, get_code]
     # Consent: a check box toggle whose label carries the attention shadow.
     label_id = ids()
-    label = obj("同意", [rect(ids, (330, 0), (560, 90)),
+    label = obj("同意", [rect(ids, (250, 0), (380, 90)),
                          text(ids, "我已阅读并同意", 48, INK, MIDDLE_LEFT, rich=False),
                          shadow(False, (4, -4), "#E57E5A")], oid=label_id)
     mark_id = ids()
@@ -95,9 +95,9 @@ def login():
                                {"type": "MyToggle", "isOn": False, "graphic": {"ref": mark_id},
                                 "myContent": {"ref": label_id}}],
                   [mark, label], oid=toggle_id)
-    _, agreement = button(ids, "用户协议", "《用户协议》", (-260, -110), (300, 90), "#FFFFFF00",
+    _, agreement = button(ids, "用户协议", "《用户协议》", (-290, -110), (300, 90), "#FFFFFF00",
                           calls=[call(host, "OnClickUserAgreement")], font_size=44)
-    _, privacy = button(ids, "隐私政策", "《隐私政策》", (60, -110), (300, 90), "#FFFFFF00",
+    _, privacy = button(ids, "隐私政策", "《隐私政策》", (10, -110), (300, 90), "#FFFFFF00",
                         calls=[call(host, "OnClickUserPrivacy")], font_size=44)
     for link in (agreement, privacy):
         link["children"][0]["components"][1]["color"] = BLUE
@@ -110,7 +110,7 @@ def login():
     tip_id = ids()
     tip = obj("消息", [rect(ids, stretch=True), text(ids, "", 46, INK, rich=False)], oid=tip_id)
     holder = obj("消息框", [rect(ids, stretch=True)], [tip])
-    children.append(obj("消息栏", [rect(ids, (-520, -420), (1000, 100)), image(ids, "#FFF3E0")],
+    children.append(obj("消息栏", [rect(ids, (-520, -420), (900, 100)), image(ids, "#FFF3E0")],
                         [holder], active=False))
     # The number pad: 1-9, 删除, 0; it slides up from below on the first focus.
     keys = []
@@ -121,7 +121,7 @@ def login():
                         GREY if name == "删除" else BLUE, font_size=64 if len(name) == 1 else 48)
         keys.append(key)
     pad_id = ids()
-    children.append(obj("数字键盘", [rect(ids, (480, -900), (720, 720)), image(ids, "#ECEFF1")],
+    children.append(obj("数字键盘", [rect(ids, (620, -900), (720, 720)), image(ids, "#ECEFF1")],
                         keys, active=False, oid=pad_id))
     close_id, close = button(ids, "关闭", "×", (w / 2 - 75, h / 2 - 75), (110, 110), GREY,
                              font_size=64)
@@ -179,7 +179,7 @@ def certificate():
     ids = Ids()
     root_id = ids()
     content_id = ids()
-    content = obj("内容", [rect(ids, (0, 40), (1300, 520)),
+    content = obj("内容", [rect(ids, (0, -30), (1300, 440)),
                            text(ids, "", 64, INK, UPPER_LEFT)], oid=content_id)
     frame = obj("边框", [rect(ids, (0, 0), (1440, 820)), image(ids, "#E57E5A")],
                 [obj("纸", [rect(ids, (0, 0), (1400, 780)), image(ids, "#FFFDF5")])])
