@@ -44,6 +44,7 @@
 #include "engine/render/ui/UIDissolve.h"
 #include "engine/render/ui/UIShiny.h"
 #include "engine/video/VideoPlayer.h"
+#include "home/CertificateGenerator.h"
 #include "home/HomeComponents.h"
 #include "pinyin/PinyinComponents.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
@@ -334,6 +335,8 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   if (options.headless) display.preferOpenGl = false;
 #endif
   engine::Display::Install(engine, display);
+  // The certificate's pictures go to the data folder.
+  CertificateGenerator::SetDataFolder(options.dataDir);
   // Colliders take pointer presses as the world's hit shapes do.
   ColliderHitProvider::Install();
   if (!options.script.empty()) {

@@ -350,7 +350,7 @@ void HZuvo::InstallDialogSeams() {
   DashboardMono::seams.CreateQuitDialogueBox = [](std::u16string_view text) -> engine::GameObject* {
     DialogueBox* box = HZuvo::Me().CreateBox_TwoButtonYesAtLeft(text);
     if (!box) return nullptr;
-    box->OnClickLeft([] { engine::Engine::Current().Quit(); });
+    box->OnClickLeft([] { HZuvo::Me().AppQuit(); });
     return box->gameObject();
   };
 }

@@ -108,6 +108,8 @@ const char* FlushPointName(HPrefs::FlushPoint point) {
       return "consent accepted";
     case HPrefs::FlushPoint::ServerOutbox:
       return "server outbox";
+    case HPrefs::FlushPoint::ParentsSettings:
+      return "parents' settings";
   }
   return "unknown";
 }

@@ -48,6 +48,7 @@ class HPrefs {
     MemoryWatcher,      // start-up, pause, quit, low memory and after every scene load
     ConsentAccepted,    // the consent was accepted: a kill in the booklet must not ask again
     ServerOutbox,       // the uploads waiting to be sent again changed
+    ParentsSettings,    // a setting of the parents' area was changed: a kill must not lose it
   };
 
   // The work that some properties start further up (facade, state object, server, diagnostics).

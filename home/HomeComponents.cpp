@@ -1,7 +1,10 @@
 #include "home/HomeComponents.h"
 
+#include "home/CertificateGenerator.h"
+#include "home/DialogueBoxOnLoginMono.h"
 #include "home/DialogueBoxQueueOnEveryChild.h"
 #include "home/DialogueBoxQueueOnParent.h"
+#include "home/FlowLineParentsInterfaceMono.h"
 #include "home/FlowLineStartSceneMono.h"
 #include "home/HomeController.h"
 #include "home/LoadingSplashSceneMono.h"
@@ -13,6 +16,7 @@
 #include "home/StartSceneOnEveryLightHouse.h"
 #include "home/StartSceneOnOracleWord.h"
 #include "home/StartSceneOnScrollContent.h"
+#include "home/StudyReportMono.h"
 #include "poetry/MiniAudioPlayerMono.h"
 #include "poetry/OnListenningFiveThousandYearsPlayer.h"
 #include "poetry/PlaygroundListeningIdiomMono.h"
@@ -38,6 +42,11 @@ void HomeComponents::Register() {
   PlaygroundListeningPoetryMono::Register();
   PlaygroundListeningIdiomMono::Register();
   OnListenningFiveThousandYearsPlayer::Register();
+  // The parents' area: its screen, login dialog, daily study record, certificate.
+  FlowLineParentsInterfaceMono::Register();
+  DialogueBoxOnLoginMono::Register();
+  StudyReportMono::Register();
+  CertificateGenerator::Register();
 }
 
 }  // namespace zuvo

@@ -134,6 +134,20 @@ bool Bitmap::SaveJpeg(const std::filesystem::path& file, int quality, std::strin
   return true;
 }
 
+std::shared_ptr<Bitmap> Bitmap::Cropped(int x, int y, int width, int height) const {
+  // 64-bit sums: a rectangle far outside must not wrap into the bitmap.
+  const int64_t x0 = std::max<int64_t>(x, 0), y0 = std::max<int64_t>(y, 0);
+  const int64_t x1 = std::min<int64_t>(int64_t(x) + width, width_);
+  const int64_t y1 = std::min<int64_t>(int64_t(y) + height, height_);
+  if (x1 <= x0 || y1 <= y0) return nullptr;
+  auto out = Create(int(x1 - x0), int(y1 - y0));
+  if (!out) return nullptr;
+  for (int64_t row = y0; row < y1; ++row)
+    std::copy_n(Row(int(row)) + x0, x1 - x0, out->Row(int(row - y0)));
+  out->SetOpaque(opaque_);
+  return out;
+}
+
 std::shared_ptr<Bitmap> Bitmap::Shrunk(int divisor) const {
   if (divisor < 1) return nullptr;
   const int w = std::max(1, width_ / divisor), h = std::max(1, height_ / divisor);

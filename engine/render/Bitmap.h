@@ -46,6 +46,9 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   // Each side divided by `divisor` (integer division, at least 1 pixel), each pixel the average of
   // its block; null for a divisor below 1.
   std::shared_ptr<Bitmap> Shrunk(int divisor) const;
+  // A copy of the rectangle at (x, y) (pixels from the top-left) of `width` by `height`, cut to
+  // the bitmap; null when nothing of it lies inside.
+  std::shared_ptr<Bitmap> Cropped(int x, int y, int width, int height) const;
   // JPEG bytes (RGB, 8 bits a channel, quality 1..100) in memory; empty with `error` on failure.
   std::string EncodeJpeg(int quality, std::string& error) const;
 

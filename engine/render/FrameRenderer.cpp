@@ -11,6 +11,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Graphic.h"
+#include "engine/render/ui/Shadow.h"
 #include "engine/render/ui/UiFrame.h"
 #include "engine/render/ui/UiPainter.h"
 
@@ -131,6 +132,14 @@ void FrameRenderer::Build(DrawList& out) {
       const UiNode& n = nodes[i];
       if (!n.graphic || !n.drawGraphic || n.alpha <= 0) continue;
       painter.Begin(n, n.clip >= 0 ? &clips[n.clip].target : nullptr);
+      // Shadows first, so the graphic lies on top of its copies.
+      for (const auto& s : n.graphic->Shadows()) {
+        const Shadow* shadow = s.Get();
+        if (!shadow || !shadow->IsActiveAndEnabled()) continue;
+        painter.BeginShadow(*shadow, shadow->effectDistance);
+        n.graphic->Populate(painter, n);
+        painter.EndShadow();
+      }
       n.graphic->Populate(painter, n);
     }
   }

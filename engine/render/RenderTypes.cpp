@@ -23,6 +23,7 @@
 #include "engine/render/ui/RectMask2D.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/ScrollRect.h"
+#include "engine/render/ui/Shadow.h"
 #include "engine/render/ui/Slider.h"
 #include "engine/render/ui/Text.h"
 #include "engine/render/ui/Toggle.h"
@@ -49,6 +50,7 @@ void RegisterRenderTypes() {
   ComponentType::Register<RawImage>("RawImage");
   ComponentType::Register<Text>("Text");
   ComponentType::Register<Mask>("Mask");
+  ComponentType::Register<Shadow>("Shadow");
   ComponentType::Register<Button>("Button");
   ComponentType::Register<Toggle>("Toggle");
   ComponentType::Register<ToggleGroup>("ToggleGroup");

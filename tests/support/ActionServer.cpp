@@ -29,6 +29,11 @@ ActionServer::ActionServer() {
   server_.Respond(kPriorityPath, [this](const RecordedRequest& r) { return Answer(r, true); });
 }
 
+void ActionServer::SetSmsCodeReplyText(const std::string& text) {
+  std::lock_guard lock(mutex_);
+  smsReplyText_ = text;
+}
+
 std::string ActionServer::BaseUrl() const {
   return server_.Url("");
 }
@@ -198,6 +203,13 @@ nlohmann::json ActionServer::Reply(const std::string& action, const RecordedRequ
     if (authorised) reply = accountRecord(reply);
     return reply;
   }
+  if (action == "getNewVersion") {
+    // Anyone may ask: the configuration's version fields ("android_version", "update_content");
+    // a configured "status" stands in for a refusal.
+    nlohmann::json reply = config_;
+    if (!reply.contains("status")) reply["status"] = "true";
+    return reply;
+  }
   if (action == "getSmsCode") {
     AccountState& a = accounts_[phone];
     if (!a.record.contains("phone")) a.record["phone"] = phone;
@@ -210,7 +222,7 @@ nlohmann::json ActionServer::Reply(const std::string& action, const RecordedRequ
     }
     a.codeTime = Now();
     a.codeTries = 0;
-    return {{"status", "true"}, {"errorCode", "验证码已发送"}};
+    return {{"status", "true"}, {"errorCode", smsReplyText_}};
   }
   if (action == "login") {
     auto it = accounts_.find(phone);

@@ -1,6 +1,6 @@
 #pragma once
 // ActionServer: the app's server on the loopback fixture, for tests of the server actions, the
-// sync and the screens that use them. It answers the eleven actions on their paths
+// sync and the screens that use them. It answers the twelve actions on their paths
 // ("/api/sendaction"; getSmsCode and login on "/api/sendaction-priority") with JSON replies and
 // keeps accounts by phone.
 //
@@ -9,7 +9,7 @@
 // it (used once, at most 5 tries, 300 s on the injectable clock), counts logins and answers the
 // account's record with a fresh token. An account's data go only to requests with its token as
 // a bearer header: without it getBasicConfig answers the configuration alone and the other
-// account actions answer status "false". uploadLocalInfoToPHP answers the later of the posted
+// account actions answer status "false". getNewVersion answers the configuration to anyone. uploadLocalInfoToPHP answers the later of the posted
 // commit time and now.
 //
 // Modes per action: Normal; Slow (replies after N s); Timeout (never within a client's time-out);
@@ -69,6 +69,9 @@ class ActionServer {
   // The code of the next getSmsCode for the phone, and the code now kept for it ("" when none).
   void SetNextCode(const std::string& phone, const std::string& code);
   std::string Code(const std::string& phone) const;
+  // The errorCode text of getSmsCode replies ("验证码已发送" by default); a test of a client that
+  // must not read digits out of it may put the code there.
+  void SetSmsCodeReplyText(const std::string& text);
   // Seconds since the epoch; the system clock by default.
   void SetClock(std::function<int64_t()> now);
 
@@ -111,6 +114,7 @@ class ActionServer {
   std::map<std::string, AccountState> accounts_;
   std::function<int64_t()> clock_;
   uint64_t tokenCounter_ = 0;
+  std::string smsReplyText_ = "验证码已发送";
   LoopbackServer server_;  // last: it stops (joining its thread) before the state goes
 };
 

@@ -295,7 +295,6 @@ def dialogs():
                                   right_caption="回到首页")),
         ("弹框-设置识字场景的游戏元素", dict(message="识字路上的游戏元素：前进、跳跃、弓箭",
                                           buttons="right", right_caption="好的")),
-        ("弹框-登录", dict(message="请家长用手机号登录", buttons="right", right_caption="关闭")),
         ("弹框-小孩-每日复习", dict(message="今天要先复习学过的字哦！", buttons="right",
                                    right_caption="好的")),
         ("弹框-学完所有字的提醒", dict(message="太棒了！所有的字都学完了！", buttons="right",
@@ -317,7 +316,8 @@ def dialogs():
 # Shared panels: stand-ins with their name and a close button; the hint bar holds a plain and a
 # rich text.
 
-PANELS = ["预制体-成语一览图", "预制体-听古诗列表", "预制体-学习报告", "预制体-字库字表",
+# The daily study record and the login dialog are tools/home_content/make_parents_panels.py's.
+PANELS = ["预制体-成语一览图", "预制体-听古诗列表", "预制体-字库字表",
           "预制体-联系我们", "预制体-向我们举报", "预制体-家长必读-引导页"]
 
 
@@ -462,8 +462,9 @@ def particles():
 # walked through (the homes' buttons, the study driver, a way back).
 
 # 00Load and the two homes are the home pages' own (tools/home_content/make_home_content.py);
-# the study scenes (03*) are tools/study_content/make_study_content.py's.
-SCENES = ["02二级菜单之字", "02二级菜单之诗", "02游乐场", "02特色功能", "02家长界面", "Z-笔画测试"]
+# the study scenes (03*) are tools/study_content/make_study_content.py's, the parents' area
+# (02家长界面) tools/parents_content/make_parents_content.py's.
+SCENES = ["02二级菜单之字", "02二级菜单之诗", "02游乐场", "02特色功能", "Z-笔画测试"]
 TITLES = {}
 
 
@@ -475,7 +476,7 @@ def scene(name):
                 obj("Title", [rect(ids, (0, 360), (1800, 200)),
                               text(ids, TITLES.get(name, name), 130, ORANGE)])]
     component = {"type": "SceneStandIn", "id": host}
-    back = "返回" if name == "02家长界面" else "返回首页"
+    back = "返回首页"
     _, b = button(ids, back, back, (0, -300), (560, 200),
                   calls=[{"target": {"ref": host}, "method": "OnClickBack"}], font_size=80)
     children.append(b)

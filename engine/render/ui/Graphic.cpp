@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/ui/Shadow.h"
 #include "engine/render/ui/UiEffect.h"
 
 namespace engine {
@@ -34,6 +35,15 @@ void Graphic::AddEffect(UiEffect* effect) {
 
 void Graphic::RemoveEffect(UiEffect* effect) {
   std::erase_if(effects_, [effect](const Ref<UiEffect>& e) { return !e || e.Get() == effect; });
+}
+
+void Graphic::AddShadow(Shadow* shadow) {
+  RemoveShadow(shadow);
+  shadows_.emplace_back(shadow);
+}
+
+void Graphic::RemoveShadow(Shadow* shadow) {
+  std::erase_if(shadows_, [shadow](const Ref<Shadow>& s) { return !s || s.Get() == shadow; });
 }
 
 const Bitmap* Graphic::ApplyEffects(const Bitmap* source, Rect& rect) {

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Bitmap;
+class Shadow;
 class UiEffect;
 class UiPainter;
 struct UiNode;
@@ -43,6 +44,11 @@ class Graphic : public Component {
   // The picture after the effects, in the order they were added; `rect` (bitmap pixels) becomes
   // the result's. A null source (an image without a sprite) is a plain white picture.
   const Bitmap* ApplyEffects(const Bitmap* source, Rect& rect);
+  // Drop shadows (see Shadow) add themselves while they are enabled; the frame draws a copy of
+  // the graphic for each, before the graphic itself.
+  void AddShadow(Shadow* shadow);
+  void RemoveShadow(Shadow* shadow);
+  const std::vector<Ref<Shadow>>& Shadows() const { return shadows_; }
 
  protected:
   template <class T>
@@ -57,6 +63,7 @@ class Graphic : public Component {
   double tintStart_ = 0;
   float tintDuration_ = 0;
   std::vector<Ref<UiEffect>> effects_;
+  std::vector<Ref<Shadow>> shadows_;
 };
 
 }  // namespace engine

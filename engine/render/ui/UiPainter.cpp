@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/ui/Shadow.h"
 #include "engine/render/ui/UiFrame.h"
 
 namespace engine {
@@ -13,10 +14,27 @@ void UiPainter::Begin(const UiNode& node, const ClipRect* clip) {
   list_.SetClip(clip);
 }
 
+void UiPainter::BeginShadow(const Shadow& shadow, Vec2 offset) {
+  shadow_ = &shadow;
+  unshadowed_ = toScreen_;
+  toScreen_ = toScreen_ * Affine2::Translate(offset);
+}
+
+void UiPainter::EndShadow() {
+  if (!shadow_) return;
+  shadow_ = nullptr;
+  toScreen_ = unshadowed_;
+}
+
+Color UiPainter::Shown(Color color) const {
+  if (shadow_) color = shadow_->ColorFor(color);
+  color.a *= alpha_;
+  return color;
+}
+
 void UiPainter::Quad(const Bitmap* bitmap, Rect src, Rect dst, Color color, bool flipX,
                      bool flipY) {
-  Color shown = color;
-  shown.a *= alpha_;
+  Color shown = Shown(color);
   if (shown.a <= 0 || dst.width == 0 || dst.height == 0) return;
   Color32 c = Color32::From(shown);
   const Affine2& m = toScreen_;
@@ -44,12 +62,12 @@ void UiPainter::Quad(const Bitmap* bitmap, Rect src, Rect dst, Color color, bool
   if (flipY) std::swap(v0, v1);
   Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
   static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
-  Mesh(bitmap, pos, uv, color, kIdx);
+  Mesh(bitmap, pos, uv, color, kIdx);  // Mesh applies the shadow and alpha itself
 }
 
 void UiPainter::Mesh(const Bitmap* bitmap, std::span<const Vec2> positions,
                      std::span<const Vec2> uvs, Color color, std::span<const int> indices) {
-  color.a *= alpha_;
+  color = Shown(color);
   if (color.a <= 0) return;
   Color32 c = Color32::From(color);
   thread_local std::vector<DrawVertex> v;

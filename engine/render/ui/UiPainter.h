@@ -12,6 +12,7 @@
 namespace engine {
 
 class Bitmap;
+class Shadow;
 struct UiNode;
 
 class UiPainter {
@@ -37,6 +38,10 @@ class UiPainter {
     toScreen_ = toScreen;
     alpha_ = alpha;
   }
+  // Until EndShadow, what is painted is a shadow copy: moved by `offset` (local units) and drawn
+  // in the colour `shadow` makes of each colour asked for.
+  void BeginShadow(const Shadow& shadow, Vec2 offset);
+  void EndShadow();
   DrawList& List() { return list_; }
   int ScreenHeight() const { return screenHeight_; }
 
@@ -45,6 +50,10 @@ class UiPainter {
   int screenHeight_;
   Affine2 toScreen_;
   float alpha_ = 1;
+  const Shadow* shadow_ = nullptr;
+  Affine2 unshadowed_;
+
+  Color Shown(Color color) const;
 };
 
 }  // namespace engine

@@ -1,0 +1,56 @@
+// Cropping a bitmap: the rectangle's pixels, cut to the bitmap, nothing for a rectangle outside.
+#include "engine/render/Bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+using engine::Bitmap;
+
+namespace {
+
+// Each pixel names its place: 0xFF000000 | y << 8 | x.
+std::shared_ptr<Bitmap> Numbered(int w, int h) {
+  auto b = Bitmap::Create(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) b->SetPixel(x, y, 0xFF000000u | uint32_t(y) << 8 | uint32_t(x));
+  return b;
+}
+
+TEST(BitmapTest, CroppedCopiesTheRectangleCutToTheBitmap) {
+  auto source = Numbered(10, 8);
+  struct Row {
+    const char* name;
+    int x, y, w, h;
+    int outX, outY, outW, outH;  // the part of the source expected; outW 0: none
+  };
+  const Row rows[] = {
+      {"inside", 2, 3, 4, 2, 2, 3, 4, 2},
+      {"whole", 0, 0, 10, 8, 0, 0, 10, 8},
+      {"over the right and bottom", 7, 6, 10, 10, 7, 6, 3, 2},
+      {"over the left and top", -3, -2, 5, 4, 0, 0, 2, 2},
+      {"outside", 10, 0, 4, 4, 0, 0, 0, 0},
+      {"empty", 2, 2, 0, 3, 0, 0, 0, 0},
+      {"negative size", 5, 5, -2, -2, 0, 0, 0, 0},
+      {"huge offset does not wrap", INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto out = source->Cropped(row.x, row.y, row.w, row.h);
+    if (row.outW == 0) {
+      EXPECT_EQ(out, nullptr);
+      continue;
+    }
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(out->Width(), row.outW);
+    ASSERT_EQ(out->Height(), row.outH);
+    for (int y = 0; y < row.outH; ++y)
+      for (int x = 0; x < row.outW; ++x)
+        ASSERT_EQ(out->Pixel(x, y), source->Pixel(row.outX + x, row.outY + y)) << x << "," << y;
+  }
+  auto copy = source->Cropped(0, 0, 2, 2);
+  source->SetPixel(0, 0, 0);
+  EXPECT_EQ(copy->Pixel(0, 0), 0xFF000000u) << "a copy, not a view";
+}
+
+}  // namespace
