@@ -18,7 +18,7 @@ if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; t
   run=(setarch "$(uname -m)" -R)
 fi
 "${run[@]}" ./build-tsan/engine_core_tests \
-  --gtest_filter='LogTest.*:ObjectTest.*:TaskTest.*:SceneManagerTest.*'
+  --gtest_filter='LogTest.*:ObjectTest.*:SmallBlocksTest.*:TaskTest.*:SceneManagerTest.*'
 "${run[@]}" ./build-tsan/engine_audio_tests \
   --gtest_filter='AudioFeedTest.*:SdlAudioOutputTest.*:MicrophoneTest.*:AudioSystemTest.*'
 "${run[@]}" ./build-tsan/engine_net_tests --gtest_filter='WebRequestTest.*'

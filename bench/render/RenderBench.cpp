@@ -4,7 +4,8 @@
 //  (b) the engine's CPU share of that frame (layout, hit-test data, draw list) on the null backend
 //      vs filling the same draw list from a flat array;
 //  (c) labels: unchanged labels over 100 frames (cache hit rate), and one changed 35-character
-//      label laid out and rasterised vs raw SDL_ttf rendering of it.
+//      label laid out and rasterised vs raw SDL_ttf rendering of it; the same label with glyphs
+//      the faces have not rasterised yet.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Utf.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/render/text/FontLibrary.h"
 #include "engine/render/text/LabelCache.h"
 
 using namespace benchrender;
@@ -190,6 +192,30 @@ void BM_ChangedLabel35Engine(benchmark::State& state) {
   state.counters["units"] = double(Label35(0).size());
 }
 
+// (c') The same label with none of its glyphs rasterised yet: the faces are closed and opened
+// again outside the timing, so what is timed is layout, the glyphs' rasterising and composing.
+void BM_NewGlyphsLabel35Engine(benchmark::State& state) {
+  engine::TextSettings s;
+  s.font = "FangZheng_Kaiti_SDF";
+  s.size = 40;
+  s.width = 2000;
+  s.height = 100;
+  auto& lib = engine::FontLibrary::Shared();
+  int64_t round = 0;
+  size_t glyphs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    lib.CloseFaces();
+    for (const auto& name : lib.Fallback()) lib.Face(name, 40, false);
+    std::u16string text = Label35(++round);
+    state.ResumeTiming();
+    auto label = engine::LabelCache::Rasterize(text, s);
+    benchmark::DoNotOptimize(label.get());
+    glyphs = label->layout.glyphs.size();
+  }
+  state.counters["glyphs"] = double(glyphs);
+}
+
 void BM_ChangedLabel35RawTtf(benchmark::State& state) {
   RawTtfLabel raw("/usr/share/fonts/truetype/arphic/ukai.ttc", 0, 40);
   if (!raw.Ok()) {
@@ -213,6 +239,7 @@ BENCHMARK(BM_EngineCpuNullBackend)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawListFromFlatArray)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnchangedLabels100Frames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangedLabel35Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewGlyphsLabel35Engine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChangedLabel35RawTtf)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -72,7 +72,7 @@ GameObject* GameObject::Child(size_t index) const {
   return index < list.size() ? list[index].get() : nullptr;
 }
 
-std::vector<std::unique_ptr<GameObject>>* GameObject::SiblingList() const {
+ObjectList* GameObject::SiblingList() const {
   if (removed_) return nullptr;
   if (parent_) {
     parent_->Children();
@@ -267,13 +267,18 @@ GameObject* GameObject::FindInScenes(std::u16string_view nameOrPath) {
   return nullptr;
 }
 
+const std::u16string& GameObject::UntaggedText() {
+  static const std::u16string text = u"Untagged";
+  return text;
+}
+
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::u16string_view tag) {
   std::vector<GameObject*> out;
   for (Scene* s : Engine::Current().World().LoadedScenes())
     for (auto& r : s->Roots())
       r->Walk([&](GameObject& g) {
         if (!g.activeInHierarchy_) return false;
-        if (g.tag_ == tag) out.push_back(&g);
+        if (g.CompareTag(tag)) out.push_back(&g);
         return true;
       });
   return out;

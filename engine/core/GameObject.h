@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectList.h"
 
 namespace engine {
 
@@ -33,9 +34,12 @@ class GameObject : public Object {
   // ---- identity ----
   const std::u16string& Name() const { return name_; }
   void SetName(std::u16string name) { name_ = std::move(name); }
-  const std::u16string& Tag() const { return tag_; }
-  void SetTag(std::u16string tag) { tag_ = std::move(tag); }
-  bool CompareTag(std::u16string_view tag) const { return tag_ == tag; }
+  const std::u16string& Tag() const { return tag_.empty() ? UntaggedText() : tag_; }
+  void SetTag(std::u16string tag) {
+    if (tag == UntaggedText()) tag.clear();
+    tag_ = std::move(tag);
+  }
+  bool CompareTag(std::u16string_view tag) const { return Tag() == tag; }
   int Layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
   Scene* GetScene() const;
@@ -52,7 +56,7 @@ class GameObject : public Object {
   size_t ChildCount() const { return children_.size() - childHoles_; }
   GameObject* Child(size_t index) const;
   // The live children in order (a child destroyed at once leaves the list here).
-  const std::vector<std::unique_ptr<GameObject>>& Children() const {
+  const ObjectList& Children() const {
     if (childHoles_) [[unlikely]]
       CompactChildren();
     return children_;
@@ -108,7 +112,7 @@ class GameObject : public Object {
   T* GetComponentInParent(bool includeInactive = false) const;
   Component* GetComponentByTypeName(std::string_view typeName) const;
   // Every attached component, destroy-pending ones included (the lookups above skip those).
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const ComponentList& Components() const { return components_; }
 
   // Depth-first pre-order walk of this object and its descendants; return false to skip a subtree.
   void Walk(const std::function<bool(GameObject&)>& visit);
@@ -131,10 +135,11 @@ class GameObject : public Object {
   GameObject* FindDirectChild(std::u16string_view name) const;
   void CompactChildren() const;
   // The list this object sits in (its parent's children or its scene's roots), compacted.
-  std::vector<std::unique_ptr<GameObject>>* SiblingList() const;
+  ObjectList* SiblingList() const;
 
   std::u16string name_;
-  std::u16string tag_ = u"Untagged";
+  std::u16string tag_;  // empty: "Untagged" (too long to sit inside the string)
+  static const std::u16string& UntaggedText();
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
@@ -145,9 +150,9 @@ class GameObject : public Object {
   Scene* scene_ = nullptr;  // roots only; children ask their root
   // Children destroyed at once stay here (removed_) until the next look compacts the list, so
   // destroying many siblings one by one is linear.
-  mutable std::vector<std::unique_ptr<GameObject>> children_;
+  mutable ObjectList children_;
   mutable size_t childHoles_ = 0;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   Vec3 localPosition_;
   Vec3 localEuler_;
   Vec3 localScale_ = Vec3::One();

@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/SmallBlocks.h"
+
 namespace engine {
 
 class Object;
@@ -26,6 +28,14 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object() { lifeline_->object = nullptr; }
+  // Objects and components come from the small-block lists (the size is the dynamic type's:
+  // the destructor is virtual).
+  static void* operator new(size_t bytes) { return blocks::Allocate(bytes); }
+  static void operator delete(void* p, size_t bytes) noexcept { blocks::Release(p, bytes); }
+  static void* operator new(size_t bytes, std::align_val_t a) { return ::operator new(bytes, a); }
+  static void operator delete(void* p, size_t, std::align_val_t a) noexcept {
+    ::operator delete(p, a);
+  }
 
   uint64_t InstanceId() const { return id_; }
   const std::shared_ptr<Lifeline>& Life() const { return lifeline_; }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-const std::vector<std::unique_ptr<GameObject>>& Scene::Roots() const {
+const ObjectList& Scene::Roots() const {
   if (holes_) World::CompactList(roots_, holes_);
   return roots_;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ObjectList.h"
+
 namespace engine {
 
 class GameObject;
@@ -17,7 +19,7 @@ class Scene {
   bool IsLoaded() const { return loaded_; }
   size_t RootCount() const { return roots_.size() - holes_; }
   std::vector<GameObject*> RootObjects() const;
-  const std::vector<std::unique_ptr<GameObject>>& Roots() const;
+  const ObjectList& Roots() const;
 
  private:
   friend class World;
@@ -28,7 +30,7 @@ class Scene {
   bool loaded_ = true;
   bool unloading_ = false;
   // Roots destroyed at once stay until the next look compacts the list (see GameObject).
-  mutable std::vector<std::unique_ptr<GameObject>> roots_;
+  mutable ObjectList roots_;
   mutable size_t holes_ = 0;
 };
 

@@ -243,7 +243,7 @@ void TaskScheduler::Stop(const std::shared_ptr<TaskState>& s) {
 }
 
 void TaskScheduler::StopAllOf(Component* owner) {
-  if (!owner) return;
+  if (!owner || owner->tasks_.empty()) return;
   auto list = std::move(owner->tasks_);
   owner->tasks_.clear();
   for (auto& w : list) {

@@ -224,7 +224,7 @@ void World::Compact() {
   }
 }
 
-void World::CompactList(std::vector<std::unique_ptr<GameObject>>& list, size_t& holes) {
+void World::CompactList(ObjectList& list, size_t& holes) {
   if (!holes) return;
   holes = 0;
   World* world = Engine::HasCurrent() ? &Engine::Current().World() : nullptr;
@@ -423,11 +423,16 @@ bool World::Activate(GameObject& root) {
   Ref<GameObject> keep(&root);
   GameObject* parent = root.parent_;
   root.RecomputeActive(parent ? parent->activeInHierarchy_ : true);
-  std::vector<GameObject*> raw;
+  // Lists reused from call to call (a hook may activate more: each call takes its own).
+  static std::vector<std::vector<Ref<GameObject>>> refPool;  // main thread only, as the world
+  Scratch<GameObject*> rawBuffer(objectBuffers_);
+  Scratch<Ref<GameObject>> objectsBuffer(refPool);
+  std::vector<GameObject*>& raw = *rawBuffer;
   CollectTree(root, raw);
   for (GameObject* g : raw)
     for (auto& c : g->components_) Register(*c);
-  std::vector<Ref<GameObject>> objects(raw.begin(), raw.end());
+  std::vector<Ref<GameObject>>& objects = *objectsBuffer;
+  objects.assign(raw.begin(), raw.end());
   for (auto& ref : objects) {
     // Index loop with re-checks: a hook may add components or destroy objects of this tree.
     for (size_t i = 0; ref && ref->activeInHierarchy_ && i < ref->components_.size(); ++i) {

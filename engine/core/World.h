@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectList.h"
 
 namespace engine {
 
@@ -79,7 +80,7 @@ class World {
   static void ReportHookException(const Component& c, const char* hook);
   // Removes destroyed objects from a child or root list, releasing them (later, while
   // dispatching).
-  static void CompactList(std::vector<std::unique_ptr<GameObject>>& list, size_t& holes);
+  static void CompactList(ObjectList& list, size_t& holes);
 
  private:
   friend class DispatchScope;

@@ -1,7 +1,9 @@
 #include "engine/render/text/FontFace.h"
 
-#include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 
@@ -20,71 +22,86 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& file, int faceIndex,
                                          bool bold, std::string& error) {
   SdlLibrary::EnsureTtf();
   pixelSize = std::clamp(pixelSize, 1, 1000);
+  // SDL_ttf's line metrics are what every layout so far was made with: keep them.
   TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixelSize, faceIndex);
   if (!f) {
     error = "cannot open font " + file + ": " + TTF_GetError();
     return nullptr;
   }
   std::unique_ptr<FontFace> face(new FontFace());
-  face->font_ = f;
-  face->file_ = file;
-  face->pixelSize_ = pixelSize;
-  face->bold_ = bold;
-  // Layout places glyph by glyph, so the font's own kerning is not applied anywhere.
-  TTF_SetFontKerning(f, 0);
-  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
   face->ascent_ = TTF_FontAscent(f);
   face->descent_ = TTF_FontDescent(f);
   face->lineSkip_ = TTF_FontLineSkip(f);
+  TTF_CloseFont(f);
+  face->file_ = file;
+  face->pixelSize_ = pixelSize;
+  face->bold_ = bold;
+  if (FT_Init_FreeType(&face->library_) != 0) {
+    face->library_ = nullptr;
+    error = "cannot start FreeType for " + file;
+    return nullptr;
+  }
+  if (FT_New_Face(face->library_, file.c_str(), faceIndex, &face->face_) != 0 ||
+      FT_Set_Char_Size(face->face_, 0, FT_F26Dot6(pixelSize) * 64, 72, 72) != 0) {
+    error = "cannot open font " + file + " with FreeType";
+    return nullptr;
+  }
+  // Unhinted, as the app's signed-distance-field fonts were: at label sizes hinting only
+  // snaps stems, and the auto-hinter doubles a Chinese glyph's cost.
+  face->loadFlags_ = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+  if (bold) face->emboldenX_ = std::max(1, pixelSize / 10) * 64;
   return face;
 }
 
 FontFace::~FontFace() {
-  if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
+  if (face_) FT_Done_Face(face_);
+  if (library_) FT_Done_FreeType(library_);
 }
 
 const FontFace::Glyph& FontFace::GetGlyph(char32_t c) {
   auto [it, added] = glyphs_.try_emplace(c);
   Glyph& g = it->second;
-  if (!added) return g;
-  if (c > 0x10FFFF || !TTF_GlyphIsProvided32(font_, Uint32(c))) return g;
-  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (TTF_GlyphMetrics32(font_, Uint32(c), &minx, &maxx, &miny, &maxy, &advance) != 0) return g;
-  g.advance = advance;
+  if (!added || c > 0x10FFFF) return g;
+  FT_UInt index = FT_Get_Char_Index(face_, FT_ULong(c));
+  if (index == 0 || FT_Load_Glyph(face_, index, loadFlags_) != 0) return g;
+  FT_GlyphSlot slot = face_->glyph;
+  FT_Pos advance = slot->advance.x;
+  if (emboldenX_ && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    FT_Outline_EmboldenXY(&slot->outline, emboldenX_, 0);
+    advance += emboldenX_;
+  }
+  g.advance = int((advance + 32) >> 6);
   if (IsSpace(c)) {
     g.usable = true;
     return g;
   }
-  SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, Uint32(c), SDL_Color{255, 255, 255, 255});
-  if (!s) return g;
-  // The pen origin sits at x = max(0, -minx) and the baseline at row `ascent` of the surface.
-  int originX = std::max(0, -minx);
-  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-  SDL_LockSurface(s);
-  auto alphaAt = [s](int x, int y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                        size_t(y) * s->pitch);
-    return Uint8(row[x] >> 24);
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
+  const FT_Bitmap& b = slot->bitmap;
+  if (b.pixel_mode != FT_PIXEL_MODE_GRAY || b.width == 0 || b.rows == 0) return g;
+  auto row = [&b](int y) {
+    return b.pitch >= 0 ? b.buffer + size_t(y) * b.pitch
+                        : b.buffer + size_t(int(b.rows) - 1 - y) * size_t(-b.pitch);
   };
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x)
-      if (alphaAt(x, y)) {
+  // The bitmap is the outline's control box; trim what draws nothing (a blank glyph is all).
+  const int w = int(b.width), h = int(b.rows);
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* r = row(y);
+    for (int x = 0; x < w; ++x)
+      if (r[x]) {
         x0 = std::min(x0, x), x1 = std::max(x1, x);
-        y0 = std::min(y0, y), y1 = std::max(y1, y);
+        y0 = std::min(y0, y), y1 = y;
       }
-  if (x1 >= 0) {
-    g.width = x1 - x0 + 1;
-    g.height = y1 - y0 + 1;
-    g.left = x0 - originX;
-    g.top = ascent_ - y0;
-    g.alpha.resize(size_t(g.width) * g.height);
-    for (int y = 0; y < g.height; ++y)
-      for (int x = 0; x < g.width; ++x) g.alpha[size_t(y) * g.width + x] = alphaAt(x0 + x, y0 + y);
-    g.usable = true;
   }
-  SDL_UnlockSurface(s);
-  SDL_FreeSurface(s);
+  if (x1 < 0) return g;
+  g.width = x1 - x0 + 1;
+  g.height = y1 - y0 + 1;
+  g.left = slot->bitmap_left + x0;
+  g.top = slot->bitmap_top - y0;
+  g.alpha.resize(size_t(g.width) * g.height);
+  for (int y = 0; y < g.height; ++y)
+    std::copy_n(row(y0 + y) + x0, g.width, g.alpha.data() + size_t(y) * g.width);
+  g.usable = true;
   return g;
 }
 

@@ -2,14 +2,18 @@
 // One font file opened at one pixel size (and bold or not), with its glyphs rasterised on first
 // use and kept. A glyph is "missing" when the font has no outline for it and "blank" when it has
 // one that draws nothing (WenQuanYi Micro Hei's caron vowels): both make the text fall back to
-// the next font. White space is never blank. Main thread only.
+// the next font. White space is never blank. Glyphs are rasterised with FreeType directly, on a
+// FreeType library of the face's own (SDL_ttf only gives the face's line metrics): a glyph costs
+// one outline load and one render, where SDL_ttf made and scanned a surface per glyph.
+// Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct FT_LibraryRec_* FT_Library;
+typedef struct FT_FaceRec_* FT_Face;
 
 namespace engine {
 
@@ -43,7 +47,10 @@ class FontFace {
 
  private:
   FontFace() = default;
-  TTF_Font* font_ = nullptr;
+  FT_Library library_ = nullptr;
+  FT_Face face_ = nullptr;
+  int loadFlags_ = 0;
+  int emboldenX_ = 0;  // synthesised bold: widening in 26.6 pixels
   std::string file_;
   int pixelSize_ = 0;
   bool bold_ = false;

@@ -47,6 +47,8 @@ class FontLibrary {
   // that can; null when none can.
   FontFace* FaceFor(char32_t c, std::string_view name, int pixelSize, bool bold);
   size_t OpenFaceCount() const { return faces_.size(); }
+  // Closes every open face (their glyphs go with them); the table stays.
+  void CloseFaces() { faces_.clear(); }
 
  private:
   struct Entry {

@@ -157,3 +157,18 @@ TEST_F(GameObjectTest, ParentingUnderOwnDescendantIsRefused) {
 }
 
 }  // namespace
+
+TEST_F(GameObjectTest, TheDefaultTagIsUntagged) {
+  GameObject* plain = GameObject::Create(u"plain");
+  GameObject* tagged = GameObject::Create(u"tagged");
+  tagged->SetTag(u"Player");
+  EXPECT_EQ(plain->Tag(), u"Untagged");
+  EXPECT_TRUE(plain->CompareTag(u"Untagged"));
+  EXPECT_FALSE(plain->CompareTag(u""));
+  auto untagged = GameObject::FindGameObjectsWithTag(u"Untagged");
+  EXPECT_EQ(untagged, std::vector<GameObject*>{plain});
+  tagged->SetTag(u"Untagged");
+  EXPECT_EQ(tagged->Tag(), u"Untagged");
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag(u"Untagged").size(), 2u);
+  EXPECT_EQ(GameObject::FindWithTag(u"Player"), nullptr);
+}

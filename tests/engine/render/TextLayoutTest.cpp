@@ -243,3 +243,29 @@ TEST_F(TextLayoutTest, CharacterNoFontDrawsBecomesABox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextLayoutTest, GlyphsSitOnTheBaselineAndBoldIsWider) {
+  auto& lib = FontLibrary::Shared();
+  FontFace* kai = lib.Face("FangZheng_Kaiti_SDF", 40, false);
+  FontFace* bold = lib.Face("FangZheng_Kaiti_SDF", 40, true);
+  ASSERT_TRUE(kai && bold);
+  const FontFace::Glyph& ni = kai->GetGlyph(U'你');
+  ASSERT_TRUE(ni.usable);
+  EXPECT_GT(ni.width, 20);
+  EXPECT_GT(ni.top, 20) << "most of a Chinese character is above the baseline";
+  EXPECT_LT(ni.top - ni.height, 0) << "and it reaches a little below";
+  EXPECT_LE(ni.top, kai->Ascent());
+  EXPECT_GE(ni.advance, ni.left + ni.width - 1);
+  const FontFace::Glyph& boldNi = bold->GetGlyph(U'你');
+  EXPECT_GT(boldNi.width, ni.width);
+  EXPECT_GT(boldNi.advance, ni.advance);
+  const FontFace::Glyph& space = kai->GetGlyph(U' ');
+  EXPECT_TRUE(space.usable);
+  EXPECT_GT(space.advance, 0);
+  EXPECT_EQ(space.width, 0);
+  EXPECT_FALSE(kai->GetGlyph(char32_t(0x10FFFF + 5)).usable);
+}
+
+}  // namespace
