@@ -1,10 +1,14 @@
 #include "home/HomeComponents.h"
 
+#include "home/CrossPlatformAudioLockScreen.h"
 #include "home/DialogueBoxQueueOnEveryChild.h"
 #include "home/DialogueBoxQueueOnParent.h"
+#include "home/DynamicFontAtlas.h"
 #include "home/FlowLineStartSceneMono.h"
+#include "home/FoldoutEffectMono.h"
 #include "home/HomeController.h"
 #include "home/LoadingSplashSceneMono.h"
+#include "home/ModeSwitchButton3D.h"
 #include "home/OnlyAskUserAgreeMono.h"
 #include "home/PullCordSwitch.h"
 #include "home/SceneTransition.h"
@@ -36,6 +40,10 @@ void HomeComponents::Register() {
   PlaygroundListeningPoetryMono::Register();
   PlaygroundListeningIdiomMono::Register();
   OnListenningFiveThousandYearsPlayer::Register();
+  FoldoutEffectMono::Register();
+  CrossPlatformAudioLockScreen::Register();
+  DynamicFontAtlas::Register();
+  ModeSwitchButton3D::Register();
 }
 
 }  // namespace zuvo
