@@ -57,6 +57,12 @@ void CrossPlatformAudioLockScreen::LockScreen() {
 }
 
 void CrossPlatformAudioLockScreen::UnlockScreen() {
+  if (!isLocked) {
+    // Nothing to give back: restoring now would set a stale brightness and let the screen sleep.
+    HideLockScreenOverlay();
+    ResetUnlockProgress();
+    return;
+  }
   isLocked = false;
   engine::DeviceServices::Current().KeepScreenOn(false);
   RestoreScreenBrightness();
@@ -65,7 +71,7 @@ void CrossPlatformAudioLockScreen::UnlockScreen() {
 }
 
 void CrossPlatformAudioLockScreen::CheckUnlock() {
-  if (engine::Input::TouchCount() == 0) {
+  if (!isLocked || engine::Input::TouchCount() == 0) {
     ResetUnlockProgress();
     return;
   }

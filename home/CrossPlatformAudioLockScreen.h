@@ -10,8 +10,9 @@
 // unlock check; or it binds LockScreen to a control.
 //
 // Locking while locked does nothing (the brightness to restore stays the one from before the
-// lock). Disabled or destroyed while locked, it unlocks first, so the screen is never left dim
-// and awake. The overlay is made once from its template, beside this object and drawn over its
+// lock); unlocking while unlocked, and a long hold then, leave the brightness and the screen
+// sleep alone. Disabled or destroyed while locked, it unlocks first, so the screen is never left
+// dim and awake. The overlay is made once from its template, beside this object and drawn over its
 // siblings, then shown and hidden. Main thread only.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"

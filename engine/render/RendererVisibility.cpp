@@ -8,6 +8,7 @@
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/RectTransform.h"
 
 namespace engine {
 
@@ -57,7 +58,10 @@ RendererVisibility& RendererVisibility::Of(Engine& engine) {
 }
 
 bool RendererVisibility::InSight(const GameObject& object, const Rect& bounds) {
-  if (const Canvas* canvas = object.GetComponentInParent<Canvas>()) {
+  // Only UI objects (they carry a rect transform) can sit in a canvas: world sprites skip the walk.
+  const Canvas* canvas =
+      object.GetComponent<RectTransform>() ? object.GetComponentInParent<Canvas>() : nullptr;
+  if (canvas) {
     const Canvas* root = canvas->RootCanvas();
     if (root && root->EffectiveMode() == Canvas::RenderMode::ScreenSpaceOverlay)
       return Overlap(bounds, {0, 0, float(Screen::Width()), float(Screen::Height())});
@@ -76,11 +80,11 @@ void RendererVisibility::Pass() {
   lost_.clear();
   for (Ref<GameObject>& g : lost)
     if (g && g->ActiveInHierarchy()) Tell(g.Get(), false);
-  // Hooks may enable, disable or destroy renderers: walk a copy held by reference.
-  std::vector<Ref<Renderer2D>> renderers(Renderer2D::AllEnabled().begin(),
-                                         Renderer2D::AllEnabled().end());
-  for (Ref<Renderer2D>& r : renderers) {
-    if (!r || !r->IsActiveAndEnabled()) continue;
+  // Only a change calls out. The hooks may enable, disable or destroy renderers and so reorder
+  // the list: the walk goes on by index and bounds, and one skipped is seen in the next frame.
+  const std::vector<Renderer2D*>& renderers = Renderer2D::AllEnabled();
+  for (size_t i = 0; i < renderers.size(); ++i) {
+    Renderer2D* r = renderers[i];
     const bool visible = InSight(*r->gameObject(), r->WorldBounds());
     if (visible == r->visible_) continue;
     r->visible_ = visible;

@@ -211,12 +211,22 @@ TEST_F(AudioLockTest, AFingerHeldForOneAndAHalfSecondsUnlocks) {
   }
 }
 
-TEST_F(AudioLockTest, ALockWhileLockedKeepsTheBrightnessAndGoingWhileLockedRestoresIt) {
+TEST_F(AudioLockTest, OnlyALockedScreenIsGivenBackItsBrightnessAndGoingWhileLockedDoesIt) {
   lock->LockScreen();
   lock->LockScreen();
   EXPECT_FLOAT_EQ(lock->originalBrightness, 0.7f) << "not the dimmed 0.01";
   lock->UnlockScreen();
   EXPECT_FLOAT_EQ(device->ScreenBrightness(), 0.7f);
+  lock->StartUsing();
+  device->SetScreenBrightness(0.4f);  // the parent turns it down while unlocked
+  Finger(true);
+  StepSeconds(2);
+  Finger(false);
+  Step();
+  lock->UnlockScreen();
+  EXPECT_FLOAT_EQ(device->ScreenBrightness(), 0.4f)
+      << "unlocked: a hold or an unlock gives back nothing";
+  device->SetScreenBrightness(0.7f);
   lock->LockScreen();
   engine::DestroyImmediate(lock->gameObject());
   EXPECT_FLOAT_EQ(device->ScreenBrightness(), 0.7f) << "never left dim";
