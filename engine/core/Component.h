@@ -13,8 +13,6 @@
 // A component whose Awake throws is disabled (no OnEnable, Start or Update) with a log line.
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit  from the platform.
 //   OnTriggerEnter2D ... OnCollisionExit2D  after a physics step (engine/physics, Physics2D.h).
-//   OnBecameVisible / OnBecameInvisible  a renderer on the object came into a camera's sight or
-//                left it, in LateUpdate (engine/render, RendererVisibility.h).
 // An exception escaping a hook is logged with the component and hook name and stops only that
 // call. Tasks started on a component stop when its object is deactivated or it is destroyed.
 #include <source_location>
@@ -81,12 +79,7 @@ class Component : public Object {
   virtual void OnCollisionStay2D(Collision2D& collision);
   virtual void OnCollisionExit2D(Collision2D& collision);
 
-  // A renderer on this object came into sight, or left it (see RendererVisibility).
-  virtual void OnBecameVisible() {}
-  virtual void OnBecameInvisible() {}
-
  private:
-  friend class RendererVisibility;
   friend class Physics2D;
   // Set by the base contact hooks: the physics step learns which types leave a hook alone.
   static inline bool contactHookDefault_ = false;

@@ -4,7 +4,7 @@
 // layer, then distance from the camera (farther first), then the order they were enabled in;
 // the renderers under a SortingGroup sort as one (see SortingGroup). A renderer's material (see
 // Material) tints what it draws. Its object hears when it comes into sight and leaves it
-// (OnBecameVisible / OnBecameInvisible, see RendererVisibility).
+// (a VisibilityHandler's OnBecameVisible / OnBecameInvisible, see RendererVisibility).
 #include <memory>
 #include <string>
 #include <vector>

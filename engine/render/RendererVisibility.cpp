@@ -34,12 +34,14 @@ void RendererVisibility::Tell(GameObject* g, bool visible) {
   for (size_t i = 0; keep && i < g->Components().size(); ++i) {
     Component* c = g->Components()[i].get();
     if (!c || c->IsDestroyPending() || g->IsDestroyPending() || !c->IsActiveAndEnabled()) continue;
+    auto* handler = dynamic_cast<VisibilityHandler*>(c);
+    if (!handler) continue;
     DispatchScope scope(world, g, c);
     try {
       if (visible)
-        c->OnBecameVisible();
+        handler->OnBecameVisible();
       else
-        c->OnBecameInvisible();
+        handler->OnBecameInvisible();
     } catch (...) {
       World::ReportHookException(*c, visible ? "OnBecameVisible" : "OnBecameInvisible");
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Tells the components of a renderer's object when the renderer comes into sight and when it
-// leaves it: OnBecameVisible and OnBecameInvisible (Component.h), delivered to every enabled
-// component of that object, the renderer included, in the LateUpdate phase of the frame in which
-// the change is seen. Renderer2D::IsVisible reads the state.
+// leaves it: OnBecameVisible and OnBecameInvisible, delivered to every enabled component of that
+// object that is a VisibilityHandler, in the LateUpdate phase of the frame in which the change is
+// seen. Renderer2D::IsVisible reads the state.
 //
 // In sight means: the renderer is enabled on an active object and its world bounds
 // (Renderer2D::WorldBounds) overlap, edges included, the view of an enabled camera (its
@@ -23,6 +23,14 @@ namespace engine {
 class Engine;
 class GameObject;
 class Renderer2D;
+
+// What a component implements to hear it.
+class VisibilityHandler {
+ public:
+  virtual ~VisibilityHandler() = default;
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+};
 
 class RendererVisibility {
  public:

@@ -15,12 +15,11 @@ using namespace engine;
 namespace {
 
 // Writes what it hears: "+" came into sight, "-" left it.
-class Watcher : public Component {
+class Watcher : public Component, public VisibilityHandler {
  public:
   std::string heard;
   bool destroyOnSight = false;
 
- protected:
   void OnBecameVisible() override {
     heard += "+";
     if (destroyOnSight) Destroy(gameObject());
