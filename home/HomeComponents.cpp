@@ -1,13 +1,17 @@
 #include "home/HomeComponents.h"
 
 #include "home/CertificateGenerator.h"
+#include "home/CrossPlatformAudioLockScreen.h"
 #include "home/DialogueBoxOnLoginMono.h"
 #include "home/DialogueBoxQueueOnEveryChild.h"
 #include "home/DialogueBoxQueueOnParent.h"
+#include "home/DynamicFontAtlas.h"
 #include "home/FlowLineParentsInterfaceMono.h"
 #include "home/FlowLineStartSceneMono.h"
+#include "home/FoldoutEffectMono.h"
 #include "home/HomeController.h"
 #include "home/LoadingSplashSceneMono.h"
+#include "home/ModeSwitchButton3D.h"
 #include "home/OnlyAskUserAgreeMono.h"
 #include "home/PullCordSwitch.h"
 #include "home/SceneTransition.h"
@@ -47,6 +51,10 @@ void HomeComponents::Register() {
   DialogueBoxOnLoginMono::Register();
   StudyReportMono::Register();
   CertificateGenerator::Register();
+  FoldoutEffectMono::Register();
+  CrossPlatformAudioLockScreen::Register();
+  DynamicFontAtlas::Register();
+  ModeSwitchButton3D::Register();
 }
 
 }  // namespace zuvo

@@ -7,8 +7,9 @@
 // screen or the mini player is tapped ("OnClickMiniPlayer"); a plain glyph keeps playing.
 // Pressing a glyph shows its modern character on the sibling "今字"; releasing fades it out.
 //
-// Visibility arrives through OnBecameVisible / OnBecameInvisible, which may be called more than
-// once for the same state (repeats are ignored). No per-frame work. The bus drops the glyph's
+// Visibility arrives through OnBecameVisible / OnBecameInvisible, from the engine's renderer pass
+// and from the page's own check against the road's viewport, so the same state may come more than
+// once (repeats are ignored). No per-frame work. The bus drops the glyph's
 // listener when the glyph is destroyed (a listener on an engine object lives as long as it).
 #include <string>
 #include <vector>
@@ -17,13 +18,15 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/render/anim/Animator.h"
+#include "engine/render/RendererVisibility.h"
 #include "engine/render/input/EventHandlers.h"
 
 namespace zuvo {
 
 class StartSceneOnOracleWord : public engine::Component,
                                public engine::PointerDownHandler,
-                               public engine::PointerUpHandler {
+                               public engine::PointerUpHandler,
+                               public engine::VisibilityHandler {
  public:
   static constexpr std::u16string_view kEnable = u"_enable";
   static constexpr std::u16string_view kClickable = u"_clickable";
@@ -35,8 +38,8 @@ class StartSceneOnOracleWord : public engine::Component,
   static void Describe(engine::FieldList<StartSceneOnOracleWord>& f);
   static void Register();
 
-  void OnBecameVisible();
-  void OnBecameInvisible();
+  void OnBecameVisible() override;
+  void OnBecameInvisible() override;
   void OnPointerDown(engine::PointerEventData& e) override;
   void OnPointerUp(engine::PointerEventData& e) override;
   // The mini player was tapped: a clickable glyph pauses.

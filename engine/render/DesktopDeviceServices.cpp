@@ -4,6 +4,9 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -258,6 +261,14 @@ void DesktopDeviceServices::KeepScreenOn(bool on) {
     SDL_DisableScreenSaver();
   else
     SDL_EnableScreenSaver();
+}
+
+void DesktopDeviceServices::SetScreenBrightness(float brightness) {
+  // NaN counts as full brightness: a broken value must not leave the screen dark.
+  brightness_ = std::isnan(brightness) ? 1.0f : std::clamp(brightness, 0.0f, 1.0f);
+  char detail[16];
+  std::snprintf(detail, sizeof detail, "%.2f", brightness_);
+  Record("SetScreenBrightness", detail);
 }
 
 }  // namespace engine

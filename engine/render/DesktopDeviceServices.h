@@ -12,6 +12,8 @@
 //   OpenStorePage          logs the store address of the brand's market
 //   OpenMarketPage, OpenUrl  logs the address (and the market); true
 //   KeepScreenOn           disables the screen saver while a video subsystem runs
+//   SetScreenBrightness    kept (clamped to 0..1) and recorded; ScreenBrightness reads it back.
+//                          The window is not dimmed: a desktop's gamma belongs to the user
 //   SetAutoRotation        a window does not turn: recorded ("left=1 right=0")
 // Who the device is comes from SetInfo (tests pose as an Android phone with it); a field left at
 // its default is read from this machine. The device id is the install's own: a random id made on
@@ -101,6 +103,8 @@ class DesktopDeviceServices : public DeviceServices {
   bool OpenMarketPage(std::string_view appPackage, std::string_view marketPackage) override;
   bool OpenUrl(std::string_view url) override;
   void KeepScreenOn(bool on) override;
+  float ScreenBrightness() const override { return brightness_; }
+  void SetScreenBrightness(float brightness) override;
   void SetAutoRotation(bool landscapeLeft, bool landscapeRight) override;
 
   // The install's id kept as "device-id" in `folder`: read, or made (32 random hex digits) and
@@ -116,6 +120,7 @@ class DesktopDeviceServices : public DeviceServices {
   std::vector<Call> calls_;
   bool grantFocus_ = true;
   bool hasFocus_ = false;
+  float brightness_ = 1;
   std::map<std::string, bool, std::less<>> answers_;  // permission -> granted
   std::map<std::string, bool, std::less<>> granted_;  // answered permissions
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The device side of the platform: who the device is, and the calls the app makes into the
 // operating system (vibration, sending the app to the background, audio focus, the display
-// cut-out, toasts, runtime permissions, the store page, keeping the screen on). The app reaches
+// cut-out, toasts, runtime permissions, the store page, keeping the screen on, its brightness). The app reaches
 // it through Current(); the desktop build has DesktopDeviceServices, which does the nearest
 // desktop thing for each call and records it. Tests install their own or read the desktop one's
 // record.
@@ -82,6 +82,10 @@ class DeviceServices {
   // Opens a web page in the system's browser; false when nothing could open it.
   virtual bool OpenUrl(std::string_view url) { return false; }
   virtual void KeepScreenOn(bool on) = 0;
+  // The screen's brightness, 0 (darkest) to 1; a value outside is clamped. The desktop keeps the
+  // value it was given (1 at first) and dims nothing.
+  virtual float ScreenBrightness() const = 0;
+  virtual void SetScreenBrightness(float brightness) = 0;
   // Which landscape orientations the screen follows when the device turns (left: a quarter turn
   // counter-clockwise from portrait). Nothing by default (a desktop window does not turn).
   virtual void SetAutoRotation(bool landscapeLeft, bool landscapeRight) {}

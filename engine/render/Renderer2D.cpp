@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RendererVisibility.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
@@ -23,9 +24,19 @@ const std::vector<Renderer2D*>& Renderer2D::AllEnabled() {
 }
 void Renderer2D::OnEnable() {
   Registry().push_back(this);
+  RendererVisibility::Of(Engine::Current());
 }
 void Renderer2D::OnDisable() {
   std::erase(Registry(), this);
+  if (visible_) {
+    visible_ = false;
+    RendererVisibility::Of(Engine::Current()).Lost(*this);
+  }
+}
+
+Rect Renderer2D::WorldBounds() const {
+  const Vec3 p = gameObject()->Position();
+  return {p.x, p.y, 0, 0};
 }
 int Renderer2D::SortingLayerIndex() const {
   return SortingLayers::IndexOf(sortingLayerName);

@@ -3,7 +3,8 @@
 // They sort among themselves and with camera and world canvases by sorting layer, then order in
 // layer, then distance from the camera (farther first), then the order they were enabled in;
 // the renderers under a SortingGroup sort as one (see SortingGroup). A renderer's material (see
-// Material) tints what it draws.
+// Material) tints what it draws. Its object hears when it comes into sight and leaves it
+// (a VisibilityHandler's OnBecameVisible / OnBecameInvisible, see RendererVisibility).
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ class Renderer2D : public Component {
   virtual void Paint(UiPainter& painter, const Affine2& worldToScreen) = 0;
   // Drawn on the camera's far plane: before everything else, whatever its layer (a video).
   virtual bool OnCameraFarPlane() const { return false; }
+  // What it covers in world units, for the visibility pass; by default the point where its
+  // object is (a sprite its picture's rectangle).
+  virtual Rect WorldBounds() const;
+  // In sight of a camera as of the last visibility pass (RendererVisibility).
+  bool IsVisible() const { return visible_; }
 
  protected:
   template <class T>
@@ -58,7 +64,9 @@ class Renderer2D : public Component {
   void OnDisable() override;
 
  private:
+  friend class RendererVisibility;
   bool ownsMaterial_ = false;
+  bool visible_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -29,6 +30,20 @@ Rect SpriteRenderer::LocalBounds() const {
   float h = drawMode == DrawMode::Sliced ? size.y : px.y / sprite->PixelsPerUnit();
   Vec2 p = sprite->Pivot();
   return {-p.x * w, -p.y * h, w, h};
+}
+
+Rect SpriteRenderer::WorldBounds() const {
+  const Rect r = LocalBounds();
+  if (r.width <= 0 && r.height <= 0) return Renderer2D::WorldBounds();
+  const Affine2 m = WorldAffine();
+  const Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}),
+                           m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y + r.height})};
+  Vec2 lo = corners[0], hi = corners[0];
+  for (const Vec2& c : corners) {
+    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 void SpriteRenderer::SetSkin(SpriteSkin* skin) {

@@ -34,6 +34,8 @@ class SpriteRenderer : public Renderer2D {
   static void Describe(FieldList<SpriteRenderer>& f);
   // The drawn rectangle in local units (empty without a sprite).
   Rect LocalBounds() const;
+  // The drawn rectangle's world box; the object's point without a sprite.
+  Rect WorldBounds() const override;
   void Paint(UiPainter& painter, const Affine2& worldToScreen) override;
   // The skin that bends this renderer (SpriteSkin sets itself while enabled).
   void SetSkin(SpriteSkin* skin);

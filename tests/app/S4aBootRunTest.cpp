@@ -55,19 +55,9 @@ size_t Find(const std::string& out, const std::string& step, size_t at = 0) {
   return out.find(step, at);
 }
 
-TEST(S4aBootRun, FirstLaunchToTheClassicalHomeAndASecondLaunchStraightThrough) {
-  const fs::path dir = fs::temp_directory_path() / ("zuvo-s4a-boot-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "shots");
-  fs::create_directories(dir / "shots2");
-  const std::string data = (dir / "data").string();
-  zuvotest::ZuvoRun run = zuvotest::RunZuvo("--seed 1 --data " + data + " --script " +
-                                            (kFixtures / "s4a-boot.script").string() +
-                                            " --screenshot " + (dir / "shots").string());
-  const std::string& out = run.output;
-  ASSERT_EQ(run.exitCode, 0) << out;
-
-  std::vector<std::string> road = {
+// The log lines of the first launch, in this order.
+void ExpectRoad(const std::string& out) {
+  const char* road[] = {
       "加载00Agree",
       "第一次安装",
       "用户同意了隐私协议",
@@ -85,11 +75,26 @@ TEST(S4aBootRun, FirstLaunchToTheClassicalHomeAndASecondLaunchStraightThrough) {
       "[古典模式] 首页初始化完成",
   };
   size_t at = 0;
-  for (const std::string& step : road) {
+  for (const std::string step : road) {
     const size_t found = Find(out, step, at);
     ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << out;
     at = found + step.size();
   }
+}
+
+TEST(S4aBootRun, FirstLaunchToTheClassicalHomeAndASecondLaunchStraightThrough) {
+  const fs::path dir = fs::temp_directory_path() / ("zuvo-s4a-boot-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "shots");
+  fs::create_directories(dir / "shots2");
+  const std::string data = (dir / "data").string();
+  zuvotest::ZuvoRun run = zuvotest::RunZuvo("--seed 1 --data " + data + " --script " +
+                                            (kFixtures / "s4a-boot.script").string() +
+                                            " --screenshot " + (dir / "shots").string());
+  const std::string& out = run.output;
+  ASSERT_EQ(run.exitCode, 0) << out;
+
+  ExpectRoad(out);
   EXPECT_EQ(out.find("开机视频播放出错"), std::string::npos);
   EXPECT_EQ(out.find("进入家长界面"), std::string::npos);
 
@@ -164,6 +169,33 @@ TEST(S4aBootRun, FirstLaunchToTheClassicalHomeAndASecondLaunchStraightThrough) {
   EXPECT_NE(Find(out2, "LoadSceneAsync: 01-首页面-古典模式", next), std::string::npos);
   EXPECT_NE(Find(out2, "[古典模式] 首页初始化完成", next), std::string::npos);
   EXPECT_TRUE(fs::exists(dir / "shots2/00-classical.png"));
+  fs::remove_all(dir);
+}
+
+// The same script in a real window (SDL's OpenGL renderer on a virtual X server): frames follow
+// the wall clock there, and the run still reaches every page in order with its screenshots.
+TEST(S4aBootRun, TheSameFirstLaunchInAWindowUnderXvfb) {
+  if (!zuvotest::HasXvfbRun()) GTEST_SKIP() << "no xvfb-run on this machine";
+  const fs::path dir = fs::temp_directory_path() / ("zuvo-s4a-window-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "shots");
+  zuvotest::ZuvoRun run = zuvotest::RunZuvoInXvfb(
+      "--seed 1 --data " + (dir / "data").string() + " --script " +
+      (kFixtures / "s4a-boot.script").string() + " --screenshot " + (dir / "shots").string());
+  const std::string& out = run.output;
+  ASSERT_EQ(run.exitCode, 0) << out;
+  ASSERT_NE(out.find("[Display] window: window"), std::string::npos) << out;
+  ExpectRoad(out);
+  EXPECT_EQ(out.find("开机视频播放出错"), std::string::npos);
+  {
+    engine::Preferences store;
+    ASSERT_TRUE(store.Open((dir / "data/prefs.db").string()));
+    EXPECT_EQ(store.GetString("是否首次安装_bool"), "False");
+    EXPECT_EQ(store.GetString("首页古典模式_bool"), "True");
+  }
+  for (const char* name :
+       {"00-consent", "02-splash", "03-home", "05-classical", "07-gate", "08-classical-again"})
+    EXPECT_TRUE(fs::exists(dir / "shots" / (std::string(name) + ".png"))) << name;
   fs::remove_all(dir);
 }
 

@@ -236,30 +236,45 @@ def home_scene():
         row.append(b)
         f[field] = {"ref": bid}
     children.append(obj("特色功能", [rect(ids, (0, -500), (2100, 140))], row))
-    # Listening toggles in one group (one player at a time), and the oracle-card toggle.
+    # Listening toggles in one group (one player at a time), and the oracle-card toggle, in a
+    # fold-out panel: its own toggle unfolds it downward; folded only its header shows.
     group_id = ids()
+    panel_rect = ids()
     toggles = []
+    refs = []
     for i, (field, caption) in enumerate([("toggleGuShi", "听古诗"), ("toggleChengYu", "听成语"),
                                           ("toggleWuQianNian", "上下五千年")]):
         tid = ids()
         timg = image(ids, "#FFFFFF", raycast=True, sprite="首页面/听-普通")
-        toggles.append(obj(caption, [rect(ids, (0, 160 - i * 120), (300, 100)), timg,
+        toggles.append(obj(caption, [rect(ids, (0, -180 - i * 115), (300, 100), anchor=(0.5, 1)),
+                                     timg,
                                      {"type": "Toggle", "targetGraphic": {"ref": timg["id"]},
                                       "group": {"ref": group_id}}],
                            [label_obj(ids, "Label", caption, (0, 0), (300, 100), 44)[1]],
                            oid=tid))
         f[field] = {"ref": tid}
+        refs.append({"ref": tid})
     jid = ids()
     jimg = image(ids, "#FFFFFF", raycast=True)
-    toggles.append(obj("甲骨文卡片", [rect(ids, (0, -200), (300, 100)), jimg,
+    toggles.append(obj("甲骨文卡片", [rect(ids, (0, -525), (300, 100), anchor=(0.5, 1)), jimg,
                                       {"type": "Toggle", "targetGraphic": {"ref": jimg["id"]}}],
                        [label_obj(ids, "Label", "甲骨文卡片", (0, 0), (300, 100), 44)[1]],
                        oid=jid))
     f["toggleJiaGuWen_zandor_20260603"] = {"ref": jid}
-    children.append(obj("听一听", [rect(ids, (900, 20), (340, 520)),
-                                   image(ids, "#FFFFFF80"),
+    refs.append({"ref": jid})
+    himg = image(ids, "#FFE0B2", raycast=True)
+    header = label_obj(ids, "标题", "听一听", (0, -60), (340, 110), 48, ORANGE)[1]
+    header["components"][0]["anchorMin"] = header["components"][0]["anchorMax"] = [0.5, 1]
+    children.append(obj("听一听", [dict(rect(ids, (900, 300), (340, 120), pivot=(0.5, 1)),
+                                        id=panel_rect), himg,
+                                   {"type": "Toggle", "targetGraphic": {"ref": himg["id"]}},
+                                   {"type": "RectMask2D"},
                                    dict({"type": "ToggleGroup", "allowSwitchOff": True},
-                                        id=group_id)], toggles))
+                                        id=group_id),
+                                   {"type": "FoldoutEffectMono", "container": {"ref": panel_rect},
+                                    "childNodes": refs, "_endHeight": 600,
+                                    "_elasticSpeed": 0.5}],
+                        [header] + toggles))
     f.update({"spriteNormal": "首页面/听-普通", "spriteSelected": "首页面/听-选中"})
     # Exit, pinyin course, pull cord.
     eid, exit_button = button(ids, "退出", "退出", (960, 500), (200, 100), GREY, font_size=48)
@@ -270,8 +285,23 @@ def home_scene():
     children += [exit_button, pinyin, cord_obj]
     f.update({"btnExit": {"ref": eid}, "btnPinYinCourse_zandor_20260529": {"ref": pid},
               "pullCordSwitch": {"ref": cord_id}})
+    # The audio lock screen is placed as in the app: present, never started. Its overlay template
+    # waits inactive in the scene; the first button unlocks.
+    overlay_id = ids()
+    _, unlock = button(ids, "解锁", "解锁", (0, -300), (300, 120), GREY, font_size=52)
+    overlay = obj("锁屏遮罩", [rect(ids, stretch=True), image(ids, "#000000E6", raycast=True)],
+                  [label_obj(ids, "说明", "正在听故事，长按屏幕解锁", (0, 60), (1400, 120), 64,
+                             "#FFFFFF")[1], unlock], active=False, oid=overlay_id)
+    source_id = ids()
+    lock = obj("音频锁屏", [rect(ids, (0, 0), (10, 10)),
+                           dict({"type": "AudioSource", "playOnAwake": False}, id=source_id),
+                           {"type": "CrossPlatformAudioLockScreen",
+                            "audioSource": {"ref": source_id},
+                            "lockScreenOverlayPrefab": {"ref": overlay_id}}])
+    children += [overlay, lock]
+    # The title draws from the font whose glyphs are made on demand (a marker only).
+    children[1]["components"].append({"type": "DynamicFontAtlas"})
     c = canvas(ids, children, [f], cid=canvas_id)
-    # The audio lock screen is placed as in the app: present, never started.
     write("scenes/01首页面.json", {"objects": [camera("#E8F4FD"), c]})
 
 
@@ -568,8 +598,10 @@ def classical_scene():
     switch_text = ids()
     sid, parents = button(ids, "家长界面", "家长界面", (920, 500), (300, 110), ORANGE, font_size=52)
     parents["children"][0]["components"][1]["id"] = switch_text
+    # The mode button is a raised key (pressed in on this page); its shadow is made at run time.
     mid, mode = button(ids, "新版首页", "新版首页", (560, 500), (300, 110), "#7AC74F",
                        font_size=52)
+    mode["components"].append({"type": "ModeSwitchButton3D"})
     log_id = ids()
     limg = image(ids, "#CFD8DC", raycast=True)
     log_toggle = obj("日志", [rect(ids, (-980, -540), (150, 80)), limg,

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -66,6 +67,20 @@ TEST_F(DesktopDeviceServicesTest, EveryCallIsRecordedInOrder) {
   EXPECT_TRUE(Logged("store page: market://details?id=com.example.zuvo"));
   device->ClearCalls();
   EXPECT_EQ(device->CountOf("MoveTaskToBack"), 0);
+}
+
+TEST_F(DesktopDeviceServicesTest, BrightnessIsKeptClampedAndRecorded) {
+  EXPECT_FLOAT_EQ(device->ScreenBrightness(), 1) << "full at first";
+  struct Row {
+    float given;
+    float kept;
+  } rows[] = {{0.01f, 0.01f}, {0.6f, 0.6f}, {-1, 0}, {3, 1}, {std::nanf(""), 1}};
+  for (const Row& row : rows) {
+    device->SetScreenBrightness(row.given);
+    EXPECT_FLOAT_EQ(device->ScreenBrightness(), row.kept) << row.given;
+  }
+  EXPECT_EQ(device->CountOf("SetScreenBrightness"), 5);
+  EXPECT_EQ(device->LastDetail("SetScreenBrightness"), "1.00");
 }
 
 TEST_F(DesktopDeviceServicesTest, StorePageOfTheBrandsMarket) {
