@@ -15,6 +15,11 @@
 #include "pinyin/TextUtil.h"
 #include "pinyin/cards/ListenChooseCard.h"
 #include "pinyin/cards/ListenMatchCard.h"
+#include "pinyin/cards/SoundSlashReviewCard_zandor_20260611.h"
+#include "pinyin/cards/SoundSlashReviewSwitch_zandor_20260611.h"
+#include "engine/audio/AudioClip.h"
+#include "pinyin/LearningItem.h"
+#include "pinyin/LetterResourceCollection.h"
 
 namespace zuvo::pinyin {
 
@@ -126,6 +131,43 @@ void CheckPlayable(Resource& resource, const std::string& file, const LessonFlow
   }
 }
 
+// The sound-slash review asks every item by its sound alone: an item without a clip leaves the
+// child guessing, and each wrong guess is charged to the mistake book. Only flows whose cards the
+// review takes (lesson 13's pinyin flow, lesson 21's final review) are checked.
+void CheckSoundSlashAudio(Resource& resource, const std::string& file, const LessonFlow& flow,
+                          ValidationResult& result) {
+  using Switch = SoundSlashReviewSwitch_zandor_20260611;
+  using Review = SoundSlashReviewCard_zandor_20260611;
+  const std::u16string id = Switch::NormalizeLessonId_zandor_20260611(flow.lessonId);
+  bool reviewed = false;
+  for (const auto& card : flow.cards)
+    if (card && ((id == Switch::LESSON_13_20260611 && card->type == CardType::Question &&
+                  card->questionType == QuestionType::PinyinFlow) ||
+                 (id == Switch::LESSON_21_20260611 && card->type == CardType::FinalReview)))
+      reviewed = true;
+  if (!reviewed) return;
+  std::vector<std::u16string> pool;
+  auto add = [&pool](std::u16string_view text) {
+    std::u16string item = text::Trim(text);
+    if (!item.empty() && std::find(pool.begin(), pool.end(), item) == pool.end())
+      pool.push_back(std::move(item));
+  };
+  if (flow.lessonContent)
+    for (const LearningItem* item : flow.lessonContent->GetAllContent())
+      if (item) add(item->GetDisplayText());
+  if (pool.empty())
+    for (const auto& item : id == Switch::LESSON_21_20260611 ? Review::FALLBACK_LESSON_21_20260611()
+                                                             : Review::FALLBACK_LESSON_13_20260611())
+      add(item);
+  auto letters = resource.Load<LetterResourceCollection>(u"SO/字母资源");
+  for (const auto& item : pool) {
+    const std::u16string clip = letters ? letters->GetAudioClip(item) : std::u16string();
+    if (clip.empty() || !resource.Assets().Exists(engine::ToUtf8(Resource::Prefixed(clip)),
+                                                  engine::AssetTraits<engine::AudioClip>::Extensions()))
+      result.AddError(At(file, "sound-slash review: no sound for \"" + engine::ToUtf8(item) + "\""));
+  }
+}
+
 }  // namespace
 
 ValidationResult CourseContentCheck::CheckLessonFlow(Resource& resource, std::u16string_view path) {
@@ -170,6 +212,7 @@ ValidationResult CourseContentCheck::CheckLessonFlow(Resource& resource, std::u1
     CheckContentItems(file, *flow.lessonContent, result);
   }
   CheckPlayable(resource, file, flow, result);
+  CheckSoundSlashAudio(resource, file, flow, result);
   if (flow.questionBank) {
     for (const auto& m : flow.questionBank->Validate().errors) {
       result.AddError(engine::ToUtf16(file + ": questionBank: ") + m.message);

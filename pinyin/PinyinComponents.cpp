@@ -39,8 +39,11 @@
 #include "pinyin/cards/ListenRepeatView.h"
 #include "pinyin/cards/MatchPairsCard.h"
 #include "pinyin/cards/MatchPairsView.h"
+#include "pinyin/cards/PinyinFlowCard.h"
+#include "pinyin/cards/PinyinFlowView.h"
 #include "pinyin/cards/RunnerCollectCard.h"
 #include "pinyin/cards/RunnerCollectView.h"
+#include "pinyin/cards/SoundSlashReviewCard_zandor_20260611.h"
 #include "pinyin/cards/StandInCard.h"
 #include "pinyin/cards/WaveformVisualizer.h"
 
@@ -94,6 +97,14 @@ void RegisterComponents() {
   ComponentType::Register<RunnerCollectCard>("RunnerCollectCard");
   ComponentType::Register<RunnerCollectView>("RunnerCollectView");
   ComponentType::Register<WaveformVisualizer>("WaveformVisualizer");
+  // The pinyin flow game and the sound-slash review.
+  ComponentType::Register<FlowBubble>("FlowBubble");
+  ComponentType::Register<PinyinFlowButtonPressAnimator_zandor_20260618>(
+      "PinyinFlowButtonPressAnimator_zandor_20260618");
+  ComponentType::Register<PinyinFlowView>("PinyinFlowView");
+  ComponentType::Register<PinyinFlowCard>("PinyinFlowCard");
+  ComponentType::Register<SoundSlashReviewCard_zandor_20260611>(
+      "SoundSlashReviewCard_zandor_20260611");
 }
 
 }  // namespace zuvo::pinyin

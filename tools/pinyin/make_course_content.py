@@ -261,6 +261,8 @@ def write_lists(used, hints):
     art.append("hand\t0\tArt/小手/0.png")
     art.append("hand\t1\tArt/小手/1.png")
     art.append("bubble\t-\tArt/泡泡.png")
+    art.append("speaker\t-\tArt/听音斩/喇叭.png")
+    art.append("slashbubble\t-\tArt/听音斩/气泡.png")
     for look in ("learned", "unlearned", "current"):
         art.append(f"card\t{look}\tArt/首页/卡片-{look}.png")
     art.append("stamp\t已学\tArt/首页/已学.png")
@@ -300,6 +302,32 @@ def write_demo_flow():
         "createdAt": "2026-12-28 09:00:00", "lastModified": "2026-12-28 09:00:00", "version": 1})
 
 
+# The listen-and-assemble questions of demo B, once that card exists; until then the demo plays
+# the pinyin flow and the review only.
+DEMO_B_ASSEMBLE = []
+
+
+def write_demo_flow_b():
+    """SO/流程：卡片演示乙 over b, p, m: the listen-and-assemble questions, the pinyin flow and a
+    final review. Its lessonId is "21", so the review plays as the sound-slash review while the
+    switch is on; the pinyin flow stays (only lesson 13 swaps those)."""
+    cards = DEMO_B_ASSEMBLE + [
+        {"type": "Question", "questionType": "PinyinFlow", "dataId": "demo_b_flow",
+         "autoGenerateFromContent": True},
+        {"type": "FinalReview", "dataId": "demo_b_final", "title": "总复习",
+         "requireSuccessToAdvance": False}]
+    write_json(os.path.join(SO, "内容：卡片演示乙.json"), {
+        "lessonId": "demo_b", "lessonName": "卡片演示乙", "description": "卡片演示乙：声母 b p m。",
+        "minQuestionsPerItem": 1,
+        "primaryContent": [{"type": "Pinyin", "content": c} for c in ("b", "p", "m")],
+        "reviewContent": []})
+    write_json(os.path.join(SO, "流程：卡片演示乙.json"), {
+        "lessonId": "21", "displayName": "卡片演示乙", "tags": ["演示"],
+        "estimatedMinutes": estimated_minutes(cards), "questionBank": "SO/题库：拼音课题型",
+        "lessonContent": "SO/内容：卡片演示乙", "cards": cards, "triggers": [],
+        "createdAt": "2026-12-29 09:00:00", "lastModified": "2026-12-29 09:00:00", "version": 1})
+
+
 def write_audio_config():
     write_json(os.path.join(COURSE, "Audio", "MainAudioConfig.json"), {
         "Sounds": [],
@@ -315,6 +343,7 @@ if __name__ == "__main__":
     write_lists(used, hints)
     write_audio_config()
     write_demo_flow()
+    write_demo_flow_b()
     import make_course_scenes  # noqa: E402  (templates and scenes)
     make_course_scenes.write_all()
     print(f"{len(LESSONS)} lessons, {len(used)} letters ({len(hints)} with a guide)")

@@ -389,9 +389,43 @@ def listen_repeat():
     return card_root("卡片：跟读", card, [holder])
 
 
+def pinyin_flow():
+    """The rhythm game: bubbles drift along the track to the line; one button per pinyin below."""
+    line = obj("DetectionLine", [rect((-600, 0), (10, 520)), image("#FF7043CC")])
+    bubble = obj("Bubble", [rect((0, 0), (110, 110)), image("#FFFFFF", "ZuvoPinYin/Art/泡泡")],
+                 [label("Label", "", (0, 0), (110, 110), 52, "#FFFFFF", PINYIN)], active=False)
+    track = obj("ScrollTrack", [rect((0, 150), (2000, 560)), image("#E3F2FD")], [line, bubble])
+    panel_layout = comp("HorizontalLayoutGroup", childAlignment=MIDDLE, spacing=24,
+                        childForceExpandWidth=False, childForceExpandHeight=False)
+    panel = obj("BottomPanel", [rect((0, -400), (2000, 200)), panel_layout])
+    button_img = image("#FFFFFF", raycast=True)
+    button = obj("OptionButton", [rect((0, 0), (180, 150)), button_img,
+                                  comp("Button", targetGraphic=ref(button_img))],
+                 [label("Label", "", (0, 0), (180, 150), 104, "#FFFFFF", PINYIN)], active=False)
+    fill_img = image("#43A047", imageType=3, fillMethod=0, fillAmount=0)
+    fill = obj("Fill", [stretch(), fill_img])
+    bar = obj("ProgressBar", [rect((0, 470), (900, 30)), image("#DDDDDD")], [fill])
+    phase2 = obj("Phase2ProgressBar", [rect((0, 430), (900, 20)), image("#BDBDBD")], active=False)
+    statuses = [label(name, "", (0, 520), (1200, 110), 72, "#6B4B3A") for name in
+                ("MissCountText", "ComboText", "RewardText", "CompletionText", "StageTipText")]
+    for status in statuses:
+        status["active"] = False
+    popup = obj("RewardPopup", [rect((0, 520), (600, 140))], active=False)
+    view = comp("PinyinFlowView", scrollTrack=ref(track["components"][0]),
+                detectionLine=ref(line["components"][0]), bottomPanel=ref(panel["components"][0]),
+                progressBarFill=ref(fill_img), phase2ProgressBar=ref(phase2),
+                stageTipText=ref(statuses[4]["components"][1]), bubblePrefab=ref(bubble),
+                buttonPrefab=ref(button), scrollSpeed=200, bubbleSpacing=400,
+                correctColor="#4DCC66")
+    holder = obj("View", [stretch(), view], [track, panel, bar, phase2] + statuses + [popup, button])
+    card = comp("PinyinFlowCard", cardType="Question", enableDebugLog=True)
+    return card_root("卡片：拼音节奏", card, [holder])
+
+
 EXERCISES = {
     "卡片：听音选择": listen_choose, "卡片：听音配对": listen_match, "卡片：拖拽配对": drag_match,
     "卡片：连连看": match_pairs, "卡片：跑酷收集": runner, "卡片：跟读": listen_repeat,
+    "卡片：拼音节奏": pinyin_flow,
 }
 
 
@@ -465,7 +499,10 @@ def lesson_scene():
                      cardPrefabs=[{"cardType": t, "prefab": "Prefabs/" + p, "description": ""}
                                   for t, p in mappings])
     controller = comp("LessonController", resourceManager=ref(resources), cardContainer=ref(container),
-                      lessonUIView=ref(view), enableDebugLog=True)
+                      lessonUIView=ref(view), enableDebugLog=True,
+                      soundSlashSpeakerIcon_zandor_20260615="ZuvoPinYin/Art/听音斩/喇叭",
+                      soundSlashOptionSprite_zandor_20260618="ZuvoPinYin/Art/听音斩/气泡",
+                      soundSlashOptionPinyinFont_zandor_20260618=PINYIN)
     driver = obj("LessonController", [controller, resources], layer=0)
     cv["children"].append(driver)
     return {"objects": [camera(), cv]}
@@ -619,7 +656,9 @@ def write_all():
     for name, make in TEMPLATES.items():
         write(os.path.join(COURSE, "Prefabs", name + ".prefab.json"), make())
     for name, label_text, card_type in STAND_INS:
-        write(os.path.join(COURSE, "Prefabs", name + ".prefab.json"), stand_in(name, label_text, card_type))
+        made = stand_in(name, label_text, card_type)  # made anyway: the ids after it stay put
+        if name not in EXERCISES:
+            write(os.path.join(COURSE, "Prefabs", name + ".prefab.json"), made)
     write(os.path.join(COURSE, "02弹框", "弹窗-课后练习结束.prefab.json"), end_popup())
     write(os.path.join(COURSE, "02弹框", "弹框-个人数据.prefab.json"), profile_popup())
     write(os.path.join(ROOT, "content", "scenes", "01Lesson.json"), lesson_scene())
