@@ -327,9 +327,13 @@ void PinyinFlowView::StartFlow() {
 
 void PinyinFlowView::SpawnAllBubbles() {
   const float first = currentStage == GameStage::Stage1_Learning ? LineX() + kEdgeOffset : 0.0f;
-  for (size_t i = 0; i < pinyinContent.size(); ++i)
+  std::u16string order;
+  for (size_t i = 0; i < pinyinContent.size(); ++i) {
     CreateBubble_zandor_20260602(pinyinContent[i],
                                  first + bubbleSpacing * 1.25f * static_cast<float>(i));
+    order += (i ? u"," : u"") + pinyinContent[i];
+  }
+  engine::Log::Info(u"[PinyinFlowView] 泡泡顺序: " + order);
 }
 
 FlowBubble* PinyinFlowView::CreateBubble_zandor_20260602(const std::u16string& pinyin, float x) {
@@ -465,10 +469,9 @@ void PinyinFlowView::AppendPhase2Bubble_zandor_20260602() {
     }
   }
   const float gap = bubbleSpacing * 1.25f;
-  if (last)
-    CreateBubble_zandor_20260602(PickPhase2Pinyin_zandor_20260602(last->pinyin), lastX + gap);
-  else
-    CreateBubble_zandor_20260602(PickPhase2Pinyin_zandor_20260602(u""), LineX() + gap);
+  const std::u16string pinyin = PickPhase2Pinyin_zandor_20260602(last ? last->pinyin : u"");
+  CreateBubble_zandor_20260602(pinyin, last ? lastX + gap : LineX() + gap);
+  engine::Log::Info(u"[PinyinFlowView] 补充泡泡: " + pinyin);
 }
 
 std::u16string PinyinFlowView::PickPhase2Pinyin_zandor_20260602(const std::u16string& avoid) const {
@@ -574,6 +577,8 @@ void PinyinFlowView::HandleMiss(FlowBubble* bubble) {
 }
 
 void PinyinFlowView::TriggerPhase2Correction(FlowBubble* bubble) {
+  engine::Log::Info(u"[PinyinFlowView] 连续错过 " + N(MISS_THRESHOLD_20260618) + u" 次，回退到 " +
+                    bubble->pinyin);
   isGameActive = false;
   StopTasks();
   rewindTask_ =

@@ -149,6 +149,8 @@ void Card::OnInitializeCard() {
   PrepareContent_zandor_20260611();
   ResetRunState_zandor_20260611();
   BuildLayout_zandor_20260611();
+  engine::Log::Info(u"[SoundSlashReviewCard] 听音斩复习: lesson=" + GetLessonId_zandor_20260611() +
+                    u", 共 " + N(static_cast<int>(_contentPool_zandor_20260611.size())) + u" 项");
   Bridge::AddOpList_zandor_20260608(u"拼音课听音斩复习初始化: lesson=" +
                                     GetLessonId_zandor_20260611() + u", count=" +
                                     N(static_cast<int>(_contentPool_zandor_20260611.size())));

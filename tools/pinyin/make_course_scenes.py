@@ -392,7 +392,7 @@ def listen_repeat():
 def pinyin_flow():
     """The rhythm game: bubbles drift along the track to the line; one button per pinyin below."""
     line = obj("DetectionLine", [rect((-600, 0), (10, 520)), image("#FF7043CC")])
-    bubble = obj("Bubble", [rect((0, 0), (110, 110)), image("#FFFFFF", "ZuvoPinYin/Art/泡泡")],
+    bubble = obj("Bubble", [rect((0, 0), (110, 110)), image("#FFFFFF", "ZuvoPinYin/Art/听音斩/气泡")],
                  [label("Label", "", (0, 0), (110, 110), 52, "#FFFFFF", PINYIN)], active=False)
     track = obj("ScrollTrack", [rect((0, 150), (2000, 560)), image("#E3F2FD")], [line, bubble])
     panel_layout = comp("HorizontalLayoutGroup", childAlignment=MIDDLE, spacing=24,
@@ -406,11 +406,11 @@ def pinyin_flow():
     fill = obj("Fill", [stretch(), fill_img])
     bar = obj("ProgressBar", [rect((0, 470), (900, 30)), image("#DDDDDD")], [fill])
     phase2 = obj("Phase2ProgressBar", [rect((0, 430), (900, 20)), image("#BDBDBD")], active=False)
-    statuses = [label(name, "", (0, 520), (1200, 110), 72, "#6B4B3A") for name in
+    statuses = [label(name, "", (0, -230), (1200, 100), 64, "#6B4B3A") for name in
                 ("MissCountText", "ComboText", "RewardText", "CompletionText", "StageTipText")]
     for status in statuses:
         status["active"] = False
-    popup = obj("RewardPopup", [rect((0, 520), (600, 140))], active=False)
+    popup = obj("RewardPopup", [rect((0, -230), (600, 100))], active=False)
     view = comp("PinyinFlowView", scrollTrack=ref(track["components"][0]),
                 detectionLine=ref(line["components"][0]), bottomPanel=ref(panel["components"][0]),
                 progressBarFill=ref(fill_img), phase2ProgressBar=ref(phase2),
