@@ -14,6 +14,7 @@
 #include "engine/render/ui/ContentSizeFitter.h"
 #include "engine/render/ui/HorizontalLayoutGroup.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/LayoutRebuilder.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
 #include "engine/render/ui/VerticalLayoutGroup.h"
@@ -765,10 +766,12 @@ void PinyinFlowView::CreatePianoButtons(const std::vector<std::u16string>& pinyi
       raise = 70;
     }
     panel->SetAnchoredPosition({_bottomPanelOriginalPos.x, _bottomPanelOriginalPos.y + raise});
+    v->SetEnabled(true);
     engine::GameObject* top = CreateRowContainer(u"TopRow");
     engine::GameObject* bottom = CreateRowContainer(u"BottomRow");
     const int upper = (n + 1) / 2;
     for (int i = 0; i < n; ++i) CreateSingleButton(distinct[i], i < upper ? top : bottom);
+    SettleButtonLayout();
     return;
   }
   if (auto* v = g->GetComponent<engine::VerticalLayoutGroup>()) engine::DestroyImmediate(v);
@@ -779,6 +782,19 @@ void PinyinFlowView::CreatePianoButtons(const std::vector<std::u16string>& pinyi
   h->childControlWidth = h->childControlHeight = false;
   h->childForceExpandWidth = h->childForceExpandHeight = false;
   for (const auto& p : distinct) CreateSingleButton(p, g);
+  SettleButtonLayout();
+}
+
+// The buttons never move once laid out, and the engine lays out every enabled group each frame:
+// lay the panel out now and switch its groups off until the next layout.
+void PinyinFlowView::SettleButtonLayout() {
+  engine::RectTransform* panel = bottomPanel.Get();
+  if (!panel) return;
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+  for (auto* group : panel->gameObject()->GetComponentsInChildren<engine::LayoutGroup>(true))
+    group->SetEnabled(false);
+  for (auto* fitter : panel->gameObject()->GetComponentsInChildren<engine::ContentSizeFitter>(true))
+    fitter->SetEnabled(false);
 }
 
 engine::GameObject* PinyinFlowView::CreateRowContainer(const std::u16string& name) {

@@ -221,6 +221,7 @@ class PinyinFlowView : public engine::Component {
   void AutoDiscoverUI();
   void CreatePianoButtons(const std::vector<std::u16string>& pinyins);
   engine::GameObject* CreateRowContainer(const std::u16string& name);
+  void SettleButtonLayout();
   void CreateSingleButton(const std::u16string& pinyin, engine::GameObject* parent);
   engine::Color GetOptionButtonRestColor_zandor_20260619(const std::u16string& pinyin) const;
   engine::Color GetPinyinFeedbackColor_zandor_20260622(const std::u16string& pinyin) const;
