@@ -31,6 +31,10 @@
 #include "pinyin/cards/GuideToneIntroView.h"
 #include "pinyin/cards/GuideTransitionCard.h"
 #include "pinyin/cards/GuideTutorialCard.h"
+#include "engine/render/ui/Methods.h"
+#include "pinyin/cards/DynamicTokenLayoutManager.h"
+#include "pinyin/cards/ListenAssembleCard.h"
+#include "pinyin/cards/ListenAssembleView.h"
 #include "pinyin/cards/ListenChooseCard.h"
 #include "pinyin/cards/ListenChooseView.h"
 #include "pinyin/cards/ListenMatchCard.h"
@@ -42,6 +46,7 @@
 #include "pinyin/cards/RunnerCollectCard.h"
 #include "pinyin/cards/RunnerCollectView.h"
 #include "pinyin/cards/StandInCard.h"
+#include "pinyin/cards/TokenWidget.h"
 #include "pinyin/cards/WaveformVisualizer.h"
 
 namespace zuvo::pinyin {
@@ -94,6 +99,13 @@ void RegisterComponents() {
   ComponentType::Register<RunnerCollectCard>("RunnerCollectCard");
   ComponentType::Register<RunnerCollectView>("RunnerCollectView");
   ComponentType::Register<WaveformVisualizer>("WaveformVisualizer");
+  // Listen and assemble: the tokens, the answer row's layout, the view and the card.
+  ComponentType::Register<TokenWidget>("TokenWidget");
+  ComponentType::Register<DynamicTokenLayoutManager>("DynamicTokenLayoutManager");
+  ComponentType::Register<ListenAssembleView>("ListenAssembleView");
+  engine::Methods::Register<ListenAssembleView>("HandlePromptButtonClicked",
+                                                &ListenAssembleView::HandlePromptButtonClicked);
+  ComponentType::Register<ListenAssembleCard>("ListenAssembleCard");
 }
 
 }  // namespace zuvo::pinyin
