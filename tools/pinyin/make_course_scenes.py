@@ -394,7 +394,14 @@ def listen_assemble():
     bank; the token and the placeholder are hidden templates the view copies."""
     token, token_btn = juicy_button("Token", "", (0, 0), (200, 200), font_size=110,
                                     text_color="#2060C0", active=False, kind="TokenWidget")
-    caption = token["children"][1]["children"][1]["components"][1]
+    # Its parts stretch with it: the merged token is the same template made wider.
+    depth = 12
+    shadow, face = token["children"]
+    shadow["components"][0] = rect((0, -depth / 2), (0, -depth), (0, 0), (1, 1))
+    face["components"][0] = rect((0, depth / 2), (0, -depth), (0, 0), (1, 1))
+    face["children"][0]["components"][0] = rect((0, 0), (-10, -10), (0, 0), (1, 1))
+    face["children"][1]["components"][0] = rect((0, 0), (-20, -10), (0, 0), (1, 1))
+    caption = face["children"][1]["components"][1]
     caption["font"] = PINYIN
     token_btn["label"] = ref(caption)
     token_btn["clickSound"] = "ListenAssembleView_Click"
