@@ -35,6 +35,13 @@ std::shared_ptr<CardDef> Assemble(std::u16string shengmu, std::vector<std::u16st
   return def;
 }
 
+ListenAssembleQuestion::TokenDefinition Token(std::u16string id, std::u16string text) {
+  ListenAssembleQuestion::TokenDefinition d;
+  d.instanceId = std::move(id);
+  d.tokenId = d.displayText = std::move(text);
+  return d;
+}
+
 std::vector<std::u16string> Texts(
     const std::vector<ListenAssembleQuestion::TokenDefinition>& list) {
   std::vector<std::u16string> out;
@@ -84,10 +91,10 @@ class ListenAssembleCardTest : public testing::ExerciseCardTest {
 TEST_F(ListenAssembleCardTest, TheQuestionComesFromOverrideThenInlineOptionsThenTheDataId) {
   auto recipe = std::make_shared<ListenAssembleQuestion>();
   recipe->questionId = u"listenassemble_recipe_test";
-  recipe->correctSequence = {{u"c1", u"e", u"e"}};
+  recipe->correctSequence = {Token(u"c1", u"e")};
   auto fixed = std::make_shared<ListenAssembleQuestion>();
   fixed->questionId = u"fixed";
-  fixed->correctSequence = {{u"c1", u"o", u"o"}};
+  fixed->correctSequence = {Token(u"c1", u"o")};
   resources->SetListenAssembleQuestions({recipe});
   struct Row {
     const char* name;
@@ -132,7 +139,9 @@ TEST_F(ListenAssembleCardTest, InlineOptionsAreTrimmedAndIndexesThatNameNoTextAr
     SCOPED_TRACE(row.name);
     auto def = Assemble(u"b", row.options, row.correct);
     auto q = ListenAssembleCard::CreateInlineQuestionFromDefinition(def.get());
-    if (row.warning) EXPECT_TRUE(log.Contains(row.warning));
+    if (row.warning) {
+      EXPECT_TRUE(log.Contains(row.warning));
+    }
     if (row.answer.empty()) {
       EXPECT_FALSE(q);
       continue;
@@ -153,11 +162,9 @@ TEST_F(ListenAssembleCardTest, EmptyOrRepeatedIdsAreMendedOnLoadSoASameTextDistr
       "correctSequence": [{"displayText": "a"}],
       "distractors": [{"displayText": "a"}, {"instanceId": "x", "displayText": "o"},
                       {"instanceId": "x", "displayText": "e"}]})");
-  std::shared_ptr<ListenAssembleQuestion> q;
-  {
-    testing::ScopedCourseContent other(scratch.Root());
-    q = Resource::LoadSO<ListenAssembleQuestion>(u"SO/q");
-  }
+  engine::Assets store;
+  store.SetRoot(scratch.Root());
+  std::shared_ptr<ListenAssembleQuestion> q = store.Load<ListenAssembleQuestion>("ZuvoPinYin/SO/q");
   ASSERT_TRUE(q);
   EXPECT_FALSE(q->correctSequence[0].instanceId.empty());
   EXPECT_FALSE(q->distractors[0].instanceId.empty());
@@ -166,6 +173,7 @@ TEST_F(ListenAssembleCardTest, EmptyOrRepeatedIdsAreMendedOnLoadSoASameTextDistr
   EXPECT_TRUE(log.Contains("检测到重复的 instanceId，已自动调整: x -> x_"));
 
   ListenAssembleCard* card = Create<ListenAssembleCard>(kTemplate, nullptr);
+  ASSERT_TRUE(card);
   card->questionOverride = q;
   card->Initialize(Assemble(u"", {}, {}), resources);
   card->StartCard();
@@ -208,7 +216,12 @@ TEST_F(ListenAssembleCardTest, TheBankIsSortedBySoundNameAndCentred24Apart) {
 TEST_F(ListenAssembleCardTest, ASecondPlacementSendsTheFirstBackAndATapOnThePlacedOneReturnsIt) {
   ListenAssembleCard* card = Start(Assemble(u"b", {u"a", u"e", u"o"}, {0}));
   const engine::Vec2 home = Bank(card, u"e")->RectTransform()->AnchoredPosition();
-  Place(card, u"e");
+  // A second tap while the token flies is dropped, not queued.
+  Bank(card, u"e")->Tap();
+  Step();
+  Bank(card, u"e")->Tap();
+  Bank(card, u"o")->Tap();
+  StepSeconds(0.7);
   EXPECT_EQ(Row(card), (std::vector<std::u16string>{u"b", u"e"}));
   EXPECT_TRUE(Showing(ButtonState::Selected));
   Place(card, u"a");

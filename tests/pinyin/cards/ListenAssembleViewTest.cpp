@@ -12,6 +12,13 @@
 namespace zuvo::pinyin {
 namespace {
 
+ListenAssembleQuestion::TokenDefinition Token(std::u16string id, std::u16string text) {
+  ListenAssembleQuestion::TokenDefinition d;
+  d.instanceId = std::move(id);
+  d.tokenId = d.displayText = std::move(text);
+  return d;
+}
+
 TEST(ListenAssembleViewPaths, KnownBasesGiveAPathAndSyllablesDoNot) {
   struct Row {
     std::u16string text;
@@ -53,7 +60,7 @@ TEST_F(ListenAssembleViewTest, TheTonedSyllableStandsInForInitialAndFinal) {
   q->shengmu = u"b";
   q->tonedPinyin_zandor_20260615 = u"bā";
   q->autoPlayPromptOnEnter = false;
-  q->correctSequence = {{u"c", u"a", u"a"}};
+  q->correctSequence = {Token(u"c", u"a")};
   auto* view = card->gameObject()->GetComponentInChildren<ListenAssembleView>(true);
   ASSERT_TRUE(view);
   view->SetLetterResources_zandor_20260615(resources->letterResourceCollection());
