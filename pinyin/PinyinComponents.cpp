@@ -31,6 +31,10 @@
 #include "pinyin/cards/GuideToneIntroView.h"
 #include "pinyin/cards/GuideTransitionCard.h"
 #include "pinyin/cards/GuideTutorialCard.h"
+#include "engine/render/ui/Methods.h"
+#include "pinyin/cards/DynamicTokenLayoutManager.h"
+#include "pinyin/cards/ListenAssembleCard.h"
+#include "pinyin/cards/ListenAssembleView.h"
 #include "pinyin/cards/ListenChooseCard.h"
 #include "pinyin/cards/ListenChooseView.h"
 #include "pinyin/cards/ListenMatchCard.h"
@@ -45,6 +49,7 @@
 #include "pinyin/cards/RunnerCollectView.h"
 #include "pinyin/cards/SoundSlashReviewCard_zandor_20260611.h"
 #include "pinyin/cards/StandInCard.h"
+#include "pinyin/cards/TokenWidget.h"
 #include "pinyin/cards/WaveformVisualizer.h"
 
 namespace zuvo::pinyin {
@@ -105,6 +110,13 @@ void RegisterComponents() {
   ComponentType::Register<PinyinFlowCard>("PinyinFlowCard");
   ComponentType::Register<SoundSlashReviewCard_zandor_20260611>(
       "SoundSlashReviewCard_zandor_20260611");
+  // Listen and assemble: the tokens, the answer row's layout, the view and the card.
+  ComponentType::Register<TokenWidget>("TokenWidget");
+  ComponentType::Register<DynamicTokenLayoutManager>("DynamicTokenLayoutManager");
+  ComponentType::Register<ListenAssembleView>("ListenAssembleView");
+  engine::Methods::Register<ListenAssembleView>("HandlePromptButtonClicked",
+                                                &ListenAssembleView::HandlePromptButtonClicked);
+  ComponentType::Register<ListenAssembleCard>("ListenAssembleCard");
 }
 
 }  // namespace zuvo::pinyin

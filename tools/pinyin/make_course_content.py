@@ -5,7 +5,7 @@
 
 Writes, under content/ZuvoPinYin/: the flows and contents of lessons 02-12 and 14-20, the letter
 resources (SO/字母资源), the sound table (Audio/MainAudioConfig), the card templates (Prefabs/),
-the end popup (02弹框/) and, under content/scenes/, the course home and the lesson scene. It also
+the end popup (02弹框/), the listen-and-assemble questions (SO/听音拼装/) and, under content/scenes/, the course home and the lesson scene. It also
 writes the lists the sound and picture makers read: the course block of scripts/audio-clips.txt
 and tools/pinyin/art-list.txt. Lessons 01, 13 and 21 are hand-written and only read here.
 Run scripts/make-audio.sh and build/make_pinyin_art afterwards for new letters.
@@ -221,6 +221,9 @@ def letters_used():
                 add(o)
             if options.get("shengmu"):
                 add(options["shengmu"])
+    for syllable, initial, final, wrong in ASSEMBLE_QUESTIONS:
+        for text in [syllable, initial, final] + wrong:
+            add(text)
     return used, hints
 
 
@@ -302,6 +305,28 @@ def write_demo_flow():
         "createdAt": "2026-12-28 09:00:00", "lastModified": "2026-12-28 09:00:00", "version": 1})
 
 
+# Listen-and-assemble questions found by id (a card's dataId "listenassemble_recipe_..."):
+# (toned syllable, initial, correct final, distractors).
+ASSEMBLE_QUESTIONS = [("mā", "m", "a", ["o", "e"]), ("wǔ", "", "wǔ", ["wǒ", "yī"])]
+
+
+def assemble_path(syllable):
+    return f"SO/听音拼装/listenassemble_recipe_{audio_name(syllable)}"
+
+
+def write_assemble_questions():
+    for syllable, initial, final, wrong in ASSEMBLE_QUESTIONS:
+        name = audio_name(syllable)
+        token = lambda kind, text: {"instanceId": f"{kind}_{audio_name(text)}", "tokenId": text,
+                                    "displayText": text}
+        write_json(os.path.join(COURSE, assemble_path(syllable) + ".json"), {
+            "questionId": f"listenassemble_recipe_{name}", "displayName": syllable,
+            "tonedPinyin_zandor_20260615": syllable, "transcript": final,
+            "autoPlayPromptOnEnter": True, "allowEarlyCheck": True, "shengmu": initial,
+            "correctSequence": [token("correct", final)],
+            "distractors": [token("distractor", w) for w in wrong]})
+
+
 # The listen-and-assemble questions of demo B, once that card exists; until then the demo plays
 # the pinyin flow and the review only.
 DEMO_B_ASSEMBLE = []
@@ -344,6 +369,8 @@ if __name__ == "__main__":
     write_audio_config()
     write_demo_flow()
     write_demo_flow_b()
+    write_assemble_questions()
     import make_course_scenes  # noqa: E402  (templates and scenes)
+    make_course_scenes.ASSEMBLE_QUESTIONS[:] = [assemble_path(s[0]) for s in ASSEMBLE_QUESTIONS]
     make_course_scenes.write_all()
     print(f"{len(LESSONS)} lessons, {len(used)} letters ({len(hints)} with a guide)")
