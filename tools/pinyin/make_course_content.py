@@ -327,9 +327,15 @@ def write_assemble_questions():
             "distractors": [token("distractor", w) for w in wrong]})
 
 
-# The listen-and-assemble questions of demo B, once that card exists; until then the demo plays
-# the pinyin flow and the review only.
-DEMO_B_ASSEMBLE = []
+# The listen-and-assemble questions of demo B: b + ā written inline (a right answer required),
+# then the authored mā found by its id.
+DEMO_B_ASSEMBLE = [
+    {"type": "Question", "questionType": "ListenAssemble", "dataId": "demo_b_ba",
+     "requireSuccessToAdvance": True,
+     "listenAssembleOptions": {"shengmu": "b", "correctAudio": "Audio/拼音表/ba1",
+                               "optionTexts": ["ā", "ō", "ē"], "correctSequence": [0]}},
+    {"type": "Question", "questionType": "ListenAssemble", "dataId": "listenassemble_recipe_ma1"},
+]
 
 
 def write_demo_flow_b():
