@@ -10,20 +10,18 @@
 #include "pinyin/CourseJsonReader.h"
 #include "pinyin/CourseSyllabus.h"
 #include "pinyin/FeatureShowcaseCarouselMono.h"
+#include "pinyin/LearningItem.h"
 #include "pinyin/LessonFlow.h"
+#include "pinyin/LetterResourceCollection.h"
 #include "pinyin/PinyinSyllables.h"
 #include "pinyin/Resource.h"
 #include "pinyin/TextUtil.h"
-#include "pinyin/LetterResourceCollection.h"
 #include "pinyin/cards/ListenAssembleQuestion.h"
 #include "pinyin/cards/ListenAssembleView.h"
 #include "pinyin/cards/ListenChooseCard.h"
 #include "pinyin/cards/ListenMatchCard.h"
 #include "pinyin/cards/SoundSlashReviewCard_zandor_20260611.h"
 #include "pinyin/cards/SoundSlashReviewSwitch_zandor_20260611.h"
-#include "engine/audio/AudioClip.h"
-#include "pinyin/LearningItem.h"
-#include "pinyin/LetterResourceCollection.h"
 
 namespace zuvo::pinyin {
 
@@ -104,7 +102,8 @@ std::shared_ptr<LetterResourceCollection> Letters(Resource& resource) {
 }
 
 // A sound the cards would find for `text`: the collection's, else a known pinyin sound.
-bool HasSound(Resource& resource, const LetterResourceCollection* letters, std::u16string_view text) {
+bool HasSound(Resource& resource, const LetterResourceCollection* letters,
+              std::u16string_view text) {
   if (text.empty()) return false;
   if (letters && HasSoundFile(resource, letters->GetAudioClip(text))) return true;
   std::u16string path;
@@ -142,10 +141,10 @@ void CheckAssembleAnswer(Resource& resource, const std::string& where, size_t co
                          const std::u16string& asked, const std::u16string& final,
                          ValidationResult& result, int index) {
   if (correctTokens > 1)
-    result.AddError(engine::ToUtf16(where + ": the correct sequence holds " +
-                                    std::to_string(correctTokens) +
-                                    " tokens; the answer row takes one, so it can never be right"),
-                    index);
+    result.AddError(
+        engine::ToUtf16(where + ": the correct sequence holds " + std::to_string(correctTokens) +
+                        " tokens; the answer row takes one, so it can never be right"),
+        index);
   auto letters = Letters(resource);
   if (!HasSound(resource, letters.get(), asked) && !HasSound(resource, letters.get(), final))
     result.AddError(engine::ToUtf16(where + ": \"") + asked +
@@ -207,8 +206,9 @@ void CheckPlayable(Resource& resource, const std::string& file, const LessonFlow
   }
 }
 
-// The sound-slash review asks every item by its sound alone: an item without a clip leaves the
-// child guessing, and each wrong guess is charged to the mistake book. Only flows whose cards the
+// The sound-slash review asks every item of its pool by its sound alone. Pinyin items of the
+// lesson content are checked with the content; here the rest of the pool: its other items, or
+// the fallback list the review plays when the content gives none. Only flows whose cards the
 // review takes (lesson 13's pinyin flow, lesson 21's final review) are checked.
 void CheckSoundSlashAudio(Resource& resource, const std::string& file, const LessonFlow& flow,
                           ValidationResult& result) {
@@ -222,26 +222,27 @@ void CheckSoundSlashAudio(Resource& resource, const std::string& file, const Les
                  (id == Switch::LESSON_21_20260611 && card->type == CardType::FinalReview)))
       reviewed = true;
   if (!reviewed) return;
-  std::vector<std::u16string> pool;
-  auto add = [&pool](std::u16string_view text) {
+  std::vector<std::u16string> pool, unchecked;
+  auto add = [&](std::u16string_view text, bool checkedWithContent) {
     std::u16string item = text::Trim(text);
-    if (!item.empty() && std::find(pool.begin(), pool.end(), item) == pool.end())
-      pool.push_back(std::move(item));
+    if (item.empty() || std::find(pool.begin(), pool.end(), item) != pool.end()) return;
+    pool.push_back(item);
+    if (!checkedWithContent) unchecked.push_back(std::move(item));
   };
   if (flow.lessonContent)
     for (const LearningItem* item : flow.lessonContent->GetAllContent())
-      if (item) add(item->GetDisplayText());
+      if (item) add(item->GetDisplayText(), item->type == ContentType::Pinyin);
   if (pool.empty())
-    for (const auto& item : id == Switch::LESSON_21_20260611 ? Review::FALLBACK_LESSON_21_20260611()
-                                                             : Review::FALLBACK_LESSON_13_20260611())
-      add(item);
-  auto letters = resource.Load<LetterResourceCollection>(u"SO/字母资源");
-  for (const auto& item : pool) {
-    const std::u16string clip = letters ? letters->GetAudioClip(item) : std::u16string();
-    if (clip.empty() || !resource.Assets().Exists(engine::ToUtf8(Resource::Prefixed(clip)),
-                                                  engine::AssetTraits<engine::AudioClip>::Extensions()))
-      result.AddError(At(file, "sound-slash review: no sound for \"" + engine::ToUtf8(item) + "\""));
-  }
+    for (const auto& item : id == Switch::LESSON_21_20260611
+                                ? Review::FALLBACK_LESSON_21_20260611()
+                                : Review::FALLBACK_LESSON_13_20260611())
+      add(item, false);
+  if (unchecked.empty()) return;
+  auto letters = Letters(resource);
+  for (const auto& item : unchecked)
+    if (!letters || !HasSound(resource, letters.get(), item))
+      result.AddError(At(file, "sound-slash review: \"" + engine::ToUtf8(item) +
+                                   "\" has no sound; the learner would have to guess"));
 }
 
 }  // namespace
@@ -299,7 +300,7 @@ ValidationResult CourseContentCheck::CheckLessonFlow(Resource& resource, std::u1
 }
 
 ValidationResult CourseContentCheck::CheckListenAssembleQuestion(Resource& resource,
-                                                                std::u16string_view path) {
+                                                                 std::u16string_view path) {
   ValidationResult result;
   std::string file;
   nlohmann::json json;
@@ -312,13 +313,15 @@ ValidationResult CourseContentCheck::CheckListenAssembleQuestion(Resource& resou
   if (!issues.errors.empty()) return result;
   if (q.questionId.empty()) result.AddError(At(file, "questionId: empty; no card can find it"));
   if (q.correctSequence.empty()) result.AddError(At(file, "correctSequence: empty"));
-  auto ids = [&](const std::vector<ListenAssembleQuestion::TokenDefinition>& list, const char* field) {
+  auto ids = [&](const std::vector<ListenAssembleQuestion::TokenDefinition>& list,
+                 const char* field) {
     std::vector<std::u16string> seen;
     for (size_t i = 0; i < list.size(); ++i) {
       const auto& id = list[i].instanceId;
       if (id.empty() || std::find(seen.begin(), seen.end(), id) != seen.end())
-        result.AddWarning(At(file, std::string(field) + "[" + std::to_string(i) +
-                                       "].instanceId: empty or repeated; a fresh one is made on load"));
+        result.AddWarning(
+            At(file, std::string(field) + "[" + std::to_string(i) +
+                         "].instanceId: empty or repeated; a fresh one is made on load"));
       seen.push_back(id);
     }
   };
