@@ -352,6 +352,7 @@ FlowBubble* PinyinFlowView::CreateBubble_zandor_20260602(const std::u16string& p
   bubble->hasBeenMissed = false;
   if (engine::RectTransform* rect = RectOf(g)) rect->SetAnchoredPosition({x, LaneY(pinyin)});
   ApplyFlowBubbleVisual_zandor_20260618(bubble);
+  ShowIfOnTrack(bubble, x);
   activeBubbles.emplace_back(bubble);
   ++spawnedCount;
   return bubble;
@@ -396,6 +397,7 @@ void PinyinFlowView::HandleScrolling(float dt) {
     Vec2 p = rect->AnchoredPosition();
     p.x -= speed * dt;
     rect->SetAnchoredPosition(p);
+    ShowIfOnTrack(bubble, p.x);
     if (p.x >= missX) continue;
     engine::Ref<FlowBubble> keep(bubble);
     HandleMiss(bubble);
@@ -407,6 +409,15 @@ void PinyinFlowView::HandleScrolling(float dt) {
     CheckAllCompleted();
     if (!isGameActive) return;
   }
+}
+
+// Bubbles queued far beyond the track's right end are kept inactive (nothing draws them); they
+// show as they come within a bubble spacing of it.
+void PinyinFlowView::ShowIfOnTrack(FlowBubble* bubble, float x) {
+  engine::RectTransform* track = scrollTrack.Get();
+  if (!track) return;
+  const bool near = x < track->SizeDelta().x * 0.5f + bubbleSpacing * 1.25f;
+  if (bubble->gameObject()->ActiveSelf() != near) bubble->gameObject()->SetActive(near);
 }
 
 bool PinyinFlowView::IsAtDetectionLine(FlowBubble* bubble) {

@@ -199,6 +199,7 @@ class PinyinFlowView : public engine::Component {
   FlowBubble* CreateBubble_zandor_20260602(const std::u16string& pinyin, float x);
   void HandleScrolling(float dt);
   bool IsAtDetectionLine(FlowBubble* bubble);
+  void ShowIfOnTrack(FlowBubble* bubble, float x);
   void CheckDetection();
   void TopUpPhase2Bubbles_zandor_20260602();
   void AppendPhase2Bubble_zandor_20260602();
