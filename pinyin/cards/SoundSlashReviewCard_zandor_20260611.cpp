@@ -238,6 +238,14 @@ void Card::PrepareContent_zandor_20260611() {
   _chooser.SetContentPool(_contentPool_zandor_20260611);
 }
 
+void Card::SetContentPool(const std::vector<std::u16string>& items) {
+  _contentPool_zandor_20260611.clear();
+  for (const auto& item : items) AddContentIfValid_zandor_20260611(item);
+  _chooser.SetContentPool(_contentPool_zandor_20260611);
+  ResetRunState_zandor_20260611();
+  UpdateProgress_zandor_20260611();
+}
+
 void Card::ResetRunState_zandor_20260611() {
   _remainingQueue_zandor_20260611 = _contentPool_zandor_20260611;
   _chooser.ResetHistory();

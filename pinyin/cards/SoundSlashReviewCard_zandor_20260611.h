@@ -73,6 +73,9 @@ class SoundSlashReviewCard_zandor_20260611 : public BaseLessonCard {
     optionBubbleSprite_zandor_20260618 = std::move(sprite);
     optionPinyinFont_zandor_20260618 = std::move(font);
   }
+  // Replaces the items to ask (trimmed, blanks and repeats dropped) and starts the run afresh;
+  // for a review played outside a lesson. An empty list is allowed: the start then completes.
+  void SetContentPool(const std::vector<std::u16string>& items);
   // Row placement: x anchor of bubble `index` of `count`, y 0.28.
   static engine::Vec2 GetBubbleAnchor_zandor_20260611(int index, int count);
 

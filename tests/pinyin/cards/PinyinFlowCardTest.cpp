@@ -217,6 +217,8 @@ TEST_F(PinyinFlowCardTest, WhatSlippedThroughIsPlayedAgainThenTheCardFinishesOnc
   EXPECT_TRUE(view->IsWaiting());
   EXPECT_EQ(frame.page->text, u"0/1");
   // Nothing is recorded in the redo; a tap far from the line is ignored unless waiting.
+  view->OnButtonClick(slipped == u"b" ? u"p" : u"b");  // a wrong pinyin while it waits
+  EXPECT_EQ(MistakesTagged(u"PinyinFlowWrongTap"), 1);
   view->CurrentTarget()->rectTransform()->SetAnchoredPosition({view->LineX() + 400, 0});
   Step();
   EXPECT_FALSE(view->IsWaiting());

@@ -203,6 +203,12 @@ TEST_F(SoundSlashReviewCardTest, EmptyContentFallsBackAndAnEmptyPoolCompletesAtO
   auto* bare = object->AddComponent<Card>();
   bare->Initialize(Question(QuestionType::PinyinFlow), nullptr);
   EXPECT_EQ(bare->ContentPool().size(), 23u);
+  std::vector<bool> done;
+  bare->OnCardCompleted.Add(
+      [&](bool success, const CardCompletionData&) { done.push_back(success); });
+  bare->SetContentPool({u" ", u""});
+  bare->StartCard();
+  EXPECT_EQ(done, std::vector<bool>{true});
 }
 
 TEST_F(SoundSlashReviewCardTest, AMissingSoundIsReportedOnceAndTheRoundPlaysOn) {
