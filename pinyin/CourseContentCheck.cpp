@@ -4,17 +4,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Prototype.h"
 #include "engine/core/Utf.h"
 #include "pinyin/CourseJsonReader.h"
 #include "pinyin/CourseSyllabus.h"
 #include "pinyin/FeatureShowcaseCarouselMono.h"
+#include "pinyin/LearningItem.h"
 #include "pinyin/LessonFlow.h"
+#include "pinyin/LetterResourceCollection.h"
 #include "pinyin/PinyinSyllables.h"
 #include "pinyin/Resource.h"
 #include "pinyin/TextUtil.h"
+#include "pinyin/cards/ListenAssembleQuestion.h"
+#include "pinyin/cards/ListenAssembleView.h"
 #include "pinyin/cards/ListenChooseCard.h"
 #include "pinyin/cards/ListenMatchCard.h"
+#include "pinyin/cards/SoundSlashReviewCard_zandor_20260611.h"
+#include "pinyin/cards/SoundSlashReviewSwitch_zandor_20260611.h"
 
 namespace zuvo::pinyin {
 
@@ -79,6 +86,72 @@ void CheckContentItems(const std::string& file, const LessonContent& content,
   check(content.reviewContent, "reviewContent");
 }
 
+// The collection every lesson scene's resources use.
+constexpr std::u16string_view kLetters = u"SO/字母资源";
+
+bool HasSoundFile(Resource& resource, std::u16string_view path) {
+  return !path.empty() &&
+         resource.Assets().Exists(engine::ToUtf8(Resource::Prefixed(path)),
+                                  engine::AssetTraits<engine::AudioClip>::Extensions());
+}
+
+std::shared_ptr<LetterResourceCollection> Letters(Resource& resource) {
+  if (!resource.Assets().Exists(engine::ToUtf8(Resource::Prefixed(kLetters)), kDataEndings))
+    return nullptr;
+  return resource.Load<LetterResourceCollection>(kLetters);
+}
+
+// A sound the cards would find for `text`: the collection's, else a known pinyin sound.
+bool HasSound(Resource& resource, const LetterResourceCollection* letters,
+              std::u16string_view text) {
+  if (text.empty()) return false;
+  if (letters && HasSoundFile(resource, letters->GetAudioClip(text))) return true;
+  std::u16string path;
+  return ListenAssembleView::TryGetKnownPinyinAudioPath_zandor_20260615(text, path) &&
+         HasSoundFile(resource, path);
+}
+
+// An asked item without a sound makes the learner guess, and each wrong guess is charged to the
+// mistake book.
+void CheckContentSounds(Resource& resource, const std::string& file, const LessonContent& content,
+                        ValidationResult& result) {
+  auto letters = Letters(resource);
+  if (!letters) {
+    result.AddWarning(At(file, "lessonContent: no " + engine::ToUtf8(std::u16string(kLetters)) +
+                                   "; the items' sounds were not checked"));
+    return;
+  }
+  auto check = [&](const std::vector<LearningItem>& items, const char* field) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      const auto& item = items[i];
+      if (item.type != ContentType::Pinyin || text::IsBlank(item.GetDisplayText())) continue;
+      if (!HasSound(resource, letters.get(), text::Trim(item.GetDisplayText())))
+        result.AddError(At(file, "lessonContent." + std::string(field) + "[" + std::to_string(i) +
+                                     "]: \"" + engine::ToUtf8(item.GetDisplayText()) +
+                                     "\" has no sound; the learner would have to guess"));
+    }
+  };
+  check(content.primaryContent, "primaryContent");
+  check(content.reviewContent, "reviewContent");
+}
+
+// The answer row takes the initial and one placed token, so more than one correct token can
+// never be judged right; and the syllable asked must sound.
+void CheckAssembleAnswer(Resource& resource, const std::string& where, size_t correctTokens,
+                         const std::u16string& asked, const std::u16string& final,
+                         ValidationResult& result, int index) {
+  if (correctTokens > 1)
+    result.AddError(
+        engine::ToUtf16(where + ": the correct sequence holds " + std::to_string(correctTokens) +
+                        " tokens; the answer row takes one, so it can never be right"),
+        index);
+  auto letters = Letters(resource);
+  if (!HasSound(resource, letters.get(), asked) && !HasSound(resource, letters.get(), final))
+    result.AddError(engine::ToUtf16(where + ": \"") + asked +
+                        u"\" has no sound; the learner would have to guess",
+                    index);
+}
+
 size_t DistinctTexts(const std::vector<std::u16string>& texts, std::u16string_view besides = {}) {
   std::vector<std::u16string> seen;
   for (const auto& t : texts)
@@ -107,6 +180,13 @@ void CheckPlayable(Resource& resource, const std::string& file, const LessonFlow
         def->type == CardType::FinalReview ? QuestionType::ListenChoose : def->questionType;
     if (type == QuestionType::MatchPairs && def->autoGenerateFromContent && items == 0)
       result.AddError(At(file, where + ": match pairs with no lesson item to pair"), index);
+    if (type == QuestionType::ListenAssemble && def->HasInlineListenAssembleConfig()) {
+      const auto& o = *def->listenAssembleOptions;
+      std::u16string final;
+      for (int k : o.correctSequence) final += text::Trim(o.optionTexts[k]);
+      CheckAssembleAnswer(resource, file + ": " + where + ".listenAssembleOptions",
+                          o.correctSequence.size(), o.shengmu + final, final, result, index);
+    }
     const QuestionTypeDefinition* bankType =
         flow.questionBank ? flow.questionBank->GetQuestionTypeDefinition(type) : nullptr;
     if (!bankType || bankType->questionPrefab.empty()) continue;
@@ -124,6 +204,45 @@ void CheckPlayable(Resource& resource, const std::string& file, const LessonFlow
           At(file, where + ": " + prefab + " has fewer than three fixed listen-and-match items"),
           index);
   }
+}
+
+// The sound-slash review asks every item of its pool by its sound alone. Pinyin items of the
+// lesson content are checked with the content; here the rest of the pool: its other items, or
+// the fallback list the review plays when the content gives none. Only flows whose cards the
+// review takes (lesson 13's pinyin flow, lesson 21's final review) are checked.
+void CheckSoundSlashAudio(Resource& resource, const std::string& file, const LessonFlow& flow,
+                          ValidationResult& result) {
+  using Switch = SoundSlashReviewSwitch_zandor_20260611;
+  using Review = SoundSlashReviewCard_zandor_20260611;
+  const std::u16string id = Switch::NormalizeLessonId_zandor_20260611(flow.lessonId);
+  bool reviewed = false;
+  for (const auto& card : flow.cards)
+    if (card && ((id == Switch::LESSON_13_20260611 && card->type == CardType::Question &&
+                  card->questionType == QuestionType::PinyinFlow) ||
+                 (id == Switch::LESSON_21_20260611 && card->type == CardType::FinalReview)))
+      reviewed = true;
+  if (!reviewed) return;
+  std::vector<std::u16string> pool, unchecked;
+  auto add = [&](std::u16string_view text, bool checkedWithContent) {
+    std::u16string item = text::Trim(text);
+    if (item.empty() || std::find(pool.begin(), pool.end(), item) != pool.end()) return;
+    pool.push_back(item);
+    if (!checkedWithContent) unchecked.push_back(std::move(item));
+  };
+  if (flow.lessonContent)
+    for (const LearningItem* item : flow.lessonContent->GetAllContent())
+      if (item) add(item->GetDisplayText(), item->type == ContentType::Pinyin);
+  if (pool.empty())
+    for (const auto& item : id == Switch::LESSON_21_20260611
+                                ? Review::FALLBACK_LESSON_21_20260611()
+                                : Review::FALLBACK_LESSON_13_20260611())
+      add(item, false);
+  if (unchecked.empty()) return;
+  auto letters = Letters(resource);
+  for (const auto& item : unchecked)
+    if (!letters || !HasSound(resource, letters.get(), item))
+      result.AddError(At(file, "sound-slash review: \"" + engine::ToUtf8(item) +
+                                   "\" has no sound; the learner would have to guess"));
 }
 
 }  // namespace
@@ -168,13 +287,51 @@ ValidationResult CourseContentCheck::CheckLessonFlow(Resource& resource, std::u1
       result.AddError(At(file, "lessonContent: needs a lessonName and primary items with content"));
     }
     CheckContentItems(file, *flow.lessonContent, result);
+    CheckContentSounds(resource, file, *flow.lessonContent, result);
   }
   CheckPlayable(resource, file, flow, result);
+  CheckSoundSlashAudio(resource, file, flow, result);
   if (flow.questionBank) {
     for (const auto& m : flow.questionBank->Validate().errors) {
       result.AddError(engine::ToUtf16(file + ": questionBank: ") + m.message);
     }
   }
+  return result;
+}
+
+ValidationResult CourseContentCheck::CheckListenAssembleQuestion(Resource& resource,
+                                                                 std::u16string_view path) {
+  ValidationResult result;
+  std::string file;
+  nlohmann::json json;
+  if (!ReadFile(resource, path, file, json, result)) return result;
+  ListenAssembleQuestion q;
+  CourseJsonIssues issues;
+  CourseJsonReader reader(json, "", issues);
+  if (reader.IsObject()) q.Read(reader);
+  AddIssues(file, issues, result);
+  if (!issues.errors.empty()) return result;
+  if (q.questionId.empty()) result.AddError(At(file, "questionId: empty; no card can find it"));
+  if (q.correctSequence.empty()) result.AddError(At(file, "correctSequence: empty"));
+  auto ids = [&](const std::vector<ListenAssembleQuestion::TokenDefinition>& list,
+                 const char* field) {
+    std::vector<std::u16string> seen;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const auto& id = list[i].instanceId;
+      if (id.empty() || std::find(seen.begin(), seen.end(), id) != seen.end())
+        result.AddWarning(
+            At(file, std::string(field) + "[" + std::to_string(i) +
+                         "].instanceId: empty or repeated; a fresh one is made on load"));
+      seen.push_back(id);
+    }
+  };
+  ids(q.correctSequence, "correctSequence");
+  ids(q.distractors, "distractors");
+  std::u16string final;
+  for (const auto& t : q.correctSequence) final += t.displayText;
+  const std::u16string asked =
+      q.tonedPinyin_zandor_20260615.empty() ? q.shengmu + final : q.tonedPinyin_zandor_20260615;
+  CheckAssembleAnswer(resource, file, q.correctSequence.size(), asked, final, result, -1);
   return result;
 }
 

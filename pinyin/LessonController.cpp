@@ -25,6 +25,8 @@
 #include "pinyin/ZuvoPinYinHostBridge_zandor_20260608.h"
 #include "pinyin/cards/FinalReviewCard.h"
 #include "pinyin/cards/ListenChooseCard.h"
+#include "pinyin/cards/PinyinFlowCard.h"
+#include "pinyin/cards/SoundSlashReviewCard_zandor_20260611.h"
 #include "pinyin/cards/SoundSlashReviewSwitch_zandor_20260611.h"
 
 namespace zuvo::pinyin {
@@ -378,19 +380,18 @@ bool LessonController::InstantiateCard(const ResolvedCard& resolved) {
 }
 
 void LessonController::SwapInSoundSlashReview(engine::GameObject& object, const CardDef& def) {
-  if (!seams.AddSoundSlashReview) {
-    engine::Log::Warning(std::u16string(kTag) + u"听音斩复习卡不可用，" + CardName(def.type) +
-                         u" 按原卡片运行");
-    return;
-  }
   std::vector<engine::Component*> replaced;
   for (const auto& c : object.Components()) {
     if (c->IsDestroyPending()) continue;
-    if (dynamic_cast<ListenChooseCard*>(c.get()) || dynamic_cast<FinalReviewCard*>(c.get()))
+    if (dynamic_cast<ListenChooseCard*>(c.get()) || dynamic_cast<FinalReviewCard*>(c.get()) ||
+        dynamic_cast<PinyinFlowCard*>(c.get()))
       replaced.push_back(c.get());
   }
   for (engine::Component* c : replaced) engine::DestroyImmediate(c);
-  seams.AddSoundSlashReview(object, *this);
+  auto* review = object.AddComponent<SoundSlashReviewCard_zandor_20260611>();
+  review->speakerIcon_zandor_20260615 = soundSlashSpeakerIcon_zandor_20260615;
+  review->SetOptionVisuals_zandor_20260618(soundSlashOptionSprite_zandor_20260618,
+                                           soundSlashOptionPinyinFont_zandor_20260618);
   ZuvoPinYinHostBridge_zandor_20260608::AddOpList_zandor_20260608(
       u"拼音课启用听音斩复习: lesson=" + (lessonFlow ? lessonFlow->lessonId : std::u16string()) +
       u", card=" + CardName(def.type));

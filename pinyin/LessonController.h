@@ -13,9 +13,11 @@
 //
 // Card swaps: for a created card object, `seams.SwapCard` runs first; then, where
 // SoundSlashReviewSwitch_zandor_20260611 chooses the card (lesson 13's pinyin flow, lesson 21's
-// final review), the template's card is removed and `seams.AddSoundSlashReview` adds the
-// review; then a FinalReview definition gets FinalReviewCard in place of the listen-and-choose
-// template's card, unless another card already stands there. Main thread only.
+// final review), the template's card (listen-choose, final review, pinyin flow) is removed and
+// SoundSlashReviewCard_zandor_20260611 takes its place with the controller's speaker icon,
+// bubble sprite and pinyin font; then a FinalReview definition gets FinalReviewCard in place of
+// the listen-and-choose template's card, unless another card already stands there. Main thread
+// only.
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,11 +52,6 @@ class LessonController : public engine::Component {
     std::function<void(engine::GameObject& cardObject, const CardDef& def, const LessonFlow* flow,
                        LessonController& controller)>
         SwapCard;
-    // Adds the sound-slash review card to a created card object the review switch chose (the
-    // template's listen-choose or final-review card is already removed). Filled by the review
-    // card once it exists; while empty, the chosen card keeps its usual card, with a log line.
-    std::function<void(engine::GameObject& cardObject, LessonController& controller)>
-        AddSoundSlashReview;
   };
   static Seams seams;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Utf.h"
 #include "pinyin/Resource.h"
 #include "pinyin/TextUtil.h"
+#include "pinyin/cards/ListenAssembleQuestion.h"
 
 namespace engine {
 
@@ -35,7 +36,8 @@ namespace zuvo::pinyin {
 
 void LessonResourceManager::Describe(engine::FieldList<LessonResourceManager>& f) {
   f.Field("letterResourceCollection", &LessonResourceManager::letterResourceCollectionPath)
-      .Field("cardPrefabs", &LessonResourceManager::cardPrefabs);
+      .Field("cardPrefabs", &LessonResourceManager::cardPrefabs)
+      .Field("listenAssembleQuestions", &LessonResourceManager::listenAssembleQuestions);
 }
 
 const std::shared_ptr<const LetterResourceCollection>&
@@ -57,6 +59,7 @@ void LessonResourceManager::Initialize() {
       if (!set.sticker.empty()) stickerCache_[set.letter] = set.sticker;
     }
   }
+  BuildAssembleQuestionLookup();
   const auto* content = lessonContent();
   engine::Log::Info(u"LessonResource初始化完成 - 课程: " +
                     (content ? content->lessonName : std::u16string()));
@@ -66,7 +69,8 @@ std::u16string LessonResourceManager::GetResourceStats() const {
   using text::Number;
   return u"课程资源统计:\n- 学习项数量: " + Number(GetPrimaryContent().size()) + u"\n- 音频缓存: " +
          Number(audioCache_.size()) + u"\n- 贴纸缓存: " + Number(stickerCache_.size()) +
-         u"\n- 听音拼装题: 0\n- 预制体映射: " + Number(cardPrefabs.size());
+         u"\n- 听音拼装题: " + Number(assembleLookupBuilt_ ? _assembleQuestionLookup.size() : 0) +
+         u"\n- 预制体映射: " + Number(cardPrefabs.size());
 }
 
 const LessonContent* LessonResourceManager::lessonContent() const {
@@ -159,6 +163,43 @@ bool LessonResourceManager::TryGetSticker(std::u16string_view key, std::u16strin
 QuestionType LessonResourceManager::GetDefaultQuestionType() const {
   const auto* bank = questionBank();
   return bank ? bank->defaultQuestionType : QuestionType::ListenChoose;
+}
+
+}  // namespace zuvo::pinyin
+
+namespace zuvo::pinyin {
+
+void LessonResourceManager::SetListenAssembleQuestions(
+    std::vector<std::shared_ptr<const ListenAssembleQuestion>> questions) {
+  assembleQuestionsSetInCode_ = std::move(questions);
+  assembleQuestionsSet_ = true;
+  assembleLookupBuilt_ = false;
+}
+
+void LessonResourceManager::BuildAssembleQuestionLookup() {
+  _assembleQuestionLookup.clear();
+  std::vector<std::shared_ptr<const ListenAssembleQuestion>> questions = assembleQuestionsSetInCode_;
+  if (!assembleQuestionsSet_) {
+    for (const auto& path : listenAssembleQuestions) {
+      auto q = Resource::LoadSO<ListenAssembleQuestion>(path);
+      if (!q) engine::Log::Warning(u"[LessonResourceManager] 听音拼装题加载失败: " + path);
+      questions.push_back(std::move(q));
+    }
+  }
+  for (const auto& q : questions)
+    if (q && !q->questionId.empty()) _assembleQuestionLookup[q->questionId] = q;
+  assembleLookupBuilt_ = true;
+}
+
+bool LessonResourceManager::TryGetListenAssembleQuestion(
+    const std::u16string& questionId, std::shared_ptr<const ListenAssembleQuestion>& question) {
+  question = nullptr;
+  if (questionId.empty()) return false;
+  if (!assembleLookupBuilt_) BuildAssembleQuestionLookup();
+  auto it = _assembleQuestionLookup.find(questionId);
+  if (it == _assembleQuestionLookup.end()) return false;
+  question = it->second;
+  return true;
 }
 
 }  // namespace zuvo::pinyin

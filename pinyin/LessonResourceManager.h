@@ -7,8 +7,10 @@
 // Lookups never log or fail: a missing asset, mapping or clip gives empty, and the caller reports.
 //
 // A component of the lesson scene: its fields are the letter collection's course path
-// ("letterResourceCollection": "SO/字母资源", loaded through Resource on first use) and the card
-// templates by card type ("cardPrefabs": [{"cardType": "DisplayHint", "prefab": "Prefabs/..."}]).
+// ("letterResourceCollection": "SO/字母资源", loaded through Resource on first use), the card
+// templates by card type ("cardPrefabs": [{"cardType": "DisplayHint", "prefab": "Prefabs/..."}])
+// and the listen-and-assemble questions' course paths ("listenAssembleQuestions"), loaded when
+// the lookup is built (Initialize, or the first lookup); a path that loads nothing is logged.
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +24,8 @@
 #include "pinyin/LetterResourceCollection.h"
 
 namespace zuvo::pinyin {
+
+class ListenAssembleQuestion;
 
 struct CardPrefabMapping {
   CardType cardType = CardType::Question;
@@ -85,6 +89,13 @@ class LessonResourceManager : public engine::Component {
                      std::u16string& correct) const;
   QuestionType GetDefaultQuestionType() const;
 
+  // Listen-and-assemble questions by exact id: an empty id gives false without building the
+  // lookup; a later question with the same id replaces the earlier one.
+  std::vector<std::u16string> listenAssembleQuestions;
+  void SetListenAssembleQuestions(std::vector<std::shared_ptr<const ListenAssembleQuestion>> questions);
+  bool TryGetListenAssembleQuestion(const std::u16string& questionId,
+                                    std::shared_ptr<const ListenAssembleQuestion>& question);
+
   size_t AudioCacheSize() const { return audioCache_.size(); }
   size_t StickerCacheSize() const { return stickerCache_.size(); }
 
@@ -94,6 +105,11 @@ class LessonResourceManager : public engine::Component {
   mutable bool collectionLoaded_ = false;
   std::map<std::u16string, std::u16string> audioCache_;
   std::map<std::u16string, std::u16string> stickerCache_;
+  void BuildAssembleQuestionLookup();
+  std::vector<std::shared_ptr<const ListenAssembleQuestion>> assembleQuestionsSetInCode_;
+  bool assembleQuestionsSet_ = false;
+  bool assembleLookupBuilt_ = false;
+  std::map<std::u16string, std::shared_ptr<const ListenAssembleQuestion>> _assembleQuestionLookup;
 };
 
 }  // namespace zuvo::pinyin

@@ -31,6 +31,10 @@
 #include "pinyin/cards/GuideToneIntroView.h"
 #include "pinyin/cards/GuideTransitionCard.h"
 #include "pinyin/cards/GuideTutorialCard.h"
+#include "engine/render/ui/Methods.h"
+#include "pinyin/cards/DynamicTokenLayoutManager.h"
+#include "pinyin/cards/ListenAssembleCard.h"
+#include "pinyin/cards/ListenAssembleView.h"
 #include "pinyin/cards/ListenChooseCard.h"
 #include "pinyin/cards/ListenChooseView.h"
 #include "pinyin/cards/ListenMatchCard.h"
@@ -39,9 +43,13 @@
 #include "pinyin/cards/ListenRepeatView.h"
 #include "pinyin/cards/MatchPairsCard.h"
 #include "pinyin/cards/MatchPairsView.h"
+#include "pinyin/cards/PinyinFlowCard.h"
+#include "pinyin/cards/PinyinFlowView.h"
 #include "pinyin/cards/RunnerCollectCard.h"
 #include "pinyin/cards/RunnerCollectView.h"
+#include "pinyin/cards/SoundSlashReviewCard_zandor_20260611.h"
 #include "pinyin/cards/StandInCard.h"
+#include "pinyin/cards/TokenWidget.h"
 #include "pinyin/cards/WaveformVisualizer.h"
 
 namespace zuvo::pinyin {
@@ -94,6 +102,21 @@ void RegisterComponents() {
   ComponentType::Register<RunnerCollectCard>("RunnerCollectCard");
   ComponentType::Register<RunnerCollectView>("RunnerCollectView");
   ComponentType::Register<WaveformVisualizer>("WaveformVisualizer");
+  // The pinyin flow game and the sound-slash review.
+  ComponentType::Register<FlowBubble>("FlowBubble");
+  ComponentType::Register<PinyinFlowButtonPressAnimator_zandor_20260618>(
+      "PinyinFlowButtonPressAnimator_zandor_20260618");
+  ComponentType::Register<PinyinFlowView>("PinyinFlowView");
+  ComponentType::Register<PinyinFlowCard>("PinyinFlowCard");
+  ComponentType::Register<SoundSlashReviewCard_zandor_20260611>(
+      "SoundSlashReviewCard_zandor_20260611");
+  // Listen and assemble: the tokens, the answer row's layout, the view and the card.
+  ComponentType::Register<TokenWidget>("TokenWidget");
+  ComponentType::Register<DynamicTokenLayoutManager>("DynamicTokenLayoutManager");
+  ComponentType::Register<ListenAssembleView>("ListenAssembleView");
+  engine::Methods::Register<ListenAssembleView>("HandlePromptButtonClicked",
+                                                &ListenAssembleView::HandlePromptButtonClicked);
+  ComponentType::Register<ListenAssembleCard>("ListenAssembleCard");
 }
 
 }  // namespace zuvo::pinyin

@@ -251,6 +251,39 @@ std::shared_ptr<Bitmap> Draw(const std::string& kind, const std::string& text) {
     Text(*b, "☝", "Mulish_Pinyin_Fixed_SDF", 110, {255, 183, 77}, 0, lift, 140, 140);
     return b;
   }
+  if (kind == "speaker") {
+    // A loudspeaker: body and cone, then three sound arcs, white on a clear ground.
+    auto b = Bitmap::Create(200, 160);
+    b->Fill(0);
+    const Rgb white{255, 255, 255};
+    RoundRect(*b, 30, 58, 66, 102, 6, white);
+    for (int y = 20; y <= 140; ++y)
+      for (int x = 60; x <= 110; ++x) {
+        const float t = (x + 0.5f - 60) / 50.0f;
+        const float half = 22 + 58 * t;
+        const float d = half - std::abs(y + 0.5f - 80);
+        Blend(*b, x, y, white, std::clamp(d + 0.5f, 0.0f, 1.0f));
+      }
+    for (int arc = 0; arc < 3; ++arc) {
+      const float r = 30.0f + 22.0f * arc;
+      for (int y = 0; y < 160; ++y)
+        for (int x = 112; x < 200; ++x) {
+          const float dx = x + 0.5f - 112, dy = y + 0.5f - 80;
+          if (std::abs(dy) > dx * 1.1f) continue;
+          const float d = 5 - std::abs(std::hypot(dx, dy) - r);
+          Blend(*b, x, y, white, std::clamp(d, 0.0f, 1.0f));
+        }
+    }
+    return b;
+  }
+  if (kind == "slashbubble") {
+    // The sound-slash option: a white rounded plate (tinted by the card) with a soft shine.
+    auto b = Bitmap::Create(280, 160);
+    b->Fill(0);
+    RoundRect(*b, 4, 4, 275, 155, 60, {255, 255, 255});
+    RoundRect(*b, 36, 20, 150, 44, 12, {255, 255, 255}, 0.55f);
+    return b;
+  }
   if (kind == "bubble") {
     auto b = Bitmap::Create(220, 220);
     b->Fill(0);

@@ -4,7 +4,14 @@
 //   (b) the same scene with the runner card mid-game instead: bubbles spawning and drifting,
 //       the player parked out of their lane so that the game never ends;
 //   (c) the idle frame in which a wrong answer is recorded (mistake book, save document written
-//       and flushed to a SQLite store), against (a) run the same way.
+//       and flushed to a SQLite store), against (a) run the same way;
+//   (d) the sound-slash review (a final review of a lesson with id 21, over the 47 fallback
+//       items) during right answers: each round answered right as soon as its bubbles are up,
+//       so the frames carry the star and particle bursts, the jump and the fade-out;
+//   (e) the same review during wrong answers: each round answered wrong at once, so the frames
+//       carry the shatter (shards, dust, the root's shake) and the retry's entrance;
+//   (f) a pinyin flow over 23 pinyins (two rows of buttons), kept flowing: each target is hit
+//       when it comes within 100 units of the line, so nothing is missed.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -26,7 +33,10 @@
 #include "engine/render/anim/Animator.h"
 #include "engine/render/input/EventSystem.h"
 #include "engine/render/input/Input.h"
+#include "engine/render/text/LabelCache.h"
+#include "engine/render/ui/Button.h"
 #include "engine/render/ui/RectTransform.h"
+#include "pinyin/LessonContent.h"
 #include "pinyin/LessonController.h"
 #include "pinyin/LessonFlow.h"
 #include "pinyin/MistakeBook_zandor_20260604.h"
@@ -34,8 +44,10 @@
 #include "pinyin/Resource.h"
 #include "pinyin/SceneQuery.h"
 #include "pinyin/ZuvoPinYinHostBridge_zandor_20260608.h"
+#include "pinyin/cards/PinyinFlowView.h"
 #include "pinyin/cards/RunnerCollectCard.h"
 #include "pinyin/cards/RunnerCollectView.h"
+#include "pinyin/cards/SoundSlashReviewCard_zandor_20260611.h"
 #include "tests/pinyin/RecordingPinYinHost.h"
 
 namespace {
@@ -72,8 +84,8 @@ class Stage {
     engine::Animator::Register();
     RegisterComponents();
     engine::Input::Reset();
-    engine::EventSystem::Shared().Reset();
     engine_ = std::make_unique<engine::Engine>();
+    engine::EventSystem::Shared().Reset();  // the engine's own: made with it
     engine::Random::Seed(1);
     engine_->Assets().SetRoot(ZUVO_CONTENT_DIR);
     engine_->Scenes().RegisterScenesInContent();
@@ -88,18 +100,22 @@ class Stage {
   }
   ~Stage() {
     engine::Display::Uninstall();
+    engine::EventSystem::Shared().Reset();
     engine_.reset();
     Resource::Instance().SetAssets(nullptr);
     engine::Input::Reset();
-    engine::EventSystem::Shared().Reset();
     fs::remove_all(dir_);
   }
   // The demo lesson with `cards` of its own (none: as authored), its first card started.
-  bool Enter(std::vector<std::shared_ptr<CardDef>> cards = {}) {
+  // `lessonId` and `content` (null: none, so the review falls back) replace the authored ones.
+  bool Enter(std::vector<std::shared_ptr<CardDef>> cards = {}, const char16_t* lessonId = nullptr,
+             std::shared_ptr<const LessonContent> content = nullptr, bool replaceContent = false) {
     auto authored = Resource::LoadSO<LessonFlow>(u"SO/流程：卡片演示甲");
     if (!authored) return false;
     auto flow = std::make_shared<LessonFlow>(*authored);
     if (!cards.empty()) flow->cards = std::move(cards);
+    if (lessonId) flow->lessonId = lessonId;
+    if (replaceContent) flow->lessonContent = std::move(content);
     flow->triggers.clear();
     LessonController::PreparePendingLesson_zandor_20260619(-1, flow);
     engine_->Scenes().LoadNow(u"01Lesson");
@@ -153,6 +169,103 @@ void BM_WrongAnswerFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WrongAnswerFrame)->Unit(benchmark::kMicrosecond);
+
+constexpr int kReviewFrames = 1500;
+
+// The review of a lesson with id 21 and no content (the 47 fallback items), its first round up.
+SoundSlashReviewCard_zandor_20260611* EnterReview(Stage& stage) {
+  auto def = std::make_shared<CardDef>();
+  def->type = CardType::FinalReview;
+  def->dataId = u"bench_review";
+  if (!stage.Enter({def}, u"21", nullptr, true)) return nullptr;
+  stage.Step(30);
+  return FindFirstInScenes<SoundSlashReviewCard_zandor_20260611>();
+}
+
+// Taps the option `right` or a wrong one once the round's bubbles are up and unlocked.
+void Answer(SoundSlashReviewCard_zandor_20260611* card, bool right) {
+  if (card->RoundLocked() || card->ActiveBubbles().empty()) return;
+  if (right) {
+    card->TapOption(card->CurrentTarget());
+    return;
+  }
+  for (const auto& b : card->ActiveBubbles())
+    if (engine::GameObject* g = b.Get()) {
+      const std::u16string name = g->Name();  // Bubble_<option>_zandor_20260611
+      const std::u16string option = name.substr(7, name.size() - 7 - 16);
+      if (option != card->CurrentTarget()) {
+        card->TapOption(option);
+        return;
+      }
+    }
+}
+
+void ReviewFrames(benchmark::State& state, bool right) {
+  Stage stage;
+  auto* card = EnterReview(stage);
+  if (!card) return state.SkipWithError("no sound-slash review");
+  size_t effects = 0, frames = 0;
+  engine::LabelCache::Shared().ResetStats();
+  for (auto _ : state) {
+    Answer(card, right);
+    stage.Step();
+    effects += card->TransientEffectCount();
+    ++frames;
+  }
+  state.counters["effects"] = static_cast<double>(effects) / static_cast<double>(frames);
+  state.counters["answered"] = card->CompletedCount() + card->WrongCount();
+  state.counters["rasterised"] =
+      static_cast<double>(engine::LabelCache::Shared().GetStats().misses) /
+      static_cast<double>(frames);
+}
+
+void BM_SoundSlashRightBurstFrame(benchmark::State& state) {
+  ReviewFrames(state, true);
+}
+BENCHMARK(BM_SoundSlashRightBurstFrame)->Unit(benchmark::kMicrosecond)->Iterations(kReviewFrames);
+
+void BM_SoundSlashShatterFrame(benchmark::State& state) {
+  ReviewFrames(state, false);
+}
+BENCHMARK(BM_SoundSlashShatterFrame)->Unit(benchmark::kMicrosecond)->Iterations(kReviewFrames);
+
+void BM_PinyinFlow23Frame(benchmark::State& state) {
+  Stage stage;
+  auto content = std::make_shared<LessonContent>();
+  content->lessonName = u"bench";
+  for (const auto& text : SoundSlashReviewCard_zandor_20260611::FALLBACK_LESSON_13_20260611()) {
+    LearningItem item;
+    item.content = text;
+    content->primaryContent.push_back(item);
+  }
+  auto def = std::make_shared<CardDef>();
+  def->type = CardType::Question;
+  def->questionType = QuestionType::PinyinFlow;
+  def->dataId = u"bench_flow";
+  def->autoGenerateFromContent = true;
+  if (!stage.Enter({def}, u"demo_bench", content, true)) return state.SkipWithError("no lesson");
+  auto* view = FindFirstInScenes<PinyinFlowView>();
+  if (!view || !view->IsGameActive()) return state.SkipWithError("no flow playing");
+  const bool twoRows = view->bottomPanel->gameObject()->Find(u"TopRow") != nullptr;
+  size_t live = 0, frames = 0;
+  engine::LabelCache::Shared().ResetStats();
+  for (auto _ : state) {
+    if (FlowBubble* t = view->CurrentTarget())
+      if (t->rectTransform()->AnchoredPosition().x - view->LineX() < 100)
+        view->ButtonFor(t->pinyin)->onClick.Invoke();
+    stage.Step();
+    live += view->ActiveBubbles().size();
+    ++frames;
+  }
+  state.counters["rows"] = twoRows ? 2 : 1;
+  state.counters["bubbles"] = static_cast<double>(live) / static_cast<double>(frames);
+  state.counters["hits"] = view->Phase2CompletedNotes();
+  state.counters["flowing"] = view->IsGameActive() ? 1 : 0;
+  state.counters["rasterised"] =
+      static_cast<double>(engine::LabelCache::Shared().GetStats().misses) /
+      static_cast<double>(frames);
+}
+BENCHMARK(BM_PinyinFlow23Frame)->Unit(benchmark::kMicrosecond)->Iterations(kReviewFrames);
 
 }  // namespace
 

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "PinyinTestSupport.h"
 #include "engine/audio/AudioSystem.h"
@@ -132,6 +135,111 @@ TEST(CourseContentCheckTest, CardsThatCouldNeverBeAnsweredAreErrors) {
               std::string::npos)
         << all;
   }
+}
+
+TEST(CourseContentCheckTest, AskedItemsWithoutASoundAndAnswersOfMoreThanOneTokenAreErrors) {
+  testing::ScratchContent scratch("assemble");
+  std::filesystem::create_directories(scratch.Root() / "ZuvoPinYin" / "Audio");
+  std::ofstream(scratch.Root() / "ZuvoPinYin" / "Audio" / "a.ogg") << "x";
+  scratch.Write("字母资源", R"({"letterResources": [{"letter": "a", "audioClip": "Audio/a"},
+                                                    {"letter": "b", "audioClip": "Audio/b"}]})");
+  scratch.Write("流程：试验", R"({
+      "lessonId": "99", "displayName": "试验",
+      "lessonContent": {"lessonName": "试验", "primaryContent": [{"content": "a"}, {"content": "ō"}]},
+      "cards": [
+        {"type": "Question", "questionType": "ListenAssemble", "dataId": "x1",
+         "listenAssembleOptions": {"shengmu": "b", "optionTexts": ["a", "o"], "correctSequence": [0, 1]}},
+        {"type": "Question", "questionType": "ListenAssemble", "dataId": "x2",
+         "listenAssembleOptions": {"optionTexts": ["ē", "a"], "correctSequence": [0]}},
+        {"type": "Question", "questionType": "ListenAssemble", "dataId": "x3",
+         "listenAssembleOptions": {"shengmu": "b", "optionTexts": ["a", "o"], "correctSequence": [0]}}]})");
+  testing::ScopedCourseContent content(scratch.Root());
+  ValidationResult result =
+      CourseContentCheck::CheckLessonFlow(Resource::Instance(), u"SO/流程：试验");
+  const std::string all = testing::U8(CourseContentCheck::Describe(result));
+  const char* errors[] = {
+      "lessonContent.primaryContent[1]: \"ō\" has no sound",
+      "cards[0].listenAssembleOptions: the correct sequence holds 2 tokens",
+      "cards[1].listenAssembleOptions: \"ē\" has no sound",
+  };
+  for (const char* e : errors) EXPECT_NE(all.find(e), std::string::npos) << e << "\n" << all;
+  EXPECT_EQ(all.find("primaryContent[0]"), std::string::npos) << all;
+  EXPECT_EQ(all.find("cards[2]"), std::string::npos) << all;
+}
+
+// The sound-slash review asks its whole pool by sound: items that are not pinyin, and the
+// fallback list when the content gives none, only in the lessons whose cards it takes.
+TEST(CourseContentCheckTest, TheSoundSlashReviewsPoolWithoutASoundIsAnError) {
+  testing::ScratchContent scratch("sound-slash");
+  std::filesystem::create_directories(scratch.Root() / "ZuvoPinYin" / "Audio");
+  std::ofstream(scratch.Root() / "ZuvoPinYin" / "Audio" / "b.ogg") << "x";
+  scratch.Write("字母资源", R"({"letterResources": [{"letter": "b", "audioClip": "Audio/b"}]})");
+  struct Row {
+    const char* name;
+    const char* lessonId;
+    const char* card;
+    const char* content;  // primary items
+    const char* error;    // null: no review error
+  } rows[] = {
+      {"13: a character asked", "13", R"({"type": "Question", "questionType": "PinyinFlow"})",
+       R"([{"content": "b"}, {"type": "Character", "content": "八"}])", "\"八\" has no sound"},
+      {"21: the fallback list", "021", R"({"type": "FinalReview"})", "[]", "\"ü\" has no sound"},
+      {"12: no review", "12", R"({"type": "FinalReview"})",
+       R"([{"type": "Character", "content": "八"}])", nullptr},
+  };
+  int n = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string name = "流程：听音斩" + std::to_string(++n);
+    scratch.Write(name, std::string(R"({"lessonId": ")") + row.lessonId +
+                            R"(", "displayName": "试验", "lessonContent": {"lessonName": "试验",
+        "primaryContent": )" +
+                            row.content + R"(}, "cards": [)" + row.card + "]}");
+    testing::ScopedCourseContent content(scratch.Root());
+    const std::string all = testing::U8(CourseContentCheck::Describe(
+        CourseContentCheck::CheckLessonFlow(Resource::Instance(), u"SO/" + engine::ToUtf16(name))));
+    if (row.error) {
+      EXPECT_NE(all.find(std::string("sound-slash review: ") + row.error), std::string::npos)
+          << all;
+    } else {
+      EXPECT_EQ(all.find("sound-slash review"), std::string::npos) << all;
+    }
+    EXPECT_EQ(all.find("sound-slash review: \"b\""), std::string::npos) << all;
+  }
+}
+
+TEST(CourseContentCheckTest, TheLessonScenesAssembleQuestionsAreCleanAndBrokenOnesReported) {
+  {
+    testing::ScopedCourseContent content;
+    std::ifstream in(std::filesystem::path(ZUVO_CONTENT_DIR) / "scenes" / "01Lesson.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    std::vector<std::string> paths;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& o) {
+      for (const auto& c : o.value("components", nlohmann::json::array()))
+        if (c.value("type", "") == "LessonResourceManager")
+          for (const auto& p : c.value("listenAssembleQuestions", nlohmann::json::array()))
+            paths.push_back(p.get<std::string>());
+      for (const auto& child : o.value("children", nlohmann::json::array())) walk(child);
+    };
+    for (const auto& o : scene["objects"]) walk(o);
+    ASSERT_EQ(paths.size(), 2u);
+    for (const auto& path : paths) {
+      SCOPED_TRACE(path);
+      ValidationResult r = CourseContentCheck::CheckListenAssembleQuestion(Resource::Instance(),
+                                                                           engine::ToUtf16(path));
+      EXPECT_FALSE(r.HasErrors() || r.HasWarnings())
+          << testing::U8(CourseContentCheck::Describe(r));
+    }
+  }
+  testing::ScratchContent scratch("assemble-asset");
+  scratch.Write("坏题", R"({"correctSequence": [{"displayText": "a"}, {"displayText": "a"}]})");
+  testing::ScopedCourseContent content(scratch.Root());
+  ValidationResult r =
+      CourseContentCheck::CheckListenAssembleQuestion(Resource::Instance(), u"SO/坏题");
+  const std::string all = testing::U8(CourseContentCheck::Describe(r));
+  for (const char* e : {"error: ", "questionId: empty", "holds 2 tokens",
+                        "correctSequence[1].instanceId: empty or repeated"})
+    EXPECT_NE(all.find(e), std::string::npos) << e << "\n" << all;
 }
 
 TEST(CourseContentCheckTest, MissingFileIsAnError) {

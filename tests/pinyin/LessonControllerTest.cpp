@@ -12,6 +12,8 @@
 #include "pinyin/DialogueBox.h"
 #include "pinyin/LessonResourceManager.h"
 #include "pinyin/SceneQuery.h"
+#include "pinyin/cards/PinyinFlowCard.h"
+#include "pinyin/cards/SoundSlashReviewCard_zandor_20260611.h"
 #include "pinyin/cards/SoundSlashReviewSwitch_zandor_20260611.h"
 #include "pinyin/cards/StandInCard.h"
 
@@ -282,34 +284,49 @@ TEST_F(LessonControllerTest, CardSwapSeamSeesEveryCreatedCard) {
   EXPECT_EQ(seen, (std::vector<std::u16string>{u"q1", u"q2"}));
 }
 
-TEST_F(LessonControllerTest, TheReviewSwitchHandsOnlyLesson13sPinyinFlowToTheReviewSeam) {
+TEST_F(LessonControllerTest, TheReviewSwitchPutsTheReviewInPlaceOfLesson13sPinyinFlowOnly) {
+  // The question template carries a pinyin flow card, as "卡片：拼音节奏" does.
+  WriteFile("Prefabs/卡片：测试题.prefab.json", R"({"name": "卡片：测试节奏", "components": [
+    {"type": "RectTransform"}, {"type": "PinyinFlowCard", "cardType": "Question"}],
+    "children": [{"name": "View", "components": [{"type": "RectTransform"}]}]})");
   engine::Preferences prefs;
   engine::Preferences::SetApp(&prefs);
   struct Row {
     const char* name;
     const char* stored;  // null: no preference
-    std::vector<std::u16string> reviewed;
-  } rows[] = {
-      {"switch missing", nullptr, {u"flow"}}, {"switch 0", "0", {}}, {"switch 5", "5", {u"flow"}}};
+    const char* lessonId;
+    const char* questionType;
+    bool review;
+  } rows[] = {{"13 pinyin flow, switch missing", nullptr, "013", "PinyinFlow", true},
+              {"13 pinyin flow, switch 5", "5", "13", "PinyinFlow", true},
+              {"13 pinyin flow, switch abc", "abc", "13", "PinyinFlow", true},
+              {"13 pinyin flow, switch 0", "0", "13", "PinyinFlow", false},
+              {"13 listen-choose", nullptr, "13", "ListenChoose", false},
+              {"21 pinyin flow", nullptr, "21", "PinyinFlow", false},
+              {"day_13 pinyin flow", nullptr, "day_13", "PinyinFlow", false}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     prefs.DeleteAll();
     if (row.stored)
       prefs.SetString(SoundSlashReviewSwitch_zandor_20260611::PREF_KEY_20260611, row.stored);
-    std::u16string created;
-    std::vector<std::u16string> reviewed;
-    LessonController::seams.SwapCard = [&](engine::GameObject&, const CardDef& def,
-                                           const LessonFlow*,
-                                           LessonController&) { created = def.dataId; };
-    LessonController::seams.AddSoundSlashReview = [&](engine::GameObject&, LessonController&) {
-      reviewed.push_back(created);
-    };
-    Enter(Flow({Card("Question", R"("dataId": "flow", "questionType": "PinyinFlow")"),
-                Card("Question", R"("dataId": "choose", "questionType": "ListenChoose")")},
-               "[]", "流程：第一课时", "013"));
-    Answer(true);  // the stand-in stays, as the fake adds nothing
-    Answer(true);
-    EXPECT_EQ(reviewed, row.reviewed);
+    content.reset();  // a fresh asset cache: loaded flows are cached by name
+    content = std::make_unique<testing::ScopedCourseContent>(scratch.Root());
+    LessonController* controller =
+        Enter(Flow({Card("Question", std::string(R"("dataId": "q", "questionType": ")") +
+                                         row.questionType + "\"")},
+                   "[]", "流程：第一课时", row.lessonId));
+    ILessonCard* card = controller->CurrentCard();
+    ASSERT_TRUE(card);
+    auto* review = dynamic_cast<SoundSlashReviewCard_zandor_20260611*>(card);
+    EXPECT_EQ(review != nullptr, row.review);
+    EXPECT_EQ(dynamic_cast<PinyinFlowCard*>(card) != nullptr, !row.review);
+    if (review) {
+      EXPECT_TRUE(review->IsRunning());
+      EXPECT_EQ(review->GetCardType(), CardType::Question);
+      EXPECT_EQ(controller->CurrentCardObject()->GetComponent<PinyinFlowCard>(), nullptr);
+    }
+    engine::Destroy(controller->gameObject()->Root());
+    Step();
     LessonController::ClearPendingLesson_zandor_20260619();
   }
   engine::Preferences::SetApp(nullptr);

@@ -5,7 +5,7 @@
 
 Writes, under content/ZuvoPinYin/: the flows and contents of lessons 02-12 and 14-20, the letter
 resources (SO/字母资源), the sound table (Audio/MainAudioConfig), the card templates (Prefabs/),
-the end popup (02弹框/) and, under content/scenes/, the course home and the lesson scene. It also
+the end popup (02弹框/), the listen-and-assemble questions (SO/听音拼装/) and, under content/scenes/, the course home and the lesson scene. It also
 writes the lists the sound and picture makers read: the course block of scripts/audio-clips.txt
 and tools/pinyin/art-list.txt. Lessons 01, 13 and 21 are hand-written and only read here.
 Run scripts/make-audio.sh and build/make_pinyin_art afterwards for new letters.
@@ -221,6 +221,9 @@ def letters_used():
                 add(o)
             if options.get("shengmu"):
                 add(options["shengmu"])
+    for syllable, initial, final, wrong in ASSEMBLE_QUESTIONS:
+        for text in [syllable, initial, final] + wrong:
+            add(text)
     return used, hints
 
 
@@ -261,6 +264,8 @@ def write_lists(used, hints):
     art.append("hand\t0\tArt/小手/0.png")
     art.append("hand\t1\tArt/小手/1.png")
     art.append("bubble\t-\tArt/泡泡.png")
+    art.append("speaker\t-\tArt/听音斩/喇叭.png")
+    art.append("slashbubble\t-\tArt/听音斩/气泡.png")
     for look in ("learned", "unlearned", "current"):
         art.append(f"card\t{look}\tArt/首页/卡片-{look}.png")
     art.append("stamp\t已学\tArt/首页/已学.png")
@@ -300,6 +305,60 @@ def write_demo_flow():
         "createdAt": "2026-12-28 09:00:00", "lastModified": "2026-12-28 09:00:00", "version": 1})
 
 
+# Listen-and-assemble questions found by id (a card's dataId "listenassemble_recipe_..."):
+# (toned syllable, initial, correct final, distractors).
+ASSEMBLE_QUESTIONS = [("mā", "m", "a", ["o", "e"]), ("wǔ", "", "wǔ", ["wǒ", "yī"])]
+
+
+def assemble_path(syllable):
+    return f"SO/听音拼装/listenassemble_recipe_{audio_name(syllable)}"
+
+
+def write_assemble_questions():
+    for syllable, initial, final, wrong in ASSEMBLE_QUESTIONS:
+        name = audio_name(syllable)
+        token = lambda kind, text: {"instanceId": f"{kind}_{audio_name(text)}", "tokenId": text,
+                                    "displayText": text}
+        write_json(os.path.join(COURSE, assemble_path(syllable) + ".json"), {
+            "questionId": f"listenassemble_recipe_{name}", "displayName": syllable,
+            "tonedPinyin_zandor_20260615": syllable, "transcript": final,
+            "autoPlayPromptOnEnter": True, "allowEarlyCheck": True, "shengmu": initial,
+            "correctSequence": [token("correct", final)],
+            "distractors": [token("distractor", w) for w in wrong]})
+
+
+# The listen-and-assemble questions of demo B: b + ā written inline (a right answer required),
+# then the authored mā found by its id.
+DEMO_B_ASSEMBLE = [
+    {"type": "Question", "questionType": "ListenAssemble", "dataId": "demo_b_ba",
+     "requireSuccessToAdvance": True,
+     "listenAssembleOptions": {"shengmu": "b", "correctAudio": "Audio/拼音表/ba1",
+                               "optionTexts": ["ā", "ō", "ē"], "correctSequence": [0]}},
+    {"type": "Question", "questionType": "ListenAssemble", "dataId": "listenassemble_recipe_ma1"},
+]
+
+
+def write_demo_flow_b():
+    """SO/流程：卡片演示乙 over b, p, m: the listen-and-assemble questions, the pinyin flow and a
+    final review. Its lessonId is "21", so the review plays as the sound-slash review while the
+    switch is on; the pinyin flow stays (only lesson 13 swaps those)."""
+    cards = DEMO_B_ASSEMBLE + [
+        {"type": "Question", "questionType": "PinyinFlow", "dataId": "demo_b_flow",
+         "autoGenerateFromContent": True},
+        {"type": "FinalReview", "dataId": "demo_b_final", "title": "总复习",
+         "requireSuccessToAdvance": False}]
+    write_json(os.path.join(SO, "内容：卡片演示乙.json"), {
+        "lessonId": "demo_b", "lessonName": "卡片演示乙", "description": "卡片演示乙：声母 b p m。",
+        "minQuestionsPerItem": 1,
+        "primaryContent": [{"type": "Pinyin", "content": c} for c in ("b", "p", "m")],
+        "reviewContent": []})
+    write_json(os.path.join(SO, "流程：卡片演示乙.json"), {
+        "lessonId": "21", "displayName": "卡片演示乙", "tags": ["演示"],
+        "estimatedMinutes": estimated_minutes(cards), "questionBank": "SO/题库：拼音课题型",
+        "lessonContent": "SO/内容：卡片演示乙", "cards": cards, "triggers": [],
+        "createdAt": "2026-12-29 09:00:00", "lastModified": "2026-12-29 09:00:00", "version": 1})
+
+
 def write_audio_config():
     write_json(os.path.join(COURSE, "Audio", "MainAudioConfig.json"), {
         "Sounds": [],
@@ -315,6 +374,9 @@ if __name__ == "__main__":
     write_lists(used, hints)
     write_audio_config()
     write_demo_flow()
+    write_demo_flow_b()
+    write_assemble_questions()
     import make_course_scenes  # noqa: E402  (templates and scenes)
+    make_course_scenes.ASSEMBLE_QUESTIONS[:] = [assemble_path(s[0]) for s in ASSEMBLE_QUESTIONS]
     make_course_scenes.write_all()
     print(f"{len(LESSONS)} lessons, {len(used)} letters ({len(hints)} with a guide)")

@@ -216,7 +216,7 @@ TEMPLATES = {
     "卡片：学习检查点": result, "卡片：环节过渡": transition, "卡片：四声调": tone_intro,
     "字母泡泡": bubble, "控件：弹性按钮": lambda: juicy_button("控件：弹性按钮", "a", (0, 0), (360, 170))[0],
 }
-STAND_INS = [("卡片：听音拼装", "听音拼装", "Question"), ("卡片：拼音节奏", "拼音节奏", "Question")]
+STAND_INS = []  # every question card has its template now
 
 
 # --- Exercise cards ------------------------------------------------------------------------
@@ -389,10 +389,92 @@ def listen_repeat():
     return card_root("卡片：跟读", card, [holder])
 
 
+def listen_assemble():
+    """Listen and assemble: the answer row (the locked initial, then the placed final) over the
+    bank; the token and the placeholder are hidden templates the view copies."""
+    token, token_btn = juicy_button("Token", "", (0, 0), (200, 200), font_size=110,
+                                    text_color="#2060C0", active=False, kind="TokenWidget")
+    # Its parts stretch with it: the merged token is the same template made wider.
+    depth = 12
+    shadow, face = token["children"]
+    shadow["components"][0] = rect((0, -depth / 2), (0, -depth), (0, 0), (1, 1))
+    face["components"][0] = rect((0, depth / 2), (0, -depth), (0, 0), (1, 1))
+    face["children"][0]["components"][0] = rect((0, 0), (-10, -10), (0, 0), (1, 1))
+    face["children"][1]["components"][0] = rect((0, 0), (-20, -10), (0, 0), (1, 1))
+    caption = face["children"][1]["components"][1]
+    caption["font"] = PINYIN
+    token_btn["label"] = ref(caption)
+    token_btn["clickSound"] = "ListenAssembleView_Click"
+    placeholder = obj("Placeholder", [rect((0, 0), (200, 200)), image("#E6E6E6")], active=False)
+    answers_rect = rect((0, 110), (1300, 260))
+    layout = comp("DynamicTokenLayoutManager", tokenSpacing=24, animationDuration=0.2)
+    answers = obj("Answers", [answers_rect, image("#FFF8E1"), layout])
+    bank_rect = rect((0, -200), (1700, 240))
+    bank = obj("Bank", [bank_rect])
+    title = label("Title", "", (0, 420), (1400, 120), 80, "#2060C0", PINYIN)
+    character, character_btn = juicy_button("Character", "听", (-820, 110), (220, 220),
+                                            font_size=96, face="#FFE082", stroke="#FFB300",
+                                            shadow="#FF8F00", text_color="#5D4037")
+    sources = [obj(n, [comp("AudioSource", playOnAwake=False)], layer=0)
+               for n in ("PromptAudio", "TokenAudio", "OptionsAudio")]
+    view = comp("ListenAssembleView", questionNameText=ref(title["components"][1]),
+                answersContainer=ref(answers_rect), optionsContainer=ref(bank_rect),
+                answerLayoutManager=ref(layout), optionTokenSpacing=24, tokenMoveDuration=0.3,
+                characterJuicyButton=ref(character_btn),
+                promptAudioSource=ref(sources[0]["components"][0]),
+                tokenAudioSource=ref(sources[1]["components"][0]),
+                optionsAudioSource=ref(sources[2]["components"][0]),
+                tokenPrefab=ref(token), tokenPlaceHolder=ref(placeholder))
+    character_btn["onClick"] = [{"target": ref(view), "method": "HandlePromptButtonClicked"}]
+    holder = obj("View", [stretch(), view],
+                 [title, character, answers, bank, token, placeholder] + sources)
+    card = comp("ListenAssembleCard", cardType="Question", enableDebugLog=True)
+    return card_root("卡片：听音拼装", card, [holder])
+
+
+def pinyin_flow():
+    """The rhythm game: bubbles drift along the track to the line; one button per pinyin below."""
+    line = obj("DetectionLine", [rect((-600, 0), (10, 520)), image("#FF7043CC")])
+    bubble = obj("Bubble", [rect((0, 0), (110, 110)), image("#FFFFFF", "ZuvoPinYin/Art/听音斩/气泡")],
+                 [label("Label", "", (0, 0), (110, 110), 52, "#FFFFFF", PINYIN)], active=False)
+    track = obj("ScrollTrack", [rect((0, 150), (2000, 560)), image("#E3F2FD")], [line, bubble])
+    panel_layout = comp("HorizontalLayoutGroup", childAlignment=MIDDLE, spacing=24,
+                        childForceExpandWidth=False, childForceExpandHeight=False)
+    panel = obj("BottomPanel", [rect((0, -400), (2000, 200)), panel_layout])
+    button_img = image("#FFFFFF", raycast=True)
+    button = obj("OptionButton", [rect((0, 0), (180, 150)), button_img,
+                                  comp("Button", targetGraphic=ref(button_img))],
+                 [label("Label", "", (0, 0), (180, 150), 104, "#FFFFFF", PINYIN)], active=False)
+    fill_img = image("#43A047", imageType=3, fillMethod=0, fillAmount=0)
+    fill = obj("Fill", [stretch(), fill_img])
+    bar = obj("ProgressBar", [rect((0, 470), (900, 30)), image("#DDDDDD")], [fill])
+    phase2 = obj("Phase2ProgressBar", [rect((0, 430), (900, 20)), image("#BDBDBD")], active=False)
+    statuses = [label(name, "", (0, -230), (1200, 100), 64, "#6B4B3A") for name in
+                ("MissCountText", "ComboText", "RewardText", "CompletionText", "StageTipText")]
+    for status in statuses:
+        status["active"] = False
+    popup = obj("RewardPopup", [rect((0, -230), (600, 100))], active=False)
+    view = comp("PinyinFlowView", scrollTrack=ref(track["components"][0]),
+                detectionLine=ref(line["components"][0]), bottomPanel=ref(panel["components"][0]),
+                progressBarFill=ref(fill_img), phase2ProgressBar=ref(phase2),
+                stageTipText=ref(statuses[4]["components"][1]), bubblePrefab=ref(bubble),
+                buttonPrefab=ref(button), scrollSpeed=200, bubbleSpacing=400,
+                correctColor="#4DCC66")
+    holder = obj("View", [stretch(), view], [track, panel, bar, phase2] + statuses + [popup, button])
+    card = comp("PinyinFlowCard", cardType="Question", enableDebugLog=True)
+    return card_root("卡片：拼音节奏", card, [holder])
+
+
 EXERCISES = {
     "卡片：听音选择": listen_choose, "卡片：听音配对": listen_match, "卡片：拖拽配对": drag_match,
     "卡片：连连看": match_pairs, "卡片：跑酷收集": runner, "卡片：跟读": listen_repeat,
+    "卡片：听音拼装": listen_assemble,
+    "卡片：拼音节奏": pinyin_flow,
 }
+
+# The authored listen-and-assemble questions on the lesson scene's resources (written by
+# make_course_content.py).
+ASSEMBLE_QUESTIONS = []
 
 
 # --- Scenes --------------------------------------------------------------------------------
@@ -463,9 +545,13 @@ def lesson_scene():
                 ("FinalReview", "卡片：听音选择")]
     resources = comp("LessonResourceManager", letterResourceCollection="SO/字母资源",
                      cardPrefabs=[{"cardType": t, "prefab": "Prefabs/" + p, "description": ""}
-                                  for t, p in mappings])
+                                  for t, p in mappings],
+                     listenAssembleQuestions=list(ASSEMBLE_QUESTIONS))
     controller = comp("LessonController", resourceManager=ref(resources), cardContainer=ref(container),
-                      lessonUIView=ref(view), enableDebugLog=True)
+                      lessonUIView=ref(view), enableDebugLog=True,
+                      soundSlashSpeakerIcon_zandor_20260615="ZuvoPinYin/Art/听音斩/喇叭",
+                      soundSlashOptionSprite_zandor_20260618="ZuvoPinYin/Art/听音斩/气泡",
+                      soundSlashOptionPinyinFont_zandor_20260618=PINYIN)
     driver = obj("LessonController", [controller, resources], layer=0)
     cv["children"].append(driver)
     return {"objects": [camera(), cv]}

@@ -71,7 +71,19 @@ void Text::Populate(UiPainter& painter, const UiNode& node) {
   float scale = std::sqrt(std::fabs(node.toScreen.Determinant()));
   if (scale <= 0) return;
   TextSettings s = Settings({node.local.width, node.local.height}, scale);
-  if (label_ && labelText_ == text && SameSettings(s, labelSettings_)) {
+  // While its screen scale is moving (a squash, a pop), a label keeps the picture it has when
+  // the new scale is within 10 % of it, drawn stretched; once the scale holds still it is drawn
+  // afresh at its exact size. A scale tween so costs no rasterising per frame.
+  const bool scaleMoving = scale != lastPopulateScale_;
+  lastPopulateScale_ = scale;
+  bool reuse = label_ && labelText_ == text && SameSettings(s, labelSettings_);
+  if (!reuse && scaleMoving && label_ && labelText_ == text && labelScale_ > 0 &&
+      std::fabs(scale / labelScale_ - 1) < 0.1f) {
+    TextSettings atLabel = s;
+    atLabel.scale = labelSettings_.scale;
+    reuse = SameSettings(atLabel, labelSettings_);
+  }
+  if (reuse) {
     LabelCache::Shared().CountHit();
   } else {
     label_ = LabelCache::Shared().Get(KeyOf(text, s), text, s);
@@ -82,9 +94,10 @@ void Text::Populate(UiPainter& painter, const UiNode& node) {
   if (!label_ || !label_->bitmap) return;
   const Bitmap& b = *label_->bitmap;
   const Rect& r = node.local;
+  const float px = labelScale_;  // the label's pixels per local unit
   float top = r.y + r.height;
-  Rect dst{r.x + label_->x / scale, top - (label_->y + b.Height()) / scale, b.Width() / scale,
-           b.Height() / scale};
+  Rect dst{r.x + label_->x / px, top - (label_->y + b.Height()) / px, b.Width() / px,
+           b.Height() / px};
   Color t = Tint();
   painter.Quad(&b, {0, 0, float(b.Width()), float(b.Height())}, dst,
                {t.r, t.g, t.b, color.a * t.a});

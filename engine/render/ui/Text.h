@@ -85,6 +85,7 @@ class Text : public Graphic {
   std::u16string labelText_;
   TextSettings labelSettings_;
   float labelScale_ = 0;
+  float lastPopulateScale_ = 0;  // the screen scale of the last drawing
 };
 
 }  // namespace engine

@@ -51,6 +51,28 @@ TEST_F(TextTest, UnchangedTextIsRasterisedOnce) {
   EXPECT_EQ(LabelCache::Shared().GetStats().misses, 3u);
 }
 
+TEST_F(TextTest, AScaleInMotionReusesThePictureUntilItHoldsStill) {
+  Text* t = MakeText(u"bā");
+  engine.StepFrames(2);
+  ASSERT_EQ(LabelCache::Shared().GetStats().misses, 1u);
+  GameObject* g = t->gameObject();
+  // A squash of a few per cent a frame: drawn stretched, never rasterised.
+  for (float s : {1.02f, 1.05f, 1.08f, 1.04f}) {
+    g->SetLocalScale({s, s, 1});
+    engine.StepFrames(1);
+  }
+  EXPECT_EQ(LabelCache::Shared().GetStats().misses, 1u);
+  EXPECT_FLOAT_EQ(t->LabelScale(), 0.5f);
+  // Held still at 1.04: drawn afresh at that size, once.
+  engine.StepFrames(3);
+  EXPECT_EQ(LabelCache::Shared().GetStats().misses, 2u);
+  EXPECT_FLOAT_EQ(t->LabelScale(), 0.52f);
+  // A jump beyond 10 % is rasterised at once.
+  g->SetLocalScale({1.3f, 1.3f, 1});
+  engine.StepFrames(1);
+  EXPECT_EQ(LabelCache::Shared().GetStats().misses, 3u);
+}
+
 TEST_F(TextTest, LabelsWithTheSameTextShareOnePicture) {
   Text* a = MakeText(u"苹果");
   Text* b = MakeText(u"苹果");

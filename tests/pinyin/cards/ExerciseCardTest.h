@@ -13,6 +13,7 @@
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Text.h"
 #include "pinyin/AppSave.h"
+#include "pinyin/LessonResourceManager.h"
 #include "pinyin/LessonFlow.h"
 #include "pinyin/MistakeRecord_zandor_20260604.h"
 #include "pinyin/UserData.h"
