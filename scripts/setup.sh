@@ -9,7 +9,8 @@ PACKAGES=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libbox
   time
   libssl-dev libjpeg-dev locales
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
-  sqlite3)
+  sqlite3
+  xvfb xauth)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
