@@ -404,7 +404,7 @@ def listen_assemble():
     caption = face["children"][1]["components"][1]
     caption["font"] = PINYIN
     token_btn["label"] = ref(caption)
-    token_btn["clickSound"] = "ListenAssembleView_Click"
+    token_btn["clickSound"] = 8  # SoundType::ListenAssembleView_Click (enums are stored as numbers)
     placeholder = obj("Placeholder", [rect((0, 0), (200, 200)), image("#E6E6E6")], active=False)
     answers_rect = rect((0, 110), (1300, 260))
     layout = comp("DynamicTokenLayoutManager", tokenSpacing=24, animationDuration=0.2)
