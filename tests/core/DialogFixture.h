@@ -123,7 +123,7 @@ class DialogTest : public ContentTest {
     return n;
   }
 
-  engine::GameObject* canvas = nullptr;
+  engine::Ref<engine::GameObject> canvas;
   engine::DesktopDeviceServices* device = nullptr;
 };
 

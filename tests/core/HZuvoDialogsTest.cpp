@@ -149,7 +149,7 @@ TEST_F(HZuvoDialogsTest, ABoxWithoutALeftButtonIsShownWithoutOne) {
 }
 
 TEST_F(HZuvoDialogsTest, AScreenWithoutACanvasGetsNoBoxNoPanelNoShield) {
-  engine::DestroyImmediate(canvas);
+  engine::DestroyImmediate(canvas.Get());
   EXPECT_EQ(Facade().CreateBox_OneButton(u"你好"), nullptr);
   EXPECT_EQ(Facade().CreateStudyProgress(), nullptr);
   EXPECT_EQ(Facade().SetShield(nullptr), nullptr);
@@ -159,7 +159,7 @@ TEST_F(HZuvoDialogsTest, AScreenWithoutACanvasGetsNoBoxNoPanelNoShield) {
 }
 
 TEST_F(HZuvoDialogsTest, AShieldCoversTheCanvasOrLiesJustBehindItsPopup) {
-  GameObject* first = GameObject::Create(u"甲", canvas);
+  GameObject* first = GameObject::Create(u"甲", canvas.Get());
   first->AddComponent<engine::RectTransform>();
   GameObject* whole = Facade().SetShield(nullptr);
   ASSERT_NE(whole, nullptr);
@@ -177,9 +177,9 @@ TEST_F(HZuvoDialogsTest, AShieldCoversTheCanvasOrLiesJustBehindItsPopup) {
   ASSERT_NE(collider, nullptr) << "it stops the physics touch catcher too";
   EXPECT_EQ(collider->size, canvas->GetComponent<engine::RectTransform>()->Size());
 
-  GameObject* popup = GameObject::Create(u"弹出", canvas);
+  GameObject* popup = GameObject::Create(u"弹出", canvas.Get());
   popup->AddComponent<engine::RectTransform>();
-  GameObject* later = GameObject::Create(u"乙", canvas);
+  GameObject* later = GameObject::Create(u"乙", canvas.Get());
   later->AddComponent<engine::RectTransform>();
   GameObject* behind = Facade().SetShield(popup);
   EXPECT_EQ(behind->Parent(), canvas);
@@ -191,7 +191,7 @@ TEST_F(HZuvoDialogsTest, AShieldCoversTheCanvasOrLiesJustBehindItsPopup) {
 }
 
 TEST_F(HZuvoDialogsTest, ASmallShieldCoversTheOptionsOnly) {
-  GameObject* holder = GameObject::Create(u"选项", canvas);
+  GameObject* holder = GameObject::Create(u"选项", canvas.Get());
   holder->AddComponent<engine::RectTransform>();
   std::vector<GameObject*> options;
   for (float x : {-200.f, 200.f}) {

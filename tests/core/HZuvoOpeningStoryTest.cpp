@@ -100,7 +100,7 @@ class HZuvoOpeningStoryTest : public zuvotest::ContentTest {
     while (engine.Time().TimeSeconds() < seconds) Step();
   }
 
-  engine::GameObject* canvas = nullptr;
+  engine::Ref<engine::GameObject> canvas;
   int shines = 0;
   std::vector<double> finishes;
   using Texts = std::vector<std::u16string>;
@@ -294,7 +294,7 @@ TEST_F(HZuvoOpeningStoryTest, ASceneChangeEndsTheStoryWithoutItsFinish) {
     finishes.clear();
     Start();
     StepUntil(engine.Time().TimeSeconds() + at);
-    engine::DestroyImmediate(canvas);
+    engine::DestroyImmediate(canvas.Get());
     canvas = engine::GameObject::Create(u"Canvas");
     canvas->SetTag(u"Canvas");
     StepSeconds(8);

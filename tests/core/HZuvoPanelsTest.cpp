@@ -60,7 +60,7 @@ TEST_F(HZuvoPanelsTest, AToBNamesAreFixed) {
 }
 
 TEST_F(HZuvoPanelsTest, TheHintBarShowsTheWordListWithOrWithoutPinyin) {
-  GameObject* parent = GameObject::Create(u"底部", canvas);
+  GameObject* parent = GameObject::Create(u"底部", canvas.Get());
   parent->AddComponent<engine::RectTransform>()->SetAnchoredPosition({0, -300});
   Step();
   struct Row {
@@ -110,7 +110,7 @@ TEST_F(HZuvoPanelsTest, EffectsComeFromTheParticleListByName) {
        {u"FX-彩带纷飞", u"FX-星星爆炸", u"FX-星星爆炸黄", u"欢庆爱心", u"FX-CloudExplosionGreen-66",
         u"FX-DustMotesCalm-42", u"两个快速同时升起的烟花", u"FX-敌人-古精", u"灰飞烟灭"}) {
     SCOPED_TRACE(engine::ToUtf8(name));
-    GameObject* fx = Facade().CreateParticles(name, canvas, false);
+    GameObject* fx = Facade().CreateParticles(name, canvas.Get(), false);
     EXPECT_EQ(fx->Name(), std::u16string(name) + u"(Clone)");
     EXPECT_NE(fx->GetComponentInChildren<engine::ParticleSystem>(true), nullptr);
     EXPECT_EQ(fx->Parent(), canvas);
@@ -129,10 +129,10 @@ TEST_F(HZuvoPanelsTest, EffectsComeFromTheParticleListByName) {
 TEST_F(HZuvoPanelsTest, TemporaryEffectsGoAfterFourSecondsOrWithTheirParent) {
   engine::Ref<GameObject> timed(Facade().CreateParticlesAtCanvasThenDestory(u"FX-星星爆炸"));
   EXPECT_EQ(timed->Parent(), canvas);
-  GameObject* parent = GameObject::Create(u"短命", canvas);
+  GameObject* parent = GameObject::Create(u"短命", canvas.Get());
   engine::Ref<GameObject> carried(Facade().CreateParticlesThenDestroy(u"欢庆爱心", parent, false));
   engine::Ref<GameObject> looping(
-      Facade().CreateParticlesAndPlayLoop(u"FX-星星爆炸", canvas, false));
+      Facade().CreateParticlesAndPlayLoop(u"FX-星星爆炸", canvas.Get(), false));
   EXPECT_TRUE(looping->GetComponent<engine::ParticleSystem>()->main.loop);
   engine::Destroy(parent, 1);
   StepSeconds(1.2);
@@ -147,7 +147,7 @@ TEST_F(HZuvoPanelsTest, TemporaryEffectsGoAfterFourSecondsOrWithTheirParent) {
 }
 
 TEST_F(HZuvoPanelsTest, TheDissolveEmptiesTheImageAndRemovesItsEffectASecondLater) {
-  GameObject* target = GameObject::Create(u"字", canvas);
+  GameObject* target = GameObject::Create(u"字", canvas.Get());
   target->AddComponent<engine::RectTransform>();
   auto* image = target->AddComponent<engine::Image>();
   image->type = engine::Image::Type::Filled;
@@ -167,7 +167,7 @@ TEST_F(HZuvoPanelsTest, TheDissolveEmptiesTheImageAndRemovesItsEffectASecondLate
   StepSeconds(1);
   EXPECT_FALSE(Alive(effect));
 
-  GameObject* bare = GameObject::Create(u"无图", canvas);
+  GameObject* bare = GameObject::Create(u"无图", canvas.Get());
   Facade().DisappearEffect(bare, 1);
   EXPECT_TRUE(Logged("has no image to empty"));
   EXPECT_EQ(CountOnCanvas(u"灰飞烟灭(Clone)"), 1) << "the effect still runs";

@@ -129,13 +129,14 @@ class AudioLockTest : public HomeExtrasTest {
  protected:
   void SetUp() override {
     HomeExtrasTest::SetUp();
-    auto* host = engine::GameObject::Create(u"锁", canvas);
+    auto* host = engine::GameObject::Create(u"锁", canvas.Get());
     source = host->AddComponent<engine::AudioSource>();
-    template_ = engine::GameObject::Create(u"遮罩", canvas);
+    template_ = engine::GameObject::Create(u"遮罩", canvas.Get());
     template_->AddComponent<engine::RectTransform>();
     engine::GameObject::Create(u"解锁", template_)->AddComponent<engine::Button>();
     template_->SetActive(false);
-    engine::GameObject::Create(u"别的", canvas);  // drawn after the lock until the overlay comes
+    engine::GameObject::Create(u"别的",
+                               canvas.Get());  // drawn after the lock until the overlay comes
     device->SetScreenBrightness(0.7f);
     lock = host->AddComponent<zuvo::CrossPlatformAudioLockScreen>();
     lock->audioSource = source;
@@ -239,7 +240,7 @@ class ModeButtonTest : public HomeExtrasTest {
  protected:
   zuvo::ModeSwitchButton3D* Make(bool classical) {
     zuvo::HPrefs::Me().SetIsClassicalMode(classical);
-    auto* face = engine::GameObject::Create(u"模式", canvas);
+    auto* face = engine::GameObject::Create(u"模式", canvas.Get());
     auto* rt = face->AddComponent<engine::RectTransform>();
     rt->SetSizeDelta({300, 110});
     rt->SetAnchoredPosition({560, 500});

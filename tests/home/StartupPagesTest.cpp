@@ -190,7 +190,7 @@ class QueueTest : public StartupTest {
   engine::GameObject* MakeQueue() {
     auto tpl = engine.Assets().Load<engine::Template>("首页面/弹框队列");
     EXPECT_TRUE(tpl && tpl->Root());
-    return engine::Instantiate(tpl->Root(), canvas);
+    return engine::Instantiate(tpl->Root(), canvas.Get());
   }
   bool Finished() const { return Logged("忽略 CheckDialogueQueue_Finish"); }
   engine::GameObject* Box(std::u16string_view name) {

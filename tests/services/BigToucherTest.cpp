@@ -102,7 +102,7 @@ TEST_F(BigToucherTest, ReleaseAfterThePieceWasHiddenDropsNothingAndKeepsThePick)
 TEST_F(BigToucherTest, AButtonAboveTheCatcherTakesThePress) {
   auto* piece = MakePiece<CountingPiece>(u"块", 0, 0);
   Step(2);
-  GameObject* b = GameObject::Create(u"按钮", canvas);
+  GameObject* b = GameObject::Create(u"按钮", canvas.Get());
   b->AddComponent<RectTransform>()->SetSizeDelta({400, 400});
   b->AddComponent<Image>();
   int clicks = 0;
@@ -117,7 +117,7 @@ TEST_F(BigToucherTest, AButtonAboveTheCatcherTakesThePress) {
 }
 
 TEST_F(BigToucherTest, WithoutACanvasThereIsNoCatcher) {
-  DestroyImmediate(canvas);
+  DestroyImmediate(canvas.Get());
   Step();
   EXPECT_EQ(CommWithBigToucher::CreateBigToucher(), nullptr);
   EXPECT_TRUE(Logged("[CommWithBigToucher] no \"Canvas\""));

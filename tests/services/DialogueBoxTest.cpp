@@ -174,7 +174,7 @@ TEST_F(DialogueBoxTest, ABoxPlacedInTheScreenShowsWhenActivatedAndIsUsedOnce) {
   auto proto = engine.Assets().Load<engine::Template>(u"02弹框/弹窗-小型-单文本按钮");
   ASSERT_TRUE(proto);
   // Placed in a screen that is hidden: the box has not woken yet.
-  GameObject* holder = GameObject::Create(u"同意页", canvas);
+  GameObject* holder = GameObject::Create(u"同意页", canvas.Get());
   holder->SetActive(false);
   GameObject* placed = engine::Instantiate(proto->Root(), holder);
   engine::Ref<GameObject> ref(placed);

@@ -32,7 +32,7 @@ class OnRudderOnceTest : public zuvotest::PieceTest {
     Step(2);
   }
   void AddRing() {
-    GameObject* g = GameObject::Create(u"圆环", canvas);
+    GameObject* g = GameObject::Create(u"圆环", canvas.Get());
     g->AddComponent<RectTransform>();
     ring = g->AddComponent<CircleHealthBar>();
     ring->bar.Reset(g->AddComponent<Image>());

@@ -67,7 +67,7 @@ class PieceTest : public DeviceTest {
     Step();
   }
 
-  engine::GameObject* canvas = nullptr;
+  engine::Ref<engine::GameObject> canvas;
   engine::Camera* camera = nullptr;
 };
 

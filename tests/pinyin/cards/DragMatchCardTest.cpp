@@ -19,7 +19,7 @@ class DragMatchCardTest : public testing::ExerciseCardTest {
   DragMatchCard* Start() {
     card = Create<DragMatchCard>(u"Prefabs/卡片：拖拽配对", nullptr);
     card->useTestData = true;
-    card->Initialize(Question(QuestionType::DragMatch), resources);
+    card->Initialize(Question(QuestionType::DragMatch), resources.Get());
     view = card->view.Get();
     card->OnCardCompleted.Add([this](bool success, const CardCompletionData& data) {
       completions.push_back(success);

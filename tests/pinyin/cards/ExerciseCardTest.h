@@ -53,7 +53,7 @@ class ExerciseCardTest : public LessonTest {
     object->SetActive(true);
     T* card = object->GetComponent<T>();
     EXPECT_TRUE(card);
-    if (card && def) card->Initialize(def, resources);
+    if (card && def) card->Initialize(def, resources.Get());
     return card;
   }
 
@@ -90,7 +90,7 @@ class ExerciseCardTest : public LessonTest {
   ScopedCourseContent content;
   engine::GameObject* canvas = MakeCanvas();
   Frame frame = MakeFrame(canvas);
-  LessonResourceManager* resources = nullptr;
+  engine::Ref<LessonResourceManager> resources;
 };
 
 }  // namespace zuvo::pinyin::testing

@@ -23,7 +23,7 @@ class FinalReviewCardTest : public testing::ExerciseCardTest {
     EXPECT_TRUE(card);
     auto def = std::make_shared<CardDef>();
     def->type = CardType::FinalReview;
-    card->Initialize(def, resources);
+    card->Initialize(def, resources.Get());
     card->OnCardCompleted.Add(
         [this](bool success, const CardCompletionData&) { completions.push_back(success); });
     card->StartCard();

@@ -112,7 +112,7 @@ TEST_F(ListenAssembleCardTest, TheQuestionComesFromOverrideThenInlineOptionsThen
     def->dataId = u"listenassemble_recipe_test";
     ListenAssembleCard* card = Create<ListenAssembleCard>(kTemplate, nullptr);
     if (row.withOverride) card->questionOverride = fixed;
-    card->Initialize(def, resources);
+    card->Initialize(def, resources.Get());
     ASSERT_TRUE(card->ResolvedQuestion());
     EXPECT_EQ(card->ResolvedQuestion()->questionId, row.expectedId);
     EXPECT_EQ(Texts(card->ResolvedQuestion()->correctSequence),
@@ -175,7 +175,7 @@ TEST_F(ListenAssembleCardTest, EmptyOrRepeatedIdsAreMendedOnLoadSoASameTextDistr
   ListenAssembleCard* card = Create<ListenAssembleCard>(kTemplate, nullptr);
   ASSERT_TRUE(card);
   card->questionOverride = q;
-  card->Initialize(Assemble(u"", {}, {}), resources);
+  card->Initialize(Assemble(u"", {}, {}), resources.Get());
   card->StartCard();
   Step();
   // Both bank tokens read "a"; the distractor is the second.

@@ -119,7 +119,7 @@ TEST_F(ListenChooseCardTest, NoClipForTheAnswerIsLoggedWhenItWouldPlay) {
   card->QuickSetupFixedQuestion(u"a", {u"e"});
   resources->SetLetterResourceCollection(std::make_shared<LetterResourceCollection>());
   resources->Initialize();
-  card->Initialize(Question(QuestionType::ListenChoose, 0), resources);
+  card->Initialize(Question(QuestionType::ListenChoose, 0), resources.Get());
   card->StartCard();
   StepSeconds(0.6);
   EXPECT_TRUE(log.Contains("播放拼音: a"));
@@ -127,7 +127,7 @@ TEST_F(ListenChooseCardTest, NoClipForTheAnswerIsLoggedWhenItWouldPlay) {
 
 TEST_F(ListenChooseCardTest, MissingViewOrQuestionLeavesTheCardInert) {
   ListenChooseCard* card = Create<ListenChooseCard>(kTemplate, nullptr);
-  card->Initialize(nullptr, resources);
+  card->Initialize(nullptr, resources.Get());
   EXPECT_TRUE(log.Contains("CardDefinition为空"));
   EXPECT_FALSE(card->GetCurrentQuestion());
   card->StartCard();

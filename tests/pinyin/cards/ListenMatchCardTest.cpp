@@ -19,7 +19,7 @@ class ListenMatchCardTest : public testing::ExerciseCardTest {
   ListenMatchCard* Start(std::vector<std::u16string> fixed = {}) {
     card = Create<ListenMatchCard>(kTemplate, nullptr);
     if (!fixed.empty()) card->QuickSetupFixedQuestions(std::move(fixed));
-    card->Initialize(Question(QuestionType::ListenMatch), resources);
+    card->Initialize(Question(QuestionType::ListenMatch), resources.Get());
     view = card->listenMatchView.Get();
     card->OnCardCompleted.Add([this](bool success, const CardCompletionData& data) {
       completions.push_back(success);

@@ -38,7 +38,7 @@ class RunnerCollectCardTest : public testing::ExerciseCardTest {
     card = Create<RunnerCollectCard>(kTemplate, nullptr);
     card->useTestData = true;
     if (!targets.empty()) card->testTargets = std::move(targets);
-    card->Initialize(Question(QuestionType::RunnerCollect), resources);
+    card->Initialize(Question(QuestionType::RunnerCollect), resources.Get());
     view = card->view.Get();
     view->spawnInterval = 1000;
     view->scrollSpeed = 0;
@@ -163,7 +163,7 @@ TEST_F(RunnerCollectCardTest, TargetListsThatCouldNeverFinish) {
     completions.clear();
     Start(row.targets);
     if (row.targets.empty())
-      card->testTargets.clear(), card->Initialize(card->cardDefinition, resources);
+      card->testTargets.clear(), card->Initialize(card->cardDefinition, resources.Get());
     const auto targets = view->TargetPinyins();
     ASSERT_EQ(static_cast<int>(targets.size()), row.touches);
     for (const auto& t : targets) Touch(t, true);

@@ -36,7 +36,7 @@ class SoundSlashReviewCardTest : public testing::ExerciseCardTest {
     auto* object = testing::MakeUi(u"Review", canvas);
     testing::MakeUi(u"TemplateView", object);  // what the template brought: removed
     card = object->AddComponent<Card>();
-    card->Initialize(Question(QuestionType::PinyinFlow), resources);
+    card->Initialize(Question(QuestionType::PinyinFlow), resources.Get());
     card->OnCardCompleted.Add(
         [this](bool success, const CardCompletionData&) { completions.push_back(success); });
     if (start) card->StartCard();
@@ -187,7 +187,7 @@ TEST_F(SoundSlashReviewCardTest, TheSpeakerShowsItsIconOrTheWordListen) {
   auto* object = testing::MakeUi(u"Review2", canvas);
   auto* other = object->AddComponent<Card>();
   other->SetSpeakerIcon_zandor_20260615(std::make_shared<engine::Sprite>());
-  other->Initialize(Question(QuestionType::PinyinFlow), resources);
+  other->Initialize(Question(QuestionType::PinyinFlow), resources.Get());
   engine::GameObject* v2 = other->Speaker()->Find(u"SpeakerVisual_zandor_20260622");
   EXPECT_TRUE(v2->Find(u"SpeakerIcon_zandor_20260615"));
   EXPECT_FALSE(v2->Find(u"SpeakerText_zandor_20260611"));
