@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Preferences.h"
+#include "tests/app/CourseRunSupport.h"
 #include "tests/app/ZuvoProcess.h"
 
 namespace fs = std::filesystem;
@@ -25,20 +26,9 @@ const fs::path kFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
 const std::string kLesson = " --lesson \"SO/流程：卡片演示乙\"";
 constexpr const char* kSwitchKey = "ZuvoPinYin.SoundSlashReview.Enabled.20260611";
 
-fs::path FreshDir(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "shots");
-  return dir;
-}
+using zuvotest::FreshDir;
 
-nlohmann::json Stored(const fs::path& data) {
-  engine::Preferences store;
-  EXPECT_TRUE(store.Open((data / "prefs.db").string()));
-  const std::string text = store.GetString("拼音课用户数据JSON");
-  store.Close();
-  return nlohmann::json::parse(text, nullptr, false);
-}
+nlohmann::json Stored(const fs::path& data) { return zuvotest::StoredCourseSave(data); }
 
 int Entries(const nlohmann::json& save, const std::string& tag) {
   int n = 0;

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Preferences.h"
+#include "tests/app/CourseRunSupport.h"
 #include "tests/app/ZuvoProcess.h"
 
 namespace fs = std::filesystem;
@@ -22,20 +23,9 @@ namespace {
 const fs::path kFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
 const std::string kLesson = " --lesson \"SO/流程：卡片演示甲\"";
 
-fs::path FreshDir(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "shots");
-  return dir;
-}
+using zuvotest::FreshDir;
 
-nlohmann::json Stored(const fs::path& data) {
-  engine::Preferences store;
-  EXPECT_TRUE(store.Open((data / "prefs.db").string()));
-  const std::string text = store.GetString("拼音课用户数据JSON");
-  store.Close();
-  return nlohmann::json::parse(text, nullptr, false);
-}
+nlohmann::json Stored(const fs::path& data) { return zuvotest::StoredCourseSave(data); }
 
 // The mistake book's entry for `pinyin`, or null.
 nlohmann::json Mistake(const nlohmann::json& save, const std::string& pinyin) {

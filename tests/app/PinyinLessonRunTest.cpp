@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Preferences.h"
+#include "tests/app/CourseRunSupport.h"
 #include "tests/app/ZuvoProcess.h"
 
 namespace fs = std::filesystem;
@@ -26,18 +27,9 @@ zuvotest::ZuvoRun Play(const fs::path& data, const std::string& script, const fs
                            (kFixtures / script).string() + " --screenshot " + shots.string());
 }
 
-// The stored save text, as the app's store holds it.
-std::string StoredText(const fs::path& data) {
-  engine::Preferences store;
-  EXPECT_TRUE(store.Open((data / "prefs.db").string()));
-  std::string text = store.GetString("拼音课用户数据JSON");
-  store.Close();
-  return text;
-}
+using zuvotest::StoredCourseText;
 
-nlohmann::json Stored(const fs::path& data) {
-  return nlohmann::json::parse(StoredText(data), nullptr, false);
-}
+nlohmann::json Stored(const fs::path& data) { return zuvotest::StoredCourseSave(data); }
 
 TEST(PinyinLessonRun, LessonOneFromTheHomeIsPlayedScoredAndKept) {
   const fs::path dir =
@@ -65,7 +57,7 @@ TEST(PinyinLessonRun, LessonOneFromTheHomeIsPlayedScoredAndKept) {
     EXPECT_TRUE(fs::exists(dir / "shots" / (std::string(shot) + ".png"))) << shot;
 
   // The save document: indented JSON under the course's key, one record of lesson 01.
-  const std::string text = StoredText(data);
+  const std::string text = StoredCourseText(data);
   EXPECT_NE(text.find("\n  \"lessonRecords\""), std::string::npos) << text;
   nlohmann::json first = Stored(data);
   ASSERT_TRUE(first.is_object()) << text;
