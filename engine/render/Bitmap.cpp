@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>  // before jpeglib.h, which uses FILE
 #include <cstdlib>
@@ -18,12 +19,16 @@
 namespace engine {
 
 namespace {
+// Atomic: a video's frames are made on its decode thread.
 uint64_t NextBitmapId() {
-  static uint64_t next = 1;
+  static std::atomic<uint64_t> next{1};
   return next++;
 }
 constexpr int kMaxSide = 16384;
 }  // namespace
+
+TextureSlot::TextureSlot(int width, int height)
+    : width_(width), height_(height), id_(NextBitmapId()) {}
 
 Bitmap::Bitmap(SDL_Surface* surface)
     : surface_(surface), width_(surface->w), height_(surface->h), id_(NextBitmapId()) {}
@@ -42,7 +47,8 @@ std::shared_ptr<Bitmap> Bitmap::Create(int width, int height) {
     Log::Error(std::string("[Bitmap] cannot allocate: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_FillRect(s, nullptr, 0);
+  // Transparent already: SDL zeroes a new surface's pixels (zeroing them again cost a 1280 x 720
+  // video frame about a millisecond).
   SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
   return std::shared_ptr<Bitmap>(new Bitmap(s));
 }
@@ -106,6 +112,16 @@ void Bitmap::SetPixel(int x, int y, uint32_t argb) {
 
 void Bitmap::Fill(uint32_t argb) {
   for (int y = 0; y < height_; ++y) std::fill_n(Row(y), width_, argb);
+}
+
+void Bitmap::SetTextureSlot(std::shared_ptr<const TextureSlot> slot) {
+  if (slot && (slot->Width() != width_ || slot->Height() != height_)) {
+    Log::Error("[Bitmap] a " + std::to_string(width_) + "x" + std::to_string(height_) +
+               " bitmap cannot use a texture slot of " + std::to_string(slot->Width()) + "x" +
+               std::to_string(slot->Height()));
+    return;
+  }
+  slot_ = std::move(slot);
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file, std::string& error) const {

@@ -2,7 +2,8 @@
 // CPU-side pixels in an SDL surface: 32-bit ARGB8888 with straight (not premultiplied) alpha.
 // Sprites, rasterised labels and screenshots are bitmaps. A backend uploads a bitmap to a texture
 // the first time it draws it and again after Touch() bumps its version; it never writes to it.
-// Main thread only.
+// Main thread only, but one may be made on another thread and handed over (a video's frames are
+// made by their decode thread).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,23 @@
 struct SDL_Surface;
 
 namespace engine {
+
+// One texture for bitmaps of one size that are drawn one at a time in one place (the frames a
+// video player rotates through): a backend keeps a single texture for the slot and uploads over
+// it whichever of them is drawn, instead of making a texture for each. The texture goes when the
+// slot and every bitmap in it are gone.
+class TextureSlot {
+ public:
+  TextureSlot(int width, int height);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  uint64_t Id() const { return id_; }  // from the bitmaps' ids: never equal to one of them
+
+ private:
+  int width_;
+  int height_;
+  uint64_t id_;
+};
 
 class Bitmap : public std::enable_shared_from_this<Bitmap> {
  public:
@@ -42,6 +60,10 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   // blending, which a software renderer is much faster without.
   bool Opaque() const { return opaque_; }
   void SetOpaque(bool opaque) { opaque_ = opaque; }
+  // Drawn through `slot`'s texture; refused (logged) when the sizes differ. Null: a texture of
+  // its own.
+  void SetTextureSlot(std::shared_ptr<const TextureSlot> slot);
+  const std::shared_ptr<const TextureSlot>& Slot() const { return slot_; }
 
   // Each side divided by `divisor` (integer division, at least 1 pixel), each pixel the average of
   // its block; null for a divisor below 1.
@@ -65,6 +87,7 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   uint64_t id_ = 0;
   uint32_t version_ = 1;
   bool opaque_ = false;
+  std::shared_ptr<const TextureSlot> slot_;
 };
 
 }  // namespace engine

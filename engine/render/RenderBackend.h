@@ -11,6 +11,7 @@ namespace engine {
 
 class Bitmap;
 class DrawList;
+class TextureSlot;
 
 enum class BackendKind { Null, Software, OffscreenGl, Window };
 
@@ -29,6 +30,9 @@ class RenderBackend {
   virtual void Present() {}
   // The last rendered frame as a bitmap; null when the backend keeps no pixels.
   virtual std::shared_ptr<Bitmap> ReadPixels() = 0;
+  // Makes the slot's texture now (a video player preparing) rather than at its first draw; it
+  // holds no picture until a bitmap of the slot is drawn.
+  virtual void PrepareTexture(const std::shared_ptr<const TextureSlot>&) {}
 
   // Draw calls issued by the last Render.
   int DrawCalls() const { return drawCalls_; }

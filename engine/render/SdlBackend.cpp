@@ -68,6 +68,7 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreenGl(int width, int height,
     error = "only the software renderer is available";
     return nullptr;
   }
+  b->WarmUp();
   return b;
 }
 
@@ -91,6 +92,7 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(const std::string& title, i
     return nullptr;
   }
   b->rendererName_ = NameOf(b->renderer_);
+  if (b->rendererName_ != "software") b->WarmUp();
   return b;
 }
 
@@ -134,33 +136,56 @@ bool AllOpaque(SDL_Surface* s) {
 }
 }  // namespace
 
+SDL_Texture* SdlBackend::MakeTexture(int width, int height) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     width, height);
+  if (!t) {
+    Log::Error(std::string("[SdlBackend] cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+void SdlBackend::PrepareTexture(const std::shared_ptr<const TextureSlot>& slot) {
+  if (!slot) return;
+  auto [it, added] = textures_.try_emplace(slot->Id());
+  if (!added) return;
+  it->second.owner = slot;
+  it->second.texture = MakeTexture(slot->Width(), slot->Height());
+  if (!it->second.texture) textures_.erase(it);
+}
+
 SdlBackend::Entry* SdlBackend::TextureFor(const Bitmap* bitmap) {
-  auto [it, added] = textures_.try_emplace(bitmap->Id());
+  const TextureSlot* slot = bitmap->Slot().get();
+  auto [it, added] = textures_.try_emplace(slot ? slot->Id() : bitmap->Id());
   Entry& e = it->second;
   if (added) {
-    e.bitmap = bitmap->weak_from_this();
-    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                  bitmap->Width(), bitmap->Height());
+    if (slot)
+      e.owner = bitmap->Slot();
+    else
+      e.owner = bitmap->weak_from_this();
+    e.texture = MakeTexture(bitmap->Width(), bitmap->Height());
     if (!e.texture) {
-      Log::Error(std::string("[SdlBackend] cannot make a texture: ") + SDL_GetError());
       textures_.erase(it);
       return nullptr;
     }
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
   }
-  if (e.version != bitmap->Version()) {
+  if (e.holds != bitmap->Id() || e.version != bitmap->Version()) {
     SDL_Surface* s = bitmap->Surface();
     SDL_UpdateTexture(e.texture, nullptr, s->pixels, s->pitch);
+    e.holds = bitmap->Id();
     e.version = bitmap->Version();
-    e.opaque = AllOpaque(s);
+    // A bitmap that promises opaque pixels (a video frame) is not scanned for them.
+    e.opaque = bitmap->Opaque() || AllOpaque(s);
   }
   return &e;
 }
 
 void SdlBackend::DropDeadTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.bitmap.expired()) {
+    if (it->second.owner.expired()) {
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {
@@ -263,6 +288,35 @@ bool SdlBackend::CoveredByFirstQuad(const DrawList& list) {
   Entry* e = TextureFor(cmd.bitmap);
   return e && e->opaque && cmd.sx >= 0 && cmd.sy >= 0 && cmd.sx + cmd.sw <= cmd.bitmap->Width() &&
          cmd.sy + cmd.sh <= cmd.bitmap->Height();
+}
+
+void SdlBackend::WarmUp() {
+  // Mesa's llvmpipe builds (or reads from its disk cache) the code for each shader and blend mode
+  // at the first draw that needs it: 10 ms in the first frame of the splash. Every kind of draw
+  // Render issues, once, in a corner of the target, which is cleared again.
+  SDL_Texture* t = MakeTexture(3, 3);
+  if (!t) return;
+  const uint32_t white[9] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                             0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+  SDL_UpdateTexture(t, nullptr, white, 3 * 4);
+  const SDL_FRect dst{0, 0, 2, 2};
+  const SDL_Vertex v[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                           {{2, 0}, {255, 255, 255, 255}, {1, 0}},
+                           {{0, 2}, {255, 255, 255, 255}, {0, 1}}};
+  for (SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+    SDL_SetTextureBlendMode(t, mode);
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 128);
+    SDL_RenderFillRectF(renderer_, &dst);
+  }
+  SDL_RenderGeometry(renderer_, t, v, 3, nullptr, 0);
+  SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderFlush(renderer_);
+  SDL_DestroyTexture(t);
 }
 
 void SdlBackend::FinishGlFrame() {

@@ -4,7 +4,10 @@
 // renderer in a hidden window of the "offscreen" video driver (Mesa's llvmpipe through EGL), which
 // is several times faster but differs by a few levels at text edges. Window shows a real window.
 // Textures are made from bitmaps on first use and re-uploaded when a bitmap's version changes;
-// those of dead bitmaps are dropped every second frame or so.
+// bitmaps of one TextureSlot share a texture, uploaded over whenever another of them is drawn.
+// Textures of dead bitmaps and slots are dropped every second frame or so. The OpenGL kinds draw
+// each kind of quad once when they are made, so that the rasteriser prepares its shaders then and
+// not in the first frame.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +38,7 @@ class SdlBackend : public RenderBackend {
   void Render(const DrawList& list, Color clear) override;
   void Present() override;
   std::shared_ptr<Bitmap> ReadPixels() override;
+  void PrepareTexture(const std::shared_ptr<const TextureSlot>& slot) override;
 
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
@@ -44,13 +48,16 @@ class SdlBackend : public RenderBackend {
   SdlBackend() = default;
   struct Entry;
   Entry* TextureFor(const Bitmap* bitmap);
+  SDL_Texture* MakeTexture(int width, int height);
+  void WarmUp();
   void DropDeadTextures();
   void FinishGlFrame();
   bool CoveredByFirstQuad(const DrawList& list);
 
   struct Entry {
-    std::weak_ptr<const Bitmap> bitmap;
+    std::weak_ptr<const void> owner;  // the bitmap, or the slot its bitmaps share
     SDL_Texture* texture = nullptr;
+    uint64_t holds = 0;  // id of the bitmap whose pixels the texture has (0: none yet)
     uint32_t version = 0;
     bool opaque = false;   // no pixel below full alpha
     bool blending = true;  // the texture's blend mode now

@@ -4,15 +4,13 @@
 
 namespace engine {
 
-VideoDecodeThread::VideoDecodeThread(std::filesystem::path file,
-                                     std::vector<std::shared_ptr<Bitmap>> bitmaps, bool loop,
+VideoDecodeThread::VideoDecodeThread(std::filesystem::path file, Frames frames, bool loop,
                                      int firstLap)
     : file_(std::move(file)),
+      frames_(std::move(frames)),
       firstLap_(firstLap),
       lap_(firstLap),
-      loop_(loop),
-      all_(std::move(bitmaps)),
-      spare_(all_) {
+      loop_(loop) {
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -85,6 +83,41 @@ bool VideoDecodeThread::LapEnd(int lap, int64_t& end) const {
   return true;
 }
 
+std::shared_ptr<Bitmap> VideoDecodeThread::FreeBitmap() {
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock,
+             [this] { return stop_ || !spare_.empty() || all_.size() < size_t(frames_.count); });
+  if (stop_) return nullptr;
+  if (!spare_.empty()) {
+    auto b = std::move(spare_.back());
+    spare_.pop_back();
+    return b;
+  }
+  lock.unlock();
+  // Made outside the lock: the main thread's Peek and Take never wait for an allocation.
+  auto b = Bitmap::Create(frames_.width, frames_.height);
+  if (b) {
+    b->SetOpaque(true);  // decoded frames have no alpha
+    b->SetTextureSlot(frames_.slot);
+  }
+  lock.lock();
+  if (b) {
+    all_.push_back(b);
+    return b;
+  }
+  if (all_.size() < 3) {
+    error_ = "no memory for the clip's frames";
+    state_ = State::Failed;
+    lock.unlock();
+    ready_.notify_all();
+    return nullptr;
+  }
+  // Enough to go on with: wait for one of those.
+  frames_.count = int(all_.size());
+  lock.unlock();
+  return FreeBitmap();
+}
+
 void VideoDecodeThread::Run() {
   VideoDecoder decoder;
   std::string error;
@@ -107,11 +140,8 @@ void VideoDecodeThread::Run() {
   VideoFrame frame;
   while (!stop_) {
     if (!frame.bitmap) {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stop_ || !spare_.empty(); });
-      if (stop_) break;
-      frame.bitmap = std::move(spare_.back());
-      spare_.pop_back();
+      frame.bitmap = FreeBitmap();
+      if (!frame.bitmap) break;
     }
     VideoDecoder::Result result = decoder.Next(frame, error);
     if (result == VideoDecoder::Result::Frame) {

@@ -1,7 +1,8 @@
 #pragma once
 // Decodes one clip on a thread of its own, a few frames ahead of the player, into a small queue
-// that the main thread reads. The frames are the bitmaps the main thread hands over when it
-// starts the thread: the thread decodes into a free one, queues it, and waits when none is free;
+// that the main thread reads. The thread makes the frames' bitmaps itself, one when it needs one
+// and none is free, up to the number it is given (so the main thread never allocates or clears
+// a frame's memory): it decodes into a free one, queues it, and waits when none is free;
 // at the end of the file it either rewinds (looping: the frames of the next pass carry the next
 // lap number) or finishes. Nothing of the scene is touched from the thread, and a bitmap is only
 // ever used by one side at a time; destroying the object stops and joins the thread, and the
@@ -30,10 +31,17 @@ class VideoDecodeThread {
  public:
   enum class State { Opening, Running, Finished, Failed };
 
-  // Starts at once, decoding into `bitmaps` (at least three: one shown, one being decoded, the
-  // rest queued); frames of the first pass are numbered `firstLap`.
-  VideoDecodeThread(std::filesystem::path file, std::vector<std::shared_ptr<Bitmap>> bitmaps,
-                    bool loop, int firstLap = 0);
+  // The bitmaps the thread decodes into: `count` at most (one shown, one being decoded, the
+  // rest queued), at least three or the thread fails; drawn through `slot` when it is set.
+  struct Frames {
+    int width = 0;
+    int height = 0;
+    int count = 4;
+    std::shared_ptr<const TextureSlot> slot;
+  };
+
+  // Starts at once; frames of the first pass are numbered `firstLap`.
+  VideoDecodeThread(std::filesystem::path file, Frames frames, bool loop, int firstLap = 0);
   ~VideoDecodeThread();
   VideoDecodeThread(const VideoDecodeThread&) = delete;
   VideoDecodeThread& operator=(const VideoDecodeThread&) = delete;
@@ -55,8 +63,11 @@ class VideoDecodeThread {
 
  private:
   void Run();
+  // A free bitmap, or a new one while fewer than the limit exist; null when stopped or failed.
+  std::shared_ptr<Bitmap> FreeBitmap();
 
   std::filesystem::path file_;
+  Frames frames_;  // count: lowered when memory runs out (under the mutex)
   const int firstLap_;
   int lap_ = 0;  // the thread's pass
   std::atomic<bool> loop_;
@@ -65,7 +76,7 @@ class VideoDecodeThread {
   std::condition_variable wake_;   // the thread: room in the queue, or stop
   std::condition_variable ready_;  // the main thread: a frame, or the end
   std::deque<VideoFrame> queue_;
-  std::vector<std::shared_ptr<Bitmap>> all_;    // every bitmap, released on the main thread
+  std::vector<std::shared_ptr<Bitmap>> all_;    // every bitmap made, released on the main thread
   std::vector<std::shared_ptr<Bitmap>> spare_;  // free to decode into
   std::map<int, int64_t> lapEnds_;
   State state_ = State::Opening;

@@ -84,25 +84,30 @@ void VideoPlayer::Stop() {
   lap_ = 0;
   shown_ = {};
   texture_.reset();
+  slot_.reset();  // its texture goes with the frames
 }
 
 void VideoPlayer::StartDecoding(int firstLap) {
   // Frames are decoded straight into the bitmaps that are drawn: one shown, one being decoded,
-  // two queued ahead (more only cost memory and cache). Made here, on the main thread, at the
-  // clip's size.
-  std::vector<std::shared_ptr<Bitmap>> bitmaps;
-  for (int i = 0; i < 4; ++i) {
-    auto b = Bitmap::Create(clip->Width(), clip->Height());
-    if (!b) break;
-    b->SetOpaque(true);  // decoded frames have no alpha
-    bitmaps.push_back(std::move(b));
-  }
-  if (bitmaps.size() < 3) {
-    pendingError_ = "no memory for the clip's frames";
+  // two queued ahead (more only cost memory and cache). The decode thread makes them as it needs
+  // them; they share one texture, made now while the clip is prepared, not in the frame that
+  // first shows it.
+  const int w = clip->Width(), h = clip->Height();
+  if (w <= 0 || h <= 0) {
+    pendingError_ = "the clip has no picture size";
     return;
   }
+  if (!slot_ || slot_->Width() != w || slot_->Height() != h) {
+    slot_ = std::make_shared<TextureSlot>(w, h);
+    if (Display* d = Display::Current()) d->Backend().PrepareTexture(slot_);
+  }
+  VideoDecodeThread::Frames frames;
+  frames.width = w;
+  frames.height = h;
+  frames.count = 4;
+  frames.slot = slot_;
   decoder_ =
-      std::make_unique<VideoDecodeThread>(clip->Source(), std::move(bitmaps), isLooping, firstLap);
+      std::make_unique<VideoDecodeThread>(clip->Source(), std::move(frames), isLooping, firstLap);
 }
 
 void VideoPlayer::Fail(std::string message) {

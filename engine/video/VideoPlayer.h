@@ -113,6 +113,7 @@ class VideoPlayer : public Renderer2D {
   int lap_ = 0;
   VideoFrame shown_;
   std::shared_ptr<Bitmap> texture_;
+  std::shared_ptr<const TextureSlot> slot_;  // the frames' one texture
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Cropping a bitmap: the rectangle's pixels, cut to the bitmap, nothing for a rectangle outside.
+// A new bitmap is transparent; cropping a bitmap: the rectangle's pixels, cut to the bitmap,
+// nothing for a rectangle outside.
 #include "engine/render/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,18 @@ std::shared_ptr<Bitmap> Numbered(int w, int h) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) b->SetPixel(x, y, 0xFF000000u | uint32_t(y) << 8 | uint32_t(x));
   return b;
+}
+
+TEST(BitmapTest, ANewBitmapIsTransparentEvenInMemoryUsedBefore) {
+  // Small enough for the allocator to hand the freed block out again.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto b = Bitmap::Create(16, 16);
+    ASSERT_TRUE(b);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) ASSERT_EQ(b->Pixel(x, y), 0u) << x << "," << y;
+    b->Fill(0xFFFFFFFFu);
+  }
 }
 
 TEST(BitmapTest, CroppedCopiesTheRectangleCutToTheBitmap) {

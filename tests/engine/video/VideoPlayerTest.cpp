@@ -14,6 +14,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -331,6 +332,52 @@ TEST_F(VideoPlayerTest, DrawnOnTheFarPlaneBehindEverything) {
   p->Stop();
   engine.Step(1.0 / 60);
   EXPECT_EQ(Display::Current()->LastFrame().Commands().size(), 1u) << "stopped: no picture";
+}
+
+TEST_F(VideoPlayerTest, TheScreenShowsTheFrameShownThroughOneTextureAcrossLoopsAndRestarts) {
+  DisplayOptions o;
+  o.mode = DisplayMode::Software;
+  o.width = 640;
+  o.height = 360;
+  Display* d = Display::Install(engine, o);
+  auto* backend = dynamic_cast<SdlBackend*>(&d->Backend());
+  ASSERT_TRUE(backend);
+  auto* cam = GameObject::Create(u"Main Camera");
+  cam->SetTag(u"MainCamera");
+  cam->SetPosition({0, 0, -10});
+  cam->AddComponent<Camera>();
+  VideoPlayer* p = MakePlayer(Clip());
+  p->isLooping = true;
+  p->Prepare();
+  EXPECT_EQ(backend->TextureCount(), 1u) << "the frames' texture is made while preparing";
+  p->Play();
+
+  struct Step {
+    const char* name;
+    int frames;  // engine frames to step first
+    int64_t shown;
+  };
+  const Step steps[] = {
+      {"the first frame", 1, 0},         {"a hundred frames on", 100, 100},
+      {"the last of the pass", 79, 179}, {"the next pass starts again", 1, 0},
+      {"into the next pass", 30, 30},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    engine.StepFrames(s.frames);
+    ASSERT_EQ(p->Frame(), s.shown);
+    auto screen = d->Capture();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(FrameNumberIn(*screen), s.shown) << "the picture on the screen";
+    EXPECT_EQ(backend->TextureCount(), 1u) << "one texture for all the frames";
+  }
+  // Stopped and played again: new frames, and the old texture goes with the old ones.
+  p->Stop();
+  p->Play();
+  engine.StepFrames(3);
+  ASSERT_EQ(p->Frame(), 2);
+  EXPECT_EQ(FrameNumberIn(*d->Capture()), 2);
+  EXPECT_EQ(backend->TextureCount(), 1u);
 }
 
 TEST_F(VideoPlayerTest, ListenersMayStopOrDestroyThePlayerAndDestroyingItMidwayIsSafe) {

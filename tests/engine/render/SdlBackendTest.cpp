@@ -1,0 +1,96 @@
+// The SDL backends' textures: bitmaps of one slot share a texture yet each draws its own
+// picture, a slot's texture made ahead holds nothing until drawn and goes with the slot, and the
+// OpenGL kinds' shader warm-up leaves nothing in the picture.
+#include "engine/render/SdlBackend.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSide = 8;
+
+std::shared_ptr<Bitmap> Plain(uint32_t argb, std::shared_ptr<const TextureSlot> slot = {}) {
+  auto b = Bitmap::Create(kSide, kSide);
+  b->Fill(argb);
+  b->SetOpaque(true);
+  b->SetTextureSlot(std::move(slot));
+  return b;
+}
+
+// Draws `b` over the whole target and reads the middle pixel back.
+uint32_t Draw(SdlBackend& backend, const Bitmap& b) {
+  DrawList list;
+  list.AddQuad(&b, 0, 0, kSide, kSide, 0, 0, kSide, kSide, Color32{});
+  backend.Render(list, Color{0, 0, 0, 1});
+  auto frame = backend.ReadPixels();
+  return frame ? frame->Pixel(kSide / 2, kSide / 2) & 0xFFFFFF : 0xDEADBEEF;
+}
+
+TEST(SdlBackendTest, BitmapsOfASlotShareOneTextureAndEachShowsItsOwnPicture) {
+  std::string error;
+  auto backend = SdlBackend::CreateSoftware(kSide, kSide, error);
+  ASSERT_TRUE(backend) << error;
+  auto slot = std::make_shared<TextureSlot>(kSide, kSide);
+  backend->PrepareTexture(slot);
+  EXPECT_EQ(backend->TextureCount(), 1u) << "made ahead of its first draw";
+  auto red = Plain(0xFFFF0000u, slot), green = Plain(0xFF00FF00u, slot);
+
+  struct Step {
+    const char* name;
+    Bitmap* bitmap;
+    uint32_t shown;
+  };
+  const Step steps[] = {
+      {"the first draw uploads over the empty texture", red.get(), 0xFF0000u},
+      {"another bitmap of the slot", green.get(), 0x00FF00u},
+      {"back to the first, unchanged since its upload", red.get(), 0xFF0000u},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    EXPECT_EQ(Draw(*backend, *s.bitmap), s.shown);
+    EXPECT_EQ(backend->TextureCount(), 1u);
+  }
+  // A changed picture in the bitmap the texture holds is uploaded again after Touch.
+  red->Fill(0xFF0000FFu);
+  red->Touch();
+  EXPECT_EQ(Draw(*backend, *red), 0x0000FFu);
+
+  // A bitmap of its own beside them has a texture of its own.
+  auto own = Plain(0xFFFFFFFFu);
+  EXPECT_EQ(Draw(*backend, *own), 0xFFFFFFu);
+  EXPECT_EQ(backend->TextureCount(), 2u);
+
+  // The slot's texture stays while one of its bitmaps lives, and goes after the last.
+  slot.reset();
+  red.reset();
+  for (int i = 0; i < 2; ++i) Draw(*backend, *own);
+  EXPECT_EQ(backend->TextureCount(), 2u) << "green still uses it";
+  green.reset();
+  for (int i = 0; i < 2; ++i) Draw(*backend, *own);
+  EXPECT_EQ(backend->TextureCount(), 1u);
+}
+
+TEST(SdlBackendTest, ABitmapOfAnotherSizeIsRefusedBySlot) {
+  auto slot = std::make_shared<TextureSlot>(kSide, kSide);
+  auto b = Bitmap::Create(kSide, kSide + 1);
+  b->SetTextureSlot(slot);
+  EXPECT_FALSE(b->Slot());
+}
+
+TEST(SdlBackendTest, TheOpenGlWarmUpLeavesNothingInThePicture) {
+  std::string error;
+  auto backend = SdlBackend::CreateOffscreenGl(64, 32, error);
+  if (!backend) GTEST_SKIP() << "no OpenGL here: " << error;
+  auto frame = backend->ReadPixels();
+  ASSERT_TRUE(frame);
+  for (int y = 0; y < frame->Height(); ++y)
+    for (int x = 0; x < frame->Width(); ++x)
+      ASSERT_EQ(frame->Pixel(x, y), 0xFF000000u) << "at " << x << "," << y;
+}
+
+}  // namespace
