@@ -83,6 +83,9 @@ TEST(SdlBackendTest, ABitmapOfAnotherSizeIsRefusedBySlot) {
 }
 
 TEST(SdlBackendTest, TheOpenGlWarmUpLeavesNothingInThePicture) {
+#ifdef ZUVO_SANITIZED
+  GTEST_SKIP() << "Mesa's driver stack leaks at exit under LeakSanitizer";
+#endif
   std::string error;
   auto backend = SdlBackend::CreateOffscreenGl(64, 32, error);
   if (!backend) GTEST_SKIP() << "no OpenGL here: " << error;
