@@ -1,5 +1,6 @@
 #include "engine/render/ui/Text.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -55,14 +56,52 @@ bool Text::SameSettings(const TextSettings& a, const TextSettings& b) {
 }
 
 namespace {
+// Numbers as printf's "%g" writes them (six significant digits), without printf's cost: a label
+// whose scale moves makes a key every frame.
+void AppendNumber(std::string& k, float v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, double(v), std::chars_format::general, 6);
+  k.append(buf, r.ptr);
+}
+void AppendNumber(std::string& k, int v) {
+  char buf[16];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  k.append(buf, r.ptr);
+}
+
 std::string KeyOf(const std::u16string& text, const TextSettings& s) {
   std::string k = ToUtf8(text);
-  char buf[256];
-  std::snprintf(buf, sizeof buf, "\x1f%s|%g|%d%d%d%d|%g|%g,%g|%d|%g|%d:%g-%g|%g,%g,%g",
-                s.font.c_str(), s.size, s.bold, s.richText, s.wrap, s.truncate, s.scale, s.width,
-                s.height, int(s.alignment), s.lineSpacing, s.bestFit, s.minSize, s.maxSize,
-                s.color.r, s.color.g, s.color.b);
-  return k + buf + s.layoutKey;
+  k.reserve(k.size() + s.font.size() + s.layoutKey.size() + 96);
+  k += '\x1f';
+  k += s.font;
+  k += '|';
+  AppendNumber(k, s.size);
+  k += '|';
+  for (bool b : {s.bold, s.richText, s.wrap, s.truncate}) k += b ? '1' : '0';
+  k += '|';
+  AppendNumber(k, s.scale);
+  k += '|';
+  AppendNumber(k, s.width);
+  k += ',';
+  AppendNumber(k, s.height);
+  k += '|';
+  AppendNumber(k, int(s.alignment));
+  k += '|';
+  AppendNumber(k, s.lineSpacing);
+  k += '|';
+  k += s.bestFit ? '1' : '0';
+  k += ':';
+  AppendNumber(k, s.minSize);
+  k += '-';
+  AppendNumber(k, s.maxSize);
+  k += '|';
+  AppendNumber(k, s.color.r);
+  k += ',';
+  AppendNumber(k, s.color.g);
+  k += ',';
+  AppendNumber(k, s.color.b);
+  k += s.layoutKey;
+  return k;
 }
 }  // namespace
 
