@@ -189,10 +189,11 @@ void SoundSlashOptionChooser::ArrangeChoices_zandor_20260622(std::vector<std::u1
   if (options.size() <= 1) return;
   std::vector<std::u16string> best;
   int bestScore = 0;
+  const int setScore = ScoreChoiceSet(options);  // shuffling keeps the set
   for (int attempt = 0; attempt < CHOICE_LAYOUT_ATTEMPTS_20260622; ++attempt) {
     auto copy = options;
     ShuffleList_zandor_20260611(copy);
-    int score = ScoreChoiceLayout_zandor_20260622(copy, target);
+    int score = setScore + ScoreChoiceOrder(copy, target);
     if (attempt == 0 || score > bestScore) {
       best = std::move(copy);
       bestScore = score;
@@ -203,11 +204,19 @@ void SoundSlashOptionChooser::ArrangeChoices_zandor_20260622(std::vector<std::u1
 
 int SoundSlashOptionChooser::ScoreChoiceLayout_zandor_20260622(
     const std::vector<std::u16string>& options, const std::u16string& target) const {
+  return ScoreChoiceSet(options) + ScoreChoiceOrder(options, target);
+}
+
+int SoundSlashOptionChooser::ScoreChoiceSet(const std::vector<std::u16string>& options) const {
+  return Contains(_recentChoiceSetSignatures_zandor_20260622,
+                  BuildChoiceSetSignature_zandor_20260622(options))
+             ? -8
+             : 8;
+}
+
+int SoundSlashOptionChooser::ScoreChoiceOrder(const std::vector<std::u16string>& options,
+                                              const std::u16string& target) const {
   int score = 0;
-  score += Contains(_recentChoiceSetSignatures_zandor_20260622,
-                    BuildChoiceSetSignature_zandor_20260622(options))
-               ? -8
-               : 8;
   score += Contains(_recentChoiceOrderSignatures_zandor_20260622,
                     BuildChoiceOrderSignature_zandor_20260622(options))
                ? -5

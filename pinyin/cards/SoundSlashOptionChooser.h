@@ -62,6 +62,11 @@ class SoundSlashOptionChooser {
   int LastCorrectChoiceIndex() const { return _lastCorrectChoiceIndex_zandor_20260622; }
 
  private:
+  // The two parts of a layout's score: the set's (the same for every order of the same
+  // options) and the order's with the target's place.
+  int ScoreChoiceSet(const std::vector<std::u16string>& options) const;
+  int ScoreChoiceOrder(const std::vector<std::u16string>& options,
+                       const std::u16string& target) const;
   int PoolIndex(const std::u16string& item) const;
   void AddConfusionGroupsToPool_zandor_20260622(const std::vector<Group>& groups,
                                                 const std::u16string& target,

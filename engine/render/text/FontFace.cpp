@@ -7,6 +7,7 @@
 #include FT_SIZES_H
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 
 #include "engine/render/SdlLibrary.h"
@@ -79,6 +80,8 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& file, int faceIndex,
   face->ascent_ = TTF_FontAscent(shared->ttf);
   face->descent_ = TTF_FontDescent(shared->ttf);
   face->lineSkip_ = TTF_FontLineSkip(shared->ttf);
+  static std::atomic<uint64_t> serials{0};
+  face->serial_ = ++serials;
   face->path_ = file;
   face->pixelSize_ = pixelSize;
   face->bold_ = bold;

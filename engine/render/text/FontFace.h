@@ -46,6 +46,8 @@ class FontFace {
   bool Bold() const { return bold_; }
   const std::string& File() const { return path_; }
   size_t GlyphCount() const { return glyphs_.size(); }
+  // Unique to this face in the process (never reused, unlike its address).
+  uint64_t Serial() const { return serial_; }
   // Font files open now (each shared by its faces).
   static size_t OpenFileCount();
 
@@ -59,6 +61,7 @@ class FontFace {
   int loadFlags_ = 0;
   int emboldenX_ = 0;  // synthesised bold: widening in 26.6 pixels
   std::string path_;
+  uint64_t serial_ = 0;
   int pixelSize_ = 0;
   bool bold_ = false;
   int ascent_ = 0, descent_ = 0, lineSkip_ = 0;

@@ -46,20 +46,17 @@ TextSettings Text::Settings(Vec2 size, float scale) const {
   return s;
 }
 
-bool Text::SameSettings(const TextSettings& a, const TextSettings& b) {
-  return a.layoutKey == b.layoutKey && a.font == b.font && a.size == b.size && a.bold == b.bold &&
-         a.richText == b.richText && a.scale == b.scale && a.width == b.width &&
-         a.height == b.height && a.wrap == b.wrap && a.truncate == b.truncate &&
-         a.alignment == b.alignment && a.lineSpacing == b.lineSpacing && a.bestFit == b.bestFit &&
-         a.minSize == b.minSize && a.maxSize == b.maxSize && a.color.r == b.color.r &&
-         a.color.g == b.color.g && a.color.b == b.color.b;
-}
-
 namespace {
 // Numbers as printf's "%g" writes them (six significant digits), without printf's cost: a label
 // whose scale moves makes a key every frame.
 void AppendNumber(std::string& k, float v) {
   char buf[32];
+  // Whole numbers below a million are written as integers by "%g" too (and most are whole).
+  if (std::fabs(v) < 1e6f && v == std::trunc(v) && !(v == 0 && std::signbit(v))) {
+    auto r = std::to_chars(buf, buf + sizeof buf, int(v));
+    k.append(buf, r.ptr);
+    return;
+  }
   auto r = std::to_chars(buf, buf + sizeof buf, double(v), std::chars_format::general, 6);
   k.append(buf, r.ptr);
 }
@@ -105,26 +102,39 @@ std::string KeyOf(const std::u16string& text, const TextSettings& s) {
 }
 }  // namespace
 
+bool Text::LabelFits(Vec2 size, float scale) const {
+  // Compares with what Settings(size, scale) would make, without making it (no string copies).
+  const TextSettings& b = labelSettings_;
+  const bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+  return b.font == font && b.size == fontSize && b.bold == bold && b.richText == richText &&
+         b.scale == (scale > 0 ? scale : 1) && b.width == size.x && b.height == size.y &&
+         b.wrap == (horizontalOverflow == HorizontalWrapMode::Wrap) &&
+         b.truncate == (verticalOverflow == VerticalWrapMode::Truncate) &&
+         b.alignment == alignment && b.lineSpacing == lineSpacing &&
+         b.bestFit == resizeTextForBestFit && b.minSize == resizeTextMinSize &&
+         b.maxSize == resizeTextMaxSize && b.color.r == color.r && b.color.g == color.g &&
+         b.color.b == color.b && b.layoutKey == LayoutKey();
+}
+
 void Text::Populate(UiPainter& painter, const UiNode& node) {
   if (text.empty()) return;
   float scale = std::sqrt(std::fabs(node.toScreen.Determinant()));
   if (scale <= 0) return;
-  TextSettings s = Settings({node.local.width, node.local.height}, scale);
+  const Vec2 size{node.local.width, node.local.height};
   // While its screen scale is moving (a squash, a pop), a label keeps the picture it has when
   // the new scale is within 10 % of it, drawn stretched; once the scale holds still it is drawn
   // afresh at its exact size. A scale tween so costs no rasterising per frame.
   const bool scaleMoving = scale != lastPopulateScale_;
   lastPopulateScale_ = scale;
-  bool reuse = label_ && labelText_ == text && SameSettings(s, labelSettings_);
-  if (!reuse && scaleMoving && label_ && labelText_ == text && labelScale_ > 0 &&
-      std::fabs(scale / labelScale_ - 1) < 0.1f) {
-    TextSettings atLabel = s;
-    atLabel.scale = labelSettings_.scale;
-    reuse = SameSettings(atLabel, labelSettings_);
-  }
+  const bool sameText = label_ && labelText_ == text;
+  bool reuse = sameText && LabelFits(size, scale);
+  if (!reuse && scaleMoving && sameText && labelScale_ > 0 &&
+      std::fabs(scale / labelScale_ - 1) < 0.1f)
+    reuse = LabelFits(size, labelSettings_.scale);
   if (reuse) {
     LabelCache::Shared().CountHit();
   } else {
+    TextSettings s = Settings(size, scale);
     label_ = LabelCache::Shared().Get(KeyOf(text, s), text, s);
     labelText_ = text;
     labelSettings_ = s;

@@ -80,7 +80,8 @@ class Text : public Graphic {
   }
 
  private:
-  static bool SameSettings(const TextSettings& a, const TextSettings& b);
+  // The label drawn last is the one these fields make in a rectangle of `size` at `scale`.
+  bool LabelFits(Vec2 size, float scale) const;
   std::shared_ptr<const Label> label_;
   std::u16string labelText_;
   TextSettings labelSettings_;
