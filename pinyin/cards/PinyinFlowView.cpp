@@ -108,7 +108,11 @@ void FlowBubble::Describe(engine::FieldList<FlowBubble>& f) {
 }
 
 engine::RectTransform* FlowBubble::rectTransform() const {
-  return GetComponent<engine::RectTransform>();
+  // Asked several times a frame for every bubble: looked up once while it lives.
+  if (engine::RectTransform* r = rect_.Get(); r && !r->IsDestroyPending()) return r;
+  engine::RectTransform* r = GetComponent<engine::RectTransform>();
+  rect_.Reset(r);
+  return r;
 }
 
 engine::Tween PinyinFlowButtonPressAnimator_zandor_20260618::PlayPressDown_zandor_20260618(

@@ -185,7 +185,13 @@ void RectTransform::SetPivot(Vec2 v) {
 void RectTransform::SetAnchoredPosition(Vec2 v) {
   Sync();
   anchoredPosition_ = v;
-  Sync();
+  // Placed against the reference the sync just took (what a second sync would compute).
+  GameObject* g = gameObject();
+  if (!g || g->IsPrototype()) return;
+  const Vec3 local = g->LocalPosition();
+  const Vec2 want = reference_ + anchoredPosition_;
+  if (want.x != local.x || want.y != local.y) g->SetLocalPosition({want.x, want.y, local.z});
+  applied_ = want;
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
