@@ -147,6 +147,17 @@ void SoundSlashOptionChooser::AddDistractorsFromPool_zandor_20260611(
   }
 }
 
+void SoundSlashOptionChooser::AddDistractorsFromPool(
+    const std::vector<const std::u16string*>& source, std::vector<std::u16string>& result,
+    const std::u16string& target, int limit, const std::vector<std::u16string>* avoid) {
+  for (const std::u16string* item : source) {
+    if (static_cast<int>(result.size()) >= limit) return;
+    if (item->empty() || *item == target || Contains(result, *item)) continue;
+    if (avoid && Contains(*avoid, *item)) continue;
+    result.push_back(*item);
+  }
+}
+
 std::vector<std::u16string> SoundSlashOptionChooser::PickDistractors_zandor_20260611(
     const std::u16string& target, int count, const std::vector<std::u16string>* previous) {
   std::vector<std::u16string> previousSet, avoidAll;
@@ -163,10 +174,16 @@ std::vector<std::u16string> SoundSlashOptionChooser::PickDistractors_zandor_2026
   }
   auto near = BuildNearDistractorPool_zandor_20260622(target);
   auto adjacent = BuildAdjacentDistractorPool_zandor_20260622(target, kNeighbourWindow);
-  auto whole = pool_;
+  // The whole pool shuffled as pointers (the same draws and swaps as shuffling a copy).
+  std::vector<const std::u16string*> whole;
+  whole.reserve(pool_.size());
+  for (const auto& item : pool_) whole.push_back(&item);
   ShuffleList_zandor_20260611(near);
   ShuffleList_zandor_20260611(adjacent);
-  ShuffleList_zandor_20260611(whole);
+  for (int n = static_cast<int>(whole.size()); n >= 2; --n) {
+    int k = engine::Random::Range(0, n);
+    std::swap(whole[n - 1], whole[k]);
+  }
   const int nearCap = std::min({count, kNearCap, static_cast<int>(near.size())});
 
   std::vector<std::u16string> result;
@@ -177,10 +194,10 @@ std::vector<std::u16string> SoundSlashOptionChooser::PickDistractors_zandor_2026
   AddDistractorsFromPool_zandor_20260611(near, result, target, count, &previousSet);
   AddDistractorsFromPool_zandor_20260611(near, result, target, count, nullptr);
   AddDistractorsFromPool_zandor_20260611(adjacent, result, target, count, &avoidAll);
-  AddDistractorsFromPool_zandor_20260611(whole, result, target, count, &avoidAll);
+  AddDistractorsFromPool(whole, result, target, count, &avoidAll);
   AddDistractorsFromPool_zandor_20260611(adjacent, result, target, count, &previousSet);
-  AddDistractorsFromPool_zandor_20260611(whole, result, target, count, &previousSet);
-  AddDistractorsFromPool_zandor_20260611(whole, result, target, count, nullptr);
+  AddDistractorsFromPool(whole, result, target, count, &previousSet);
+  AddDistractorsFromPool(whole, result, target, count, nullptr);
   return result;
 }
 

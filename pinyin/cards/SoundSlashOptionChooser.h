@@ -75,6 +75,10 @@ class SoundSlashOptionChooser {
                                                      std::vector<std::u16string>& result,
                                                      const std::u16string& target, int limit,
                                                      const std::vector<std::u16string>* avoid);
+  static void AddDistractorsFromPool(const std::vector<const std::u16string*>& source,
+                                     std::vector<std::u16string>& result,
+                                     const std::u16string& target, int limit,
+                                     const std::vector<std::u16string>* avoid);
 
   std::vector<std::u16string> pool_;
   std::map<std::u16string, std::vector<std::u16string>> _lastChoicesByTarget_zandor_20260615;
