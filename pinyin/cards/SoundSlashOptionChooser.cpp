@@ -204,19 +204,38 @@ std::vector<std::u16string> SoundSlashOptionChooser::PickDistractors_zandor_2026
 void SoundSlashOptionChooser::ArrangeChoices_zandor_20260622(std::vector<std::u16string>& options,
                                                              const std::u16string& target) {
   if (options.size() <= 1) return;
-  std::vector<std::u16string> best;
+  // Orders are shuffled as indices (the same draws and swaps as shuffling a copy) and scored as
+  // ScoreChoiceOrder scores the options in that order; only the best is made.
+  const int n = static_cast<int>(options.size());
+  std::vector<int> order(n), best;
   int bestScore = 0;
   const int setScore = ScoreChoiceSet(options);  // shuffling keeps the set
+  std::u16string signature;
   for (int attempt = 0; attempt < CHOICE_LAYOUT_ATTEMPTS_20260622; ++attempt) {
-    auto copy = options;
-    ShuffleList_zandor_20260611(copy);
-    int score = setScore + ScoreChoiceOrder(copy, target);
+    for (int i = 0; i < n; ++i) order[i] = i;
+    for (int m = n; m >= 2; --m) {
+      int k = engine::Random::Range(0, m);
+      std::swap(order[m - 1], order[k]);
+    }
+    signature.clear();
+    int position = -1;
+    for (int i = 0; i < n; ++i) {
+      if (i) signature += u"|";
+      signature += options[order[i]];
+      if (position < 0 && options[order[i]] == target) position = i;
+    }
+    int score = setScore +
+                (Contains(_recentChoiceOrderSignatures_zandor_20260622, signature) ? -5 : 5) +
+                (position == _lastCorrectChoiceIndex_zandor_20260622 ? -6 : 4);
     if (attempt == 0 || score > bestScore) {
-      best = std::move(copy);
+      best = order;
       bestScore = score;
     }
   }
-  options = std::move(best);
+  std::vector<std::u16string> arranged;
+  arranged.reserve(n);
+  for (int i : best) arranged.push_back(std::move(options[i]));
+  options = std::move(arranged);
 }
 
 int SoundSlashOptionChooser::ScoreChoiceLayout_zandor_20260622(

@@ -66,39 +66,48 @@ void AppendNumber(std::string& k, int v) {
   k.append(buf, r.ptr);
 }
 
-std::string KeyOf(const std::u16string& text, const TextSettings& s) {
-  std::string k = ToUtf8(text);
-  k.reserve(k.size() + s.font.size() + s.layoutKey.size() + 96);
-  k += '\x1f';
-  k += s.font;
-  k += '|';
-  AppendNumber(k, s.size);
-  k += '|';
-  for (bool b : {s.bold, s.richText, s.wrap, s.truncate}) k += b ? '1' : '0';
-  k += '|';
-  AppendNumber(k, s.scale);
-  k += '|';
-  AppendNumber(k, s.width);
-  k += ',';
-  AppendNumber(k, s.height);
-  k += '|';
-  AppendNumber(k, int(s.alignment));
-  k += '|';
-  AppendNumber(k, s.lineSpacing);
-  k += '|';
-  k += s.bestFit ? '1' : '0';
-  k += ':';
-  AppendNumber(k, s.minSize);
-  k += '-';
-  AppendNumber(k, s.maxSize);
-  k += '|';
-  AppendNumber(k, s.color.r);
-  k += ',';
-  AppendNumber(k, s.color.g);
-  k += ',';
-  AppendNumber(k, s.color.b);
-  k += s.layoutKey;
-  return k;
+// A label's key: its text and settings, the scale in the middle, so that a label whose scale
+// alone moves keeps the rest (`head` ends before the scale, `tail` follows it).
+void KeyParts(const std::u16string& text, const TextSettings& s, std::string& head,
+              std::string& tail) {
+  head = ToUtf8(text);
+  head += '\x1f';
+  head += s.font;
+  head += '|';
+  AppendNumber(head, s.size);
+  head += '|';
+  for (bool b : {s.bold, s.richText, s.wrap, s.truncate}) head += b ? '1' : '0';
+  head += '|';
+  tail = "|";
+  AppendNumber(tail, s.width);
+  tail += ',';
+  AppendNumber(tail, s.height);
+  tail += '|';
+  AppendNumber(tail, int(s.alignment));
+  tail += '|';
+  AppendNumber(tail, s.lineSpacing);
+  tail += '|';
+  tail += s.bestFit ? '1' : '0';
+  tail += ':';
+  AppendNumber(tail, s.minSize);
+  tail += '-';
+  AppendNumber(tail, s.maxSize);
+  tail += '|';
+  AppendNumber(tail, s.color.r);
+  tail += ',';
+  AppendNumber(tail, s.color.g);
+  tail += ',';
+  AppendNumber(tail, s.color.b);
+  tail += s.layoutKey;
+}
+
+bool SameButScale(const TextSettings& a, const TextSettings& b) {
+  return a.layoutKey == b.layoutKey && a.font == b.font && a.size == b.size && a.bold == b.bold &&
+         a.richText == b.richText && a.width == b.width && a.height == b.height &&
+         a.wrap == b.wrap && a.truncate == b.truncate && a.alignment == b.alignment &&
+         a.lineSpacing == b.lineSpacing && a.bestFit == b.bestFit && a.minSize == b.minSize &&
+         a.maxSize == b.maxSize && a.color.r == b.color.r && a.color.g == b.color.g &&
+         a.color.b == b.color.b;
 }
 }  // namespace
 
@@ -135,7 +144,12 @@ void Text::Populate(UiPainter& painter, const UiNode& node) {
     LabelCache::Shared().CountHit();
   } else {
     TextSettings s = Settings(size, scale);
-    label_ = LabelCache::Shared().Get(KeyOf(text, s), text, s);
+    if (!sameText || keyHead_.empty() || !SameButScale(s, labelSettings_))
+      KeyParts(text, s, keyHead_, keyTail_);
+    std::string key = keyHead_;
+    AppendNumber(key, s.scale);
+    key += keyTail_;
+    label_ = LabelCache::Shared().Get(key, text, s);
     labelText_ = text;
     labelSettings_ = s;
     labelScale_ = scale;

@@ -86,7 +86,8 @@ class Text : public Graphic {
   std::u16string labelText_;
   TextSettings labelSettings_;
   float labelScale_ = 0;
-  float lastPopulateScale_ = 0;  // the screen scale of the last drawing
+  float lastPopulateScale_ = 0;    // the screen scale of the last drawing
+  std::string keyHead_, keyTail_;  // the label key around its scale, for labelSettings_
 };
 
 }  // namespace engine
