@@ -12,6 +12,8 @@
 //       carry the shatter (shards, dust, the root's shake) and the retry's entrance;
 //   (f) a pinyin flow over 23 pinyins (two rows of buttons), kept flowing: each target is hit
 //       when it comes within 100 units of the line, so nothing is missed.
+// Counters: nodes, the UI objects drawn in the last frame; rasterised, labels laid out a frame
+// (label cache misses); shared, those of them whose picture another label already had.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
