@@ -12,6 +12,8 @@
 //       carry the shatter (shards, dust, the root's shake) and the retry's entrance;
 //   (f) a pinyin flow over 23 pinyins (two rows of buttons), kept flowing: each target is hit
 //       when it comes within 100 units of the line, so nothing is missed.
+// Counters: nodes, the UI objects drawn in the last frame; rasterised, labels laid out a frame
+// (label cache misses); shared, those of them whose picture another label already had.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -36,6 +38,7 @@
 #include "engine/render/text/LabelCache.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/RectTransform.h"
+#include "engine/render/ui/UiFrame.h"
 #include "pinyin/LessonContent.h"
 #include "pinyin/LessonController.h"
 #include "pinyin/LessonFlow.h"
@@ -137,6 +140,7 @@ void BM_IdleLessonFrame(benchmark::State& state) {
   Stage stage;
   if (!stage.Enter()) return state.SkipWithError("no lesson scene");
   for (auto _ : state) stage.Step();
+  state.counters["nodes"] = engine::UiFrame::Shared().Nodes().size();
 }
 BENCHMARK(BM_IdleLessonFrame)->Unit(benchmark::kMicrosecond);
 
@@ -213,9 +217,13 @@ void ReviewFrames(benchmark::State& state, bool right) {
     ++frames;
   }
   state.counters["effects"] = static_cast<double>(effects) / static_cast<double>(frames);
+  state.counters["nodes"] = engine::UiFrame::Shared().Nodes().size();
   state.counters["answered"] = card->CompletedCount() + card->WrongCount();
   state.counters["rasterised"] =
       static_cast<double>(engine::LabelCache::Shared().GetStats().misses) /
+      static_cast<double>(frames);
+  state.counters["shared"] =
+      static_cast<double>(engine::LabelCache::Shared().GetStats().sharedPictures) /
       static_cast<double>(frames);
 }
 
@@ -258,6 +266,7 @@ void BM_PinyinFlow23Frame(benchmark::State& state) {
     ++frames;
   }
   state.counters["rows"] = twoRows ? 2 : 1;
+  state.counters["nodes"] = engine::UiFrame::Shared().Nodes().size();
   state.counters["bubbles"] = static_cast<double>(live) / static_cast<double>(frames);
   state.counters["hits"] = view->Phase2CompletedNotes();
   state.counters["flowing"] = view->IsGameActive() ? 1 : 0;

@@ -170,6 +170,9 @@ void BM_UnchangedLabels100Frames(benchmark::State& state) {
 // 35 UTF-16 units of Chinese and pinyin, different every round.
 std::u16string Label35(int64_t round) {
   std::u16string t = u"床前明月光，疑是地上霜。nǐ hǎo lǜ sè chūn tiān ";
+  // Never the same text twice in a run (labels showing the same glyphs share a picture): the
+  // number changes every round, the first pinyin letter every 900 rounds.
+  t[12] = char16_t(u'a' + (round / 900) % 26);
   return t.substr(0, 32) + engine::ToUtf16(std::to_string(100 + round % 900));
 }
 

@@ -139,6 +139,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   } else {
     return;
   }
+  hierarchyVersion_.fetch_add(1, std::memory_order_relaxed);
   if (parent) {
     parent_ = parent;
     scene_ = nullptr;

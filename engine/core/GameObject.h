@@ -4,6 +4,7 @@
 // Objects are created in the active scene (or under a parent) and die at the end of the frame in
 // which they are destroyed. Prototypes (objects of a loaded template) live outside every scene:
 // no hook ever runs on them; Instantiate copies them into a scene.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,6 +70,9 @@ class GameObject : public Object {
   // position, rotation and scale are kept; otherwise the local values are.
   void SetParent(GameObject* parent, bool worldPositionStays = true);
   bool IsChildOf(const GameObject* ancestor) const;
+  // Changes whenever an object already placed moves to another parent (any thread may read it):
+  // caches of what lies above an object keep it to notice.
+  static uint64_t HierarchyVersion() { return hierarchyVersion_.load(std::memory_order_relaxed); }
   // Finds a descendant by a path of names relative to this object ("a/b/c"), inactive included.
   GameObject* Find(std::u16string_view path) const;
   void DetachChildren();
@@ -156,6 +160,7 @@ class GameObject : public Object {
   Vec3 localPosition_;
   Vec3 localEuler_;
   Vec3 localScale_ = Vec3::One();
+  static inline std::atomic<uint64_t> hierarchyVersion_{1};
 };
 
 // Copies `original` (a prototype or a live object) with all its children and components.

@@ -4,16 +4,6 @@
 
 namespace engine {
 
-namespace {
-uint8_t ToByte(float v) {
-  return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.f));
-}
-}  // namespace
-
-Color32 Color32::From(const Color& c) {
-  return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-}
-
 void DrawList::Clear() {
   commands_.clear();
   vertices_.clear();

@@ -2,6 +2,7 @@
 // One frame's drawing, in target pixels with y pointing down, in the order it is to be drawn.
 // The frame renderer fills it from the scene; a backend replays it. Bitmaps are referenced, not
 // owned: whoever filled the list keeps them alive until the backend has drawn it.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -13,8 +14,19 @@ class Bitmap;
 
 struct Color32 {
   uint8_t r = 255, g = 255, b = 255, a = 255;
-  static Color32 From(const Color& c);
+  // Each channel clamped to 0..1 and rounded half away from zero, as std::lround does.
+  static Color32 From(const Color& c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+  }
   bool operator==(const Color32&) const = default;
+
+ private:
+  static uint8_t ToByte(float v) {
+    const float c = Clamp01(v) * 255.f;
+    // In double the half is added exactly; not a number keeps std::lround's answer.
+    return c >= 0 ? static_cast<uint8_t>(static_cast<int>(double(c) + 0.5))
+                  : static_cast<uint8_t>(std::lround(c));
+  }
 };
 
 // Same layout as SDL_Vertex so a backend can pass vertices straight through.

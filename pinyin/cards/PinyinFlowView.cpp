@@ -16,6 +16,7 @@
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/LayoutRebuilder.h"
 #include "engine/render/ui/RectTransform.h"
+#include "engine/render/ui/Shadow.h"
 #include "engine/render/ui/Text.h"
 #include "engine/render/ui/VerticalLayoutGroup.h"
 #include "engine/tween/TweenManager.h"
@@ -108,7 +109,11 @@ void FlowBubble::Describe(engine::FieldList<FlowBubble>& f) {
 }
 
 engine::RectTransform* FlowBubble::rectTransform() const {
-  return GetComponent<engine::RectTransform>();
+  // Asked several times a frame for every bubble: looked up once while it lives.
+  if (engine::RectTransform* r = rect_.Get(); r && !r->IsDestroyPending()) return r;
+  engine::RectTransform* r = GetComponent<engine::RectTransform>();
+  rect_.Reset(r);
+  return r;
 }
 
 engine::Tween PinyinFlowButtonPressAnimator_zandor_20260618::PlayPressDown_zandor_20260618(
@@ -848,6 +853,11 @@ void PinyinFlowView::CreateSingleButton(const std::u16string& pinyin, engine::Ga
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     label->verticalOverflow = engine::Text::VerticalWrapMode::Overflow;
+  }
+  if (!g->GetComponent<engine::Shadow>()) {
+    auto* shadow = g->AddComponent<engine::Shadow>();
+    shadow->effectColor = {0, 0, 0, 0.35f};
+    shadow->effectDistance = {0, -6};
   }
   if (!g->GetComponent<PinyinFlowButtonPressAnimator_zandor_20260618>())
     g->AddComponent<PinyinFlowButtonPressAnimator_zandor_20260618>();

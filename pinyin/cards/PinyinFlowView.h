@@ -44,6 +44,9 @@ class FlowBubble : public engine::Component {
   bool hasBeenMissed = false;
   static void Describe(engine::FieldList<FlowBubble>& f);
   engine::RectTransform* rectTransform() const;
+
+ private:
+  mutable engine::Ref<engine::RectTransform> rect_;
 };
 
 struct PinyinColorMapping {

@@ -147,6 +147,17 @@ void SoundSlashOptionChooser::AddDistractorsFromPool_zandor_20260611(
   }
 }
 
+void SoundSlashOptionChooser::AddDistractorsFromPool(
+    const std::vector<const std::u16string*>& source, std::vector<std::u16string>& result,
+    const std::u16string& target, int limit, const std::vector<std::u16string>* avoid) {
+  for (const std::u16string* item : source) {
+    if (static_cast<int>(result.size()) >= limit) return;
+    if (item->empty() || *item == target || Contains(result, *item)) continue;
+    if (avoid && Contains(*avoid, *item)) continue;
+    result.push_back(*item);
+  }
+}
+
 std::vector<std::u16string> SoundSlashOptionChooser::PickDistractors_zandor_20260611(
     const std::u16string& target, int count, const std::vector<std::u16string>* previous) {
   std::vector<std::u16string> previousSet, avoidAll;
@@ -163,10 +174,16 @@ std::vector<std::u16string> SoundSlashOptionChooser::PickDistractors_zandor_2026
   }
   auto near = BuildNearDistractorPool_zandor_20260622(target);
   auto adjacent = BuildAdjacentDistractorPool_zandor_20260622(target, kNeighbourWindow);
-  auto whole = pool_;
+  // The whole pool shuffled as pointers (the same draws and swaps as shuffling a copy).
+  std::vector<const std::u16string*> whole;
+  whole.reserve(pool_.size());
+  for (const auto& item : pool_) whole.push_back(&item);
   ShuffleList_zandor_20260611(near);
   ShuffleList_zandor_20260611(adjacent);
-  ShuffleList_zandor_20260611(whole);
+  for (int n = static_cast<int>(whole.size()); n >= 2; --n) {
+    int k = engine::Random::Range(0, n);
+    std::swap(whole[n - 1], whole[k]);
+  }
   const int nearCap = std::min({count, kNearCap, static_cast<int>(near.size())});
 
   std::vector<std::u16string> result;
@@ -177,37 +194,65 @@ std::vector<std::u16string> SoundSlashOptionChooser::PickDistractors_zandor_2026
   AddDistractorsFromPool_zandor_20260611(near, result, target, count, &previousSet);
   AddDistractorsFromPool_zandor_20260611(near, result, target, count, nullptr);
   AddDistractorsFromPool_zandor_20260611(adjacent, result, target, count, &avoidAll);
-  AddDistractorsFromPool_zandor_20260611(whole, result, target, count, &avoidAll);
+  AddDistractorsFromPool(whole, result, target, count, &avoidAll);
   AddDistractorsFromPool_zandor_20260611(adjacent, result, target, count, &previousSet);
-  AddDistractorsFromPool_zandor_20260611(whole, result, target, count, &previousSet);
-  AddDistractorsFromPool_zandor_20260611(whole, result, target, count, nullptr);
+  AddDistractorsFromPool(whole, result, target, count, &previousSet);
+  AddDistractorsFromPool(whole, result, target, count, nullptr);
   return result;
 }
 
 void SoundSlashOptionChooser::ArrangeChoices_zandor_20260622(std::vector<std::u16string>& options,
                                                              const std::u16string& target) {
   if (options.size() <= 1) return;
-  std::vector<std::u16string> best;
+  // Orders are shuffled as indices (the same draws and swaps as shuffling a copy) and scored as
+  // ScoreChoiceOrder scores the options in that order; only the best is made.
+  const int n = static_cast<int>(options.size());
+  std::vector<int> order(n), best;
   int bestScore = 0;
+  const int setScore = ScoreChoiceSet(options);  // shuffling keeps the set
+  std::u16string signature;
   for (int attempt = 0; attempt < CHOICE_LAYOUT_ATTEMPTS_20260622; ++attempt) {
-    auto copy = options;
-    ShuffleList_zandor_20260611(copy);
-    int score = ScoreChoiceLayout_zandor_20260622(copy, target);
+    for (int i = 0; i < n; ++i) order[i] = i;
+    for (int m = n; m >= 2; --m) {
+      int k = engine::Random::Range(0, m);
+      std::swap(order[m - 1], order[k]);
+    }
+    signature.clear();
+    int position = -1;
+    for (int i = 0; i < n; ++i) {
+      if (i) signature += u"|";
+      signature += options[order[i]];
+      if (position < 0 && options[order[i]] == target) position = i;
+    }
+    int score = setScore +
+                (Contains(_recentChoiceOrderSignatures_zandor_20260622, signature) ? -5 : 5) +
+                (position == _lastCorrectChoiceIndex_zandor_20260622 ? -6 : 4);
     if (attempt == 0 || score > bestScore) {
-      best = std::move(copy);
+      best = order;
       bestScore = score;
     }
   }
-  options = std::move(best);
+  std::vector<std::u16string> arranged;
+  arranged.reserve(n);
+  for (int i : best) arranged.push_back(std::move(options[i]));
+  options = std::move(arranged);
 }
 
 int SoundSlashOptionChooser::ScoreChoiceLayout_zandor_20260622(
     const std::vector<std::u16string>& options, const std::u16string& target) const {
+  return ScoreChoiceSet(options) + ScoreChoiceOrder(options, target);
+}
+
+int SoundSlashOptionChooser::ScoreChoiceSet(const std::vector<std::u16string>& options) const {
+  return Contains(_recentChoiceSetSignatures_zandor_20260622,
+                  BuildChoiceSetSignature_zandor_20260622(options))
+             ? -8
+             : 8;
+}
+
+int SoundSlashOptionChooser::ScoreChoiceOrder(const std::vector<std::u16string>& options,
+                                              const std::u16string& target) const {
   int score = 0;
-  score += Contains(_recentChoiceSetSignatures_zandor_20260622,
-                    BuildChoiceSetSignature_zandor_20260622(options))
-               ? -8
-               : 8;
   score += Contains(_recentChoiceOrderSignatures_zandor_20260622,
                     BuildChoiceOrderSignature_zandor_20260622(options))
                ? -5

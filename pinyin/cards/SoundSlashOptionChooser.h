@@ -62,6 +62,11 @@ class SoundSlashOptionChooser {
   int LastCorrectChoiceIndex() const { return _lastCorrectChoiceIndex_zandor_20260622; }
 
  private:
+  // The two parts of a layout's score: the set's (the same for every order of the same
+  // options) and the order's with the target's place.
+  int ScoreChoiceSet(const std::vector<std::u16string>& options) const;
+  int ScoreChoiceOrder(const std::vector<std::u16string>& options,
+                       const std::u16string& target) const;
   int PoolIndex(const std::u16string& item) const;
   void AddConfusionGroupsToPool_zandor_20260622(const std::vector<Group>& groups,
                                                 const std::u16string& target,
@@ -70,6 +75,10 @@ class SoundSlashOptionChooser {
                                                      std::vector<std::u16string>& result,
                                                      const std::u16string& target, int limit,
                                                      const std::vector<std::u16string>* avoid);
+  static void AddDistractorsFromPool(const std::vector<const std::u16string*>& source,
+                                     std::vector<std::u16string>& result,
+                                     const std::u16string& target, int limit,
+                                     const std::vector<std::u16string>* avoid);
 
   std::vector<std::u16string> pool_;
   std::map<std::u16string, std::vector<std::u16string>> _lastChoicesByTarget_zandor_20260615;

@@ -11,6 +11,7 @@
 #include "engine/render/anim/AnimationClip.h"
 #include "engine/render/anim/AnimatorSystem.h"
 #include "engine/render/ui/Methods.h"
+#include "engine/render/ui/RectTransform.h"
 
 namespace engine {
 
@@ -485,6 +486,8 @@ void WriteField(Component& c, const FieldInfo& f, int element, float value) {
   }
   RefContext ctx;
   f.read(c, j, ctx);
+  // Written past the setters: rectangles below look their parents up afresh.
+  if (dynamic_cast<RectTransform*>(&c)) RectTransform::FieldsWritten();
 }
 
 }  // namespace

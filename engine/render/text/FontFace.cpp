@@ -4,12 +4,28 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_SIZES_H
 
 #include <algorithm>
+#include <atomic>
+#include <map>
 
 #include "engine/render/SdlLibrary.h"
 
 namespace engine {
+
+// One file's FreeType face (on a FreeType library of its own) and SDL_ttf font, shared by the
+// faces of every size made from it.
+struct FontFace::SharedFile {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  TTF_Font* ttf = nullptr;
+  ~SharedFile() {
+    if (ttf) TTF_CloseFont(ttf);
+    if (face) FT_Done_Face(face);
+    if (library) FT_Done_FreeType(library);
+  }
+};
 
 namespace {
 bool IsSpace(char32_t c) {
@@ -18,34 +34,63 @@ bool IsSpace(char32_t c) {
 }
 }  // namespace
 
+std::map<std::pair<std::string, int>, std::weak_ptr<FontFace::SharedFile>>& FontFace::OpenFiles() {
+  static std::map<std::pair<std::string, int>, std::weak_ptr<SharedFile>> files;
+  return files;
+}
+
+size_t FontFace::OpenFileCount() {
+  auto& files = OpenFiles();
+  std::erase_if(files, [](const auto& e) { return e.second.expired(); });
+  return files.size();
+}
+
 std::unique_ptr<FontFace> FontFace::Open(const std::string& file, int faceIndex, int pixelSize,
                                          bool bold, std::string& error) {
   SdlLibrary::EnsureTtf();
   pixelSize = std::clamp(pixelSize, 1, 1000);
-  // SDL_ttf's line metrics are what every layout so far was made with: keep them.
-  TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixelSize, faceIndex);
-  if (!f) {
-    error = "cannot open font " + file + ": " + TTF_GetError();
+  auto& files = OpenFiles();
+  std::shared_ptr<SharedFile> shared = files[{file, faceIndex}].lock();
+  if (!shared) {
+    shared = std::make_shared<SharedFile>();
+    shared->ttf = TTF_OpenFontIndex(file.c_str(), pixelSize, faceIndex);
+    if (!shared->ttf) {
+      error = "cannot open font " + file + ": " + TTF_GetError();
+      return nullptr;
+    }
+    if (FT_Init_FreeType(&shared->library) != 0) {
+      shared->library = nullptr;
+      error = "cannot start FreeType for " + file;
+      return nullptr;
+    }
+    if (FT_New_Face(shared->library, file.c_str(), faceIndex, &shared->face) != 0) {
+      shared->face = nullptr;
+      error = "cannot open font " + file + " with FreeType";
+      return nullptr;
+    }
+    files[{file, faceIndex}] = shared;
+  }
+  // SDL_ttf's line metrics are what every layout so far was made with: keep them (setting the
+  // size computes them as opening the font at that size does).
+  if (TTF_SetFontSize(shared->ttf, pixelSize) != 0) {
+    error = "cannot size font " + file + ": " + TTF_GetError();
     return nullptr;
   }
   std::unique_ptr<FontFace> face(new FontFace());
-  face->ascent_ = TTF_FontAscent(f);
-  face->descent_ = TTF_FontDescent(f);
-  face->lineSkip_ = TTF_FontLineSkip(f);
-  TTF_CloseFont(f);
-  face->file_ = file;
+  face->ascent_ = TTF_FontAscent(shared->ttf);
+  face->descent_ = TTF_FontDescent(shared->ttf);
+  face->lineSkip_ = TTF_FontLineSkip(shared->ttf);
+  static std::atomic<uint64_t> serials{0};
+  face->serial_ = ++serials;
+  face->path_ = file;
   face->pixelSize_ = pixelSize;
   face->bold_ = bold;
-  if (FT_Init_FreeType(&face->library_) != 0) {
-    face->library_ = nullptr;
-    error = "cannot start FreeType for " + file;
-    return nullptr;
-  }
-  if (FT_New_Face(face->library_, file.c_str(), faceIndex, &face->face_) != 0 ||
-      FT_Set_Char_Size(face->face_, 0, FT_F26Dot6(pixelSize) * 64, 72, 72) != 0) {
+  if (FT_New_Size(shared->face, &face->size_) != 0 || FT_Activate_Size(face->size_) != 0 ||
+      FT_Set_Char_Size(shared->face, 0, FT_F26Dot6(pixelSize) * 64, 72, 72) != 0) {
     error = "cannot open font " + file + " with FreeType";
     return nullptr;
   }
+  face->file_ = std::move(shared);
   // Unhinted, as the app's signed-distance-field fonts were: at label sizes hinting only
   // snaps stems, and the auto-hinter doubles a Chinese glyph's cost.
   face->loadFlags_ = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
@@ -54,17 +99,19 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& file, int faceIndex,
 }
 
 FontFace::~FontFace() {
-  if (face_) FT_Done_Face(face_);
-  if (library_) FT_Done_FreeType(library_);
+  // The size goes with the shared face when this was its last user; before that, by itself.
+  if (size_ && file_) FT_Done_Size(size_);
 }
 
 const FontFace::Glyph& FontFace::GetGlyph(char32_t c) {
   auto [it, added] = glyphs_.try_emplace(c);
   Glyph& g = it->second;
   if (!added || c > 0x10FFFF) return g;
-  FT_UInt index = FT_Get_Char_Index(face_, FT_ULong(c));
-  if (index == 0 || FT_Load_Glyph(face_, index, loadFlags_) != 0) return g;
-  FT_GlyphSlot slot = face_->glyph;
+  FT_Face face = file_->face;
+  FT_UInt index = FT_Get_Char_Index(face, FT_ULong(c));
+  if (index == 0 || FT_Activate_Size(size_) != 0 || FT_Load_Glyph(face, index, loadFlags_) != 0)
+    return g;
+  FT_GlyphSlot slot = face->glyph;
   FT_Pos advance = slot->advance.x;
   if (emboldenX_ && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
     FT_Outline_EmboldenXY(&slot->outline, emboldenX_, 0);

@@ -2,18 +2,20 @@
 // One font file opened at one pixel size (and bold or not), with its glyphs rasterised on first
 // use and kept. A glyph is "missing" when the font has no outline for it and "blank" when it has
 // one that draws nothing (WenQuanYi Micro Hei's caron vowels): both make the text fall back to
-// the next font. White space is never blank. Glyphs are rasterised with FreeType directly, on a
-// FreeType library of the face's own (SDL_ttf only gives the face's line metrics): a glyph costs
-// one outline load and one render, where SDL_ttf made and scanned a surface per glyph.
+// the next font. White space is never blank. Glyphs are rasterised with FreeType directly (SDL_ttf
+// only gives the face's line metrics): a glyph costs one outline load and one render, where
+// SDL_ttf made and scanned a surface per glyph. The faces of one file share one FreeType face (a
+// size object each) and one SDL_ttf font, kept while any of them is open: a label popping
+// through new pixel sizes reads and parses the file once, not once a size.
 // Main thread only.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-typedef struct FT_LibraryRec_* FT_Library;
-typedef struct FT_FaceRec_* FT_Face;
+typedef struct FT_SizeRec_* FT_Size;
 
 namespace engine {
 
@@ -42,16 +44,24 @@ class FontFace {
   int LineSkip() const { return lineSkip_; }
   int PixelSize() const { return pixelSize_; }
   bool Bold() const { return bold_; }
-  const std::string& File() const { return file_; }
+  const std::string& File() const { return path_; }
   size_t GlyphCount() const { return glyphs_.size(); }
+  // Unique to this face in the process (never reused, unlike its address).
+  uint64_t Serial() const { return serial_; }
+  // Font files open now (each shared by its faces).
+  static size_t OpenFileCount();
 
  private:
+  struct SharedFile;
+  // By file and face index; an entry lives while a face uses it.
+  static std::map<std::pair<std::string, int>, std::weak_ptr<SharedFile>>& OpenFiles();
   FontFace() = default;
-  FT_Library library_ = nullptr;
-  FT_Face face_ = nullptr;
+  std::shared_ptr<SharedFile> file_;
+  FT_Size size_ = nullptr;  // this face's size on the shared FreeType face
   int loadFlags_ = 0;
   int emboldenX_ = 0;  // synthesised bold: widening in 26.6 pixels
-  std::string file_;
+  std::string path_;
+  uint64_t serial_ = 0;
   int pixelSize_ = 0;
   bool bold_ = false;
   int ascent_ = 0, descent_ = 0, lineSkip_ = 0;

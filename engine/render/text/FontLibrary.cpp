@@ -131,10 +131,12 @@ bool FontLibrary::LoadTable(const nlohmann::json& j, const fs::path& base, std::
     def = it->get<std::string>();
   }
   if (!fonts.count(def)) def = fallback.empty() ? fonts.begin()->first : fallback.front();
+  // The same table again (every display install reads it) keeps the faces and their glyphs.
+  const bool same = fonts == fonts_ && fallback == fallback_ && def == default_;
   fonts_ = std::move(fonts);
   fallback_ = std::move(fallback);
   default_ = def;
-  faces_.clear();
+  if (!same) faces_.clear();
   failed_.clear();
   unknown_.clear();
   return true;
@@ -165,8 +167,7 @@ const std::string& FontLibrary::Resolve(std::string_view name) {
 FontFace* FontLibrary::Face(std::string_view name, int pixelSize, bool bold) {
   EnsureConfigured();
   const std::string& resolved = Resolve(name);
-  std::string key = resolved + '|' + std::to_string(pixelSize) + (bold ? "|b" : "|r");
-  auto it = faces_.find(key);
+  auto it = faces_.find(FaceKeyView{resolved, pixelSize, bold});
   if (it != faces_.end()) return it->second.get();
   auto entry = fonts_.find(resolved);
   if (entry == fonts_.end() || entry->second.file.empty()) return nullptr;
@@ -180,7 +181,7 @@ FontFace* FontLibrary::Face(std::string_view name, int pixelSize, bool bold) {
     return nullptr;
   }
   FontFace* raw = face.get();
-  faces_[key] = std::move(face);
+  faces_[FaceKey{resolved, pixelSize, bold}] = std::move(face);
   return raw;
 }
 

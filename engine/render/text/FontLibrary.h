@@ -29,9 +29,10 @@ class FontLibrary {
   static FontLibrary& Shared();
 
   // Reads the table under `contentRoot` (the built-in one when there is none or it is broken,
-  // logged). Closes faces opened before.
+  // logged). Closes faces opened before, unless the table is the one in use.
   void Configure(const std::filesystem::path& contentRoot);
-  // Parses a table; false with `error` for a malformed one (the current table stays).
+  // Parses a table; false with `error` for a malformed one (the current table stays). Open
+  // faces are closed when the table differs from the one in use.
   bool LoadTable(const nlohmann::json& table, const std::filesystem::path& base,
                  std::string& error);
   void UseBuiltInTable();
@@ -56,6 +57,7 @@ class FontLibrary {
     std::string boldFile;
     int face = 0;
     std::vector<std::string> fallback;  // this font's own order; empty: the table's
+    bool operator==(const Entry&) const = default;
   };
   void EnsureConfigured();
   const std::string& Resolve(std::string_view name);
@@ -63,7 +65,27 @@ class FontLibrary {
   std::map<std::string, Entry, std::less<>> fonts_;
   std::vector<std::string> fallback_;
   std::string default_;
-  std::map<std::string, std::unique_ptr<FontFace>, std::less<>> faces_;
+  // Faces by font name, pixel size and boldness; looked up without making a key string.
+  struct FaceKey {
+    std::string name;
+    int pixelSize = 0;
+    bool bold = false;
+  };
+  struct FaceKeyView {
+    std::string_view name;
+    int pixelSize = 0;
+    bool bold = false;
+  };
+  struct FaceKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      if (a.pixelSize != b.pixelSize) return a.pixelSize < b.pixelSize;
+      if (a.bold != b.bold) return a.bold < b.bold;
+      return std::string_view(a.name) < std::string_view(b.name);
+    }
+  };
+  std::map<FaceKey, std::unique_ptr<FontFace>, FaceKeyLess> faces_;
   std::set<std::string, std::less<>> failed_;   // files that did not open (logged once)
   std::set<std::string, std::less<>> unknown_;  // names warned about
   bool configured_ = false;

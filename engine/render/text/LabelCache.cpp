@@ -21,7 +21,9 @@ std::shared_ptr<const Label> LabelCache::Get(const std::string& key, std::u16str
     return it->second.label;
   }
   ++stats_.misses;
-  std::shared_ptr<const Label> label = Rasterize(text, settings);
+  bool shared = false;
+  std::shared_ptr<const Label> label = Make(text, settings, &pictures_, shared);
+  if (shared) ++stats_.sharedPictures;
   labels_[key] = {label, frame_};
   return label;
 }
@@ -35,10 +37,24 @@ void LabelCache::Trim(uint64_t frame, uint64_t frames) {
     else
       ++it;
   }
+  std::erase_if(pictures_, [](const auto& p) { return p.second.expired(); });
 }
 
 std::shared_ptr<Label> LabelCache::Rasterize(std::u16string_view text,
                                              const TextSettings& settings) {
+  bool shared = false;
+  return Make(text, settings, nullptr, shared);
+}
+
+namespace {
+template <class T>
+void Put(std::string& out, T v) {
+  out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+}  // namespace
+
+std::shared_ptr<Label> LabelCache::Make(std::u16string_view text, const TextSettings& settings,
+                                        Pictures* pictures, bool& shared) {
   auto label = std::make_shared<Label>();
   TextLayout::Run(text, settings, label->layout);
   if (settings.afterLayout) settings.afterLayout(label->layout);
@@ -52,17 +68,54 @@ std::shared_ptr<Label> LabelCache::Rasterize(std::u16string_view text,
     x1 = std::max(x1, gx + g.glyph->width), y1 = std::max(y1, gy + g.glyph->height);
   }
   if (x1 <= x0 || y1 <= y0) return label;
+  label->x = float(x0);
+  label->y = float(y0);
+  // What the picture shows: each drawn glyph (its face and character), its colour and its place
+  // in the picture, in drawing order (overlaps blend in that order).
+  auto colorOf = [](const PlacedGlyph& g) {
+    const uint32_t cr = uint32_t(std::lround(Clamp01(g.color.r) * 255));
+    const uint32_t cg = uint32_t(std::lround(Clamp01(g.color.g) * 255));
+    const uint32_t cb = uint32_t(std::lround(Clamp01(g.color.b) * 255));
+    const uint32_t ca = uint32_t(std::lround(Clamp01(g.color.a) * 255));
+    return (ca << 24) | (cr << 16) | (cg << 8) | cb;
+  };
+  std::string picture;
+  std::weak_ptr<Bitmap>* slot = nullptr;
+  if (pictures) {
+    picture.reserve(8 + glyphs.size() * 24);
+    Put(picture, x1 - x0);
+    Put(picture, y1 - y0);
+    for (const auto& g : glyphs) {
+      if (!g.glyph || g.glyph->width == 0) continue;
+      if (!g.face) {  // a glyph of no known face cannot be named: no sharing
+        pictures = nullptr;
+        break;
+      }
+      Put(picture, g.face->Serial());
+      Put(picture, g.ch);
+      Put(picture, int(std::lround(g.x)) + g.glyph->left - x0);
+      Put(picture, int(std::lround(g.baseline)) - g.glyph->top - y0);
+      Put(picture, colorOf(g));
+    }
+  }
+  if (pictures) {
+    slot = &(*pictures)[picture];
+    if (auto same = slot->lock()) {
+      label->bitmap = std::move(same);
+      shared = true;
+      return label;
+    }
+  }
   auto bitmap = Bitmap::Create(x1 - x0, y1 - y0);
   if (!bitmap) return label;
   for (const auto& g : glyphs) {
     if (!g.glyph || g.glyph->width == 0) continue;
     int gx = int(std::lround(g.x)) + g.glyph->left - x0;
     int gy = int(std::lround(g.baseline)) - g.glyph->top - y0;
-    const uint32_t cr = uint32_t(std::lround(Clamp01(g.color.r) * 255));
-    const uint32_t cg = uint32_t(std::lround(Clamp01(g.color.g) * 255));
-    const uint32_t cb = uint32_t(std::lround(Clamp01(g.color.b) * 255));
-    const uint32_t ca = uint32_t(std::lround(Clamp01(g.color.a) * 255));
-    const uint32_t rgb = (cr << 16) | (cg << 8) | cb;
+    const uint32_t argb = colorOf(g);
+    const uint32_t cr = (argb >> 16) & 255, cg = (argb >> 8) & 255, cb = argb & 255;
+    const uint32_t ca = argb >> 24;
+    const uint32_t rgb = argb & 0xFFFFFF;
     const FontFace::Glyph& gl = *g.glyph;
     for (int y = 0; y < gl.height; ++y) {
       uint32_t* row = bitmap->Row(gy + y) + gx;
@@ -86,9 +139,8 @@ std::shared_ptr<Label> LabelCache::Rasterize(std::u16string_view text,
       }
     }
   }
+  if (slot) *slot = bitmap;
   label->bitmap = std::move(bitmap);
-  label->x = float(x0);
-  label->y = float(y0);
   return label;
 }
 

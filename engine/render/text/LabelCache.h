@@ -2,7 +2,10 @@
 // Rasterised texts, so that a label is drawn from one bitmap and only laid out and rasterised
 // again when something that shows changes (its text, font, size, style, wrapping width,
 // alignment, line spacing, untagged colour or pixel scale). Labels with the same key share one
-// bitmap. A label nobody holds is dropped after some frames unused. Main thread only.
+// bitmap, and so do labels of different keys whose glyphs land the same (the same glyphs of the
+// same faces, colours and places relative to each other: a label whose scale moves through many
+// values shows few distinct pictures, one per pixel size). A label nobody holds is dropped after
+// some frames unused. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,8 +26,9 @@ struct Label {
 class LabelCache {
  public:
   struct Stats {
-    uint64_t hits = 0;    // a label drawn without rasterising
-    uint64_t misses = 0;  // a label laid out and rasterised
+    uint64_t hits = 0;            // a label drawn without rasterising
+    uint64_t misses = 0;          // a label laid out (and rasterised unless its picture was shared)
+    uint64_t sharedPictures = 0;  // misses whose picture another label already had
   };
 
   static LabelCache& Shared();
@@ -39,7 +43,11 @@ class LabelCache {
   Stats GetStats() const { return stats_; }
   void ResetStats() { stats_ = {}; }
   size_t Size() const { return labels_.size(); }
-  void Clear() { labels_.clear(); }
+  size_t PictureCount() const { return pictures_.size(); }
+  void Clear() {
+    labels_.clear();
+    pictures_.clear();
+  }
 
   // Lays out and rasterises without caching.
   static std::shared_ptr<Label> Rasterize(std::u16string_view text, const TextSettings& settings);
@@ -49,7 +57,13 @@ class LabelCache {
     std::shared_ptr<const Label> label;
     uint64_t lastUsed = 0;
   };
+  using Pictures = std::unordered_map<std::string, std::weak_ptr<Bitmap>>;
+  // Rasterises unless `pictures` already holds the picture the layout makes (then shares it).
+  static std::shared_ptr<Label> Make(std::u16string_view text, const TextSettings& settings,
+                                     Pictures* pictures, bool& shared);
   std::unordered_map<std::string, Entry> labels_;
+  // By what the picture shows (see Make); an entry lives while a label holds its bitmap.
+  Pictures pictures_;
   Stats stats_;
   uint64_t frame_ = 0;
 };

@@ -22,9 +22,47 @@ RectTransform* RectTransform::ParentRectTransform() const {
   return p ? p->GetComponent<RectTransform>() : nullptr;
 }
 
+uint64_t RectTransform::LayoutVersion() {
+  return layoutVersion_.load(std::memory_order_relaxed) + GameObject::HierarchyVersion();
+}
+
+void RectTransform::KeepParentRect(const Rect& rect, const RectTransform* owner,
+                                   uint64_t version) const {
+  parentRect_ = rect;
+  parentVersion_ = version;
+  if (owner) {
+    if (parentOwner_.Get() != owner) parentOwner_.Reset(const_cast<RectTransform*>(owner));
+    parentKind_ = ParentKind::Rect;
+  } else {
+    parentOwner_.Reset();
+    parentKind_ = gameObject() && gameObject()->Parent() ? ParentKind::NoRect : ParentKind::None;
+  }
+}
+
 Rect RectTransform::ParentLocalRect() const {
-  RectTransform* p = ParentRectTransform();
-  return p ? p->LocalRect() : Rect{};
+  GameObject* g = gameObject();
+  if (!g) return {};
+  GameObject* parent = g->Parent();
+  const uint64_t version = LayoutVersion();
+  if (parentVersion_ == version) {
+    switch (parentKind_) {
+      case ParentKind::Rect:
+        if (RectTransform* p = parentOwner_.Get();
+            p && p->gameObject() == parent && !p->IsDestroyPending())
+          return parentRect_;
+        break;
+      case ParentKind::NoRect:
+        if (parent && !parent->GetComponent<RectTransform>()) return parentRect_;
+        break;
+      case ParentKind::None:
+        if (!parent) return parentRect_;
+        break;
+    }
+  }
+  RectTransform* p = parent ? parent->GetComponent<RectTransform>() : nullptr;
+  Rect rect = p ? p->LocalRect() : Rect{};
+  KeepParentRect(rect, p, version);
+  return rect;
 }
 
 void RectTransform::Apply(const Rect& p) const {
@@ -54,6 +92,9 @@ void RectTransform::Apply(const Rect& p) const {
 }
 
 void RectTransform::DriveAsRoot(Vec2 size, Vec2 localPosition) {
+  const bool reshaped = anchorMin_ != Vec2{0, 0} || anchorMax_ != Vec2{0, 0} ||
+                        pivot_ != Vec2{0.5f, 0.5f} || sizeDelta_ != size;
+  if (reshaped) FieldsWritten();
   anchorMin_ = anchorMax_ = {0, 0};
   pivot_ = {0.5f, 0.5f};
   sizeDelta_ = size;
@@ -106,11 +147,21 @@ void RectTransform::GetWorldCorners(Vec3 out[4]) const {
 void RectTransform::Changed() const {
   Sync();
   Rect rect = AppliedRect();
-  for (auto& child : gameObject()->Children())
+  const uint64_t version = LayoutVersion();
+  bool missed = false;
+  for (auto& child : gameObject()->Children()) {
     if (auto* rt = child->GetComponent<RectTransform>()) {
       rt->Apply(rect);
+      rt->KeepParentRect(rect, this, version);
       rt->Changed();
+      continue;
     }
+    // A child whose rectangle is being destroyed is not re-placed here, yet may be asked until
+    // the frame ends: it must look up afresh.
+    for (auto& c : child->Components())
+      if (c->IsDestroyPending() && dynamic_cast<RectTransform*>(c.get())) missed = true;
+  }
+  if (missed) FieldsWritten();
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
@@ -134,7 +185,13 @@ void RectTransform::SetPivot(Vec2 v) {
 void RectTransform::SetAnchoredPosition(Vec2 v) {
   Sync();
   anchoredPosition_ = v;
-  Sync();
+  // Placed against the reference the sync just took (what a second sync would compute).
+  GameObject* g = gameObject();
+  if (!g || g->IsPrototype()) return;
+  const Vec3 local = g->LocalPosition();
+  const Vec2 want = reference_ + anchoredPosition_;
+  if (want.x != local.x || want.y != local.y) g->SetLocalPosition({want.x, want.y, local.z});
+  applied_ = want;
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {

@@ -10,6 +10,14 @@
 // derived from it (an instantiated copy placed at a position stays there). Moving the object to
 // another parent keeps its local position likewise. A parent without a RectTransform counts as
 // an empty rectangle at its origin.
+//
+// Each rectangle keeps its parent's rectangle as last looked up, so a query does not re-place the
+// whole chain above it: the setters refresh what their children keep as they re-place them, and
+// anything else that can change a parent's rectangle (another parent, the root canvas's size,
+// fields written directly) moves LayoutVersion(), under which every kept rectangle is looked up
+// again.
+#include <atomic>
+
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Math.h"
@@ -68,6 +76,12 @@ class RectTransform : public Component {
   // A root canvas places itself: `size` around the pivot at `localPosition`.
   void DriveAsRoot(Vec2 size, Vec2 localPosition);
 
+  // Moves whenever a kept parent rectangle may be out of date (see above).
+  static uint64_t LayoutVersion();
+  // After writing described fields directly (an animation clip): kept rectangles are looked up
+  // again.
+  static void FieldsWritten() { layoutVersion_.fetch_add(1, std::memory_order_relaxed); }
+
  protected:
   void Awake() override;
 
@@ -87,6 +101,16 @@ class RectTransform : public Component {
   mutable Vec2 size_{100, 100};
   mutable const void* appliedParent_ = nullptr;
   mutable bool synced_ = false;
+  // The parent's rectangle as last looked up: valid while LayoutVersion() is parentVersion_ and
+  // the parent's RectTransform (when it had one) lives and is not being destroyed; a parent
+  // without one is asked again (one may have been added).
+  enum class ParentKind : uint8_t { None, Rect, NoRect };
+  void KeepParentRect(const Rect& rect, const RectTransform* owner, uint64_t version) const;
+  mutable Rect parentRect_;
+  mutable uint64_t parentVersion_ = 0;
+  mutable Ref<RectTransform> parentOwner_;
+  mutable ParentKind parentKind_ = ParentKind::None;
+  static inline std::atomic<uint64_t> layoutVersion_{1};
 };
 
 }  // namespace engine

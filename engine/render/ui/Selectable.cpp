@@ -46,16 +46,31 @@ void Selectable::OnDisable() {
   ApplyState(true);
 }
 
+void Selectable::FindGroupsAbove() const {
+  groupsAbove_.clear();
+  for (GameObject* g = gameObject(); g; g = g->Parent()) {
+    const size_t first = groupsAbove_.size();
+    for (auto* group : g->GetComponents<CanvasGroup>()) groupsAbove_.push_back({Ref(group)});
+    if (groupsAbove_.size() > first) groupsAbove_.back().lastOfObject = true;
+  }
+}
+
 bool Selectable::IsInteractable() const {
   if (!interactable) return false;
-  for (GameObject* g = gameObject(); g; g = g->Parent()) {
-    bool ignoreParents = false;
-    for (auto* group : g->GetComponents<CanvasGroup>()) {
-      if (!group->Enabled()) continue;
+  const uint64_t version = CanvasGroup::Version() + GameObject::HierarchyVersion();
+  if (groupsVersion_ != version) {
+    FindGroupsAbove();
+    groupsVersion_ = version;
+  }
+  // A group destroyed meanwhile moved the version; one being destroyed no longer counts.
+  bool ignoreParents = false;
+  for (const GroupAbove& above : groupsAbove_) {
+    const CanvasGroup* group = above.group.Get();
+    if (group && !group->IsDestroyPending() && group->Enabled()) {
       if (!group->interactable) return false;
       ignoreParents = ignoreParents || group->ignoreParentGroups;
     }
-    if (ignoreParents) break;
+    if (above.lastOfObject && ignoreParents) break;
   }
   return true;
 }

@@ -5,6 +5,8 @@
 // canvas group above forbids interaction; then it ignores presses and shows the disabled colour.
 // A press selects it in the event system. The tint eases over colors.fadeDuration of unscaled
 // time; Update notices state changes made from code (interactable turned off).
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Math.h"
@@ -12,6 +14,8 @@
 #include "engine/render/ui/Graphic.h"
 
 namespace engine {
+
+class CanvasGroup;
 
 struct ColorBlock {
   Color normalColor{1, 1, 1, 1};
@@ -81,6 +85,16 @@ class Selectable : public Component,
   bool selected_ = false;
   State shown_ = State::Normal;
   bool everShown_ = false;
+  // The canvas groups on this object and above it, nearest first, each marked where its object's
+  // groups end; made again when a group is made or goes or any object changes parent. Their
+  // switches are read afresh on every ask.
+  struct GroupAbove {
+    Ref<CanvasGroup> group;
+    bool lastOfObject = false;
+  };
+  void FindGroupsAbove() const;
+  mutable std::vector<GroupAbove> groupsAbove_;
+  mutable uint64_t groupsVersion_ = 0;
 };
 
 }  // namespace engine

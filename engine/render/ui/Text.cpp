@@ -1,5 +1,6 @@
 #include "engine/render/ui/Text.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -45,48 +46,110 @@ TextSettings Text::Settings(Vec2 size, float scale) const {
   return s;
 }
 
-bool Text::SameSettings(const TextSettings& a, const TextSettings& b) {
-  return a.layoutKey == b.layoutKey && a.font == b.font && a.size == b.size && a.bold == b.bold &&
-         a.richText == b.richText && a.scale == b.scale && a.width == b.width &&
-         a.height == b.height && a.wrap == b.wrap && a.truncate == b.truncate &&
-         a.alignment == b.alignment && a.lineSpacing == b.lineSpacing && a.bestFit == b.bestFit &&
-         a.minSize == b.minSize && a.maxSize == b.maxSize && a.color.r == b.color.r &&
-         a.color.g == b.color.g && a.color.b == b.color.b;
+namespace {
+// Numbers as printf's "%g" writes them (six significant digits), without printf's cost: a label
+// whose scale moves makes a key every frame.
+void AppendNumber(std::string& k, float v) {
+  char buf[32];
+  // Whole numbers below a million are written as integers by "%g" too (and most are whole).
+  if (std::fabs(v) < 1e6f && v == std::trunc(v) && !(v == 0 && std::signbit(v))) {
+    auto r = std::to_chars(buf, buf + sizeof buf, int(v));
+    k.append(buf, r.ptr);
+    return;
+  }
+  auto r = std::to_chars(buf, buf + sizeof buf, double(v), std::chars_format::general, 6);
+  k.append(buf, r.ptr);
+}
+void AppendNumber(std::string& k, int v) {
+  char buf[16];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  k.append(buf, r.ptr);
 }
 
-namespace {
-std::string KeyOf(const std::u16string& text, const TextSettings& s) {
-  std::string k = ToUtf8(text);
-  char buf[256];
-  std::snprintf(buf, sizeof buf, "\x1f%s|%g|%d%d%d%d|%g|%g,%g|%d|%g|%d:%g-%g|%g,%g,%g",
-                s.font.c_str(), s.size, s.bold, s.richText, s.wrap, s.truncate, s.scale, s.width,
-                s.height, int(s.alignment), s.lineSpacing, s.bestFit, s.minSize, s.maxSize,
-                s.color.r, s.color.g, s.color.b);
-  return k + buf + s.layoutKey;
+// A label's key: its text and settings, the scale in the middle, so that a label whose scale
+// alone moves keeps the rest (`head` ends before the scale, `tail` follows it).
+void KeyParts(const std::u16string& text, const TextSettings& s, std::string& head,
+              std::string& tail) {
+  head = ToUtf8(text);
+  head += '\x1f';
+  head += s.font;
+  head += '|';
+  AppendNumber(head, s.size);
+  head += '|';
+  for (bool b : {s.bold, s.richText, s.wrap, s.truncate}) head += b ? '1' : '0';
+  head += '|';
+  tail = "|";
+  AppendNumber(tail, s.width);
+  tail += ',';
+  AppendNumber(tail, s.height);
+  tail += '|';
+  AppendNumber(tail, int(s.alignment));
+  tail += '|';
+  AppendNumber(tail, s.lineSpacing);
+  tail += '|';
+  tail += s.bestFit ? '1' : '0';
+  tail += ':';
+  AppendNumber(tail, s.minSize);
+  tail += '-';
+  AppendNumber(tail, s.maxSize);
+  tail += '|';
+  AppendNumber(tail, s.color.r);
+  tail += ',';
+  AppendNumber(tail, s.color.g);
+  tail += ',';
+  AppendNumber(tail, s.color.b);
+  tail += s.layoutKey;
+}
+
+bool SameButScale(const TextSettings& a, const TextSettings& b) {
+  return a.layoutKey == b.layoutKey && a.font == b.font && a.size == b.size && a.bold == b.bold &&
+         a.richText == b.richText && a.width == b.width && a.height == b.height &&
+         a.wrap == b.wrap && a.truncate == b.truncate && a.alignment == b.alignment &&
+         a.lineSpacing == b.lineSpacing && a.bestFit == b.bestFit && a.minSize == b.minSize &&
+         a.maxSize == b.maxSize && a.color.r == b.color.r && a.color.g == b.color.g &&
+         a.color.b == b.color.b;
 }
 }  // namespace
+
+bool Text::LabelFits(Vec2 size, float scale) const {
+  // Compares with what Settings(size, scale) would make, without making it (no string copies).
+  const TextSettings& b = labelSettings_;
+  const bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+  return b.font == font && b.size == fontSize && b.bold == bold && b.richText == richText &&
+         b.scale == (scale > 0 ? scale : 1) && b.width == size.x && b.height == size.y &&
+         b.wrap == (horizontalOverflow == HorizontalWrapMode::Wrap) &&
+         b.truncate == (verticalOverflow == VerticalWrapMode::Truncate) &&
+         b.alignment == alignment && b.lineSpacing == lineSpacing &&
+         b.bestFit == resizeTextForBestFit && b.minSize == resizeTextMinSize &&
+         b.maxSize == resizeTextMaxSize && b.color.r == color.r && b.color.g == color.g &&
+         b.color.b == color.b && b.layoutKey == LayoutKey();
+}
 
 void Text::Populate(UiPainter& painter, const UiNode& node) {
   if (text.empty()) return;
   float scale = std::sqrt(std::fabs(node.toScreen.Determinant()));
   if (scale <= 0) return;
-  TextSettings s = Settings({node.local.width, node.local.height}, scale);
+  const Vec2 size{node.local.width, node.local.height};
   // While its screen scale is moving (a squash, a pop), a label keeps the picture it has when
   // the new scale is within 10 % of it, drawn stretched; once the scale holds still it is drawn
   // afresh at its exact size. A scale tween so costs no rasterising per frame.
   const bool scaleMoving = scale != lastPopulateScale_;
   lastPopulateScale_ = scale;
-  bool reuse = label_ && labelText_ == text && SameSettings(s, labelSettings_);
-  if (!reuse && scaleMoving && label_ && labelText_ == text && labelScale_ > 0 &&
-      std::fabs(scale / labelScale_ - 1) < 0.1f) {
-    TextSettings atLabel = s;
-    atLabel.scale = labelSettings_.scale;
-    reuse = SameSettings(atLabel, labelSettings_);
-  }
+  const bool sameText = label_ && labelText_ == text;
+  bool reuse = sameText && LabelFits(size, scale);
+  if (!reuse && scaleMoving && sameText && labelScale_ > 0 &&
+      std::fabs(scale / labelScale_ - 1) < 0.1f)
+    reuse = LabelFits(size, labelSettings_.scale);
   if (reuse) {
     LabelCache::Shared().CountHit();
   } else {
-    label_ = LabelCache::Shared().Get(KeyOf(text, s), text, s);
+    TextSettings s = Settings(size, scale);
+    if (!sameText || keyHead_.empty() || !SameButScale(s, labelSettings_))
+      KeyParts(text, s, keyHead_, keyTail_);
+    std::string key = keyHead_;
+    AppendNumber(key, s.scale);
+    key += keyTail_;
+    label_ = LabelCache::Shared().Get(key, text, s);
     labelText_ = text;
     labelSettings_ = s;
     labelScale_ = scale;

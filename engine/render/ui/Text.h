@@ -80,12 +80,14 @@ class Text : public Graphic {
   }
 
  private:
-  static bool SameSettings(const TextSettings& a, const TextSettings& b);
+  // The label drawn last is the one these fields make in a rectangle of `size` at `scale`.
+  bool LabelFits(Vec2 size, float scale) const;
   std::shared_ptr<const Label> label_;
   std::u16string labelText_;
   TextSettings labelSettings_;
   float labelScale_ = 0;
-  float lastPopulateScale_ = 0;  // the screen scale of the last drawing
+  float lastPopulateScale_ = 0;    // the screen scale of the last drawing
+  std::string keyHead_, keyTail_;  // the label key around its scale, for labelSettings_
 };
 
 }  // namespace engine

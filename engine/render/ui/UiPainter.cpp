@@ -36,7 +36,12 @@ void UiPainter::Quad(const Bitmap* bitmap, Rect src, Rect dst, Color color, bool
                      bool flipY) {
   Color shown = Shown(color);
   if (shown.a <= 0 || dst.width == 0 || dst.height == 0) return;
-  Color32 c = Color32::From(shown);
+  // A sliced image draws up to nine quads in one colour: convert it once.
+  if (!(shown == lastShown_)) {
+    lastShown_ = shown;
+    lastShown32_ = Color32::From(shown);
+  }
+  const Color32 c = lastShown32_;
   const Affine2& m = toScreen_;
   if (m.IsAxisAligned()) {
     float x0 = m.a * dst.x + m.tx, x1 = m.a * (dst.x + dst.width) + m.tx;

@@ -52,6 +52,8 @@ class UiPainter {
   float alpha_ = 1;
   const Shadow* shadow_ = nullptr;
   Affine2 unshadowed_;
+  Color lastShown_{-1, -1, -1, -1};  // the colour last converted for a quad, and its bytes
+  Color32 lastShown32_;
 
   Color Shown(Color color) const;
 };

@@ -153,4 +153,101 @@ TEST_F(RectTransformTest, MeasuringATemplateDoesNotMoveItsCopies) {
   ExpectNear(copy->LocalPosition().xy(), {-150, 60}, "from the panel's top-left");
 }
 
+// The rectangle and anchor point of `g` computed from the fields alone, through every parent.
+Rect FreshRect(const GameObject* g, Vec2* reference = nullptr) {
+  const auto* rt = g ? g->GetComponent<RectTransform>() : nullptr;
+  if (!rt) return {};
+  const Rect p = FreshRect(g->Parent());
+  const Vec2 amin{p.x + p.width * rt->AnchorMin().x, p.y + p.height * rt->AnchorMin().y};
+  const Vec2 amax{p.x + p.width * rt->AnchorMax().x, p.y + p.height * rt->AnchorMax().y};
+  const Vec2 size = amax - amin + rt->SizeDelta();
+  if (reference)
+    *reference = {amin.x + (amax.x - amin.x) * rt->Pivot().x,
+                  amin.y + (amax.y - amin.y) * rt->Pivot().y};
+  return {-rt->Pivot().x * size.x, -rt->Pivot().y * size.y, size.x, size.y};
+}
+
+TEST_F(RectTransformTest, KeptParentRectanglesFollowEveryChangeAbove) {
+  struct Scene {
+    RectTransform *a, *b, *c, *other;
+    GameObject* plain;  // no rectangle
+  };
+  struct Row {
+    const char* name;
+    void (*change)(Scene&);
+  };
+  const Row rows[] = {
+      {"grandparent resized",
+       [](Scene& s) {
+         s.a->SetSizeDelta({300, 500});
+       }},
+      {"parent re-anchored",
+       [](Scene& s) {
+         s.b->SetAnchorMin({0.5f, 0});
+       }},
+      {"parent pivot moved",
+       [](Scene& s) {
+         s.b->SetPivot({0, 0});
+       }},
+      {"parent offsets",
+       [](Scene& s) {
+         s.b->SetOffsetMax({-40, -5});
+       }},
+      {"parent moved to another parent",
+       [](Scene& s) { s.b->gameObject()->SetParent(s.other->gameObject(), false); }},
+      {"grandparent moved to another parent",
+       [](Scene& s) { s.a->gameObject()->SetParent(s.other->gameObject(), false); }},
+      {"grandparent under an object without a rectangle",
+       [](Scene& s) { s.a->gameObject()->SetParent(s.plain, false); }},
+      {"parent's rectangle destroyed at once", [](Scene& s) { DestroyImmediate(s.b); }},
+      {"parent's rectangle being destroyed", [](Scene& s) { Destroy(s.b); }},
+      {"root canvas resized",
+       [](Scene& s) {
+         s.a->gameObject()->Parent()->GetComponent<RectTransform>()->DriveAsRoot({1000, 800},
+                                                                                 {0, 0});
+       }},
+      {"field written directly, as an animation clip does",
+       [](Scene& s) {
+         for (const auto& f : s.a->Type()->Fields())
+           if (f.name == "sizeDelta") {
+             RefContext ctx;
+             f.read(*s.a, nlohmann::json::array({250, 90}), ctx);
+           }
+         RectTransform::FieldsWritten();
+       }},
+      {"parent switched off and on",
+       [](Scene& s) {
+         s.b->gameObject()->SetActive(false);
+         s.b->gameObject()->SetActive(true);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scene s;
+    s.a = MakeRect(u"a", canvas, {10, 20}, {400, 200});
+    s.b = MakeRect(u"b", s.a->gameObject(), {0, 0}, {-20, -20});
+    s.b->SetAnchorMin({0, 0});
+    s.b->SetAnchorMax({1, 1});
+    s.c = MakeRect(u"c", s.b->gameObject(), {-5, -5}, {50, 30}, {1, 1});
+    s.c->SetPivot({1, 1});
+    s.other = MakeRect(u"other", canvas, {-300, 0}, {600, 300});
+    s.plain = GameObject::Create(u"plain", canvas);
+    s.c->LocalRect();  // kept from here on
+    s.c->AnchoredPosition();
+    Ref<RectTransform> b(s.b);
+    row.change(s);
+    for (RectTransform* rt : {b.Get(), s.c}) {
+      if (!rt || rt->IsDestroyPending()) continue;
+      Vec2 reference;
+      const Rect fresh = FreshRect(rt->gameObject(), &reference);
+      const Rect kept = rt->LocalRect();
+      ExpectNear({kept.x, kept.y}, {fresh.x, fresh.y}, "corner");
+      ExpectNear({kept.width, kept.height}, {fresh.width, fresh.height}, "size");
+      ExpectNear(rt->gameObject()->LocalPosition().xy(), reference + rt->AnchoredPosition(),
+                 "placed at its anchor");
+    }
+    for (GameObject* g : {s.a->gameObject(), s.other->gameObject(), s.plain}) DestroyImmediate(g);
+  }
+}
+
 }  // namespace

@@ -101,6 +101,23 @@ TEST_F(TextLayoutTest, AFontsOwnFallbackWinsOverTheTablesAndKeepsOnlyKnownNames)
   lib.Configure(ZUVO_CONTENT_DIR);
 }
 
+TEST_F(TextLayoutTest, ReadingTheSameTableAgainKeepsTheOpenFaces) {
+  auto& lib = FontLibrary::Shared();
+  FontFace* face = lib.Face("FangZheng_Kaiti_SDF", 33, false);
+  ASSERT_TRUE(face);
+  const uint64_t serial = face->Serial();
+  lib.Configure(ZUVO_CONTENT_DIR);  // as every display install does
+  EXPECT_EQ(lib.Face("FangZheng_Kaiti_SDF", 33, false)->Serial(), serial);
+  std::string error;
+  ASSERT_TRUE(lib.LoadTable(nlohmann::json::parse(R"({"fonts": {
+      "FangZheng_Kaiti_SDF": {"files": ["/usr/share/fonts/truetype/arphic/ukai.ttc"]}}})"),
+                            "/", error))
+      << error;  // another table: the faces go
+  FontFace* other = lib.Face("FangZheng_Kaiti_SDF", 33, false);
+  ASSERT_TRUE(other);
+  EXPECT_NE(other->Serial(), serial);
+}
+
 TEST_F(TextLayoutTest, FontTablesWithWrongTypesAreRefusedNamingTheField) {
   struct Row {
     const char* name;

@@ -9,6 +9,7 @@
 #include "ExerciseCardTest.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/Shadow.h"
 #include "engine/render/ui/VerticalLayoutGroup.h"
 #include "pinyin/cards/PinyinFlowView.h"
 
@@ -295,6 +296,13 @@ TEST_F(PinyinFlowCardTest, ButtonRowsFollowTheCountAndTheScreenAspect) {
       EXPECT_EQ(static_cast<int>(bottom->ChildCount()), row.bottom);
       EXPECT_FLOAT_EQ(panel->AnchoredPosition().y, rest.y + 70);  // 2208 x 1242: aspect 1.78
       EXPECT_FLOAT_EQ(panel->GetComponent<engine::VerticalLayoutGroup>()->spacing, 50);
+    }
+    for (const auto& [pinyin, button] : view->PinyinButtons()) {
+      auto* shadow = button ? button->GetComponent<engine::Shadow>() : nullptr;
+      ASSERT_TRUE(shadow) << engine::ToUtf8(pinyin);
+      EXPECT_TRUE(shadow->IsActiveAndEnabled());
+      EXPECT_EQ(shadow->effectColor, (engine::Color{0, 0, 0, 0.35f}));
+      EXPECT_EQ(shadow->effectDistance, (engine::Vec2{0, -6}));
     }
   }
   struct Aspect {
