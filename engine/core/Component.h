@@ -93,6 +93,9 @@ class Component : public Object {
   class World* world_ = nullptr;  // set while in the world's hook lists
   std::vector<std::weak_ptr<TaskState>> tasks_;
   int slots_[4] = {-1, -1, -1, -1};  // index in each of the world's hook lists
+  int startSlot_ = -1;               // index in the world's list of components waiting to start
+  // The hooks its type overrides (World's bits), known once registered; until then all of them.
+  unsigned hooks_ = ~0u;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -37,8 +37,11 @@ class PrototypeBuilder {
   }
   static void SetActiveSelf(GameObject& g, bool a) { g.activeSelf_ = a; }
 
+  // A copied component and its source, for the pass that copies the fields with references.
+  using CopyPairs = std::vector<std::pair<Component*, const Component*>>;
+
   static std::unique_ptr<GameObject> CopyOne(const GameObject& src, bool cloneName,
-                                             std::vector<Component*>& copies) {
+                                             CopyPairs& copies) {
     std::unique_ptr<GameObject> g(new GameObject());
     g->name_ = cloneName ? src.name_ + u"(Clone)" : src.name_;
     g->tag_ = src.tag_;
@@ -54,13 +57,12 @@ class PrototypeBuilder {
       if (c->IsDestroyPending() && !src.prototype_) continue;
       const ComponentType* type = c->Type();
       if (!type) continue;
-      std::unique_ptr<Component> copy = type->Create();
-      for (auto& f : type->Fields()) f.copy(*copy, *c);
+      std::unique_ptr<Component> copy(type->NewCopy(*c));
       copy->enabled_ = c->enabled_;
       copy->owner_ = g.get();
       copy->type_ = type;
       c->cloneTarget_ = copy.get();
-      copies.push_back(copy.get());
+      if (type->HasRemappedFields()) copies.emplace_back(copy.get(), c.get());
       g->components_.push_back(std::move(copy));
     }
     return g;
@@ -68,8 +70,7 @@ class PrototypeBuilder {
 
   // Depth-first with an explicit stack, so a deep tree never runs out of call stack; children keep
   // their order and each object is made before its children, as the remap expects.
-  static std::unique_ptr<GameObject> Copy(const GameObject& src, bool cloneName,
-                                          std::vector<Component*>& copies,
+  static std::unique_ptr<GameObject> Copy(const GameObject& src, bool cloneName, CopyPairs& copies,
                                           std::vector<const GameObject*>& copied) {
     auto root = CopyOne(src, cloneName, copies);
     copied.push_back(&src);
@@ -272,12 +273,11 @@ std::shared_ptr<Template> AssetTraits<Template>::Load(const std::filesystem::pat
 
 std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName) {
   RefContext ctx;
-  std::vector<Component*> copies;
+  PrototypeBuilder::CopyPairs copies;
   std::vector<const GameObject*> copied;
   auto root = PrototypeBuilder::Copy(original, cloneName, copies, copied);
   // References into the original tree now point into the copy; others stay as they were.
-  for (Component* c : copies)
-    for (auto& f : c->Type()->Fields()) f.remap(*c, ctx);
+  for (auto [copy, source] : copies) copy->Type()->CopyRemapped(*copy, *source, ctx);
   PrototypeBuilder::ClearCloneTargets(copied);
   return root;
 }
@@ -285,14 +285,13 @@ std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName)
 std::vector<std::unique_ptr<GameObject>> CopyTrees(
     const std::vector<const GameObject*>& originals) {
   RefContext ctx;
-  std::vector<Component*> copies;
+  PrototypeBuilder::CopyPairs copies;
   std::vector<const GameObject*> copied;
   std::vector<std::unique_ptr<GameObject>> roots;
   for (const GameObject* original : originals)
     roots.push_back(PrototypeBuilder::Copy(*original, false, copies, copied));
   // Only once every tree is copied do all the copies exist to point at.
-  for (Component* c : copies)
-    for (auto& f : c->Type()->Fields()) f.remap(*c, ctx);
+  for (auto [copy, source] : copies) copy->Type()->CopyRemapped(*copy, *source, ctx);
   PrototypeBuilder::ClearCloneTargets(copied);
   return roots;
 }
