@@ -70,16 +70,54 @@ class PrototypeBuilder {
 
   // Depth-first with an explicit stack, so a deep tree never runs out of call stack; children keep
   // their order and each object is made before its children, as the remap expects.
-  static std::unique_ptr<GameObject> Copy(const GameObject& src, bool cloneName, CopyPairs& copies,
-                                          std::vector<const GameObject*>& copied) {
-    auto root = CopyOne(src, cloneName, copies);
-    copied.push_back(&src);
-    struct Step {
-      const GameObject* source;
-      GameObject* copy;
-      size_t next;
-    };
-    std::vector<Step> stack{{&src, root.get(), 0}};
+  struct Step {
+    const GameObject* source;
+    GameObject* copy;
+    size_t next;
+  };
+  // The lists of one copy, kept from copy to copy on each thread (a copy of 200 objects grew them
+  // a dozen times). A copy made while another is under way (from a component's constructor)
+  // takes its own.
+  struct Lists {
+    CopyPairs copies;
+    std::vector<const GameObject*> copied;
+    std::vector<Step> stack;
+    bool busy = false;
+  };
+  class Borrowed {
+   public:
+    Borrowed() {
+      thread_local Lists kept;
+      if (kept.busy) {
+        own_ = std::make_unique<Lists>();
+        lists_ = own_.get();
+      } else {
+        lists_ = &kept;
+      }
+      lists_->busy = true;
+    }
+    // The sources forget their copies here, also when a copy failed half-way.
+    ~Borrowed() {
+      ClearCloneTargets(lists_->copied);
+      lists_->copies.clear();
+      lists_->copied.clear();
+      lists_->stack.clear();
+      lists_->busy = false;
+    }
+    Lists* operator->() { return lists_; }
+    Lists& operator*() { return *lists_; }
+
+   private:
+    Lists* lists_;
+    std::unique_ptr<Lists> own_;
+  };
+
+  static std::unique_ptr<GameObject> Copy(const GameObject& src, bool cloneName, Lists& lists) {
+    auto root = CopyOne(src, cloneName, lists.copies);
+    lists.copied.push_back(&src);
+    std::vector<Step>& stack = lists.stack;
+    stack.clear();
+    stack.push_back({&src, root.get(), 0});
     while (!stack.empty()) {
       Step& top = stack.back();
       const auto& children = top.source->children_;
@@ -89,8 +127,8 @@ class PrototypeBuilder {
       }
       const GameObject& child = *children[top.next++];
       if (child.IsDestroyPending() && !top.source->prototype_) continue;
-      auto cc = CopyOne(child, false, copies);
-      copied.push_back(&child);
+      auto cc = CopyOne(child, false, lists.copies);
+      lists.copied.push_back(&child);
       GameObject* raw = cc.get();
       cc->parent_ = top.copy;
       top.copy->children_.push_back(std::move(cc));
@@ -273,26 +311,22 @@ std::shared_ptr<Template> AssetTraits<Template>::Load(const std::filesystem::pat
 
 std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName) {
   RefContext ctx;
-  PrototypeBuilder::CopyPairs copies;
-  std::vector<const GameObject*> copied;
-  auto root = PrototypeBuilder::Copy(original, cloneName, copies, copied);
+  PrototypeBuilder::Borrowed lists;
+  auto root = PrototypeBuilder::Copy(original, cloneName, *lists);
   // References into the original tree now point into the copy; others stay as they were.
-  for (auto [copy, source] : copies) copy->Type()->CopyRemapped(*copy, *source, ctx);
-  PrototypeBuilder::ClearCloneTargets(copied);
+  for (auto [copy, source] : lists->copies) copy->Type()->CopyRemapped(*copy, *source, ctx);
   return root;
 }
 
 std::vector<std::unique_ptr<GameObject>> CopyTrees(
     const std::vector<const GameObject*>& originals) {
   RefContext ctx;
-  PrototypeBuilder::CopyPairs copies;
-  std::vector<const GameObject*> copied;
+  PrototypeBuilder::Borrowed lists;
   std::vector<std::unique_ptr<GameObject>> roots;
   for (const GameObject* original : originals)
-    roots.push_back(PrototypeBuilder::Copy(*original, false, copies, copied));
+    roots.push_back(PrototypeBuilder::Copy(*original, false, *lists));
   // Only once every tree is copied do all the copies exist to point at.
-  for (auto [copy, source] : copies) copy->Type()->CopyRemapped(*copy, *source, ctx);
-  PrototypeBuilder::ClearCloneTargets(copied);
+  for (auto [copy, source] : lists->copies) copy->Type()->CopyRemapped(*copy, *source, ctx);
   return roots;
 }
 

@@ -198,24 +198,33 @@ int World::HookMaskOf(Component& c) {
 void World::Register(Component& c) {
   if (c.slots_[kAll] >= 0) return;
   const ComponentType* type = c.type_;
-  int mask = (type && type->HookMask() >= 0 ? type->HookMask() : HookMaskOf(c)) | (1 << kAll);
-  c.hooks_ = static_cast<unsigned>(mask);
-  for (int l = 0; l < 4; ++l) {
-    if (!(mask & (1 << l))) continue;
+  const int mask = type && type->HookMask() >= 0 ? type->HookMask() : HookMaskOf(c);
+  c.hooks_ = static_cast<unsigned>(mask) | (1u << kAll);
+  auto add = [&](int l) {
     c.slots_[l] = static_cast<int>(lists_[l].items.size());
     lists_[l].items.push_back(&c);
     ++lists_[l].live;
-  }
+  };
+  add(kAll);
+  if (mask & (1 << kFixed)) [[unlikely]]
+    add(kFixed);
+  if (mask & (1 << kUpdate)) add(kUpdate);
+  if (mask & (1 << kLate)) [[unlikely]]
+    add(kLate);
   c.world_ = this;
 }
 
 void World::Unregister(Component& c) {
-  for (int l = 0; l < 4; ++l) {
-    if (c.slots_[l] < 0) continue;
+  auto remove = [&](int l) {
+    if (c.slots_[l] < 0) return;
     lists_[l].items[c.slots_[l]] = nullptr;
     c.slots_[l] = -1;
     --lists_[l].live;
-  }
+  };
+  remove(kAll);
+  remove(kFixed);
+  remove(kUpdate);
+  remove(kLate);
   if (c.startSlot_ >= 0) {
     pendingStart_[c.startSlot_] = nullptr;
     c.startSlot_ = -1;
@@ -393,7 +402,11 @@ void World::Awaken(Component& c) {
 void World::EnableComponent(Component& c) {
   if (c.enableCalled_ || c.destroyed_) return;
   c.enableCalled_ = true;
-  if (!c.started_) QueueStart(c);
+  // Start matters only to a type with a Start or a hook that waits for it (the frame hooks and
+  // the broadcasts).
+  constexpr unsigned kAfterStart =
+      kHasStart | kHasBroadcast | (1u << kFixed) | (1u << kUpdate) | (1u << kLate);
+  if (!c.started_ && (c.hooks_ & kAfterStart)) QueueStart(c);
   if (c.hooks_ & kHasOnEnable) Deliver(c, "OnEnable", &Component::OnEnable);
 }
 
@@ -443,13 +456,27 @@ bool World::Activate(GameObject& root) {
   DispatchScope scope(*this);
   Ref<GameObject> keep(&root);
   GameObject* parent = root.parent_;
-  root.RecomputeActive(parent ? parent->activeInHierarchy_ : true);
   // Lists reused from call to call (a hook may activate more: each call takes its own).
   static std::vector<std::vector<Ref<GameObject>>> refPool;  // main thread only, as the world
   Scratch<GameObject*> rawBuffer(objectBuffers_);
   Scratch<Ref<GameObject>> objectsBuffer(refPool);
   std::vector<GameObject*>& raw = *rawBuffer;
-  CollectTree(root, raw);
+  {
+    // The tree in pre-order, each object's active-in-hierarchy worked out on the way (as
+    // RecomputeActive does).
+    thread_local std::vector<std::pair<GameObject*, bool>> stack;  // no hook runs in here
+    stack.clear();
+    stack.push_back({&root, parent ? parent->activeInHierarchy_ : true});
+    while (!stack.empty()) {
+      auto [g, parentActive] = stack.back();
+      stack.pop_back();
+      g->activeInHierarchy_ = !g->prototype_ && !g->dying_ && parentActive && g->activeSelf_;
+      raw.push_back(g);
+      const auto& kids = g->Children();
+      for (size_t i = kids.size(); i-- > 0;)
+        stack.push_back({kids[i].get(), g->activeInHierarchy_});
+    }
+  }
   unsigned hooks = 0;
   for (GameObject* g : raw)
     for (auto& c : g->components_) {
