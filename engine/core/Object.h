@@ -58,8 +58,6 @@ class Object {
     severed_ = true;
     if (lifeline_) lifeline_->object = nullptr;
   }
-  bool destroyPending_ = false;
-  bool severed_ = false;  // a lifeline made after this points at nothing
   // Set only while a tree containing this object is being copied: its copy.
   Object* cloneTarget_ = nullptr;
   friend class PrototypeBuilder;
@@ -69,6 +67,11 @@ class Object {
  private:
   mutable std::shared_ptr<Lifeline> lifeline_;
   uint64_t id_;
+
+ protected:
+  // Last, so a derived class's first small fields share the padding after them.
+  bool destroyPending_ = false;
+  bool severed_ = false;  // a lifeline made after this points at nothing
 };
 
 template <class T>

@@ -199,7 +199,7 @@ void World::Register(Component& c) {
   if (c.slots_[kAll] >= 0) return;
   const ComponentType* type = c.type_;
   const int mask = type && type->HookMask() >= 0 ? type->HookMask() : HookMaskOf(c);
-  c.hooks_ = static_cast<unsigned>(mask) | (1u << kAll);
+  c.hooks_ = static_cast<uint16_t>(mask | (1 << kAll));
   auto add = [&](int l) {
     c.slots_[l] = static_cast<int>(lists_[l].items.size());
     lists_[l].items.push_back(&c);
