@@ -550,10 +550,16 @@ void World::UpdateActive(GameObject& object) {
   }
 }
 
-void World::MarkForDestroy(Object* object, double at, bool now) {
+void World::MarkForDestroy(GameObject* object, double at, bool now) {
   if (!object) return;
   if (now) object->destroyPending_ = true;
-  destroyQueue_.push_back({object->Life(), at});
+  destroyQueue_.push_back({object->Life(), at, true});
+}
+
+void World::MarkForDestroy(Component* component, double at, bool now) {
+  if (!component) return;
+  if (now) component->destroyPending_ = true;
+  destroyQueue_.push_back({component->Life(), at, false});
 }
 
 void World::ProcessDestroyQueue(double now) {
@@ -572,11 +578,10 @@ void World::ProcessDestroyQueue(double now) {
       any = true;
       Object* o = p.target->object;
       if (!o) continue;
-      if (auto* g = dynamic_cast<GameObject*>(o)) {
-        DestroyNow(g);
-      } else if (auto* c = dynamic_cast<Component*>(o)) {
-        DestroyNow(c);
-      }
+      if (p.isObject)
+        DestroyNow(static_cast<GameObject*>(o));
+      else
+        DestroyNow(static_cast<Component*>(o));
     }
     if (!any) break;
   }

@@ -53,7 +53,8 @@ class World {
   // Registers and wakes a component just attached; null when it died in its own hooks.
   Component* OnComponentAdded(Component& component);
   void OnEnabledChanged(Component& component);
-  void MarkForDestroy(Object* object, double atScaledTime, bool now);
+  void MarkForDestroy(GameObject* object, double atScaledTime, bool now);
+  void MarkForDestroy(Component* component, double atScaledTime, bool now);
   // DestroyImmediate: at once, or when the object's running hook returns (see above).
   void DestroyNow(GameObject* object);
   void DestroyNow(Component* component);
@@ -160,6 +161,7 @@ class World {
   struct PendingDestroy {
     std::shared_ptr<Lifeline> target;
     double at;
+    bool isObject;  // a GameObject, else a Component (no lookup of the type when it is due)
   };
   std::vector<PendingDestroy> destroyQueue_;
   int iterating_ = 0;
