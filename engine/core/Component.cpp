@@ -5,6 +5,10 @@
 
 namespace engine {
 
+// A component with two floats of its own fits a 128-byte block, its flags beside them; the
+// frame walks thousands.
+static_assert(sizeof(void*) != 8 || sizeof(Component) <= 120);
+
 Component::~Component() {
   // Normally the destroy sweep took it out of the hook lists; a component freed another way
   // (with a template, or a tree released while dispatching) must not stay there.

@@ -88,6 +88,11 @@ class Component : public Object {
   friend class ComponentType;
   friend class TaskScheduler;
   friend class PrototypeBuilder;
+  // These two sit in the padding at the end of Object, which keeps a small component in a
+  // 128-byte block with the flags the frame reads beside its own fields.
+  // The hooks its type overrides (World's bits), known once registered; until then all of them.
+  uint16_t hooks_ = 0xFFFF;
+  int startSlot_ = -1;  // index in the world's list of components waiting to start
   GameObject* owner_ = nullptr;
   const ComponentType* type_ = nullptr;
   class World* world_ = nullptr;  // set while in the world's hook lists

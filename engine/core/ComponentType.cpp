@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Component.h"
 
@@ -19,9 +20,9 @@ Registry& Types() {
 }
 }  // namespace
 
-ComponentType& ComponentType::Make(std::type_index id, std::string name,
-                                   std::function<std::unique_ptr<Component>()> factory,
-                                   std::function<void(std::vector<FieldInfo>&)> describe,
+ComponentType& ComponentType::Make(std::type_index id, std::string name, Factory factory,
+                                   Copier copier,
+                                   std::function<bool(std::vector<FieldInfo>&)> describe,
                                    bool explicitName) {
   Registry& r = Types();
   auto it = r.byType.find(id);
@@ -38,8 +39,9 @@ ComponentType& ComponentType::Make(std::type_index id, std::string name,
   auto t = std::make_unique<ComponentType>();
   t->name_ = name;
   t->typeId_ = id;
-  t->factory_ = std::move(factory);
-  describe(t->fields_);
+  t->factory_ = factory;
+  t->copier_ = copier;
+  t->hasRemapped_ = describe(t->fields_);
   ComponentType* raw = t.get();
   r.byType.emplace(id, std::move(t));
   r.byName[name] = raw;
@@ -134,6 +136,21 @@ Object* ResolveRefId(const nlohmann::json& id, RefContext& ctx, bool& ok) {
 
 namespace engine {
 std::unique_ptr<Component> ComponentType::Create() const {
-  return factory_();
+  return std::unique_ptr<Component>(factory_());
+}
+
+namespace {
+// Through a pointer the compiler cannot see through, so the call stays a call to the library.
+void* (*volatile g_memset)(void*, int, size_t) = std::memset;
+}  // namespace
+
+void ZeroBytes(void* p, size_t n) {
+  g_memset(p, 0, n);
+}
+
+Component* ComponentType::NewCopy(const Component& src) const {
+  std::unique_ptr<Component> copy(factory_());
+  copier_(*copy, src, nullptr);
+  return copy.release();
 }
 }  // namespace engine

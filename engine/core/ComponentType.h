@@ -7,6 +7,7 @@
 // copied tree remapped) and the authoring tools. Types used in scene files are registered by name
 // (ComponentType::Register<T>("Name")); a type only added from code registers itself on first use.
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -82,6 +83,9 @@ bool ReadNumber(const nlohmann::json& j, T& out) {
 // How one field type is read, written and remapped. Specialise for new value types.
 template <class T, class Enable = void>
 struct FieldTraits {
+  // Plain: copying the value is the whole copy (no references to remap), so Instantiate copies
+  // it in the first pass; a type without this flag is copied and remapped once the tree exists.
+  static constexpr bool kPlain = true;
   static bool Read(const nlohmann::json& j, T& out, RefContext&) {
     out = j.get<T>();
     return true;
@@ -92,6 +96,7 @@ struct FieldTraits {
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+  static constexpr bool kPlain = true;
   static bool Read(const nlohmann::json& j, T& out, RefContext&) { return ReadNumber(j, out); }
   static nlohmann::json Write(const T& v) { return nlohmann::json(v); }
   static void Remap(T&, RefContext&) {}
@@ -99,6 +104,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
 
 template <>
 struct FieldTraits<std::u16string> {
+  static constexpr bool kPlain = true;
   static bool Read(const nlohmann::json& j, std::u16string& out, RefContext&) {
     if (!j.is_string()) return false;
     out = ToUtf16(j.get<std::string>());
@@ -113,24 +119,28 @@ bool ReadVec(const nlohmann::json& j, float* v, int n);
 
 template <>
 struct FieldTraits<Vec2> {
+  static constexpr bool kPlain = true;
   static bool Read(const nlohmann::json& j, Vec2& o, RefContext&) { return ReadVec(j, &o.x, 2); }
   static nlohmann::json Write(const Vec2& v) { return WriteVec(&v.x, 2); }
   static void Remap(Vec2&, RefContext&) {}
 };
 template <>
 struct FieldTraits<Vec3> {
+  static constexpr bool kPlain = true;
   static bool Read(const nlohmann::json& j, Vec3& o, RefContext&) { return ReadVec(j, &o.x, 3); }
   static nlohmann::json Write(const Vec3& v) { return WriteVec(&v.x, 3); }
   static void Remap(Vec3&, RefContext&) {}
 };
 template <>
 struct FieldTraits<Color> {
+  static constexpr bool kPlain = true;
   static bool Read(const nlohmann::json& j, Color& o, RefContext&);  // [r,g,b,a] or "#RRGGBB[AA]"
   static nlohmann::json Write(const Color& v) { return WriteVec(&v.r, 4); }
   static void Remap(Color&, RefContext&) {}
 };
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static constexpr bool kPlain = true;
   static bool Read(const nlohmann::json& j, E& o, RefContext&) {
     int v = 0;
     if (!j.is_number_integer() || !ReadNumber(j, v)) return false;
@@ -168,16 +178,34 @@ struct FieldTraits<Ref<U>> {
     return v.Get() ? nlohmann::json{{"ref", v.Get()->InstanceId()}} : nlohmann::json();
   }
   static void Remap(Ref<U>& r, RefContext&) {
-    // Objects of the tree being copied carry their copy for the duration of the copy.
+    if (U* copy = CopyOf(r)) r.Reset(copy);
+  }
+  // Instantiate: the source's target, or its copy when the target is inside the copied tree.
+  static void CopyRemapped(Ref<U>& dst, const Ref<U>& src) {
+    if (U* copy = CopyOf(src))
+      dst.Reset(copy);
+    else
+      dst = src;
+  }
+  // Objects of the tree being copied carry their copy for the duration of the copy; a copy has
+  // its original's type, so the cast needs no lookup.
+  static U* CopyOf(const Ref<U>& r) {
     Object* o = r.Lifeline_() ? r.Lifeline_()->object : nullptr;
-    if (o && o->cloneTarget_)
-      r.Reset(static_cast<U*>(static_cast<Object*>(dynamic_cast<U*>(o->cloneTarget_))));
+    if (!o || !o->cloneTarget_) return nullptr;
+    return static_cast<U*>(o->cloneTarget_);
   }
   static U* Pick(Object* o);
 };
 
+// A field type whose copy needs no remapping.
+template <class M>
+concept PlainField = requires {
+  requires FieldTraits<M>::kPlain;
+};
+
 template <class T>
 struct FieldTraits<std::vector<T>> {
+  static constexpr bool kPlain = PlainField<T>;
   static bool Read(const nlohmann::json& j, std::vector<T>& out, RefContext& ctx) {
     if (!j.is_array()) return false;
     out.clear();
@@ -200,18 +228,42 @@ struct FieldInfo {
   std::string name;
   std::function<bool(Component&, const nlohmann::json&, RefContext&)> read;
   std::function<nlohmann::json(const Component&)> write;
-  std::function<void(Component&, const Component&)> copy;
-  std::function<void(Component&, RefContext&)> remap;
 };
 
+// A non-plain field of a copy: assigned from the source, then its references remapped.
+template <class M>
+void CopyRemappedField(M& dst, const M& src, RefContext& ctx) {
+  if constexpr (requires { FieldTraits<M>::CopyRemapped(dst, src); }) {
+    FieldTraits<M>::CopyRemapped(dst, src);
+  } else {
+    dst = src;
+    FieldTraits<M>::Remap(dst, ctx);
+  }
+}
+
+// A type's field list. Describe runs once to list the fields (names, readers, writers), and
+// Instantiate runs it again for every copy in one of two copy modes, so a copy is one call per
+// component with the member assignments inlined rather than a function object per field.
 template <class T>
 class FieldList {
  public:
-  explicit FieldList(std::vector<FieldInfo>& out) : out_(out) {}
+  explicit FieldList(std::vector<FieldInfo>& out) : out_(&out) {}
+  // Copy mode: plain fields (first pass), or the others with their references remapped.
+  FieldList(T& dst, const T& src, RefContext* remap) : dst_(&dst), src_(&src), remap_(remap) {}
+
   template <class M>
-  FieldList& Field(std::string name, M T::*member) {
+  FieldList& Field(std::string_view name, M T::*member) {
+    if (dst_) [[likely]] {
+      if constexpr (PlainField<M>) {
+        if (!remap_) dst_->*member = src_->*member;
+      } else {
+        if (remap_) CopyRemappedField(dst_->*member, src_->*member, *remap_);
+      }
+      return *this;
+    }
+    if constexpr (!PlainField<M>) hasRemapped_ = true;
     FieldInfo f;
-    f.name = std::move(name);
+    f.name = std::string(name);
     f.read = [member](Component& c, const nlohmann::json& j, RefContext& ctx) {
       try {
         return FieldTraits<M>::Read(j, static_cast<T&>(c).*member, ctx);
@@ -222,18 +274,18 @@ class FieldList {
     f.write = [member](const Component& c) {
       return FieldTraits<M>::Write(static_cast<const T&>(c).*member);
     };
-    f.copy = [member](Component& dst, const Component& src) {
-      static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
-    };
-    f.remap = [member](Component& c, RefContext& ctx) {
-      FieldTraits<M>::Remap(static_cast<T&>(c).*member, ctx);
-    };
-    out_.push_back(std::move(f));
+    out_->push_back(std::move(f));
     return *this;
   }
+  // Listing mode: whether a field needs the second copy pass.
+  bool HasRemapped() const { return hasRemapped_; }
 
  private:
-  std::vector<FieldInfo>& out_;
+  std::vector<FieldInfo>* out_ = nullptr;
+  T* dst_ = nullptr;
+  const T* src_ = nullptr;
+  RefContext* remap_ = nullptr;
+  bool hasRemapped_ = false;
 };
 
 template <class T>
@@ -243,13 +295,25 @@ concept Describable = requires(FieldList<T>& f) {
 
 class ComponentType {
  public:
+  using Factory = Component* (*)();
+  // Copies a source component's fields onto a fresh one of the same type (see FieldList).
+  using Copier = void (*)(Component& dst, const Component& src, RefContext* remap);
+
   const std::string& Name() const { return name_; }
   const std::vector<FieldInfo>& Fields() const { return fields_; }
   std::unique_ptr<Component> Create() const;
   std::type_index TypeId() const { return typeId_; }
-  // Which per-frame hooks the type overrides (World's bits); -1 until its first instance is seen.
+  // Which hooks the type overrides (World's bits); -1 until its first instance is seen.
   int HookMask() const { return hookMask_; }
   void SetHookMask(int mask) const { hookMask_ = mask; }
+  // Instantiate: a fresh instance and its fields copied from `src` (plain ones; the rest wait for
+  // CopyRemapped once every copy of the tree exists).
+  Component* NewCopy(const Component& src) const;
+  // Whether any field needs the second pass.
+  bool HasRemappedFields() const { return hasRemapped_; }
+  void CopyRemapped(Component& dst, const Component& src, RefContext& ctx) const {
+    copier_(dst, src, &ctx);
+  }
 
   // Registers T under `name` for scene files (idempotent). Returns the type.
   template <class T>
@@ -262,9 +326,8 @@ class ComponentType {
 
  private:
   // `explicitName`: a registration by name wins over the C++ name a type got from code.
-  static ComponentType& Make(std::type_index id, std::string name,
-                             std::function<std::unique_ptr<Component>()> factory,
-                             std::function<void(std::vector<FieldInfo>&)> describe,
+  static ComponentType& Make(std::type_index id, std::string name, Factory factory, Copier copier,
+                             std::function<bool(std::vector<FieldInfo>&)> describe,
                              bool explicitName);
   template <class T>
   static const ComponentType& Make(std::string name, bool explicitName);
@@ -272,20 +335,51 @@ class ComponentType {
 
   std::string name_;
   std::type_index typeId_ = typeid(void);
-  std::function<std::unique_ptr<Component>()> factory_;
+  Factory factory_ = nullptr;
+  Copier copier_ = nullptr;
+  bool hasRemapped_ = false;
   std::vector<FieldInfo> fields_;
   mutable int hookMask_ = -1;
 };
 
+// `new T()` (value-initialised: zeroed, then constructed). The compiler zeroes inline with
+// `rep stos`, whose start-up cost was most of a small component's construction; the C library's
+// memset, called out of line, does the same in a few vector stores.
+void ZeroBytes(void* p, size_t n);
+template <class T>
+Component* NewZeroed() {
+  if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__ ||
+                std::is_trivially_default_constructible_v<T>) {
+    return new T();
+  } else {
+    void* p = T::operator new(sizeof(T));
+    ZeroBytes(p, sizeof(T));
+    try {
+      return ::new (p) T;
+    } catch (...) {
+      T::operator delete(p, sizeof(T));
+      throw;
+    }
+  }
+}
+
 template <class T>
 const ComponentType& ComponentType::Make(std::string name, bool explicitName) {
   return Make(
-      typeid(T), std::move(name), [] { return std::unique_ptr<Component>(new T()); },
+      typeid(T), std::move(name), []() -> Component* { return NewZeroed<T>(); },
+      [](Component& dst, const Component& src, RefContext* remap) {
+        if constexpr (Describable<T>) {
+          FieldList<T> list(static_cast<T&>(dst), static_cast<const T&>(src), remap);
+          T::Describe(list);
+        }
+      },
       [](std::vector<FieldInfo>& out) {
         if constexpr (Describable<T>) {
           FieldList<T> list(out);
           T::Describe(list);
+          return list.HasRemapped();
         }
+        return false;
       },
       explicitName);
 }

@@ -32,6 +32,8 @@ GameObject* GameObject::Create(std::u16string name, GameObject* parent) {
   return raw;
 }
 
+GameObject::GameObject() = default;
+
 GameObject::~GameObject() {
   // Children and components die with their owner; their Refs were cut by the destroy sweep (or
   // are cut here for prototypes and engine teardown).

@@ -133,7 +133,8 @@ class GameObject : public Object {
   friend class Component;
   friend class Prototype;
   friend class PrototypeBuilder;
-  GameObject() = default;
+  // Defined out of line so `new GameObject()` does not zero the object before constructing it.
+  GameObject();
   Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);
   void RecomputeActive(bool parentActive);
   GameObject* FindDirectChild(std::u16string_view name) const;

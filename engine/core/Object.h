@@ -16,18 +16,20 @@ struct Lifeline {
   Object* object = nullptr;
 };
 
-// Lifelines are small and made for every object: they come from a free list, not the heap. Safe
-// from any thread (templates are parsed off the main thread): each thread keeps its own list.
+// Lifelines are small: they come from a free list, not the heap. Safe from any thread (templates
+// are parsed off the main thread): each thread keeps its own list.
 std::shared_ptr<Lifeline> NewLifeline(Object* object);
 // A process-unique id; any thread.
 uint64_t NextInstanceId();
 
 class Object {
  public:
-  Object() : lifeline_(NewLifeline(this)), id_(NextInstanceId()) {}
+  Object() : id_(NextInstanceId()) {}
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-  virtual ~Object() { lifeline_->object = nullptr; }
+  virtual ~Object() {
+    if (lifeline_) lifeline_->object = nullptr;
+  }
   // Objects and components come from the small-block lists (the size is the dynamic type's:
   // the destructor is virtual).
   static void* operator new(size_t bytes) { return blocks::Allocate(bytes); }
@@ -38,7 +40,13 @@ class Object {
   }
 
   uint64_t InstanceId() const { return id_; }
-  const std::shared_ptr<Lifeline>& Life() const { return lifeline_; }
+  // Made with the first Ref to the object (most objects of a copied template never get one); an
+  // object is used by one thread at a time, so this needs no lock.
+  const std::shared_ptr<Lifeline>& Life() const {
+    if (!lifeline_) [[unlikely]]
+      lifeline_ = NewLifeline(severed_ ? nullptr : const_cast<Object*>(this));
+    return lifeline_;
+  }
   // True once Destroy() was called on it (or an ancestor); it still exists until the frame ends.
   bool IsDestroyPending() const { return destroyPending_; }
 
@@ -46,8 +54,10 @@ class Object {
   friend class World;
   friend class GameObject;
   // Cut every Ref before the memory goes (children and components die in the same sweep).
-  void Sever() { lifeline_->object = nullptr; }
-  bool destroyPending_ = false;
+  void Sever() {
+    severed_ = true;
+    if (lifeline_) lifeline_->object = nullptr;
+  }
   // Set only while a tree containing this object is being copied: its copy.
   Object* cloneTarget_ = nullptr;
   friend class PrototypeBuilder;
@@ -55,8 +65,13 @@ class Object {
   friend struct FieldTraits;
 
  private:
-  std::shared_ptr<Lifeline> lifeline_;
+  mutable std::shared_ptr<Lifeline> lifeline_;
   uint64_t id_;
+
+ protected:
+  // Last, so a derived class's first small fields share the padding after them.
+  bool destroyPending_ = false;
+  bool severed_ = false;  // a lifeline made after this points at nothing
 };
 
 template <class T>

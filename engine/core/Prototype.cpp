@@ -37,8 +37,11 @@ class PrototypeBuilder {
   }
   static void SetActiveSelf(GameObject& g, bool a) { g.activeSelf_ = a; }
 
+  // A copied component and its source, for the pass that copies the fields with references.
+  using CopyPairs = std::vector<std::pair<Component*, const Component*>>;
+
   static std::unique_ptr<GameObject> CopyOne(const GameObject& src, bool cloneName,
-                                             std::vector<Component*>& copies) {
+                                             CopyPairs& copies) {
     std::unique_ptr<GameObject> g(new GameObject());
     g->name_ = cloneName ? src.name_ + u"(Clone)" : src.name_;
     g->tag_ = src.tag_;
@@ -54,13 +57,12 @@ class PrototypeBuilder {
       if (c->IsDestroyPending() && !src.prototype_) continue;
       const ComponentType* type = c->Type();
       if (!type) continue;
-      std::unique_ptr<Component> copy = type->Create();
-      for (auto& f : type->Fields()) f.copy(*copy, *c);
+      std::unique_ptr<Component> copy(type->NewCopy(*c));
       copy->enabled_ = c->enabled_;
       copy->owner_ = g.get();
       copy->type_ = type;
       c->cloneTarget_ = copy.get();
-      copies.push_back(copy.get());
+      if (type->HasRemappedFields()) copies.emplace_back(copy.get(), c.get());
       g->components_.push_back(std::move(copy));
     }
     return g;
@@ -68,17 +70,54 @@ class PrototypeBuilder {
 
   // Depth-first with an explicit stack, so a deep tree never runs out of call stack; children keep
   // their order and each object is made before its children, as the remap expects.
-  static std::unique_ptr<GameObject> Copy(const GameObject& src, bool cloneName,
-                                          std::vector<Component*>& copies,
-                                          std::vector<const GameObject*>& copied) {
-    auto root = CopyOne(src, cloneName, copies);
-    copied.push_back(&src);
-    struct Step {
-      const GameObject* source;
-      GameObject* copy;
-      size_t next;
-    };
-    std::vector<Step> stack{{&src, root.get(), 0}};
+  struct Step {
+    const GameObject* source;
+    GameObject* copy;
+    size_t next;
+  };
+  // The lists of one copy, kept from copy to copy on each thread (a copy of 200 objects grew them
+  // a dozen times). A copy made while another is under way (from a component's constructor)
+  // takes its own.
+  struct Lists {
+    CopyPairs copies;
+    std::vector<const GameObject*> copied;
+    std::vector<Step> stack;
+    bool busy = false;
+  };
+  class Borrowed {
+   public:
+    Borrowed() {
+      thread_local Lists kept;
+      if (kept.busy) {
+        own_ = std::make_unique<Lists>();
+        lists_ = own_.get();
+      } else {
+        lists_ = &kept;
+      }
+      lists_->busy = true;
+    }
+    // The sources forget their copies here, also when a copy failed half-way.
+    ~Borrowed() {
+      ClearCloneTargets(lists_->copied);
+      lists_->copies.clear();
+      lists_->copied.clear();
+      lists_->stack.clear();
+      lists_->busy = false;
+    }
+    Lists* operator->() { return lists_; }
+    Lists& operator*() { return *lists_; }
+
+   private:
+    Lists* lists_;
+    std::unique_ptr<Lists> own_;
+  };
+
+  static std::unique_ptr<GameObject> Copy(const GameObject& src, bool cloneName, Lists& lists) {
+    auto root = CopyOne(src, cloneName, lists.copies);
+    lists.copied.push_back(&src);
+    std::vector<Step>& stack = lists.stack;
+    stack.clear();
+    stack.push_back({&src, root.get(), 0});
     while (!stack.empty()) {
       Step& top = stack.back();
       const auto& children = top.source->children_;
@@ -88,8 +127,8 @@ class PrototypeBuilder {
       }
       const GameObject& child = *children[top.next++];
       if (child.IsDestroyPending() && !top.source->prototype_) continue;
-      auto cc = CopyOne(child, false, copies);
-      copied.push_back(&child);
+      auto cc = CopyOne(child, false, lists.copies);
+      lists.copied.push_back(&child);
       GameObject* raw = cc.get();
       cc->parent_ = top.copy;
       top.copy->children_.push_back(std::move(cc));
@@ -272,28 +311,22 @@ std::shared_ptr<Template> AssetTraits<Template>::Load(const std::filesystem::pat
 
 std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName) {
   RefContext ctx;
-  std::vector<Component*> copies;
-  std::vector<const GameObject*> copied;
-  auto root = PrototypeBuilder::Copy(original, cloneName, copies, copied);
+  PrototypeBuilder::Borrowed lists;
+  auto root = PrototypeBuilder::Copy(original, cloneName, *lists);
   // References into the original tree now point into the copy; others stay as they were.
-  for (Component* c : copies)
-    for (auto& f : c->Type()->Fields()) f.remap(*c, ctx);
-  PrototypeBuilder::ClearCloneTargets(copied);
+  for (auto [copy, source] : lists->copies) copy->Type()->CopyRemapped(*copy, *source, ctx);
   return root;
 }
 
 std::vector<std::unique_ptr<GameObject>> CopyTrees(
     const std::vector<const GameObject*>& originals) {
   RefContext ctx;
-  std::vector<Component*> copies;
-  std::vector<const GameObject*> copied;
+  PrototypeBuilder::Borrowed lists;
   std::vector<std::unique_ptr<GameObject>> roots;
   for (const GameObject* original : originals)
-    roots.push_back(PrototypeBuilder::Copy(*original, false, copies, copied));
+    roots.push_back(PrototypeBuilder::Copy(*original, false, *lists));
   // Only once every tree is copied do all the copies exist to point at.
-  for (Component* c : copies)
-    for (auto& f : c->Type()->Fields()) f.remap(*c, ctx);
-  PrototypeBuilder::ClearCloneTargets(copied);
+  for (auto [copy, source] : lists->copies) copy->Type()->CopyRemapped(*copy, *source, ctx);
   return roots;
 }
 

@@ -1,7 +1,5 @@
 #include "engine/core/SmallBlocks.h"
 
-#include <vector>
-
 namespace engine::blocks {
 
 namespace {
@@ -9,16 +7,26 @@ constexpr size_t kGrain = 16;
 constexpr size_t kClasses = 32;                 // up to 512 bytes
 constexpr size_t kKeptBytes = size_t(2) << 20;  // a class keeps at most 2 MiB free
 
+// A free block holds the link to the next one, so taking and giving back touch only the block
+// and the list head.
+struct FreeBlock {
+  FreeBlock* next;
+};
+
 struct Lists {
-  std::vector<void*> free[kClasses];
+  FreeBlock* head[kClasses] = {};
+  size_t count[kClasses] = {};
   ~Lists();
 };
 thread_local Lists* t_lists = nullptr;  // trivially destructible: readable during teardown
 thread_local bool t_listsGone = false;
 
 Lists::~Lists() {
-  for (auto& list : free)
-    for (void* p : list) ::operator delete(p);
+  for (FreeBlock*& list : head)
+    while (FreeBlock* b = list) {
+      list = b->next;
+      ::operator delete(b);
+    }
   t_lists = nullptr;
   t_listsGone = true;
 }
@@ -27,7 +35,7 @@ Lists* TheLists() {
 #ifdef ZUVO_SANITIZED
   return nullptr;
 #else
-  if (!t_lists && !t_listsGone) {
+  if (!t_lists && !t_listsGone) [[unlikely]] {
     thread_local Lists lists;
     t_lists = &lists;
   }
@@ -40,11 +48,10 @@ void* Allocate(size_t bytes) {
   if (bytes == 0 || bytes > kGrain * kClasses) return ::operator new(bytes);
   size_t c = (bytes - 1) / kGrain;
   if (Lists* lists = TheLists()) {
-    auto& list = lists->free[c];
-    if (!list.empty()) {
-      void* p = list.back();
-      list.pop_back();
-      return p;
+    if (FreeBlock* b = lists->head[c]) {
+      lists->head[c] = b->next;
+      --lists->count[c];
+      return b;
     }
   }
   return ::operator new((c + 1) * kGrain);
@@ -58,13 +65,12 @@ void Release(void* block, size_t bytes) noexcept {
   }
   size_t c = (bytes - 1) / kGrain;
   if (Lists* lists = TheLists()) {
-    auto& list = lists->free[c];
-    if (list.size() < kKeptBytes / ((c + 1) * kGrain)) {
-      try {
-        list.push_back(block);
-        return;
-      } catch (...) {  // no memory for the list: the block goes back to the heap
-      }
+    if (lists->count[c] * ((c + 1) * kGrain) < kKeptBytes) {
+      auto* b = static_cast<FreeBlock*>(block);
+      b->next = lists->head[c];
+      lists->head[c] = b;
+      ++lists->count[c];
+      return;
     }
   }
   ::operator delete(block);

@@ -160,10 +160,9 @@ namespace {
 
 // Itanium C++ ABI (g++ and clang): a pointer to a virtual member function holds 1 + the byte offset
 // of its slot in the vtable, and an object starts with its vtable pointer.
-using Hook = void (Component::*)();
-static_assert(sizeof(Hook) == 2 * sizeof(std::ptrdiff_t));
-
+template <class Hook>
 const void* VtableEntry(const Component& c, Hook hook) {
+  static_assert(sizeof(Hook) == 2 * sizeof(std::ptrdiff_t));
   std::ptrdiff_t rep[2];
   std::memcpy(rep, &hook, sizeof rep);
   const void* const* vtable;
@@ -176,37 +175,67 @@ const void* VtableEntry(const Component& c, Hook hook) {
 int World::HookMaskOf(Component& c) {
   const ComponentType* type = c.type_;
   if (type && type->HookMask() >= 0) return type->HookMask();
-  // A type overrides a hook when its vtable slot differs from the base's.
+  // A type overrides a hook when its vtable slot differs from the base's (an override inherited
+  // from a base class counts: the slot is that base's).
   static Component* base = new Component();
-  auto overrides = [&](Hook h) { return VtableEntry(c, h) != VtableEntry(*base, h); };
+  auto overrides = [&](auto h) { return VtableEntry(c, h) != VtableEntry(*base, h); };
   int mask = 0;
   if (overrides(&Component::FixedUpdate)) mask |= 1 << kFixed;
   if (overrides(&Component::Update)) mask |= 1 << kUpdate;
   if (overrides(&Component::LateUpdate)) mask |= 1 << kLate;
+  if (overrides(&Component::Awake)) mask |= kHasAwake;
+  if (overrides(&Component::OnEnable)) mask |= kHasOnEnable;
+  if (overrides(&Component::Start)) mask |= kHasStart;
+  if (overrides(&Component::OnDisable)) mask |= kHasOnDisable;
+  if (overrides(&Component::OnDestroy)) mask |= kHasOnDestroy;
+  if (overrides(&Component::OnApplicationFocus) || overrides(&Component::OnApplicationPause) ||
+      overrides(&Component::OnApplicationQuit))
+    mask |= kHasBroadcast;
   if (type) type->SetHookMask(mask);
   return mask;
 }
 
 void World::Register(Component& c) {
   if (c.slots_[kAll] >= 0) return;
-  int mask = HookMaskOf(c) | (1 << kAll);
-  for (int l = 0; l < 4; ++l) {
-    if (!(mask & (1 << l))) continue;
+  const ComponentType* type = c.type_;
+  const int mask = type && type->HookMask() >= 0 ? type->HookMask() : HookMaskOf(c);
+  c.hooks_ = static_cast<uint16_t>(mask | (1 << kAll));
+  auto add = [&](int l) {
     c.slots_[l] = static_cast<int>(lists_[l].items.size());
     lists_[l].items.push_back(&c);
     ++lists_[l].live;
-  }
+  };
+  add(kAll);
+  if (mask & (1 << kFixed)) [[unlikely]]
+    add(kFixed);
+  if (mask & (1 << kUpdate)) add(kUpdate);
+  if (mask & (1 << kLate)) [[unlikely]]
+    add(kLate);
   c.world_ = this;
 }
 
 void World::Unregister(Component& c) {
-  for (int l = 0; l < 4; ++l) {
-    if (c.slots_[l] < 0) continue;
+  auto remove = [&](int l) {
+    if (c.slots_[l] < 0) return;
     lists_[l].items[c.slots_[l]] = nullptr;
     c.slots_[l] = -1;
     --lists_[l].live;
+  };
+  remove(kAll);
+  remove(kFixed);
+  remove(kUpdate);
+  remove(kLate);
+  if (c.startSlot_ >= 0) {
+    pendingStart_[c.startSlot_] = nullptr;
+    c.startSlot_ = -1;
   }
   c.world_ = nullptr;
+}
+
+void World::QueueStart(Component& c) {
+  if (c.startSlot_ >= 0) return;
+  c.startSlot_ = static_cast<int>(pendingStart_.size());
+  pendingStart_.push_back(&c);
 }
 
 void World::Compact() {
@@ -361,6 +390,7 @@ bool World::Deliver(Component& c, const char* hook, void (Component::*fn)()) {
 
 void World::Awaken(Component& c) {
   c.awoken_ = true;
+  if (!(c.hooks_ & kHasAwake)) return;
   if (Deliver(c, "Awake", &Component::Awake)) return;
   // A component that could not set itself up must not run on half-made state.
   c.enabled_ = false;
@@ -372,14 +402,18 @@ void World::Awaken(Component& c) {
 void World::EnableComponent(Component& c) {
   if (c.enableCalled_ || c.destroyed_) return;
   c.enableCalled_ = true;
-  if (!c.started_) pendingStart_.emplace_back(&c);
-  Deliver(c, "OnEnable", &Component::OnEnable);
+  // Start matters only to a type with a Start or a hook that waits for it (the frame hooks and
+  // the broadcasts).
+  constexpr unsigned kAfterStart =
+      kHasStart | kHasBroadcast | (1u << kFixed) | (1u << kUpdate) | (1u << kLate);
+  if (!c.started_ && (c.hooks_ & kAfterStart)) QueueStart(c);
+  if (c.hooks_ & kHasOnEnable) Deliver(c, "OnEnable", &Component::OnEnable);
 }
 
 void World::DisableComponent(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
-  Deliver(c, "OnDisable", &Component::OnDisable);
+  if (c.hooks_ & kHasOnDisable) Deliver(c, "OnDisable", &Component::OnDisable);
 }
 
 Component* World::OnComponentAdded(Component& c) {
@@ -422,15 +456,45 @@ bool World::Activate(GameObject& root) {
   DispatchScope scope(*this);
   Ref<GameObject> keep(&root);
   GameObject* parent = root.parent_;
-  root.RecomputeActive(parent ? parent->activeInHierarchy_ : true);
   // Lists reused from call to call (a hook may activate more: each call takes its own).
   static std::vector<std::vector<Ref<GameObject>>> refPool;  // main thread only, as the world
   Scratch<GameObject*> rawBuffer(objectBuffers_);
   Scratch<Ref<GameObject>> objectsBuffer(refPool);
   std::vector<GameObject*>& raw = *rawBuffer;
-  CollectTree(root, raw);
+  {
+    // The tree in pre-order, each object's active-in-hierarchy worked out on the way (as
+    // RecomputeActive does).
+    thread_local std::vector<std::pair<GameObject*, bool>> stack;  // no hook runs in here
+    stack.clear();
+    stack.push_back({&root, parent ? parent->activeInHierarchy_ : true});
+    while (!stack.empty()) {
+      auto [g, parentActive] = stack.back();
+      stack.pop_back();
+      g->activeInHierarchy_ = !g->prototype_ && !g->dying_ && parentActive && g->activeSelf_;
+      raw.push_back(g);
+      const auto& kids = g->Children();
+      for (size_t i = kids.size(); i-- > 0;)
+        stack.push_back({kids[i].get(), g->activeInHierarchy_});
+    }
+  }
+  unsigned hooks = 0;
   for (GameObject* g : raw)
-    for (auto& c : g->components_) Register(*c);
+    for (auto& c : g->components_) {
+      Register(*c);
+      hooks |= c->hooks_;
+    }
+  if (!(hooks & (kHasAwake | kHasOnEnable))) {
+    // No hook runs, so nothing in the tree can change under the walk.
+    for (GameObject* g : raw) {
+      if (!g->activeInHierarchy_) continue;
+      for (auto& c : g->components_) {
+        if (c->destroyed_) continue;
+        c->awoken_ = true;
+        if (c->enabled_) EnableComponent(*c);
+      }
+    }
+    return true;
+  }
   std::vector<Ref<GameObject>>& objects = *objectsBuffer;
   objects.assign(raw.begin(), raw.end());
   for (auto& ref : objects) {
@@ -486,10 +550,16 @@ void World::UpdateActive(GameObject& object) {
   }
 }
 
-void World::MarkForDestroy(Object* object, double at, bool now) {
+void World::MarkForDestroy(GameObject* object, double at, bool now) {
   if (!object) return;
   if (now) object->destroyPending_ = true;
-  destroyQueue_.push_back({object->Life(), at});
+  destroyQueue_.push_back({object->Life(), at, true});
+}
+
+void World::MarkForDestroy(Component* component, double at, bool now) {
+  if (!component) return;
+  if (now) component->destroyPending_ = true;
+  destroyQueue_.push_back({component->Life(), at, false});
 }
 
 void World::ProcessDestroyQueue(double now) {
@@ -508,11 +578,10 @@ void World::ProcessDestroyQueue(double now) {
       any = true;
       Object* o = p.target->object;
       if (!o) continue;
-      if (auto* g = dynamic_cast<GameObject*>(o)) {
-        DestroyNow(g);
-      } else if (auto* c = dynamic_cast<Component*>(o)) {
-        DestroyNow(c);
-      }
+      if (p.isObject)
+        DestroyNow(static_cast<GameObject*>(o));
+      else
+        DestroyNow(static_cast<Component*>(o));
     }
     if (!any) break;
   }
@@ -530,6 +599,35 @@ void World::DestroyTree(GameObject& root) {
   std::vector<GameObject*>& objects = *objectsBuffer;
   std::vector<Component*>& todo = *todoBuffer;
   CollectTree(root, objects);
+  // Nothing to deliver (no OnDisable or OnDestroy due, no task to stop): no code of the tree's
+  // runs, so the final pass alone does it.
+  bool quiet = true;
+  for (GameObject* g : objects) {
+    for (auto& c : g->components_) {
+      if ((c->enableCalled_ && (c->hooks_ & kHasOnDisable)) ||
+          (c->awoken_ && !c->destroyed_ && (c->hooks_ & kHasOnDestroy)) || !c->tasks_.empty()) {
+        quiet = false;
+        break;
+      }
+    }
+    if (!quiet) break;
+  }
+  if (quiet) {
+    for (GameObject* g : objects) {
+      g->dying_ = true;
+      g->destroyPending_ = true;
+      g->activeInHierarchy_ = false;
+      for (auto& c : g->components_) {
+        c->destroyed_ = true;
+        c->destroyPending_ = true;
+        c->enableCalled_ = false;
+        Unregister(*c);
+        c->Sever();
+      }
+      g->Sever();
+    }
+    return;
+  }
   uint64_t seen = additions_;
   auto refresh = [&] {
     if (additions_ == seen) return;
@@ -566,7 +664,8 @@ void World::DestroyTree(GameObject& root) {
       if (c->destroyed_) continue;
       c->destroyed_ = true;
       tasks_.StopAllOf(c);
-      if (c->awoken_) Deliver(*c, "OnDestroy", &Component::OnDestroy);
+      if (c->awoken_ && (c->hooks_ & kHasOnDestroy))
+        Deliver(*c, "OnDestroy", &Component::OnDestroy);
       tasks_.StopAllOf(c);
     }
   }
@@ -645,7 +744,7 @@ void World::DestroyComponent(Component& c) {
   tasks_.StopAllOf(&c);
   if (c.destroyed_) return;  // its OnDisable destroyed it
   c.destroyed_ = true;
-  if (c.awoken_) Deliver(c, "OnDestroy", &Component::OnDestroy);
+  if (c.awoken_ && (c.hooks_ & kHasOnDestroy)) Deliver(c, "OnDestroy", &Component::OnDestroy);
   tasks_.StopAllOf(&c);
   Unregister(c);
   c.Sever();
@@ -693,15 +792,28 @@ void World::MoveToKept(GameObject* object) {
 }
 
 void World::RunStarts() {
-  auto pending = std::move(pendingStart_);
-  pendingStart_.clear();
-  for (auto& ref : pending) {
-    Component* c = ref.Get();
-    if (!c || c->started_ || c->destroyed_) continue;
-    if (!c->IsActiveAndEnabled()) continue;  // re-queued when enabled again
+  // Starts what was queued before this call; what its hooks enable waits for the next one. A
+  // call nested in a Start hook takes only what was queued after the outer call began.
+  const size_t begin = startFrom_, end = pendingStart_.size();
+  startFrom_ = end;
+  ++startDepth_;
+  for (size_t i = begin; i < end; ++i) {
+    Component* c = pendingStart_[i];  // re-read each time: a hook may have destroyed it
+    if (!c) continue;
+    pendingStart_[i] = nullptr;
+    c->startSlot_ = -1;
+    if (c->started_ || c->destroyed_) continue;
+    if (!c->IsActiveAndEnabled()) continue;  // queued again when enabled again
     c->started_ = true;
-    Deliver(*c, "Start", &Component::Start);
+    if (c->hooks_ & kHasStart) Deliver(*c, "Start", &Component::Start);
   }
+  if (--startDepth_ > 0) return;
+  // Outermost: drop the started prefix, and the queued rest moves to the front.
+  const size_t done = startFrom_;
+  pendingStart_.erase(pendingStart_.begin(), pendingStart_.begin() + static_cast<ptrdiff_t>(done));
+  for (size_t i = 0; i < pendingStart_.size(); ++i)
+    if (Component* c = pendingStart_[i]) c->startSlot_ = static_cast<int>(i);
+  startFrom_ = 0;
 }
 
 // The hook loop of a frame phase: one dispatch for the whole loop whose slot on the dispatch

@@ -53,7 +53,8 @@ class World {
   // Registers and wakes a component just attached; null when it died in its own hooks.
   Component* OnComponentAdded(Component& component);
   void OnEnabledChanged(Component& component);
-  void MarkForDestroy(Object* object, double atScaledTime, bool now);
+  void MarkForDestroy(GameObject* object, double atScaledTime, bool now);
+  void MarkForDestroy(Component* component, double atScaledTime, bool now);
   // DestroyImmediate: at once, or when the object's running hook returns (see above).
   void DestroyNow(GameObject* object);
   void DestroyNow(Component* component);
@@ -135,16 +136,32 @@ class World {
   // Components in creation order, null where one died: all of them (for the broadcasts), and per
   // frame hook only those whose type overrides it, so a frame skips what does nothing.
   enum { kAll, kFixed, kUpdate, kLate };
+  // Hooks a type overrides beside the three per-frame ones (bits 1 << kFixed ... of the mask): the
+  // world calls only those, so a type without an Awake costs no call there.
+  enum : unsigned {
+    kHasAwake = 1u << 4,
+    kHasOnEnable = 1u << 5,
+    kHasStart = 1u << 6,
+    kHasOnDisable = 1u << 7,
+    kHasOnDestroy = 1u << 8,
+    kHasBroadcast = 1u << 9,  // OnApplicationFocus, OnApplicationPause or OnApplicationQuit
+  };
   struct HookList {
     std::vector<Component*> items;
     size_t live = 0;
   };
   HookList lists_[4];
   static int HookMaskOf(Component& c);
-  std::vector<Ref<Component>> pendingStart_;
+  // Enabled, not yet started, in the order they were enabled; null where one died. A component
+  // knows its slot (startSlot_), so it is queued once and taken out when it dies.
+  void QueueStart(Component& c);
+  std::vector<Component*> pendingStart_;
+  size_t startFrom_ = 0;  // entries before this are being started by a RunStarts on the stack
+  int startDepth_ = 0;
   struct PendingDestroy {
     std::shared_ptr<Lifeline> target;
     double at;
+    bool isObject;  // a GameObject, else a Component (no lookup of the type when it is due)
   };
   std::vector<PendingDestroy> destroyQueue_;
   int iterating_ = 0;

@@ -170,6 +170,150 @@ TEST_F(ComponentTest, HookInheritedFromAnIntermediateBaseStillRuns) {
   EXPECT_EQ(plain->updates, 3);
 }
 
+// Types that override only some hooks: the world calls exactly those, in the usual order.
+struct OnlyStart : Component {
+  void Start() override { Journal().push_back("OnlyStart.Start"); }
+};
+struct OnlyTeardown : Component {
+  void OnDisable() override { Journal().push_back("OnlyTeardown.OnDisable"); }
+  void OnDestroy() override { Journal().push_back("OnlyTeardown.OnDestroy"); }
+};
+struct AwakeBase : Component {
+  void Awake() override { Journal().push_back(std::string(Name()) + ".Awake"); }
+  virtual const char* Name() const { return "AwakeBase"; }
+};
+struct AwakeAndDestroy : AwakeBase {  // Awake inherited from its base
+  const char* Name() const override { return "AwakeAndDestroy"; }
+  void OnDestroy() override { Journal().push_back("AwakeAndDestroy.OnDestroy"); }
+};
+struct OnlyUpdate : Component {
+  void Update() override { Journal().push_back("OnlyUpdate.Update"); }
+};
+struct Silent : Component {};
+
+template <class T>
+Lines HooksOf(Engine& engine, bool viaTemplate) {
+  static bool registered = (ComponentType::Register<T>(typeid(T).name()), true);
+  (void)registered;
+  Journal().clear();
+  GameObject* g = nullptr;
+  if (viaTemplate) {
+    std::string error;
+    auto proto = Prototype::Parse(
+        nlohmann::json{{"name", "t"}, {"components", {{{"type", typeid(T).name()}}}}}, "t", error);
+    g = Instantiate(proto->Root());
+  } else {
+    g = GameObject::Create(u"g");
+    g->AddComponent<T>();
+  }
+  auto* c = g->GetComponent<T>();
+  engine.Step(0.016);
+  c->SetEnabled(false);  // no OnDisable/OnEnable pair delivered to a type without them
+  c->SetEnabled(true);
+  engine.Step(0.016);
+  Destroy(g);
+  engine.Step(0.016);
+  return Journal();
+}
+
+TEST_F(ComponentTest, ATypeGetsExactlyTheHooksItOverrides) {
+  struct Case {
+    const char* name;
+    Lines (*run)(Engine&, bool);
+    Lines expected;
+  };
+  const std::vector<Case> cases = {
+      {"OnlyStart", &HooksOf<OnlyStart>, {"OnlyStart.Start"}},
+      {"OnlyTeardown",
+       &HooksOf<OnlyTeardown>,
+       {"OnlyTeardown.OnDisable", "OnlyTeardown.OnDisable", "OnlyTeardown.OnDestroy"}},
+      {"AwakeBase", &HooksOf<AwakeBase>, {"AwakeBase.Awake"}},
+      {"AwakeAndDestroy",
+       &HooksOf<AwakeAndDestroy>,
+       {"AwakeAndDestroy.Awake", "AwakeAndDestroy.OnDestroy"}},
+      {"OnlyUpdate",
+       &HooksOf<OnlyUpdate>,
+       {"OnlyUpdate.Update", "OnlyUpdate.Update",
+        "OnlyUpdate.Update"}},  // Destroy waits for the frame end
+      {"Silent", &HooksOf<Silent>, {}},
+  };
+  for (const auto& c : cases)
+    for (bool viaTemplate : {false, true})
+      EXPECT_EQ(c.run(engine, viaTemplate), c.expected)
+          << c.name << (viaTemplate ? " instantiated" : " added");
+}
+
+TEST_F(ComponentTest, AComponentStartsOnceOnTheFirstFrameItIsEnabledIn) {
+  auto* c = GameObject::Create(u"g")->AddComponent<OnlyStart>();
+  c->SetEnabled(false);
+  engine.Step(0.016);
+  EXPECT_TRUE(Journal().empty()) << "disabled before its first frame: no Start";
+  c->SetEnabled(true);
+  c->SetEnabled(false);
+  c->SetEnabled(true);  // queued once however often it is enabled
+  engine.StepFrames(2);
+  EXPECT_EQ(Journal(), (Lines{"OnlyStart.Start"}));
+  // Destroyed while waiting for its Start: none.
+  Journal().clear();
+  auto* late = GameObject::Create(u"late")->AddComponent<OnlyStart>();
+  DestroyImmediate(late->gameObject());
+  engine.Step(0.016);
+  EXPECT_TRUE(Journal().empty());
+}
+
+// Copy: every field copied, references into the copied tree (in plain and list fields) point
+// into the copy, references outside it keep their targets, a destroyed target stays destroyed.
+struct Wiring : Component {
+  int count = 0;
+  std::u16string text;
+  Ref<GameObject> inside, outside, gone;
+  Ref<Probe> probe;
+  std::vector<Ref<GameObject>> list;
+  static void Describe(FieldList<Wiring>& f) {
+    f.Field("count", &Wiring::count)
+        .Field("text", &Wiring::text)
+        .Field("inside", &Wiring::inside)
+        .Field("outside", &Wiring::outside)
+        .Field("gone", &Wiring::gone)
+        .Field("probe", &Wiring::probe)
+        .Field("list", &Wiring::list);
+  }
+};
+
+TEST_F(ComponentTest, ACopysReferencesPointIntoTheCopyAndOthersKeepTheirTargets) {
+  GameObject* root = GameObject::Create(u"root");
+  GameObject* child = GameObject::Create(u"child", root);
+  Probe* probe = Make(child, "kid");
+  GameObject* far = GameObject::Create(u"far");
+  GameObject* doomed = GameObject::Create(u"doomed");
+  auto* w = root->AddComponent<Wiring>();
+  w->count = 7;
+  w->text = u"字";
+  w->inside.Reset(child);
+  w->outside.Reset(far);
+  w->gone.Reset(doomed);
+  w->probe.Reset(probe);
+  w->list = {Ref<GameObject>(child), Ref<GameObject>(far), Ref<GameObject>(root)};
+  DestroyImmediate(doomed);
+
+  GameObject* copy = Instantiate(root);
+  auto* cw = copy->GetComponent<Wiring>();
+  GameObject* copyChild = copy->Find(u"child");
+  ASSERT_TRUE(cw && copyChild);
+  EXPECT_EQ(cw->count, 7);
+  EXPECT_EQ(cw->text, u"字");
+  EXPECT_EQ(cw->inside.Get(), copyChild);
+  EXPECT_EQ(cw->outside.Get(), far);
+  EXPECT_TRUE(cw->gone.IsDestroyed());
+  EXPECT_EQ(cw->probe.Get(), copyChild->GetComponent<Probe>());
+  ASSERT_EQ(cw->list.size(), 3u);
+  EXPECT_EQ(cw->list[0].Get(), copyChild);
+  EXPECT_EQ(cw->list[1].Get(), far);
+  EXPECT_EQ(cw->list[2].Get(), copy);
+  EXPECT_EQ(w->inside.Get(), child) << "the original is untouched";
+  EXPECT_EQ(w->list[2].Get(), root);
+}
+
 TEST_F(ComponentTest, FocusAndPauseReachActiveComponents) {
   struct Listener : Component {
     std::vector<std::string>* out = &Journal();

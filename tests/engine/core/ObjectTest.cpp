@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/DispatchScope.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -45,6 +49,30 @@ TEST(ObjectTest, LifelinesAndIdsComeFromAnyThread) {
     for (auto& p : v) refs.emplace_back(p.get());
   made.clear();
   EXPECT_TRUE(std::none_of(refs.begin(), refs.end(), [](auto& r) { return bool(r); }));
+}
+
+// A lifeline is made with an object's first Ref; one made after the object was destroyed (its
+// memory kept until the running dispatch ends) tests as destroyed, not as alive.
+TEST(ObjectTest, AFirstRefMadeAfterTheDestroyTestsDestroyed) {
+  Log::SetEchoToStdout(false);
+  Engine e;
+  GameObject* g = GameObject::Create(u"g");
+  Component* c = g->AddComponent<Plain>();
+  {
+    DispatchScope scope;
+    DestroyImmediate(g);
+    Ref<GameObject> late(g);
+    Ref<Component> lateComponent(c);
+    EXPECT_TRUE(late.IsSet());
+    EXPECT_TRUE(late.IsDestroyed());
+    EXPECT_EQ(late.Get(), nullptr);
+    EXPECT_TRUE(lateComponent.IsDestroyed());
+  }
+  GameObject* alive = GameObject::Create(u"alive");
+  Ref<GameObject> first(alive), second(alive);
+  EXPECT_EQ(first, second);
+  DestroyImmediate(alive);
+  EXPECT_TRUE(first.IsDestroyed() && second.IsDestroyed());
 }
 
 }  // namespace
