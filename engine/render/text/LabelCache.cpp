@@ -120,20 +120,6 @@ std::shared_ptr<Label> LabelCache::Make(std::u16string_view text, const TextSett
     for (int y = 0; y < gl.height; ++y) {
       uint32_t* row = bitmap->Row(gy + y) + gx;
       const uint8_t* src = gl.alpha.data() + size_t(y) * gl.width;
-      // Nothing drawn under this row yet (the usual case: glyphs seldom overlap): a loop without
-      // branches, which the compiler vectorises. Same pixels as the blend below gives there.
-      uint32_t under = 0;
-      for (int x = 0; x < gl.width; ++x) under |= row[x];
-      if (under == 0) {
-        if (ca == 255) {
-          for (int x = 0; x < gl.width; ++x)
-            row[x] = src[x] ? (uint32_t(src[x]) << 24) | rgb : 0u;
-        } else {
-          for (int x = 0; x < gl.width; ++x)
-            row[x] = src[x] ? (((src[x] * ca + 127) / 255) << 24) | rgb : 0u;
-        }
-        continue;
-      }
       for (int x = 0; x < gl.width; ++x) {
         if (!src[x]) continue;
         uint32_t sa = (src[x] * ca + 127) / 255;
