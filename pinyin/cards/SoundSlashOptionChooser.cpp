@@ -56,9 +56,12 @@ SoundSlashOptionChooser::EXTRA_CONFUSION_GROUPS_20260622() {
 
 void SoundSlashOptionChooser::SetContentPool(const std::vector<std::u16string>& items) {
   pool_.clear();
+  poolIndex_.clear();
+  pooled_ = false;
   for (const auto& item : items) {
     std::u16string trimmed = text::Trim(item);
-    if (!trimmed.empty() && !Contains(pool_, trimmed)) pool_.push_back(trimmed);
+    if (!trimmed.empty() && poolIndex_.try_emplace(trimmed, int(pool_.size())).second)
+      pool_.push_back(trimmed);
   }
 }
 
@@ -75,8 +78,8 @@ int SoundSlashOptionChooser::OptionCount() const {
 }
 
 int SoundSlashOptionChooser::PoolIndex(const std::u16string& item) const {
-  auto it = std::find(pool_.begin(), pool_.end(), item);
-  return it == pool_.end() ? -1 : static_cast<int>(it - pool_.begin());
+  auto it = poolIndex_.find(item);
+  return it == poolIndex_.end() ? -1 : it->second;
 }
 
 std::vector<std::u16string> SoundSlashOptionChooser::BuildChoices_zandor_20260611(
@@ -172,8 +175,14 @@ std::vector<std::u16string> SoundSlashOptionChooser::PickDistractors_zandor_2026
   for (const auto& item : _recentDistractors_zandor_20260622) {
     if (!item.empty() && !Contains(avoidAll, item)) avoidAll.push_back(item);
   }
-  auto near = BuildNearDistractorPool_zandor_20260622(target);
-  auto adjacent = BuildAdjacentDistractorPool_zandor_20260622(target, kNeighbourWindow);
+  if (!pooled_ || pooledTarget_ != target) {
+    pooledNear_ = BuildNearDistractorPool_zandor_20260622(target);
+    pooledAdjacent_ = BuildAdjacentDistractorPool_zandor_20260622(target, kNeighbourWindow);
+    pooledTarget_ = target;
+    pooled_ = true;
+  }
+  auto near = pooledNear_;
+  auto adjacent = pooledAdjacent_;
   // The whole pool shuffled as pointers (the same draws and swaps as shuffling a copy).
   std::vector<const std::u16string*> whole;
   whole.reserve(pool_.size());

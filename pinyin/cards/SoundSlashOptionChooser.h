@@ -8,6 +8,7 @@
 // card owns one and resets it with its run state. Shuffles draw from the engine's random source.
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace zuvo::pinyin {
@@ -81,6 +82,12 @@ class SoundSlashOptionChooser {
                                      const std::vector<std::u16string>* avoid);
 
   std::vector<std::u16string> pool_;
+  // Each pool item's place (the pool has no repeats), so lookups need no scan.
+  std::unordered_map<std::u16string, int> poolIndex_;
+  // The near and adjacent pools of the last target: a round's layout attempts all ask for them.
+  std::u16string pooledTarget_;
+  bool pooled_ = false;
+  std::vector<std::u16string> pooledNear_, pooledAdjacent_;
   std::map<std::u16string, std::vector<std::u16string>> _lastChoicesByTarget_zandor_20260615;
   std::vector<std::u16string> _recentChoiceSetSignatures_zandor_20260622;
   std::vector<std::u16string> _recentChoiceOrderSignatures_zandor_20260622;

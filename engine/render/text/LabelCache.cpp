@@ -108,6 +108,8 @@ std::shared_ptr<Label> LabelCache::Make(std::u16string_view text, const TextSett
   }
   auto bitmap = Bitmap::Create(x1 - x0, y1 - y0);
   if (!bitmap) return label;
+  // The box of what is drawn so far: a glyph outside it lands on clear pixels only.
+  int dx0 = 0, dy0 = 0, dx1 = 0, dy1 = 0;
   for (const auto& g : glyphs) {
     if (!g.glyph || g.glyph->width == 0) continue;
     int gx = int(std::lround(g.x)) + g.glyph->left - x0;
@@ -117,9 +119,23 @@ std::shared_ptr<Label> LabelCache::Make(std::u16string_view text, const TextSett
     const uint32_t ca = argb >> 24;
     const uint32_t rgb = argb & 0xFFFFFF;
     const FontFace::Glyph& gl = *g.glyph;
+    const bool overDrawn = gx < dx1 && dx0 < gx + gl.width && gy < dy1 && dy0 < gy + gl.height;
     for (int y = 0; y < gl.height; ++y) {
       uint32_t* row = bitmap->Row(gy + y) + gx;
       const uint8_t* src = gl.alpha.data() + size_t(y) * gl.width;
+      uint32_t under = 0;
+      if (overDrawn)
+        for (int x = 0; x < gl.width; ++x) under |= row[x];
+      if (under == 0) {
+        // Onto clear pixels: the same pixels as the blend below, without a branch per pixel
+        // (a glyph's edges made those mispredict).
+        for (int x = 0; x < gl.width; ++x) {
+          const uint32_t a = src[x];
+          const uint32_t sa = ca == 255 ? a : (a * ca + 127) / 255;
+          row[x] = (0u - uint32_t(a != 0)) & ((sa << 24) | rgb);
+        }
+        continue;
+      }
       for (int x = 0; x < gl.width; ++x) {
         if (!src[x]) continue;
         uint32_t sa = (src[x] * ca + 127) / 255;
@@ -137,6 +153,12 @@ std::shared_ptr<Label> LabelCache::Make(std::u16string_view text, const TextSett
         row[x] = (uint32_t(std::lround(oa * 255)) << 24) | (mix(cr, (d >> 16) & 255) << 16) |
                  (mix(cg, (d >> 8) & 255) << 8) | mix(cb, d & 255);
       }
+    }
+    if (dx1 <= dx0) {
+      dx0 = gx, dy0 = gy, dx1 = gx + gl.width, dy1 = gy + gl.height;
+    } else {
+      dx0 = std::min(dx0, gx), dy0 = std::min(dy0, gy);
+      dx1 = std::max(dx1, gx + gl.width), dy1 = std::max(dy1, gy + gl.height);
     }
   }
   if (slot) *slot = bitmap;

@@ -1,5 +1,9 @@
 #include "engine/render/text/LabelCache.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/render/Bitmap.h"
 #include "engine/render/text/FontLibrary.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -87,3 +91,87 @@ TEST_F(LabelCacheTest, APictureGoesWithTheLastLabelShowingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+struct GlyphBox {
+  int x, y;
+  const FontFace::Glyph* glyph;
+  uint32_t argb;
+};
+
+std::vector<GlyphBox> Boxes(const Label& label) {
+  std::vector<GlyphBox> boxes;
+  for (const auto& g : label.layout.glyphs) {
+    if (!g.glyph || g.glyph->width == 0) continue;
+    auto byte = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    boxes.push_back(
+        {int(std::lround(g.x)) + g.glyph->left - int(label.x),
+         int(std::lround(g.baseline)) - g.glyph->top - int(label.y), g.glyph,
+         byte(g.color.a) << 24 | byte(g.color.r) << 16 | byte(g.color.g) << 8 | byte(g.color.b)});
+  }
+  return boxes;
+}
+
+bool Inside(const GlyphBox& b, int x, int y) {
+  return x >= b.x && x < b.x + b.glyph->width && y >= b.y && y < b.y + b.glyph->height;
+}
+
+uint8_t Coverage(const GlyphBox& b, int x, int y) {
+  return b.glyph->alpha[size_t(y - b.y) * b.glyph->width + (x - b.x)];
+}
+
+}  // namespace
+
+// Glyphs apart land as their coverage times the colour's alpha in the text's colour, nothing
+// elsewhere; where glyphs overlap, the later lies over the earlier (never below it).
+TEST_F(LabelCacheTest, GlyphsLandAsTheirCoverage) {
+  struct Row {
+    const char* name;
+    std::u16string text;
+    float lineSpacing;
+    bool overlapping;
+  };
+  const Row rows[] = {
+      {"one glyph", u"★", 1, false},
+      {"a word", u"bap", 1, false},
+      {"translucent colour", u"<color=#FF000080>ba</color>p", 1, false},
+      {"lines pressed into each other", u"gy\ngy\ngy", 0.3f, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TextSettings s = Star(1);
+    s.width = 300;
+    s.height = 300;
+    s.richText = true;
+    s.lineSpacing = row.lineSpacing;
+    auto label = LabelCache::Rasterize(row.text, s);
+    ASSERT_TRUE(label && label->bitmap);
+    const Bitmap& b = *label->bitmap;
+    const auto boxes = Boxes(*label);
+    bool sawOverlap = false;
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x) {
+        const GlyphBox* covering = nullptr;  // the last glyph with coverage here
+        int coveringCount = 0;
+        uint32_t strongest = 0;
+        for (const auto& box : boxes)
+          if (Inside(box, x, y) && Coverage(box, x, y)) {
+            covering = &box;
+            ++coveringCount;
+            strongest = std::max(strongest, (Coverage(box, x, y) * (box.argb >> 24) + 127) / 255);
+          }
+        const uint32_t got = b.Pixel(x, y);
+        if (!covering) {
+          ASSERT_EQ(got, 0u) << x << "," << y;
+        } else if (coveringCount == 1) {
+          const uint32_t sa = (Coverage(*covering, x, y) * (covering->argb >> 24) + 127) / 255;
+          ASSERT_EQ(got, sa << 24 | (covering->argb & 0xFFFFFF)) << x << "," << y;
+        } else {
+          sawOverlap = true;
+          ASSERT_GE(got >> 24, strongest) << x << "," << y;
+        }
+      }
+    EXPECT_EQ(sawOverlap, row.overlapping);
+  }
+}

@@ -87,6 +87,18 @@ TEST(SoundSlashOptionChooserTest, NearPoolOfBInLesson13) {
   }
 }
 
+TEST(SoundSlashOptionChooserTest, NewPoolReplacesTheTargetsKeptPools) {
+  // The near and adjacent pools are kept per target: a new pool must not reuse them.
+  SoundSlashOptionChooser chooser;
+  chooser.SetContentPool(kInitials);
+  engine::Random::Seed(5);
+  ASSERT_EQ(chooser.PickDistractors_zandor_20260611(u"b", 3, nullptr).size(), 3u);
+  chooser.SetContentPool({u"b", u"zh", u"ch", u"sh"});
+  auto picked = chooser.PickDistractors_zandor_20260611(u"b", 3, nullptr);
+  std::sort(picked.begin(), picked.end());
+  EXPECT_EQ(picked, (std::vector<std::u16string>{u"ch", u"sh", u"zh"}));
+}
+
 TEST(SoundSlashOptionChooserTest, ItemOutsideEveryGroupTakesItsNeighbours) {
   SoundSlashOptionChooser chooser;
   std::vector<std::u16string> pool;
