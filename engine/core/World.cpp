@@ -606,22 +606,20 @@ void World::Prefetch(size_t i, size_t end) const {
   // Objects destroyed one by one are cold; asking for the lines a few entries ahead lets their
   // misses overlap (the sweep itself has too much work between them for that). Every object
   // pointer in the queue is alive, so it may be read.
-  constexpr size_t kObject = 8, kList = 4, kComponent = 2;
-  auto line = [](const void* p, size_t offset) {
-    __builtin_prefetch(static_cast<const char*>(p) + offset);
+  constexpr size_t kObject = 12, kList = 6, kComponent = 3;
+  auto lines = [](const void* p, size_t bytes) {
+    const char* at = static_cast<const char*>(p);
+    for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(at + o);
+    __builtin_prefetch(at + bytes - 1);  // blocks are not line-aligned
   };
   if (i + kObject < end)
-    if (const GameObject* g = destroyQueue_[i + kObject].object)
-      for (size_t o = 0; o < sizeof(GameObject); o += 64) line(g, o);
+    if (const GameObject* g = destroyQueue_[i + kObject].object) lines(g, sizeof(GameObject));
   if (i + kList < end)
     if (const GameObject* g = destroyQueue_[i + kList].object; g && !g->components_.empty())
-      line(g->components_.data(), 0);
+      lines(g->components_.data(), sizeof(void*));
   if (i + kComponent < end)
     if (const GameObject* g = destroyQueue_[i + kComponent].object)
-      for (auto& c : g->components_) {
-        line(c.get(), 0);
-        line(c.get(), 64);
-      }
+      for (auto& c : g->components_) lines(c.get(), sizeof(Component));
 }
 
 void World::ProcessDestroyQueue(double now) {
@@ -629,6 +627,8 @@ void World::ProcessDestroyQueue(double now) {
   if (!deferred_.empty()) RunDeferredDestroys();
   // In place: an object freed meanwhile clears its own entry. What these destroys' hooks mark
   // lands after `end` and runs in the next pass.
+  const bool outer = !inQueuePass_;
+  inQueuePass_ = true;
   for (int pass = 0; pass < 16 && !destroyQueue_.empty(); ++pass) {
     const size_t end = destroyQueue_.size();
     bool any = false;
@@ -664,6 +664,7 @@ void World::ProcessDestroyQueue(double now) {
     destroyQueue_.resize(out);
     if (!any) break;
   }
+  if (outer) inQueuePass_ = false;
   Compact();
   CompactAll();
 }
@@ -771,14 +772,16 @@ void World::DestroyObject(GameObject& g) {
   g.removed_ = true;
   // It stays in its list until the next look at it; a list mostly of holes is compacted now, so
   // holes never outnumber the living.
+  // The destroy queue's pass compacts once at its end instead.
   if (GameObject* p = g.parent_) {
     if (p->childHoles_++ == 0) holey_.emplace_back(p);
-    if (p->childHoles_ > 16 && 2 * p->childHoles_ > p->children_.size())
+    if (!inQueuePass_ && p->childHoles_ > 16 && 2 * p->childHoles_ > p->children_.size())
       CompactList(p->children_, p->childHoles_);
   } else if (Scene* s = g.scene_) {
     g.scene_ = nullptr;
     if (s->holes_++ == 0) holeyScenes_.push_back(s->Handle());
-    if (s->holes_ > 16 && 2 * s->holes_ > s->roots_.size()) CompactList(s->roots_, s->holes_);
+    if (!inQueuePass_ && s->holes_ > 16 && 2 * s->holes_ > s->roots_.size())
+      CompactList(s->roots_, s->holes_);
   }
 }
 
@@ -810,7 +813,7 @@ void World::DestroyNow(GameObject* g) {
   }
   DispatchScope scope(*this);
   DestroyObject(*g);
-  Compact();
+  if (!inQueuePass_) Compact();
 }
 
 void World::DestroyComponent(Component& c) {

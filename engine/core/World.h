@@ -171,6 +171,7 @@ class World {
   };
   std::vector<PendingDestroy> destroyQueue_;
   void Prefetch(size_t i, size_t end) const;
+  bool inQueuePass_ = false;  // lists are compacted once, when the pass ends
   int iterating_ = 0;
   TaskScheduler& tasks_;
 
