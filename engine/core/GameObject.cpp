@@ -39,6 +39,8 @@ GameObject::~GameObject() {
   // are cut here for prototypes and engine teardown).
   for (auto& c : components_) c->Sever();
   Sever();
+  if (destroySlot_ >= 0) [[unlikely]]
+    World::ForgetQueued(*this);
 }
 
 Scene* GameObject::GetScene() const {

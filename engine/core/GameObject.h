@@ -142,6 +142,8 @@ class GameObject : public Object {
   // The list this object sits in (its parent's children or its scene's roots), compacted.
   ObjectList* SiblingList() const;
 
+  // Index of its entry in the world's destroy queue, or -1 (sits in the padding after Object).
+  int destroySlot_ = -1;
   std::u16string name_;
   std::u16string tag_;  // empty: "Untagged" (too long to sit inside the string)
   static const std::u16string& UntaggedText();

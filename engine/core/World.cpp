@@ -26,15 +26,29 @@ std::vector<Ref<Component>> ComponentsOf(GameObject& g) {
 }
 }  // namespace
 
+namespace {
+// Worlds alive now (main thread), so a queued object's destructor finds its queue.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
+}  // namespace
+
 World::World(TaskScheduler& tasks) : tasks_(tasks) {
   dispatching_.reserve(64);
   kept_ = CreateScene(u"DontDestroyOnLoad");
   active_ = nullptr;
+  LiveWorlds().push_back(this);
 }
 
 World::~World() {
   UnloadAll();
   FlushGraves();
+  // Whatever is still queued outlives this world: it must not look for it.
+  for (auto& p : destroyQueue_)
+    if (p.object) p.object->destroySlot_ = -1;
+  destroyQueue_.clear();
+  std::erase(LiveWorlds(), this);
   for (auto& list : lists_)
     for (Component* c : list.items)
       if (c) c->world_ = nullptr;
@@ -551,40 +565,106 @@ void World::UpdateActive(GameObject& object) {
 }
 
 void World::MarkForDestroy(GameObject* object, double at, bool now) {
-  if (!object) return;
+  if (!object || object->severed_) return;
   if (now) object->destroyPending_ = true;
-  destroyQueue_.push_back({object->Life(), at, true});
+  if (object->prototype_) {
+    destroyQueue_.push_back({nullptr, object->Life(), at, true});
+    return;
+  }
+  if (int slot = object->destroySlot_; slot >= 0) {
+    if (static_cast<size_t>(slot) >= destroyQueue_.size() ||
+        destroyQueue_[slot].object != object) {
+      // Queued in another engine's world: by its lifeline here.
+      destroyQueue_.push_back({nullptr, object->Life(), at, true});
+      return;
+    }
+    PendingDestroy& p = destroyQueue_[slot];
+    if (p.at <= at) return;  // the earlier mark stands
+    p.object = nullptr;      // the new one goes to the back, as a second mark would
+  }
+  object->destroySlot_ = static_cast<int>(destroyQueue_.size());
+  destroyQueue_.push_back({object, nullptr, at, true});
 }
 
 void World::MarkForDestroy(Component* component, double at, bool now) {
   if (!component) return;
   if (now) component->destroyPending_ = true;
-  destroyQueue_.push_back({component->Life(), at, false});
+  destroyQueue_.push_back({nullptr, component->Life(), at, false});
+}
+
+void World::ForgetQueued(GameObject& object) {
+  size_t slot = static_cast<size_t>(object.destroySlot_);
+  object.destroySlot_ = -1;
+  for (World* w : LiveWorlds())
+    if (slot < w->destroyQueue_.size() && w->destroyQueue_[slot].object == &object) {
+      w->destroyQueue_[slot].object = nullptr;
+      return;
+    }
+}
+
+void World::Prefetch(size_t i, size_t end) const {
+  // Objects destroyed one by one are cold; asking for the lines a few entries ahead lets their
+  // misses overlap (the sweep itself has too much work between them for that). Every object
+  // pointer in the queue is alive, so it may be read.
+  constexpr size_t kObject = 12, kList = 6, kComponent = 3;
+  auto lines = [](const void* p, size_t bytes) {
+    const char* at = static_cast<const char*>(p);
+    for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(at + o);
+    __builtin_prefetch(at + bytes - 1);  // blocks are not line-aligned
+  };
+  if (i + kObject < end)
+    if (const GameObject* g = destroyQueue_[i + kObject].object) lines(g, sizeof(GameObject));
+  if (i + kList < end)
+    if (const GameObject* g = destroyQueue_[i + kList].object; g && !g->components_.empty())
+      lines(g->components_.data(), sizeof(void*));
+  if (i + kComponent < end)
+    if (const GameObject* g = destroyQueue_[i + kComponent].object)
+      for (auto& c : g->components_) lines(c.get(), sizeof(Component));
 }
 
 void World::ProcessDestroyQueue(double now) {
   DispatchScope scope(*this);
   if (!deferred_.empty()) RunDeferredDestroys();
-  // Destroys marked by these destroys' hooks run in the next pass.
+  // In place: an object freed meanwhile clears its own entry. What these destroys' hooks mark
+  // lands after `end` and runs in the next pass.
+  const bool outer = !inQueuePass_;
+  inQueuePass_ = true;
   for (int pass = 0; pass < 16 && !destroyQueue_.empty(); ++pass) {
-    std::vector<PendingDestroy> queue = std::move(destroyQueue_);
-    destroyQueue_.clear();
+    const size_t end = destroyQueue_.size();
     bool any = false;
-    for (auto& p : queue) {
-      if (p.at > now + 1e-9) {
-        destroyQueue_.push_back(std::move(p));
+    for (size_t i = 0; i < end; ++i) {
+      Prefetch(i, end);
+      PendingDestroy& p = destroyQueue_[i];  // not kept across a destroy: hooks may mark more
+      if (!p.object && !p.target) continue;
+      if (p.at > now + 1e-9) continue;
+      any = true;
+      if (GameObject* g = p.object) {
+        p.object = nullptr;
+        g->destroySlot_ = -1;
+        DestroyNow(g);
         continue;
       }
-      any = true;
-      Object* o = p.target->object;
+      std::shared_ptr<Lifeline> life = std::move(p.target);
+      Object* o = life->object;
       if (!o) continue;
       if (p.isObject)
         DestroyNow(static_cast<GameObject*>(o));
       else
         DestroyNow(static_cast<Component*>(o));
     }
+    // Close the gaps in order; the objects that moved learn their new slot.
+    size_t out = 0;
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+      PendingDestroy& p = destroyQueue_[i];
+      if (!p.object && !p.target) continue;
+      if (out != i) destroyQueue_[out] = std::move(p);
+      if (GameObject* g = destroyQueue_[out].object) g->destroySlot_ = static_cast<int>(out);
+      ++out;
+    }
+    destroyQueue_.resize(out);
     if (!any) break;
   }
+  if (outer) inQueuePass_ = false;
   Compact();
   CompactAll();
 }
@@ -692,14 +772,16 @@ void World::DestroyObject(GameObject& g) {
   g.removed_ = true;
   // It stays in its list until the next look at it; a list mostly of holes is compacted now, so
   // holes never outnumber the living.
+  // The destroy queue's pass compacts once at its end instead.
   if (GameObject* p = g.parent_) {
     if (p->childHoles_++ == 0) holey_.emplace_back(p);
-    if (p->childHoles_ > 16 && 2 * p->childHoles_ > p->children_.size())
+    if (!inQueuePass_ && p->childHoles_ > 16 && 2 * p->childHoles_ > p->children_.size())
       CompactList(p->children_, p->childHoles_);
   } else if (Scene* s = g.scene_) {
     g.scene_ = nullptr;
     if (s->holes_++ == 0) holeyScenes_.push_back(s->Handle());
-    if (s->holes_ > 16 && 2 * s->holes_ > s->roots_.size()) CompactList(s->roots_, s->holes_);
+    if (!inQueuePass_ && s->holes_ > 16 && 2 * s->holes_ > s->roots_.size())
+      CompactList(s->roots_, s->holes_);
   }
 }
 
@@ -731,7 +813,7 @@ void World::DestroyNow(GameObject* g) {
   }
   DispatchScope scope(*this);
   DestroyObject(*g);
-  Compact();
+  if (!inQueuePass_) Compact();
 }
 
 void World::DestroyComponent(Component& c) {

@@ -61,6 +61,8 @@ class World {
   // Destroys what is due: everything marked with no delay, and delayed ones whose time has come.
   void ProcessDestroyQueue(double scaledTime);
   void MoveToKept(GameObject* root);
+  // A queued object is freed by another path (an ancestor's destroy, an unload): drop its entry.
+  static void ForgetQueued(GameObject& object);
 
   // ---- frame phases ----
   void RunStarts();
@@ -158,12 +160,18 @@ class World {
   std::vector<Component*> pendingStart_;
   size_t startFrom_ = 0;  // entries before this are being started by a RunStarts on the stack
   int startDepth_ = 0;
+  // A scene object is held by pointer: it knows its entry (destroySlot_) and its destructor
+  // clears it, so marking one makes no lifeline. Components and templates' objects are held
+  // by their lifeline. An entry with neither is spent.
   struct PendingDestroy {
+    GameObject* object;
     std::shared_ptr<Lifeline> target;
     double at;
-    bool isObject;  // a GameObject, else a Component (no lookup of the type when it is due)
+    bool isObject;  // the lifeline's is a GameObject, else a Component (no type lookup when due)
   };
   std::vector<PendingDestroy> destroyQueue_;
+  void Prefetch(size_t i, size_t end) const;
+  bool inQueuePass_ = false;  // lists are compacted once, when the pass ends
   int iterating_ = 0;
   TaskScheduler& tasks_;
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -48,6 +51,102 @@ TEST_F(GameObjectTest, DestroyAfterDelayAndImmediately) {
   EXPECT_TRUE(later);
   engine.StepFrames(6, 0.02);
   EXPECT_FALSE(later);
+}
+
+// Runs a callback from its OnDestroy (a destroy made inside a destroy's hook).
+class OnDestroyDoes : public Component {
+ public:
+  std::function<void()> action;
+
+ protected:
+  void OnDestroy() override {
+    if (action) action();
+  }
+};
+
+// The destroy queue holds objects by pointer; every other way an object leaves (a second mark,
+// an ancestor's destroy, an unload, a hook) must leave it neither dangling nor destroying twice.
+TEST_F(GameObjectTest, QueuedDestroysMeetEveryOtherWayOut) {
+  struct Family {
+    Scene* scene;
+    GameObject *p, *a, *b, *c;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Family&)> act;    // before the first frame
+    const char* aliveSoon;               // after 0.1 s
+    std::function<void(Family&)> later;  // then
+    const char* aliveLate;               // after 1 s
+  };
+  auto hook = [](GameObject* g, std::function<void()> f) {
+    g->AddComponent<OnDestroyDoes>()->action = std::move(f);
+  };
+  const Case cases[] = {
+      {"twice", [](Family& f) { Destroy(f.a), Destroy(f.a); }, "pbc", nullptr, "pbc"},
+      {"delayed, then now", [](Family& f) { Destroy(f.a, 0.5), Destroy(f.a); }, "pbc", nullptr,
+       "pbc"},
+      {"now, then delayed", [](Family& f) { Destroy(f.a), Destroy(f.a, 0.5); }, "pbc", nullptr,
+       "pbc"},
+      {"delayed ones move up the queue",
+       [](Family& f) { Destroy(f.b), Destroy(f.a, 0.5), Destroy(f.c, 0.5); }, "pac", nullptr, "p"},
+      {"freed at once after its entry moved",
+       [](Family& f) { Destroy(f.b), Destroy(f.a, 0.5), Destroy(f.c, 0.5); }, "pac",
+       [](Family& f) { DestroyImmediate(f.c); }, "p"},
+      {"ancestor destroyed at once",
+       [](Family& f) { Destroy(f.a), Destroy(f.b, 0.5), DestroyImmediate(f.p); }, "", nullptr, ""},
+      {"parent queued first", [](Family& f) { Destroy(f.p), Destroy(f.a); }, "", nullptr, ""},
+      {"scene unloaded",
+       [](Family& f) {
+         Destroy(f.a), Destroy(f.b, 0.5);
+         Engine::Current().World().UnloadScene(f.scene);
+       },
+       "", nullptr, ""},
+      {"marked in a hook",
+       [hook](Family& f) {
+         hook(f.a, [b = f.b] { Destroy(b); });
+         Destroy(f.a);
+       },
+       "pc", nullptr, "pc"},
+      {"queued sibling destroyed at once in a hook",
+       [hook](Family& f) {
+         hook(f.a, [c = f.c] { DestroyImmediate(c); });
+         Destroy(f.a), Destroy(f.c);
+       },
+       "pb", nullptr, "pb"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Journal().clear();
+    World& world = engine.World();
+    Family f{world.CreateScene(u"family"), nullptr, nullptr, nullptr, nullptr};
+    world.SetActiveScene(f.scene);
+    f.p = GameObject::Create(u"p");
+    f.a = GameObject::Create(u"a", f.p);
+    f.b = GameObject::Create(u"b", f.p);
+    f.c = GameObject::Create(u"c", f.p);
+    std::vector<std::pair<char, Ref<GameObject>>> refs;
+    for (auto [name, g] : {std::pair{'p', f.p}, {'a', f.a}, {'b', f.b}, {'c', f.c}}) {
+      g->AddComponent<Probe>()->label = std::string(1, name);
+      refs.emplace_back(name, g);
+    }
+    auto alive = [&] {
+      std::string out;
+      for (auto& [name, ref] : refs)
+        if (ref) out += name;
+      return out;
+    };
+    k.act(f);
+    engine.StepSeconds(0.1);
+    EXPECT_EQ(alive(), k.aliveSoon);
+    if (k.later) k.later(f);
+    engine.StepSeconds(0.9);
+    EXPECT_EQ(alive(), k.aliveLate);
+    for (auto& [name, ref] : refs) {
+      std::string line = std::string(1, name) + ".OnDestroy";
+      EXPECT_EQ(std::count(Journal().begin(), Journal().end(), line), ref ? 0 : 1) << line;
+    }
+    if (world.FindScene(u"family")) world.UnloadScene(f.scene);
+  }
 }
 
 TEST_F(GameObjectTest, ChildrenAndComponentsDieWithTheirParent) {
