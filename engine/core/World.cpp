@@ -572,8 +572,7 @@ void World::MarkForDestroy(GameObject* object, double at, bool now) {
     return;
   }
   if (int slot = object->destroySlot_; slot >= 0) {
-    if (static_cast<size_t>(slot) >= destroyQueue_.size() ||
-        destroyQueue_[slot].object != object) {
+    if (static_cast<size_t>(slot) >= destroyQueue_.size() || destroyQueue_[slot].object != object) {
       // Queued in another engine's world: by its lifeline here.
       destroyQueue_.push_back({nullptr, object->Life(), at, true});
       return;
@@ -692,7 +691,8 @@ void World::DestroyTree(GameObject& root) {
     }
     if (!quiet) break;
   }
-  if (quiet) {
+  // The last pass: every object and component marked dead, unhooked and cut from the world.
+  auto cut = [&] {
     for (GameObject* g : objects) {
       g->dying_ = true;
       g->destroyPending_ = true;
@@ -706,6 +706,9 @@ void World::DestroyTree(GameObject& root) {
       }
       g->Sever();
     }
+  };
+  if (quiet) {
+    cut();
     return;
   }
   uint64_t seen = additions_;
@@ -750,19 +753,7 @@ void World::DestroyTree(GameObject& root) {
     }
   }
   refresh();
-  for (GameObject* g : objects) {
-    g->dying_ = true;
-    g->destroyPending_ = true;
-    g->activeInHierarchy_ = false;
-    for (auto& c : g->components_) {
-      c->destroyed_ = true;
-      c->destroyPending_ = true;
-      c->enableCalled_ = false;
-      Unregister(*c);
-      c->Sever();
-    }
-    g->Sever();
-  }
+  cut();
 }
 
 void World::DestroyObject(GameObject& g) {
