@@ -1106,22 +1106,11 @@ void PinyinFlowView::ShowCompletionText() {
   engine::GameObject* g = label->gameObject();
   g->SetActive(true);
   g->SetLocalScale(Vec3(0.3f, 0.3f, 0.3f));
-  engine::Ref<PinyinFlowView> self(this);
-  engine::Ref<engine::Text> ref(label);
   auto seq = engine::Sequence::Create();
   seq.Append(TextAlpha(label, 1, 0.4f))
       .Join(ScaleTo(g, Vec3::One(), 0.5f, engine::Ease::OutBack))
-      .AppendInterval(1.5f)
-      .Append(TextAlpha(label, 0, 0.5f))
-      .AppendCallback([self, ref] {
-        PinyinFlowView* view = self.Get();
-        if (!view) return;
-        view->_reviewStatusTextSequence_zandor_20260610 = {};
-        if (engine::Text* t = ref.Get()) t->gameObject()->SetActive(false);
-        view->ShowDefaultReviewStatusText_zandor_20260610();
-      });
-  seq.SetTarget(g);
-  _reviewStatusTextSequence_zandor_20260610 = seq;
+      .AppendInterval(1.5f);
+  FadeOutStatusText(seq, label);
 }
 
 void PinyinFlowView::ShowStageTip(const std::u16string& text) {
@@ -1134,20 +1123,23 @@ void PinyinFlowView::ShowStageTip(const std::u16string& text) {
   engine::GameObject* g = label->gameObject();
   g->SetActive(true);
   g->SetLocalScale(Vec3::One());
+  auto seq = engine::Sequence::Create();
+  seq.Append(TextAlpha(label, 1, 0.3f)).AppendInterval(1.0f);
+  FadeOutStatusText(seq, label);
+}
+
+// Both status texts end alike: fade out, hide, and the review's default text comes back.
+void PinyinFlowView::FadeOutStatusText(engine::Sequence seq, engine::Text* label) {
   engine::Ref<PinyinFlowView> self(this);
   engine::Ref<engine::Text> ref(label);
-  auto seq = engine::Sequence::Create();
-  seq.Append(TextAlpha(label, 1, 0.3f))
-      .AppendInterval(1.0f)
-      .Append(TextAlpha(label, 0, 0.5f))
-      .AppendCallback([self, ref] {
-        PinyinFlowView* view = self.Get();
-        if (!view) return;
-        view->_reviewStatusTextSequence_zandor_20260610 = {};
-        if (engine::Text* t = ref.Get()) t->gameObject()->SetActive(false);
-        view->ShowDefaultReviewStatusText_zandor_20260610();
-      });
-  seq.SetTarget(g);
+  seq.Append(TextAlpha(label, 0, 0.5f)).AppendCallback([self, ref] {
+    PinyinFlowView* view = self.Get();
+    if (!view) return;
+    view->_reviewStatusTextSequence_zandor_20260610 = {};
+    if (engine::Text* t = ref.Get()) t->gameObject()->SetActive(false);
+    view->ShowDefaultReviewStatusText_zandor_20260610();
+  });
+  seq.SetTarget(label->gameObject());
   _reviewStatusTextSequence_zandor_20260610 = seq;
 }
 

@@ -238,6 +238,7 @@ class PinyinFlowView : public engine::Component {
   void ResetButtonHighlights();
   engine::Text* ReviewStatusLabel() const;
   void PrepareStatusLabel(engine::Text* label);
+  void FadeOutStatusText(engine::Sequence seq, engine::Text* label);
   void ShowReviewStatusText_zandor_20260610(const std::u16string& text, engine::Color color,
                                             bool punch);
   void ShowDefaultReviewStatusText_zandor_20260610();
