@@ -34,6 +34,15 @@ GameObject* GameObject::Create(std::u16string name, GameObject* parent) {
 
 GameObject::GameObject() = default;
 
+GameObject::GameObject(const GameObject& source, bool cloneName)
+    : name_(cloneName ? source.name_ + u"(Clone)" : source.name_),
+      tag_(source.tag_),
+      layer_(source.layer_),
+      activeSelf_(source.activeSelf_),
+      localPosition_(source.localPosition_),
+      localEuler_(source.localEuler_),
+      localScale_(source.localScale_) {}
+
 GameObject::~GameObject() {
   // Children and components die with their owner; their Refs were cut by the destroy sweep (or
   // are cut here for prototypes and engine teardown).

@@ -135,6 +135,9 @@ class GameObject : public Object {
   friend class PrototypeBuilder;
   // Defined out of line so `new GameObject()` does not zero the object before constructing it.
   GameObject();
+  // A copy's object: the source's name (with "(Clone)" for a copied root), tag, layer, activity
+  // and transform, made in place rather than defaulted and then assigned.
+  GameObject(const GameObject& source, bool cloneName);
   Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);
   void RecomputeActive(bool parentActive);
   GameObject* FindDirectChild(std::u16string_view name) const;

@@ -42,14 +42,7 @@ class PrototypeBuilder {
 
   static std::unique_ptr<GameObject> CopyOne(const GameObject& src, bool cloneName,
                                              CopyPairs& copies) {
-    std::unique_ptr<GameObject> g(new GameObject());
-    g->name_ = cloneName ? src.name_ + u"(Clone)" : src.name_;
-    g->tag_ = src.tag_;
-    g->layer_ = src.layer_;
-    g->activeSelf_ = src.activeSelf_;
-    g->localPosition_ = src.localPosition_;
-    g->localEuler_ = src.localEuler_;
-    g->localScale_ = src.localScale_;
+    std::unique_ptr<GameObject> g(new GameObject(src, cloneName));
     const_cast<GameObject&>(src).cloneTarget_ = g.get();
     g->components_.reserve(src.components_.size());
     g->children_.reserve(src.children_.size());

@@ -3,33 +3,7 @@
 namespace engine::blocks {
 
 namespace {
-constexpr size_t kGrain = 16;
-constexpr size_t kClasses = 32;                 // up to 512 bytes
-constexpr size_t kKeptBytes = size_t(2) << 20;  // a class keeps at most 2 MiB free
-
-// A free block holds the link to the next one, so taking and giving back touch only the block
-// and the list head.
-struct FreeBlock {
-  FreeBlock* next;
-};
-
-struct Lists {
-  FreeBlock* head[kClasses] = {};
-  size_t count[kClasses] = {};
-  ~Lists();
-};
-thread_local Lists* t_lists = nullptr;  // trivially destructible: readable during teardown
 thread_local bool t_listsGone = false;
-
-Lists::~Lists() {
-  for (FreeBlock*& list : head)
-    while (FreeBlock* b = list) {
-      list = b->next;
-      ::operator delete(b);
-    }
-  t_lists = nullptr;
-  t_listsGone = true;
-}
 
 Lists* TheLists() {
 #ifdef ZUVO_SANITIZED
@@ -44,7 +18,17 @@ Lists* TheLists() {
 }
 }  // namespace
 
-void* Allocate(size_t bytes) {
+Lists::~Lists() {
+  for (FreeBlock*& list : head)
+    while (FreeBlock* b = list) {
+      list = b->next;
+      ::operator delete(b);
+    }
+  t_lists = nullptr;
+  t_listsGone = true;
+}
+
+void* AllocateSlow(size_t bytes) {
   if (bytes == 0 || bytes > kGrain * kClasses) return ::operator new(bytes);
   size_t c = (bytes - 1) / kGrain;
   if (Lists* lists = TheLists()) {
@@ -57,7 +41,7 @@ void* Allocate(size_t bytes) {
   return ::operator new((c + 1) * kGrain);
 }
 
-void Release(void* block, size_t bytes) noexcept {
+void ReleaseSlow(void* block, size_t bytes) noexcept {
   if (!block) return;
   if (bytes == 0 || bytes > kGrain * kClasses) {
     ::operator delete(block);

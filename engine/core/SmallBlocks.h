@@ -6,13 +6,63 @@
 // Every block is a heap block of its own: a block freed on another thread than it came from
 // joins that thread's list, and a thread's lists go back to the heap when it ends. Under the
 // sanitizers every block is a plain heap block, so their lifetime checks still see each one.
+// Taking and giving back a block of a known size is inline (a few instructions: the size is a
+// constant at every `new` and `delete` of a class); the rest is out of line.
 #include <cstddef>
 #include <new>
 
 namespace engine::blocks {
 
-void* Allocate(size_t bytes);
-void Release(void* block, size_t bytes) noexcept;
+inline constexpr size_t kGrain = 16;
+inline constexpr size_t kClasses = 32;                 // up to 512 bytes
+inline constexpr size_t kKeptBytes = size_t(2) << 20;  // a class keeps at most 2 MiB free
+
+// A free block holds the link to the next one, so taking and giving back touch only the block
+// and the list head.
+struct FreeBlock {
+  FreeBlock* next;
+};
+struct Lists {
+  FreeBlock* head[kClasses] = {};
+  size_t count[kClasses] = {};
+  ~Lists();
+};
+// This thread's lists once made, null before and after (trivially destructible: readable
+// during teardown).
+inline thread_local Lists* t_lists = nullptr;
+
+void* AllocateSlow(size_t bytes);
+void ReleaseSlow(void* block, size_t bytes) noexcept;
+
+inline void* Allocate(size_t bytes) {
+#ifndef ZUVO_SANITIZED
+  const size_t c = (bytes - 1) / kGrain;
+  if (bytes != 0 && c < kClasses)
+    if (Lists* lists = t_lists)
+      if (FreeBlock* b = lists->head[c]) {
+        lists->head[c] = b->next;
+        --lists->count[c];
+        return b;
+      }
+#endif
+  return AllocateSlow(bytes);
+}
+
+inline void Release(void* block, size_t bytes) noexcept {
+#ifndef ZUVO_SANITIZED
+  const size_t c = (bytes - 1) / kGrain;
+  if (block && bytes != 0 && c < kClasses)
+    if (Lists* lists = t_lists)
+      if (lists->count[c] * ((c + 1) * kGrain) < kKeptBytes) {
+        auto* b = static_cast<FreeBlock*>(block);
+        b->next = lists->head[c];
+        lists->head[c] = b;
+        ++lists->count[c];
+        return;
+      }
+#endif
+  ReleaseSlow(block, bytes);
+}
 
 // For containers of the scene graph.
 template <class T>

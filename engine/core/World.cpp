@@ -256,6 +256,8 @@ void World::Compact() {
   if (iterating_ > 0) return;
   for (int l = 0; l < 4; ++l) {
     auto& list = lists_[l];
+    // What died last (a copy destroyed soon after it was made) leaves from the end at no cost.
+    while (!list.items.empty() && !list.items.back()) list.items.pop_back();
     if (list.items.size() < 2 * list.live + 64) continue;
     size_t out = 0;
     for (Component* c : list.items) {
@@ -475,40 +477,35 @@ bool World::Activate(GameObject& root) {
   Scratch<GameObject*> rawBuffer(objectBuffers_);
   Scratch<Ref<GameObject>> objectsBuffer(refPool);
   std::vector<GameObject*>& raw = *rawBuffer;
+  // One walk in pre-order: each object's active-in-hierarchy worked out (as RecomputeActive
+  // does) and its components registered. Until the first component with an Awake or OnEnable,
+  // no hook can run, so the components met so far are woken and enabled on the way; from there
+  // on the loop below does it with its re-checks (it skips what the walk did).
+  bool quiet = true;
   {
-    // The tree in pre-order, each object's active-in-hierarchy worked out on the way (as
-    // RecomputeActive does).
     thread_local std::vector<std::pair<GameObject*, bool>> stack;  // no hook runs in here
     stack.clear();
     stack.push_back({&root, parent ? parent->activeInHierarchy_ : true});
     while (!stack.empty()) {
       auto [g, parentActive] = stack.back();
       stack.pop_back();
-      g->activeInHierarchy_ = !g->prototype_ && !g->dying_ && parentActive && g->activeSelf_;
+      const bool active = !g->prototype_ && !g->dying_ && parentActive && g->activeSelf_;
+      g->activeInHierarchy_ = active;
       raw.push_back(g);
-      const auto& kids = g->Children();
-      for (size_t i = kids.size(); i-- > 0;)
-        stack.push_back({kids[i].get(), g->activeInHierarchy_});
-    }
-  }
-  unsigned hooks = 0;
-  for (GameObject* g : raw)
-    for (auto& c : g->components_) {
-      Register(*c);
-      hooks |= c->hooks_;
-    }
-  if (!(hooks & (kHasAwake | kHasOnEnable))) {
-    // No hook runs, so nothing in the tree can change under the walk.
-    for (GameObject* g : raw) {
-      if (!g->activeInHierarchy_) continue;
-      for (auto& c : g->components_) {
-        if (c->destroyed_) continue;
-        c->awoken_ = true;
-        if (c->enabled_) EnableComponent(*c);
+      for (auto& owned : g->components_) {
+        Component& c = *owned;
+        Register(c);
+        if (c.hooks_ & (kHasAwake | kHasOnEnable)) quiet = false;
+        if (quiet && active && !c.destroyed_) {
+          c.awoken_ = true;
+          if (c.enabled_) EnableComponent(c);
+        }
       }
+      const auto& kids = g->Children();
+      for (size_t i = kids.size(); i-- > 0;) stack.push_back({kids[i].get(), active});
     }
-    return true;
   }
+  if (quiet) return true;
   std::vector<Ref<GameObject>>& objects = *objectsBuffer;
   objects.assign(raw.begin(), raw.end());
   for (auto& ref : objects) {
@@ -697,7 +694,8 @@ void World::DestroyTree(GameObject& root) {
       g->dying_ = true;
       g->destroyPending_ = true;
       g->activeInHierarchy_ = false;
-      for (auto& c : g->components_) {
+      for (auto& owned : g->components_) {
+        Component* c = owned.get();
         c->destroyed_ = true;
         c->destroyPending_ = true;
         c->enableCalled_ = false;
