@@ -343,9 +343,19 @@ class ComponentType {
 };
 
 // `new T()` (value-initialised: zeroed, then constructed). The compiler zeroes inline with
-// `rep stos`, whose start-up cost was most of a small component's construction; the C library's
-// memset, called out of line, does the same in a few vector stores.
+// `rep stos`, whose start-up cost was most of a small component's construction; a small one is
+// zeroed here with a row of 16-byte stores, a bigger one by the C library's memset.
 void ZeroBytes(void* p, size_t n);
+template <size_t N>
+void ZeroSmall(void* p) {
+  static_assert(N >= 16 && N <= 512);
+  using Bytes16 = long long __attribute__((vector_size(16)));
+  char* at = static_cast<char*>(p);
+  const Bytes16 zero = {0, 0};
+#pragma GCC unroll 32
+  for (size_t i = 0; i + 16 <= N; i += 16) std::memcpy(at + i, &zero, 16);
+  if constexpr (N % 16 != 0) std::memcpy(at + N - 16, &zero, 16);
+}
 template <class T>
 Component* NewZeroed() {
   if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__ ||
@@ -353,7 +363,10 @@ Component* NewZeroed() {
     return new T();
   } else {
     void* p = T::operator new(sizeof(T));
-    ZeroBytes(p, sizeof(T));
+    if constexpr (sizeof(T) <= 512)
+      ZeroSmall<sizeof(T)>(p);
+    else
+      ZeroBytes(p, sizeof(T));
     try {
       return ::new (p) T;
     } catch (...) {

@@ -209,7 +209,8 @@ int World::HookMaskOf(Component& c) {
   return mask;
 }
 
-void World::Register(Component& c) {
+// Inline: Activate registers every component of a copied tree (hundreds per copy).
+[[gnu::always_inline]] inline void World::Register(Component& c) {
   if (c.slots_[kAll] >= 0) return;
   const ComponentType* type = c.type_;
   const int mask = type && type->HookMask() >= 0 ? type->HookMask() : HookMaskOf(c);
@@ -228,7 +229,7 @@ void World::Register(Component& c) {
   c.world_ = this;
 }
 
-void World::Unregister(Component& c) {
+[[gnu::always_inline]] inline void World::Unhook(Component& c) {
   auto remove = [&](int l) {
     if (c.slots_[l] < 0) return;
     lists_[l].items[c.slots_[l]] = nullptr;
@@ -246,7 +247,11 @@ void World::Unregister(Component& c) {
   c.world_ = nullptr;
 }
 
-void World::QueueStart(Component& c) {
+void World::Unregister(Component& c) {
+  Unhook(c);
+}
+
+[[gnu::always_inline]] inline void World::QueueStart(Component& c) {
   if (c.startSlot_ >= 0) return;
   c.startSlot_ = static_cast<int>(pendingStart_.size());
   pendingStart_.push_back(&c);
@@ -415,7 +420,7 @@ void World::Awaken(Component& c) {
              "\" is disabled: its Awake threw");
 }
 
-void World::EnableComponent(Component& c) {
+[[gnu::always_inline]] inline void World::EnableComponent(Component& c) {
   if (c.enableCalled_ || c.destroyed_) return;
   c.enableCalled_ = true;
   // Start matters only to a type with a Start or a hook that waits for it (the frame hooks and
@@ -455,22 +460,28 @@ void World::OnEnabledChanged(Component& c) {
   }
 }
 
-void World::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
+bool World::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
   thread_local std::vector<GameObject*> stack;  // no hook runs in here: never re-entered
   stack.clear();
   stack.push_back(&root);
+  bool quiet = true;
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
     out.push_back(g);
+    for (auto& owned : g->components_) {
+      const Component& c = *owned;
+      quiet = quiet && !(c.enableCalled_ && (c.hooks_ & kHasOnDisable)) &&
+              !(c.awoken_ && !c.destroyed_ && (c.hooks_ & kHasOnDestroy)) && c.tasks_.empty();
+    }
     const auto& kids = g->Children();
     for (size_t i = kids.size(); i-- > 0;) stack.push_back(kids[i].get());
   }
+  return quiet;
 }
 
 bool World::Activate(GameObject& root) {
   DispatchScope scope(*this);
-  Ref<GameObject> keep(&root);
   GameObject* parent = root.parent_;
   // Lists reused from call to call (a hook may activate more: each call takes its own).
   static std::vector<std::vector<Ref<GameObject>>> refPool;  // main thread only, as the world
@@ -506,6 +517,7 @@ bool World::Activate(GameObject& root) {
     }
   }
   if (quiet) return true;
+  Ref<GameObject> keep(&root);  // no hook has run yet: the root is alive
   std::vector<Ref<GameObject>>& objects = *objectsBuffer;
   objects.assign(raw.begin(), raw.end());
   for (auto& ref : objects) {
@@ -674,20 +686,9 @@ void World::DestroyTree(GameObject& root) {
   Scratch<Component*> todoBuffer(componentBuffers_);
   std::vector<GameObject*>& objects = *objectsBuffer;
   std::vector<Component*>& todo = *todoBuffer;
-  CollectTree(root, objects);
   // Nothing to deliver (no OnDisable or OnDestroy due, no task to stop): no code of the tree's
   // runs, so the final pass alone does it.
-  bool quiet = true;
-  for (GameObject* g : objects) {
-    for (auto& c : g->components_) {
-      if ((c->enableCalled_ && (c->hooks_ & kHasOnDisable)) ||
-          (c->awoken_ && !c->destroyed_ && (c->hooks_ & kHasOnDestroy)) || !c->tasks_.empty()) {
-        quiet = false;
-        break;
-      }
-    }
-    if (!quiet) break;
-  }
+  const bool quiet = CollectTree(root, objects);
   // The last pass: every object and component marked dead, unhooked and cut from the world.
   auto cut = [&] {
     for (GameObject* g : objects) {
@@ -699,7 +700,7 @@ void World::DestroyTree(GameObject& root) {
         c->destroyed_ = true;
         c->destroyPending_ = true;
         c->enableCalled_ = false;
-        Unregister(*c);
+        Unhook(*c);
         c->Sever();
       }
       g->Sever();

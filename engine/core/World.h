@@ -90,6 +90,7 @@ class World {
   friend class Component;
   void Register(Component& c);
   void Unregister(Component& c);
+  void Unhook(Component& c);  // Unregister's body, inline in a destroy sweep
   void Compact();
   // Runs one hook inside a dispatch of its object; false when it threw.
   bool Deliver(Component& c, const char* hook, void (Component::*fn)());
@@ -104,7 +105,9 @@ class World {
   // A hook of `g` or of an object below it is running.
   bool Busy(const GameObject& g) const;
   bool InDispatch(const GameObject& g) const;
-  static void CollectTree(GameObject& root, std::vector<GameObject*>& out);
+  // The tree in pre-order; true when it is quiet: no OnDisable or OnDestroy due and no task to
+  // stop, so destroying it runs none of its code.
+  static bool CollectTree(GameObject& root, std::vector<GameObject*>& out);
   template <class F>
   void ForEachIn(int list, const char* hook, F&& f);
 
