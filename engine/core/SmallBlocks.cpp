@@ -31,13 +31,8 @@ Lists::~Lists() {
 void* AllocateSlow(size_t bytes) {
   if (bytes == 0 || bytes > kGrain * kClasses) return ::operator new(bytes);
   size_t c = (bytes - 1) / kGrain;
-  if (Lists* lists = TheLists()) {
-    if (FreeBlock* b = lists->head[c]) {
-      lists->head[c] = b->next;
-      --lists->count[c];
-      return b;
-    }
-  }
+  if (Lists* lists = TheLists())
+    if (void* b = TakeBlock(*lists, c)) return b;
   return ::operator new((c + 1) * kGrain);
 }
 
@@ -48,15 +43,8 @@ void ReleaseSlow(void* block, size_t bytes) noexcept {
     return;
   }
   size_t c = (bytes - 1) / kGrain;
-  if (Lists* lists = TheLists()) {
-    if (lists->count[c] * ((c + 1) * kGrain) < kKeptBytes) {
-      auto* b = static_cast<FreeBlock*>(block);
-      b->next = lists->head[c];
-      lists->head[c] = b;
-      ++lists->count[c];
-      return;
-    }
-  }
+  if (Lists* lists = TheLists())
+    if (KeepBlock(*lists, c, block)) return;
   ::operator delete(block);
 }
 

@@ -34,16 +34,31 @@ inline thread_local Lists* t_lists = nullptr;
 void* AllocateSlow(size_t bytes);
 void ReleaseSlow(void* block, size_t bytes) noexcept;
 
+// A block of class c off the list, or null.
+inline void* TakeBlock(Lists& lists, size_t c) {
+  FreeBlock* b = lists.head[c];
+  if (b) {
+    lists.head[c] = b->next;
+    --lists.count[c];
+  }
+  return b;
+}
+// Onto the list, unless the class keeps its most already.
+inline bool KeepBlock(Lists& lists, size_t c, void* block) {
+  if (lists.count[c] * ((c + 1) * kGrain) >= kKeptBytes) return false;
+  auto* b = static_cast<FreeBlock*>(block);
+  b->next = lists.head[c];
+  lists.head[c] = b;
+  ++lists.count[c];
+  return true;
+}
+
 inline void* Allocate(size_t bytes) {
 #ifndef ZUVO_SANITIZED
   const size_t c = (bytes - 1) / kGrain;
   if (bytes != 0 && c < kClasses)
     if (Lists* lists = t_lists)
-      if (FreeBlock* b = lists->head[c]) {
-        lists->head[c] = b->next;
-        --lists->count[c];
-        return b;
-      }
+      if (void* b = TakeBlock(*lists, c)) return b;
 #endif
   return AllocateSlow(bytes);
 }
@@ -53,13 +68,7 @@ inline void Release(void* block, size_t bytes) noexcept {
   const size_t c = (bytes - 1) / kGrain;
   if (block && bytes != 0 && c < kClasses)
     if (Lists* lists = t_lists)
-      if (lists->count[c] * ((c + 1) * kGrain) < kKeptBytes) {
-        auto* b = static_cast<FreeBlock*>(block);
-        b->next = lists->head[c];
-        lists->head[c] = b;
-        ++lists->count[c];
-        return;
-      }
+      if (KeepBlock(*lists, c, block)) return;
 #endif
   ReleaseSlow(block, bytes);
 }

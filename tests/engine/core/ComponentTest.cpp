@@ -104,6 +104,38 @@ TEST_F(ComponentTest, DestroyDisablesThenDestroysWholeTree) {
                               "r.OnDestroy", "c.OnDestroy"}));
 }
 
+// Starts and updates, without an Awake or OnEnable of its own.
+class Ticker : public Component {
+ public:
+  std::string label = "t";
+  static void Describe(FieldList<Ticker>& f) { f.Field("label", &Ticker::label); }
+
+ protected:
+  void Start() override { Journal().push_back(label + ".Start"); }
+  void Update() override { Journal().push_back(label + ".Update"); }
+};
+
+// A copy is woken in one walk up to its first component with an Awake or OnEnable, and by the
+// hook loop from there: the Start queue and the frame keep tree order across that point.
+TEST_F(ComponentTest, ACopyStartsInTreeOrderAcrossTypesWithAndWithoutAwake) {
+  ComponentType::Register<Probe>("Probe");
+  ComponentType::Register<Ticker>("Ticker");
+  auto object = [](const char* name, const char* type, const char* label) {
+    return nlohmann::json{{"name", name}, {"components", {{{"type", type}, {"label", label}}}}};
+  };
+  nlohmann::json json = object("root", "Ticker", "t1");
+  json["children"] = {object("a", "Probe", "p"), object("b", "Ticker", "t2")};
+  json["children"][0]["children"] = {object("a1", "Ticker", "t3")};
+  std::string error;
+  auto proto = Prototype::Parse(json, "ticks.json", error);
+  ASSERT_TRUE(proto) << error;
+  Instantiate(proto->Root());
+  EXPECT_EQ(Journal(), (Lines{"p.Awake", "p.OnEnable"}));
+  engine.Step(0.016);
+  EXPECT_EQ(Journal(), (Lines{"p.Awake", "p.OnEnable", "t1.Start", "p.Start", "t3.Start",
+                              "t2.Start", "t1.Update", "p.Update", "t3.Update", "t2.Update"}));
+}
+
 TEST_F(ComponentTest, AwakeRunsInsideInstantiateAfterTheWholeCopyExists) {
   ComponentType::Register<Probe>("Probe");
   nlohmann::json json = {
