@@ -486,7 +486,9 @@ bool Preferences::Flush(Sync sync) {
     return true;
   }
   const bool wait = sync == Sync::Wait;
-  if (dirty_.empty() && !clearAll_) return ReportSyncFailure(wait);
+  // A background flush reports the syncs before it: its own one has not run yet.
+  const bool earlierFailed = !wait && syncer_ && syncer_->TakeFailure();
+  if (dirty_.empty() && !clearAll_) return ReportSyncFailure(wait ? !WaitForDisk() : earlierFailed);
 
   std::string error;
   bool ok = Exec(begin_, error);
@@ -520,7 +522,7 @@ bool Preferences::Flush(Sync sync) {
   }
   dirty_.clear();
   clearAll_ = false;
-  return ReportSyncFailure(wait);
+  return ReportSyncFailure(wait ? !WaitForDisk() : earlierFailed);
 }
 
 bool Preferences::WaitForDisk() {
@@ -529,8 +531,7 @@ bool Preferences::WaitForDisk() {
   return !syncer_->TakeFailure();
 }
 
-bool Preferences::ReportSyncFailure(bool wait) {
-  const bool failed = wait ? !WaitForDisk() : syncer_ && syncer_->TakeFailure();
+bool Preferences::ReportSyncFailure(bool failed) {
   if (failed) {
     Log::Error("[Preferences] An earlier background sync of " + path_ +
                " failed: the flushes before it may not survive a power loss");

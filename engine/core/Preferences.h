@@ -89,10 +89,8 @@ class Preferences {
   static bool MoveAside(const std::string& path, const std::string& aside);
   void CloseFile();
   bool Exec(sqlite3_stmt* statement, std::string& error);
-  bool SyncNow(std::string& error);  // on the calling thread
-  // False (and logs) when a background sync failed since the last report; waits for the
-  // thread's syncs first when `wait`.
-  bool ReportSyncFailure(bool wait);
+  bool SyncNow(std::string& error);     // on the calling thread
+  bool ReportSyncFailure(bool failed);  // logs a failed background sync; !failed
 
   class Syncer;  // the store's sync thread, started by the first background flush
 
