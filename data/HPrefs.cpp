@@ -154,7 +154,9 @@ std::u16string_view HPrefs::DefaultOf(std::u16string_view key) {
 }
 
 bool HPrefs::Flush(FlushPoint point) {
-  bool ok = Store().Flush();
+  bool ok =
+      Store().Flush(point == FlushPoint::PinYinCourseSave ? engine::Preferences::Sync::Background
+                                                          : engine::Preferences::Sync::Wait);
   if (!ok)
     engine::Log::Warning(std::string("[HPrefs] Flush failed after the ") + FlushPointName(point) +
                          "; the changes stay pending");

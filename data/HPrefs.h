@@ -100,6 +100,8 @@ class HPrefs {
   // The default row of a key (first match, ordinal); "" when there is none.
   static std::u16string_view DefaultOf(std::u16string_view key);
   // Writes every change since the last flush to disk; false when the store failed (logged).
+  // The pinyin course's save (after every wrong answer and review step) is in the file at once,
+  // so it survives a kill, and reaches the disk on the store's thread; the others wait for it.
   bool Flush(FlushPoint point);
 
   // The facade's reset lists, in the order they reset. Logout (also for a forced logout; the

@@ -70,7 +70,10 @@ class StoreHost : public testing::RecordingPinYinHost {
   void SetPinYinUserDataJson(std::u16string_view text) override {
     store.SetString("拼音课用户数据JSON", engine::ToUtf8(text));
   }
-  bool FlushPreferences(SaveFlush) override { return store.Flush(); }
+  bool FlushPreferences(SaveFlush after) override {
+    return store.Flush(after == SaveFlush::Save ? engine::Preferences::Sync::Background
+                                                : engine::Preferences::Sync::Wait);
+  }
   engine::Preferences store;
 };
 

@@ -1,12 +1,20 @@
 #include "engine/core/Preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -51,7 +59,93 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
+// Opened for writing, as POSIX asks of fdatasync; the log holds no locks for a close to drop.
+bool SyncFile(const std::string& file, int flags, std::string& error) {
+  int fd = ::open(file.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot open " + file + ": " + std::strerror(errno);
+    return false;
+  }
+  bool ok = ::fdatasync(fd) == 0;
+  if (!ok) error = "sync of " + file + ": " + std::strerror(errno);
+  ::close(fd);
+  return ok;
+}
+
+bool SyncLog(const std::string& file, std::string& error) {
+  return SyncFile(file, O_WRONLY, error);
+}
+
 }  // namespace
+
+// A request names no data: a sync covers every transaction committed before it starts, so the
+// requests made while one is waiting share the next sync. Destroying it runs the sync still
+// asked for, then joins. The thread only calls the owner's SyncNow(), whose inputs stay fixed
+// while a Syncer lives (the owner resets it before changing them, and before it goes).
+class Preferences::Syncer {
+ public:
+  explicit Syncer(Preferences& owner) : owner_(owner), thread_([this] { Run(); }) {}
+  ~Syncer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Syncer(const Syncer&) = delete;
+  Syncer& operator=(const Syncer&) = delete;
+
+  void Request() {
+    {
+      std::lock_guard lock(mutex_);
+      ++requested_;
+    }
+    wake_.notify_one();
+  }
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    const uint64_t target = requested_;
+    done_.wait(lock, [&] { return synced_ >= target; });
+  }
+  bool TakeFailure() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(failed_, false);
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || requested_ > synced_; });
+      if (requested_ == synced_) return;  // stopped with nothing left to sync
+      const uint64_t target = requested_;
+      lock.unlock();
+      std::string error;
+      const bool ok = owner_.SyncNow(error);
+      if (!ok) {
+        Log::Error("[Preferences] Background sync failed: " + error +
+                   "; the last flushes may not survive a power loss");
+      }
+      lock.lock();
+      synced_ = target;
+      if (!ok) failed_ = true;
+      done_.notify_all();
+    }
+  }
+
+  Preferences& owner_;
+  std::mutex mutex_;
+  std::condition_variable wake_;  // the thread: a request, or stop
+  std::condition_variable done_;  // waiters: a sync finished
+  uint64_t requested_ = 0;
+  uint64_t synced_ = 0;  // requests covered by a finished sync
+  bool failed_ = false;  // a sync failed since the last TakeFailure()
+  bool stop_ = false;
+  std::thread thread_;  // last: starts once the rest is made
+};
+
+Preferences::Preferences() = default;
 
 Preferences::~Preferences() {
   Close();
@@ -212,10 +306,19 @@ Preferences::OpenResult Preferences::Prepare(std::string& error) {
     Log::Warning("[Preferences] " + path_ + " is not in WAL mode (" +
                  (mode.empty() ? std::string(sqlite3_errmsg(db_)) : mode) + ")");
   }
-  rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  // In WAL mode a commit is in the file without a sync, so it survives a kill; the store syncs
+  // the log itself (SyncNow), so that a flush may leave the wait for the disk to its thread.
+  // SQLite still syncs the log before each checkpoint and the database after it.
+  const bool wal = mode == "wal";
+  rc = sqlite3_exec(db_, wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", nullptr,
+                    nullptr, nullptr);
   if (rc != SQLITE_OK) {
     error = sqlite3_errmsg(db_);
     return OpenResult::Failed;
+  }
+  if (wal) {
+    log_ = path_ + "-wal";
+    folderUnsynced_ = true;  // SQLite too syncs the folder once a connection, for a new log
   }
   // Created only when missing, so that a read-only store still opens for reading.
   if (!exists) {
@@ -305,6 +408,8 @@ std::string Preferences::CorruptCopyPath(const std::string& path, std::string_vi
 }
 
 void Preferences::CloseFile() {
+  syncer_.reset();  // its last sync first: closing the last connection removes the log
+  log_.clear();
   for (sqlite3_stmt** slot : {&upsert_, &remove_, &removeAll_, &begin_, &commit_, &rollback_}) {
     sqlite3_finalize(*slot);
     *slot = nullptr;
@@ -314,7 +419,7 @@ void Preferences::CloseFile() {
 }
 
 void Preferences::Close() {
-  if (db_ && !Flush()) {
+  if (db_ && !Flush() && PendingChanges() > 0) {
     Log::Error("[Preferences] Closing " + path_ + " with " + std::to_string(PendingChanges()) +
                " changes not written");
   }
@@ -373,14 +478,17 @@ bool Preferences::Exec(sqlite3_stmt* statement, std::string& error) {
   return ok;
 }
 
-bool Preferences::Flush() {
+bool Preferences::Flush(Sync sync) {
   if (!db_) {
     if (openFailed_) return false;  // Open() logged why; keep the changes for a later Open()
     dirty_.clear();
     clearAll_ = false;
     return true;
   }
-  if (dirty_.empty() && !clearAll_) return true;
+  const bool wait = sync == Sync::Wait;
+  // A background flush reports the syncs before it: its own one has not run yet.
+  const bool earlierFailed = !wait && syncer_ && syncer_->TakeFailure();
+  if (dirty_.empty() && !clearAll_) return ReportSyncFailure(wait ? !WaitForDisk() : earlierFailed);
 
   std::string error;
   bool ok = Exec(begin_, error);
@@ -400,13 +508,52 @@ bool Preferences::Flush() {
   if (!ok) {
     std::string ignored;
     if (!sqlite3_get_autocommit(db_)) Exec(rollback_, ignored);
+  }
+  // This sync covers the flushes still waiting for the thread too.
+  if (ok && wait && !log_.empty()) ok = SyncNow(error);
+  if (!ok) {
     Log::Error("[Preferences] Flush of " + std::to_string(PendingChanges()) + " changes to " +
                path_ + " failed: " + error + "; they stay pending");
     return false;
   }
+  if (!wait && !log_.empty()) {
+    if (!syncer_) syncer_ = std::make_unique<Syncer>(*this);
+    syncer_->Request();
+  }
   dirty_.clear();
   clearAll_ = false;
+  return ReportSyncFailure(wait ? !WaitForDisk() : earlierFailed);
+}
+
+bool Preferences::WaitForDisk() {
+  if (!syncer_) return true;
+  syncer_->Wait();
+  return !syncer_->TakeFailure();
+}
+
+bool Preferences::ReportSyncFailure(bool failed) {
+  if (failed) {
+    Log::Error("[Preferences] An earlier background sync of " + path_ +
+               " failed: the flushes before it may not survive a power loss");
+  }
+  return !failed;
+}
+
+bool Preferences::SyncNow(std::string& error) {
+  if (!(diskSync_ ? diskSync_(log_, error) : SyncLog(log_, error))) return false;
+  if (folderUnsynced_.exchange(false)) {
+    std::string folder = fs::path(log_).parent_path().string();
+    if (!SyncFile(folder.empty() ? "." : folder, O_RDONLY, error)) {
+      folderUnsynced_ = true;
+      return false;
+    }
+  }
   return true;
+}
+
+void Preferences::SetDiskSyncForTests(DiskSync sync) {
+  syncer_.reset();
+  diskSync_ = std::move(sync);
 }
 
 Preferences& Preferences::App() {

@@ -4,7 +4,16 @@
 // the process being killed; an unflushed one may be lost, but the file is never left corrupt.
 // Keys and values are UTF-8 at this layer; the app's preference layer converts from UTF-16.
 // Not thread-safe: use it from the main thread. It knows no defaults or value kinds.
+//
+// Disk sync: a flush's transaction is in the file (so it survives a kill) when Flush() returns.
+// Whether it also waits for the disk (so it survives a power loss) is the caller's choice: a
+// flush that may sync in the background hands the sync to one thread of the store, which
+// syncs the log of every transaction committed so far at once (later flushes ride on a sync
+// that has not started yet). Close(), a flush that waits and WaitForDisk() wait for it.
+#include <atomic>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,7 +26,7 @@ namespace engine {
 
 class Preferences {
  public:
-  Preferences() = default;  // in memory only until Open()
+  Preferences();  // in memory only until Open()
   ~Preferences();
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
@@ -39,11 +48,28 @@ class Preferences {
   void DeleteAll();
   size_t Count() const { return values_.size(); }
 
+  // How far a flush takes its transaction before it returns.
+  enum class Sync {
+    Wait,        // on the disk: it survives a power loss
+    Background,  // in the file: it survives a kill; on the disk a moment later
+  };
+
   // Writes all changes since the last flush in one transaction. Returns false (and logs) when the
-  // write failed; the changes stay pending for the next flush. A store that was never opened has
-  // nothing to write and returns true; one whose Open() failed returns false.
-  bool Flush();
+  // write or its sync failed; the changes stay pending for the next flush. It also returns false
+  // once after a background sync failed (logged when it happened): the flushes before it are in
+  // the file but may not survive a power loss. A waiting flush returns once every flush so far
+  // is on the disk, even with nothing to write. A store that was never opened has nothing to
+  // write and returns true; one whose Open() failed returns false.
+  bool Flush(Sync sync = Sync::Wait);
   size_t PendingChanges() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
+  // Waits until every flush so far is on the disk. False when a background sync failed since
+  // the last report.
+  bool WaitForDisk();
+
+  // Replaces the sync of the store's log to the disk (fdatasync of "<path>-wal"); it may run on
+  // the store's thread. Tests use it to hold a sync or to fail one.
+  using DiskSync = std::function<bool(const std::string& file, std::string& error)>;
+  void SetDiskSyncForTests(DiskSync sync);
 
   // The app's store: the one the engine opened at boot, or an in-memory store before that (tests
   // may install their own). Never null.
@@ -63,6 +89,10 @@ class Preferences {
   static bool MoveAside(const std::string& path, const std::string& aside);
   void CloseFile();
   bool Exec(sqlite3_stmt* statement, std::string& error);
+  bool SyncNow(std::string& error);     // on the calling thread
+  bool ReportSyncFailure(bool failed);  // logs a failed background sync; !failed
+
+  class Syncer;  // the store's sync thread, started by the first background flush
 
   std::map<std::string, std::string, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;  // keys changed or deleted since the last flush
@@ -76,6 +106,10 @@ class Preferences {
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
+  std::string log_;  // the log file this store syncs itself; empty: SQLite syncs each commit
+  DiskSync diskSync_;
+  std::atomic<bool> folderUnsynced_{false};  // the log's folder, once an open (either thread)
+  std::unique_ptr<Syncer> syncer_;
 };
 
 }  // namespace engine

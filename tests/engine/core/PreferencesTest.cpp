@@ -8,13 +8,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -106,6 +109,67 @@ int RunInChild(const std::function<int()>& body) {
   waitpid(pid, &status, 0);
   return status;
 }
+
+// Stands in for the disk under a store: counts the syncs of its log, fails the ones it is told
+// to, and holds syncs while held (the test waits until the store's thread is inside one).
+class FakeDisk {
+ public:
+  Preferences::DiskSync Sync() {
+    return [this](const std::string& file, std::string& error) {
+      std::unique_lock lock(mutex_);
+      ++started_;
+      file_ = file;
+      changed_.notify_all();
+      changed_.wait(lock, [&] { return !held_; });
+      ++finished_;
+      changed_.notify_all();
+      if (failures_ > 0) {
+        --failures_;
+        error = "the disk is on fire";
+        return false;
+      }
+      return true;
+    };
+  }
+  void Hold() {
+    std::lock_guard lock(mutex_);
+    held_ = true;
+  }
+  void Release() {
+    std::lock_guard lock(mutex_);
+    held_ = false;
+    changed_.notify_all();
+  }
+  void WaitUntilInside(int sync) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return started_ >= sync; });
+  }
+  void FailNext(int count) {
+    std::lock_guard lock(mutex_);
+    failures_ = count;
+  }
+  void WaitUntilFinished(int sync) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return finished_ >= sync; });
+  }
+  int Finished() {
+    std::lock_guard lock(mutex_);
+    return finished_;
+  }
+  std::string File() {
+    std::lock_guard lock(mutex_);
+    return file_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool held_ = false;
+  int failures_ = 0;
+  int started_ = 0;
+  int finished_ = 0;
+  std::string file_;
+};
 
 class PreferencesTest : public ::testing::Test {
  protected:
@@ -709,6 +773,144 @@ TEST_F(PreferencesTest, AppStoreIsInMemoryUntilInstalled) {
   }
   // A store destroyed while installed hands back to the default rather than dangle.
   EXPECT_EQ(&Preferences::App(), &fallback);
+}
+
+// --- Background syncs ---
+
+TEST_F(PreferencesTest, BackgroundFlushIsInTheFileBeforeItsSync) {
+  FakeDisk disk;
+  Preferences prefs;
+  prefs.SetDiskSyncForTests(disk.Sync());
+  ASSERT_TRUE(prefs.Open(File()));
+  disk.Hold();
+  prefs.SetString("拼音课用户数据JSON", "{\"a\": 1}");
+  ASSERT_TRUE(prefs.Flush(Preferences::Sync::Background));
+  disk.WaitUntilInside(1);
+  // Read at once, from the view and from another connection, while the sync is still held.
+  EXPECT_EQ(prefs.GetString("拼音课用户数据JSON"), "{\"a\": 1}");
+  EXPECT_EQ(prefs.PendingChanges(), 0u);
+  EXPECT_EQ(ReadRaw(File()), (Map{{"拼音课用户数据JSON", "{\"a\": 1}"}}));
+  EXPECT_EQ(disk.Finished(), 0);
+  disk.Release();
+  EXPECT_TRUE(prefs.WaitForDisk());
+  EXPECT_EQ(disk.Finished(), 1);
+  EXPECT_EQ(disk.File(), File() + "-wal");
+}
+
+// Flushes made while a sync is under way share the next one.
+TEST_F(PreferencesTest, FlushesWaitingForTheThreadShareOneSync) {
+  FakeDisk disk;
+  Preferences prefs;
+  prefs.SetDiskSyncForTests(disk.Sync());
+  ASSERT_TRUE(prefs.Open(File()));
+  disk.Hold();
+  prefs.SetString("k", "1");
+  ASSERT_TRUE(prefs.Flush(Preferences::Sync::Background));
+  disk.WaitUntilInside(1);
+  for (const char* value : {"2", "3", "4"}) {
+    prefs.SetString("k", value);
+    ASSERT_TRUE(prefs.Flush(Preferences::Sync::Background));
+  }
+  disk.Release();
+  EXPECT_TRUE(prefs.WaitForDisk());
+  EXPECT_EQ(disk.Finished(), 2);
+  EXPECT_EQ(ReadRaw(File()), (Map{{"k", "4"}}));
+}
+
+// The store's end runs the sync still asked for: a flush made while the thread was inside a
+// sync reaches the disk before the store is gone.
+TEST_F(PreferencesTest, ClosingWaitsForTheSyncStillAskedFor) {
+  FakeDisk disk;
+  {
+    Preferences prefs;
+    prefs.SetDiskSyncForTests(disk.Sync());
+    ASSERT_TRUE(prefs.Open(File()));
+    disk.Hold();
+    prefs.SetString("k", "1");
+    ASSERT_TRUE(prefs.Flush(Preferences::Sync::Background));
+    disk.WaitUntilInside(1);
+    prefs.SetString("k", "2");
+    ASSERT_TRUE(prefs.Flush(Preferences::Sync::Background));
+    std::thread release([&] { disk.Release(); });
+    prefs.Close();
+    release.join();
+    EXPECT_EQ(disk.Finished(), 2);
+  }
+  EXPECT_EQ(ReadRaw(File()), (Map{{"k", "2"}}));
+}
+
+// Killed right after its last flush, before any sync: the file holds the flushes in order.
+TEST_F(PreferencesTest, BackgroundFlushesSurviveAKillRightAfterThem) {
+  int status = RunInChild([&] {
+    Preferences prefs;
+    if (!prefs.Open(File())) return 1;
+    for (const char* value : {"1", "2", "3"}) {
+      prefs.SetString("k", value);
+      prefs.SetString(std::string("k") + value, value);
+      if (!prefs.Flush(Preferences::Sync::Background)) return 2;
+    }
+    raise(SIGKILL);
+    return 3;
+  });
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+  EXPECT_EQ(IntegrityCheck(File()), "ok");
+  EXPECT_EQ(ReadRaw(File()), (Map{{"k", "3"}, {"k1", "1"}, {"k2", "2"}, {"k3", "3"}}));
+}
+
+// A failed sync is logged when it happens and reported once, by whichever comes next.
+TEST_F(PreferencesTest, FailedSyncIsLoggedAndReportedOnce) {
+  enum class Next { WaitForDisk, FlushNothing, FlushChange };
+  struct Row {
+    const char* name;
+    Preferences::Sync failing;  // the flush whose sync fails
+    Next next;                  // what comes next
+    bool nextReturns;
+  };
+  const Row rows[] = {
+      {"background, then WaitForDisk", Preferences::Sync::Background, Next::WaitForDisk, false},
+      {"background, then a waiting flush with nothing to write", Preferences::Sync::Background,
+       Next::FlushNothing, false},
+      {"background, then a waiting flush of a change", Preferences::Sync::Background,
+       Next::FlushChange, false},
+      // Its change stayed pending, so the next flush writes it again.
+      {"a waiting flush", Preferences::Sync::Wait, Next::FlushNothing, true},
+  };
+  int n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string file = File("row" + std::to_string(++n) + ".db");
+    const bool background = row.failing == Preferences::Sync::Background;
+    FakeDisk disk;
+    Preferences prefs;
+    prefs.SetDiskSyncForTests(disk.Sync());
+    ASSERT_TRUE(prefs.Open(file));
+    ErrorLog log;
+    disk.FailNext(1);
+    prefs.SetString("a", "1");
+    EXPECT_EQ(prefs.Flush(row.failing), background);
+    EXPECT_EQ(prefs.PendingChanges(), background ? 0u : 1u);
+    EXPECT_EQ(ReadRaw(file), (Map{{"a", "1"}}));  // in the file either way
+    disk.WaitUntilFinished(1);  // the failure went to the sync that was asked first
+    switch (row.next) {
+      case Next::WaitForDisk:
+        EXPECT_EQ(prefs.WaitForDisk(), row.nextReturns);
+        break;
+      case Next::FlushNothing:
+        EXPECT_EQ(prefs.Flush(), row.nextReturns);
+        break;
+      case Next::FlushChange:
+        prefs.SetString("b", "2");
+        EXPECT_EQ(prefs.Flush(), row.nextReturns);
+        break;
+    }
+    EXPECT_EQ(prefs.PendingChanges(), 0u);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_EQ(log.lines[0].rfind("[Preferences] ", 0), 0u) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("the disk is on fire"), std::string::npos) << log.lines[0];
+    // Reported once: the store goes on.
+    EXPECT_TRUE(prefs.WaitForDisk());
+    EXPECT_TRUE(prefs.Flush());
+  }
 }
 
 }  // namespace
