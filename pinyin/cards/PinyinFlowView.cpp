@@ -399,9 +399,7 @@ void PinyinFlowView::HandleScrolling(float dt) {
       activeBubbles.erase(activeBubbles.begin() + i);
       continue;
     }
-    Vec2 p = rect->AnchoredPosition();
-    p.x -= speed * dt;
-    rect->SetAnchoredPosition(p);
+    const Vec2 p = rect->MoveAnchoredX(-(speed * dt));
     ShowIfOnTrack(bubble, p.x);
     if (p.x >= missX) continue;
     engine::Ref<FlowBubble> keep(bubble);

@@ -11,6 +11,7 @@
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Shadow.h"
 #include "engine/render/ui/VerticalLayoutGroup.h"
+#include "pinyin/cards/CardParts.h"
 #include "pinyin/cards/PinyinFlowView.h"
 
 namespace zuvo::pinyin {
@@ -108,6 +109,27 @@ TEST_F(PinyinFlowCardTest, TheChallengeLaysOutLanesButtonsAndTheFramesPage) {
   EXPECT_TRUE(view->IsLit(first));
   EXPECT_EQ(frame.page->text, u"1/3");
   EXPECT_EQ(view->ButtonFor(first)->GetComponent<engine::Image>()->color, engine::Color::White());
+}
+
+TEST_F(PinyinFlowCardTest, ThePinyinsClipsAreDecodedWhenTheCardIsLaidOut) {
+  engine::Assets& assets = Resource::Instance().Assets();
+  ASSERT_TRUE(Start());
+  // Each hit plays its pinyin's clip: what it asks for is already decoded, so loading it again
+  // adds nothing, and the one the card holds is what a fresh load hands out.
+  const size_t ready = assets.CachedCount();
+  for (const std::u16string& pinyin : card->ContentList()) {
+    SCOPED_TRACE(testing::U8(pinyin));
+    const std::u16string path = resources->GetAudioClip(pinyin);
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(cards::LoadClip(path));
+    EXPECT_EQ(assets.CachedCount(), ready);
+  }
+  // And a hit still plays one.
+  int plays = 0;
+  view->OnPlayAudio.Add([&](const std::u16string&) { ++plays; });
+  Tap(Target());
+  EXPECT_EQ(plays, 1);
+  EXPECT_TRUE(engine::GameObject::FindInScenes(u"One shot audio"));
 }
 
 TEST_F(PinyinFlowCardTest, TwoMissesInARowRewindOntoTheMissedBubbleWhichWaitsForItsTap) {
