@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ExerciseCardTest.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Image.h"
@@ -130,6 +132,50 @@ TEST_F(PinyinFlowCardTest, ThePinyinsClipsAreDecodedWhenTheCardIsLaidOut) {
   Tap(Target());
   EXPECT_EQ(plays, 1);
   EXPECT_TRUE(engine::GameObject::FindInScenes(u"One shot audio"));
+}
+
+TEST_F(PinyinFlowCardTest, TheTargetIsTheNearestBubbleBeforeTheLineWhateverTheFrameBrought) {
+  // The rule asked afresh of every live bubble's rectangle.
+  auto fresh = [this]() -> FlowBubble* {
+    FlowBubble* best = nullptr;
+    float bestD = 0;
+    for (const auto& b : view->ActiveBubbles())
+      if (FlowBubble* f = b.Get(); f && f->rectTransform()) {
+        const float d = f->rectTransform()->AnchoredPosition().x - view->LineX();
+        if (d > PinyinFlowView::kTargetWindow && (!best || d < bestD)) best = f, bestD = d;
+      }
+    return best;
+  };
+  auto bubble = [this](size_t i) { return view->ActiveBubbles()[i].Get(); };
+  struct Row {
+    const char* name;
+    std::function<void()> before;
+  };
+  const Row rows[] = {
+      {"a plain scroll", [] {}},
+      {"the nearest moved behind another",
+       [&] { bubble(0)->rectTransform()->SetAnchoredPosition({900, 0}); }},
+      {"a far one moved in front", [&] { bubble(2)->rectTransform()->SetAnchoredPosition({-150, 0}); }},
+      {"one moved by its transform", [&] { bubble(1)->gameObject()->SetLocalPosition({-400, 5, 0}); }},
+      {"a miss while scrolling", [&] { bubble(0)->rectTransform()->SetAnchoredPosition({-700, 0}); }},
+      {"one destroyed", [&] { engine::DestroyImmediate(bubble(1)->gameObject()); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(Start());
+    view->scrollSpeed = 300;
+    Step();
+    ASSERT_EQ(view->ActiveBubbles().size(), 3u);
+    row.before();
+    for (int frame = 0; frame < 3; ++frame) {
+      Step();
+      if (!view->IsGameActive()) break;
+      EXPECT_EQ(view->CurrentTarget(), fresh()) << "frame " << frame;
+    }
+    card->StopCard();
+    engine::Destroy(card->gameObject());
+    Step();
+  }
 }
 
 TEST_F(PinyinFlowCardTest, TwoMissesInARowRewindOntoTheMissedBubbleWhichWaitsForItsTap) {
