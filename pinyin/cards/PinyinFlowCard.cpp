@@ -46,6 +46,15 @@ void PinyinFlowCard::PrepareContent() {
   if (contentList.empty()) contentList = {u"a", u"o", u"e", u"i", u"u", u"ü"};
 }
 
+void PinyinFlowCard::PreloadClips() {
+  clips_.clear();
+  LessonResourceManager* resources = resourceManager.Get();
+  if (!resources) return;
+  for (const std::u16string& pinyin : contentList)
+    if (auto clip = cards::LoadClip(resources->GetAudioClip(pinyin)))
+      clips_.push_back(std::move(clip));
+}
+
 void PinyinFlowCard::Subscribe(bool withGameOver) {
   Unsubscribe();
   PinyinFlowView* v = view.Get();
@@ -97,6 +106,7 @@ void PinyinFlowCard::OnInitializeCard() {
     return;
   }
   PrepareContent();
+  PreloadClips();
   Subscribe(true);
   LogDebug(u"拼音节奏卡片初始化完成，拼音数: " +
            engine::ToUtf16(std::to_string(contentList.size())));
@@ -128,6 +138,7 @@ void PinyinFlowCard::TestStartGame() {
     return;
   }
   PrepareContent();
+  PreloadClips();
   Subscribe(false);
   StartChallengePhase();
 }

@@ -7,10 +7,15 @@
 // the redo, or at once when nothing slipped through; the frame's celebration, then success. The
 // view's game-over event only logs. No bottom button while the game runs; the frame's progress
 // and page show the game's own. Listeners hold the card by Ref. Main thread only.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "pinyin/BaseLessonCard.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace zuvo::pinyin {
 
@@ -45,6 +50,7 @@ class PinyinFlowCard : public BaseLessonCard {
  private:
   bool FindView();
   void PrepareContent();
+  void PreloadClips();
   void Subscribe(bool withGameOver);
   void Unsubscribe();
   void StartChallengePhase();
@@ -59,6 +65,9 @@ class PinyinFlowCard : public BaseLessonCard {
 
   std::vector<std::u16string> contentList;
   std::vector<std::u16string> mistakeList;
+  // The pinyins' clips, decoded when the card is laid out: a hit plays its pinyin, and decoding
+  // it then (several milliseconds for a compressed clip) would stall that frame.
+  std::vector<std::shared_ptr<engine::AudioClip>> clips_;
   GameState currentState_ = GameState::Challenge;
   int listeners_[7] = {};
 };

@@ -374,6 +374,7 @@ void PinyinFlowView::Update() {
 }
 
 void PinyinFlowView::HandleScrolling(float dt) {
+  scrolledXValid_ = false;
   if (currentStage == GameStage::Stage1_Learning && currentTargetBubble.IsSet()) {
     FlowBubble* target = currentTargetBubble.Get();
     if (!target) {
@@ -391,19 +392,22 @@ void PinyinFlowView::HandleScrolling(float dt) {
   isStage1Waiting = false;
   const float speed = std::max(1.0f, scrollSpeed * FLOW_SCROLL_SPEED_MULTIPLIER_20260618);
   const float missX = LineX() - kEdgeOffset;
+  bool missed = false;
+  scrolledX_.assign(activeBubbles.size(), 0.0f);
   for (int i = static_cast<int>(activeBubbles.size()) - 1; i >= 0; --i) {
     if (i >= static_cast<int>(activeBubbles.size())) continue;
     FlowBubble* bubble = activeBubbles[i].Get();
     engine::RectTransform* rect = bubble ? bubble->rectTransform() : nullptr;
     if (!rect) {
       activeBubbles.erase(activeBubbles.begin() + i);
+      if (!missed) scrolledX_.erase(scrolledX_.begin() + i);
       continue;
     }
-    Vec2 p = rect->AnchoredPosition();
-    p.x -= speed * dt;
-    rect->SetAnchoredPosition(p);
+    const Vec2 p = rect->MoveAnchoredX(-(speed * dt));
+    if (!missed) scrolledX_[i] = p.x;
     ShowIfOnTrack(bubble, p.x);
     if (p.x >= missX) continue;
+    missed = true;  // what a miss raises may move or remove any bubble: detection asks afresh
     engine::Ref<FlowBubble> keep(bubble);
     HandleMiss(bubble);
     if (!isGameActive) return;  // a rewind began: the bubble stays where it is
@@ -414,6 +418,7 @@ void PinyinFlowView::HandleScrolling(float dt) {
     CheckAllCompleted();
     if (!isGameActive) return;
   }
+  scrolledXValid_ = !missed;
 }
 
 // Bubbles queued far beyond the track's right end are kept inactive (nothing draws them); they
@@ -438,15 +443,18 @@ bool PinyinFlowView::IsAtDetectionLine(FlowBubble* bubble) {
 }
 
 void PinyinFlowView::CheckDetection() {
+  // Right after a whole scroll the bubbles are where it put them: no need to ask each again.
+  const bool scrolled = scrolledXValid_ && scrolledX_.size() == activeBubbles.size();
+  scrolledXValid_ = false;
   if (activeBubbles.empty()) return;
   const float lineX = LineX();
   FlowBubble* candidate = nullptr;
   float best = 0;
-  for (const auto& b : activeBubbles) {
-    FlowBubble* bubble = b.Get();
+  for (size_t i = 0; i < activeBubbles.size(); ++i) {
+    FlowBubble* bubble = activeBubbles[i].Get();
     engine::RectTransform* rect = bubble ? bubble->rectTransform() : nullptr;
     if (!rect) continue;
-    const float d = rect->AnchoredPosition().x - lineX;
+    const float d = (scrolled ? scrolledX_[i] : rect->AnchoredPosition().x) - lineX;
     if (d <= kTargetWindow) continue;
     if (!candidate || d < best) {
       candidate = bubble;

@@ -283,6 +283,11 @@ class PinyinFlowView : public engine::Component {
   bool _initialChallengeHintActive_zandor_20260618 = false;
   std::u16string _initialChallengeHintPinyin_zandor_20260618;
 
+  // Each bubble's anchored x as the scroll of this frame left it, for the detection that
+  // follows; valid only when the scroll went through without a miss.
+  std::vector<float> scrolledX_;
+  bool scrolledXValid_ = false;
+
   engine::TaskHandle rewindTask_;
   engine::TaskHandle completionTask_;
   std::vector<engine::Tween> rewindMoves_;

@@ -185,6 +185,17 @@ void RectTransform::SetPivot(Vec2 v) {
 void RectTransform::SetAnchoredPosition(Vec2 v) {
   Sync();
   anchoredPosition_ = v;
+  PlaceAnchored();
+}
+
+Vec2 RectTransform::MoveAnchoredX(float dx) {
+  Sync();
+  anchoredPosition_.x += dx;
+  PlaceAnchored();
+  return anchoredPosition_;
+}
+
+void RectTransform::PlaceAnchored() {
   // Placed against the reference the sync just took (what a second sync would compute).
   GameObject* g = gameObject();
   if (!g || g->IsPrototype()) return;

@@ -53,6 +53,9 @@ class RectTransform : public Component {
   void SetAnchorMax(Vec2 v);
   void SetPivot(Vec2 v);
   void SetAnchoredPosition(Vec2 v);
+  // The same as setting the anchored position with its x moved by `dx`, with one lookup of the
+  // parent instead of two (a query, then the set). Returns the new anchored position.
+  Vec2 MoveAnchoredX(float dx);
   void SetSizeDelta(Vec2 v);
   void SetOffsetMin(Vec2 v);
   void SetOffsetMax(Vec2 v);
@@ -87,6 +90,8 @@ class RectTransform : public Component {
 
  private:
   void Sync() const { Apply(ParentLocalRect()); }
+  // Places the object at the anchored position against the reference the last sync took.
+  void PlaceAnchored();
   // After a change of this rectangle: places the children against it at once.
   void Changed() const;
 

@@ -1,5 +1,6 @@
 #include "engine/render/ui/UiPainter.h"
 
+#include <cstring>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -32,16 +33,33 @@ Color UiPainter::Shown(Color color) const {
   return color;
 }
 
+inline Color32 UiPainter::BytesOf(Color shown) {
+  // Compared bit for bit: the same bits make the same bytes. The last one first (the quads of a
+  // sliced image), then the others.
+  uint64_t bits[2];
+  static_assert(sizeof(bits) == sizeof(Color));
+  std::memcpy(bits, &shown, sizeof(bits));
+  const ShownBytes& last = shown_[lastShown_];
+  if (last.rg == bits[0] && last.ba == bits[1]) return last.bytes;
+  for (uint8_t i = 0; i < 4; ++i)
+    if (shown_[i].rg == bits[0] && shown_[i].ba == bits[1]) {
+      lastShown_ = i;
+      return shown_[i].bytes;
+    }
+  lastShown_ = nextShown_;
+  nextShown_ = (nextShown_ + 1) & 3;
+  ShownBytes& e = shown_[lastShown_];
+  e.rg = bits[0];
+  e.ba = bits[1];
+  e.bytes = Color32::From(shown);
+  return e.bytes;
+}
+
 void UiPainter::Quad(const Bitmap* bitmap, Rect src, Rect dst, Color color, bool flipX,
                      bool flipY) {
   Color shown = Shown(color);
   if (shown.a <= 0 || dst.width == 0 || dst.height == 0) return;
-  // A sliced image draws up to nine quads in one colour: convert it once.
-  if (!(shown == lastShown_)) {
-    lastShown_ = shown;
-    lastShown32_ = Color32::From(shown);
-  }
-  const Color32 c = lastShown32_;
+  const Color32 c = BytesOf(shown);
   const Affine2& m = toScreen_;
   if (m.IsAxisAligned()) {
     float x0 = m.a * dst.x + m.tx, x1 = m.a * (dst.x + dst.width) + m.tx;

@@ -3,6 +3,7 @@
 // mapped to screen pixels through the node's transform and appended to the frame's draw list with
 // the node's alpha and clip. Axis-aligned rectangles become plain blits; rotated or skewed ones
 // become two triangles.
+#include <cstdint>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -52,10 +53,17 @@ class UiPainter {
   float alpha_ = 1;
   const Shadow* shadow_ = nullptr;
   Affine2 unshadowed_;
-  Color lastShown_{-1, -1, -1, -1};  // the colour last converted for a quad, and its bytes
-  Color32 lastShown32_;
+  // The colours last converted for quads, and their bytes: a sliced image draws up to nine
+  // quads in one colour, and a shadowed button's shadow, face and label take turns.
+  struct ShownBytes {
+    uint64_t rg = 0, ba = 0;  // the colour's bits (at first transparent black)
+    Color32 bytes{0, 0, 0, 0};
+  };
+  ShownBytes shown_[4];
+  uint8_t lastShown_ = 0, nextShown_ = 0;
 
   Color Shown(Color color) const;
+  Color32 BytesOf(Color shown);
 };
 
 }  // namespace engine

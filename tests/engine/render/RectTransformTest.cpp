@@ -153,6 +153,51 @@ TEST_F(RectTransformTest, MeasuringATemplateDoesNotMoveItsCopies) {
   ExpectNear(copy->LocalPosition().xy(), {-150, 60}, "from the panel's top-left");
 }
 
+TEST_F(RectTransformTest, MovingTheAnchoredXIsAQueryThenASet) {
+  struct Row {
+    const char* name;
+    void (*before)(RectTransform& parent, RectTransform& rt);
+  };
+  const Row rows[] = {
+      {"nothing in between", [](RectTransform&, RectTransform&) {}},
+      {"the transform moved by someone else",
+       [](RectTransform&, RectTransform& rt) {
+         rt.gameObject()->SetLocalPosition({33.3f, -7.1f, 2});
+       }},
+      {"the parent resized", [](RectTransform& p, RectTransform&) { p.SetSizeDelta({301, 97}); }},
+      {"the parent re-anchored",
+       [](RectTransform& p, RectTransform&) { p.SetAnchorMax({0.9f, 0.6f}); }},
+      {"a fresh rectangle on a moved object",
+       [](RectTransform&, RectTransform& rt) {
+         GameObject* g = rt.gameObject();
+         DestroyImmediate(&rt);
+         g->SetLocalPosition({-12.5f, 40.25f, 0});
+         auto* fresh = g->AddComponent<RectTransform>();
+         fresh->SetAnchorMin({0, 0});
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RectTransform* twins[2];
+    for (RectTransform*& rt : twins) {
+      RectTransform* parent = MakeRect(u"parent", canvas, {10, 20}, {400, 200});
+      rt = MakeRect(u"moved", parent->gameObject(), {120.7f, -3.3f}, {50, 30}, {0.25f, 1});
+      row.before(*parent, *rt);
+      rt = parent->gameObject()->Children().front()->GetComponent<RectTransform>();
+    }
+    for (float dx : {-1.6333f, -0.01f, 250.0f}) {
+      const Vec2 moved = twins[0]->MoveAnchoredX(dx);
+      Vec2 p = twins[1]->AnchoredPosition();
+      p.x += dx;
+      twins[1]->SetAnchoredPosition(p);
+      EXPECT_EQ(moved, twins[1]->AnchoredPosition());
+      EXPECT_EQ(twins[0]->AnchoredPosition(), twins[1]->AnchoredPosition());
+      EXPECT_EQ(twins[0]->gameObject()->LocalPosition(), twins[1]->gameObject()->LocalPosition());
+    }
+    for (RectTransform* rt : twins) DestroyImmediate(rt->gameObject()->Parent());
+  }
+}
+
 // The rectangle and anchor point of `g` computed from the fields alone, through every parent.
 Rect FreshRect(const GameObject* g, Vec2* reference = nullptr) {
   const auto* rt = g ? g->GetComponent<RectTransform>() : nullptr;

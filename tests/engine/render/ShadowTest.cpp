@@ -49,6 +49,44 @@ TEST_F(ShadowTest, TheCopyIsMovedAndColouredAndDrawnFirst) {
   EXPECT_EQ(c[1].tint.a, Color32::From(Color{0, 0, 0, 0.8f}).a);
 }
 
+TEST_F(ShadowTest, EveryQuadTakesItsOwnColoursBytesWhileColoursTakeTurns) {
+  // After the fixture's shadowed image, in drawing order: more colours than are kept converted,
+  // coming back after others, near alike, shadowed or not, under a fading group.
+  struct Row {
+    Color color;
+    bool shadowed;
+  };
+  const Row rows[] = {
+      {{0.56f, 0.56f, 0.56f, 0.42f}, true}, {{1, 1, 1, 1}, false},
+      {{0.56f, 0.56f, 0.56f, 0.42f}, true}, {{1, 1, 1, 1}, false},
+      {{0.3f, 0.8f, 0.4f, 1}, true},        {{0.3f, 0.8f, 0.4f, 0.999f}, false},
+      {{0.1f, 0.2f, 0.3f, 0.4f}, false},    {{0.9f, 0.1f, 0.5f, 0.6f}, true},
+      {{1, 0, 0, 0.8f}, true},              {{0.56f, 0.56f, 0.56f, 0.42f}, false},
+      {{1, 1, 1, 1}, true},                 {{0, 0, 0, 0.35f}, false},
+  };
+  for (float alpha : {1.0f, 0.5f}) {
+    SCOPED_TRACE(alpha);
+    GameObject* group = MakeRect(u"group", canvas, {0, 0}, {500, 500})->gameObject();
+    group->AddComponent<CanvasGroup>()->alpha = alpha;
+    std::vector<Color> want{shadow->ColorFor(image->color), image->color};
+    for (const Row& row : rows) {
+      auto* g = MakeRect(u"image", group, {0, 0}, {20, 20})->gameObject()->AddComponent<Image>();
+      g->color = row.color;
+      if (row.shadowed) {
+        auto* s = g->gameObject()->AddComponent<Shadow>();
+        s->effectColor = {0, 0, 0, 0.35f};
+        want.push_back(s->ColorFor(row.color));
+      }
+      want.push_back(row.color);
+    }
+    for (size_t i = 2; i < want.size(); ++i) want[i].a *= alpha;
+    auto c = Drawn();
+    ASSERT_EQ(c.size(), want.size());
+    for (size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i].tint, Color32::From(want[i])) << i;
+    DestroyImmediate(group);
+  }
+}
+
 TEST_F(ShadowTest, SwitchingTheComponentSwitchesTheCopy) {
   shadow->SetEnabled(false);
   EXPECT_EQ(Drawn().size(), 1u);

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ExerciseCardTest.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Shadow.h"
 #include "engine/render/ui/VerticalLayoutGroup.h"
+#include "pinyin/cards/CardParts.h"
 #include "pinyin/cards/PinyinFlowView.h"
 
 namespace zuvo::pinyin {
@@ -108,6 +111,71 @@ TEST_F(PinyinFlowCardTest, TheChallengeLaysOutLanesButtonsAndTheFramesPage) {
   EXPECT_TRUE(view->IsLit(first));
   EXPECT_EQ(frame.page->text, u"1/3");
   EXPECT_EQ(view->ButtonFor(first)->GetComponent<engine::Image>()->color, engine::Color::White());
+}
+
+TEST_F(PinyinFlowCardTest, ThePinyinsClipsAreDecodedWhenTheCardIsLaidOut) {
+  engine::Assets& assets = Resource::Instance().Assets();
+  ASSERT_TRUE(Start());
+  // Each hit plays its pinyin's clip: what it asks for is already decoded, so loading it again
+  // adds nothing, and the one the card holds is what a fresh load hands out.
+  const size_t ready = assets.CachedCount();
+  for (const std::u16string& pinyin : card->ContentList()) {
+    SCOPED_TRACE(testing::U8(pinyin));
+    const std::u16string path = resources->GetAudioClip(pinyin);
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(cards::LoadClip(path));
+    EXPECT_EQ(assets.CachedCount(), ready);
+  }
+  // And a hit still plays one.
+  int plays = 0;
+  view->OnPlayAudio.Add([&](const std::u16string&) { ++plays; });
+  Tap(Target());
+  EXPECT_EQ(plays, 1);
+  EXPECT_TRUE(engine::GameObject::FindInScenes(u"One shot audio"));
+}
+
+TEST_F(PinyinFlowCardTest, TheTargetIsTheNearestBubbleBeforeTheLineWhateverTheFrameBrought) {
+  // The rule asked afresh of every live bubble's rectangle.
+  auto fresh = [this]() -> FlowBubble* {
+    FlowBubble* best = nullptr;
+    float bestD = 0;
+    for (const auto& b : view->ActiveBubbles())
+      if (FlowBubble* f = b.Get(); f && f->rectTransform()) {
+        const float d = f->rectTransform()->AnchoredPosition().x - view->LineX();
+        if (d > PinyinFlowView::kTargetWindow && (!best || d < bestD)) best = f, bestD = d;
+      }
+    return best;
+  };
+  auto bubble = [this](size_t i) { return view->ActiveBubbles()[i].Get(); };
+  struct Row {
+    const char* name;
+    std::function<void()> before;
+  };
+  const Row rows[] = {
+      {"a plain scroll", [] {}},
+      {"the nearest moved behind another",
+       [&] { bubble(0)->rectTransform()->SetAnchoredPosition({900, 0}); }},
+      {"a far one moved in front", [&] { bubble(2)->rectTransform()->SetAnchoredPosition({-150, 0}); }},
+      {"one moved by its transform", [&] { bubble(1)->gameObject()->SetLocalPosition({-400, 5, 0}); }},
+      {"a miss while scrolling", [&] { bubble(0)->rectTransform()->SetAnchoredPosition({-700, 0}); }},
+      {"one destroyed", [&] { engine::DestroyImmediate(bubble(1)->gameObject()); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(Start());
+    view->scrollSpeed = 300;
+    Step();
+    ASSERT_EQ(view->ActiveBubbles().size(), 3u);
+    row.before();
+    for (int frame = 0; frame < 3; ++frame) {
+      Step();
+      if (!view->IsGameActive()) break;
+      EXPECT_EQ(view->CurrentTarget(), fresh()) << "frame " << frame;
+    }
+    card->StopCard();
+    engine::Destroy(card->gameObject());
+    Step();
+  }
 }
 
 TEST_F(PinyinFlowCardTest, TwoMissesInARowRewindOntoTheMissedBubbleWhichWaitsForItsTap) {
