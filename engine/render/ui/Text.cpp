@@ -132,6 +132,13 @@ float Text::MotionScale(float scale) {
   return std::ldexp(k & 1 ? 1.41421354f : 1.0f, k >> 1);
 }
 
+void Text::Awake() {
+  // A label made on an object of no size (an effect about to pop in) counts as drawn at scale 0,
+  // so that its first sight is already a scale in motion.
+  const Vec3 s = gameObject()->LocalScale();
+  if (s.x == 0 || s.y == 0) lastPopulateScale_ = 0;
+}
+
 void Text::Populate(UiPainter& painter, const UiNode& node) {
   if (text.empty()) return;
   float scale = std::sqrt(std::fabs(node.toScreen.Determinant()));

@@ -54,6 +54,7 @@ class Text : public Graphic {
   // (sharp), never enlarged.
   static float MotionScale(float scale);
 
+  void Awake() override;
   void Populate(UiPainter& painter, const UiNode& node) override;
   float PreferredWidth() const override;
   float PreferredHeight() const override;
