@@ -251,6 +251,12 @@ bool IsJoined(std::u16string_view signature, const std::vector<std::u16string>& 
   }
   return at == signature.size();
 }
+
+bool AnyJoined(const std::vector<std::u16string>& signatures,
+               const std::vector<std::u16string>& options, const std::vector<int>& order) {
+  return std::any_of(signatures.begin(), signatures.end(),
+                     [&](const auto& s) { return IsJoined(s, options, order); });
+}
 }  // namespace
 
 int SoundSlashOptionChooser::Arrange(std::vector<std::u16string>& options,
@@ -271,9 +277,7 @@ int SoundSlashOptionChooser::Arrange(std::vector<std::u16string>& options,
     int position = -1;
     for (int i = 0; i < n && position < 0; ++i)
       if (options[order[i]] == target) position = i;
-    const bool seen = std::any_of(_recentChoiceOrderSignatures_zandor_20260622.begin(),
-                                  _recentChoiceOrderSignatures_zandor_20260622.end(),
-                                  [&](const auto& s) { return IsJoined(s, options, order); });
+    const bool seen = AnyJoined(_recentChoiceOrderSignatures_zandor_20260622, options, order);
     int score =
         setScore + (seen ? -5 : 5) + (position == _lastCorrectChoiceIndex_zandor_20260622 ? -6 : 4);
     if (attempt == 0 || score > bestScore) {
@@ -294,19 +298,15 @@ int SoundSlashOptionChooser::ScoreChoiceLayout_zandor_20260622(
 }
 
 int SoundSlashOptionChooser::ScoreChoiceSet(const std::vector<std::u16string>& options) const {
-  return Contains(_recentChoiceSetSignatures_zandor_20260622,
-                  BuildChoiceSetSignature_zandor_20260622(options))
-             ? -8
-             : 8;
+  return AnyJoined(_recentChoiceSetSignatures_zandor_20260622, options, SetOrder(options)) ? -8
+                                                                                           : 8;
 }
 
 int SoundSlashOptionChooser::ScoreChoiceOrder(const std::vector<std::u16string>& options,
                                               const std::u16string& target) const {
-  int score = 0;
-  score += Contains(_recentChoiceOrderSignatures_zandor_20260622,
-                    BuildChoiceOrderSignature_zandor_20260622(options))
-               ? -5
-               : 5;
+  std::vector<int> order(options.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  int score = AnyJoined(_recentChoiceOrderSignatures_zandor_20260622, options, order) ? -5 : 5;
   auto at = std::find(options.begin(), options.end(), target);
   int position = at == options.end() ? -1 : static_cast<int>(at - options.begin());
   score += position == _lastCorrectChoiceIndex_zandor_20260622 ? -6 : 4;
@@ -339,15 +339,27 @@ std::u16string SoundSlashOptionChooser::BuildChoiceOrderSignature_zandor_2026062
 
 std::u16string SoundSlashOptionChooser::BuildChoiceSetSignature_zandor_20260622(
     const std::vector<std::u16string>& options) const {
-  auto sorted = options;
-  const int outside = static_cast<int>(pool_.size());
-  std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) {
-    int ia = PoolIndex(a), ib = PoolIndex(b);
-    ia = ia < 0 ? outside : ia;
-    ib = ib < 0 ? outside : ib;
-    return ia != ib ? ia < ib : (ia == outside && a < b);  // items off the pool: by text
-  });
+  std::vector<std::u16string> sorted;
+  sorted.reserve(options.size());
+  for (int i : SetOrder(options)) sorted.push_back(options[i]);
   return text::Join(sorted, u"|");
+}
+
+std::vector<int> SoundSlashOptionChooser::SetOrder(
+    const std::vector<std::u16string>& options) const {
+  // By pool place (each looked up once), items off the pool last and by text.
+  const int outside = static_cast<int>(pool_.size());
+  std::vector<int> place(options.size()), order(options.size());
+  for (size_t i = 0; i < options.size(); ++i) {
+    const int p = PoolIndex(options[i]);
+    place[i] = p < 0 ? outside : p;
+    order[i] = static_cast<int>(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return place[a] != place[b] ? place[a] < place[b]
+                                : (place[a] == outside && options[a] < options[b]);
+  });
+  return order;
 }
 
 void SoundSlashOptionChooser::AddRecentSignature_zandor_20260622(

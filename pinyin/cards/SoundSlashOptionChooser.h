@@ -69,6 +69,8 @@ class SoundSlashOptionChooser {
   int ScoreChoiceOrder(const std::vector<std::u16string>& options,
                        const std::u16string& target) const;
   int PoolIndex(const std::u16string& item) const;
+  // The places of `options` in the set signature's order.
+  std::vector<int> SetOrder(const std::vector<std::u16string>& options) const;
   void AddConfusionGroupsToPool_zandor_20260622(const std::vector<Group>& groups,
                                                 const std::u16string& target,
                                                 std::vector<std::u16string>& pool) const;
