@@ -13,6 +13,14 @@ bool Contains(const std::vector<std::u16string>& list, const std::u16string& ite
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+template <class T>
+void Shuffle(std::vector<T>& list) {
+  for (int n = static_cast<int>(list.size()); n >= 2; --n) {
+    int k = engine::Random::Range(0, n);
+    std::swap(list[n - 1], list[k]);
+  }
+}
+
 }  // namespace
 
 const std::vector<SoundSlashOptionChooser::Group>&
@@ -89,15 +97,16 @@ std::vector<std::u16string> SoundSlashOptionChooser::BuildChoices_zandor_2026061
     auto it = _lastChoicesByTarget_zandor_20260615.find(target);
     if (it != _lastChoicesByTarget_zandor_20260615.end()) previous = &it->second;
   }
+  // The history stays as it is across the attempts: what they avoid is marked once.
+  Avoid avoid;
+  MarkAvoided(target, previous, avoid);
   std::vector<std::u16string> best;
   int bestScore = 0;
   for (int attempt = 0; attempt < CHOICE_LAYOUT_ATTEMPTS_20260622; ++attempt) {
-    std::vector<std::u16string> candidate{target};
-    for (auto& d : PickDistractors_zandor_20260611(target, OptionCount() - 1, previous)) {
-      candidate.push_back(std::move(d));
-    }
-    ArrangeChoices_zandor_20260622(candidate, target);
-    int score = ScoreChoiceLayout_zandor_20260622(candidate, target);
+    PickDistractors(target, OptionCount() - 1, avoid, picks_);
+    std::vector<std::u16string> candidate = Options(target, picks_, true);
+    const int setScore = Arrange(candidate, target);
+    int score = setScore + ScoreChoiceOrder(candidate, target);
     if (attempt == 0 || score > bestScore) {
       best = std::move(candidate);
       bestScore = score;
@@ -106,6 +115,16 @@ std::vector<std::u16string> SoundSlashOptionChooser::BuildChoices_zandor_2026061
   _lastChoicesByTarget_zandor_20260615[target] = best;
   RememberChoiceHistory_zandor_20260622(best, target);
   return best;
+}
+
+std::vector<std::u16string> SoundSlashOptionChooser::Options(const std::u16string& target,
+                                                             const std::vector<int>& picks,
+                                                             bool withTarget) const {
+  std::vector<std::u16string> options;
+  options.reserve(picks.size() + 1);
+  if (withTarget) options.push_back(target);
+  for (int i : picks) options.push_back(pool_[i]);
+  return options;
 }
 
 void SoundSlashOptionChooser::AddConfusionGroupsToPool_zandor_20260622(
@@ -139,103 +158,128 @@ std::vector<std::u16string> SoundSlashOptionChooser::BuildAdjacentDistractorPool
   return adjacent;
 }
 
-void SoundSlashOptionChooser::AddDistractorsFromPool_zandor_20260611(
-    const std::vector<std::u16string>& source, std::vector<std::u16string>& result,
-    const std::u16string& target, int limit, const std::vector<std::u16string>* avoid) {
-  for (const auto& item : source) {
+void SoundSlashOptionChooser::AddDistractors(const std::vector<int>& source,
+                                             std::vector<int>& result, int target, int limit,
+                                             const std::vector<char>* avoid) {
+  for (int item : source) {
     if (static_cast<int>(result.size()) >= limit) return;
-    if (item.empty() || item == target || Contains(result, item)) continue;
-    if (avoid && Contains(*avoid, item)) continue;
+    if (item == target || std::find(result.begin(), result.end(), item) != result.end()) continue;
+    if (avoid && (*avoid)[item]) continue;
     result.push_back(item);
   }
 }
 
-void SoundSlashOptionChooser::AddDistractorsFromPool(
-    const std::vector<const std::u16string*>& source, std::vector<std::u16string>& result,
-    const std::u16string& target, int limit, const std::vector<std::u16string>* avoid) {
-  for (const std::u16string* item : source) {
-    if (static_cast<int>(result.size()) >= limit) return;
-    if (item->empty() || *item == target || Contains(result, *item)) continue;
-    if (avoid && Contains(*avoid, *item)) continue;
-    result.push_back(*item);
-  }
+void SoundSlashOptionChooser::MarkAvoided(const std::u16string& target,
+                                          const std::vector<std::u16string>* previous,
+                                          Avoid& avoid) const {
+  avoid.previous.assign(pool_.size(), 0);
+  if (previous)
+    for (const auto& item : *previous)
+      if (item != target)
+        if (int i = PoolIndex(item); i >= 0) avoid.previous[i] = 1;
+  avoid.all = avoid.previous;
+  for (const auto& item : _recentDistractors_zandor_20260622)
+    if (int i = PoolIndex(item); i >= 0) avoid.all[i] = 1;
 }
 
 std::vector<std::u16string> SoundSlashOptionChooser::PickDistractors_zandor_20260611(
     const std::u16string& target, int count, const std::vector<std::u16string>* previous) {
-  std::vector<std::u16string> previousSet, avoidAll;
-  if (previous) {
-    for (const auto& item : *previous) {
-      if (!item.empty() && item != target && !Contains(previousSet, item)) {
-        previousSet.push_back(item);
-      }
-    }
-  }
-  avoidAll = previousSet;
-  for (const auto& item : _recentDistractors_zandor_20260622) {
-    if (!item.empty() && !Contains(avoidAll, item)) avoidAll.push_back(item);
-  }
+  Avoid avoid;
+  MarkAvoided(target, previous, avoid);
+  std::vector<int> picks;
+  PickDistractors(target, count, avoid, picks);
+  return Options(target, picks, false);
+}
+
+void SoundSlashOptionChooser::PickDistractors(const std::u16string& target, int count,
+                                              const Avoid& avoid, std::vector<int>& result) {
   if (!pooled_ || pooledTarget_ != target) {
-    pooledNear_ = BuildNearDistractorPool_zandor_20260622(target);
-    pooledAdjacent_ = BuildAdjacentDistractorPool_zandor_20260622(target, kNeighbourWindow);
+    pooledNear_.clear();
+    pooledAdjacent_.clear();
+    for (const auto& item : BuildNearDistractorPool_zandor_20260622(target))
+      pooledNear_.push_back(PoolIndex(item));
+    for (const auto& item : BuildAdjacentDistractorPool_zandor_20260622(target, kNeighbourWindow))
+      pooledAdjacent_.push_back(PoolIndex(item));
     pooledTarget_ = target;
     pooled_ = true;
   }
-  auto near = pooledNear_;
-  auto adjacent = pooledAdjacent_;
-  // The whole pool shuffled as pointers (the same draws and swaps as shuffling a copy).
-  std::vector<const std::u16string*> whole;
-  whole.reserve(pool_.size());
-  for (const auto& item : pool_) whole.push_back(&item);
-  ShuffleList_zandor_20260611(near);
-  ShuffleList_zandor_20260611(adjacent);
-  for (int n = static_cast<int>(whole.size()); n >= 2; --n) {
-    int k = engine::Random::Range(0, n);
-    std::swap(whole[n - 1], whole[k]);
-  }
-  const int nearCap = std::min({count, kNearCap, static_cast<int>(near.size())});
-
-  std::vector<std::u16string> result;
-  AddDistractorsFromPool_zandor_20260611(near, result, target, nearCap, &avoidAll);
-  AddDistractorsFromPool_zandor_20260611(near, result, target, nearCap, &previousSet);
-  AddDistractorsFromPool_zandor_20260611(near, result, target, nearCap, nullptr);
-  AddDistractorsFromPool_zandor_20260611(near, result, target, count, &avoidAll);
-  AddDistractorsFromPool_zandor_20260611(near, result, target, count, &previousSet);
-  AddDistractorsFromPool_zandor_20260611(near, result, target, count, nullptr);
-  AddDistractorsFromPool_zandor_20260611(adjacent, result, target, count, &avoidAll);
-  AddDistractorsFromPool(whole, result, target, count, &avoidAll);
-  AddDistractorsFromPool_zandor_20260611(adjacent, result, target, count, &previousSet);
-  AddDistractorsFromPool(whole, result, target, count, &previousSet);
-  AddDistractorsFromPool(whole, result, target, count, nullptr);
-  return result;
+  // Pool places shuffled as the items themselves were (the same draws, the same swaps): the
+  // near pool, the adjacent pool, then the whole pool in its order.
+  near_ = pooledNear_;
+  adjacent_ = pooledAdjacent_;
+  whole_.resize(pool_.size());
+  for (size_t i = 0; i < whole_.size(); ++i) whole_[i] = static_cast<int>(i);
+  Shuffle(near_);
+  Shuffle(adjacent_);
+  Shuffle(whole_);
+  const int nearCap = std::min({count, kNearCap, static_cast<int>(near_.size())});
+  const int t = PoolIndex(target);  // pool items are distinct: the same place, the same text
+  const std::vector<char>* all = &avoid.all;
+  const std::vector<char>* previous = &avoid.previous;
+  result.clear();
+  AddDistractors(near_, result, t, nearCap, all);
+  AddDistractors(near_, result, t, nearCap, previous);
+  AddDistractors(near_, result, t, nearCap, nullptr);
+  AddDistractors(near_, result, t, count, all);
+  AddDistractors(near_, result, t, count, previous);
+  AddDistractors(near_, result, t, count, nullptr);
+  AddDistractors(adjacent_, result, t, count, all);
+  AddDistractors(whole_, result, t, count, all);
+  AddDistractors(adjacent_, result, t, count, previous);
+  AddDistractors(whole_, result, t, count, previous);
+  AddDistractors(whole_, result, t, count, nullptr);
 }
 
 void SoundSlashOptionChooser::ArrangeChoices_zandor_20260622(std::vector<std::u16string>& options,
                                                              const std::u16string& target) {
-  if (options.size() <= 1) return;
+  Arrange(options, target);
+}
+
+namespace {
+// Whether `signature` is the options in `order` joined by "|", without making the joined text.
+bool IsJoined(std::u16string_view signature, const std::vector<std::u16string>& options,
+              const std::vector<int>& order) {
+  size_t at = 0;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (i) {
+      if (at >= signature.size() || signature[at] != u'|') return false;
+      ++at;
+    }
+    const std::u16string& o = options[order[i]];
+    if (signature.size() - at < o.size() || signature.substr(at, o.size()) != o) return false;
+    at += o.size();
+  }
+  return at == signature.size();
+}
+
+bool AnyJoined(const std::vector<std::u16string>& signatures,
+               const std::vector<std::u16string>& options, const std::vector<int>& order) {
+  return std::any_of(signatures.begin(), signatures.end(),
+                     [&](const auto& s) { return IsJoined(s, options, order); });
+}
+}  // namespace
+
+int SoundSlashOptionChooser::Arrange(std::vector<std::u16string>& options,
+                                     const std::u16string& target) {
+  const int setScore = ScoreChoiceSet(options);  // shuffling keeps the set
+  if (options.size() <= 1) return setScore;
   // Orders are shuffled as indices (the same draws and swaps as shuffling a copy) and scored as
   // ScoreChoiceOrder scores the options in that order; only the best is made.
   const int n = static_cast<int>(options.size());
   std::vector<int> order(n), best;
   int bestScore = 0;
-  const int setScore = ScoreChoiceSet(options);  // shuffling keeps the set
-  std::u16string signature;
   for (int attempt = 0; attempt < CHOICE_LAYOUT_ATTEMPTS_20260622; ++attempt) {
     for (int i = 0; i < n; ++i) order[i] = i;
     for (int m = n; m >= 2; --m) {
       int k = engine::Random::Range(0, m);
       std::swap(order[m - 1], order[k]);
     }
-    signature.clear();
     int position = -1;
-    for (int i = 0; i < n; ++i) {
-      if (i) signature += u"|";
-      signature += options[order[i]];
-      if (position < 0 && options[order[i]] == target) position = i;
-    }
-    int score = setScore +
-                (Contains(_recentChoiceOrderSignatures_zandor_20260622, signature) ? -5 : 5) +
-                (position == _lastCorrectChoiceIndex_zandor_20260622 ? -6 : 4);
+    for (int i = 0; i < n && position < 0; ++i)
+      if (options[order[i]] == target) position = i;
+    const bool seen = AnyJoined(_recentChoiceOrderSignatures_zandor_20260622, options, order);
+    int score =
+        setScore + (seen ? -5 : 5) + (position == _lastCorrectChoiceIndex_zandor_20260622 ? -6 : 4);
     if (attempt == 0 || score > bestScore) {
       best = order;
       bestScore = score;
@@ -245,6 +289,7 @@ void SoundSlashOptionChooser::ArrangeChoices_zandor_20260622(std::vector<std::u1
   arranged.reserve(n);
   for (int i : best) arranged.push_back(std::move(options[i]));
   options = std::move(arranged);
+  return setScore;
 }
 
 int SoundSlashOptionChooser::ScoreChoiceLayout_zandor_20260622(
@@ -253,19 +298,15 @@ int SoundSlashOptionChooser::ScoreChoiceLayout_zandor_20260622(
 }
 
 int SoundSlashOptionChooser::ScoreChoiceSet(const std::vector<std::u16string>& options) const {
-  return Contains(_recentChoiceSetSignatures_zandor_20260622,
-                  BuildChoiceSetSignature_zandor_20260622(options))
-             ? -8
-             : 8;
+  return AnyJoined(_recentChoiceSetSignatures_zandor_20260622, options, SetOrder(options)) ? -8
+                                                                                           : 8;
 }
 
 int SoundSlashOptionChooser::ScoreChoiceOrder(const std::vector<std::u16string>& options,
                                               const std::u16string& target) const {
-  int score = 0;
-  score += Contains(_recentChoiceOrderSignatures_zandor_20260622,
-                    BuildChoiceOrderSignature_zandor_20260622(options))
-               ? -5
-               : 5;
+  std::vector<int> order(options.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  int score = AnyJoined(_recentChoiceOrderSignatures_zandor_20260622, options, order) ? -5 : 5;
   auto at = std::find(options.begin(), options.end(), target);
   int position = at == options.end() ? -1 : static_cast<int>(at - options.begin());
   score += position == _lastCorrectChoiceIndex_zandor_20260622 ? -6 : 4;
@@ -298,15 +339,27 @@ std::u16string SoundSlashOptionChooser::BuildChoiceOrderSignature_zandor_2026062
 
 std::u16string SoundSlashOptionChooser::BuildChoiceSetSignature_zandor_20260622(
     const std::vector<std::u16string>& options) const {
-  auto sorted = options;
-  const int outside = static_cast<int>(pool_.size());
-  std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) {
-    int ia = PoolIndex(a), ib = PoolIndex(b);
-    ia = ia < 0 ? outside : ia;
-    ib = ib < 0 ? outside : ib;
-    return ia != ib ? ia < ib : (ia == outside && a < b);  // items off the pool: by text
-  });
+  std::vector<std::u16string> sorted;
+  sorted.reserve(options.size());
+  for (int i : SetOrder(options)) sorted.push_back(options[i]);
   return text::Join(sorted, u"|");
+}
+
+std::vector<int> SoundSlashOptionChooser::SetOrder(
+    const std::vector<std::u16string>& options) const {
+  // By pool place (each looked up once), items off the pool last and by text.
+  const int outside = static_cast<int>(pool_.size());
+  std::vector<int> place(options.size()), order(options.size());
+  for (size_t i = 0; i < options.size(); ++i) {
+    const int p = PoolIndex(options[i]);
+    place[i] = p < 0 ? outside : p;
+    order[i] = static_cast<int>(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return place[a] != place[b] ? place[a] < place[b]
+                                : (place[a] == outside && options[a] < options[b]);
+  });
+  return order;
 }
 
 void SoundSlashOptionChooser::AddRecentSignature_zandor_20260622(
@@ -318,10 +371,7 @@ void SoundSlashOptionChooser::AddRecentSignature_zandor_20260622(
 }
 
 void SoundSlashOptionChooser::ShuffleList_zandor_20260611(std::vector<std::u16string>& list) {
-  for (int n = static_cast<int>(list.size()); n >= 2; --n) {
-    int k = engine::Random::Range(0, n);
-    std::swap(list[n - 1], list[k]);
-  }
+  Shuffle(list);
 }
 
 }  // namespace zuvo::pinyin

@@ -69,17 +69,27 @@ class SoundSlashOptionChooser {
   int ScoreChoiceOrder(const std::vector<std::u16string>& options,
                        const std::u16string& target) const;
   int PoolIndex(const std::u16string& item) const;
+  // The places of `options` in the set signature's order.
+  std::vector<int> SetOrder(const std::vector<std::u16string>& options) const;
   void AddConfusionGroupsToPool_zandor_20260622(const std::vector<Group>& groups,
                                                 const std::u16string& target,
                                                 std::vector<std::u16string>& pool) const;
-  static void AddDistractorsFromPool_zandor_20260611(const std::vector<std::u16string>& source,
-                                                     std::vector<std::u16string>& result,
-                                                     const std::u16string& target, int limit,
-                                                     const std::vector<std::u16string>* avoid);
-  static void AddDistractorsFromPool(const std::vector<const std::u16string*>& source,
-                                     std::vector<std::u16string>& result,
-                                     const std::u16string& target, int limit,
-                                     const std::vector<std::u16string>* avoid);
+  // What a round's distractors avoid, marked by pool place (every candidate is a pool item):
+  // the item's previous distractors, and those with the recent rounds' distractors.
+  struct Avoid {
+    std::vector<char> previous, all;
+  };
+  void MarkAvoided(const std::u16string& target, const std::vector<std::u16string>* previous,
+                   Avoid& avoid) const;
+  // PickDistractors_zandor_20260611 over pool places: the same draws, the same picks.
+  void PickDistractors(const std::u16string& target, int count, const Avoid& avoid,
+                       std::vector<int>& result);
+  static void AddDistractors(const std::vector<int>& source, std::vector<int>& result, int target,
+                             int limit, const std::vector<char>* avoid);
+  // ArrangeChoices_zandor_20260622; gives the set's score (shuffling keeps the set).
+  int Arrange(std::vector<std::u16string>& options, const std::u16string& target);
+  std::vector<std::u16string> Options(const std::u16string& target, const std::vector<int>& picks,
+                                      bool withTarget) const;
 
   std::vector<std::u16string> pool_;
   // Each pool item's place (the pool has no repeats), so lookups need no scan.
@@ -87,7 +97,8 @@ class SoundSlashOptionChooser {
   // The near and adjacent pools of the last target: a round's layout attempts all ask for them.
   std::u16string pooledTarget_;
   bool pooled_ = false;
-  std::vector<std::u16string> pooledNear_, pooledAdjacent_;
+  std::vector<int> pooledNear_, pooledAdjacent_;  // pool places
+  std::vector<int> near_, adjacent_, whole_, picks_;  // a layout attempt's shuffles and picks
   std::map<std::u16string, std::vector<std::u16string>> _lastChoicesByTarget_zandor_20260615;
   std::vector<std::u16string> _recentChoiceSetSignatures_zandor_20260622;
   std::vector<std::u16string> _recentChoiceOrderSignatures_zandor_20260622;

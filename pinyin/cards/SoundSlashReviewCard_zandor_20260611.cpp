@@ -594,21 +594,23 @@ void Card::SpawnBubbles_zandor_20260611(const std::vector<std::u16string>& optio
     auto* r = RectOf(g);
     r->SetAnchoredPosition({Random::Range(-40.0f, 40.0f), -560});
     engine::Ref<engine::GameObject> ref(g);
+    // The rectangle held itself: the setters run every frame of the entrance.
+    engine::Ref<engine::RectTransform> rect(r);
     auto seq = engine::Sequence::Create();
     seq.Append(ScaleTo(g, {1.1f, 0.8f, 1}, 0.12f, engine::Ease::OutQuad))
         .Append(engine::TweenFloat(
-                    [ref] { return RectOf(ref.Get())->AnchoredPosition().y; },
-                    [ref](float y) {
-                      if (auto* rr = RectOf(ref.Get()))
+                    [rect] { return rect ? rect->AnchoredPosition().y : 0.0f; },
+                    [rect](float y) {
+                      if (engine::RectTransform* rr = rect.Get())
                         rr->SetAnchoredPosition({rr->AnchoredPosition().x, RoundHalfEven(y)});
                     },
                     34, 0.42f)
                     .SetTarget(ref)
                     .SetEase(engine::Ease::OutCubic))
         .Join(engine::TweenFloat(
-                  [ref] { return RectOf(ref.Get())->AnchoredPosition().x; },
-                  [ref](float x) {
-                    if (auto* rr = RectOf(ref.Get()))
+                  [rect] { return rect ? rect->AnchoredPosition().x : 0.0f; },
+                  [rect](float x) {
+                    if (engine::RectTransform* rr = rect.Get())
                       rr->SetAnchoredPosition({RoundHalfEven(x), rr->AnchoredPosition().y});
                   },
                   0, 0.42f)

@@ -125,25 +125,51 @@ bool Text::LabelFits(Vec2 size, float scale) const {
          b.color.b == color.b && b.layoutKey == LayoutKey();
 }
 
+float Text::MotionScale(float scale) {
+  if (!(scale > 0) || !std::isfinite(scale)) return scale;
+  // The tolerance keeps a scale that is a step already (1, 0.5) on that step.
+  const int k = int(std::ceil(std::log2(scale) * 2 - 1e-4f));
+  return std::ldexp(k & 1 ? 1.41421354f : 1.0f, k >> 1);
+}
+
+void Text::Awake() {
+  // A label made on an object of no size (an effect about to pop in) counts as drawn at scale 0,
+  // so that its first sight is already a scale in motion.
+  const Vec3 s = gameObject()->LocalScale();
+  if (s.x == 0 || s.y == 0) lastPopulateScale_ = 0;
+}
+
 void Text::Populate(UiPainter& painter, const UiNode& node) {
   if (text.empty()) return;
   float scale = std::sqrt(std::fabs(node.toScreen.Determinant()));
+  // A label drawn before (a scale of 0 counts: a pop starts there) whose screen scale differs
+  // from its last drawing is in motion.
+  const bool scaleMoving = lastPopulateScale_ >= 0 && scale != lastPopulateScale_;
+  lastPopulateScale_ = scale;
   if (scale <= 0) return;
   const Vec2 size{node.local.width, node.local.height};
   // While its screen scale is moving (a squash, a pop), a label keeps the picture it has when
-  // the new scale is within 10 % of it, drawn stretched; once the scale holds still it is drawn
-  // afresh at its exact size. A scale tween so costs no rasterising per frame.
-  const bool scaleMoving = scale != lastPopulateScale_;
-  lastPopulateScale_ = scale;
+  // the new scale is within 10 % of it, and otherwise takes the picture at the half octave at or
+  // above the scale (shared through the cache by every label of its text and settings passing
+  // there), both drawn stretched: a pop from nothing lays out three or four pictures, not one a
+  // frame. Once the scale holds still it is drawn afresh at its exact size, so a still frame
+  // looks as if it had never moved.
   const bool sameText = label_ && labelText_ == text;
   bool reuse = sameText && LabelFits(size, scale);
-  if (!reuse && scaleMoving && sameText && labelScale_ > 0 &&
-      std::fabs(scale / labelScale_ - 1) < 0.1f)
-    reuse = LabelFits(size, labelSettings_.scale);
+  float want = scale;
+  if (!reuse && scaleMoving) {
+    if (sameText && labelScale_ > 0 && std::fabs(scale / labelScale_ - 1) < 0.1f &&
+        LabelFits(size, labelSettings_.scale)) {
+      reuse = true;
+    } else {
+      want = MotionScale(scale);
+      reuse = sameText && LabelFits(size, want);
+    }
+  }
   if (reuse) {
     LabelCache::Shared().CountHit();
   } else {
-    TextSettings s = Settings(size, scale);
+    TextSettings s = Settings(size, want);
     if (!sameText || keyHead_.empty() || !SameButScale(s, labelSettings_))
       KeyParts(text, s, keyHead_, keyTail_);
     std::string key = keyHead_;
@@ -152,7 +178,7 @@ void Text::Populate(UiPainter& painter, const UiNode& node) {
     label_ = LabelCache::Shared().Get(key, text, s);
     labelText_ = text;
     labelSettings_ = s;
-    labelScale_ = scale;
+    labelScale_ = want;
   }
   if (!label_ || !label_->bitmap) return;
   const Bitmap& b = *label_->bitmap;

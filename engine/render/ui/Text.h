@@ -2,7 +2,9 @@
 // A UI text: `text` (rich-text tags allowed, see RichText) in the font named `font` (see
 // FontLibrary; empty for the default), laid out in the element's rectangle (see TextLayout) and
 // drawn from a cached label bitmap rasterised at the pixel size it appears at on screen. The
-// label is made again only when something that shows changes; a fade (alpha) never re-rasterises.
+// label is made again only when something that shows changes; a fade (alpha) never re-rasterises,
+// and while the screen scale moves the label is drawn stretched from a nearby picture (see
+// Populate), rasterised at its exact size again once the scale holds still.
 // Untagged characters take `color`; tagged ones their tag's colour; the alpha of `color` fades
 // both.
 #include <memory>
@@ -47,7 +49,12 @@ class Text : public Graphic {
   // The label drawn last and the pixels per unit it was made for (null before drawing).
   const Label* CurrentLabel() const { return label_.get(); }
   float LabelScale() const { return labelScale_; }
+  // The scale a label whose screen scale is moving takes its picture at: the half octave
+  // (2^(k/2)) at or above `scale`, so that moving labels meet few sizes and are drawn shrunk
+  // (sharp), never enlarged.
+  static float MotionScale(float scale);
 
+  void Awake() override;
   void Populate(UiPainter& painter, const UiNode& node) override;
   float PreferredWidth() const override;
   float PreferredHeight() const override;
@@ -86,7 +93,7 @@ class Text : public Graphic {
   std::u16string labelText_;
   TextSettings labelSettings_;
   float labelScale_ = 0;
-  float lastPopulateScale_ = 0;    // the screen scale of the last drawing
+  float lastPopulateScale_ = -1;   // the screen scale of the last drawing; -1 before the first
   std::string keyHead_, keyTail_;  // the label key around its scale, for labelSettings_
 };
 

@@ -1,5 +1,9 @@
 #include "engine/render/ui/Text.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/render/Bitmap.h"
 #include "engine/render/text/LabelCache.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -71,6 +75,54 @@ TEST_F(TextTest, AScaleInMotionReusesThePictureUntilItHoldsStill) {
   g->SetLocalScale({1.3f, 1.3f, 1});
   engine.StepFrames(1);
   EXPECT_EQ(LabelCache::Shared().GetStats().misses, 3u);
+}
+
+// The picture a label draws after a run of frames at the given local scales (0: popped away) is
+// the one laid out afresh at the scale it names: its own while the scale holds still, the half
+// octave's at or above it (or the one it had, within 10 %) while the scale moves.
+TEST_F(TextTest, APictureInMotionOrAtRestIsTheOneAFreshLayoutMakes) {
+  const float q = Text::MotionScale(0.65f);  // 1.3 on the half-size screen
+  struct Case {
+    const char* what;
+    std::vector<float> scales;
+    float labelScale;  // the scale the picture was made at
+  };
+  const Case cases[] = {
+      {"first drawing, at rest", {1.3f}, 0.65f},
+      {"held still", {1.3f, 1.3f}, 0.65f},
+      {"a jump beyond 10 %", {1, 1.3f}, q},
+      {"the jump held still", {1, 1.3f, 1.3f}, 0.65f},
+      {"within 10 % keeps the picture", {1, 1.06f}, 0.5f},
+      {"a pop from nothing", {0, 0.4f, 0.8f}, Text::MotionScale(0.4f)},
+      {"the pop at rest", {0, 0.4f, 0.8f, 0.8f}, 0.4f},
+      {"back to a size seen at rest", {1.3f, 1, 1.3f}, q},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Text* t = MakeText(u"★ lǜ");
+    for (float s : c.scales) {
+      t->gameObject()->SetLocalScale({s, s, 1});
+      engine.Step(1.0 / 60);
+    }
+    EXPECT_FLOAT_EQ(t->LabelScale(), c.labelScale);
+    ASSERT_TRUE(t->CurrentLabel() && t->CurrentLabel()->bitmap);
+    const Bitmap& got = *t->CurrentLabel()->bitmap;
+    auto fresh = LabelCache::Rasterize(t->text, t->Settings({800, 200}, c.labelScale));
+    ASSERT_TRUE(fresh->bitmap);
+    ASSERT_EQ(got.Width(), fresh->bitmap->Width());
+    ASSERT_EQ(got.Height(), fresh->bitmap->Height());
+    for (int y = 0; y < got.Height(); ++y)
+      ASSERT_TRUE(std::equal(got.Row(y), got.Row(y) + got.Width(), fresh->bitmap->Row(y)));
+    Destroy(t->gameObject());
+    engine.Step(1.0 / 60);
+  }
+}
+
+TEST_F(TextTest, MotionScalesAreTheHalfOctaveAtOrAbove) {
+  for (auto [scale, want] : std::initializer_list<std::pair<float, float>>{
+           {1, 1}, {0.5f, 0.5f}, {4, 4}, {1.04f, 1.41421354f}, {0.3f, 0.353553385f},
+           {0.65f, 0.707106769f}, {0.71f, 1}, {1.9f, 2}})
+    EXPECT_FLOAT_EQ(Text::MotionScale(scale), want) << scale;
 }
 
 TEST_F(TextTest, LabelsWithTheSameTextShareOnePicture) {

@@ -168,6 +168,31 @@ TEST(SoundSlashOptionChooserTest, RoundsDoNotRepeatARecentSet) {
   }
 }
 
+// The rounds a review plays (every item, then every item missed and retried, then a new pool) and
+// the random draws they take are those of the chooser's first version: a digest of every option
+// of every round and the next draw after them.
+TEST(SoundSlashOptionChooserTest, ChoicesAndDrawsAreThoseOfTheFirstVersion) {
+  engine::Random::Seed(7);
+  SoundSlashOptionChooser chooser;
+  uint64_t digest = 1469598103934665603ull;
+  auto add = [&](const std::u16string& s) {
+    for (char16_t c : s) digest = (digest ^ c) * 1099511628211ull;
+    digest = (digest ^ 0xffff) * 1099511628211ull;
+  };
+  auto play = [&](int pass) {
+    for (const auto& target : chooser.ContentPool())
+      for (int attempt = 1; attempt <= pass; ++attempt)
+        for (const auto& o : chooser.BuildChoices_zandor_20260611(target, attempt)) add(o);
+  };
+  chooser.SetContentPool(Lesson21Pool());
+  play(1);
+  play(2);
+  chooser.SetContentPool(kInitials);
+  play(2);
+  add(std::u16string(1, char16_t(engine::Random::Range(0, 60000))));
+  EXPECT_EQ(digest, 3724065657144014950ull);
+}
+
 TEST(SoundSlashOptionChooserTest, ScoresAndHistory) {
   SoundSlashOptionChooser chooser;
   chooser.SetContentPool({u"a", u"o", u"e", u"i"});
