@@ -149,17 +149,18 @@ void Text::Populate(UiPainter& painter, const UiNode& node) {
   if (scale <= 0) return;
   const Vec2 size{node.local.width, node.local.height};
   // While its screen scale is moving (a squash, a pop), a label keeps the picture it has when
-  // the new scale is within 10 % of it, and otherwise takes the picture at the half octave at or
-  // above the scale (shared through the cache by every label of its text and settings passing
-  // there), both drawn stretched: a pop from nothing lays out three or four pictures, not one a
-  // frame. Once the scale holds still it is drawn afresh at its exact size, so a still frame
-  // looks as if it had never moved.
+  // the new scale is at most 10 % above it or down to a quarter of it (a shrink draws it smaller,
+  // still sharp), and otherwise takes the picture at the half octave at or above the scale
+  // (shared through the cache by every label of its text and settings passing there), both drawn
+  // stretched: a pop from nothing lays out three or four pictures, not one a frame, and a pop out
+  // none. Once the scale holds still it is drawn afresh at its exact size, so a still frame looks
+  // as if it had never moved.
   const bool sameText = label_ && labelText_ == text;
   bool reuse = sameText && LabelFits(size, scale);
   float want = scale;
   if (!reuse && scaleMoving) {
-    if (sameText && labelScale_ > 0 && std::fabs(scale / labelScale_ - 1) < 0.1f &&
-        LabelFits(size, labelSettings_.scale)) {
+    const float ratio = labelScale_ > 0 ? scale / labelScale_ : 0;
+    if (sameText && ratio < 1.1f && ratio >= 0.25f && LabelFits(size, labelSettings_.scale)) {
       reuse = true;
     } else {
       want = MotionScale(scale);

@@ -95,7 +95,11 @@ TEST_F(TextTest, APictureInMotionOrAtRestIsTheOneAFreshLayoutMakes) {
       {"within 10 % keeps the picture", {1, 1.06f}, 0.5f},
       {"a pop from nothing", {0, 0.4f, 0.8f}, Text::MotionScale(0.4f)},
       {"the pop at rest", {0, 0.4f, 0.8f, 0.8f}, 0.4f},
-      {"back to a size seen at rest", {1.3f, 1, 1.3f}, q},
+      {"a shrink keeps the larger picture", {1.3f, 1, 0.6f}, 0.65f},
+      {"a shrink past a quarter takes the half octave", {1.3f, 0.2f}, Text::MotionScale(0.1f)},
+      {"the shrink at rest", {1.3f, 0.6f, 0.6f}, 0.3f},
+      {"back to a size seen at rest", {1.3f, 1, 1.3f}, 0.65f},
+      {"growing again below the picture kept", {1.3f, 0.6f, 1}, 0.65f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
