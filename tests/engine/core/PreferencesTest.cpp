@@ -188,6 +188,17 @@ class PreferencesTest : public ::testing::Test {
 
   std::string File(const std::string& name = "prefs.db") const { return (dir_ / name).string(); }
 
+  // Opens `prefs` on File() over `disk` and leaves a background save of `key` inside a held sync.
+  void OpenWithAHeldSave(Preferences& prefs, FakeDisk& disk, const std::string& key,
+                         const std::string& value) {
+    prefs.SetDiskSyncForTests(disk.Sync());
+    ASSERT_TRUE(prefs.Open(File()));
+    disk.Hold();
+    prefs.SetString(key, value);
+    ASSERT_TRUE(prefs.Flush(Preferences::Sync::Background));
+    disk.WaitUntilInside(1);
+  }
+
   // Moved-aside copies of File(), without their "-wal" companions.
   std::vector<fs::path> Asides() const {
     std::vector<fs::path> found;
@@ -780,12 +791,7 @@ TEST_F(PreferencesTest, AppStoreIsInMemoryUntilInstalled) {
 TEST_F(PreferencesTest, BackgroundFlushIsInTheFileBeforeItsSync) {
   FakeDisk disk;
   Preferences prefs;
-  prefs.SetDiskSyncForTests(disk.Sync());
-  ASSERT_TRUE(prefs.Open(File()));
-  disk.Hold();
-  prefs.SetString("拼音课用户数据JSON", "{\"a\": 1}");
-  ASSERT_TRUE(prefs.Flush(Preferences::Sync::Background));
-  disk.WaitUntilInside(1);
+  ASSERT_NO_FATAL_FAILURE(OpenWithAHeldSave(prefs, disk, "拼音课用户数据JSON", "{\"a\": 1}"));
   // Read at once, from the view and from another connection, while the sync is still held.
   EXPECT_EQ(prefs.GetString("拼音课用户数据JSON"), "{\"a\": 1}");
   EXPECT_EQ(prefs.PendingChanges(), 0u);
@@ -801,12 +807,7 @@ TEST_F(PreferencesTest, BackgroundFlushIsInTheFileBeforeItsSync) {
 TEST_F(PreferencesTest, FlushesWaitingForTheThreadShareOneSync) {
   FakeDisk disk;
   Preferences prefs;
-  prefs.SetDiskSyncForTests(disk.Sync());
-  ASSERT_TRUE(prefs.Open(File()));
-  disk.Hold();
-  prefs.SetString("k", "1");
-  ASSERT_TRUE(prefs.Flush(Preferences::Sync::Background));
-  disk.WaitUntilInside(1);
+  ASSERT_NO_FATAL_FAILURE(OpenWithAHeldSave(prefs, disk, "k", "1"));
   for (const char* value : {"2", "3", "4"}) {
     prefs.SetString("k", value);
     ASSERT_TRUE(prefs.Flush(Preferences::Sync::Background));
@@ -823,12 +824,7 @@ TEST_F(PreferencesTest, ClosingWaitsForTheSyncStillAskedFor) {
   FakeDisk disk;
   {
     Preferences prefs;
-    prefs.SetDiskSyncForTests(disk.Sync());
-    ASSERT_TRUE(prefs.Open(File()));
-    disk.Hold();
-    prefs.SetString("k", "1");
-    ASSERT_TRUE(prefs.Flush(Preferences::Sync::Background));
-    disk.WaitUntilInside(1);
+    ASSERT_NO_FATAL_FAILURE(OpenWithAHeldSave(prefs, disk, "k", "1"));
     prefs.SetString("k", "2");
     ASSERT_TRUE(prefs.Flush(Preferences::Sync::Background));
     std::thread release([&] { disk.Release(); });
