@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/Bitmap.h"
 
@@ -50,6 +54,46 @@ namespace {
 template <class T>
 void Put(std::string& out, T v) {
   out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// A glyph's row onto clear pixels: the same pixels as the blend in Make, without a branch per
+// pixel (a glyph's edges made those mispredict). Filling these rows is the largest part of making
+// a new label, and nearly every label is one opaque colour.
+void OntoClear(uint32_t* row, const uint8_t* src, int width, uint32_t ca, uint32_t rgb) {
+  int x = 0;
+#ifdef __SSE2__
+  if (ca == 255) {
+    // Sixteen at a time: each coverage byte becomes a pixel's alpha (unpacked under zeros, it
+    // lands in the top byte), the colour is or-ed in, and clear coverage stays all zero.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_set1_epi32(int(rgb));
+    for (; x + 16 <= width; x += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+      const __m128i halves[2] = {_mm_unpacklo_epi8(zero, a), _mm_unpackhi_epi8(zero, a)};
+      for (int h = 0; h < 2; ++h) {
+        const __m128i quads[2] = {_mm_unpacklo_epi16(zero, halves[h]),
+                                  _mm_unpackhi_epi16(zero, halves[h])};
+        for (int q = 0; q < 2; ++q) {
+          const __m128i px =
+              _mm_andnot_si128(_mm_cmpeq_epi32(quads[q], zero), _mm_or_si128(quads[q], colour));
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + h * 8 + q * 4), px);
+        }
+      }
+    }
+    for (; x + 4 <= width; x += 4) {
+      int32_t four;
+      std::memcpy(&four, src + x, sizeof four);
+      const __m128i a = _mm_unpacklo_epi16(zero, _mm_unpacklo_epi8(zero, _mm_cvtsi32_si128(four)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                       _mm_andnot_si128(_mm_cmpeq_epi32(a, zero), _mm_or_si128(a, colour)));
+    }
+  }
+#endif
+  for (; x < width; ++x) {
+    const uint32_t a = src[x];
+    const uint32_t sa = ca == 255 ? a : (a * ca + 127) / 255;
+    row[x] = (0u - uint32_t(a != 0)) & ((sa << 24) | rgb);
+  }
 }
 }  // namespace
 
@@ -127,13 +171,7 @@ std::shared_ptr<Label> LabelCache::Make(std::u16string_view text, const TextSett
       if (overDrawn)
         for (int x = 0; x < gl.width; ++x) under |= row[x];
       if (under == 0) {
-        // Onto clear pixels: the same pixels as the blend below, without a branch per pixel
-        // (a glyph's edges made those mispredict).
-        for (int x = 0; x < gl.width; ++x) {
-          const uint32_t a = src[x];
-          const uint32_t sa = ca == 255 ? a : (a * ca + 127) / 255;
-          row[x] = (0u - uint32_t(a != 0)) & ((sa << 24) | rgb);
-        }
+        OntoClear(row, src, gl.width, ca, rgb);
         continue;
       }
       for (int x = 0; x < gl.width; ++x) {

@@ -66,6 +66,28 @@ void AppendNumber(std::string& k, int v) {
   k.append(buf, r.ptr);
 }
 
+// A label's scale in its key: to six significant digits, as "%g" would tell scales apart, without
+// formatting a fraction (a moving label makes a key each frame it is drawn afresh).
+void AppendScale(std::string& k, float v) {
+  const double a = std::fabs(double(v));
+  if (v == std::trunc(v) || !(a >= 1e-4 && a < 1e6)) return AppendNumber(k, v);
+  static constexpr double kTen[] = {1e-4, 1e-3, 1e-2, 1e-1, 1,   1e1, 1e2,
+                                    1e3,  1e4,  1e5,  1e6,  1e7, 1e8, 1e9};
+  int e = -4;  // a lies in [10^e, 10^(e+1))
+  while (a >= kTen[e + 5]) ++e;
+  long long digits = std::llround(a * kTen[9 - e]);  // six of them: 10^5 <= digits <= 10^6
+  if (digits >= 1000000) digits = 100000, ++e;
+  k += v < 0 ? '-' : '+';
+  AppendNumber(k, int(digits));
+  k += 'e';
+  AppendNumber(k, e);
+}
+
+// A colour's channel as the picture shows it: labels whose colours differ by less look alike.
+int Channel(float c) {
+  return int(std::lround(Clamp01(c) * 255));
+}
+
 // A label's key: its text and settings, the scale in the middle, so that a label whose scale
 // alone moves keeps the rest (`head` ends before the scale, `tail` follows it).
 void KeyParts(const std::u16string& text, const TextSettings& s, std::string& head,
@@ -93,11 +115,11 @@ void KeyParts(const std::u16string& text, const TextSettings& s, std::string& he
   tail += '-';
   AppendNumber(tail, s.maxSize);
   tail += '|';
-  AppendNumber(tail, s.color.r);
+  AppendNumber(tail, Channel(s.color.r));
   tail += ',';
-  AppendNumber(tail, s.color.g);
+  AppendNumber(tail, Channel(s.color.g));
   tail += ',';
-  AppendNumber(tail, s.color.b);
+  AppendNumber(tail, Channel(s.color.b));
   tail += s.layoutKey;
 }
 
@@ -142,23 +164,26 @@ void Text::Awake() {
 void Text::Populate(UiPainter& painter, const UiNode& node) {
   if (text.empty()) return;
   float scale = std::sqrt(std::fabs(node.toScreen.Determinant()));
-  // A label drawn before (a scale of 0 counts: a pop starts there) whose screen scale differs
-  // from its last drawing is in motion.
-  const bool scaleMoving = lastPopulateScale_ >= 0 && scale != lastPopulateScale_;
+  // A label drawn before (a scale of 0 counts: a pop starts there) whose screen scale or turn
+  // differs from its last drawing is in motion (a turning label is resampled anyway).
+  const Affine2& m = node.toScreen;
+  const bool moving = lastPopulateScale_ >= 0 &&
+                      (scale != lastPopulateScale_ || m.b != lastTurn_[0] || m.c != lastTurn_[1]);
   lastPopulateScale_ = scale;
+  lastTurn_[0] = m.b, lastTurn_[1] = m.c;
   if (scale <= 0) return;
   const Vec2 size{node.local.width, node.local.height};
-  // While its screen scale is moving (a squash, a pop), a label keeps the picture it has when
-  // the new scale is at most 10 % above it or down to a quarter of it (a shrink draws it smaller,
-  // still sharp), and otherwise takes the picture at the half octave at or above the scale
+  // While its screen scale is moving (a squash, a pop, a spin), a label keeps the picture it has
+  // when the new scale is at most 10 % above it or down to a quarter of it (a shrink draws it
+  // smaller, still sharp), and otherwise takes the picture at the half octave at or above the scale
   // (shared through the cache by every label of its text and settings passing there), both drawn
   // stretched: a pop from nothing lays out three or four pictures, not one a frame, and a pop out
-  // none. Once the scale holds still it is drawn afresh at its exact size, so a still frame looks
-  // as if it had never moved.
+  // none. Once scale and turn hold still it is drawn afresh at its exact size, so a still frame
+  // looks as if it had never moved.
   const bool sameText = label_ && labelText_ == text;
   bool reuse = sameText && LabelFits(size, scale);
   float want = scale;
-  if (!reuse && scaleMoving) {
+  if (!reuse && moving) {
     const float ratio = labelScale_ > 0 ? scale / labelScale_ : 0;
     if (sameText && ratio < 1.1f && ratio >= 0.25f && LabelFits(size, labelSettings_.scale)) {
       reuse = true;
@@ -174,7 +199,7 @@ void Text::Populate(UiPainter& painter, const UiNode& node) {
     if (!sameText || keyHead_.empty() || !SameButScale(s, labelSettings_))
       KeyParts(text, s, keyHead_, keyTail_);
     std::string key = keyHead_;
-    AppendNumber(key, s.scale);
+    AppendScale(key, s.scale);
     key += keyTail_;
     label_ = LabelCache::Shared().Get(key, text, s);
     labelText_ = text;

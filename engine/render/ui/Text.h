@@ -94,6 +94,7 @@ class Text : public Graphic {
   TextSettings labelSettings_;
   float labelScale_ = 0;
   float lastPopulateScale_ = -1;   // the screen scale of the last drawing; -1 before the first
+  float lastTurn_[2] = {0, 0};     // the off-diagonal of the last drawing's screen transform
   std::string keyHead_, keyTail_;  // the label key around its scale, for labelSettings_
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -78,14 +79,15 @@ TEST_F(TextTest, AScaleInMotionReusesThePictureUntilItHoldsStill) {
 }
 
 // The picture a label draws after a run of frames at the given local scales (0: popped away) is
-// the one laid out afresh at the scale it names: its own while the scale holds still, the half
-// octave's at or above it (or the one it had, within 10 %) while the scale moves.
+// the one laid out afresh at the scale it names: its own while scale and turn hold still, the half
+// octave's at or above it (or the one it had, within 10 %) while either moves.
 TEST_F(TextTest, APictureInMotionOrAtRestIsTheOneAFreshLayoutMakes) {
   const float q = Text::MotionScale(0.65f);  // 1.3 on the half-size screen
   struct Case {
     const char* what;
     std::vector<float> scales;
-    float labelScale;  // the scale the picture was made at
+    float labelScale;            // the scale the picture was made at
+    std::vector<float> turns{};  // degrees about z, frame by frame (none: unturned)
   };
   const Case cases[] = {
       {"first drawing, at rest", {1.3f}, 0.65f},
@@ -100,12 +102,16 @@ TEST_F(TextTest, APictureInMotionOrAtRestIsTheOneAFreshLayoutMakes) {
       {"the shrink at rest", {1.3f, 0.6f, 0.6f}, 0.3f},
       {"back to a size seen at rest", {1.3f, 1, 1.3f}, 0.65f},
       {"growing again below the picture kept", {1.3f, 0.6f, 1}, 0.65f},
+      {"first drawing turned, at rest", {1.3f}, 0.65f, {30}},
+      {"a spin at one scale keeps the picture", {1, 1.3f, 1.3f, 1.3f}, q, {0, 0, 10, 25}},
+      {"the spin at rest", {1, 1.3f, 1.3f, 1.3f, 1.3f}, 0.65f, {0, 0, 10, 25, 25}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Text* t = MakeText(u"★ lǜ");
-    for (float s : c.scales) {
-      t->gameObject()->SetLocalScale({s, s, 1});
+    for (size_t i = 0; i < c.scales.size(); ++i) {
+      t->gameObject()->SetLocalScale({c.scales[i], c.scales[i], 1});
+      if (i < c.turns.size()) t->gameObject()->SetLocalEulerAngles({0, 0, c.turns[i]});
       engine.Step(1.0 / 60);
     }
     EXPECT_FLOAT_EQ(t->LabelScale(), c.labelScale);
@@ -123,9 +129,14 @@ TEST_F(TextTest, APictureInMotionOrAtRestIsTheOneAFreshLayoutMakes) {
 }
 
 TEST_F(TextTest, MotionScalesAreTheHalfOctaveAtOrAbove) {
-  for (auto [scale, want] : std::initializer_list<std::pair<float, float>>{
-           {1, 1}, {0.5f, 0.5f}, {4, 4}, {1.04f, 1.41421354f}, {0.3f, 0.353553385f},
-           {0.65f, 0.707106769f}, {0.71f, 1}, {1.9f, 2}})
+  for (auto [scale, want] : std::initializer_list<std::pair<float, float>>{{1, 1},
+                                                                           {0.5f, 0.5f},
+                                                                           {4, 4},
+                                                                           {1.04f, 1.41421354f},
+                                                                           {0.3f, 0.353553385f},
+                                                                           {0.65f, 0.707106769f},
+                                                                           {0.71f, 1},
+                                                                           {1.9f, 2}})
     EXPECT_FLOAT_EQ(Text::MotionScale(scale), want) << scale;
 }
 
@@ -136,6 +147,41 @@ TEST_F(TextTest, LabelsWithTheSameTextShareOnePicture) {
   ASSERT_TRUE(a->CurrentLabel() && b->CurrentLabel());
   EXPECT_EQ(a->CurrentLabel()->bitmap.get(), b->CurrentLabel()->bitmap.get());
   EXPECT_EQ(LabelCache::Shared().GetStats().misses, 1u);
+}
+
+// Two labels of one text take one cached label when their scales agree to six digits and their
+// colours show alike, and two otherwise.
+TEST_F(TextTest, LabelsShareACachedLabelWhenTheyLookAlike) {
+  struct Case {
+    const char* what;
+    float scales[2];
+    Color colours[2];
+    bool shared;
+  };
+  const Color grey(0.5f, 0.5f, 0.5f, 1);
+  const Case cases[] = {
+      {"one scale", {1.7f, 1.7f}, {grey, grey}, true},
+      {"scales alike to six digits", {1.7f, std::nextafter(1.7f, 2.f)}, {grey, grey}, true},
+      {"scales apart in the fifth digit", {1.7f, 1.7001f}, {grey, grey}, false},
+      {"a tenth of the scale", {1.7f, 0.17f}, {grey, grey}, false},
+      {"whole and fractional", {2, 2.00001f}, {grey, grey}, false},
+      {"colours of one shade", {1.7f, 1.7f}, {grey, Color(0.501f, 0.5f, 0.5f, 1)}, true},
+      {"colours a shade apart", {1.7f, 1.7f}, {grey, Color(0.51f, 0.5f, 0.5f, 1)}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LabelCache::Shared().Clear();
+    LabelCache::Shared().ResetStats();
+    Text* t[2] = {MakeText(u"苹果"), MakeText(u"苹果")};
+    for (int i = 0; i < 2; ++i) {
+      t[i]->gameObject()->SetLocalScale({c.scales[i], c.scales[i], 1});
+      t[i]->color = c.colours[i];
+    }
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(LabelCache::Shared().GetStats().misses, c.shared ? 1u : 2u);
+    for (Text* x : t) Destroy(x->gameObject());
+    engine.Step(1.0 / 60);
+  }
 }
 
 TEST_F(TextTest, RasterisedAtTheSizeItIsShown) {
