@@ -133,12 +133,15 @@ const FontFace::Glyph& FontFace::GetGlyph(char32_t c) {
   const int w = int(b.width), h = int(b.rows);
   int x0 = w, y0 = h, x1 = -1, y1 = -1;
   for (int y = 0; y < h; ++y) {
+    // Only a row's blank ends are read: the box is nearly tight already.
     const uint8_t* r = row(y);
-    for (int x = 0; x < w; ++x)
-      if (r[x]) {
-        x0 = std::min(x0, x), x1 = std::max(x1, x);
-        y0 = std::min(y0, y), y1 = y;
-      }
+    int first = 0;
+    while (first < w && !r[first]) ++first;
+    if (first == w) continue;
+    int last = w - 1;
+    while (!r[last]) --last;
+    x0 = std::min(x0, first), x1 = std::max(x1, last);
+    y0 = std::min(y0, y), y1 = y;
   }
   if (x1 < 0) return g;
   g.width = x1 - x0 + 1;

@@ -283,6 +283,16 @@ TEST_F(TextLayoutTest, GlyphsSitOnTheBaselineAndBoldIsWider) {
   EXPECT_GT(space.advance, 0);
   EXPECT_EQ(space.width, 0);
   EXPECT_FALSE(kai->GetGlyph(char32_t(0x10FFFF + 5)).usable);
+  // A glyph's picture is trimmed to its ink: ink on each of its four edges.
+  for (char32_t c : {U'你', U'a', U'.', U'★', U'一'}) {
+    const FontFace::Glyph& g = kai->GetGlyph(c);
+    ASSERT_TRUE(g.usable && g.width > 0) << int(c);
+    auto ink = [&g](int x, int y) { return g.alpha[size_t(y) * g.width + x] != 0; };
+    bool top = false, bottom = false, left = false, right = false;
+    for (int x = 0; x < g.width; ++x) top |= ink(x, 0), bottom |= ink(x, g.height - 1);
+    for (int y = 0; y < g.height; ++y) left |= ink(0, y), right |= ink(g.width - 1, y);
+    EXPECT_TRUE(top && bottom && left && right) << int(c);
+  }
 }
 
 }  // namespace
