@@ -33,7 +33,7 @@ TextSettings Text::Settings(Vec2 size, float scale) const {
   s.bestFit = resizeTextForBestFit;
   s.minSize = resizeTextMinSize;
   s.maxSize = resizeTextMaxSize;
-  s.color = {color.r, color.g, color.b, 1};
+  s.color = PictureColor();
   s.layoutKey = LayoutKey();
   if (!s.layoutKey.empty()) {
     Ref<Text> me(const_cast<Text*>(this));
@@ -133,7 +133,16 @@ bool SameButScale(const TextSettings& a, const TextSettings& b) {
 }
 }  // namespace
 
-bool Text::LabelFits(Vec2 size, float scale) const {
+bool Text::TintsPicture() const {
+  if (!Shadows().empty() || !LayoutKey().empty()) return false;
+  return !richText || text.find(u'<') == std::u16string::npos;
+}
+
+Color Text::PictureColor() const {
+  return TintsPicture() ? Color::White() : Color(color.r, color.g, color.b, 1);
+}
+
+bool Text::LabelFits(Vec2 size, float scale, Color colour) const {
   // Compares with what Settings(size, scale) would make, without making it (no string copies).
   const TextSettings& b = labelSettings_;
   const bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
@@ -143,8 +152,8 @@ bool Text::LabelFits(Vec2 size, float scale) const {
          b.truncate == (verticalOverflow == VerticalWrapMode::Truncate) &&
          b.alignment == alignment && b.lineSpacing == lineSpacing &&
          b.bestFit == resizeTextForBestFit && b.minSize == resizeTextMinSize &&
-         b.maxSize == resizeTextMaxSize && b.color.r == color.r && b.color.g == color.g &&
-         b.color.b == color.b && b.layoutKey == LayoutKey();
+         b.maxSize == resizeTextMaxSize && b.color.r == colour.r && b.color.g == colour.g &&
+         b.color.b == colour.b && b.layoutKey == LayoutKey();
 }
 
 float Text::MotionScale(float scale) {
@@ -180,16 +189,22 @@ void Text::Populate(UiPainter& painter, const UiNode& node) {
   // stretched: a pop from nothing lays out three or four pictures, not one a frame, and a pop out
   // none. Once scale and turn hold still it is drawn afresh at its exact size, so a still frame
   // looks as if it had never moved.
+  // The picture's colour, as PictureColor() tells it for a label that can be kept (one whose
+  // layout key is the text's own: LabelFits checks that).
+  const bool tints = Shadows().empty() && labelSettings_.layoutKey.empty() &&
+                     (!richText || text.find(u'<') == std::u16string::npos);
+  const Color colour = tints ? Color::White() : Color(color.r, color.g, color.b, 1);
   const bool sameText = label_ && labelText_ == text;
-  bool reuse = sameText && LabelFits(size, scale);
+  bool reuse = sameText && LabelFits(size, scale, colour);
   float want = scale;
   if (!reuse && moving) {
     const float ratio = labelScale_ > 0 ? scale / labelScale_ : 0;
-    if (sameText && ratio < 1.1f && ratio >= 0.25f && LabelFits(size, labelSettings_.scale)) {
+    if (sameText && ratio < 1.1f && ratio >= 0.25f &&
+        LabelFits(size, labelSettings_.scale, colour)) {
       reuse = true;
     } else {
       want = MotionScale(scale);
-      reuse = sameText && LabelFits(size, want);
+      reuse = sameText && LabelFits(size, want, colour);
     }
   }
   if (reuse) {
@@ -214,6 +229,10 @@ void Text::Populate(UiPainter& painter, const UiNode& node) {
   Rect dst{r.x + label_->x / px, top - (label_->y + b.Height()) / px, b.Width() / px,
            b.Height() / px};
   Color t = Tint();
+  // A white picture takes the text's colour here (for a white text either way it is the same).
+  const Color& made = labelSettings_.color;
+  if (made.r == 1 && made.g == 1 && made.b == 1)
+    t.r *= Clamp01(color.r), t.g *= Clamp01(color.g), t.b *= Clamp01(color.b);
   painter.Quad(&b, {0, 0, float(b.Width()), float(b.Height())}, dst,
                {t.r, t.g, t.b, color.a * t.a});
 }

@@ -87,8 +87,14 @@ class Text : public Graphic {
   }
 
  private:
-  // The label drawn last is the one these fields make in a rectangle of `size` at `scale`.
-  bool LabelFits(Vec2 size, float scale) const;
+  // A text of one colour is laid out white and tinted where it is drawn, so a change of colour
+  // (a fade to grey, a burst's colours) lays nothing out. Colour tags, a text that moves its own
+  // glyphs and a drop shadow (which draws the picture in its own colour) keep the colour in it.
+  bool TintsPicture() const;
+  Color PictureColor() const;
+  // The label drawn last is the one these fields make in a rectangle of `size` at `scale`, its
+  // picture in `colour`.
+  bool LabelFits(Vec2 size, float scale, Color colour) const;
   std::shared_ptr<const Label> label_;
   std::u16string labelText_;
   TextSettings labelSettings_;

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/text/LabelCache.h"
+#include "engine/render/ui/Shadow.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace engine;
@@ -51,9 +54,63 @@ TEST_F(TextTest, UnchangedTextIsRasterisedOnce) {
   t->text = u"你好 lǜ";
   engine.Step(1.0 / 60);
   EXPECT_EQ(LabelCache::Shared().GetStats().misses, 2u);
-  t->color = Color(1, 0, 0, 1);  // another colour: another picture
+  t->color = Color(1, 0, 0, 1);  // another colour: the same picture, tinted where it is drawn
   engine.Step(1.0 / 60);
-  EXPECT_EQ(LabelCache::Shared().GetStats().misses, 3u);
+  EXPECT_EQ(LabelCache::Shared().GetStats().misses, 2u);
+}
+
+// A label of one colour is laid out white and drawn tinted in its colour; one with colour tags
+// or a drop shadow keeps its colour in the picture and lays out again when it changes.
+TEST_F(TextTest, ALabelOfOneColourIsLaidOutWhiteAndTintedWhereDrawn) {
+  struct Case {
+    const char* what;
+    std::u16string text;
+    bool shadowed;
+    bool tinted;
+  };
+  const Case cases[] = {
+      {"one colour", u"苹果", false, true},
+      {"a tag that is not a colour", u"<b>苹</b>果", false, false},
+      {"a colour tag", u"<color=#FFFFFFFF>苹果</color>", false, false},
+      {"a drop shadow", u"苹果", true, false},
+  };
+  const Color first(0.2f, 0.6f, 0.4f, 1), second(0.9f, 0.1f, 0.1f, 0.5f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LabelCache::Shared().Clear();
+    LabelCache::Shared().ResetStats();
+    Text* t = MakeText(c.text);
+    if (c.shadowed) t->gameObject()->AddComponent<Shadow>();
+    for (Color colour : {first, second}) {
+      t->color = colour;
+      DrawList list;
+      engine.Step(1.0 / 60);
+      FrameRenderer().Build(list);
+      ASSERT_TRUE(t->CurrentLabel() && t->CurrentLabel()->bitmap);
+      const Bitmap* picture = t->CurrentLabel()->bitmap.get();
+      const auto& drawn = list.Commands();
+      auto it = std::find_if(drawn.begin(), drawn.end(), [&](const DrawCommand& d) {
+        return d.bitmap == picture && d.tint.a == Color32::From(colour).a;
+      });
+      ASSERT_NE(it, drawn.end());
+      uint32_t ink = 0;  // the picture's colour where its first glyph has ink
+      for (int y = 0; y < picture->Height() && !ink; ++y)
+        for (int x = 0; x < picture->Width() && !ink; ++x)
+          if (picture->Pixel(x, y) >> 24 == 255) ink = picture->Pixel(x, y) & 0xFFFFFF;
+      const Color32 want = Color32::From(colour);
+      const Color32 tint = c.tinted ? want : Color32::From(Color::White());
+      const uint32_t baked = c.tinted || c.text.find(u"color") != std::u16string::npos
+                                 ? 0xFFFFFF
+                                 : uint32_t(want.r) << 16 | uint32_t(want.g) << 8 | want.b;
+      EXPECT_EQ(ink, baked);
+      EXPECT_EQ(it->tint.r, tint.r);
+      EXPECT_EQ(it->tint.g, tint.g);
+      EXPECT_EQ(it->tint.b, tint.b);
+    }
+    EXPECT_EQ(LabelCache::Shared().GetStats().misses, c.tinted ? 1u : 2u);
+    Destroy(t->gameObject());
+    engine.Step(1.0 / 60);
+  }
 }
 
 TEST_F(TextTest, AScaleInMotionReusesThePictureUntilItHoldsStill) {
@@ -172,7 +229,8 @@ TEST_F(TextTest, LabelsShareACachedLabelWhenTheyLookAlike) {
     SCOPED_TRACE(c.what);
     LabelCache::Shared().Clear();
     LabelCache::Shared().ResetStats();
-    Text* t[2] = {MakeText(u"苹果"), MakeText(u"苹果")};
+    // In bold tags, so that the colour is in the picture (and its key).
+    Text* t[2] = {MakeText(u"<b>苹果</b>"), MakeText(u"<b>苹果</b>")};
     for (int i = 0; i < 2; ++i) {
       t[i]->gameObject()->SetLocalScale({c.scales[i], c.scales[i], 1});
       t[i]->color = c.colours[i];
