@@ -9,7 +9,8 @@ namespace zuvo::pinyin {
 
 namespace {
 
-bool Contains(const std::vector<std::u16string>& list, const std::u16string& item) {
+template <class T>
+bool Contains(const std::vector<T>& list, const T& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
@@ -19,6 +20,28 @@ void Shuffle(std::vector<T>& list) {
     int k = engine::Random::Range(0, n);
     std::swap(list[n - 1], list[k]);
   }
+}
+
+// Whether `signature` is the options in `order` joined by "|", without making the joined text.
+bool IsJoined(std::u16string_view signature, const std::vector<std::u16string>& options,
+              const std::vector<int>& order) {
+  size_t at = 0;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (i) {
+      if (at >= signature.size() || signature[at] != u'|') return false;
+      ++at;
+    }
+    const std::u16string& o = options[order[i]];
+    if (signature.size() - at < o.size() || signature.substr(at, o.size()) != o) return false;
+    at += o.size();
+  }
+  return at == signature.size();
+}
+
+bool AnyJoined(const std::vector<std::u16string>& signatures,
+               const std::vector<std::u16string>& options, const std::vector<int>& order) {
+  return std::any_of(signatures.begin(), signatures.end(),
+                     [&](const auto& s) { return IsJoined(s, options, order); });
 }
 
 }  // namespace
@@ -71,6 +94,10 @@ void SoundSlashOptionChooser::SetContentPool(const std::vector<std::u16string>& 
     if (!trimmed.empty() && poolIndex_.try_emplace(trimmed, int(pool_.size())).second)
       pool_.push_back(trimmed);
   }
+  keyed_ = pool_.size() < 0xffff && std::none_of(pool_.begin(), pool_.end(), [](const auto& item) {
+             return item.find(u'|') != std::u16string::npos;
+           });
+  KeySignatures();  // the history outlives the pool
 }
 
 void SoundSlashOptionChooser::ResetHistory() {
@@ -79,13 +106,14 @@ void SoundSlashOptionChooser::ResetHistory() {
   _recentChoiceOrderSignatures_zandor_20260622.clear();
   _recentDistractors_zandor_20260622.clear();
   _lastCorrectChoiceIndex_zandor_20260622 = -1;
+  KeySignatures();
 }
 
 int SoundSlashOptionChooser::OptionCount() const {
   return std::min(DEFAULT_OPTION_COUNT_20260611, std::max(2, static_cast<int>(pool_.size())));
 }
 
-int SoundSlashOptionChooser::PoolIndex(const std::u16string& item) const {
+int SoundSlashOptionChooser::PoolIndex(std::u16string_view item) const {
   auto it = poolIndex_.find(item);
   return it == poolIndex_.end() ? -1 : it->second;
 }
@@ -98,33 +126,57 @@ std::vector<std::u16string> SoundSlashOptionChooser::BuildChoices_zandor_2026061
     if (it != _lastChoicesByTarget_zandor_20260615.end()) previous = &it->second;
   }
   // The history stays as it is across the attempts: what they avoid is marked once.
-  Avoid avoid;
-  MarkAvoided(target, previous, avoid);
-  std::vector<std::u16string> best;
+  MarkAvoided(target, previous, avoid_);
+  const int t = PoolIndex(target);
+  // An attempt's options are the target (option 0) and its picks, all distinct: the target's
+  // place in an order is where 0 is. Only the best attempt's texts are made.
+  const bool keyed = keyed_ && t >= 0;
+  static_assert(DEFAULT_OPTION_COUNT_20260611 <= kKeyedOptions);
   int bestScore = 0;
   for (int attempt = 0; attempt < CHOICE_LAYOUT_ATTEMPTS_20260622; ++attempt) {
-    PickDistractors(target, OptionCount() - 1, avoid, picks_);
-    std::vector<std::u16string> candidate = Options(target, picks_, true);
-    const int setScore = Arrange(candidate, target);
-    int score = setScore + ScoreChoiceOrder(candidate, target);
-    if (attempt == 0 || score > bestScore) {
-      best = std::move(candidate);
-      bestScore = score;
+    PickDistractors(target, t, OptionCount() - 1, avoid_, picks_);
+    int setScore;
+    if (keyed) {
+      places_.assign(1, t);
+      places_.insert(places_.end(), picks_.begin(), picks_.end());
+      // The set signature's order: by pool place.
+      order_.resize(places_.size());
+      for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
+      std::sort(order_.begin(), order_.end(), [&](int a, int b) { return places_[a] < places_[b]; });
+      setScore = SetScore(Contains(recentSetKeys_, Key(places_, order_)));
+    } else {
+      Options(target, picks_, true, candidate_);
+      setScore = ScoreChoiceSet(candidate_);
+    }
+    auto score = [&](const std::vector<int>& order) {
+      const bool seen = keyed ? Contains(recentOrderKeys_, Key(places_, order))
+                              : AnyJoined(_recentChoiceOrderSignatures_zandor_20260622,
+                                          candidate_, order);
+      return OrderScore(seen, static_cast<int>(std::find(order.begin(), order.end(), 0) -
+                                               order.begin()));
+    };
+    const int total =
+        setScore + BestOrder(static_cast<int>(picks_.size()) + 1, score, order_, arranged_);
+    if (attempt == 0 || total > bestScore) {
+      bestPicks_ = picks_;
+      bestOrder_ = arranged_;
+      bestScore = total;
     }
   }
+  std::vector<std::u16string> best;
+  best.reserve(bestOrder_.size());
+  for (int i : bestOrder_) best.push_back(i == 0 ? target : pool_[bestPicks_[i - 1]]);
   _lastChoicesByTarget_zandor_20260615[target] = best;
   RememberChoiceHistory_zandor_20260622(best, target);
   return best;
 }
 
-std::vector<std::u16string> SoundSlashOptionChooser::Options(const std::u16string& target,
-                                                             const std::vector<int>& picks,
-                                                             bool withTarget) const {
-  std::vector<std::u16string> options;
-  options.reserve(picks.size() + 1);
+void SoundSlashOptionChooser::Options(const std::u16string& target, const std::vector<int>& picks,
+                                      bool withTarget,
+                                      std::vector<std::u16string>& options) const {
+  options.clear();
   if (withTarget) options.push_back(target);
   for (int i : picks) options.push_back(pool_[i]);
-  return options;
 }
 
 void SoundSlashOptionChooser::AddConfusionGroupsToPool_zandor_20260622(
@@ -187,11 +239,13 @@ std::vector<std::u16string> SoundSlashOptionChooser::PickDistractors_zandor_2026
   Avoid avoid;
   MarkAvoided(target, previous, avoid);
   std::vector<int> picks;
-  PickDistractors(target, count, avoid, picks);
-  return Options(target, picks, false);
+  PickDistractors(target, PoolIndex(target), count, avoid, picks);
+  std::vector<std::u16string> options;
+  Options(target, picks, false, options);
+  return options;
 }
 
-void SoundSlashOptionChooser::PickDistractors(const std::u16string& target, int count,
+void SoundSlashOptionChooser::PickDistractors(const std::u16string& target, int t, int count,
                                               const Avoid& avoid, std::vector<int>& result) {
   if (!pooled_ || pooledTarget_ != target) {
     pooledNear_.clear();
@@ -213,7 +267,7 @@ void SoundSlashOptionChooser::PickDistractors(const std::u16string& target, int 
   Shuffle(adjacent_);
   Shuffle(whole_);
   const int nearCap = std::min({count, kNearCap, static_cast<int>(near_.size())});
-  const int t = PoolIndex(target);  // pool items are distinct: the same place, the same text
+  // t: pool items are distinct, so the same place is the same text
   const std::vector<char>* all = &avoid.all;
   const std::vector<char>* previous = &avoid.previous;
   result.clear();
@@ -230,66 +284,48 @@ void SoundSlashOptionChooser::PickDistractors(const std::u16string& target, int 
   AddDistractors(whole_, result, t, count, nullptr);
 }
 
-void SoundSlashOptionChooser::ArrangeChoices_zandor_20260622(std::vector<std::u16string>& options,
-                                                             const std::u16string& target) {
-  Arrange(options, target);
-}
 
-namespace {
-// Whether `signature` is the options in `order` joined by "|", without making the joined text.
-bool IsJoined(std::u16string_view signature, const std::vector<std::u16string>& options,
-              const std::vector<int>& order) {
-  size_t at = 0;
-  for (size_t i = 0; i < order.size(); ++i) {
-    if (i) {
-      if (at >= signature.size() || signature[at] != u'|') return false;
-      ++at;
-    }
-    const std::u16string& o = options[order[i]];
-    if (signature.size() - at < o.size() || signature.substr(at, o.size()) != o) return false;
-    at += o.size();
-  }
-  return at == signature.size();
-}
-
-bool AnyJoined(const std::vector<std::u16string>& signatures,
-               const std::vector<std::u16string>& options, const std::vector<int>& order) {
-  return std::any_of(signatures.begin(), signatures.end(),
-                     [&](const auto& s) { return IsJoined(s, options, order); });
-}
-}  // namespace
-
-int SoundSlashOptionChooser::Arrange(std::vector<std::u16string>& options,
-                                     const std::u16string& target) {
-  const int setScore = ScoreChoiceSet(options);  // shuffling keeps the set
-  if (options.size() <= 1) return setScore;
-  // Orders are shuffled as indices (the same draws and swaps as shuffling a copy) and scored as
-  // ScoreChoiceOrder scores the options in that order; only the best is made.
-  const int n = static_cast<int>(options.size());
-  std::vector<int> order(n), best;
+template <class Score>
+int SoundSlashOptionChooser::BestOrder(int n, const Score& score, std::vector<int>& order,
+                                       std::vector<int>& best) {
+  // Places shuffled as the options themselves were (the same draws and swaps); only the best
+  // order is applied.
+  order.resize(n);
   int bestScore = 0;
   for (int attempt = 0; attempt < CHOICE_LAYOUT_ATTEMPTS_20260622; ++attempt) {
     for (int i = 0; i < n; ++i) order[i] = i;
-    for (int m = n; m >= 2; --m) {
-      int k = engine::Random::Range(0, m);
-      std::swap(order[m - 1], order[k]);
-    }
-    int position = -1;
-    for (int i = 0; i < n && position < 0; ++i)
-      if (options[order[i]] == target) position = i;
-    const bool seen = AnyJoined(_recentChoiceOrderSignatures_zandor_20260622, options, order);
-    int score =
-        setScore + (seen ? -5 : 5) + (position == _lastCorrectChoiceIndex_zandor_20260622 ? -6 : 4);
-    if (attempt == 0 || score > bestScore) {
+    if (n <= 1) {
       best = order;
-      bestScore = score;
+      return score(order);
+    }
+    Shuffle(order);
+    const int s = score(order);
+    if (attempt == 0 || s > bestScore) {
+      best = order;
+      bestScore = s;
     }
   }
+  return bestScore;
+}
+
+void SoundSlashOptionChooser::ArrangeChoices_zandor_20260622(std::vector<std::u16string>& options,
+                                                             const std::u16string& target) {
+  auto score = [&](const std::vector<int>& order) {
+    int position = -1;
+    for (int i = 0; i < static_cast<int>(order.size()) && position < 0; ++i)
+      if (options[order[i]] == target) position = i;
+    return OrderScore(AnyJoined(_recentChoiceOrderSignatures_zandor_20260622, options, order),
+                      position);
+  };
+  BestOrder(static_cast<int>(options.size()), score, order_, arranged_);
   std::vector<std::u16string> arranged;
-  arranged.reserve(n);
-  for (int i : best) arranged.push_back(std::move(options[i]));
+  arranged.reserve(options.size());
+  for (int i : arranged_) arranged.push_back(std::move(options[i]));
   options = std::move(arranged);
-  return setScore;
+}
+
+int SoundSlashOptionChooser::OrderScore(bool seen, int position) const {
+  return (seen ? -5 : 5) + (position == _lastCorrectChoiceIndex_zandor_20260622 ? -6 : 4);
 }
 
 int SoundSlashOptionChooser::ScoreChoiceLayout_zandor_20260622(
@@ -298,19 +334,16 @@ int SoundSlashOptionChooser::ScoreChoiceLayout_zandor_20260622(
 }
 
 int SoundSlashOptionChooser::ScoreChoiceSet(const std::vector<std::u16string>& options) const {
-  return AnyJoined(_recentChoiceSetSignatures_zandor_20260622, options, SetOrder(options)) ? -8
-                                                                                           : 8;
+  return SetScore(AnyJoined(_recentChoiceSetSignatures_zandor_20260622, options, SetOrder(options)));
 }
 
 int SoundSlashOptionChooser::ScoreChoiceOrder(const std::vector<std::u16string>& options,
                                               const std::u16string& target) const {
   std::vector<int> order(options.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  int score = AnyJoined(_recentChoiceOrderSignatures_zandor_20260622, options, order) ? -5 : 5;
   auto at = std::find(options.begin(), options.end(), target);
-  int position = at == options.end() ? -1 : static_cast<int>(at - options.begin());
-  score += position == _lastCorrectChoiceIndex_zandor_20260622 ? -6 : 4;
-  return score;
+  return OrderScore(AnyJoined(_recentChoiceOrderSignatures_zandor_20260622, options, order),
+                    at == options.end() ? -1 : static_cast<int>(at - options.begin()));
 }
 
 void SoundSlashOptionChooser::RememberChoiceHistory_zandor_20260622(
@@ -330,6 +363,7 @@ void SoundSlashOptionChooser::RememberChoiceHistory_zandor_20260622(
                                          kRecentDistractorLimit);
     }
   }
+  KeySignatures();
 }
 
 std::u16string SoundSlashOptionChooser::BuildChoiceOrderSignature_zandor_20260622(
@@ -360,6 +394,37 @@ std::vector<int> SoundSlashOptionChooser::SetOrder(
                                 : (place[a] == outside && options[a] < options[b]);
   });
   return order;
+}
+
+uint64_t SoundSlashOptionChooser::Key(const std::vector<int>& places,
+                                      const std::vector<int>& order) const {
+  if (order.size() > kKeyedOptions) return 0;
+  uint64_t key = 0;
+  for (int i : order) key = key << 16 | static_cast<uint64_t>(places[i] + 1);
+  return key;
+}
+
+uint64_t SoundSlashOptionChooser::SignatureKey(std::u16string_view signature) const {
+  uint64_t key = 0;
+  int count = 0;
+  for (size_t at = 0;;) {
+    const size_t bar = signature.find(u'|', at);
+    const int p = PoolIndex(signature.substr(at, bar == signature.npos ? bar : bar - at));
+    if (p < 0 || ++count > kKeyedOptions) return 0;
+    key = key << 16 | static_cast<uint64_t>(p + 1);
+    if (bar == signature.npos) return key;
+    at = bar + 1;
+  }
+}
+
+void SoundSlashOptionChooser::KeySignatures() {
+  recentSetKeys_.clear();
+  recentOrderKeys_.clear();
+  if (!keyed_) return;
+  for (const auto& s : _recentChoiceSetSignatures_zandor_20260622)
+    recentSetKeys_.push_back(SignatureKey(s));
+  for (const auto& s : _recentChoiceOrderSignatures_zandor_20260622)
+    recentOrderKeys_.push_back(SignatureKey(s));
 }
 
 void SoundSlashOptionChooser::AddRecentSignature_zandor_20260622(
