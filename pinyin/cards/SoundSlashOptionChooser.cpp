@@ -14,11 +14,20 @@ bool Contains(const std::vector<T>& list, const T& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+// What AddRecentSignature_zandor_20260622 does once the value is known not to be empty.
+template <class T>
+void AddRecent(std::vector<T>& history, const T& value, int limit) {
+  std::erase(history, value);
+  history.push_back(value);
+  while (static_cast<int>(history.size()) > limit) history.erase(history.begin());
+}
+
 template <class T>
 void Shuffle(std::vector<T>& list) {
+  T* items = list.data();  // held across the draws, which cannot reach the list
   for (int n = static_cast<int>(list.size()); n >= 2; --n) {
     int k = engine::Random::Range(0, n);
-    std::swap(list[n - 1], list[k]);
+    std::swap(items[n - 1], items[k]);
   }
 }
 
@@ -38,10 +47,11 @@ bool IsJoined(std::u16string_view signature, const std::vector<std::u16string>& 
   return at == signature.size();
 }
 
-bool AnyJoined(const std::vector<std::u16string>& signatures,
+template <class Signature>
+bool AnyJoined(const std::vector<Signature>& signatures,
                const std::vector<std::u16string>& options, const std::vector<int>& order) {
   return std::any_of(signatures.begin(), signatures.end(),
-                     [&](const auto& s) { return IsJoined(s, options, order); });
+                     [&](const auto& s) { return IsJoined(s.text, options, order); });
 }
 
 }  // namespace
@@ -97,7 +107,16 @@ void SoundSlashOptionChooser::SetContentPool(const std::vector<std::u16string>& 
   keyed_ = pool_.size() < 0xffff && std::none_of(pool_.begin(), pool_.end(), [](const auto& item) {
              return item.find(u'|') != std::u16string::npos;
            });
-  KeySignatures();  // the history outlives the pool
+  groupPlaces_.clear();
+  for (const auto* groups : {&EXTRA_CONFUSION_GROUPS_20260622(), &SIMILAR_GROUPS_20260611()})
+    for (const auto& group : *groups) {
+      auto& places = groupPlaces_.emplace_back();
+      for (const auto& item : group) places.push_back(PoolIndex(item));
+    }
+  // The history outlives the pool: its keys are the new pool's places.
+  for (auto* history :
+       {&_recentChoiceSetSignatures_zandor_20260622, &_recentChoiceOrderSignatures_zandor_20260622})
+    for (auto& signature : *history) signature.key = SignatureKey(signature.text);
 }
 
 void SoundSlashOptionChooser::ResetHistory() {
@@ -106,7 +125,6 @@ void SoundSlashOptionChooser::ResetHistory() {
   _recentChoiceOrderSignatures_zandor_20260622.clear();
   _recentDistractors_zandor_20260622.clear();
   _lastCorrectChoiceIndex_zandor_20260622 = -1;
-  KeySignatures();
 }
 
 int SoundSlashOptionChooser::OptionCount() const {
@@ -143,13 +161,14 @@ std::vector<std::u16string> SoundSlashOptionChooser::BuildChoices_zandor_2026061
       order_.resize(places_.size());
       for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
       std::sort(order_.begin(), order_.end(), [&](int a, int b) { return places_[a] < places_[b]; });
-      setScore = SetScore(Contains(recentSetKeys_, Key(places_, order_)));
+      setScore = SetScore(AnyKey(_recentChoiceSetSignatures_zandor_20260622, Key(places_, order_)));
     } else {
       Options(target, picks_, true, candidate_);
       setScore = ScoreChoiceSet(candidate_);
     }
     auto score = [&](const std::vector<int>& order) {
-      const bool seen = keyed ? Contains(recentOrderKeys_, Key(places_, order))
+      const bool seen = keyed ? AnyKey(_recentChoiceOrderSignatures_zandor_20260622,
+                                       Key(places_, order))
                               : AnyJoined(_recentChoiceOrderSignatures_zandor_20260622,
                                           candidate_, order);
       return OrderScore(seen, static_cast<int>(std::find(order.begin(), order.end(), 0) -
@@ -179,34 +198,45 @@ void SoundSlashOptionChooser::Options(const std::u16string& target, const std::v
   for (int i : picks) options.push_back(pool_[i]);
 }
 
-void SoundSlashOptionChooser::AddConfusionGroupsToPool_zandor_20260622(
-    const std::vector<Group>& groups, const std::u16string& target,
-    std::vector<std::u16string>& pool) const {
-  for (const auto& group : groups) {
-    if (!Contains(group, target)) continue;
-    for (const auto& item : group) {
-      if (item != target && PoolIndex(item) >= 0 && !Contains(pool, item)) pool.push_back(item);
+void SoundSlashOptionChooser::NearPlaces(const std::u16string& target, int t,
+                                         std::vector<int>& near) const {
+  near.clear();
+  if (groupPlaces_.empty()) return;  // no pool set yet: nothing is near
+  size_t g = 0;
+  for (const auto* groups : {&EXTRA_CONFUSION_GROUPS_20260622(), &SIMILAR_GROUPS_20260611()})
+    for (const auto& group : *groups) {
+      const auto& places = groupPlaces_[g++];
+      // A target off the pool is found in its groups by its text.
+      if (t >= 0 ? !Contains(places, t) : !Contains(group, target)) continue;
+      for (int p : places)
+        if (p >= 0 && p != t && !Contains(near, p)) near.push_back(p);
     }
-  }
+}
+
+void SoundSlashOptionChooser::AdjacentPlaces(int t, int window,
+                                             std::vector<int>& adjacent) const {
+  adjacent.clear();
+  if (t < 0) return;
+  const int last = static_cast<int>(pool_.size()) - 1;
+  for (int i = std::max(0, t - window); i <= std::min(last, t + window); ++i)
+    if (i != t) adjacent.push_back(i);
 }
 
 std::vector<std::u16string> SoundSlashOptionChooser::BuildNearDistractorPool_zandor_20260622(
     const std::u16string& target) const {
+  std::vector<int> places;
+  NearPlaces(target, PoolIndex(target), places);
   std::vector<std::u16string> near;
-  AddConfusionGroupsToPool_zandor_20260622(EXTRA_CONFUSION_GROUPS_20260622(), target, near);
-  AddConfusionGroupsToPool_zandor_20260622(SIMILAR_GROUPS_20260611(), target, near);
+  Options(target, places, false, near);
   return near;
 }
 
 std::vector<std::u16string> SoundSlashOptionChooser::BuildAdjacentDistractorPool_zandor_20260622(
     const std::u16string& target, int window) const {
+  std::vector<int> places;
+  AdjacentPlaces(PoolIndex(target), window, places);
   std::vector<std::u16string> adjacent;
-  const int p = PoolIndex(target);
-  if (p < 0) return adjacent;
-  const int last = static_cast<int>(pool_.size()) - 1;
-  for (int i = std::max(0, p - window); i <= std::min(last, p + window); ++i) {
-    if (pool_[i] != target && !Contains(adjacent, pool_[i])) adjacent.push_back(pool_[i]);
-  }
+  Options(target, places, false, adjacent);
   return adjacent;
 }
 
@@ -248,12 +278,8 @@ std::vector<std::u16string> SoundSlashOptionChooser::PickDistractors_zandor_2026
 void SoundSlashOptionChooser::PickDistractors(const std::u16string& target, int t, int count,
                                               const Avoid& avoid, std::vector<int>& result) {
   if (!pooled_ || pooledTarget_ != target) {
-    pooledNear_.clear();
-    pooledAdjacent_.clear();
-    for (const auto& item : BuildNearDistractorPool_zandor_20260622(target))
-      pooledNear_.push_back(PoolIndex(item));
-    for (const auto& item : BuildAdjacentDistractorPool_zandor_20260622(target, kNeighbourWindow))
-      pooledAdjacent_.push_back(PoolIndex(item));
+    NearPlaces(target, t, pooledNear_);
+    AdjacentPlaces(t, kNeighbourWindow, pooledAdjacent_);
     pooledTarget_ = target;
     pooled_ = true;
   }
@@ -348,12 +374,10 @@ int SoundSlashOptionChooser::ScoreChoiceOrder(const std::vector<std::u16string>&
 
 void SoundSlashOptionChooser::RememberChoiceHistory_zandor_20260622(
     const std::vector<std::u16string>& options, const std::u16string& target) {
-  AddRecentSignature_zandor_20260622(_recentChoiceSetSignatures_zandor_20260622,
-                                     BuildChoiceSetSignature_zandor_20260622(options),
-                                     RECENT_CHOICE_HISTORY_LIMIT_20260622);
-  AddRecentSignature_zandor_20260622(_recentChoiceOrderSignatures_zandor_20260622,
-                                     BuildChoiceOrderSignature_zandor_20260622(options),
-                                     RECENT_CHOICE_HISTORY_LIMIT_20260622);
+  RememberSignature(_recentChoiceSetSignatures_zandor_20260622,
+                    BuildChoiceSetSignature_zandor_20260622(options));
+  RememberSignature(_recentChoiceOrderSignatures_zandor_20260622,
+                    BuildChoiceOrderSignature_zandor_20260622(options));
   auto at = std::find(options.begin(), options.end(), target);
   _lastCorrectChoiceIndex_zandor_20260622 =
       at == options.end() ? -1 : static_cast<int>(at - options.begin());
@@ -363,7 +387,18 @@ void SoundSlashOptionChooser::RememberChoiceHistory_zandor_20260622(
                                          kRecentDistractorLimit);
     }
   }
-  KeySignatures();
+}
+
+void SoundSlashOptionChooser::RememberSignature(std::vector<Signature>& history,
+                                                std::u16string text) const {
+  if (text.empty()) return;
+  const uint64_t key = SignatureKey(text);
+  AddRecent(history, Signature{std::move(text), key}, RECENT_CHOICE_HISTORY_LIMIT_20260622);
+}
+
+bool SoundSlashOptionChooser::AnyKey(const std::vector<Signature>& history, uint64_t key) {
+  return std::any_of(history.begin(), history.end(),
+                     [key](const Signature& s) { return s.key == key; });
 }
 
 std::u16string SoundSlashOptionChooser::BuildChoiceOrderSignature_zandor_20260622(
@@ -417,22 +452,9 @@ uint64_t SoundSlashOptionChooser::SignatureKey(std::u16string_view signature) co
   }
 }
 
-void SoundSlashOptionChooser::KeySignatures() {
-  recentSetKeys_.clear();
-  recentOrderKeys_.clear();
-  if (!keyed_) return;
-  for (const auto& s : _recentChoiceSetSignatures_zandor_20260622)
-    recentSetKeys_.push_back(SignatureKey(s));
-  for (const auto& s : _recentChoiceOrderSignatures_zandor_20260622)
-    recentOrderKeys_.push_back(SignatureKey(s));
-}
-
 void SoundSlashOptionChooser::AddRecentSignature_zandor_20260622(
     std::vector<std::u16string>& history, const std::u16string& value, int limit) {
-  if (value.empty()) return;
-  std::erase(history, value);
-  history.push_back(value);
-  while (static_cast<int>(history.size()) > limit) history.erase(history.begin());
+  if (!value.empty()) AddRecent(history, value, limit);
 }
 
 void SoundSlashOptionChooser::ShuffleList_zandor_20260611(std::vector<std::u16string>& list) {

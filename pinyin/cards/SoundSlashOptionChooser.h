@@ -74,9 +74,9 @@ class SoundSlashOptionChooser {
   int PoolIndex(std::u16string_view item) const;
   // The places of `options` in the set signature's order.
   std::vector<int> SetOrder(const std::vector<std::u16string>& options) const;
-  void AddConfusionGroupsToPool_zandor_20260622(const std::vector<Group>& groups,
-                                                const std::u16string& target,
-                                                std::vector<std::u16string>& pool) const;
+  // The near and adjacent pools as pool places. `t` is the target's place (-1 off the pool).
+  void NearPlaces(const std::u16string& target, int t, std::vector<int>& near) const;
+  void AdjacentPlaces(int t, int window, std::vector<int>& adjacent) const;
   // What a round's distractors avoid, marked by pool place (every candidate is a pool item):
   // the item's previous distractors, and those with the recent rounds' distractors.
   struct Avoid {
@@ -85,7 +85,6 @@ class SoundSlashOptionChooser {
   void MarkAvoided(const std::u16string& target, const std::vector<std::u16string>* previous,
                    Avoid& avoid) const;
   // PickDistractors_zandor_20260611 over pool places: the same draws, the same picks.
-  // `t` is the target's pool place (-1 off the pool).
   void PickDistractors(const std::u16string& target, int t, int count, const Avoid& avoid,
                        std::vector<int>& result);
   static void AddDistractors(const std::vector<int>& source, std::vector<int>& result, int target,
@@ -101,13 +100,19 @@ class SoundSlashOptionChooser {
                std::vector<std::u16string>& options) const;
 
   // Signatures matched as numbers: the pool places of a signature's items packed 16 bits each,
-  // 0 when it is no run of up to four pool items. Only when no pool item holds the "|" that
-  // joins a signature, so equal texts are equal places (and an unkeyed one matches no options
-  // all from the pool). Kept beside the texts and made again when the pool or they change.
+  // 0 when it is no run of up to four pool items. Used only when no pool item holds the "|"
+  // that joins a signature, so equal texts are equal places (and an unkeyed one matches no
+  // options all from the pool). Kept beside each text and made again when the pool changes.
+  struct Signature {
+    std::u16string text;
+    uint64_t key = 0;
+    bool operator==(const Signature& other) const { return text == other.text; }
+  };
   static constexpr int kKeyedOptions = 4;
   uint64_t Key(const std::vector<int>& places, const std::vector<int>& order) const;
   uint64_t SignatureKey(std::u16string_view signature) const;
-  void KeySignatures();
+  void RememberSignature(std::vector<Signature>& history, std::u16string text) const;
+  static bool AnyKey(const std::vector<Signature>& history, uint64_t key);
 
   std::vector<std::u16string> pool_;
   // Each pool item's place (the pool has no repeats), so lookups need no scan.
@@ -117,6 +122,8 @@ class SoundSlashOptionChooser {
   };
   std::unordered_map<std::u16string, int, TextHash, std::equal_to<>> poolIndex_;
   bool keyed_ = true;  // no pool item holds "|" and places fit 16 bits
+  // The confusion groups (the extra ones, then the similar ones) as pool places, -1 off it.
+  std::vector<std::vector<int>> groupPlaces_;
   // The near and adjacent pools of the last target: a round's layout attempts all ask for them.
   std::u16string pooledTarget_;
   bool pooled_ = false;
@@ -127,10 +134,9 @@ class SoundSlashOptionChooser {
   Avoid avoid_;
   std::vector<int> places_, order_, arranged_, bestPicks_, bestOrder_;
   std::vector<std::u16string> candidate_;
-  std::vector<uint64_t> recentSetKeys_, recentOrderKeys_;
   std::map<std::u16string, std::vector<std::u16string>> _lastChoicesByTarget_zandor_20260615;
-  std::vector<std::u16string> _recentChoiceSetSignatures_zandor_20260622;
-  std::vector<std::u16string> _recentChoiceOrderSignatures_zandor_20260622;
+  std::vector<Signature> _recentChoiceSetSignatures_zandor_20260622;
+  std::vector<Signature> _recentChoiceOrderSignatures_zandor_20260622;
   std::vector<std::u16string> _recentDistractors_zandor_20260622;
   int _lastCorrectChoiceIndex_zandor_20260622 = -1;
 };
