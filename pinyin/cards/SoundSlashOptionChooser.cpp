@@ -107,6 +107,8 @@ void SoundSlashOptionChooser::SetContentPool(const std::vector<std::u16string>& 
   keyed_ = pool_.size() < 0xffff && std::none_of(pool_.begin(), pool_.end(), [](const auto& item) {
              return item.find(u'|') != std::u16string::npos;
            });
+  pooledWhole_.resize(pool_.size());
+  for (size_t i = 0; i < pool_.size(); ++i) pooledWhole_[i] = static_cast<int>(i);
   groupPlaces_.clear();
   for (const auto* groups : {&EXTRA_CONFUSION_GROUPS_20260622(), &SIMILAR_GROUPS_20260611()})
     for (const auto& group : *groups) {
@@ -287,8 +289,7 @@ void SoundSlashOptionChooser::PickDistractors(const std::u16string& target, int 
   // near pool, the adjacent pool, then the whole pool in its order.
   near_ = pooledNear_;
   adjacent_ = pooledAdjacent_;
-  whole_.resize(pool_.size());
-  for (size_t i = 0; i < whole_.size(); ++i) whole_[i] = static_cast<int>(i);
+  whole_ = pooledWhole_;
   Shuffle(near_);
   Shuffle(adjacent_);
   Shuffle(whole_);

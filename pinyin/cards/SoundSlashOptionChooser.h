@@ -128,6 +128,7 @@ class SoundSlashOptionChooser {
   std::u16string pooledTarget_;
   bool pooled_ = false;
   std::vector<int> pooledNear_, pooledAdjacent_;  // pool places
+  std::vector<int> pooledWhole_;                  // every pool place in order
   std::vector<int> near_, adjacent_, whole_, picks_;  // a layout attempt's shuffles and picks
   // A round's buffers: what it avoids, an attempt's options (places, or texts when not keyed),
   // its orders, and the best attempt's picks and order.
