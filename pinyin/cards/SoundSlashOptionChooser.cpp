@@ -48,8 +48,8 @@ bool IsJoined(std::u16string_view signature, const std::vector<std::u16string>& 
 }
 
 template <class Signature>
-bool AnyJoined(const std::vector<Signature>& signatures,
-               const std::vector<std::u16string>& options, const std::vector<int>& order) {
+bool AnyJoined(const std::vector<Signature>& signatures, const std::vector<std::u16string>& options,
+               const std::vector<int>& order) {
   return std::any_of(signatures.begin(), signatures.end(),
                      [&](const auto& s) { return IsJoined(s.text, options, order); });
 }
@@ -118,7 +118,7 @@ void SoundSlashOptionChooser::SetContentPool(const std::vector<std::u16string>& 
   // The history outlives the pool: its keys are the new pool's places.
   for (auto* history :
        {&_recentChoiceSetSignatures_zandor_20260622, &_recentChoiceOrderSignatures_zandor_20260622})
-    for (auto& signature : *history) signature.key = SignatureKey(signature.text);
+    for (auto& signature : *history) KeySignature(signature);
 }
 
 void SoundSlashOptionChooser::ResetHistory() {
@@ -156,25 +156,31 @@ std::vector<std::u16string> SoundSlashOptionChooser::BuildChoices_zandor_2026061
   for (int attempt = 0; attempt < CHOICE_LAYOUT_ATTEMPTS_20260622; ++attempt) {
     PickDistractors(target, t, OptionCount() - 1, avoid_, picks_);
     int setScore;
+    bool orderSetSeen = true;
     if (keyed) {
       places_.assign(1, t);
       places_.insert(places_.end(), picks_.begin(), picks_.end());
       // The set signature's order: by pool place.
       order_.resize(places_.size());
       for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
-      std::sort(order_.begin(), order_.end(), [&](int a, int b) { return places_[a] < places_[b]; });
-      setScore = SetScore(AnyKey(_recentChoiceSetSignatures_zandor_20260622, Key(places_, order_)));
+      std::sort(order_.begin(), order_.end(),
+                [&](int a, int b) { return places_[a] < places_[b]; });
+      const uint64_t setKey = Key(places_, order_);
+      setScore = SetScore(AnyKey(_recentChoiceSetSignatures_zandor_20260622, setKey));
+      // No recent order of this set: none of its orders needs matching.
+      orderSetSeen =
+          AnyKey(_recentChoiceOrderSignatures_zandor_20260622, setKey, &Signature::setKey);
     } else {
       Options(target, picks_, true, candidate_);
       setScore = ScoreChoiceSet(candidate_);
     }
     auto score = [&](const std::vector<int>& order) {
-      const bool seen = keyed ? AnyKey(_recentChoiceOrderSignatures_zandor_20260622,
-                                       Key(places_, order))
-                              : AnyJoined(_recentChoiceOrderSignatures_zandor_20260622,
-                                          candidate_, order);
-      return OrderScore(seen, static_cast<int>(std::find(order.begin(), order.end(), 0) -
-                                               order.begin()));
+      const bool seen =
+          keyed ? orderSetSeen &&
+                      AnyKey(_recentChoiceOrderSignatures_zandor_20260622, Key(places_, order))
+                : AnyJoined(_recentChoiceOrderSignatures_zandor_20260622, candidate_, order);
+      return OrderScore(seen,
+                        static_cast<int>(std::find(order.begin(), order.end(), 0) - order.begin()));
     };
     const int total =
         setScore + BestOrder(static_cast<int>(picks_.size()) + 1, score, order_, arranged_);
@@ -193,8 +199,7 @@ std::vector<std::u16string> SoundSlashOptionChooser::BuildChoices_zandor_2026061
 }
 
 void SoundSlashOptionChooser::Options(const std::u16string& target, const std::vector<int>& picks,
-                                      bool withTarget,
-                                      std::vector<std::u16string>& options) const {
+                                      bool withTarget, std::vector<std::u16string>& options) const {
   options.clear();
   if (withTarget) options.push_back(target);
   for (int i : picks) options.push_back(pool_[i]);
@@ -215,8 +220,7 @@ void SoundSlashOptionChooser::NearPlaces(const std::u16string& target, int t,
     }
 }
 
-void SoundSlashOptionChooser::AdjacentPlaces(int t, int window,
-                                             std::vector<int>& adjacent) const {
+void SoundSlashOptionChooser::AdjacentPlaces(int t, int window, std::vector<int>& adjacent) const {
   adjacent.clear();
   if (t < 0) return;
   const int last = static_cast<int>(pool_.size()) - 1;
@@ -311,7 +315,6 @@ void SoundSlashOptionChooser::PickDistractors(const std::u16string& target, int 
   AddDistractors(whole_, result, t, count, nullptr);
 }
 
-
 template <class Score>
 int SoundSlashOptionChooser::BestOrder(int n, const Score& score, std::vector<int>& order,
                                        std::vector<int>& best) {
@@ -361,7 +364,8 @@ int SoundSlashOptionChooser::ScoreChoiceLayout_zandor_20260622(
 }
 
 int SoundSlashOptionChooser::ScoreChoiceSet(const std::vector<std::u16string>& options) const {
-  return SetScore(AnyJoined(_recentChoiceSetSignatures_zandor_20260622, options, SetOrder(options)));
+  return SetScore(
+      AnyJoined(_recentChoiceSetSignatures_zandor_20260622, options, SetOrder(options)));
 }
 
 int SoundSlashOptionChooser::ScoreChoiceOrder(const std::vector<std::u16string>& options,
@@ -393,13 +397,15 @@ void SoundSlashOptionChooser::RememberChoiceHistory_zandor_20260622(
 void SoundSlashOptionChooser::RememberSignature(std::vector<Signature>& history,
                                                 std::u16string text) const {
   if (text.empty()) return;
-  const uint64_t key = SignatureKey(text);
-  AddRecent(history, Signature{std::move(text), key}, RECENT_CHOICE_HISTORY_LIMIT_20260622);
+  Signature signature{std::move(text)};
+  KeySignature(signature);
+  AddRecent(history, signature, RECENT_CHOICE_HISTORY_LIMIT_20260622);
 }
 
-bool SoundSlashOptionChooser::AnyKey(const std::vector<Signature>& history, uint64_t key) {
+bool SoundSlashOptionChooser::AnyKey(const std::vector<Signature>& history, uint64_t key,
+                                     uint64_t Signature::*which) {
   return std::any_of(history.begin(), history.end(),
-                     [key](const Signature& s) { return s.key == key; });
+                     [&](const Signature& s) { return s.*which == key; });
 }
 
 std::u16string SoundSlashOptionChooser::BuildChoiceOrderSignature_zandor_20260622(
@@ -436,21 +442,26 @@ uint64_t SoundSlashOptionChooser::Key(const std::vector<int>& places,
                                       const std::vector<int>& order) const {
   if (order.size() > kKeyedOptions) return 0;
   uint64_t key = 0;
-  for (int i : order) key = key << 16 | static_cast<uint64_t>(places[i] + 1);
+  for (int i : order) key = Packed(key, places[i]);
   return key;
 }
 
-uint64_t SoundSlashOptionChooser::SignatureKey(std::u16string_view signature) const {
-  uint64_t key = 0;
+void SoundSlashOptionChooser::KeySignature(Signature& signature) const {
+  signature.key = signature.setKey = 0;
+  int places[kKeyedOptions];
   int count = 0;
+  const std::u16string_view text = signature.text;
   for (size_t at = 0;;) {
-    const size_t bar = signature.find(u'|', at);
-    const int p = PoolIndex(signature.substr(at, bar == signature.npos ? bar : bar - at));
-    if (p < 0 || ++count > kKeyedOptions) return 0;
-    key = key << 16 | static_cast<uint64_t>(p + 1);
-    if (bar == signature.npos) return key;
+    const size_t bar = text.find(u'|', at);
+    const int p = PoolIndex(text.substr(at, bar == text.npos ? bar : bar - at));
+    if (p < 0 || count == kKeyedOptions) return;
+    places[count++] = p;
+    if (bar == text.npos) break;
     at = bar + 1;
   }
+  for (int i = 0; i < count; ++i) signature.key = Packed(signature.key, places[i]);
+  std::sort(places, places + count);
+  for (int i = 0; i < count; ++i) signature.setKey = Packed(signature.setKey, places[i]);
 }
 
 void SoundSlashOptionChooser::AddRecentSignature_zandor_20260622(

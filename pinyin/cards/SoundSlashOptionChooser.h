@@ -92,8 +92,7 @@ class SoundSlashOptionChooser {
   // The twelve shuffles of a round's layout attempt over `n` places (none for one place: its
   // own order), each scored by `score`; keeps the first best in `best` and gives its score.
   template <class Score>
-  static int BestOrder(int n, const Score& score, std::vector<int>& order,
-                       std::vector<int>& best);
+  static int BestOrder(int n, const Score& score, std::vector<int>& order, std::vector<int>& best);
   // A layout's order score from whether the order was seen recently and the target's place.
   int OrderScore(bool seen, int position) const;
   void Options(const std::u16string& target, const std::vector<int>& picks, bool withTarget,
@@ -102,17 +101,22 @@ class SoundSlashOptionChooser {
   // Signatures matched as numbers: the pool places of a signature's items packed 16 bits each,
   // 0 when it is no run of up to four pool items. Used only when no pool item holds the "|"
   // that joins a signature, so equal texts are equal places (and an unkeyed one matches no
-  // options all from the pool). Kept beside each text and made again when the pool changes.
+  // options all from the pool). Kept beside each text and made again when the pool changes;
+  // `setKey` packs the same places in pool order (the set of an order signature).
   struct Signature {
     std::u16string text;
-    uint64_t key = 0;
+    uint64_t key = 0, setKey = 0;
     bool operator==(const Signature& other) const { return text == other.text; }
   };
   static constexpr int kKeyedOptions = 4;
+  static uint64_t Packed(uint64_t key, int place) {
+    return key << 16 | static_cast<uint64_t>(place + 1);
+  }
   uint64_t Key(const std::vector<int>& places, const std::vector<int>& order) const;
-  uint64_t SignatureKey(std::u16string_view signature) const;
+  void KeySignature(Signature& signature) const;
   void RememberSignature(std::vector<Signature>& history, std::u16string text) const;
-  static bool AnyKey(const std::vector<Signature>& history, uint64_t key);
+  static bool AnyKey(const std::vector<Signature>& history, uint64_t key,
+                     uint64_t Signature::*which = &Signature::key);
 
   std::vector<std::u16string> pool_;
   // Each pool item's place (the pool has no repeats), so lookups need no scan.
@@ -127,8 +131,8 @@ class SoundSlashOptionChooser {
   // The near and adjacent pools of the last target: a round's layout attempts all ask for them.
   std::u16string pooledTarget_;
   bool pooled_ = false;
-  std::vector<int> pooledNear_, pooledAdjacent_;  // pool places
-  std::vector<int> pooledWhole_;                  // every pool place in order
+  std::vector<int> pooledNear_, pooledAdjacent_;      // pool places
+  std::vector<int> pooledWhole_;                      // every pool place in order
   std::vector<int> near_, adjacent_, whole_, picks_;  // a layout attempt's shuffles and picks
   // A round's buffers: what it avoids, an attempt's options (places, or texts when not keyed),
   // its orders, and the best attempt's picks and order.
