@@ -9,16 +9,49 @@ namespace zuvo::pinyin {
 
 namespace {
 
-bool Contains(const std::vector<std::u16string>& list, const std::u16string& item) {
+template <class T>
+bool Contains(const std::vector<T>& list, const T& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// What AddRecentSignature_zandor_20260622 does once the value is known not to be empty.
+template <class T>
+void AddRecent(std::vector<T>& history, const T& value, int limit) {
+  std::erase(history, value);
+  history.push_back(value);
+  while (static_cast<int>(history.size()) > limit) history.erase(history.begin());
 }
 
 template <class T>
 void Shuffle(std::vector<T>& list) {
+  T* items = list.data();  // held across the draws, which cannot reach the list
   for (int n = static_cast<int>(list.size()); n >= 2; --n) {
     int k = engine::Random::Range(0, n);
-    std::swap(list[n - 1], list[k]);
+    std::swap(items[n - 1], items[k]);
   }
+}
+
+// Whether `signature` is the options in `order` joined by "|", without making the joined text.
+bool IsJoined(std::u16string_view signature, const std::vector<std::u16string>& options,
+              const std::vector<int>& order) {
+  size_t at = 0;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (i) {
+      if (at >= signature.size() || signature[at] != u'|') return false;
+      ++at;
+    }
+    const std::u16string& o = options[order[i]];
+    if (signature.size() - at < o.size() || signature.substr(at, o.size()) != o) return false;
+    at += o.size();
+  }
+  return at == signature.size();
+}
+
+template <class Signature>
+bool AnyJoined(const std::vector<Signature>& signatures, const std::vector<std::u16string>& options,
+               const std::vector<int>& order) {
+  return std::any_of(signatures.begin(), signatures.end(),
+                     [&](const auto& s) { return IsJoined(s.text, options, order); });
 }
 
 }  // namespace
@@ -71,6 +104,21 @@ void SoundSlashOptionChooser::SetContentPool(const std::vector<std::u16string>& 
     if (!trimmed.empty() && poolIndex_.try_emplace(trimmed, int(pool_.size())).second)
       pool_.push_back(trimmed);
   }
+  keyed_ = pool_.size() < 0xffff && std::none_of(pool_.begin(), pool_.end(), [](const auto& item) {
+             return item.find(u'|') != std::u16string::npos;
+           });
+  pooledWhole_.resize(pool_.size());
+  for (size_t i = 0; i < pool_.size(); ++i) pooledWhole_[i] = static_cast<int>(i);
+  groupPlaces_.clear();
+  for (const auto* groups : {&EXTRA_CONFUSION_GROUPS_20260622(), &SIMILAR_GROUPS_20260611()})
+    for (const auto& group : *groups) {
+      auto& places = groupPlaces_.emplace_back();
+      for (const auto& item : group) places.push_back(PoolIndex(item));
+    }
+  // The history outlives the pool: its keys are the new pool's places.
+  for (auto* history :
+       {&_recentChoiceSetSignatures_zandor_20260622, &_recentChoiceOrderSignatures_zandor_20260622})
+    for (auto& signature : *history) KeySignature(signature);
 }
 
 void SoundSlashOptionChooser::ResetHistory() {
@@ -85,7 +133,7 @@ int SoundSlashOptionChooser::OptionCount() const {
   return std::min(DEFAULT_OPTION_COUNT_20260611, std::max(2, static_cast<int>(pool_.size())));
 }
 
-int SoundSlashOptionChooser::PoolIndex(const std::u16string& item) const {
+int SoundSlashOptionChooser::PoolIndex(std::u16string_view item) const {
   auto it = poolIndex_.find(item);
   return it == poolIndex_.end() ? -1 : it->second;
 }
@@ -98,63 +146,103 @@ std::vector<std::u16string> SoundSlashOptionChooser::BuildChoices_zandor_2026061
     if (it != _lastChoicesByTarget_zandor_20260615.end()) previous = &it->second;
   }
   // The history stays as it is across the attempts: what they avoid is marked once.
-  Avoid avoid;
-  MarkAvoided(target, previous, avoid);
-  std::vector<std::u16string> best;
+  MarkAvoided(target, previous, avoid_);
+  const int t = PoolIndex(target);
+  // An attempt's options are the target (option 0) and its picks, all distinct: the target's
+  // place in an order is where 0 is. Only the best attempt's texts are made.
+  const bool keyed = keyed_ && t >= 0;
+  static_assert(DEFAULT_OPTION_COUNT_20260611 <= kKeyedOptions);
   int bestScore = 0;
   for (int attempt = 0; attempt < CHOICE_LAYOUT_ATTEMPTS_20260622; ++attempt) {
-    PickDistractors(target, OptionCount() - 1, avoid, picks_);
-    std::vector<std::u16string> candidate = Options(target, picks_, true);
-    const int setScore = Arrange(candidate, target);
-    int score = setScore + ScoreChoiceOrder(candidate, target);
-    if (attempt == 0 || score > bestScore) {
-      best = std::move(candidate);
-      bestScore = score;
+    PickDistractors(target, t, OptionCount() - 1, avoid_, picks_);
+    int setScore;
+    bool orderSetSeen = true;
+    if (keyed) {
+      places_.assign(1, t);
+      places_.insert(places_.end(), picks_.begin(), picks_.end());
+      // The set signature's order: by pool place.
+      order_.resize(places_.size());
+      for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
+      std::sort(order_.begin(), order_.end(),
+                [&](int a, int b) { return places_[a] < places_[b]; });
+      const uint64_t setKey = Key(places_, order_);
+      setScore = SetScore(AnyKey(_recentChoiceSetSignatures_zandor_20260622, setKey));
+      // No recent order of this set: none of its orders needs matching.
+      orderSetSeen =
+          AnyKey(_recentChoiceOrderSignatures_zandor_20260622, setKey, &Signature::setKey);
+    } else {
+      Options(target, picks_, true, candidate_);
+      setScore = ScoreChoiceSet(candidate_);
+    }
+    auto score = [&](const std::vector<int>& order) {
+      const bool seen =
+          keyed ? orderSetSeen &&
+                      AnyKey(_recentChoiceOrderSignatures_zandor_20260622, Key(places_, order))
+                : AnyJoined(_recentChoiceOrderSignatures_zandor_20260622, candidate_, order);
+      return OrderScore(seen,
+                        static_cast<int>(std::find(order.begin(), order.end(), 0) - order.begin()));
+    };
+    const int total =
+        setScore + BestOrder(static_cast<int>(picks_.size()) + 1, score, order_, arranged_);
+    if (attempt == 0 || total > bestScore) {
+      bestPicks_ = picks_;
+      bestOrder_ = arranged_;
+      bestScore = total;
     }
   }
+  std::vector<std::u16string> best;
+  best.reserve(bestOrder_.size());
+  for (int i : bestOrder_) best.push_back(i == 0 ? target : pool_[bestPicks_[i - 1]]);
   _lastChoicesByTarget_zandor_20260615[target] = best;
   RememberChoiceHistory_zandor_20260622(best, target);
   return best;
 }
 
-std::vector<std::u16string> SoundSlashOptionChooser::Options(const std::u16string& target,
-                                                             const std::vector<int>& picks,
-                                                             bool withTarget) const {
-  std::vector<std::u16string> options;
-  options.reserve(picks.size() + 1);
+void SoundSlashOptionChooser::Options(const std::u16string& target, const std::vector<int>& picks,
+                                      bool withTarget, std::vector<std::u16string>& options) const {
+  options.clear();
   if (withTarget) options.push_back(target);
   for (int i : picks) options.push_back(pool_[i]);
-  return options;
 }
 
-void SoundSlashOptionChooser::AddConfusionGroupsToPool_zandor_20260622(
-    const std::vector<Group>& groups, const std::u16string& target,
-    std::vector<std::u16string>& pool) const {
-  for (const auto& group : groups) {
-    if (!Contains(group, target)) continue;
-    for (const auto& item : group) {
-      if (item != target && PoolIndex(item) >= 0 && !Contains(pool, item)) pool.push_back(item);
+void SoundSlashOptionChooser::NearPlaces(const std::u16string& target, int t,
+                                         std::vector<int>& near) const {
+  near.clear();
+  if (groupPlaces_.empty()) return;  // no pool set yet: nothing is near
+  size_t g = 0;
+  for (const auto* groups : {&EXTRA_CONFUSION_GROUPS_20260622(), &SIMILAR_GROUPS_20260611()})
+    for (const auto& group : *groups) {
+      const auto& places = groupPlaces_[g++];
+      // A target off the pool is found in its groups by its text.
+      if (t >= 0 ? !Contains(places, t) : !Contains(group, target)) continue;
+      for (int p : places)
+        if (p >= 0 && p != t && !Contains(near, p)) near.push_back(p);
     }
-  }
+}
+
+void SoundSlashOptionChooser::AdjacentPlaces(int t, int window, std::vector<int>& adjacent) const {
+  adjacent.clear();
+  if (t < 0) return;
+  const int last = static_cast<int>(pool_.size()) - 1;
+  for (int i = std::max(0, t - window); i <= std::min(last, t + window); ++i)
+    if (i != t) adjacent.push_back(i);
 }
 
 std::vector<std::u16string> SoundSlashOptionChooser::BuildNearDistractorPool_zandor_20260622(
     const std::u16string& target) const {
+  std::vector<int> places;
+  NearPlaces(target, PoolIndex(target), places);
   std::vector<std::u16string> near;
-  AddConfusionGroupsToPool_zandor_20260622(EXTRA_CONFUSION_GROUPS_20260622(), target, near);
-  AddConfusionGroupsToPool_zandor_20260622(SIMILAR_GROUPS_20260611(), target, near);
+  Options(target, places, false, near);
   return near;
 }
 
 std::vector<std::u16string> SoundSlashOptionChooser::BuildAdjacentDistractorPool_zandor_20260622(
     const std::u16string& target, int window) const {
+  std::vector<int> places;
+  AdjacentPlaces(PoolIndex(target), window, places);
   std::vector<std::u16string> adjacent;
-  const int p = PoolIndex(target);
-  if (p < 0) return adjacent;
-  const int last = static_cast<int>(pool_.size()) - 1;
-  for (int i = std::max(0, p - window); i <= std::min(last, p + window); ++i) {
-    if (pool_[i] != target && !Contains(adjacent, pool_[i])) adjacent.push_back(pool_[i]);
-  }
+  Options(target, places, false, adjacent);
   return adjacent;
 }
 
@@ -187,19 +275,17 @@ std::vector<std::u16string> SoundSlashOptionChooser::PickDistractors_zandor_2026
   Avoid avoid;
   MarkAvoided(target, previous, avoid);
   std::vector<int> picks;
-  PickDistractors(target, count, avoid, picks);
-  return Options(target, picks, false);
+  PickDistractors(target, PoolIndex(target), count, avoid, picks);
+  std::vector<std::u16string> options;
+  Options(target, picks, false, options);
+  return options;
 }
 
-void SoundSlashOptionChooser::PickDistractors(const std::u16string& target, int count,
+void SoundSlashOptionChooser::PickDistractors(const std::u16string& target, int t, int count,
                                               const Avoid& avoid, std::vector<int>& result) {
   if (!pooled_ || pooledTarget_ != target) {
-    pooledNear_.clear();
-    pooledAdjacent_.clear();
-    for (const auto& item : BuildNearDistractorPool_zandor_20260622(target))
-      pooledNear_.push_back(PoolIndex(item));
-    for (const auto& item : BuildAdjacentDistractorPool_zandor_20260622(target, kNeighbourWindow))
-      pooledAdjacent_.push_back(PoolIndex(item));
+    NearPlaces(target, t, pooledNear_);
+    AdjacentPlaces(t, kNeighbourWindow, pooledAdjacent_);
     pooledTarget_ = target;
     pooled_ = true;
   }
@@ -207,13 +293,12 @@ void SoundSlashOptionChooser::PickDistractors(const std::u16string& target, int 
   // near pool, the adjacent pool, then the whole pool in its order.
   near_ = pooledNear_;
   adjacent_ = pooledAdjacent_;
-  whole_.resize(pool_.size());
-  for (size_t i = 0; i < whole_.size(); ++i) whole_[i] = static_cast<int>(i);
+  whole_ = pooledWhole_;
   Shuffle(near_);
   Shuffle(adjacent_);
   Shuffle(whole_);
   const int nearCap = std::min({count, kNearCap, static_cast<int>(near_.size())});
-  const int t = PoolIndex(target);  // pool items are distinct: the same place, the same text
+  // t: pool items are distinct, so the same place is the same text
   const std::vector<char>* all = &avoid.all;
   const std::vector<char>* previous = &avoid.previous;
   result.clear();
@@ -230,66 +315,47 @@ void SoundSlashOptionChooser::PickDistractors(const std::u16string& target, int 
   AddDistractors(whole_, result, t, count, nullptr);
 }
 
-void SoundSlashOptionChooser::ArrangeChoices_zandor_20260622(std::vector<std::u16string>& options,
-                                                             const std::u16string& target) {
-  Arrange(options, target);
-}
-
-namespace {
-// Whether `signature` is the options in `order` joined by "|", without making the joined text.
-bool IsJoined(std::u16string_view signature, const std::vector<std::u16string>& options,
-              const std::vector<int>& order) {
-  size_t at = 0;
-  for (size_t i = 0; i < order.size(); ++i) {
-    if (i) {
-      if (at >= signature.size() || signature[at] != u'|') return false;
-      ++at;
-    }
-    const std::u16string& o = options[order[i]];
-    if (signature.size() - at < o.size() || signature.substr(at, o.size()) != o) return false;
-    at += o.size();
-  }
-  return at == signature.size();
-}
-
-bool AnyJoined(const std::vector<std::u16string>& signatures,
-               const std::vector<std::u16string>& options, const std::vector<int>& order) {
-  return std::any_of(signatures.begin(), signatures.end(),
-                     [&](const auto& s) { return IsJoined(s, options, order); });
-}
-}  // namespace
-
-int SoundSlashOptionChooser::Arrange(std::vector<std::u16string>& options,
-                                     const std::u16string& target) {
-  const int setScore = ScoreChoiceSet(options);  // shuffling keeps the set
-  if (options.size() <= 1) return setScore;
-  // Orders are shuffled as indices (the same draws and swaps as shuffling a copy) and scored as
-  // ScoreChoiceOrder scores the options in that order; only the best is made.
-  const int n = static_cast<int>(options.size());
-  std::vector<int> order(n), best;
+template <class Score>
+int SoundSlashOptionChooser::BestOrder(int n, const Score& score, std::vector<int>& order,
+                                       std::vector<int>& best) {
+  // Places shuffled as the options themselves were (the same draws and swaps); only the best
+  // order is applied.
+  order.resize(n);
   int bestScore = 0;
   for (int attempt = 0; attempt < CHOICE_LAYOUT_ATTEMPTS_20260622; ++attempt) {
     for (int i = 0; i < n; ++i) order[i] = i;
-    for (int m = n; m >= 2; --m) {
-      int k = engine::Random::Range(0, m);
-      std::swap(order[m - 1], order[k]);
-    }
-    int position = -1;
-    for (int i = 0; i < n && position < 0; ++i)
-      if (options[order[i]] == target) position = i;
-    const bool seen = AnyJoined(_recentChoiceOrderSignatures_zandor_20260622, options, order);
-    int score =
-        setScore + (seen ? -5 : 5) + (position == _lastCorrectChoiceIndex_zandor_20260622 ? -6 : 4);
-    if (attempt == 0 || score > bestScore) {
+    if (n <= 1) {
       best = order;
-      bestScore = score;
+      return score(order);
+    }
+    Shuffle(order);
+    const int s = score(order);
+    if (attempt == 0 || s > bestScore) {
+      best = order;
+      bestScore = s;
     }
   }
+  return bestScore;
+}
+
+void SoundSlashOptionChooser::ArrangeChoices_zandor_20260622(std::vector<std::u16string>& options,
+                                                             const std::u16string& target) {
+  auto score = [&](const std::vector<int>& order) {
+    int position = -1;
+    for (int i = 0; i < static_cast<int>(order.size()) && position < 0; ++i)
+      if (options[order[i]] == target) position = i;
+    return OrderScore(AnyJoined(_recentChoiceOrderSignatures_zandor_20260622, options, order),
+                      position);
+  };
+  BestOrder(static_cast<int>(options.size()), score, order_, arranged_);
   std::vector<std::u16string> arranged;
-  arranged.reserve(n);
-  for (int i : best) arranged.push_back(std::move(options[i]));
+  arranged.reserve(options.size());
+  for (int i : arranged_) arranged.push_back(std::move(options[i]));
   options = std::move(arranged);
-  return setScore;
+}
+
+int SoundSlashOptionChooser::OrderScore(bool seen, int position) const {
+  return (seen ? -5 : 5) + (position == _lastCorrectChoiceIndex_zandor_20260622 ? -6 : 4);
 }
 
 int SoundSlashOptionChooser::ScoreChoiceLayout_zandor_20260622(
@@ -298,29 +364,25 @@ int SoundSlashOptionChooser::ScoreChoiceLayout_zandor_20260622(
 }
 
 int SoundSlashOptionChooser::ScoreChoiceSet(const std::vector<std::u16string>& options) const {
-  return AnyJoined(_recentChoiceSetSignatures_zandor_20260622, options, SetOrder(options)) ? -8
-                                                                                           : 8;
+  return SetScore(
+      AnyJoined(_recentChoiceSetSignatures_zandor_20260622, options, SetOrder(options)));
 }
 
 int SoundSlashOptionChooser::ScoreChoiceOrder(const std::vector<std::u16string>& options,
                                               const std::u16string& target) const {
   std::vector<int> order(options.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  int score = AnyJoined(_recentChoiceOrderSignatures_zandor_20260622, options, order) ? -5 : 5;
   auto at = std::find(options.begin(), options.end(), target);
-  int position = at == options.end() ? -1 : static_cast<int>(at - options.begin());
-  score += position == _lastCorrectChoiceIndex_zandor_20260622 ? -6 : 4;
-  return score;
+  return OrderScore(AnyJoined(_recentChoiceOrderSignatures_zandor_20260622, options, order),
+                    at == options.end() ? -1 : static_cast<int>(at - options.begin()));
 }
 
 void SoundSlashOptionChooser::RememberChoiceHistory_zandor_20260622(
     const std::vector<std::u16string>& options, const std::u16string& target) {
-  AddRecentSignature_zandor_20260622(_recentChoiceSetSignatures_zandor_20260622,
-                                     BuildChoiceSetSignature_zandor_20260622(options),
-                                     RECENT_CHOICE_HISTORY_LIMIT_20260622);
-  AddRecentSignature_zandor_20260622(_recentChoiceOrderSignatures_zandor_20260622,
-                                     BuildChoiceOrderSignature_zandor_20260622(options),
-                                     RECENT_CHOICE_HISTORY_LIMIT_20260622);
+  RememberSignature(_recentChoiceSetSignatures_zandor_20260622,
+                    BuildChoiceSetSignature_zandor_20260622(options));
+  RememberSignature(_recentChoiceOrderSignatures_zandor_20260622,
+                    BuildChoiceOrderSignature_zandor_20260622(options));
   auto at = std::find(options.begin(), options.end(), target);
   _lastCorrectChoiceIndex_zandor_20260622 =
       at == options.end() ? -1 : static_cast<int>(at - options.begin());
@@ -330,6 +392,20 @@ void SoundSlashOptionChooser::RememberChoiceHistory_zandor_20260622(
                                          kRecentDistractorLimit);
     }
   }
+}
+
+void SoundSlashOptionChooser::RememberSignature(std::vector<Signature>& history,
+                                                std::u16string text) const {
+  if (text.empty()) return;
+  Signature signature{std::move(text)};
+  KeySignature(signature);
+  AddRecent(history, signature, RECENT_CHOICE_HISTORY_LIMIT_20260622);
+}
+
+bool SoundSlashOptionChooser::AnyKey(const std::vector<Signature>& history, uint64_t key,
+                                     uint64_t Signature::*which) {
+  return std::any_of(history.begin(), history.end(),
+                     [&](const Signature& s) { return s.*which == key; });
 }
 
 std::u16string SoundSlashOptionChooser::BuildChoiceOrderSignature_zandor_20260622(
@@ -362,12 +438,35 @@ std::vector<int> SoundSlashOptionChooser::SetOrder(
   return order;
 }
 
+uint64_t SoundSlashOptionChooser::Key(const std::vector<int>& places,
+                                      const std::vector<int>& order) const {
+  if (order.size() > kKeyedOptions) return 0;
+  uint64_t key = 0;
+  for (int i : order) key = Packed(key, places[i]);
+  return key;
+}
+
+void SoundSlashOptionChooser::KeySignature(Signature& signature) const {
+  signature.key = signature.setKey = 0;
+  int places[kKeyedOptions];
+  int count = 0;
+  const std::u16string_view text = signature.text;
+  for (size_t at = 0;;) {
+    const size_t bar = text.find(u'|', at);
+    const int p = PoolIndex(text.substr(at, bar == text.npos ? bar : bar - at));
+    if (p < 0 || count == kKeyedOptions) return;
+    places[count++] = p;
+    if (bar == text.npos) break;
+    at = bar + 1;
+  }
+  for (int i = 0; i < count; ++i) signature.key = Packed(signature.key, places[i]);
+  std::sort(places, places + count);
+  for (int i = 0; i < count; ++i) signature.setKey = Packed(signature.setKey, places[i]);
+}
+
 void SoundSlashOptionChooser::AddRecentSignature_zandor_20260622(
     std::vector<std::u16string>& history, const std::u16string& value, int limit) {
-  if (value.empty()) return;
-  std::erase(history, value);
-  history.push_back(value);
-  while (static_cast<int>(history.size()) > limit) history.erase(history.begin());
+  if (!value.empty()) AddRecent(history, value, limit);
 }
 
 void SoundSlashOptionChooser::ShuffleList_zandor_20260611(std::vector<std::u16string>& list) {

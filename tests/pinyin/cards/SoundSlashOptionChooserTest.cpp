@@ -193,6 +193,56 @@ TEST(SoundSlashOptionChooserTest, ChoicesAndDrawsAreThoseOfTheFirstVersion) {
   EXPECT_EQ(digest, 3724065657144014950ull);
 }
 
+// Pools the rounds above never meet, pinned the same way: items holding the signatures' "|" (whose
+// joined texts can coincide), a target outside the pool, pools too small for four options, and the
+// same items set again in another order with the history kept.
+TEST(SoundSlashOptionChooserTest, UnusualPoolsKeepTheFirstVersionsChoicesAndDraws) {
+  struct Row {
+    const char* name;
+    std::vector<std::u16string> pool;
+    std::vector<std::u16string> outside = {};  // targets asked that the pool lacks
+    std::vector<std::u16string> next = {};     // the pool set after the first one's rounds
+    uint64_t digest = 0;
+  };
+  const std::vector<Row> rows = {
+      {.name = "items holding the separator",
+       .pool = {u"a|b", u"c", u"a", u"b|c", u"b", u"a|b|c", u"p"},
+       .digest = 10468748851408330279ull},
+      {.name = "targets outside the pool",
+       .pool = {u"p", u"m", u"f", u"d", u"t", u"n"},
+       .outside = {u"b", u"词"},
+       .digest = 2312927012969204004ull},
+      {.name = "one item", .pool = {u"a"}, .outside = {u"o"}, .digest = 4902948258723673177ull},
+      {.name = "two items", .pool = {u"a", u"o"}, .digest = 7848480837962914563ull},
+      {.name = "the same items in another order",
+       .pool = {u"a", u"o", u"e", u"i", u"u"},
+       .next = {u"u", u"i", u"e", u"o", u"a"},
+       .digest = 7068313441518076462ull},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    engine::Random::Seed(11);
+    SoundSlashOptionChooser chooser;
+    uint64_t digest = 1469598103934665603ull;
+    auto add = [&](const std::u16string& s) {
+      for (char16_t c : s) digest = (digest ^ c) * 1099511628211ull;
+      digest = (digest ^ 0xffff) * 1099511628211ull;
+    };
+    for (const auto* pool : {&row.pool, &row.next}) {
+      if (pool->empty()) continue;
+      chooser.SetContentPool(*pool);
+      std::vector<std::u16string> targets = chooser.ContentPool();
+      targets.insert(targets.end(), row.outside.begin(), row.outside.end());
+      for (int pass = 0; pass < 3; ++pass)
+        for (const auto& target : targets)
+          for (int attempt = 1; attempt <= 2; ++attempt)
+            for (const auto& o : chooser.BuildChoices_zandor_20260611(target, attempt)) add(o);
+    }
+    add(std::u16string(1, char16_t(engine::Random::Range(0, 60000))));
+    EXPECT_EQ(digest, row.digest);
+  }
+}
+
 TEST(SoundSlashOptionChooserTest, ScoresAndHistory) {
   SoundSlashOptionChooser chooser;
   chooser.SetContentPool({u"a", u"o", u"e", u"i"});
