@@ -594,28 +594,12 @@ void Card::SpawnBubbles_zandor_20260611(const std::vector<std::u16string>& optio
     auto* r = RectOf(g);
     r->SetAnchoredPosition({Random::Range(-40.0f, 40.0f), -560});
     engine::Ref<engine::GameObject> ref(g);
-    // The rectangle held itself: the setters run every frame of the entrance.
-    engine::Ref<engine::RectTransform> rect(r);
     auto seq = engine::Sequence::Create();
     seq.Append(ScaleTo(g, {1.1f, 0.8f, 1}, 0.12f, engine::Ease::OutQuad))
-        .Append(engine::TweenFloat(
-                    [rect] { return rect ? rect->AnchoredPosition().y : 0.0f; },
-                    [rect](float y) {
-                      if (engine::RectTransform* rr = rect.Get())
-                        rr->SetAnchoredPosition({rr->AnchoredPosition().x, RoundHalfEven(y)});
-                    },
-                    34, 0.42f)
-                    .SetTarget(ref)
-                    .SetEase(engine::Ease::OutCubic))
-        .Join(engine::TweenFloat(
-                  [rect] { return rect ? rect->AnchoredPosition().x : 0.0f; },
-                  [rect](float x) {
-                    if (engine::RectTransform* rr = rect.Get())
-                      rr->SetAnchoredPosition({RoundHalfEven(x), rr->AnchoredPosition().y});
-                  },
-                  0, 0.42f)
-                  .SetTarget(ref)
-                  .SetEase(engine::Ease::OutCubic))
+        .Append(cards::TweenAnchoredY(r, 34, 0.42f, RoundHalfEven).SetTarget(ref).SetEase(
+            engine::Ease::OutCubic))
+        .Join(cards::TweenAnchoredX(r, 0, 0.42f, RoundHalfEven).SetTarget(ref).SetEase(
+            engine::Ease::OutCubic))
         .Join(ScaleTo(g, {0.9f, 1.1f, 1}, 0.24f, engine::Ease::OutQuad))
         .Append(MoveTo(r, {0, 0}, 0.16f, engine::Ease::InQuad))
         .Append(ScaleTo(g, {1.15f, 0.85f, 1}, 0.07f, engine::Ease::OutQuad))
@@ -744,24 +728,11 @@ engine::Task Card::CorrectSequence_zandor_20260615(engine::Ref<engine::GameObjec
   g = bubble.Get();
   r = RectOf(g);
   if (!r) co_return;
-  engine::Ref<engine::RectTransform> rr(r);
   auto seq = engine::Sequence::Create();
-  seq.Append(engine::TweenFloat([rr] { return rr ? rr->AnchoredPosition().y : 0.0f; },
-                                [rr](float v) {
-                                  if (rr) rr->SetAnchoredPosition({rr->AnchoredPosition().x, v});
-                                },
-                                y + 170, 0.2f)
-                 .SetTarget(rr)
-                 .SetEase(engine::Ease::OutCubic))
+  seq.Append(cards::TweenAnchoredY(r, y + 170, 0.2f).SetEase(engine::Ease::OutCubic))
       .Join(ScaleTo(g, {0.8f, 1.25f, 1}, 0.12f, engine::Ease::OutQuad))
       .Join(engine::TweenLocalRotate(g, {0, 0, 12}, 0.2f).SetEase(engine::Ease::OutCubic))
-      .Append(engine::TweenFloat([rr] { return rr ? rr->AnchoredPosition().y : 0.0f; },
-                                 [rr](float v) {
-                                   if (rr) rr->SetAnchoredPosition({rr->AnchoredPosition().x, v});
-                                 },
-                                 y, 0.14f)
-                  .SetTarget(rr)
-                  .SetEase(engine::Ease::InQuad))
+      .Append(cards::TweenAnchoredY(r, y, 0.14f).SetEase(engine::Ease::InQuad))
       .Join(ScaleTo(g, Vec3::One(), 0.14f, engine::Ease::OutQuad))
       .Join(engine::TweenLocalRotate(g, {0, 0, 0}, 0.14f));
   seq.SetId(engine::TweenId(static_cast<const engine::Object*>(this)));
