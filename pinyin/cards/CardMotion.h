@@ -62,21 +62,19 @@ inline engine::Tween TweenAnchoredPosition(engine::RectTransform* rect, engine::
 
 // One coordinate of a rectangle's anchored position to `to`, the other kept; `snap`, when given,
 // rounds each value written.
-inline engine::Tween TweenAnchoredX(engine::RectTransform* rect, float to, float duration,
-                                    float (*snap)(float) = nullptr) {
+inline engine::Tween TweenAnchoredAxis(engine::RectTransform* rect,
+                                       engine::RectTransform::Axis axis, float to, float duration,
+                                       float (*snap)(float) = nullptr) {
+  using engine::RectTransform;
+  const bool x = axis == RectTransform::Axis::Horizontal;
   return engine::TweenProperty(
-      engine::Ref<engine::RectTransform>(rect),
-      [](engine::RectTransform& r) { return r.AnchoredPosition().x; },
-      [snap](engine::RectTransform& r, float x) { r.SetAnchoredX(snap ? snap(x) : x); }, to,
-      duration);
-}
-inline engine::Tween TweenAnchoredY(engine::RectTransform* rect, float to, float duration,
-                                    float (*snap)(float) = nullptr) {
-  return engine::TweenProperty(
-      engine::Ref<engine::RectTransform>(rect),
-      [](engine::RectTransform& r) { return r.AnchoredPosition().y; },
-      [snap](engine::RectTransform& r, float y) { r.SetAnchoredY(snap ? snap(y) : y); }, to,
-      duration);
+      engine::Ref<RectTransform>(rect),
+      [x](RectTransform& r) { return x ? r.AnchoredPosition().x : r.AnchoredPosition().y; },
+      [x, snap](RectTransform& r, float v) {
+        if (snap) v = snap(v);
+        x ? r.SetAnchoredX(v) : r.SetAnchoredY(v);
+      },
+      to, duration);
 }
 
 // A position shake in the plane of the screen.

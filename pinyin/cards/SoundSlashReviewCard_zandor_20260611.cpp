@@ -78,6 +78,9 @@ engine::Tween MoveTo(engine::RectTransform* r, Vec2 to, float d, engine::Ease ea
   return cards::TweenAnchoredPosition(r, to, d).SetEase(ease);
 }
 
+constexpr auto kHorizontal = engine::RectTransform::Axis::Horizontal;
+constexpr auto kVertical = engine::RectTransform::Axis::Vertical;
+
 engine::Tween ScaleTo(engine::GameObject* g, Vec3 to, float d, engine::Ease ease) {
   return engine::TweenScale(g, to, d).SetEase(ease);
 }
@@ -596,10 +599,12 @@ void Card::SpawnBubbles_zandor_20260611(const std::vector<std::u16string>& optio
     engine::Ref<engine::GameObject> ref(g);
     auto seq = engine::Sequence::Create();
     seq.Append(ScaleTo(g, {1.1f, 0.8f, 1}, 0.12f, engine::Ease::OutQuad))
-        .Append(cards::TweenAnchoredY(r, 34, 0.42f, RoundHalfEven).SetTarget(ref).SetEase(
-            engine::Ease::OutCubic))
-        .Join(cards::TweenAnchoredX(r, 0, 0.42f, RoundHalfEven).SetTarget(ref).SetEase(
-            engine::Ease::OutCubic))
+        .Append(cards::TweenAnchoredAxis(r, kVertical, 34, 0.42f, RoundHalfEven)
+                    .SetTarget(ref)
+                    .SetEase(engine::Ease::OutCubic))
+        .Join(cards::TweenAnchoredAxis(r, kHorizontal, 0, 0.42f, RoundHalfEven)
+                  .SetTarget(ref)
+                  .SetEase(engine::Ease::OutCubic))
         .Join(ScaleTo(g, {0.9f, 1.1f, 1}, 0.24f, engine::Ease::OutQuad))
         .Append(MoveTo(r, {0, 0}, 0.16f, engine::Ease::InQuad))
         .Append(ScaleTo(g, {1.15f, 0.85f, 1}, 0.07f, engine::Ease::OutQuad))
@@ -729,10 +734,10 @@ engine::Task Card::CorrectSequence_zandor_20260615(engine::Ref<engine::GameObjec
   r = RectOf(g);
   if (!r) co_return;
   auto seq = engine::Sequence::Create();
-  seq.Append(cards::TweenAnchoredY(r, y + 170, 0.2f).SetEase(engine::Ease::OutCubic))
+  seq.Append(cards::TweenAnchoredAxis(r, kVertical, y + 170, 0.2f).SetEase(engine::Ease::OutCubic))
       .Join(ScaleTo(g, {0.8f, 1.25f, 1}, 0.12f, engine::Ease::OutQuad))
       .Join(engine::TweenLocalRotate(g, {0, 0, 12}, 0.2f).SetEase(engine::Ease::OutCubic))
-      .Append(cards::TweenAnchoredY(r, y, 0.14f).SetEase(engine::Ease::InQuad))
+      .Append(cards::TweenAnchoredAxis(r, kVertical, y, 0.14f).SetEase(engine::Ease::InQuad))
       .Join(ScaleTo(g, Vec3::One(), 0.14f, engine::Ease::OutQuad))
       .Join(engine::TweenLocalRotate(g, {0, 0, 0}, 0.14f));
   seq.SetId(engine::TweenId(static_cast<const engine::Object*>(this)));
