@@ -764,21 +764,18 @@ void TweenManager::KillSlot(uint32_t slot, bool complete) {
     if (r.state != TweenState::Active) return;
   }
   r.state = TweenState::Killed;
-  // Children go with their sequence (freed with it, no callbacks of their own). Most tweens
-  // have none: no list then.
-  if (r.cold && !r.cold->entries.empty()) {
-    std::vector<uint32_t> pending{slot};
-    while (!pending.empty()) {
-      TweenRecord& p = At(pending.back());
-      pending.pop_back();
-      if (!p.cold) continue;
-      for (const SequenceEntry& e : p.cold->entries)
-        if (e.callback < 0) {
-          At(e.slot).state = TweenState::Killed;
-          pending.push_back(e.slot);
-        }
-    }
-  }
+  // Children go with their sequence (freed with it, no callbacks of their own); as deep as the
+  // sequences nest.
+  auto killChildren = [this](const TweenRecord& sequence, auto& self) -> void {
+    if (!sequence.cold) return;
+    for (const SequenceEntry& e : sequence.cold->entries)
+      if (e.callback < 0) {
+        TweenRecord& child = At(e.slot);
+        child.state = TweenState::Killed;
+        self(child, self);
+      }
+  };
+  killChildren(r, killChildren);
   killed_.push_back(slot);
   dirty_ = true;
   Fire(slot, kOnKill);
