@@ -29,6 +29,7 @@ namespace {
 struct Registered {
   Engine* engine;
   std::weak_ptr<TweenManager> manager;
+  TweenManager* raw;  // the manager, while `manager` has not expired
 };
 
 std::vector<Registered>& Registry() {
@@ -79,14 +80,13 @@ TweenManager& TweenManager::Of(Engine& engine) {
   // An engine's hooks die with it, and with them its manager; a later engine may reuse the address.
   std::erase_if(registry, [](const Registered& r) { return r.manager.expired(); });
   for (auto& r : registry)
-    if (r.engine == &engine)
-      if (auto manager = r.manager.lock()) return *manager;
+    if (r.engine == &engine) return *r.raw;  // alive: the expired ones are gone
   std::shared_ptr<TweenManager> manager(new TweenManager());
   Engine* e = &engine;
   engine.AddHook(Phase::Update, [manager, e] {
     manager->Step(e->Time().DeltaTime(), e->Time().UnscaledDeltaTime());
   });
-  registry.push_back({&engine, manager});
+  registry.push_back({&engine, manager, manager.get()});
   return *manager;
 }
 
@@ -223,6 +223,8 @@ void TweenManager::Step(float dt, float unscaledDt) {
     r.object->SetLocalPosition({v[0], v[1], v[2]});  // a root's world position is its local one
   else if (r.mask == 7 && r.sink == TweenSink::LocalScale)
     r.object->SetLocalScale({v[0], v[1], v[2]});
+  else if (r.mask == 7 && r.sink == TweenSink::LocalEuler)
+    r.object->SetLocalEulerAngles({v[0], v[1], v[2]});
   else
     Write(r, v);
   return true;
@@ -420,6 +422,28 @@ void TweenManager::MovePlayHead(uint32_t slot, double to) {
   const bool forward = to > from;
   const double lo = forward ? from : to;
   const double hi = forward ? to : from;
+  // Going forward, an entry over by `from` does nothing below, nor one that starts after `to`:
+  // only entries [first, last) are visited. Those over are skipped as a prefix, kept from frame
+  // to frame while the play head does not go back; those after `to` only when the entries are in
+  // start order (as Append makes them). Locals: a callback below may move this play head again.
+  TweenCold& cold = *s.cold;
+  size_t first = 0, last = entries.size();
+  if (forward) {
+    if (!(from >= cold.liveFrom)) {
+      cold.firstLive = 0;
+      cold.inStartOrder = std::is_sorted(entries.begin(), entries.end(),
+                                         [](const auto& a, const auto& b) { return a.at < b.at; });
+    }
+    first = cold.firstLive;
+    while (first < last && entries[first].Over() <= from) ++first;
+    cold.firstLive = first;
+    cold.liveFrom = from;
+    if (cold.inStartOrder)
+      last = static_cast<size_t>(
+          std::upper_bound(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end(), to,
+                           [](double t, const SequenceEntry& e) { return t < e.at; }) -
+          entries.begin());
+  }
   // Every moment in between where a child starts or ends is a stop, so that callbacks of
   // different children run in time order even when one frame spans them all. Most frames have
   // none; a few fit on the stack.
@@ -436,7 +460,8 @@ void TweenManager::MovePlayHead(uint32_t slot, double to) {
     moreStops.push_back(t);
     ++count;
   };
-  for (const SequenceEntry& e : entries) {
+  for (size_t i = first; i < last; ++i) {
+    const SequenceEntry& e = entries[i];
     if (e.at > lo && e.at < hi) addStop(e.at);
     const double end = e.at + e.span;
     if (e.callback < 0 && end > lo && end < hi) addStop(end);
@@ -452,7 +477,7 @@ void TweenManager::MovePlayHead(uint32_t slot, double to) {
   for (size_t n = 0; n <= count; ++n) {
     const double stop = n < count ? stops[n] : to;
     if (forward) {
-      for (size_t i = 0; i < entries.size(); ++i) {
+      for (size_t i = first; i < last; ++i) {
         const SequenceEntry& e = entries[i];
         if (e.callback >= 0) {
           if (previous < e.at && e.at <= stop && silent_ == 0)
@@ -739,18 +764,18 @@ void TweenManager::KillSlot(uint32_t slot, bool complete) {
     if (r.state != TweenState::Active) return;
   }
   r.state = TweenState::Killed;
-  // Children go with their sequence (freed with it, no callbacks of their own).
-  std::vector<uint32_t> pending{slot};
-  while (!pending.empty()) {
-    TweenRecord& p = At(pending.back());
-    pending.pop_back();
-    if (!p.cold) continue;
-    for (const SequenceEntry& e : p.cold->entries)
+  // Children go with their sequence (freed with it, no callbacks of their own); as deep as the
+  // sequences nest.
+  auto killChildren = [this](const TweenRecord& sequence, auto& self) -> void {
+    if (!sequence.cold) return;
+    for (const SequenceEntry& e : sequence.cold->entries)
       if (e.callback < 0) {
-        At(e.slot).state = TweenState::Killed;
-        pending.push_back(e.slot);
+        TweenRecord& child = At(e.slot);
+        child.state = TweenState::Killed;
+        self(child, self);
       }
-  }
+  };
+  killChildren(r, killChildren);
   killed_.push_back(slot);
   dirty_ = true;
   Fire(slot, kOnKill);
@@ -833,7 +858,9 @@ void TweenManager::GotoSlot(uint32_t slot, double seconds, bool play) {
   if (r.state == TweenState::Active && r.complete && r.autoKill) KillSlot(slot, false);
 }
 
-bool TweenManager::Matches(const TweenRecord& r, const TweenId& id) const {
+// Inline: the selections below run it for every root (a kill by object scans them all).
+[[gnu::always_inline]] inline bool TweenManager::Matches(const TweenRecord& r,
+                                                         const TweenId& id) const {
   if (id.object) return r.life == id.object || (r.cold && r.cold->idObject == id.object);
   return !id.text.empty() && r.cold && r.cold->id == id.text;
 }

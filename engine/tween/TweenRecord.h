@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,8 @@ struct SequenceEntry {
   double span = 0;    // the child's delay-free length, all loops
   uint32_t slot = 0;  // child tween; unused for callbacks
   int callback = -1;  // index into TweenCold::callbacks, or -1 for a tween
+  // The play head from which on the entry has nothing left to do going forward.
+  double Over() const { return callback < 0 ? at + span : at; }
 };
 
 struct TweenCold {
@@ -66,6 +69,11 @@ struct TweenCold {
   std::vector<SequenceEntry> entries;
   std::vector<std::function<void()>> callbacks;
   double lastAt = 0;  // where Join puts the next tween
+  // Going forward from play head liveFrom on, the entries before firstLive are over (see
+  // MovePlayHead); a play head before liveFrom starts again from the first entry.
+  size_t firstLive = 0;
+  double liveFrom = std::numeric_limits<double>::infinity();
+  bool inStartOrder = false;  // entries by `at`, ascending
 
   std::string id;
   std::shared_ptr<Lifeline> idObject;

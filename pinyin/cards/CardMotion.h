@@ -34,38 +34,47 @@ void ShuffleFromEnd(std::vector<T>& list) {
   }
 }
 
+// The tweens below reach their property through plain lambdas on the component (no std::function
+// per frame) and never call them once the component is gone.
+
 // A graphic's colour to `to`.
 inline engine::Tween TweenGraphicColor(engine::Graphic* graphic, engine::Color to, float duration) {
-  engine::Ref<engine::Graphic> g(graphic);
-  return engine::TweenColor([g] { return g ? g->color : engine::Color(); },
-                            [g](engine::Color c) {
-                              if (g) g->color = c;
-                            },
-                            to, duration)
-      .SetTarget(g);
+  return engine::TweenProperty(
+      engine::Ref<engine::Graphic>(graphic), [](engine::Graphic& g) { return g.color; },
+      [](engine::Graphic& g, engine::Color c) { g.color = c; }, to, duration);
 }
 
 // A canvas group's alpha to `to`.
 inline engine::Tween TweenGroupAlpha(engine::CanvasGroup* group, float to, float duration) {
-  engine::Ref<engine::CanvasGroup> g(group);
-  return engine::TweenFloat([g] { return g ? g->Alpha() : 0.0f; },
-                            [g](float a) {
-                              if (g) g->SetAlpha(a);
-                            },
-                            to, duration)
-      .SetTarget(g);
+  return engine::TweenProperty(
+      engine::Ref<engine::CanvasGroup>(group), [](engine::CanvasGroup& g) { return g.Alpha(); },
+      [](engine::CanvasGroup& g, float a) { g.SetAlpha(a); }, to, duration);
 }
 
 // A rectangle's anchored position to `to`.
 inline engine::Tween TweenAnchoredPosition(engine::RectTransform* rect, engine::Vec2 to,
                                            float duration) {
-  engine::Ref<engine::RectTransform> r(rect);
-  return engine::TweenVec2([r] { return r ? r->AnchoredPosition() : engine::Vec2(); },
-                           [r](engine::Vec2 p) {
-                             if (r) r->SetAnchoredPosition(p);
-                           },
-                           to, duration)
-      .SetTarget(r);
+  return engine::TweenProperty(
+      engine::Ref<engine::RectTransform>(rect),
+      [](engine::RectTransform& r) { return r.AnchoredPosition(); },
+      [](engine::RectTransform& r, engine::Vec2 p) { r.SetAnchoredPosition(p); }, to, duration);
+}
+
+// One coordinate of a rectangle's anchored position to `to`, the other kept; `snap`, when given,
+// rounds each value written.
+inline engine::Tween TweenAnchoredAxis(engine::RectTransform* rect,
+                                       engine::RectTransform::Axis axis, float to, float duration,
+                                       float (*snap)(float) = nullptr) {
+  using engine::RectTransform;
+  const bool x = axis == RectTransform::Axis::Horizontal;
+  return engine::TweenProperty(
+      engine::Ref<RectTransform>(rect),
+      [x](RectTransform& r) { return x ? r.AnchoredPosition().x : r.AnchoredPosition().y; },
+      [x, snap](RectTransform& r, float v) {
+        if (snap) v = snap(v);
+        x ? r.SetAnchoredX(v) : r.SetAnchoredY(v);
+      },
+      to, duration);
 }
 
 // A position shake in the plane of the screen.

@@ -78,6 +78,9 @@ engine::Tween MoveTo(engine::RectTransform* r, Vec2 to, float d, engine::Ease ea
   return cards::TweenAnchoredPosition(r, to, d).SetEase(ease);
 }
 
+constexpr auto kHorizontal = engine::RectTransform::Axis::Horizontal;
+constexpr auto kVertical = engine::RectTransform::Axis::Vertical;
+
 engine::Tween ScaleTo(engine::GameObject* g, Vec3 to, float d, engine::Ease ease) {
   return engine::TweenScale(g, to, d).SetEase(ease);
 }
@@ -594,26 +597,12 @@ void Card::SpawnBubbles_zandor_20260611(const std::vector<std::u16string>& optio
     auto* r = RectOf(g);
     r->SetAnchoredPosition({Random::Range(-40.0f, 40.0f), -560});
     engine::Ref<engine::GameObject> ref(g);
-    // The rectangle held itself: the setters run every frame of the entrance.
-    engine::Ref<engine::RectTransform> rect(r);
     auto seq = engine::Sequence::Create();
     seq.Append(ScaleTo(g, {1.1f, 0.8f, 1}, 0.12f, engine::Ease::OutQuad))
-        .Append(engine::TweenFloat(
-                    [rect] { return rect ? rect->AnchoredPosition().y : 0.0f; },
-                    [rect](float y) {
-                      if (engine::RectTransform* rr = rect.Get())
-                        rr->SetAnchoredPosition({rr->AnchoredPosition().x, RoundHalfEven(y)});
-                    },
-                    34, 0.42f)
+        .Append(cards::TweenAnchoredAxis(r, kVertical, 34, 0.42f, RoundHalfEven)
                     .SetTarget(ref)
                     .SetEase(engine::Ease::OutCubic))
-        .Join(engine::TweenFloat(
-                  [rect] { return rect ? rect->AnchoredPosition().x : 0.0f; },
-                  [rect](float x) {
-                    if (engine::RectTransform* rr = rect.Get())
-                      rr->SetAnchoredPosition({RoundHalfEven(x), rr->AnchoredPosition().y});
-                  },
-                  0, 0.42f)
+        .Join(cards::TweenAnchoredAxis(r, kHorizontal, 0, 0.42f, RoundHalfEven)
                   .SetTarget(ref)
                   .SetEase(engine::Ease::OutCubic))
         .Join(ScaleTo(g, {0.9f, 1.1f, 1}, 0.24f, engine::Ease::OutQuad))
@@ -744,24 +733,11 @@ engine::Task Card::CorrectSequence_zandor_20260615(engine::Ref<engine::GameObjec
   g = bubble.Get();
   r = RectOf(g);
   if (!r) co_return;
-  engine::Ref<engine::RectTransform> rr(r);
   auto seq = engine::Sequence::Create();
-  seq.Append(engine::TweenFloat([rr] { return rr ? rr->AnchoredPosition().y : 0.0f; },
-                                [rr](float v) {
-                                  if (rr) rr->SetAnchoredPosition({rr->AnchoredPosition().x, v});
-                                },
-                                y + 170, 0.2f)
-                 .SetTarget(rr)
-                 .SetEase(engine::Ease::OutCubic))
+  seq.Append(cards::TweenAnchoredAxis(r, kVertical, y + 170, 0.2f).SetEase(engine::Ease::OutCubic))
       .Join(ScaleTo(g, {0.8f, 1.25f, 1}, 0.12f, engine::Ease::OutQuad))
       .Join(engine::TweenLocalRotate(g, {0, 0, 12}, 0.2f).SetEase(engine::Ease::OutCubic))
-      .Append(engine::TweenFloat([rr] { return rr ? rr->AnchoredPosition().y : 0.0f; },
-                                 [rr](float v) {
-                                   if (rr) rr->SetAnchoredPosition({rr->AnchoredPosition().x, v});
-                                 },
-                                 y, 0.14f)
-                  .SetTarget(rr)
-                  .SetEase(engine::Ease::InQuad))
+      .Append(cards::TweenAnchoredAxis(r, kVertical, y, 0.14f).SetEase(engine::Ease::InQuad))
       .Join(ScaleTo(g, Vec3::One(), 0.14f, engine::Ease::OutQuad))
       .Join(engine::TweenLocalRotate(g, {0, 0, 0}, 0.14f));
   seq.SetId(engine::TweenId(static_cast<const engine::Object*>(this)));

@@ -65,16 +65,23 @@ Rect RectTransform::ParentLocalRect() const {
   return rect;
 }
 
-void RectTransform::Apply(const Rect& p) const {
+// Apply, and with `mask` (bit 0: x, bit 1: y) the anchored position then set from `value`: in one
+// pass the same as a sync followed by the setter (the synced place first, then the new one).
+[[gnu::always_inline]] inline void RectTransform::Place(const Rect& p, unsigned mask,
+                                                        Vec2 value) const {
+  auto set = [&] {
+    if (mask & 1u) anchoredPosition_.x = value.x;
+    if (mask & 2u) anchoredPosition_.y = value.y;
+  };
   GameObject* g = gameObject();
-  if (!g) return;
+  if (!g) return set();
   Vec3 local = g->LocalPosition();
   Vec2 amin{p.x + p.width * anchorMin_.x, p.y + p.height * anchorMin_.y};
   Vec2 amax{p.x + p.width * anchorMax_.x, p.y + p.height * anchorMax_.y};
   size_ = {amax.x - amin.x + sizeDelta_.x, amax.y - amin.y + sizeDelta_.y};
   Vec2 reference{amin.x + (amax.x - amin.x) * pivot_.x, amin.y + (amax.y - amin.y) * pivot_.y};
   // A template is only measured: moving it would change where its copies go.
-  if (g->IsPrototype()) return;
+  if (g->IsPrototype()) return set();
   const void* parent = g->Parent();
   if (!synced_) {
     if (local.x != 0 || local.y != 0) anchoredPosition_ = Vec2{local.x, local.y} - reference;
@@ -84,11 +91,25 @@ void RectTransform::Apply(const Rect& p) const {
     anchoredPosition_ = Vec2{local.x, local.y} - reference_;
   }
   Vec2 want = reference + anchoredPosition_;
-  if (want.x != local.x || want.y != local.y) g->SetLocalPosition({want.x, want.y, local.z});
+  if (mask == 0) {
+    if (want.x != local.x || want.y != local.y) g->SetLocalPosition({want.x, want.y, local.z});
+  } else {
+    Vec2 at{local.x, local.y};
+    bool moved = false;
+    if (want.x != at.x || want.y != at.y) at = want, moved = true;
+    set();
+    want = reference + anchoredPosition_;
+    if (want.x != at.x || want.y != at.y) at = want, moved = true;
+    if (moved) g->SetLocalPosition({at.x, at.y, local.z});
+  }
   applied_ = want;
   reference_ = reference;
   appliedParent_ = parent;
   synced_ = true;
+}
+
+void RectTransform::Apply(const Rect& p) const {
+  Place(p, 0, {});
 }
 
 void RectTransform::DriveAsRoot(Vec2 size, Vec2 localPosition) {
@@ -183,9 +204,15 @@ void RectTransform::SetPivot(Vec2 v) {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
-  Sync();
-  anchoredPosition_ = v;
-  PlaceAnchored();
+  Place(ParentLocalRect(), 3, v);
+}
+
+void RectTransform::SetAnchoredX(float x) {
+  Place(ParentLocalRect(), 1, {x, 0});
+}
+
+void RectTransform::SetAnchoredY(float y) {
+  Place(ParentLocalRect(), 2, {0, y});
 }
 
 Vec2 RectTransform::MoveAnchoredX(float dx) {

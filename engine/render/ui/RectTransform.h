@@ -53,6 +53,10 @@ class RectTransform : public Component {
   void SetAnchorMax(Vec2 v);
   void SetPivot(Vec2 v);
   void SetAnchoredPosition(Vec2 v);
+  // One coordinate of the anchored position, the other kept: the same as setting the anchored
+  // position with the other one as queried, with one lookup of the parent instead of two.
+  void SetAnchoredX(float x);
+  void SetAnchoredY(float y);
   // The same as setting the anchored position with its x moved by `dx`, with one lookup of the
   // parent instead of two (a query, then the set). Returns the new anchored position.
   Vec2 MoveAnchoredX(float dx);
@@ -90,6 +94,7 @@ class RectTransform : public Component {
 
  private:
   void Sync() const { Apply(ParentLocalRect()); }
+  void Place(const Rect& parentRect, unsigned mask, Vec2 value) const;
   // Places the object at the anchored position against the reference the last sync took.
   void PlaceAnchored();
   // After a change of this rectangle: places the children against it at once.

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Prototype.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -153,7 +156,7 @@ TEST_F(RectTransformTest, MeasuringATemplateDoesNotMoveItsCopies) {
   ExpectNear(copy->LocalPosition().xy(), {-150, 60}, "from the panel's top-left");
 }
 
-TEST_F(RectTransformTest, MovingTheAnchoredXIsAQueryThenASet) {
+TEST_F(RectTransformTest, OneStepSettersAreAQueryThenASet) {
   struct Row {
     const char* name;
     void (*before)(RectTransform& parent, RectTransform& rt);
@@ -176,26 +179,64 @@ TEST_F(RectTransformTest, MovingTheAnchoredXIsAQueryThenASet) {
          fresh->SetAnchorMin({0, 0});
        }},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    RectTransform* twins[2];
-    for (RectTransform*& rt : twins) {
-      RectTransform* parent = MakeRect(u"parent", canvas, {10, 20}, {400, 200});
-      rt = MakeRect(u"moved", parent->gameObject(), {120.7f, -3.3f}, {50, 30}, {0.25f, 1});
-      row.before(*parent, *rt);
-      rt = parent->gameObject()->Children().front()->GetComponent<RectTransform>();
+  // Each setter in one step (and what it answers), and the anchored position it should give
+  // from the queried one.
+  struct Op {
+    const char* name;
+    std::optional<Vec2> (*oneStep)(RectTransform& rt, float v);
+    Vec2 (*wanted)(Vec2 queried, float v);
+  };
+  const Op ops[] = {
+      {"MoveAnchoredX",
+       [](RectTransform& rt, float v) { return std::optional<Vec2>(rt.MoveAnchoredX(v)); },
+       [](Vec2 p, float v) {
+         return Vec2{p.x + v, p.y};
+       }},
+      {"SetAnchoredX",
+       [](RectTransform& rt, float v) {
+         rt.SetAnchoredX(v);
+         return std::optional<Vec2>();
+       },
+       [](Vec2 p, float v) {
+         return Vec2{v, p.y};
+       }},
+      {"SetAnchoredY",
+       [](RectTransform& rt, float v) {
+         rt.SetAnchoredY(v);
+         return std::optional<Vec2>();
+       },
+       [](Vec2 p, float v) {
+         return Vec2{p.x, v};
+       }},
+      {"SetAnchoredPosition",
+       [](RectTransform& rt, float v) {
+         rt.SetAnchoredPosition({v, -v});
+         return std::optional<Vec2>();
+       },
+       [](Vec2, float v) {
+         return Vec2{v, -v};
+       }},
+  };
+  for (const Row& row : rows)
+    for (const Op& op : ops) {
+      SCOPED_TRACE(std::string(row.name) + ", " + op.name);
+      RectTransform* twins[2];
+      for (RectTransform*& rt : twins) {
+        RectTransform* parent = MakeRect(u"parent", canvas, {10, 20}, {400, 200});
+        rt = MakeRect(u"moved", parent->gameObject(), {120.7f, -3.3f}, {50, 30}, {0.25f, 1});
+        row.before(*parent, *rt);
+        rt = parent->gameObject()->Children().front()->GetComponent<RectTransform>();
+      }
+      for (float v : {-1.6333f, -0.01f, 250.0f}) {
+        const std::optional<Vec2> answer = op.oneStep(*twins[0], v);
+        twins[1]->SetAnchoredPosition(op.wanted(twins[1]->AnchoredPosition(), v));
+        // The placed transforms first: a query places again.
+        EXPECT_EQ(twins[0]->gameObject()->LocalPosition(), twins[1]->gameObject()->LocalPosition());
+        if (answer) EXPECT_EQ(*answer, twins[1]->AnchoredPosition());
+        EXPECT_EQ(twins[0]->AnchoredPosition(), twins[1]->AnchoredPosition());
+      }
+      for (RectTransform* rt : twins) DestroyImmediate(rt->gameObject()->Parent());
     }
-    for (float dx : {-1.6333f, -0.01f, 250.0f}) {
-      const Vec2 moved = twins[0]->MoveAnchoredX(dx);
-      Vec2 p = twins[1]->AnchoredPosition();
-      p.x += dx;
-      twins[1]->SetAnchoredPosition(p);
-      EXPECT_EQ(moved, twins[1]->AnchoredPosition());
-      EXPECT_EQ(twins[0]->AnchoredPosition(), twins[1]->AnchoredPosition());
-      EXPECT_EQ(twins[0]->gameObject()->LocalPosition(), twins[1]->gameObject()->LocalPosition());
-    }
-    for (RectTransform* rt : twins) DestroyImmediate(rt->gameObject()->Parent());
-  }
 }
 
 // The rectangle and anchor point of `g` computed from the fields alone, through every parent.

@@ -162,6 +162,29 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheChildrenBackAndEndAtTheStart) {
   EXPECT_EQ(log, (Lines{"a+", "cb", "a-", "b+", "b-"}));
 }
 
+// Going forward a sequence passes over the children that are over or not due yet; sent back, it
+// must visit them all again.
+TEST_F(SequenceTest, SentBackItPlaysEveryChildAgain) {
+  Sequence s = Sequence::Create();
+  s.Append(Float(a, 10, 1, "a")).Append(Float(b, 10, 1, "b")).AppendCallback(Note("cb"));
+  s.Insert(0.5f, Float(c, 10, 1, "c"));  // out of start order after the rest
+  engine.StepFrames(96, 1.0 / 64);       // 1.5: a and c over, b halfway
+  EXPECT_FLOAT_EQ(a, 10);
+  EXPECT_FLOAT_EQ(b, 5);
+  EXPECT_FLOAT_EQ(c, 10);
+  s.Goto(0.25f, true);
+  EXPECT_FLOAT_EQ(a, 2.5f);
+  EXPECT_FLOAT_EQ(b, 0);
+  EXPECT_FLOAT_EQ(c, 0);
+  engine.StepFrames(48, 1.0 / 64);  // 1.0
+  EXPECT_FLOAT_EQ(a, 10);
+  EXPECT_FLOAT_EQ(c, 5);
+  RunOut(s);
+  EXPECT_FLOAT_EQ(b, 10);
+  EXPECT_FLOAT_EQ(c, 10);
+  EXPECT_EQ(log, (Lines{"a+", "c+", "a-", "b+", "c-", "a-", "c-", "b-", "cb"}));
+}
+
 TEST_F(SequenceTest, RestartLoopsReplayChildrenAndCallbacks) {
   int steps = 0;
   Sequence s = Sequence::Create();
