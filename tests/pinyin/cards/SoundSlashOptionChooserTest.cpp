@@ -168,17 +168,21 @@ TEST(SoundSlashOptionChooserTest, RoundsDoNotRepeatARecentSet) {
   }
 }
 
+// A digest of the options of many rounds (FNV-1a over the texts, each closed by 0xffff).
+constexpr uint64_t kDigestStart = 1469598103934665603ull;
+void AddToDigest(uint64_t& digest, const std::u16string& text) {
+  for (char16_t c : text) digest = (digest ^ c) * 1099511628211ull;
+  digest = (digest ^ 0xffff) * 1099511628211ull;
+}
+
 // The rounds a review plays (every item, then every item missed and retried, then a new pool) and
 // the random draws they take are those of the chooser's first version: a digest of every option
 // of every round and the next draw after them.
 TEST(SoundSlashOptionChooserTest, ChoicesAndDrawsAreThoseOfTheFirstVersion) {
   engine::Random::Seed(7);
   SoundSlashOptionChooser chooser;
-  uint64_t digest = 1469598103934665603ull;
-  auto add = [&](const std::u16string& s) {
-    for (char16_t c : s) digest = (digest ^ c) * 1099511628211ull;
-    digest = (digest ^ 0xffff) * 1099511628211ull;
-  };
+  uint64_t digest = kDigestStart;
+  auto add = [&](const std::u16string& text) { AddToDigest(digest, text); };
   auto play = [&](int pass) {
     for (const auto& target : chooser.ContentPool())
       for (int attempt = 1; attempt <= pass; ++attempt)
@@ -223,11 +227,8 @@ TEST(SoundSlashOptionChooserTest, UnusualPoolsKeepTheFirstVersionsChoicesAndDraw
     SCOPED_TRACE(row.name);
     engine::Random::Seed(11);
     SoundSlashOptionChooser chooser;
-    uint64_t digest = 1469598103934665603ull;
-    auto add = [&](const std::u16string& s) {
-      for (char16_t c : s) digest = (digest ^ c) * 1099511628211ull;
-      digest = (digest ^ 0xffff) * 1099511628211ull;
-    };
+    uint64_t digest = kDigestStart;
+    auto add = [&](const std::u16string& text) { AddToDigest(digest, text); };
     for (const auto* pool : {&row.pool, &row.next}) {
       if (pool->empty()) continue;
       chooser.SetContentPool(*pool);
