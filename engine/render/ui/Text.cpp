@@ -33,7 +33,7 @@ TextSettings Text::Settings(Vec2 size, float scale) const {
   s.bestFit = resizeTextForBestFit;
   s.minSize = resizeTextMinSize;
   s.maxSize = resizeTextMaxSize;
-  s.color = PictureColor();
+  s.color = PictureColor(!LayoutKey().empty());
   s.layoutKey = LayoutKey();
   if (!s.layoutKey.empty()) {
     Ref<Text> me(const_cast<Text*>(this));
@@ -133,13 +133,10 @@ bool SameButScale(const TextSettings& a, const TextSettings& b) {
 }
 }  // namespace
 
-bool Text::TintsPicture() const {
-  if (!Shadows().empty() || !LayoutKey().empty()) return false;
-  return !richText || text.find(u'<') == std::u16string::npos;
-}
-
-Color Text::PictureColor() const {
-  return TintsPicture() ? Color::White() : Color(color.r, color.g, color.b, 1);
+Color Text::PictureColor(bool movesGlyphs) const {
+  const bool tinted =
+      Shadows().empty() && !movesGlyphs && (!richText || text.find(u'<') == std::u16string::npos);
+  return tinted ? Color::White() : Color(color.r, color.g, color.b, 1);
 }
 
 bool Text::LabelFits(Vec2 size, float scale, Color colour) const {
@@ -189,11 +186,9 @@ void Text::Populate(UiPainter& painter, const UiNode& node) {
   // stretched: a pop from nothing lays out three or four pictures, not one a frame, and a pop out
   // none. Once scale and turn hold still it is drawn afresh at its exact size, so a still frame
   // looks as if it had never moved.
-  // The picture's colour, as PictureColor() tells it for a label that can be kept (one whose
-  // layout key is the text's own: LabelFits checks that).
-  const bool tints = Shadows().empty() && labelSettings_.layoutKey.empty() &&
-                     (!richText || text.find(u'<') == std::u16string::npos);
-  const Color colour = tints ? Color::White() : Color(color.r, color.g, color.b, 1);
+  // The picture's colour for a label that can be kept: its layout key is the text's own
+  // (LabelFits checks that), so the kept one stands in for the virtual call.
+  const Color colour = PictureColor(!labelSettings_.layoutKey.empty());
   const bool sameText = label_ && labelText_ == text;
   bool reuse = sameText && LabelFits(size, scale, colour);
   float want = scale;

@@ -90,8 +90,8 @@ class Text : public Graphic {
   // A text of one colour is laid out white and tinted where it is drawn, so a change of colour
   // (a fade to grey, a burst's colours) lays nothing out. Colour tags, a text that moves its own
   // glyphs and a drop shadow (which draws the picture in its own colour) keep the colour in it.
-  bool TintsPicture() const;
-  Color PictureColor() const;
+  // `movesGlyphs`: the text has a layout key of its own.
+  Color PictureColor(bool movesGlyphs) const;
   // The label drawn last is the one these fields make in a rectangle of `size` at `scale`, its
   // picture in `colour`.
   bool LabelFits(Vec2 size, float scale, Color colour) const;
