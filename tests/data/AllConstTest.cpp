@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 
@@ -174,6 +178,26 @@ TEST(AllConstTest, RunTimeSlotsStartEmpty) {
   EXPECT_TRUE(AllConst::newestVersion.empty());
   EXPECT_TRUE(AllConst::updateContent.empty());
   EXPECT_TRUE(AllConst::EQUIP_NAME_RECENT_LOGIN.empty());
+}
+
+// Every scene constant names a scene file, read from the header itself so a new constant is
+// checked without a list to keep.
+TEST(AllConstTest, EverySceneConstantNamesASceneFile) {
+  std::ifstream in(ZUVO_SOURCE_DIR "/data/AllConst.h");
+  ASSERT_TRUE(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string header = text.str();
+  const std::regex constant(R"re(\b(Scene_\w+)\s*=\s*u"([^"]+)")re");
+  int count = 0;
+  for (std::sregex_iterator it(header.begin(), header.end(), constant), end; it != end; ++it) {
+    ++count;
+    const std::string name = (*it)[1], scene = (*it)[2];
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::u8path(
+        std::string(ZUVO_CONTENT_DIR) + "/scenes/" + scene + ".json")))
+        << name << " names \"" << scene << "\", which is no file in content/scenes/";
+  }
+  EXPECT_GE(count, 18);
 }
 
 }  // namespace
