@@ -1,5 +1,7 @@
 #include "core/ExceptionText.h"
 
+#include "engine/crash/CrashCapture.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -15,16 +17,7 @@ std::string ExceptionText::Demangle(const std::type_info& type) {
 }
 
 std::string ExceptionText::WithoutNamespace(const std::string& name) {
-  // The last "::" outside template brackets and parentheses starts the short name.
-  int depth = 0;
-  size_t start = 0;
-  for (size_t i = 0; i < name.size(); ++i) {
-    char c = name[i];
-    if (c == '<' || c == '(') ++depth;
-    if (c == '>' || c == ')') --depth;
-    if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') start = i + 2;
-  }
-  return name.substr(start);
+  return engine::crash::CrashCapture::WithoutNamespace(name);
 }
 
 std::string ExceptionText::TypeName(const std::exception_ptr& error, bool withNamespace) {

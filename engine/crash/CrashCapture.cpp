@@ -36,18 +36,6 @@ std::string TaskFrame(const TaskState& task) {
                               static_cast<int>(task.where.line()));
 }
 
-std::string WithoutNamespace(const std::string& name) {
-  int depth = 0;
-  size_t start = 0;
-  for (size_t i = 0; i < name.size(); ++i) {
-    char c = name[i];
-    if (c == '<' || c == '(') ++depth;
-    if (c == '>' || c == ')') --depth;
-    if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') start = i + 2;
-  }
-  return name.substr(start);
-}
-
 std::string OneLine(std::string text) {
   for (char& c : text)
     if (c == '\n' || c == '\r') c = ' ';
@@ -229,6 +217,19 @@ CrashCapture::~CrashCapture() {
 size_t CrashCapture::Waiting() const {
   std::lock_guard lock(inbox_->mutex);
   return inbox_->items.size() + (fromLastRun_ ? 1 : 0);
+}
+
+std::string CrashCapture::WithoutNamespace(const std::string& name) {
+  // The last "::" outside template brackets and parentheses starts the short name.
+  int depth = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (c == '<' || c == '(') ++depth;
+    if (c == '>' || c == ')') --depth;
+    if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') start = i + 2;
+  }
+  return name.substr(start);
 }
 
 std::string CrashCapture::TypeName(const std::exception_ptr& error) {

@@ -73,6 +73,9 @@ class CrashCapture {
 
   // "runtime_error" for a std::runtime_error; "Exception" for an empty pointer.
   static std::string TypeName(const std::exception_ptr& error);
+  // `name` without its leading namespaces and classes (template arguments left alone):
+  // "engine::Ref<zuvo::HZuvo>::Bad" gives "Bad".
+  static std::string WithoutNamespace(const std::string& name);
   // A pending report file as a report; nothing when it is missing or unreadable.
   static std::optional<Report> ReadPending(const std::filesystem::path& file);
 

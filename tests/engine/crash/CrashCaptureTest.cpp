@@ -238,3 +238,16 @@ TEST_F(CrashCaptureTest, TypeNamesWithoutNamespaces) {
 }
 
 }  // namespace
+
+TEST(CrashCaptureNames, WithoutNamespaceKeepsTemplateArgumentsAndCallSignatures) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"std::runtime_error", "runtime_error"},
+      {"Bare", "Bare"},
+      {"", ""},
+      {"engine::Ref<zuvo::HZuvo>::Bad", "Bad"},
+      {"zuvo::Box<std::map<int, a::B>>", "Box<std::map<int, a::B>>"},
+      {"a::b::f(c::D)", "f(c::D)"},
+  };
+  for (const auto& [name, expected] : cases)
+    EXPECT_EQ(CrashCapture::WithoutNamespace(name), expected) << name;
+}
