@@ -19,6 +19,8 @@
 #include "engine/core/Utf.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Display.h"
+#include "engine/render/input/Input.h"
+#include "engine/render/input/InputScript.h"
 
 namespace zuvo {
 
@@ -160,9 +162,12 @@ int App::Run() {
     }
   }
   engine::Log::Info("[App] stopping after " + std::to_string(frame) + " frames");
+  // A script whose wait timed out did not run as written: the run fails.
+  const engine::InputScript* script = engine::Input::Script();
+  const bool scriptFailed = script && script->Failed();
   frameStats_.Finish();
   Shutdown();
-  return 0;
+  return scriptFailed ? 1 : 0;
 }
 
 void App::Shutdown() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "engine/core/Assets.h"
@@ -65,7 +67,72 @@ bool Coordinate(std::string_view w, double& out) {
   return Number(w, out) && std::isfinite(out) && std::fabs(out) <= kMaxCoordinate;
 }
 
+// An object by name or path from a root, inactive ones included (a wait may ask for either).
+GameObject* FindAnyInScenes(std::u16string_view nameOrPath) {
+  if (!Engine::HasCurrent()) return nullptr;
+  const size_t slash = nameOrPath.find(u'/');
+  GameObject* found = nullptr;
+  for (Scene* scene : Engine::Current().World().LoadedScenes()) {
+    for (GameObject* root : scene->RootObjects()) {
+      if (slash != std::u16string_view::npos) {
+        if (root->Name() != nameOrPath.substr(0, slash)) continue;
+        if (GameObject* g = root->Find(nameOrPath.substr(slash + 1))) return g;
+        continue;
+      }
+      root->Walk([&](GameObject& g) {
+        if (!found && g.Name() == nameOrPath) found = &g;
+        return !found;
+      });
+      if (found) return found;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+// Lines may be logged on any thread; the listener only appends, the main thread reads.
+struct InputScript::LogSeen {
+  static constexpr size_t kMaxLines = 4096;
+  std::mutex mutex;
+  std::deque<std::string> lines;
+};
+
+InputScript::InputScript() = default;
+
+InputScript::~InputScript() {
+  if (logListener_ >= 0) Log::RemoveListener(logListener_);
+}
+
+void InputScript::ForgetLog() {
+  if (!logSeen_) return;
+  std::lock_guard lock(logSeen_->mutex);
+  logSeen_->lines.clear();
+}
+
+bool InputScript::WaitMet(const Step& s) {
+  switch (s.wait) {
+    case WaitKind::Log: {
+      // The matched line and those before it are used up; later ones stay for the next wait.
+      std::lock_guard lock(logSeen_->mutex);
+      auto& lines = logSeen_->lines;
+      for (auto it = lines.begin(); it != lines.end(); ++it) {
+        if (it->find(s.logText) == std::string::npos) continue;
+        lines.erase(lines.begin(), it + 1);
+        return true;
+      }
+      return false;
+    }
+    case WaitKind::Object:
+      return FindAnyInScenes(s.path) != nullptr;
+    case WaitKind::Active: {
+      Vec2 unused;
+      if (s.byText) return ScreenPointOfText(s.path, unused);
+      return GameObject::FindInScenes(s.path) != nullptr;  // active ones only
+    }
+  }
+  return false;
+}
 
 std::shared_ptr<InputScript> InputScript::Load(const std::filesystem::path& file,
                                                std::string& error) {
@@ -201,6 +268,35 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
           step.name == ".." || !noMore())
         return fail("a screenshot name is one plain word");
       script->steps_.push_back(step);
+    } else if (kind == "wait") {
+      step.kind = StepKind::Wait;
+      std::string what(Word(rest));
+      int64_t timeout = 0;
+      if (Frame(what, timeout)) {
+        if (timeout < 1 || timeout > kMaxDragFrames * 10)
+          return fail("bad wait time-out (1 to " + std::to_string(kMaxDragFrames * 10) + ")");
+        step.timeout = timeout;
+        what = std::string(Word(rest));
+      }
+      if (what == "log") {
+        std::string_view r = Trim(rest);
+        if (r.empty()) return fail("wait log needs the text of a line");
+        step.wait = WaitKind::Log;
+        step.logText = std::string(r);
+      } else if (what == "object" || what == "active") {
+        std::string_view r = rest;
+        std::string_view a = Word(r);
+        rest = r;
+        if (a.size() < 2 || (a.front() != '@' && !(what == "active" && a.front() == '#')) ||
+            !noMore())
+          return fail("wait " + what + " needs @path" + (what == "active" ? " or #TEXT" : ""));
+        step.wait = what == "object" ? WaitKind::Object : WaitKind::Active;
+        step.path = ToUtf16(a.substr(1));
+        step.byText = a.front() == '#';
+      } else {
+        return fail("wait needs log TEXT, object @path or active @path");
+      }
+      script->steps_.push_back(step);
     } else if (kind == "quit") {
       if (!noMore()) return fail("unexpected text after quit");
       step.kind = StepKind::Quit;
@@ -211,11 +307,25 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
   }
   std::stable_sort(script->steps_.begin(), script->steps_.end(),
                    [](const Step& a, const Step& b) { return a.frame < b.frame; });
+  const bool waitsForLog = std::any_of(script->steps_.begin(), script->steps_.end(), [](auto& s) {
+    return s.kind == StepKind::Wait && s.wait == WaitKind::Log;
+  });
+  if (waitsForLog) {
+    script->logSeen_ = std::make_shared<LogSeen>();
+    std::weak_ptr<LogSeen> seen = script->logSeen_;
+    script->logListener_ = Log::AddListener([seen](const LogMessage& m) {
+      auto s = seen.lock();
+      if (!s) return;
+      std::lock_guard lock(s->mutex);
+      if (s->lines.size() >= LogSeen::kMaxLines) s->lines.pop_front();
+      s->lines.push_back(m.text);
+    });
+  }
   return script;
 }
 
 int64_t InputScript::LastFrame() const {
-  return steps_.empty() ? start_ : start_ + steps_.back().frame;
+  return steps_.empty() ? start_ : Due(steps_.back());
 }
 
 Vec2 InputScript::ReferenceToScreen(Vec2 r) {
@@ -273,9 +383,44 @@ void InputScript::EmitFrame(Engine& engine, int64_t engineFrame, std::vector<Inp
     Log::Info("[InputScript] script finished; stopping");
     engine.Quit();
   }
-  while (next_ < steps_.size() && start_ + steps_[next_].frame < engineFrame) ++next_;  // missed
-  while (next_ < steps_.size() && start_ + steps_[next_].frame == engineFrame) {
-    const Step& s = steps_[next_++];
+  if (failed_) return;
+  // Steps already past are missed, except a wait, which holds everything after it.
+  while (next_ < steps_.size() && Due(steps_[next_]) < engineFrame &&
+         steps_[next_].kind != StepKind::Wait)
+    ++next_;
+  while (next_ < steps_.size() && Due(steps_[next_]) <= engineFrame) {
+    const Step& s = steps_[next_];
+    if (s.kind == StepKind::Wait) {
+      if (!Waiting()) waitStart_ = engineFrame;
+      const int64_t waited = engineFrame - waitStart_;
+      if (WaitMet(s)) {
+        // Later steps keep their distance from the wait, counted from now.
+        shift_ = engineFrame - start_ - s.frame;
+        waitStart_ = -1;
+        ++next_;
+        if (s.wait != WaitKind::Log) ForgetLog();
+        Log::Info("[InputScript] line " + std::to_string(s.line) + ": waited " +
+                  std::to_string(waited) + " frames");
+        continue;
+      }
+      if (waited >= s.timeout) {
+        failed_ = true;
+        Log::Error("[InputScript] line " + std::to_string(s.line) + ": timed out after " +
+                   std::to_string(waited) + " frames waiting for " +
+                   (s.wait == WaitKind::Log ? "a log line containing \"" + s.logText + "\""
+                                            : std::string(s.wait == WaitKind::Object ? "object "
+                                                                                     : "active ") +
+                                                  (s.byText ? "#" : "@") + ToUtf8(s.path)) +
+                   "; stopping");
+        engine.Quit();
+        return;
+      }
+      // Held: look again next frame.
+      shift_ = engineFrame + 1 - start_ - s.frame;
+      return;
+    }
+    ++next_;
+    if (logSeen_) ForgetLog();
     Vec2 p = ReferenceToScreen(s.point);
     if (s.drag >= 0) {
       // Both ends are looked up once, at the press; the moves and the release follow them.
@@ -325,6 +470,8 @@ void InputScript::EmitFrame(Engine& engine, int64_t engineFrame, std::vector<Inp
         break;
       case StepKind::Quit:
         engine.Quit();
+        break;
+      case StepKind::Wait:  // handled above
         break;
     }
   }

@@ -16,6 +16,17 @@
 //   46 compose ni                   input-method composition in progress (empty ends it)
 //   50 screenshot NAME              save this frame after it is drawn (NAME.png; default frame-N)
 //   60 quit                         ask the engine to stop
+//   70 wait log Flow: GamePinYin    hold the script until a log line contains the rest of the
+//                                   line (logged since the step before the wait, or later; a
+//                                   line a wait matched is used up, later ones stay)
+//   70 wait active @Canvas/完成     ... until the object at that path is active (also:
+//                                   `wait object @path`, which only needs it to exist, and
+//                                   `wait active #继续`, an active label with that text)
+//   70 wait 600 log 完成            a time-out in frames (default 3600); on a time-out the
+//                                   run fails: an error line, the engine stops, Failed() is true
+// Frames written after a wait count from the frame the wait ended: a step written k frames
+// after the wait runs k frames after the wait was met, so a longer clip or tween before it
+// shifts nothing.
 // Coordinates are pixels of the 2208 by 1242 reference frame with the origin at the top-left,
 // as read off a screenshot of that size; they scale with the screen's width. Frames count from
 // the script's start frame (0 when attached before the first frame, i.e. engine frame numbers).
@@ -37,7 +48,9 @@ class Engine;
 
 class InputScript {
  public:
-  enum class StepKind { Down, Move, Up, KeyDown, KeyUp, Text, Compose, Screenshot, Quit };
+  enum class StepKind { Down, Move, Up, KeyDown, KeyUp, Text, Compose, Screenshot, Quit, Wait };
+  enum class WaitKind { Log, Object, Active };
+  static constexpr int64_t kDefaultWaitFrames = 3600;
   struct Step {
     int64_t frame = 0;
     StepKind kind = StepKind::Down;
@@ -50,7 +63,15 @@ class InputScript {
     std::u16string text;
     std::string name;  // screenshot name
     int line = 0;
+    WaitKind wait = WaitKind::Log;
+    int64_t timeout = kDefaultWaitFrames;
+    std::string logText;  // a log wait's text (UTF-8, as log lines are)
   };
+
+  InputScript();
+  ~InputScript();
+  InputScript(const InputScript&) = delete;
+  InputScript& operator=(const InputScript&) = delete;
 
   // Null with `error` (naming the line) for a malformed script or an unreadable file.
   static std::shared_ptr<InputScript> Load(const std::filesystem::path& file, std::string& error);
@@ -62,9 +83,11 @@ class InputScript {
   // script).
   void SetQuitWhenDone(bool quit) { quitWhenDone_ = quit; }
   int64_t StartFrame() const { return start_; }
-  // Engine frame of the last step.
+  // Engine frame of the last step (moved on by the waits so far; a pending wait is never done).
   int64_t LastFrame() const;
-  bool Finished(int64_t engineFrame) const { return engineFrame > LastFrame(); }
+  bool Finished(int64_t engineFrame) const { return !Waiting() && engineFrame > LastFrame(); }
+  // A wait timed out: the run did not go as the script says.
+  bool Failed() const { return failed_; }
   const std::vector<Step>& Steps() const { return steps_; }
 
   // Appends the events due at `engineFrame` and carries out its screenshot and quit steps.
@@ -92,12 +115,23 @@ class InputScript {
     Vec2 a, b;           // screen pixels
   };
   bool Resolve(const End& end, Vec2& screen) const;
+  int64_t Due(const Step& s) const { return start_ + s.frame + shift_; }
+  bool Waiting() const { return waitStart_ >= 0; }
+  // True once the wait at next_ is met.
+  bool WaitMet(const Step& s);
+  void ForgetLog();
+  struct LogSeen;
 
   std::vector<Step> steps_;
   std::vector<Drag> drags_;
   size_t next_ = 0;
   int64_t start_ = 0;
   bool quitWhenDone_ = false;
+  int64_t shift_ = 0;       // frames the waits so far have added
+  int64_t waitStart_ = -1;  // engine frame the pending wait began, -1 when none
+  bool failed_ = false;
+  std::shared_ptr<LogSeen> logSeen_;  // lines logged since the last step, for log waits
+  int logListener_ = -1;
 };
 
 }  // namespace engine

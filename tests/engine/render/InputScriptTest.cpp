@@ -39,6 +39,10 @@ TEST_F(InputScriptTest, MalformedLinesAreRefusedWithTheirLine) {
       {"empty text", "5 text", "needs some text"},
       {"huge drag frame count", "5 drag 1 2 3 4 100000000000", "bad frame count"},
       {"coordinate out of range", "5 tap 1e300 2", "X Y"},
+      {"wait for nothing", "5 wait", "wait needs"},
+      {"wait log without text", "5 wait log  ", "text of a line"},
+      {"wait object by text", "5 wait object #继续", "@path"},
+      {"wait with a zero time-out", "5 wait 0 log x", "time-out"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -93,6 +97,62 @@ TEST_F(InputScriptTest, TapsAnObjectByPathAndQuits) {
   EXPECT_TRUE(engine.QuitRequested());
   EXPECT_EQ(engine.Time().FrameCount(), script->LastFrame());
   EXPECT_TRUE(script->Finished(script->LastFrame() + 1));
+}
+
+// A wait holds the script until its condition holds; later lines keep their distance from it.
+TEST_F(InputScriptTest, WaitsHoldLaterStepsUntilALogLineOrAnObject) {
+  struct Row {
+    const char* name;
+    const char* script;
+    int madeAt;         // engine frame the object "后来" is made (inactive when activeAt > 0)
+    int activeAt;       // engine frame it becomes active; the log line is logged then too
+    int64_t wantTapAt;  // frame of the tap written 2 frames after the wait; -1: never
+  };
+  // The time-out row comes last: it stops the engine.
+  const Row rows[] = {
+      {"log line after the wait began", "1 tap 10 10\n3 wait log 开始了\n5 tap 20 20\n", -1, 9,
+       11},
+      {"log line already there", "3 wait log 开始了\n5 tap 20 20\n", -1, 1, 5},
+      {"object made later", "3 wait object @后来\n5 tap 20 20\n", 12, -1, 14},
+      {"inactive object does not count as active", "3 wait active @后来\n5 tap 20 20\n", 6, 12,
+       14},
+      {"time-out fails the run", "3 wait 4 log 永远不来\n5 tap 20 20\n", -1, -1, -1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string error;
+    auto script = InputScript::Parse(row.script, error);
+    ASSERT_TRUE(script) << error;
+    int64_t tapAt = -1;
+    GameObject* made = nullptr;
+    for (int64_t f = 0; f < 40 && !script->Failed() && !script->Finished(f); ++f) {
+      if (f == row.madeAt) made = GameObject::Create(u"后来");
+      if (f == row.madeAt) made->SetActive(row.activeAt < 0);
+      if (f == row.activeAt) {
+        Log::Info("[Test] 开始了");
+        if (made) made->SetActive(true);
+      }
+      std::vector<InputEvent> out;
+      script->EmitFrame(engine, f, out);
+      for (const InputEvent& e : out)
+        if (e.kind == InputEventKind::PointerDown && e.position.x == 10) tapAt = f;
+    }
+    EXPECT_EQ(tapAt, row.wantTapAt);
+    EXPECT_EQ(script->Failed(), row.wantTapAt < 0);
+    if (made) DestroyImmediate(made);
+  }
+  EXPECT_TRUE(engine.QuitRequested()) << "a time-out stops the run";
+
+  // Two lines logged in one frame meet two waits in a row: a match uses up only its own line.
+  std::string error;
+  auto script = InputScript::Parse("1 wait log 甲\n1 wait log 乙\n2 tap 20 20\n", error);
+  ASSERT_TRUE(script) << error;
+  Log::Info("[Test] 甲");
+  Log::Info("[Test] 乙");
+  std::vector<InputEvent> out;
+  for (int64_t f = 0; f < 4; ++f) script->EmitFrame(engine, f, out);
+  EXPECT_FALSE(script->Failed());
+  EXPECT_EQ(out.size(), 2u) << "the tap's press and release";
 }
 
 TEST_F(InputScriptTest, PolledStateFollowsTheEvents) {
