@@ -59,16 +59,16 @@ void DragMatchCard::OnInitializeCard() {
   v->Initialize(options);
   Unsubscribe();
   engine::Ref<DragMatchCard> self(this);
-  listeners_[0] = v->OnCorrectMatch.Add([self](const std::u16string& item) {
+  listeners_[0] = v->OnCorrectMatch.Connect([self](const std::u16string& item) {
     if (DragMatchCard* card = self.Get(); card && !IsGoing(card)) card->OnCorrectMatch(item);
   });
-  listeners_[1] = v->OnWrongMatch.Add([self](const std::u16string& item) {
+  listeners_[1] = v->OnWrongMatch.Connect([self](const std::u16string& item) {
     if (DragMatchCard* card = self.Get(); card && !IsGoing(card)) card->OnWrongMatch(item);
   });
-  listeners_[2] = v->OnAllCompleted.Add([self] {
+  listeners_[2] = v->OnAllCompleted.Connect([self] {
     if (DragMatchCard* card = self.Get(); card && !IsGoing(card)) card->OnAllCompleted();
   });
-  listeners_[3] = v->OnPlayAudio.Add([self](const std::u16string& item) {
+  listeners_[3] = v->OnPlayAudio.Connect([self](const std::u16string& item) {
     if (DragMatchCard* card = self.Get(); card && !IsGoing(card)) card->PlayPinyinAudio(item);
   });
   LogDebug(u"拖拽匹配卡片初始化完成，选项: " + N(static_cast<int>(options.size())));
@@ -142,13 +142,7 @@ void DragMatchCard::TestStartGame() {
 }
 
 void DragMatchCard::Unsubscribe() {
-  if (DragMatchView* v = view.Get()) {
-    v->OnCorrectMatch.Remove(listeners_[0]);
-    v->OnWrongMatch.Remove(listeners_[1]);
-    v->OnAllCompleted.Remove(listeners_[2]);
-    v->OnPlayAudio.Remove(listeners_[3]);
-  }
-  for (int& id : listeners_) id = 0;
+  for (engine::Connection& c : listeners_) c.Disconnect();
 }
 
 void DragMatchCard::OnStopCard() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Connection.h"
 // The drag-match question (a Question of type DragMatch): the view asks the items one after
 // another and the learner drags the heard letter's tile into the slot. Wrong drops are counted
 // and recorded in the mistake book (tag "DragMatch": the item asked and the tile dropped) but
@@ -49,7 +50,7 @@ class DragMatchCard : public BaseLessonCard {
   std::vector<std::u16string> options;
   int correctCount = 0;
   int wrongCount = 0;
-  int listeners_[4] = {0, 0, 0, 0};
+  engine::Connection listeners_[4];
 };
 
 }  // namespace zuvo::pinyin

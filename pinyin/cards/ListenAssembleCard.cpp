@@ -163,7 +163,7 @@ void ListenAssembleCard::Subscribe() {
   ListenAssembleView* view = assembleView.Get();
   if (eventsSubscribed || !view) return;
   engine::Ref<ListenAssembleCard> self(this);
-  readyListener_ = view->OnReadyToCheckChanged.Add([self](bool ready) {
+  readyListener_ = view->OnReadyToCheckChanged.Connect([self](bool ready) {
     if (ListenAssembleCard* card = self.Get(); card && !IsGoing(card))
       card->HandleReadyToCheckChanged(ready);
   });
@@ -171,10 +171,7 @@ void ListenAssembleCard::Subscribe() {
 }
 
 void ListenAssembleCard::Unsubscribe() {
-  if (!eventsSubscribed) return;
-  if (ListenAssembleView* view = assembleView.Get())
-    view->OnReadyToCheckChanged.Remove(readyListener_);
-  readyListener_ = 0;
+  readyListener_.Disconnect();
   eventsSubscribed = false;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Task.h"
+#include "engine/core/Connection.h"
 #include "pinyin/BaseLessonCard.h"
 #include "pinyin/cards/ListenAssembleQuestion.h"
 
@@ -74,7 +75,7 @@ class ListenAssembleCard : public BaseLessonCard {
   bool isAnswerCorrect = false;
   int attemptCount = 0;
   bool eventsSubscribed = false;
-  int readyListener_ = 0;
+  engine::Connection readyListener_;
 };
 
 }  // namespace zuvo::pinyin

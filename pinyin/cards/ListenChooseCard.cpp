@@ -63,10 +63,10 @@ void ListenChooseCard::OnInitializeCard() {
                    useFixedQuestion ? fixedAudio : nullptr);
   Unsubscribe();
   engine::Ref<ListenChooseCard> self(this);
-  selectedListener_ = view->OnAnswerSelected.Add([self] {
+  selectedListener_ = view->OnAnswerSelected.Connect([self] {
     if (ListenChooseCard* card = self.Get(); card && !IsGoing(card)) card->OnAnswerSelected();
   });
-  submittedListener_ = view->OnAnswerSubmitted.Add([self] {
+  submittedListener_ = view->OnAnswerSubmitted.Connect([self] {
     if (ListenChooseCard* card = self.Get()) card->LogDebug(u"OnAnswerSubmitted被调用（兼容模式）");
   });
 }
@@ -195,11 +195,8 @@ void ListenChooseCard::TestStartCard() {
 }
 
 void ListenChooseCard::Unsubscribe() {
-  if (ListenChooseView* view = listenChooseView.Get()) {
-    view->OnAnswerSelected.Remove(selectedListener_);
-    view->OnAnswerSubmitted.Remove(submittedListener_);
-  }
-  selectedListener_ = submittedListener_ = 0;
+  selectedListener_.Disconnect();
+  submittedListener_.Disconnect();
 }
 
 void ListenChooseCard::OnStopCard() {

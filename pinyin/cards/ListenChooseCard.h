@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Task.h"
+#include "engine/core/Connection.h"
 #include "pinyin/BaseLessonCard.h"
 #include "pinyin/QuestionModel.h"
 
@@ -69,8 +70,8 @@ class ListenChooseCard : public BaseLessonCard {
   bool hasAnswered = false;
   bool isAnswerCorrect = false;
   float testStartTime = 0;
-  int selectedListener_ = 0;
-  int submittedListener_ = 0;
+  engine::Connection selectedListener_;
+  engine::Connection submittedListener_;
 };
 
 }  // namespace zuvo::pinyin

@@ -62,13 +62,13 @@ void ListenMatchCard::OnInitializeCard() {
   view->Initialize(*generatedQuestion);
   Unsubscribe();
   engine::Ref<ListenMatchCard> self(this);
-  listeners_[0] = view->OnMatchCompleted.Add([self](bool success) {
+  listeners_[0] = view->OnMatchCompleted.Connect([self](bool success) {
     if (ListenMatchCard* card = self.Get(); card && !IsGoing(card)) card->OnMatchCompleted(success);
   });
-  listeners_[1] = view->OnAllQuestionsCompleted.Add([self] {
+  listeners_[1] = view->OnAllQuestionsCompleted.Connect([self] {
     if (ListenMatchCard* card = self.Get(); card && !IsGoing(card)) card->OnAllQuestionsCompleted();
   });
-  listeners_[2] = view->OnAudioPlayed.Add([self](const std::shared_ptr<engine::AudioClip>& clip) {
+  listeners_[2] = view->OnAudioPlayed.Connect([self](const std::shared_ptr<engine::AudioClip>& clip) {
     if (ListenMatchCard* card = self.Get())
       card->LogDebug(u"播放音频: " + (clip ? clip->Name() : std::u16string()));
   });
@@ -202,12 +202,7 @@ void ListenMatchCard::TestStartCard() {
 }
 
 void ListenMatchCard::Unsubscribe() {
-  if (ListenMatchView* view = listenMatchView.Get()) {
-    view->OnMatchCompleted.Remove(listeners_[0]);
-    view->OnAllQuestionsCompleted.Remove(listeners_[1]);
-    view->OnAudioPlayed.Remove(listeners_[2]);
-  }
-  listeners_[0] = listeners_[1] = listeners_[2] = 0;
+  for (engine::Connection& c : listeners_) c.Disconnect();
 }
 
 void ListenMatchCard::OnStopCard() {

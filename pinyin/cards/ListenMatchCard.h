@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Task.h"
+#include "engine/core/Connection.h"
 #include "pinyin/BaseLessonCard.h"
 #include "pinyin/QuestionModel.h"
 #include "pinyin/cards/ListenMatchGameState.h"
@@ -65,7 +66,7 @@ class ListenMatchCard : public BaseLessonCard {
   int totalAttempts = 0;
   bool isAllCompleted = false;
   float testStartTime = 0;
-  int listeners_[3] = {0, 0, 0};
+  engine::Connection listeners_[3];
 };
 
 }  // namespace zuvo::pinyin

@@ -55,21 +55,17 @@ void MatchPairsCard::SubscribeViewEvents() {
   MatchPairsView* view = matchPairsView.Get();
   if (!view || eventsSubscribed) return;
   engine::Ref<MatchPairsCard> self(this);
-  listeners_[0] = view->OnPairMatched.Add([self](bool success) {
+  listeners_[0] = view->OnPairMatched.Connect([self](bool success) {
     if (MatchPairsCard* card = self.Get(); card && !IsGoing(card)) card->OnPairMatched(success);
   });
-  listeners_[1] = view->OnAllPairsMatched.Add([self] {
+  listeners_[1] = view->OnAllPairsMatched.Connect([self] {
     if (MatchPairsCard* card = self.Get(); card && !IsGoing(card)) card->OnAllPairsMatched();
   });
   eventsSubscribed = true;
 }
 
 void MatchPairsCard::UnsubscribeViewEvents() {
-  if (!eventsSubscribed) return;
-  if (MatchPairsView* view = matchPairsView.Get()) {
-    view->OnPairMatched.Remove(listeners_[0]);
-    view->OnAllPairsMatched.Remove(listeners_[1]);
-  }
+  for (engine::Connection& c : listeners_) c.Disconnect();
   eventsSubscribed = false;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Connection.h"
 // The match-pairs question (a Question of type MatchPairs): stickers on the left, pinyin on the
 // right, joined pair by pair on the view. Every pair tried is an attempt; a wrong pair is
 // recorded in the mistake book (tag "MatchPairs": the picture's text as the correct one, the
@@ -48,7 +49,7 @@ class MatchPairsCard : public BaseLessonCard {
   int totalAttempts = 0;
   int successfulMatches = 0;
   bool eventsSubscribed = false;
-  int listeners_[2] = {0, 0};
+  engine::Connection listeners_[2];
 };
 
 }  // namespace zuvo::pinyin

@@ -64,40 +64,31 @@ void PinyinFlowCard::Subscribe(bool withGameOver) {
     PinyinFlowCard* card = self.Get();
     return card && !IsGoing(card) ? card : nullptr;
   };
-  listeners_[0] = v->OnHit.Add([](const std::u16string&) {});
-  listeners_[1] = v->OnMiss.Add([live](const std::u16string& p) {
+  listeners_[0] = v->OnHit.Connect([](const std::u16string&) {});
+  listeners_[1] = v->OnMiss.Connect([live](const std::u16string& p) {
     if (PinyinFlowCard* card = live()) card->OnMiss(p);
   });
-  listeners_[2] = v->OnWrongChoice_zandor_20260610.Add(
+  listeners_[2] = v->OnWrongChoice_zandor_20260610.Connect(
       [live](const std::u16string& e, const std::u16string& t) {
         if (PinyinFlowCard* card = live()) card->OnWrongChoice(e, t);
       });
-  listeners_[3] = v->OnPlayAudio.Add([live](const std::u16string& p) {
+  listeners_[3] = v->OnPlayAudio.Connect([live](const std::u16string& p) {
     if (PinyinFlowCard* card = live()) card->OnPlayAudio(p);
   });
-  listeners_[4] = v->OnAllCompleted.Add([live] {
+  listeners_[4] = v->OnAllCompleted.Connect([live] {
     if (PinyinFlowCard* card = live()) card->OnAllCompleted();
   });
   if (withGameOver)
-    listeners_[5] = v->OnGameOver.Add([live](int missed) {
+    listeners_[5] = v->OnGameOver.Connect([live](int missed) {
       if (PinyinFlowCard* card = live()) card->OnGameOver(missed);
     });
-  listeners_[6] = v->OnProgressChange.Add([live](float progress, const std::u16string& text) {
+  listeners_[6] = v->OnProgressChange.Connect([live](float progress, const std::u16string& text) {
     if (PinyinFlowCard* card = live()) card->OnProgressChange(progress, text);
   });
 }
 
 void PinyinFlowCard::Unsubscribe() {
-  if (PinyinFlowView* v = view.Get()) {
-    v->OnHit.Remove(listeners_[0]);
-    v->OnMiss.Remove(listeners_[1]);
-    v->OnWrongChoice_zandor_20260610.Remove(listeners_[2]);
-    v->OnPlayAudio.Remove(listeners_[3]);
-    v->OnAllCompleted.Remove(listeners_[4]);
-    v->OnGameOver.Remove(listeners_[5]);
-    v->OnProgressChange.Remove(listeners_[6]);
-  }
-  for (int& id : listeners_) id = 0;
+  for (engine::Connection& c : listeners_) c.Disconnect();
 }
 
 void PinyinFlowCard::OnInitializeCard() {

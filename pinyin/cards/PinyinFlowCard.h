@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Connection.h"
 // The pinyin flow question (a Question of type PinyinFlow): the lesson's distinct display texts
 // (else testPinyins, else the six vowels) are played as a challenge on the view; the pinyins the
 // child let through are then played once more in the view's waiting stage, in order of their
@@ -69,7 +70,7 @@ class PinyinFlowCard : public BaseLessonCard {
   // it then (several milliseconds for a compressed clip) would stall that frame.
   std::vector<std::shared_ptr<engine::AudioClip>> clips_;
   GameState currentState_ = GameState::Challenge;
-  int listeners_[7] = {};
+  engine::Connection listeners_[7];
 };
 
 }  // namespace zuvo::pinyin

@@ -78,14 +78,14 @@ void RunnerCollectCard::OnInitializeCard() {
   v->Initialize(targetPinyins, distractorPinyins);
   Unsubscribe();
   engine::Ref<RunnerCollectCard> self(this);
-  listeners_[0] = v->OnCorrectCollected.Add([self](const std::u16string& text) {
+  listeners_[0] = v->OnCorrectCollected.Connect([self](const std::u16string& text) {
     if (RunnerCollectCard* card = self.Get(); card && !IsGoing(card))
       card->OnCorrectCollected(text);
   });
-  listeners_[1] = v->OnWrongCollected.Add([self](const std::u16string& text) {
+  listeners_[1] = v->OnWrongCollected.Connect([self](const std::u16string& text) {
     if (RunnerCollectCard* card = self.Get(); card && !IsGoing(card)) card->OnWrongCollected(text);
   });
-  listeners_[2] = v->OnGameCompleted.Add([self](bool success) {
+  listeners_[2] = v->OnGameCompleted.Connect([self](bool success) {
     if (RunnerCollectCard* card = self.Get(); card && !IsGoing(card))
       card->OnGameCompleted(success);
   });
@@ -152,12 +152,7 @@ void RunnerCollectCard::TestStartGame() {
 }
 
 void RunnerCollectCard::Unsubscribe() {
-  if (RunnerCollectView* v = view.Get()) {
-    v->OnCorrectCollected.Remove(listeners_[0]);
-    v->OnWrongCollected.Remove(listeners_[1]);
-    v->OnGameCompleted.Remove(listeners_[2]);
-  }
-  for (int& id : listeners_) id = 0;
+  for (engine::Connection& c : listeners_) c.Disconnect();
 }
 
 void RunnerCollectCard::OnStopCard() {

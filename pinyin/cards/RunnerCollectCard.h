@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Connection.h"
 // The runner question (a Question of type RunnerCollect): the view's game asks the targets one
 // after another; a collected target plays its sound, a grey bubble touched is recorded in the
 // mistake book (tag "RunnerCollect", the touched distractor, scope FullPinyin) and costs nothing
@@ -54,7 +55,7 @@ class RunnerCollectCard : public BaseLessonCard {
   std::vector<std::u16string> distractorPinyins;
   int correctCount = 0;
   int wrongCount = 0;
-  int listeners_[3] = {0, 0, 0};
+  engine::Connection listeners_[3];
 };
 
 }  // namespace zuvo::pinyin

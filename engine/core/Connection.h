@@ -1,0 +1,35 @@
+#pragma once
+// A listener's registration that ends when it goes: an event's Connect returns one, and the
+// owner keeps it as a member, so a destroyed owner is never called and nothing is removed by
+// hand. Safe when the event goes first (the connection then has nothing left to remove).
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+class Connection {
+ public:
+  Connection() = default;
+  explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
+  Connection(Connection&& other) noexcept : disconnect_(std::exchange(other.disconnect_, {})) {}
+  Connection& operator=(Connection&& other) noexcept {
+    if (this != &other) {
+      Disconnect();
+      disconnect_ = std::exchange(other.disconnect_, {});
+    }
+    return *this;
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() { Disconnect(); }
+
+  void Disconnect() {
+    if (auto d = std::exchange(disconnect_, {})) d();
+  }
+  bool Connected() const { return static_cast<bool>(disconnect_); }
+
+ private:
+  std::function<void()> disconnect_;
+};
+
+}  // namespace engine
