@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <thread>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/PinyinLessonLauncher.h"
 #include "app/Registration.h"
 #include "app/ScriptedMicrophone.h"
@@ -50,6 +53,45 @@ std::string DefaultDataDir() {
   return "zuvo-data";
 }
 
+int MakeDataFolderPrivate(const std::string& folder) {
+  namespace fs = std::filesystem;
+  // Everything the run creates from here on (the store and its -wal/-shm, outboxes, reports,
+  // certificates) is its owner's alone: the store holds the login token and the phone number.
+  ::umask(077);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  int tightened = 0;
+  auto tighten = [&](const fs::path& path, bool directory) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
+    const mode_t want = directory ? 0700 : (st.st_mode & 0700);
+    if ((st.st_mode & 07777) == want) return;
+    if (::chmod(path.c_str(), want) == 0) ++tightened;
+  };
+  // A folder that is not the app's own (another user's, or a shared one such as /tmp) is left
+  // as it is.
+  struct stat own {};
+  if (::stat(folder.c_str(), &own) != 0 || own.st_uid != ::geteuid() || (own.st_mode & S_ISVTX))
+    return 0;
+  tighten(folder, true);
+  // What an earlier version left readable by others.
+  for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied,
+                                           ec),
+       end;
+       !ec && it != end; it.increment(ec)) {
+    const fs::file_status status = it->symlink_status(ec);
+    if (ec) break;
+    if (fs::is_directory(status))
+      tighten(it->path(), true);
+    else if (fs::is_regular_file(status))
+      tighten(it->path(), false);
+  }
+  if (tightened > 0)
+    engine::Log::Info("[App] data folder made private: " + std::to_string(tightened) +
+                      " entries tightened");
+  return tightened;
+}
+
 App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() {
@@ -75,7 +117,7 @@ bool App::Boot() {
   engine_->Assets().SetRoot(content);
   std::string data = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
   options_.dataDir = data;  // the services installed below keep their files there
-  std::filesystem::create_directories(data, ec);
+  MakeDataFolderPrivate(data);
   // Addresses, credentials and caps: "settings.json" in the data folder, ZUVO_<KEY> over it.
   engine::Settings::Current().Load(data);
   if (!options_.server.empty()) engine::Settings::Current().Set("server", options_.server);

@@ -37,5 +37,9 @@ bool ParseSize(const std::string& text, int& width, int& height);
 
 // Folder for the app's data: $XDG_DATA_HOME/zuvo, else ~/.local/share/zuvo, else ./zuvo-data.
 std::string DefaultDataDir();
+// Creates the data folder private to its owner (0700) and every file created after it (0600, the
+// process's umask), and tightens what an earlier run left open to others. Returns how many
+// entries it tightened.
+int MakeDataFolderPrivate(const std::string& folder);
 
 }  // namespace zuvo

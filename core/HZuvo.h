@@ -960,8 +960,9 @@ class HZuvo {
   static std::string urlSendActionPriority();
   // Posts the fields as a URL-encoded form (in order) and calls back with the body and the
   // outcome's tip; the task ends after the callback. timeOut -1 means 5 s. A reply with an error
-  // (no answer, time-out, HTTP 400 or more) calls back with an empty body and logs
-  // "[ServerInteraction] ACTION failed: TIP". bearerToken, when set, goes as the Authorization
+  // (no answer, time-out, HTTP 400 or more, a reply over PHPReturnInfo::kMaxReplyBytes) calls
+  // back with an empty body and logs "[ServerInteraction] ACTION failed: TIP". A reply above
+  // 32 KB is read (UTF-16 text and record) on a worker thread and handed over in a later frame. bearerToken, when set, goes as the Authorization
   // header (never logged). No field value, header or body is logged.
   engine::Task SendHttpPostRequestToPHP(std::string postUrl, PHPFields postDataDic,
                                         PHPCallback CallBackWhenReturn, int timeOut,
@@ -973,6 +974,10 @@ class HZuvo {
                                        std::string bearerToken = {});
   // The user-facing text of a request's error text (letter case ignored).
   static std::u16string NetWordErrorReason(std::u16string_view error);
+  // What a screen shows for an exchange that failed (no reply it could read): the time-out tip
+  // stays; anything else (the "network fine" tip over a cut or malformed reply, an HTTP status
+  // line, a client's own error text) becomes the no-network tip, never a raw text.
+  static std::u16string FailureTip(std::u16string_view networkTip);
 
   // ---- Account state and the user record (HZuvoAccount.cpp) -----------------------------------
   static constexpr std::u16string_view _myBag_EnemyScore = u"myBag=";

@@ -9,6 +9,7 @@
 #include "data/AllConst.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/net/Address.h"
 #include "engine/render/DeviceServices.h"
 
 namespace zuvo {
@@ -152,7 +153,7 @@ namespace {
 std::string DownloadPage() {
   engine::Settings& settings = engine::Settings::Current();
   if (std::string page = settings.Get("store_download_page"); !page.empty()) return page;
-  if (std::string site = settings.Get("server_address"); !site.empty())
+  if (std::string site = engine::http::AddressSetting("server_address"); !site.empty())
     return site + engine::ToUtf8(AllConst::PGYER);
   engine::Log::Warning("[HZuvo] no download page set (store_download_page): nothing opens");
   return {};

@@ -10,9 +10,11 @@
 #include "core/HZuvoExtension.h"
 #include "core/IDebug.h"
 #include "core/PhoneMask.h"
+#include "data/HPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Utf.h"
+#include "engine/net/Address.h"
 #include "engine/net/WebRequest.h"
 
 namespace zuvo {
@@ -56,6 +58,25 @@ void Unset(std::string_view sender, const char* key) {
              " is not set, nothing sent");
 }
 
+// The relay address of `key`: "" when unset (one line saying so) or refused by the address rule
+// (one line saying that, never "not set").
+std::string RelayAddress(std::string_view sender, const char* key) {
+  if (!engine::Settings::Current().Has(key)) {
+    Unset(sender, key);
+    return {};
+  }
+  return engine::http::AddressSetting(key);
+}
+
+// A caller's own address, or the relay setting `key` when it is blank.
+std::string TextAddress(std::string_view sender, const std::string& serverURl, const char* key) {
+  if (Blank(serverURl)) return RelayAddress(sender, key);
+  if (engine::http::IsAllowedAddress(serverURl)) return serverURl;
+  Debug::LogWarning(std::string("refused http address for ") + std::string(sender) +
+                    " (serverURl)");
+  return {};
+}
+
 // The first `count` characters (UTF-16 units, a surrogate pair kept whole).
 std::string FirstCharacters(std::string_view text, size_t count) {
   std::u16string wide = engine::ToUtf16(text);
@@ -92,21 +113,22 @@ void SetTokenHeader(WebRequest& request, const std::string& token) {
 
 std::string HZuvoExtension::Zuvo_WithoutSecrets(std::string_view text) {
   std::string out(text);
-  for (const char* key : kSecretKeys) {
-    const std::string value = Setting(key);
-    if (value.size() < kSecretMinimum) continue;
+  auto mask = [&out](const std::string& value) {
+    if (value.size() < kSecretMinimum) return;
     for (size_t at = out.find(value); at != std::string::npos; at = out.find(value, at + 3))
       out.replace(at, value.size(), "***");
-  }
+  };
+  for (const char* key : kSecretKeys) mask(Setting(key));
+  // The account's login token is as secret as the relays' credentials.
+  mask(engine::ToUtf8(HPrefs::Me().LoginToken()));
   return out;
 }
 
 engine::Task HZuvoExtension::Zuvo_SendReportToTelegram_zandor_20260818(
     engine::Component*, std::string fullText, std::string summary, bool notifyInTelegram,
     bool docExpected, std::string serverURl, std::function<void(bool)> onDone) {
-  std::string url = Blank(serverURl) ? Setting("report_message_url") : serverURl;
+  std::string url = TextAddress("report text", serverURl, "report_message_url");
   if (url.empty()) {
-    Unset("report text", "report_message_url");
     if (onDone) onDone(false);
     co_return;
   }
@@ -164,7 +186,7 @@ engine::Task HZuvoExtension::Zuvo_SendToTelegramFile(engine::Component*, std::st
     };
     engine::Task upload = SendSingleFileToTelegramWithTimeout(
         std::move(bytes), name, type, Setting("report_chat_id"), Setting("report_bot_token"),
-        Setting("report_document_url"), caption, std::move(done));
+        RelayAddress("report document", "report_document_url"), caption, std::move(done));
     co_await std::move(upload);
     std::function<bool()> reportedBack = [reported] { return *reported; };
     engine::Task wait =
@@ -184,7 +206,6 @@ engine::Task HZuvoExtension::SendSingleFileToTelegramWithTimeout(
     std::string botToken, std::string url, std::string caption, std::function<void(bool)> onDone) {
   const std::string shownName = PhoneMask::ForReport(fileName);
   if (url.empty()) {
-    Unset("report document", "report_document_url");
     if (onDone) onDone(false);
     co_return;
   }
@@ -214,9 +235,8 @@ engine::Task HZuvoExtension::SendSingleFileToTelegramWithTimeout(
 engine::Task HZuvoExtension::Zuvo_UploadImageToR2(engine::Component*, std::string imageData,
                                                   std::string fileName,
                                                   std::function<void(std::string)> onSuccess) {
-  const std::string base = Setting("image_upload_url");
+  const std::string base = RelayAddress("screenshot", "image_upload_url");
   if (base.empty()) {
-    Unset("screenshot", "image_upload_url");
     if (onSuccess) onSuccess({});
     co_return;
   }
@@ -257,11 +277,8 @@ engine::Task HZuvoExtension::Zuvo_AwaitWithTimeout(engine::Component*,
 
 engine::Task HZuvoExtension::Zuvo_SendToTelegram(engine::Component*, std::string message,
                                                  std::string serverURl) {
-  std::string url = Blank(serverURl) ? Setting("report_message_url") : serverURl;
-  if (url.empty()) {
-    Unset("markdown text", "report_message_url");
-    co_return;
-  }
+  std::string url = TextAddress("markdown text", serverURl, "report_message_url");
+  if (url.empty()) co_return;
   auto request = WebRequest::PostForm(
       std::move(url), {{"chat_id", Setting("report_chat_id")},
                        {"parse_mode", "Markdown"},
@@ -272,11 +289,8 @@ engine::Task HZuvoExtension::Zuvo_SendToTelegram(engine::Component*, std::string
 }
 
 engine::Task HZuvoExtension::Zuvo_SendToBark(engine::Component*, std::string message) {
-  std::string url = Setting("push_relay_url");
-  if (url.empty()) {
-    Unset("push message", "push_relay_url");
-    co_return;
-  }
+  std::string url = RelayAddress("push message", "push_relay_url");
+  if (url.empty()) co_return;
   const std::string label = Setting("push_sender_label");
   auto request = WebRequest::PostForm(std::move(url),
                                       {{"body", PhoneMask::ForReport(Zuvo_WithoutSecrets(message))},

@@ -4,12 +4,17 @@
 // or a body: requests carry phone numbers, codes and tokens.
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <future>
+#include <memory>
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "core/IDebug.h"
+#include "core/ServerReplyReading.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Utf.h"
+#include "engine/net/Address.h"
 #include "engine/net/WebRequest.h"
 
 namespace zuvo {
@@ -61,6 +66,12 @@ bool SplitAuthority(std::string_view authority, std::string& host) {
   return true;
 }
 
+int g_repliesBeingRead = 0;
+
+// Replies larger than this are read on a worker thread; a smaller one costs the frame less than
+// the hand-over would.
+constexpr size_t kReadOffThreadBytes = 32 * 1024;
+
 std::string FieldValue(const PHPFields& fields, std::u16string_view name) {
   for (const auto& [key, value] : fields)
     if (key == name) return engine::ToUtf8(value);
@@ -68,6 +79,10 @@ std::string FieldValue(const PHPFields& fields, std::u16string_view name) {
 }
 
 }  // namespace
+
+int ServerRepliesBeingRead() {
+  return g_repliesBeingRead;
+}
 
 std::string HZuvo::ServerBaseAddressOf(std::string_view setting) {
   std::string address(setting);
@@ -77,12 +92,9 @@ std::string HZuvo::ServerBaseAddressOf(std::string_view setting) {
   const std::string scheme = Lower(std::string_view(address).substr(0, sep));
   std::string host;
   if (!SplitAuthority(std::string_view(address).substr(sep + 3), host)) return {};
-  host = Lower(host);
-  if (scheme == "https") return "https" + address.substr(sep);
   // Plain http only reaches this machine: a phone number must never cross a network in clear.
-  if (scheme == "http" && (host == "127.0.0.1" || host == "localhost" || host == "[::1]"))
-    return "http" + address.substr(sep);
-  return {};
+  if (!engine::http::IsAllowedAddress(address)) return {};
+  return scheme + address.substr(sep);
 }
 
 std::string HZuvo::ServerBaseAddress() {
@@ -110,6 +122,11 @@ std::u16string HZuvo::NetWordErrorReason(std::u16string_view error) {
   return std::u16string(error);
 }
 
+std::u16string HZuvo::FailureTip(std::u16string_view networkTip) {
+  if (networkTip == kTipTimeout) return std::u16string(kTipTimeout);
+  return std::u16string(kTipNoNetwork);
+}
+
 engine::Task HZuvo::SendHttpPostRequestToPHP(std::string postUrl, PHPFields postDataDic,
                                              PHPCallback CallBackWhenReturn, int timeOut,
                                              std::string bearerToken) {
@@ -118,7 +135,10 @@ engine::Task HZuvo::SendHttpPostRequestToPHP(std::string postUrl, PHPFields post
   if (postUrl.empty()) {
     if (!offlineLogged_) {
       offlineLogged_ = true;
-      IDebug::Debug::Log("[ServerInteraction] no server set: offline");
+      if (engine::Settings::Current().Has("server"))
+        IDebug::Debug::LogWarning("refused http address for server: offline");
+      else
+        IDebug::Debug::Log("[ServerInteraction] no server set: offline");
     }
     co_await engine::NextFrame();
     if (CallBackWhenReturn) CallBackWhenReturn(u"", std::u16string(kTipNoNetwork));
@@ -131,6 +151,8 @@ engine::Task HZuvo::SendHttpPostRequestToPHP(std::string postUrl, PHPFields post
   engine::http::WebRequestPtr request =
       engine::http::WebRequest::PostForm(std::move(postUrl), std::move(form));
   request->SetTimeout(seconds);
+  // Refused before it is read: no reply of the protocol comes near this.
+  request->SetResponseCap(static_cast<int64_t>(PHPReturnInfo::kMaxReplyBytes));
   if (!bearerToken.empty()) request->SetHeader("Authorization", "Bearer " + bearerToken);
   engine::AsyncOperationPtr sending = request->Send();
   co_await sending;
@@ -138,8 +160,29 @@ engine::Task HZuvo::SendHttpPostRequestToPHP(std::string postUrl, PHPFields post
   const std::u16string tip = NetWordErrorReason(engine::ToUtf16(request->Error()));
   // Only a reply below 400 without an error is handed on: an error page's body is never applied.
   std::u16string body;
+  std::unique_ptr<PHPReturnInfo::Prepared> prepared;
   if (request->Error().empty() && request->Status() > 0 && request->Status() < 400) {
-    body = engine::ToUtf16(request->Body());
+    if (request->Body().size() > kReadOffThreadBytes) {
+      // A large reply is read on a worker thread; the handler gets the record in a later frame.
+      std::future<PHPReturnInfo::Prepared::Read> reading = std::async(
+          std::launch::async, &PHPReturnInfo::Prepared::ReadOffThread, request->Body());
+      request.reset();
+      {
+        // Counted also when the task is stopped during the wait.
+        struct Counted {
+          Counted() { ++g_repliesBeingRead; }
+          ~Counted() { --g_repliesBeingRead; }
+        } counted;
+        while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+          co_await engine::NextFrame();
+      }
+      PHPReturnInfo::Prepared::Read read = reading.get();
+      body = read.body;
+      prepared = std::make_unique<PHPReturnInfo::Prepared>(std::move(read.body),
+                                                           std::move(read.parsed));
+    } else {
+      body = engine::ToUtf16(request->Body());
+    }
   } else {
     IDebug::Debug::Log("[ServerInteraction] " + action + " failed: " + engine::ToUtf8(tip));
   }

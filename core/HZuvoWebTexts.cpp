@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Utf.h"
+#include "engine/net/Address.h"
 #include "engine/net/WebRequest.h"
 #include "services/DialogueBox.h"
 
@@ -25,7 +26,7 @@ engine::Task HZuvo::GetContentByNameFromOurWeb(std::u16string title, std::u16str
   const std::string path = PagePath(title);
   // The built-in copy shows while the page loads, and stays when it does not come.
   engine::Ref<DialogueBox> box(CreateBox_SuperLink(title, content));
-  const std::string server = engine::Settings::Current().Get("server_address");
+  const std::string server = engine::http::AddressSetting("server_address");
   if (!box.Get() || path.empty() || server.empty()) co_return;
   auto request = engine::http::WebRequest::Get(server + path);
   request->SetTimeout(kPageTimeoutSeconds);

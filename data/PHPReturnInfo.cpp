@@ -95,12 +95,45 @@ bool PHPReturnInfo::Present(std::string_view key) const {
   return std::find(present_.begin(), present_.end(), key) != present_.end();
 }
 
+namespace {
+PHPReturnInfo::Prepared*& CurrentPrepared() {
+  static PHPReturnInfo::Prepared* current = nullptr;
+  return current;
+}
+}  // namespace
+
+size_t PHPReturnInfo::TextCap(std::string_view key) {
+  for (std::string_view record :
+       {"study_report", "info_from_user", "learned_words", "focus_words", "skip_words"})
+    if (key == record) return kMaxRecordBytes;
+  return kMaxTextBytes;
+}
+
+PHPReturnInfo::Prepared::Prepared(std::u16string body, Parsed parsed)
+    : body_(std::move(body)), parsed_(std::move(parsed)), previous_(CurrentPrepared()) {
+  CurrentPrepared() = this;
+}
+
+PHPReturnInfo::Prepared::~Prepared() {
+  CurrentPrepared() = previous_;
+}
+
+PHPReturnInfo::Prepared::Read PHPReturnInfo::Prepared::ReadOffThread(std::string utf8Body) {
+  Read read;
+  read.parsed = PHPReturnInfo::Parse(utf8Body);
+  read.body = engine::ToUtf16(utf8Body);
+  return read;
+}
+
 PHPReturnInfo::Parsed PHPReturnInfo::Parse(std::u16string_view body) {
+  for (const Prepared* p = CurrentPrepared(); p; p = p->previous_)
+    if (p->body_.size() == body.size() && p->body_ == body) return p->parsed_;
   return Parse(engine::ToUtf8(body));
 }
 
 PHPReturnInfo::Parsed PHPReturnInfo::Parse(std::string_view body) {
   if (body.empty()) return Refuse(Problem::Empty);
+  if (body.size() > kMaxReplyBytes) return Refuse(Problem::TooLarge);
   nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
   if (doc.is_discarded()) return Refuse(Problem::NotJson);
   if (!doc.is_object()) return Refuse(Problem::NotObject);
@@ -110,6 +143,8 @@ PHPReturnInfo::Parsed PHPReturnInfo::Parse(std::string_view body) {
     const nlohmann::json& v = it.value();
     if (key == kLearnedWords) {
       if (!v.is_string()) return Refuse(Problem::WrongType, key);
+      if (v.get_ref<const std::string&>().size() > TextCap(key))
+        return Refuse(Problem::TooLong, key);
       info.learned_words = engine::ToUtf16(v.get_ref<const std::string&>());
       info.present_.push_back(kLearnedWords);
       continue;
@@ -118,6 +153,8 @@ PHPReturnInfo::Parsed PHPReturnInfo::Parse(std::string_view body) {
     for (const TextField& f : kTextFields) {
       if (f.key != key) continue;
       if (!v.is_string()) return Refuse(Problem::WrongType, key);
+      if (v.get_ref<const std::string&>().size() > TextCap(key))
+        return Refuse(Problem::TooLong, key);
       info.*f.member = engine::ToUtf16(v.get_ref<const std::string&>());
       info.present_.push_back(f.key);
       known = true;
@@ -148,6 +185,10 @@ std::string PHPReturnInfo::Parsed::Describe() const {
       return "reply is not a JSON object";
     case Problem::WrongType:
       return "key \"" + key + "\" has the wrong type";
+    case Problem::TooLarge:
+      return "reply is larger than " + std::to_string(kMaxReplyBytes) + " bytes";
+    case Problem::TooLong:
+      return "key \"" + key + "\" is longer than " + std::to_string(TextCap(key)) + " bytes";
   }
   return {};
 }

@@ -9,6 +9,14 @@
 // refuses the whole reply, naming the key. Present() tells which keys the reply carried, so a
 // handler can tell "sent empty" from "not sent".
 //
+// Replies are bounded: a body above kMaxReplyBytes is refused before it is read, and so is a reply
+// with a text longer than its key's cap (kMaxRecordBytes for the account's record lists,
+// kMaxTextBytes for every other text), naming the key: a hostile or broken server cannot make the
+// app store megabytes that every later launch reads.
+//
+// The transport reads a large reply on a worker thread before its handler runs (Prepared); Parse of
+// that very body then hands the ready result over instead of reading it again on the main thread.
+//
 // PHPFields is the request side: the fields of a form post in the order they are sent.
 #include <cstdint>
 #include <optional>
@@ -23,8 +31,15 @@ using PHPFields = std::vector<std::pair<std::u16string, std::u16string>>;
 
 class PHPReturnInfo {
  public:
-  enum class Problem { None, Empty, NotJson, NotObject, WrongType };
+  enum class Problem { None, Empty, NotJson, NotObject, WrongType, TooLarge, TooLong };
   struct Parsed;
+  class Prepared;
+
+  static constexpr size_t kMaxReplyBytes = 4 * 1024 * 1024;
+  static constexpr size_t kMaxTextBytes = 4 * 1024;        // UTF-8 bytes
+  static constexpr size_t kMaxRecordBytes = 256 * 1024;    // study_report, skip_words...
+  // The cap of a text key's value, in UTF-8 bytes.
+  static size_t TextCap(std::string_view key);
 
   // The body read; an empty body gives Problem::Empty and no record.
   static Parsed Parse(std::string_view body);
@@ -82,10 +97,32 @@ class PHPReturnInfo {
 struct PHPReturnInfo::Parsed {
   std::optional<PHPReturnInfo> info;  // set only when problem is None
   Problem problem = Problem::None;
-  std::string key;  // the key of a WrongType
+  std::string key;  // the key of a WrongType or TooLong
   // "reply is empty", "reply is not JSON", "reply is not a JSON object", "key \"stone\" has the
-  // wrong type"; "" without a problem.
+  // wrong type", "reply is larger than 4194304 bytes", "key \"slogan\" is longer than 4096
+  // bytes"; "" without a problem.
   std::string Describe() const;
+};
+
+// While it lives (main thread), Parse of exactly `body` returns `parsed` without reading it again.
+class PHPReturnInfo::Prepared {
+ public:
+  Prepared(std::u16string body, Parsed parsed);
+  ~Prepared();
+  Prepared(const Prepared&) = delete;
+  Prepared& operator=(const Prepared&) = delete;
+  // The reply read off the main thread: its text as UTF-16 and its record.
+  struct Read {
+    std::u16string body;
+    Parsed parsed;
+  };
+  static Read ReadOffThread(std::string utf8Body);
+
+ private:
+  friend class PHPReturnInfo;
+  std::u16string body_;
+  Parsed parsed_;
+  Prepared* previous_ = nullptr;
 };
 
 }  // namespace zuvo

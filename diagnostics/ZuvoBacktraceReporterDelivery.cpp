@@ -11,6 +11,7 @@
 #include "diagnostics/ZuvoBacktraceReporter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Settings.h"
+#include "engine/net/Address.h"
 #include "engine/core/Utf.h"
 
 namespace zuvo {
@@ -41,10 +42,14 @@ std::string MaskedForLog(const std::string& text) {
 }  // namespace
 
 bool ZuvoBacktraceReporter::RelaysOn() {
-  if (!engine::Settings::Current().Get("report_message_url").empty()) return true;
+  if (engine::http::HasAddress("report_message_url")) return true;
   if (!relaysOffLogged_) {
-    Debug::Log(
-        "[ZuvoBacktraceReporter] report_message_url is not set: reports stay on this device");
+    if (engine::Settings::Current().Has("report_message_url"))
+      Debug::LogWarning("[ZuvoBacktraceReporter] refused http address for report_message_url: "
+                        "reports stay on this device");
+    else
+      Debug::Log(
+          "[ZuvoBacktraceReporter] report_message_url is not set: reports stay on this device");
     relaysOffLogged_ = true;
   }
   return false;
@@ -59,7 +64,7 @@ engine::Task ZuvoBacktraceReporter::PumpOutbox() {
     // Reports wait while the relay is unset; one is delivered at a time.
     co_await engine::Until([this] {
       return (pumpAsked_ || outbox_.Due(Unscaled()) != nullptr) &&
-             !engine::Settings::Current().Get("report_message_url").empty();
+             engine::http::HasAddress("report_message_url");
     });
     pumpAsked_ = false;
     const ReportOutbox::Entry* due = outbox_.Due(Unscaled());

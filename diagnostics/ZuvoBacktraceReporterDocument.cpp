@@ -16,6 +16,7 @@
 #include "data/HPrefs.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"
 #include "engine/core/Settings.h"
+#include "engine/net/Address.h"
 #include "engine/core/Utf.h"
 #include "engine/render/Display.h"
 
@@ -206,7 +207,7 @@ std::string ZuvoBacktraceReporter::AddExtraFieldsToJson(std::string_view json, P
 
 std::string ZuvoBacktraceReporter::WriteDocument(std::string_view kind, std::string_view device,
                                                  std::string_view text, bool deviceReport) {
-  if (engine::Settings::Current().Get("report_document_url").empty()) return {};
+  if (!engine::http::HasAddress("report_document_url")) return {};
   try {
     const std::filesystem::path path = BuildReportFilePath_zandor_20260818(kind, device);
     if (path.empty()) return {};
@@ -232,7 +233,7 @@ std::string ZuvoBacktraceReporter::WriteDocument(std::string_view kind, std::str
 bool ZuvoBacktraceReporter::ScreenshotsAllowed() {
   HPrefs& prefs = HPrefs::Me();
   return prefs.ReportsShowPhoneNumber() && !HZuvoExtension::Zuvo_IsNull(prefs.UserPhoneNumber()) &&
-         !engine::Settings::Current().Get("image_upload_url").empty();
+         engine::http::HasAddress("image_upload_url");
 }
 
 std::string ZuvoBacktraceReporter::ScreenshotName(std::string_view part,

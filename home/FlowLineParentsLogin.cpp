@@ -142,7 +142,7 @@ void FlowLineParentsLogin::DealGetSmsCodeAction(std::u16string_view body,
       if (!body.empty())
         IDebug::Debug::Log("[FlowLineParentsLogin] getSmsCode reply unreadable: " +
                            parsed.Describe());
-      if (box) box->ShowThenHideTextInfo(networkTip, true);
+      if (box) box->ShowThenHideTextInfo(HZuvo::FailureTip(networkTip), true);
       return;
     }
     if (box) box->ShowThenHideTextInfo(parsed.info->errorCode, !parsed.info->Accepted());
@@ -158,7 +158,8 @@ void FlowLineParentsLogin::DealLoginAction(std::u16string_view body, std::u16str
     if (!parsed.info) {
       if (!body.empty())
         IDebug::Debug::Log("[FlowLineParentsLogin] login reply unreadable: " + parsed.Describe());
-      if (DialogueBoxOnLoginMono* box = OpenBox()) box->ShowThenHideTextInfo(networkTip, true);
+      if (DialogueBoxOnLoginMono* box = OpenBox())
+        box->ShowThenHideTextInfo(HZuvo::FailureTip(networkTip), true);
       return;
     }
     const PHPReturnInfo& info = *parsed.info;

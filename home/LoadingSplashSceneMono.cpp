@@ -3,8 +3,10 @@
 #include <ctime>
 
 #include "core/HZuvo.h"
+#include "core/IDebug.h"
 #include "core/LocalClock.h"
 #include "data/HPrefs.h"
+#include "data/PHPReturnInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -142,7 +144,16 @@ engine::Task LoadingSplashSceneMono::DoColorSlogan() {
   engine::Text* text = subtitle.Get();
   if (engine::GameObject* panel = SloganPanel()) panel->SetActive(true);
   if (!text) co_return;
-  const std::u16string slogan = HPrefs::Me().Slogan();
+  std::u16string slogan = HPrefs::Me().Slogan();
+  // An earlier version stored whatever length the server sent; a slogan past the reply cap would
+  // cost every splash frame its sweep, so it goes.
+  if (engine::ToUtf8(slogan).size() > PHPReturnInfo::TextCap("slogan")) {
+    IDebug::Debug::LogWarning("[LoadingSplash] stored slogan is longer than " +
+                              std::to_string(PHPReturnInfo::TextCap("slogan")) +
+                              " bytes: dropped");
+    HPrefs::Me().SetSlogan(u"");
+    slogan.clear();
+  }
   text->SetText(slogan);
   if (SplashRules::IsBlank(slogan)) co_return;
   text->richText = true;

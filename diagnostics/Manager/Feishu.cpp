@@ -11,6 +11,7 @@
 #include "engine/archive/ZipWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/net/Address.h"
 #include "engine/core/Utf.h"
 #include "engine/net/WebRequest.h"
 
@@ -69,11 +70,15 @@ engine::Task Feishu::UploadFile(std::string filePath, SuccessAction onSuccess,
     if (onError) onError(why);
   };
   const engine::Settings& settings = engine::Settings::Current();
-  const std::string address = settings.Get("chat_upload_address");
+  const std::string address = engine::http::AddressSetting("chat_upload_address");
   const std::string appId = settings.Get("chat_upload_app_id");
   const std::string appSecret = settings.Get("chat_upload_app_secret");
   const std::string chatId = settings.Get("chat_upload_chat_id");
   if (address.empty() || appId.empty() || appSecret.empty() || chatId.empty()) {
+    if (address.empty() && settings.Has("chat_upload_address")) {
+      fail("地址被拒绝");  // refused http address, logged by AddressSetting
+      co_return;
+    }
     engine::Log::Info("[Feishu] the chat uploader is not configured; nothing sent");
     fail("未配置");
     co_return;

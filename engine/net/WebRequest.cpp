@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/LogicalFrame.h"
 #include "engine/core/Settings.h"
+#include "engine/net/Address.h"
 #include "engine/net/HttpClient.h"
 
 namespace engine::http {
@@ -39,7 +40,9 @@ WebRequest::WebRequest(std::string method, std::string url)
     : method_(std::move(method)), url_(std::move(url)) {}
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
-  return std::shared_ptr<WebRequest>(new WebRequest("GET", std::move(url)));
+  auto r = std::shared_ptr<WebRequest>(new WebRequest("GET", std::move(url)));
+  r->repeatable_ = true;
+  return r;
 }
 
 std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url, std::vector<FormField> fields) {
@@ -232,7 +235,11 @@ AsyncOperationPtr WebRequest::Send(Callback done, std::source_location where) {
     return self;
   }
   std::string error;
-  if (!client->Start(*this, error)) {
+  if (!IsAllowedAddress(url_)) {
+    Log::Warning("[WebRequest] " + method_ + " " + Origin() + " refused: plain http to another host");
+    error_ = kRefusedAddress;
+    client->failed_.push_back(self);
+  } else if (!client->Start(*this, error)) {
     error_ = error;
     client->failed_.push_back(self);  // ends in the next poll, like any other request
   }
@@ -253,6 +260,7 @@ CURL* WebRequest::Prepare(std::string& error) {
   const Settings& settings = Settings::Current();
   const int64_t requestCap = settings.GetInt("http_request_max_bytes", kDefaultRequestCap);
   responseCap_ = settings.GetInt("http_response_max_bytes", kDefaultResponseCap);
+  if (ownResponseCap_ > 0 && ownResponseCap_ < responseCap_) responseCap_ = ownResponseCap_;
   size_t bodySize = requestBody_.size();
   for (const MultipartPart& p : parts_) bodySize += p.bytes.size() + p.name.size();
   if (static_cast<int64_t>(bodySize) > requestCap) {
@@ -268,6 +276,8 @@ CURL* WebRequest::Prepare(std::string& error) {
   curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  // A connection of its own: libcurl re-sends a request only on a reused connection.
+  if (!repeatable_) curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -20,8 +20,12 @@
 //
 // Rules the client keeps for every request: TLS is always verified (the system's CAs, or the
 // "ca_file" setting in their place; there is no switch to turn it off); redirects are not
-// followed (a custom header must not travel to another host); only http and https; loopback never
-// goes through a proxy. Bodies are capped by the settings "http_request_max_bytes" (default 8 MB)
+// followed (a custom header must not travel to another host); only https, or plain http to this
+// machine (engine/net/Address.h: any other address fails at once and nothing leaves); loopback
+// never goes through a proxy. A request that must not repeat (every one but a GET, unless
+// SetRepeatable says otherwise) goes on a fresh connection of its own: libcurl sends a request
+// again by itself when a reused connection turns out dead, and a server may have acted on the
+// first copy. Bodies are capped by the settings "http_request_max_bytes" (default 8 MB)
 // and "http_response_max_bytes" (16 MB). The time-out counts unscaled engine time from Send.
 // Nothing here logs a header value, a body or a URL's path.
 #include <cstdint>
@@ -76,6 +80,7 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   static constexpr const char* kResponseTooLarge = "Response body is larger than the cap";
   static constexpr const char* kAborted = "Request aborted";
   static constexpr const char* kNoClient = "No HTTP client: no engine is running";
+  static constexpr const char* kRefusedAddress = "Refused address: plain http to another host";
 
   static std::shared_ptr<WebRequest> Get(std::string url);
   static std::shared_ptr<WebRequest> PostForm(std::string url, std::vector<FormField> fields);
@@ -92,6 +97,12 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   void SetHeader(std::string name, std::string value);
   // Seconds of unscaled time; 0 or less: no time-out.
   void SetTimeout(double seconds) { timeout_ = seconds; }
+  // Whether the transport may send it again by itself (on a reused connection that died before
+  // any reply byte). Default: only a GET.
+  void SetRepeatable(bool repeatable) { repeatable_ = repeatable; }
+  bool Repeatable() const { return repeatable_; }
+  // A body cap of this request below the setting's (0: the setting's).
+  void SetResponseCap(int64_t bytes) { ownResponseCap_ = bytes; }
 
   // Starts it on the current engine's client. `done` runs once when it ends (not after a
   // release or Abort); an exception it throws is logged with the call site as its frame and goes
@@ -143,6 +154,8 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   std::string requestBody_;
   std::string contentType_;
   double timeout_ = 0;
+  bool repeatable_ = false;
+  int64_t ownResponseCap_ = 0;
 
   // In flight.
   CURL* easy_ = nullptr;

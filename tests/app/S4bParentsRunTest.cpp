@@ -84,6 +84,9 @@ TEST_F(S4bParentsRun, GateMinutesLoginRecordAndCertificateThenASecondLaunchShows
   }
   EXPECT_EQ(out.find(kPhone), std::string::npos) << "no log line holds the phone";
   EXPECT_EQ(out.find("2468"), std::string::npos) << "no log line holds the code";
+  const std::string token = server.Token(kPhone);
+  ASSERT_FALSE(token.empty()) << "the login handed out a token";
+  EXPECT_EQ(out.find(token), std::string::npos) << "no log line holds the token";
 
   // What the server saw.
   EXPECT_EQ(server.RequestsOf("getNewVersion").size(), 1u);

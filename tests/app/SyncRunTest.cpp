@@ -5,12 +5,15 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Preferences.h"
 #include "tests/app/ZuvoProcess.h"
 #include "tests/support/ActionServer.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace {
 
@@ -96,6 +99,90 @@ TEST_F(SyncRunTest, WithoutAServerNothingIsSentAndHomeIsReached) {
     ++count;
   EXPECT_EQ(count, 1u);
   EXPECT_THAT(run.output, ::testing::HasSubstr("[HomePage] 首页初始化完成"));
+}
+
+// The data folder holds the phone and the token: it and everything in it are the owner's alone,
+// also what an earlier version left open; and the token reaches no log line, report or details
+// document, even of a device report that names every stored value.
+TEST_F(SyncRunTest, TheDataFolderIsPrivateAndTheTokenLeavesNoTrace) {
+  namespace fs = std::filesystem;
+  fs::permissions(dir, fs::perms(0755));
+  fs::permissions(dir / "prefs.db", fs::perms(0644));
+  fs::create_directories(dir / "old");
+  std::ofstream(dir / "old/left.txt") << "x";
+  fs::permissions(dir / "old", fs::perms(0755));
+  fs::permissions(dir / "old/left.txt", fs::perms(0644));
+  {
+    engine::Preferences prefs;
+    ASSERT_TRUE(prefs.Open((dir / "prefs.db").string()));
+    prefs.SetString("报告显示手机号", "True");
+    prefs.Close();
+  }
+  zuvotest::LoopbackServer relays;
+  for (const char* path : {"/bot/sendMessage", "/bot/sendDocument"})
+    relays.Route(path, zuvotest::LoopbackRoute::Reply(200, "{\"ok\":true}"));
+  std::ofstream(dir / "settings.json")
+      << nlohmann::json{{"report_message_url", relays.Url("/bot/sendMessage")},
+                        {"report_document_url", relays.Url("/bot/sendDocument")},
+                        {"report_chat_id", "-100200300"}}
+             .dump();
+  server.SetConfig("backtracePhoneCommands", kPhone);  // this device sends its device report
+  const zuvotest::ZuvoRun run = zuvotest::RunZuvo("--server " + server.BaseUrl() + " " + Args());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_THAT(run.output, ::testing::HasSubstr("开始主动上报设备详情"));
+  EXPECT_EQ(run.output.find(kToken), std::string::npos) << "no log line holds the token";
+
+  auto mode = [](const fs::path& p) {
+    return static_cast<unsigned>(fs::symlink_status(p).permissions() & fs::perms::all);
+  };
+  EXPECT_EQ(mode(dir), 0700u);
+  size_t files = 0;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    if (e.path().parent_path() == shots || e.path() == shots) continue;  // the test's own
+    SCOPED_TRACE(e.path().string());
+    if (e.is_directory()) {
+      EXPECT_EQ(mode(e.path()), 0700u);
+      continue;
+    }
+    ++files;
+    EXPECT_EQ(mode(e.path()) & 077u, 0u) << "open to others";
+    const std::string name = e.path().filename().string();
+    if (name.starts_with("prefs.db")) continue;  // the store keeps the token itself
+    std::ifstream in(e.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find(kToken), std::string::npos) << "a file holds the token";
+  }
+  EXPECT_GE(files, 3u);
+  ASSERT_TRUE(relays.WaitForRequests(1, 5));
+  bool document = false;
+  for (const auto& r : relays.Requests()) document = document || r.path == "/bot/sendDocument";
+  EXPECT_TRUE(document) << "the device report's details document went";
+  for (const auto& r : relays.Requests()) {
+    EXPECT_EQ(r.body.find(kToken), std::string::npos) << r.path;
+    for (const auto& part : r.parts) EXPECT_EQ(part.bytes.find(kToken), std::string::npos);
+  }
+}
+
+// A server's 2 MB slogan is refused, naming the key; one that an earlier version stored goes at
+// the splash, so later splashes sweep no megabytes.
+TEST_F(SyncRunTest, AHugeSloganIsRefusedAndOneStoredBeforeIsDropped) {
+  {
+    engine::Preferences prefs;
+    ASSERT_TRUE(prefs.Open((dir / "prefs.db").string()));
+    prefs.SetString("口号", std::string(2 * 1024 * 1024, 'a'));
+    prefs.Close();
+  }
+  server.SetConfig("slogan", std::string(2 * 1024 * 1024, 'b'));
+  const zuvotest::ZuvoRun run = zuvotest::RunZuvo("--server " + server.BaseUrl() + " " + Args());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, ::testing::HasSubstr("stored slogan is longer than 4096 bytes: dropped"));
+  EXPECT_THAT(run.output,
+              ::testing::HasSubstr("getBasicConfig failed: 返回数据解析异常 (key \"slogan\" is "
+                                   "longer than 4096 bytes)"));
+  EXPECT_THAT(run.output, ::testing::HasSubstr("[HomePage] 首页初始化完成"));
+  engine::Preferences prefs;
+  ASSERT_TRUE(prefs.Open((dir / "prefs.db").string()));
+  EXPECT_EQ(prefs.GetString("口号"), "");
 }
 
 }  // namespace

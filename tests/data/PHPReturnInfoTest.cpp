@@ -80,3 +80,69 @@ TEST(PHPReturnInfoTest, NegativeNumbersWithinRangeRead) {
 }
 
 }  // namespace
+
+namespace zuvo {
+namespace {
+
+TEST(PHPReturnInfoBoundsTest, LongTextsAndLargeRepliesAreRefusedNamingTheKey) {
+  auto reply = [](const std::string& key, size_t bytes) {
+    return R"({"status":"true",")" + key + R"(":")" + std::string(bytes, 'a') + R"("})";
+  };
+  struct Row {
+    const char* name;
+    std::string body;
+    PHPReturnInfo::Problem problem;
+    const char* key;
+  };
+  const Row rows[] = {
+      {"slogan at its cap", reply("slogan", PHPReturnInfo::kMaxTextBytes),
+       PHPReturnInfo::Problem::None, ""},
+      {"2 MB slogan", reply("slogan", 2 * 1024 * 1024), PHPReturnInfo::Problem::TooLong,
+       "slogan"},
+      {"a reply over the whole cap", reply("other", PHPReturnInfo::kMaxReplyBytes),
+       PHPReturnInfo::Problem::TooLarge, ""},
+      {"slogan one byte over", reply("slogan", PHPReturnInfo::kMaxTextBytes + 1),
+       PHPReturnInfo::Problem::TooLong, "slogan"},
+      {"errorCode over", reply("errorCode", 5000), PHPReturnInfo::Problem::TooLong, "errorCode"},
+      {"a long learning record reads", reply("study_report", 200 * 1024),
+       PHPReturnInfo::Problem::None, ""},
+      {"learned_words over its cap", reply("learned_words", PHPReturnInfo::kMaxRecordBytes + 1),
+       PHPReturnInfo::Problem::TooLong, "learned_words"},
+      {"an unknown long key is ignored", reply("other", 100 * 1024), PHPReturnInfo::Problem::None,
+       ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto parsed = PHPReturnInfo::Parse(std::string_view(row.body));
+    EXPECT_EQ(parsed.problem, row.problem);
+    EXPECT_EQ(parsed.key, row.key);
+    EXPECT_EQ(parsed.info.has_value(), row.problem == PHPReturnInfo::Problem::None);
+    if (row.problem == PHPReturnInfo::Problem::TooLong)
+      EXPECT_NE(parsed.Describe().find(std::string("\"") + row.key + "\" is longer than"),
+                std::string::npos)
+          << parsed.Describe();
+  }
+}
+
+TEST(PHPReturnInfoBoundsTest, APreparedReadIsHandedOverForExactlyItsBody) {
+  const std::string body = R"({"status":"true","slogan":"你好"})";
+  PHPReturnInfo::Prepared::Read read = PHPReturnInfo::Prepared::ReadOffThread(body);
+  ASSERT_TRUE(read.parsed.info);
+  read.parsed.info->slogan = u"prepared";  // marks the handed-over copy
+  {
+    PHPReturnInfo::Prepared prepared(read.body, read.parsed);
+    auto same = PHPReturnInfo::Parse(std::u16string_view(read.body));
+    ASSERT_TRUE(same.info);
+    EXPECT_EQ(same.info->slogan, u"prepared");
+    EXPECT_TRUE(same.info->Present("slogan"));
+    auto other = PHPReturnInfo::Parse(std::u16string_view(u"{\"slogan\":\"别的\"}"));
+    ASSERT_TRUE(other.info);
+    EXPECT_EQ(other.info->slogan, u"别的");
+  }
+  auto after = PHPReturnInfo::Parse(std::u16string_view(read.body));
+  ASSERT_TRUE(after.info);
+  EXPECT_EQ(after.info->slogan, u"你好");
+}
+
+}  // namespace
+}  // namespace zuvo

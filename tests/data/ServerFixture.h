@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/HZuvo.h"
+#include "core/ServerReplyReading.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
 #include "data/ServerInteraction.h"
@@ -84,12 +85,15 @@ class ServerTest : public DialogTest {
     }
     return done();
   }
-  // Until nothing has been in flight for ten frames in a row (replies handled, retries done).
+  // Until nothing has been in flight or being read for ten frames in a row (replies handled,
+  // retries done).
   void Drain(double seconds = 10) {
     int quiet = 0;
     Pump(
         [&] {
-          quiet = engine::http::HttpClient::For(engine).InFlight() == 0 ? quiet + 1 : 0;
+          const bool idle = engine::http::HttpClient::For(engine).InFlight() == 0 &&
+                            zuvo::ServerRepliesBeingRead() == 0;
+          quiet = idle ? quiet + 1 : 0;
           return quiet >= 10;
         },
         seconds);

@@ -248,6 +248,25 @@ TEST_F(ServerInteractionTest, ConfigurationRepliesStoreTheirKeys) {
          EXPECT_EQ(HZuvo::Me().Dashboard().InReviewingVersion, u"2.3.15");
          EXPECT_FALSE(HZuvo::Me().IsInReviewing()) << "2.3.10 is no entry of 2.3.15";
        }},
+      {"a 2 MB slogan refuses the reply, naming the key",
+       {{"slogan", std::string(2 * 1024 * 1024, 'a')}, {"stone", 4}},
+       [](auto&) {
+         HPrefs::Me().SetSlogan(u"旧");
+         HPrefs::Me().SetDiamonds(5);
+       },
+       [](auto& t) {
+         EXPECT_EQ(t.Pref(u"口号"), u"旧");
+         EXPECT_EQ(HPrefs::Me().Diamonds(), 5);
+         EXPECT_TRUE(t.Logged("getBasicConfig failed: 返回数据解析异常 (key \"slogan\" is longer "
+                              "than 4096 bytes)"));
+       }},
+      {"a 15 MB reply is refused before it is read",
+       {{"slogan", std::string(15 * 1024 * 1024, 'a')}},
+       [](auto&) { HPrefs::Me().SetSlogan(u"旧"); },
+       [](auto& t) {
+         EXPECT_EQ(t.Pref(u"口号"), u"旧");
+         EXPECT_TRUE(t.Logged("getBasicConfig failed: Response body is larger than the cap"));
+       }},
       {"contact text and comment",
        {{"sayWhenContactUs", "加微信"}, {"sayHowUserComment", "好用"}},
        {},

@@ -3,6 +3,7 @@
 // outcome exactly once.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,59 @@ TEST_F(SendersTest, UnsetAddressesSendNothing) {
   EXPECT_EQ(relays->RequestCount(), 0u);
   EXPECT_EQ(CountLogged("markdown text: report_message_url is not set"), 1);
   EXPECT_EQ(CountLogged("push message: push_relay_url is not set"), 1);
+}
+
+// Every relay address set to plain http to another host ("127.1" is no name of this machine's the
+// rule knows): nothing is sent, and the log names the setting as refused, never as unset.
+TEST_F(SendersTest, PlainHttpToAnotherHostSendsNothingAndLogsTheRefusal) {
+  auto elsewhere = [&](std::string_view path) {
+    std::string url = relays->Url(path);
+    return url.replace(url.find("127.0.0.1"), 9, "127.1");
+  };
+  const std::string attachment = (dataDir / "details-1.txt").string();
+  std::ofstream(attachment) << "details";
+  struct Row {
+    const char* key;
+    std::string path;
+    std::function<engine::Task()> send;
+  };
+  const Row rows[] = {
+      {"report_message_url", "/bot/sendMessage",
+       [] {
+         return HZuvoExtension::Zuvo_SendReportToTelegram_zandor_20260818(nullptr, "正文", "摘要",
+                                                                         true, false);
+       }},
+      {"report_document_url", "/bot/sendDocument",
+       [&] {
+         return HZuvoExtension::Zuvo_SendToTelegramFile(nullptr, "", {attachment}, {}, "摘要", {});
+       }},
+      {"image_upload_url", "/uploadImage?filename=",
+       [] { return HZuvoExtension::Zuvo_UploadImageToR2(nullptr, "jpeg", "a.jpg", {}); }},
+      {"push_relay_url", "/push/DEVICEKEY98765",
+       [] { return HZuvoExtension::Zuvo_SendToBark(nullptr, "x"); }},
+      {"chat_upload_address", "",
+       [&] {
+         engine::Settings& s = engine::Settings::Current();
+         s.Set("chat_upload_app_id", "cli_0123456789abcdef");
+         s.Set("chat_upload_app_secret", "appsecret0123456789");
+         s.Set("chat_upload_chat_id", "oc_0123456789abcdef");
+         return Feishu::UploadFile(attachment, {}, {});
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.key);
+    UseRelays();
+    engine::Settings::Current().Set(row.key, elsewhere(row.path));
+    relays->ClearRequests();
+    messages.clear();
+    Facade().StartCoroutine(row.send());
+    PumpSeconds(0.5);
+    EXPECT_EQ(relays->RequestCount(), 0u);
+    EXPECT_EQ(CountLogged(std::string("refused http address for ") + row.key), 1);
+    EXPECT_EQ(CountLogged("is not set"), 0);
+    EXPECT_EQ(CountLogged("not configured"), 0);
+    for (const auto& m : messages) EXPECT_EQ(m.text.find("127.1"), std::string::npos) << m.text;
+  }
 }
 
 // The chat uploader: a token, the zipped file, the file message.

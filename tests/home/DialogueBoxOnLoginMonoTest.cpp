@@ -241,24 +241,41 @@ TEST_F(DialogueBoxOnLoginMonoTest, BothRequestsPostTheirFieldsInOrder) {
                     {"equip_name", "TESTPHONE"}}));
 }
 
-TEST_F(DialogueBoxOnLoginMonoTest, MalformedRepliesShowTheNetworkTip) {
-  for (const char* action : {"getSmsCode", "login"}) {
-    SCOPED_TRACE(action);
-    server.SetMode(action, ActionServer::Mode::Malformed);
-  }
+// A failed exchange shows the no-network tip: never "网络正常" over a reply that did not read, nor
+// a raw status line or client text.
+TEST_F(DialogueBoxOnLoginMonoTest, FailedRepliesShowTheNetworkTipNeverARawText) {
+  struct Row {
+    const char* name;
+    ActionServer::Mode mode;
+    bool again;  // the mode's second reply (Flaky: dropped first, then 503)
+  };
+  const Row rows[] = {
+      {"truncated reply", ActionServer::Mode::Malformed, false},
+      {"malformed record", ActionServer::Mode::WrongTypes, false},
+      {"dropped connection", ActionServer::Mode::Flaky, false},
+      {"503", ActionServer::Mode::Flaky, true},
+  };
   DialogueBoxOnLoginMono* box = Open();
   Consent();
   TypePhone();
-  box->OnClickGetSMSCode();
-  ASSERT_TRUE(Pump([&] { return server.Requests().size() == 1 && !box->Message().empty(); }));
-  Drain();
-  const std::u16string tip = box->Message();
-  EXPECT_EQ(tip, zuvo::HZuvo::kTipNetworkOk) << "the transport's tip for a reply it got";
-  box->ShowThenHideTextInfo(u"", true);
-  box->OnClickConfirmLogin();
-  ASSERT_TRUE(Pump([&] { return server.Requests().size() == 2 && !box->Message().empty(); }));
-  Drain();
-  EXPECT_EQ(box->Message(), tip);
+  for (const std::string action : {"getSmsCode", "login"}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(action + ": " + row.name);
+      if (!row.again) server.SetMode(action, row.mode);
+      box->ShowThenHideTextInfo(u"", true);
+      const size_t before = server.RequestsOf(action).size();
+      if (action == "getSmsCode")
+        box->OnClickGetSMSCode();
+      else
+        box->OnClickConfirmLogin();
+      ASSERT_TRUE(Pump([&] {
+        return server.RequestsOf(action).size() == before + 1 && !box->Message().empty();
+      }));
+      Drain();
+      EXPECT_EQ(box->Message(), zuvo::HZuvo::kTipNoNetwork);
+      EXPECT_EQ(server.RequestsOf(action).size(), before + 1) << "sent once";
+    }
+  }
   EXPECT_FALSE(LoggedIn());
   EXPECT_EQ(Box(), box) << "the dialog stays";
 }

@@ -7,11 +7,15 @@
 #include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cctype>
+#include <cstdlib>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -271,6 +275,29 @@ void LoopbackServer::MarkDropped(size_t index) {
   changed_.notify_all();
 }
 
+namespace {
+// Shuts the server's end of the connection from 127.0.0.1:peerPort to localPort: the library gives
+// a handler no socket, so it is found among the process's descriptors by its two ends.
+void ShutDownConnection(int localPort, int peerPort) {
+  DIR* fds = opendir("/proc/self/fd");
+  if (!fds) return;
+  while (dirent* entry = readdir(fds)) {
+    const int fd = std::atoi(entry->d_name);
+    if (fd <= 2) continue;
+    sockaddr_in local{}, peer{};
+    socklen_t localSize = sizeof local, peerSize = sizeof peer;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
+        local.sin_family != AF_INET || ntohs(local.sin_port) != localPort)
+      continue;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0 ||
+        ntohs(peer.sin_port) != peerPort)
+      continue;
+    shutdown(fd, SHUT_RDWR);
+  }
+  closedir(fds);
+}
+}  // namespace
+
 void LoopbackServer::Handle(const httplib::Request& req, httplib::Response& res,
                             const httplib::ContentReader* reader) {
   RecordedRequest record;
@@ -332,6 +359,11 @@ void LoopbackServer::Handle(const httplib::Request& req, httplib::Response& res,
   }
   if (route.delaySeconds > 0 && !Sleep(route.delaySeconds)) {
     res.status = 503;
+    return;
+  }
+  if (route.close) {
+    ShutDownConnection(port_, req.remote_port);
+    res.status = route.status;
     return;
   }
   res.status = route.status;

@@ -3,7 +3,9 @@
 // picks, plain HTTP or HTTPS. An HTTPS server makes a throwaway CA and a certificate for
 // 127.0.0.1/localhost at start-up (nothing is committed); CaFile() is the CA's PEM file, which a
 // client must be told to trust. Routes are scripted per path: status, body, headers, a delay
-// before the reply, a reply trickled byte by byte, or a dropped connection. Every request is
+// before the reply, a reply trickled byte by byte, a dropped connection (headers, then no body), or
+// a connection closed with no reply byte at all (what a client sees when a kept-alive connection
+// died under its request). Every request is
 // recorded: method, path, query, headers, body, form fields and multipart parts in the order sent,
 // and whether the client went away while it was being answered (trickled routes see that).
 //
@@ -41,6 +43,8 @@ struct LoopbackRoute {
   double trickleInterval = 0.01;
   // The reply's headers go out, then the connection closes with the body unsent.
   bool drop = false;
+  // The request is read and recorded, then the connection closes before any reply byte.
+  bool close = false;
 
   static LoopbackRoute Reply(int status = 200, std::string body = "ok") {
     LoopbackRoute r;
@@ -59,6 +63,10 @@ struct LoopbackRoute {
   }
   LoopbackRoute& Dropped() {
     drop = true;
+    return *this;
+  }
+  LoopbackRoute& Closed() {
+    close = true;
     return *this;
   }
   LoopbackRoute& Typed(std::string type) {

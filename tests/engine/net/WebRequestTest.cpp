@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/net/Address.h"
 #include "engine/net/HttpClient.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -135,7 +136,7 @@ TEST_F(WebRequestTest, OutcomesAndTheirExactErrorTexts) {
   const Row rows[] = {
       {"refused port", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x", false, 0, "",
        "Cannot connect to destination host"},
-      {"unknown host", "http://no-such-host.invalid/x", false, 0, "",
+      {"unknown host", "https://no-such-host.invalid/x", false, 0, "",
        "Cannot resolve destination host"},
       {"404 keeps its body", server.Url("/missing"), false, 404, "missing",
        "HTTP/1.1 404 Not Found"},
@@ -354,6 +355,94 @@ TEST_F(WebRequestTest, LogsNeverShowHeaderValuesOrAUrlsPath) {
   EXPECT_FALSE(LogHas("device-key-123"));
   EXPECT_FALSE(LogHas("pw@"));
   EXPECT_EQ(request->Origin(), "http://127.0.0.1:" + port);
+}
+
+TEST_F(WebRequestTest, OnlyHttpsOrPlainHttpToThisMachineLeaves) {
+  struct Row {
+    const char* url;
+    bool allowed;
+  };
+  const Row rows[] = {
+      {"https://relay.example.com/sendMessage", true},
+      {"HTTPS://relay.example.com", true},
+      {"http://127.0.0.1:8080/x", true},
+      {"http://localhost/x", true},
+      {"HTTP://LOCALHOST:9/x", true},
+      {"http://[::1]:9000/x", true},
+      {"http://user:pw@127.0.0.1:1/x", true},
+      {"http://relay.example.com/sendMessage", false},
+      {"http://127.0.0.2/x", false},
+      {"http://127.0.0.1.example.com/x", false},
+      {"http://example.com@127.0.0.1/x", true},  // the host is 127.0.0.1
+      {"http://127.0.0.1@example.com/x", false},
+      {"ftp://127.0.0.1/x", false},
+      {"relay.example.com", false},
+      {"", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.url);
+    EXPECT_EQ(engine::http::IsAllowedAddress(row.url), row.allowed);
+  }
+  // Refused before any connection: no name is even looked up.
+  auto request = WebRequest::PostForm("http://no-such-host.invalid/x", {{"text", "report"}});
+  request->Send();
+  ASSERT_TRUE(PumpUntilDone(request));
+  EXPECT_EQ(request->Error(), WebRequest::kRefusedAddress);
+  EXPECT_TRUE(LogHas("refused: plain http to another host"));
+  // A setting the rule refuses reads as refused, naming the key, never as unset.
+  Settings::Current().Set("report_message_url", "http://relay.example.com/secret-path");
+  EXPECT_EQ(engine::http::AddressSetting("report_message_url"), "");
+  EXPECT_TRUE(LogHas("refused http address for report_message_url"));
+  EXPECT_FALSE(LogHas("secret-path"));
+  Settings::Current().Set("report_message_url", "https://relay.example.com/sendMessage");
+  EXPECT_EQ(engine::http::AddressSetting("report_message_url"),
+            "https://relay.example.com/sendMessage");
+}
+
+// libcurl sends a request again by itself when a reused connection dies before any reply byte;
+// the server may have acted on the first copy, so only what may repeat is let through.
+TEST_F(WebRequestTest, ARequestThatMustNotRepeatIsNeverSentTwiceByTheTransport) {
+  server.Route("/warm", LoopbackRoute::Reply(200, "ok"));
+  server.Route("/closed", LoopbackRoute::Reply(200, "never sent").Closed());
+  struct Row {
+    const char* name;
+    std::function<WebRequestPtr()> make;
+    size_t copies;
+  };
+  const Row rows[] = {
+      {"form POST (login, code request)",
+       [&] { return WebRequest::PostForm(server.Url("/closed"), {{"action", "login"}}); }, 1},
+      {"multipart POST (report upload)",
+       [&] {
+         return WebRequest::PostMultipart(server.Url("/closed"),
+                                          {MultipartPart::File("document", "bytes")});
+       },
+       1},
+      {"GET may repeat", [&] { return WebRequest::Get(server.Url("/closed")); }, 2},
+      {"a POST marked repeatable",
+       [&] {
+         auto r = WebRequest::PostRaw(server.Url("/closed"), "x", "text/plain");
+         r->SetRepeatable(true);
+         return r;
+       },
+       2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    server.ClearRequests();
+    // A kept-alive connection for the request to find.
+    auto warm = WebRequest::Get(server.Url("/warm"));
+    warm->Send();
+    ASSERT_TRUE(PumpUntilDone(warm));
+    ASSERT_TRUE(warm->Succeeded()) << warm->Error();
+    auto request = row.make();
+    request->Send();
+    ASSERT_TRUE(PumpUntilDone(request));
+    EXPECT_FALSE(request->Succeeded());
+    size_t copies = 0;
+    for (const auto& r : server.Requests()) copies += r.path == "/closed";
+    EXPECT_EQ(copies, row.copies);
+  }
 }
 
 TEST_F(WebRequestTest, EscapeUrlEncodesEverythingButUnreservedCharacters) {
