@@ -178,6 +178,7 @@ void FlowLineStudySceneMono::FirstRun() {
     _currentBg = pick;
     if (engine::GameObject* g = _currentBg.Get()) g->SetActive(true);
   }
+  FitWorldCanvas(studyCanvas.Get());
   if (facade.IsInXXLReviewScene()) return;
   bool stop = false;
   const EnumGeneral start = ChooseStartLink(stop);
@@ -357,6 +358,32 @@ const engine::GameObject* FlowLineStudySceneMono::FindTemplate(std::u16string_vi
   return nullptr;
 }
 
+void FlowLineStudySceneMono::FitWorldCanvas(engine::GameObject* g) {
+  engine::GameObject* main = HZuvo::Me().GetCanvas();
+  engine::Camera* camera = engine::Camera::Main();
+  if (!g || !main || !camera) return;
+  auto* mainCanvas = main->GetComponent<engine::Canvas>();
+  auto* mainRect = main->GetComponent<engine::RectTransform>();
+  if (!mainCanvas || !mainRect) return;
+  auto* canvas = g->GetComponent<engine::Canvas>();
+  if (!canvas) canvas = g->AddComponent<engine::Canvas>();
+  auto* rt = g->GetComponent<engine::RectTransform>();
+  if (!rt) return;
+  if (g->Parent()) g->SetParent(nullptr, true);
+  canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+  // The main canvas's units to world units: its screen pixels per unit over the camera's.
+  engine::Canvas::ForceUpdateCanvases();
+  const float scale = mainCanvas->ScaleFactor() / camera->PixelsPerUnit();
+  rt->SetAnchorMin({0.5f, 0.5f});
+  rt->SetAnchorMax({0.5f, 0.5f});
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta(mainRect->Size());
+  g->SetLocalEulerAngles({0, 0, 0});
+  g->SetLocalScale({scale, scale, 1});
+  const engine::Vec3 at = camera->gameObject()->Position();
+  g->SetPosition({at.x, at.y, 0});
+}
+
 engine::GameObject* FlowLineStudySceneMono::CreateLink(std::u16string_view linkName,
                                                        engine::GameObject* parent) {
   const engine::GameObject* model = FindTemplate(linkName);
@@ -375,6 +402,7 @@ engine::GameObject* FlowLineStudySceneMono::CreateLink(std::u16string_view linkN
     engine::Camera* camera = engine::Camera::Main();
     engine::Vec3 at = camera ? camera->gameObject()->Position() : engine::Vec3{};
     made = engine::Instantiate(model, engine::Vec3{at.x, at.y, 0});
+    if (made->GetComponent<engine::Canvas>()) FitWorldCanvas(made);
   }
   made->SetName(model->Name());
   made->SetTag(u"GameEvent");
@@ -423,6 +451,11 @@ engine::Text* FlowLineStudySceneMono::PrintLinkName(std::u16string_view) {
     }
     engine::GameObject* label = engine::Instantiate(model, canvas, false);
     label->SetAsFirstSibling();
+    // First child, yet above the screen's own pieces: its canvas sorts on its own layer.
+    if (auto* own = label->GetComponentInChildren<engine::Canvas>(true)) {
+      own->overrideSorting = true;
+      own->sortingLayerName = engine::ToUtf8(AllConst::SortingLayer_GuBianJin);
+    }
     printLink.Reset(label);
   }
   engine::GameObject* label = printLink.Get();

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Utf.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Text.h"
 #include "services/Note.h"
 #include "study/FlowLineGeneral.h"
@@ -21,6 +22,11 @@ namespace zuvo {
 
 int LoadingTransitionSceneMono::FontSizeFor(float screenHeight) {
   return static_cast<int>(std::lround(screenHeight / 1242.0f * basicFontSize));
+}
+
+int LoadingTransitionSceneMono::CanvasFontSizeFor(float screenHeight, float scaleFactor) {
+  const float pixels = static_cast<float>(FontSizeFor(screenHeight));
+  return static_cast<int>(std::lround(scaleFactor > 0 ? pixels / scaleFactor : pixels));
 }
 
 void LoadingTransitionSceneMono::Start() {
@@ -119,7 +125,9 @@ engine::Task LoadingTransitionSceneMono::ShowTextWithAudio(float clipLength) {
     engine::Log::Warning("[LoadingTransitionSceneMono] 无文字模板，不显示文字");
     co_return;
   }
-  const int fontSize = FontSizeFor(HZuvo::GetCurrentScreenResolution().y);
+  auto* canvas = charModel->GetComponentInParent<engine::Canvas>(true);
+  const int fontSize = CanvasFontSizeFor(HZuvo::GetCurrentScreenResolution().y,
+                                         canvas ? canvas->ScaleFactor() : 1.f);
   if (auto* t = charModel->GetComponent<engine::Text>()) t->fontSize = fontSize;
   const std::u16string all(_showText);
   const float units = HZuvo::GetUnitsByContent(all);
