@@ -231,14 +231,22 @@ def flame_path():
                                           {"name": "第二步", "children": second}]}
 
 
+def over_curtain(fx):
+    """The transition's effects draw above its curtain."""
+    for c in fx["components"]:
+        if c["type"] == "ParticleSystem":
+            c["sortingLayerName"] = "Popup"
+    return fx
+
+
 def transition_templates():
     write(TEMPLATES + "火苗路径.prefab.json", flame_path())
-    write(TEMPLATES + "火苗.prefab.json", effect(
+    write(TEMPLATES + "火苗.prefab.json", over_curtain(effect(
         "火苗", duration=1, loop=True, lifetime=(0.4, 0.7), speed=(0.3, 0.8), size=(0.1, 0.2),
-        colors=("#FF6F00", "#FFCA28"), rate=25, gravity=-0.2, max_particles=40))
-    write(TEMPLATES + "火苗第二阶段.prefab.json", effect(
+        colors=("#FF6F00", "#FFCA28"), rate=25, gravity=-0.2, max_particles=40)))
+    write(TEMPLATES + "火苗第二阶段.prefab.json", over_curtain(effect(
         "火苗第二阶段", duration=1, loop=False, lifetime=(0.6, 1.0), speed=(1, 2), size=(0.1, 0.25),
-        colors=("#FFCA28", "#FFFFFF"), bursts=[(0, 30)], max_particles=40))
+        colors=("#FFCA28", "#FFFFFF"), bursts=[(0, 30)], max_particles=40)))
     write("SO/预制体：各个游戏/10进度条场景.json", {
         "type": "DataPrefabs",
         "prefabs": [TEMPLATES + "火苗路径", TEMPLATES + "火苗", TEMPLATES + "火苗第二阶段"]})
@@ -392,28 +400,38 @@ def study_scene(name, fields):
 
 
 def transition_scene():
+    """The story laid over the study screen: an opaque curtain drawn by the camera above the
+    links (layer "Balloon"), the flames and dust above it (layer "Popup", set on their
+    templates and by the scene component), the story text on an overlay canvas below the screen's
+    top row (back, progress bar, link title), its characters side by side at their own width."""
     ids = Ids()
     area_id = ids()
-    line_model = obj("行模板", [rect(ids, (0, 0), (1800, 90)),
-                              {"type": "HorizontalLayoutGroup", "childAlignment": 4}], active=False)
-    char_model = obj("字模板", [rect(ids, (0, 0), (70, 80)), text(ids, "", 58, "#FFFFFF")],
+    line_model = obj("行模板", [rect(ids, (0, 0), (1500, 90)),
+                              {"type": "HorizontalLayoutGroup", "childAlignment": 4,
+                               "childForceExpandWidth": False, "childForceExpandHeight": False}],
+                     active=False)
+    char_model = obj("字模板", [rect(ids, (0, 0), (64, 80)), text(ids, "", 58, "#FFFFFF")],
                      active=False)
     lid, cid = ids(), ids()
     line_model["id"] = lid
     char_model["id"] = cid
-    area = obj("文字区", [rect(ids, (0, 200), (1900, 420)),
-                        {"type": "VerticalLayoutGroup", "childAlignment": 1},
+    area = obj("文字区", [rect(ids, (0, -100), (1500, 420)),
+                        {"type": "VerticalLayoutGroup", "childAlignment": 1,
+                         "childForceExpandHeight": False},
                         {"type": "Note", "mySiblings": [{"ref": lid}, {"ref": cid}]}],
                [line_model, char_model], oid=area_id)
+    scaler = {"type": "CanvasScaler", "referenceResolution": [2208, 1242], "matchWidthOrHeight": 1}
+    curtain = {"name": "进度条幕布", "layer": UI,
+               "components": [rect(ids), {"type": "Canvas", "renderMode": 1, "planeDistance": 5,
+                                          "sortingLayerName": "Balloon"}, dict(scaler)],
+               "children": [obj("幕", [rect(ids, stretch=True), image(ids, "#101426")])]}
     canvas = {"name": "进度条画布", "layer": UI,
-              "components": [rect(ids), {"type": "Canvas", "sortingOrder": 40},
-                             {"type": "CanvasScaler", "referenceResolution": [2208, 1242],
-                              "matchWidthOrHeight": 1}],
-              "children": [obj("幕", [rect(ids, stretch=True), image(ids, "#000000AA")]), area]}
+              "components": [rect(ids), {"type": "Canvas", "sortingOrder": 40}, dict(scaler)],
+              "children": [area]}
     root = {"name": "总控-进度条",
             "components": [{"type": "AudioSource", "clip": "音频/剧情/" + NARRATION[0]},
                            {"type": "LoadingTransitionSceneMono", "showContentObj": {"ref": area_id}}],
-            "children": [canvas]}
+            "children": [curtain, canvas]}
     write("scenes/03进度条.json", {"objects": [root]})
 
 
