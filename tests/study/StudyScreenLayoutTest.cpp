@@ -177,9 +177,9 @@ TEST_F(StudyScreenLayoutTest, LinksAfterStartLinkAreOnScreenAndTheScreensKeepApa
     FlowLineStudySceneMono* scene = Load(u"03识字模块");
     ASSERT_TRUE(scene);
     auto* linkCanvas = scene->studyCanvas->GetComponent<engine::Canvas>();
-    ASSERT_TRUE(linkCanvas);
-    EXPECT_TRUE(linkCanvas->IsRootCanvas());
-    EXPECT_EQ(linkCanvas->EffectiveMode(), engine::Canvas::RenderMode::WorldSpace);
+    EXPECT_TRUE(linkCanvas && linkCanvas->IsRootCanvas() &&
+                linkCanvas->EffectiveMode() == engine::Canvas::RenderMode::WorldSpace)
+        << "the link canvas is a root world canvas";
     int startLinks = 0, onLinkCanvas = 0, checked = 0;
     scene->StartLink = [&] { ++startLinks; };
     for (int i = 0; i < 3000 && !StarBox(); ++i) {
