@@ -451,11 +451,10 @@ engine::Text* FlowLineStudySceneMono::PrintLinkName(std::u16string_view) {
     }
     engine::GameObject* label = engine::Instantiate(model, canvas, false);
     label->SetAsFirstSibling();
-    // First child, yet above the screen's own pieces: its canvas sorts on its own layer.
-    if (auto* own = label->GetComponentInChildren<engine::Canvas>(true)) {
-      own->overrideSorting = true;
+    // First child of the main canvas: drawn above the backgrounds and the links (the camera's),
+    // below the HUD and the dialogs made on the main canvas after it.
+    if (auto* own = label->GetComponentInChildren<engine::Canvas>(true))
       own->sortingLayerName = engine::ToUtf8(AllConst::SortingLayer_GuBianJin);
-    }
     printLink.Reset(label);
   }
   engine::GameObject* label = printLink.Get();

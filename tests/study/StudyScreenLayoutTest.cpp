@@ -254,6 +254,15 @@ TEST_F(StudyScreenLayoutTest, TheLinkTitleIsDrawnAboveTheBackgroundAndTheLinksOn
   const Box lb = ScreenBox(leave);
   EXPECT_TRUE(lb.Inside(width, height)) << Describe(lb);
   EXPECT_EQ(frame->Pixel(int(lb.x0 + 6), height - int(lb.CentreY())) & 0xFFFFFF, 0x90A4AEu);
+
+  // A dialog made later covers the label: where its panel meets the label's lower edge, the
+  // panel's paper shows.
+  ASSERT_TRUE(Facade().CreateBox_AfterReviewCongras(1));
+  for (int i = 0; i < 90; ++i) Step();
+  display->RenderNow();
+  frame = display->Capture();
+  const int underY = height - int(b.y0 + 6);
+  EXPECT_EQ(frame->Pixel(x, underY) & 0xFFFFFF, 0xFFFDF5u) << "at " << x << "," << underY;
 }
 
 TEST_F(StudyScreenLayoutTest, TheDogReviewBarReachesItsEndValueByARealPressAndHidesAt55) {
