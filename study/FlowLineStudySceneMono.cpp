@@ -24,6 +24,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Utf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/CanvasGroup.h"
@@ -179,6 +180,8 @@ void FlowLineStudySceneMono::FirstRun() {
     if (engine::GameObject* g = _currentBg.Get()) g->SetActive(true);
   }
   FitWorldCanvas(studyCanvas.Get());
+  _fittedWidth = engine::Screen::Width();
+  _fittedHeight = engine::Screen::Height();
   if (facade.IsInXXLReviewScene()) return;
   bool stop = false;
   const EnumGeneral start = ChooseStartLink(stop);
@@ -204,6 +207,17 @@ void FlowLineStudySceneMono::FirstRun() {
       HZuvo::Me().PlayClick(true);
       HZuvo::Me().CreateBox_SettingGameElements();
     });
+}
+
+void FlowLineStudySceneMono::Update() {
+  const int w = engine::Screen::Width(), h = engine::Screen::Height();
+  if (_fittedWidth == 0 || (w == _fittedWidth && h == _fittedHeight)) return;
+  _fittedWidth = w;
+  _fittedHeight = h;
+  HZuvo::Me().SetCameraSizeByScreenWidthAndHeight();
+  FitWorldCanvas(studyCanvas.Get());
+  if (engine::GameObject* link = _currentLink.Get())
+    if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas()) FitWorldCanvas(link);
 }
 
 EnumGeneral FlowLineStudySceneMono::ChooseStartLink(bool& stop) {

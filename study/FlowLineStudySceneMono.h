@@ -177,6 +177,8 @@ class FlowLineStudySceneMono : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  // A screen that changes size (a window): the camera and the link canvases are fitted again.
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -191,6 +193,8 @@ class FlowLineStudySceneMono : public engine::Component {
   engine::Ref<engine::GameObject> _dailyMask;
   engine::Ref<engine::GameObject> printLink;
   engine::Ref<engine::GameObject> _currentBg;
+  int _fittedWidth = 0;
+  int _fittedHeight = 0;
   engine::Ref<engine::GameObject> _zuvoLogoCenterClone_zandor_20260818;
   int _lastToken = -1;
   engine::Ref<DialogueManager> _dialogueManager;

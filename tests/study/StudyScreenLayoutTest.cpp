@@ -9,6 +9,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/NullBackend.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
@@ -211,6 +212,41 @@ TEST_F(StudyScreenLayoutTest, LinksAfterStartLinkAreOnScreenAndTheScreensKeepApa
     EXPECT_EQ(LivePanel()->Parent()->Parent(), scene->studyCanvas.Get());
     ExpectPanelInPlace("resumed 03组词");
     for (const std::string& f : LayoutFaults()) ADD_FAILURE() << "resumed: " << f;
+  }
+}
+
+TEST_F(StudyScreenLayoutTest, AWindowThatChangesSizeKeepsTheLinksInPlace) {
+  UseScreen(1104, 621);
+  ASSERT_TRUE(Load(u"03识字模块"));
+  for (int i = 0; i < 300 && LivePlaceholder() != u"黑板-白字黑板"; ++i) Step();
+  FinishPlaceholder();
+  for (int i = 0; i < 300 && LivePlaceholder().empty(); ++i) Step();
+  ASSERT_EQ(LivePlaceholder(), u"写字-照着写") << "a link on the link canvas";
+  for (const Size& size : {Size{2048, 1536}, Size{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+    static_cast<engine::NullBackend&>(display->Backend()).Resize(size.w, size.h);
+    width = size.w;
+    height = size.h;
+    Step();
+    Step();
+    ExpectPanelInPlace("after the resize");
+  }
+}
+
+TEST_F(StudyScreenLayoutTest, TheStarCardOnTheLinkCanvasFliesToWhereTheBarIsOnTheScreen) {
+  for (const Size& size : kSizes) {
+    SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+    UseScreen(size.w, size.h);
+    FlowLineStudySceneMono* scene = Load(u"03识字模块");
+    ASSERT_TRUE(scene);
+    engine::GameObject* bar = scene->progressBar.Get();
+    ASSERT_TRUE(bar);
+    auto* card = engine::GameObject::Create(u"卡片", scene->studyCanvas.Get());
+    card->AddComponent<engine::RectTransform>()->SetSizeDelta({10, 10});
+    card->SetPosition(FlowLineGeneral::PointOver(bar, card));
+    const Box c = ScreenBox(card), b = ScreenBox(bar);
+    EXPECT_NEAR(c.CentreX(), b.CentreX(), 1);
+    EXPECT_NEAR(c.CentreY(), b.CentreY(), 1);
   }
 }
 
