@@ -21,13 +21,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/render/anim/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ui/Button.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Text.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "services/DashboardMono.h"
 #include "services/DialogueBox.h"
 #include "services/HEvent.h"
+#include "services/Note.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/ProgressBarOnStudyScene.h"
 
@@ -390,6 +393,15 @@ engine::GameObject* FlowLineGeneral::CreateCountDownForBb() {
   FlowLineStudySceneMono* scene = Scene(EnumGeneral::GameBbWhite);
   if (!scene) return nullptr;
   engine::GameObject* canvas = scene->CreateLink(u"黑板倒计时", scene->studyCanvas.Get());
+  // Above the boards on the link canvas, as is the canvas its note names first.
+  auto puzzle = [](engine::GameObject* g) {
+    if (auto* c = g ? g->GetComponent<engine::Canvas>() : nullptr) {
+      c->overrideSorting = true;
+      c->sortingLayerName = engine::ToUtf8(AllConst::SortingLayer_Puzzle);
+    }
+  };
+  puzzle(canvas);
+  if (auto* note = canvas->GetComponent<Note>()) puzzle(note->Sibling(0));
   if (engine::GameObject* replay = canvas->Find(u"重播"))
     if (auto* b = replay->GetComponent<engine::Button>())
       b->onClick.AddListener([] {
@@ -454,6 +466,28 @@ DialogueBox* FlowLineGeneral::CreateStarBox() {
   return box;
 }
 
+engine::Vec3 FlowLineGeneral::PointOver(engine::GameObject* target, engine::GameObject* mover) {
+  // The card lives on the world link canvas, the bar on the overlay: meet on the screen.
+  auto* from = target->GetComponentInParent<engine::Canvas>();
+  auto* to = mover->GetComponentInParent<engine::Canvas>();
+  const engine::Vec3 at = target->Position();
+  engine::Vec2 screen{at.x, at.y};
+  if (from)
+    screen = from->RootCanvas()->WorldToScreen(at);
+  else if (engine::Camera* cam = engine::Camera::Main()) {
+    const engine::Vec3 s = cam->WorldToScreenPoint(at);
+    screen = {s.x, s.y};
+  }
+  engine::Vec3 world = mover->Position();
+  if (to) {
+    if (to->RootCanvas()->ScreenToWorld(screen, world)) return world;
+  } else if (engine::Camera* cam = engine::Camera::Main()) {
+    const engine::Vec3 camPos = cam->gameObject()->Position();
+    world = cam->ScreenToWorldPoint({screen.x, screen.y, mover->Position().z - camPos.z});
+  }
+  return world;
+}
+
 engine::Task FlowLineGeneral::WordCardJumpIntoProgress(engine::Ref<engine::GameObject> card,
                                                        std::function<void()> onJumpIn) {
   FlowLineStudySceneMono* scene = studySceneMono.Get();
@@ -462,7 +496,7 @@ engine::Task FlowLineGeneral::WordCardJumpIntoProgress(engine::Ref<engine::GameO
   scene = studySceneMono.Get();
   engine::GameObject* bar = scene ? scene->progressBar.Get() : nullptr;
   if (engine::GameObject* c = card.Get()) {
-    const engine::Vec3 to = bar ? bar->Position() : c->Position();
+    const engine::Vec3 to = bar ? PointOver(bar, c) : c->Position();
     engine::Tween jump = engine::TweenJump(c, to, 10, 1, 0.6f).SetLink(c);
     engine::TweenScale(c, 0.3f, 0.6f).SetEase(engine::Ease::OutBack).SetLink(c);
     co_await jump.WaitForCompletion();

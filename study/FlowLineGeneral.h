@@ -101,6 +101,9 @@ class FlowLineGeneral {
   DialogueBox* CreateStarBox();
   engine::Task WordCardJumpIntoProgress(engine::Ref<engine::GameObject> card,
                                         std::function<void()> onJumpIn);
+  // The world point in `mover`'s space that shows over `target` on the screen (the two may sit
+  // on canvases of different kinds: the world link canvas and the overlay main canvas).
+  static engine::Vec3 PointOver(engine::GameObject* target, engine::GameObject* mover);
   DialogueBox* ShowDailyReviewMandatoryPopup_zandor_20260609();
   static void BringDailyReviewPopupToFront_zandor_20260618(DialogueBox* popup);
   void LeaveStudyScene();

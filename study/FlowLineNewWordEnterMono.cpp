@@ -2,10 +2,13 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
+#include "data/AllConst.h"
 #include "data/HPrefs.h"
 #include "data/MyLastingFlags.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Methods.h"
 #include "engine/render/ui/Text.h"
 #include "engine/tween/PropertyTweens.h"
@@ -25,6 +28,12 @@ void FlowLineNewWordEnterMono::Awake() {
 }
 
 void FlowLineNewWordEnterMono::FadeInText() {
+  // The big character is a scene animation: above the road, below the games' own layers.
+  if (auto* canvas = gameObject()->GetComponent<engine::Canvas>()) {
+    canvas->overrideSorting = true;
+    canvas->sortingLayerName = engine::ToUtf8(AllConst::SortingLayer_SceneAnim);
+    canvas->sortingOrder = 2;
+  }
   if (engine::Text* t = word.Get()) {
     t->SetText(HPrefs::Me().CurrentWord());
     t->color = HZuvo::GetColorByBg();

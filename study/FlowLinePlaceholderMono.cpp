@@ -29,8 +29,7 @@ void FlowLinePlaceholderMono::FillLabels() {
     if (engine::GameObject* g = gameObject()->Find(child))
       if (auto* t = g->GetComponent<engine::Text>()) t->SetText(std::move(text));
   };
-  set(u"面板/环节", linkName);
-  set(u"面板/正在玩", u"正在玩：" + HZuvo::Me().GetPlayingLinkName());
+  set(u"面板/环节", title);
   set(u"面板/当前字", HPrefs::Me().CurrentWord());
 }
 

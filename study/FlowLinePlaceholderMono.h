@@ -1,7 +1,7 @@
 #pragma once
 // A named stand-in for a link whose game is not built yet, so that a whole lesson can be walked:
-// on its own canvas it shows the link's name, the playing link and the current character, and a
-// button "完成" that ends the link the way its game would: the controller uninstalls it and the
+// on its own canvas it shows a title a child can read (`title`; `linkName` is the template's name,
+// for logs and lookups) and the current character, and a button "完成" that ends the link the way its game would: the controller uninstalls it and the
 // driver gets `finishValue` (none, -1: the link only uninstalls).
 //
 // Lifecycle: Awake registers with FlowLinePlaceholder (its myMono) and fills the labels; a press
@@ -17,10 +17,12 @@ namespace zuvo {
 class FlowLinePlaceholderMono : public engine::Component {
  public:
   std::u16string linkName;
+  std::u16string title;
   int finishValue = -1;
 
   static void Describe(engine::FieldList<FlowLinePlaceholderMono>& f) {
     f.Field("linkName", &FlowLinePlaceholderMono::linkName)
+        .Field("title", &FlowLinePlaceholderMono::title)
         .Field("finishValue", &FlowLinePlaceholderMono::finishValue);
   }
   static void Register();
@@ -28,7 +30,7 @@ class FlowLinePlaceholderMono : public engine::Component {
   // The link's end: true when it reported (or, without a value, uninstalled).
   bool Finish();
   void OnClickFinish() { Finish(); }
-  // The labels' texts (link, playing link, character).
+  // The labels' texts (title, character).
   void FillLabels();
 
  protected:

@@ -24,6 +24,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Utf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/CanvasGroup.h"
@@ -178,6 +179,9 @@ void FlowLineStudySceneMono::FirstRun() {
     _currentBg = pick;
     if (engine::GameObject* g = _currentBg.Get()) g->SetActive(true);
   }
+  FitWorldCanvas(studyCanvas.Get());
+  _fittedWidth = engine::Screen::Width();
+  _fittedHeight = engine::Screen::Height();
   if (facade.IsInXXLReviewScene()) return;
   bool stop = false;
   const EnumGeneral start = ChooseStartLink(stop);
@@ -203,6 +207,17 @@ void FlowLineStudySceneMono::FirstRun() {
       HZuvo::Me().PlayClick(true);
       HZuvo::Me().CreateBox_SettingGameElements();
     });
+}
+
+void FlowLineStudySceneMono::Update() {
+  const int w = engine::Screen::Width(), h = engine::Screen::Height();
+  if (_fittedWidth == 0 || (w == _fittedWidth && h == _fittedHeight)) return;
+  _fittedWidth = w;
+  _fittedHeight = h;
+  HZuvo::Me().SetCameraSizeByScreenWidthAndHeight();
+  FitWorldCanvas(studyCanvas.Get());
+  if (engine::GameObject* link = _currentLink.Get())
+    if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas()) FitWorldCanvas(link);
 }
 
 EnumGeneral FlowLineStudySceneMono::ChooseStartLink(bool& stop) {
@@ -357,6 +372,32 @@ const engine::GameObject* FlowLineStudySceneMono::FindTemplate(std::u16string_vi
   return nullptr;
 }
 
+void FlowLineStudySceneMono::FitWorldCanvas(engine::GameObject* g) {
+  engine::GameObject* main = HZuvo::Me().GetCanvas();
+  engine::Camera* camera = engine::Camera::Main();
+  if (!g || !main || !camera) return;
+  auto* mainCanvas = main->GetComponent<engine::Canvas>();
+  auto* mainRect = main->GetComponent<engine::RectTransform>();
+  if (!mainCanvas || !mainRect) return;
+  auto* canvas = g->GetComponent<engine::Canvas>();
+  if (!canvas) canvas = g->AddComponent<engine::Canvas>();
+  auto* rt = g->GetComponent<engine::RectTransform>();
+  if (!rt) return;
+  if (g->Parent()) g->SetParent(nullptr, true);
+  canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+  // The main canvas's units to world units: its screen pixels per unit over the camera's.
+  engine::Canvas::ForceUpdateCanvases();
+  const float scale = mainCanvas->ScaleFactor() / camera->PixelsPerUnit();
+  rt->SetAnchorMin({0.5f, 0.5f});
+  rt->SetAnchorMax({0.5f, 0.5f});
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta(mainRect->Size());
+  g->SetLocalEulerAngles({0, 0, 0});
+  g->SetLocalScale({scale, scale, 1});
+  const engine::Vec3 at = camera->gameObject()->Position();
+  g->SetPosition({at.x, at.y, 0});
+}
+
 engine::GameObject* FlowLineStudySceneMono::CreateLink(std::u16string_view linkName,
                                                        engine::GameObject* parent) {
   const engine::GameObject* model = FindTemplate(linkName);
@@ -375,6 +416,7 @@ engine::GameObject* FlowLineStudySceneMono::CreateLink(std::u16string_view linkN
     engine::Camera* camera = engine::Camera::Main();
     engine::Vec3 at = camera ? camera->gameObject()->Position() : engine::Vec3{};
     made = engine::Instantiate(model, engine::Vec3{at.x, at.y, 0});
+    if (made->GetComponent<engine::Canvas>()) FitWorldCanvas(made);
   }
   made->SetName(model->Name());
   made->SetTag(u"GameEvent");
@@ -423,6 +465,10 @@ engine::Text* FlowLineStudySceneMono::PrintLinkName(std::u16string_view) {
     }
     engine::GameObject* label = engine::Instantiate(model, canvas, false);
     label->SetAsFirstSibling();
+    // First child of the main canvas: drawn above the backgrounds and the links (the camera's),
+    // below the HUD and the dialogs made on the main canvas after it.
+    if (auto* own = label->GetComponentInChildren<engine::Canvas>(true))
+      own->sortingLayerName = engine::ToUtf8(AllConst::SortingLayer_GuBianJin);
     printLink.Reset(label);
   }
   engine::GameObject* label = printLink.Get();

@@ -95,7 +95,15 @@ class FlowLineStudySceneMono : public engine::Component {
   // ---- Link hosting ----
   // The link's object from its template by name, under `parent` (local placement) or at the
   // camera. Throws std::invalid_argument (after its log lines) when there is no template.
+  // A link made without a parent that is a canvas of its own becomes a world canvas there
+  // (FitWorldCanvas), like the link canvas.
   engine::GameObject* CreateLink(std::u16string_view linkName, engine::GameObject* parent);
+  // Makes `g`'s canvas a root world canvas seen by the main camera, sized and scaled like the
+  // main canvas "Canvas" so that it shows as the main canvas does (at the camera size 6.21 a
+  // world unit is 100 reference pixels), placed at the camera's x and y with z 0. Nothing
+  // without the main canvas or a camera. The rule for every link canvas: world figures of the
+  // games hold at unit scale 1; dialogs and masks stay on the overlay main canvas.
+  static void FitWorldCanvas(engine::GameObject* g);
   void ClearLinkGO();
   engine::GameObject* CurrentLink() const { return _currentLink.Get(); }
   engine::Text* PrintLinkName(std::u16string_view content = {});
@@ -169,6 +177,8 @@ class FlowLineStudySceneMono : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  // A screen that changes size (a window): the camera and the link canvases are fitted again.
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -183,6 +193,8 @@ class FlowLineStudySceneMono : public engine::Component {
   engine::Ref<engine::GameObject> _dailyMask;
   engine::Ref<engine::GameObject> printLink;
   engine::Ref<engine::GameObject> _currentBg;
+  int _fittedWidth = 0;
+  int _fittedHeight = 0;
   engine::Ref<engine::GameObject> _zuvoLogoCenterClone_zandor_20260818;
   int _lastToken = -1;
   engine::Ref<DialogueManager> _dialogueManager;

@@ -4,6 +4,7 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
+#include "data/AllConst.h"
 #include "data/DataPrefabs.h"
 #include "data/UserType.h"
 #include "engine/audio/AudioClip.h"
@@ -13,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Utf.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Text.h"
 #include "services/Note.h"
 #include "study/FlowLineGeneral.h"
@@ -21,6 +24,11 @@ namespace zuvo {
 
 int LoadingTransitionSceneMono::FontSizeFor(float screenHeight) {
   return static_cast<int>(std::lround(screenHeight / 1242.0f * basicFontSize));
+}
+
+int LoadingTransitionSceneMono::CanvasFontSizeFor(float screenHeight, float scaleFactor) {
+  const float pixels = static_cast<float>(FontSizeFor(screenHeight));
+  return static_cast<int>(std::lround(scaleFactor > 0 ? pixels / scaleFactor : pixels));
 }
 
 void LoadingTransitionSceneMono::Start() {
@@ -46,7 +54,12 @@ engine::Task LoadingTransitionSceneMono::ShowFlameFirstPhase() {
       this, [this] { WhenIsFinished(); }, length);
   engine::Ref<engine::GameObject> dust(
       HZuvo::Me().CreateParticlesAndPlayLoop(u"FX-DustMotesCalm-42", nullptr, false));
-  if (engine::GameObject* d = dust.Get()) d->SetLocalScale({3, 3, 3});
+  if (engine::GameObject* d = dust.Get()) {
+    d->SetLocalScale({3, 3, 3});
+    // Above the story's curtain, as the flames are.
+    for (engine::Renderer2D* r : d->GetComponentsInChildren<engine::Renderer2D>(true))
+      r->sortingLayerName = engine::ToUtf8(AllConst::SortingLayer_PopUp);
+  }
   co_await engine::Seconds(3);
   if (engine::GameObject* d = dust.Get()) engine::Destroy(d);
   if (!_loadSceneGO || _loadSceneGO->prefabs.size() < 3 || !_loadSceneGO->prefabs[0] ||
@@ -119,7 +132,9 @@ engine::Task LoadingTransitionSceneMono::ShowTextWithAudio(float clipLength) {
     engine::Log::Warning("[LoadingTransitionSceneMono] 无文字模板，不显示文字");
     co_return;
   }
-  const int fontSize = FontSizeFor(HZuvo::GetCurrentScreenResolution().y);
+  auto* canvas = charModel->GetComponentInParent<engine::Canvas>(true);
+  const int fontSize = CanvasFontSizeFor(HZuvo::GetCurrentScreenResolution().y,
+                                         canvas ? canvas->ScaleFactor() : 1.f);
   if (auto* t = charModel->GetComponent<engine::Text>()) t->fontSize = fontSize;
   const std::u16string all(_showText);
   const float units = HZuvo::GetUnitsByContent(all);

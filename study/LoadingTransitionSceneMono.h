@@ -45,8 +45,11 @@ class LoadingTransitionSceneMono : public engine::Component {
                                      float interval);
   engine::Task ShowTextWithAudio(float clipLength);
   void WhenIsFinished();
-  // Font size for a screen this many pixels high.
+  // Font size in screen pixels for a screen this many pixels high.
   static int FontSizeFor(float screenHeight);
+  // That size in the units of a canvas drawn `scaleFactor` screen pixels per unit (the story
+  // text's canvas scales with the screen already: at 621 pixels 29 pixels are 58 units).
+  static int CanvasFontSizeFor(float screenHeight, float scaleFactor);
   bool Finished() const { return finished_; }
 
  protected:

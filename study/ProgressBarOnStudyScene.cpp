@@ -147,6 +147,8 @@ engine::Tween ProgressBarOnStudyScene::UpdateRate() {
                            if (held) held->SetValue(v);
                          },
                          fill, 1)
+          // The bar's own: a refresh made inside a link's handler outlives that link.
+          .SetTarget(held)
           .SetLink(gameObject()));
 }
 

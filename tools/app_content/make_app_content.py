@@ -11,7 +11,7 @@ It writes, under content/:
     FX/NAME.prefab.json, FX/圆点.png the particle effects, and
     SO/预制体：粒子特效.json        the particle list (DataPrefabs) that names them
     scenes/NAME.json               stand-in scenes of the screens not built yet
-    settings/sorting-layers.json   the sorting layers ("Popup" for the web-text box)
+    settings/sorting-layers.json   the sorting layers (the study screen's, "Popup" for the web-text box)
 The output is committed; run it again after changing a layout here.
 """
 import json
@@ -261,7 +261,8 @@ def search_choice():
 
 
 def stars(ids):
-    return [obj("星星", [rect(ids, (0, 60), (700, 200))],
+    # Between the title and the message (moved down for them): nothing covers the words.
+    return [obj("星星", [rect(ids, (0, 130), (700, 180))],
                 [obj("星%d" % (i + 1), [rect(ids, (-230 + i * 230, 0), (180, 180)),
                                        image(ids, "#FFC107", sprite="FX/星星")])
                  for i in range(3)])]
@@ -305,7 +306,13 @@ def dialogs():
                                        extra=qr)),
     ]
     for name, args in plain:
-        write("02弹框/%s.prefab.json" % name, box(name, **args))
+        made = box(name, **args)
+        if args.get("extra") is stars:
+            # The message's line under the stars, above the button.
+            content = next(c for c in made["children"] if c["name"] == "内容")
+            content["components"][0].update({"anchoredPosition": [0, -60],
+                                             "sizeDelta": [1140, 160]})
+        write("02弹框/%s.prefab.json" % name, made)
     write("02弹框/弹窗-家长控制.prefab.json", gate())
     write("02弹框/弹框-超文本链接.prefab.json", super_link())
     write("02弹框/弹框-小型-搜一搜的选择框.prefab.json", search_choice())
@@ -465,7 +472,9 @@ def particles():
 # the study scenes (03*) are tools/study_content/make_study_content.py's, the parents' area
 # (02家长界面) tools/parents_content/make_parents_content.py's.
 SCENES = ["02二级菜单之字", "02二级菜单之诗", "02游乐场", "02特色功能", "Z-笔画测试"]
-TITLES = {}
+# What a child reads at the top of each stand-in: the screen's own name, never the scene's.
+TITLES = {"02二级菜单之字": "识字", "02二级菜单之诗": "古诗", "02游乐场": "游乐场",
+          "02特色功能": "特色功能", "Z-笔画测试": "笔画"}
 
 
 def scene(name):
@@ -502,7 +511,10 @@ def main():
     panels()
     particles()
     scenes()
-    write("settings/sorting-layers.json", {"layers": ["Default", "Popup"]})
+    # The app's layers, bottom first: backgrounds, the road, scene animations (a word's entry),
+    # link titles, props, words, puzzles (a blackboard's buttons), balloons, popups.
+    write("settings/sorting-layers.json", {"layers": ["BG", "Default", "场景动画", "古变今", "Daoju",
+                                                      "Word", "puzzle", "Balloon", "Popup"]})
 
 
 if __name__ == "__main__":

@@ -29,41 +29,42 @@ import make_app_content as m  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 
-# Placeholder links: template name, the value its "完成" reports (-1: none), the holder item
-# (a data-holder item, or "field:NAME" for a template the scene component names by field).
+# Placeholder links: template name, the title a child sees, the value its "完成" reports (-1:
+# none), the holder item (a data-holder item, or "field:NAME" for a template the scene component
+# names by field).
 PLACEHOLDERS = [
-    ("黑板-白字黑板", 6, "01黑板"),
-    ("黑板-红字黑板", 8, "01黑板"),
-    ("黑板-黄字黑板", 10, "01黑板"),
-    ("写字-照着写", 12, "02写字"),
-    ("写字-消消乐", 14, "02写字"),
-    ("桥上认字", -1, "06桥上认字"),
-    ("字退场", 27, "06桥上认字"),
-    ("03拼音", 16, "03拼音"),
-    ("03组词", 18, "03组词"),
-    ("05百科", 22, "05百科"),
-    ("06飞花令", 24, "06飞花令"),
-    ("预制体-词条", 57, "预制体-词条"),
-    ("拼笔画", -1, "拼笔画"),
-    ("08大关卡", -1, "08大关卡"),
-    ("04毛毛虫", -1, "04毛毛虫"),
-    ("小猫复习", 30, "field:catPrefab"),
-    ("南瓜灯", 2, "field:pumpkinPrefab"),
-    ("小火车-开场复习轮换", 2, "field:dailyReview_Train"),
-    ("换装眼镜-开场复习", 2, "field:dailyReview_Glasses"),
-    ("泡泡龙-开场复习", 2, "field:dailyReview_Bubbles"),
-    ("开盲盒-开场复习", 2, "field:dailyReview_OpenGift"),
-    ("切水果复习", 47, "field:cutFruitPrefab"),
-    ("桥上认字复习", 44, "field:recogPrefab"),
-    ("写字消消乐复习", 14, "field:xxlPrefab"),
-    ("挑战赛复习", 51, "field:challengePrefab"),
-    ("小火车", 35, "field:drivingTrainPrefab"),
-    ("打地鼠", 33, "field:whackAMole"),
-    ("泡泡龙", 38, "field:bubbleShooter"),
-    ("动物眼镜秀", 40, "field:avatarWearingGlasses"),
-    ("惊喜开盲盒", 42, "field:openningGiftBox"),
-    ("成语故事", -1, "field:idiomPrefab"),
-    ("小复习", 59, "field:xfxPrefab"),
+    ("黑板-白字黑板", "黑板讲字", 6, "01黑板"),
+    ("黑板-红字黑板", "黑板讲字", 8, "01黑板"),
+    ("黑板-黄字黑板", "字的讲解", 10, "01黑板"),
+    ("写字-照着写", "照着写", 12, "02写字"),
+    ("写字-消消乐", "写字消消乐", 14, "02写字"),
+    ("桥上认字", "桥上认字", -1, "06桥上认字"),
+    ("字退场", "下一个字", 27, "06桥上认字"),
+    ("03拼音", "拼音", 16, "03拼音"),
+    ("03组词", "组词", 18, "03组词"),
+    ("05百科", "文化百科", 22, "05百科"),
+    ("06飞花令", "飞花令", 24, "06飞花令"),
+    ("预制体-词条", "今天学的字", 57, "预制体-词条"),
+    ("拼笔画", "拼笔画", -1, "拼笔画"),
+    ("08大关卡", "大关卡", -1, "08大关卡"),
+    ("04毛毛虫", "毛毛虫", -1, "04毛毛虫"),
+    ("小猫复习", "小猫复习", 30, "field:catPrefab"),
+    ("南瓜灯", "南瓜灯", 2, "field:pumpkinPrefab"),
+    ("小火车-开场复习轮换", "小火车", 2, "field:dailyReview_Train"),
+    ("换装眼镜-开场复习", "动物眼镜", 2, "field:dailyReview_Glasses"),
+    ("泡泡龙-开场复习", "泡泡龙", 2, "field:dailyReview_Bubbles"),
+    ("开盲盒-开场复习", "开盲盒", 2, "field:dailyReview_OpenGift"),
+    ("切水果复习", "切水果", 47, "field:cutFruitPrefab"),
+    ("桥上认字复习", "听音辨字", 44, "field:recogPrefab"),
+    ("写字消消乐复习", "写字消消乐", 14, "field:xxlPrefab"),
+    ("挑战赛复习", "挑战赛", 51, "field:challengePrefab"),
+    ("小火车", "小火车", 35, "field:drivingTrainPrefab"),
+    ("打地鼠", "打地鼠", 33, "field:whackAMole"),
+    ("泡泡龙", "泡泡龙", 38, "field:bubbleShooter"),
+    ("动物眼镜秀", "动物眼镜秀", 40, "field:avatarWearingGlasses"),
+    ("惊喜开盲盒", "惊喜开盲盒", 42, "field:openningGiftBox"),
+    ("成语故事", "成语故事", -1, "field:idiomPrefab"),
+    ("小复习", "小狗复习", 59, "field:xfxPrefab"),
 ]
 
 # Lesson-plan name -> the value it switches (each name turns off its own link).
@@ -98,23 +99,25 @@ def canvas_root(ids, name, children, extra=(), sort=20):
                       *extra], children)
 
 
-def placeholder(name, value):
+def placeholder(name, title, value):
+    """A stand-in for a game: its title, the character and "完成". The panel sits below the
+    screen's top row (back, progress bar, link title, logo) and above the ground strip."""
     ids = Ids()
     host = ids()
     panel_children = []
-    for child, caption, pos, size in (("环节", name, (0, 170), 90), ("正在玩", "正在玩：", (0, 40), 56),
-                                      ("当前字", "", (0, -90), 120)):
-        _, c = label_obj(ids, child, caption, pos, (1100, 150), size, INK)
+    for child, caption, pos, height, size in (("环节", title, (0, 200), 120, 90),
+                                              ("当前字", "", (0, 0), 220, 160)):
+        _, c = label_obj(ids, child, caption, pos, (1100, height), size, INK)
         panel_children.append(c)
-    _, done = button(ids, "完成", "完成", (0, -250), (420, 150),
+    _, done = button(ids, "完成", "完成", (0, -230), (420, 150),
                      calls=[{"target": {"ref": host}, "method": "OnClickFinish"}], font_size=70)
     if value == 57:
         done["tag"] = "ButtonNext"
     panel_children.append(done)
-    panel = obj("面板", [rect(ids, (0, 0), (1300, 760)), image(ids, "#FFF8E1")], panel_children)
+    panel = obj("面板", [rect(ids, (0, -40), (1300, 700)), image(ids, "#FFF8E1")], panel_children)
     root = canvas_root(ids, name, [panel],
                        [{"type": "FlowLinePlaceholderMono", "id": host, "linkName": name,
-                         "finishValue": value}])
+                         "title": title, "finishValue": value}])
     return root
 
 
@@ -132,10 +135,12 @@ def word_entry():
 def blackboard_countdown():
     ids = Ids()
     note = ids()
-    _, replay = button(ids, "重播", "重播", (-900, 480), (240, 110), BLUE, font_size=50)
-    _, leave = button(ids, "退出", "退出", (900, 480), (240, 110), GREY, font_size=50)
-    _, timer = label_obj(ids, "倒计时", "", (0, 500), (400, 100), 60, ORANGE)
-    return canvas_root(ids, "黑板倒计时", [replay, leave, timer],
+    # Under the screen's back button and logo, clear of the top row's bar and link title.
+    _, replay = button(ids, "重播", "重播", (150, -225), (240, 110), BLUE, font_size=50)
+    _, leave = button(ids, "退出", "退出", (-150, -225), (240, 110), GREY, font_size=50)
+    _, timer = label_obj(ids, "倒计时", "", (150, -335), (240, 90), 60, ORANGE)
+    return canvas_root(ids, "黑板倒计时", [anchored(replay, (0, 1)), anchored(leave, (1, 1)),
+                                       anchored(timer, (0, 1))],
                        [{"type": "Note", "id": note, "mySiblings": []}], 30)
 
 
@@ -168,7 +173,8 @@ def star_box():
 
 def title_label():
     ids = Ids()
-    return obj("打印环节名称", [rect(ids, (0, 560), (700, 110)), {"type": "Canvas"}],
+    # Top middle, under the progress bar and its line of learned characters.
+    return obj("打印环节名称", [rect(ids, (0, -225), (700, 90), anchor=(0.5, 1)), {"type": "Canvas"}],
                [obj("底", [rect(ids, stretch=True), image(ids, "#FFFFFF")]),
                 obj("名", [rect(ids, stretch=True), text(ids, "", 60, INK)])])
 
@@ -225,14 +231,22 @@ def flame_path():
                                           {"name": "第二步", "children": second}]}
 
 
+def over_curtain(fx):
+    """The transition's effects draw above its curtain."""
+    for c in fx["components"]:
+        if c["type"] == "ParticleSystem":
+            c["sortingLayerName"] = "Popup"
+    return fx
+
+
 def transition_templates():
     write(TEMPLATES + "火苗路径.prefab.json", flame_path())
-    write(TEMPLATES + "火苗.prefab.json", effect(
+    write(TEMPLATES + "火苗.prefab.json", over_curtain(effect(
         "火苗", duration=1, loop=True, lifetime=(0.4, 0.7), speed=(0.3, 0.8), size=(0.1, 0.2),
-        colors=("#FF6F00", "#FFCA28"), rate=25, gravity=-0.2, max_particles=40))
-    write(TEMPLATES + "火苗第二阶段.prefab.json", effect(
+        colors=("#FF6F00", "#FFCA28"), rate=25, gravity=-0.2, max_particles=40)))
+    write(TEMPLATES + "火苗第二阶段.prefab.json", over_curtain(effect(
         "火苗第二阶段", duration=1, loop=False, lifetime=(0.6, 1.0), speed=(1, 2), size=(0.1, 0.25),
-        colors=("#FFCA28", "#FFFFFF"), bursts=[(0, 30)], max_particles=40))
+        colors=("#FFCA28", "#FFFFFF"), bursts=[(0, 30)], max_particles=40)))
     write("SO/预制体：各个游戏/10进度条场景.json", {
         "type": "DataPrefabs",
         "prefabs": [TEMPLATES + "火苗路径", TEMPLATES + "火苗", TEMPLATES + "火苗第二阶段"]})
@@ -242,8 +256,8 @@ def holders():
     """The link templates and the data holder's items."""
     items = {}
     fields = {}
-    for name, value, holder in PLACEHOLDERS:
-        write(TEMPLATES + name + ".prefab.json", placeholder(name, value))
+    for name, title, value, holder in PLACEHOLDERS:
+        write(TEMPLATES + name + ".prefab.json", placeholder(name, title, value))
         if holder.startswith("field:"):
             fields[holder[6:]] = TEMPLATES + name
         else:
@@ -285,49 +299,62 @@ def progress_bar(ids):
     back = image(ids, "#E0E0E0", raycast=True)
     tap = {"type": "Button", "targetGraphic": {"ref": back["id"]},
            "onClick": [{"target": {"ref": host}, "method": "OnClickSlider"}]}
-    return bar_id, obj("进度条", [rect(ids, (0, 520), (700, 44)), back, slider,
+    return bar_id, obj("进度条", [rect(ids, (0, -70), (700, 44)), back, slider,
                                 {"type": "ProgressBarOnStudyScene", "id": host,
                                  "showText": {"ref": tid}, "slider": {"ref": slider["id"]}}, tap],
                        [area, label], oid=bar_id)
 
 
+def anchored(o, anchor):
+    """Pins a made object's rectangle to a point of its parent (a corner or an edge's middle)."""
+    o["components"][0].update({"anchorMin": list(anchor), "anchorMax": list(anchor)})
+    return o
+
+
+def ground_strip(ids, name, color, oid):
+    return obj(name, [{"type": "RectTransform", "id": ids(), "anchorMin": [0, 0],
+                       "anchorMax": [1, 0], "sizeDelta": [0, 120], "pivot": [0.5, 0],
+                       "anchoredPosition": [0, 0]}, image(ids, color)], oid=oid)
+
+
 def study_scene(name, fields):
+    """One study scene. Three root canvases: the backgrounds, drawn first by the camera on the
+    sorting layer "BG"; the link canvas "studyCanvas", a world canvas that the scene component
+    sizes and scales like the main canvas (a world unit is 100 reference pixels at the camera size
+    6.21), on which links are made; and the overlay "Canvas" with the road HUD, dialogs and the
+    count-in mask. The HUD keeps to the corners and the top middle so that links, sized for the
+    narrowest screen (4:3, 1656 canvas units wide), show between the top row and the ground."""
     ids = Ids()
     canvas_id = ids()
     flags = {"03小猫场景": "isOpenCat", "03小狗场景": "isOpenXiaoFX", "03成语场景": "isOpenIdiom"}
     bg0, bg1, study, shield, back, logo, settings, score, mask, ground = (ids() for _ in range(10))
-    children = [
+    backgrounds = [
         obj("背景-白天", [rect(ids, stretch=True), image(ids, "#E8F4FD")], oid=bg0),
         obj("背景-夜晚", [rect(ids, stretch=True), image(ids, "#283593")], active=False, oid=bg1),
-        obj("Title", [rect(ids, (0, 560), (1400, 100)), text(ids, name, 50, GREY)]),
     ]
+    children = []
     if name == "03小猫场景":
-        children.append(obj("猫的地面", [rect(ids, (0, -560), (2208, 120)), image(ids, "#A5D6A7")],
-                            oid=ground))
+        children.append(ground_strip(ids, "猫的地面", "#A5D6A7", ground))
     if name == "03识字模块":
-        children.append(obj("地面", [rect(ids, (0, -560), (2208, 120)), image(ids, "#BCAAA4")],
-                            oid=ground))
-    children += [
-        obj("studyCanvas", [rect(ids, stretch=True)], oid=study),
-        obj("shield", [rect(ids, stretch=True), image(ids, "#00000066")], active=False, oid=shield),
-    ]
-    _, b = button(ids, "返回", "返回", (-960, 520), (200, 110), GREY, font_size=50)
+        children.append(ground_strip(ids, "地面", "#BCAAA4", ground))
+    _, b = button(ids, "返回", "返回", (130, -80), (200, 110), GREY, font_size=50)
     b["id"] = back
-    children.append(b)
+    children.append(anchored(b, (0, 1)))
     # The logo is a button: the scene component gives it its click.
-    _, lg = button(ids, "logo", "波莫识字", (960, 520), (200, 110), ORANGE, font_size=40)
+    _, lg = button(ids, "logo", "波莫识字", (-130, -80), (200, 110), ORANGE, font_size=40)
     lg["id"] = logo
-    children.append(lg)
+    children.append(anchored(lg, (1, 1)))
     if name == "03识字模块":
-        _, s = button(ids, "设置", "设置", (960, -520), (200, 110), BLUE, font_size=50)
-        s["id"] = settings
-        children.append(s)
-        children.append(obj("积分栏", [rect(ids, (-700, 520), (400, 90)),
-                                     text(ids, "头名秀才", 44, ORANGE)], oid=score))
+        _, st = button(ids, "设置", "设置", (-130, 60), (200, 100), BLUE, font_size=50)
+        st["id"] = settings
+        children.append(anchored(st, (1, 0)))
+        children.append(anchored(obj("积分栏", [rect(ids, (230, -195), (400, 90)),
+                                              text(ids, "头名秀才", 44, ORANGE)], oid=score),
+                                 (0, 1)))
     bar_id = None
     if name in ("03识字模块", "03小狗场景"):
         bar_id, bar = progress_bar(ids)
-        children.append(bar)
+        children.append(anchored(bar, (0.5, 1)))
     # The count-in: child 0 the ring (it spins away at the end), child 1 the text, which starts
     # clear at y -100 and rises into view.
     children.append(obj("每日复习遮罩", [rect(ids, (0, 0), (900, 500))],
@@ -353,40 +380,58 @@ def study_scene(name, fields):
     if bar_id:
         mono["progressBar"] = {"ref": bar_id}
     children.append(obj("总控", [rect(ids, (0, 0), (10, 10)), mono]))
+    scaler = {"type": "CanvasScaler", "referenceResolution": [2208, 1242], "matchWidthOrHeight": 1}
+    background = {"name": "背景画布", "layer": UI,
+                  "components": [rect(ids), {"type": "Canvas", "renderMode": 1,
+                                             "sortingLayerName": "BG"}, dict(scaler)],
+                  "children": backgrounds}
+    # The link mask is its first child: drawn behind the links made on it.
+    links = {"name": "studyCanvas", "id": study, "layer": UI, "scale": [0.01, 0.01, 1],
+             "components": [rect(ids, (0, 0), (2208, 1242)), {"type": "Canvas", "renderMode": 2}],
+             "children": [obj("shield", [rect(ids, stretch=True), image(ids, "#00000066")],
+                              active=False, oid=shield)]}
     canvas = {"name": "Canvas", "id": canvas_id, "layer": UI, "tag": "Canvas",
-              "components": [rect(ids), {"type": "Canvas"},
-                             {"type": "CanvasScaler", "referenceResolution": [2208, 1242],
-                              "matchWidthOrHeight": 1}],
+              "components": [rect(ids), {"type": "Canvas"}, dict(scaler)],
               "children": children}
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
               "components": [{"type": "Camera", "orthographicSize": 6.21,
                               "backgroundColor": "#E8F4FD"}]}
-    write("scenes/%s.json" % name, {"objects": [camera, canvas]})
+    write("scenes/%s.json" % name, {"objects": [camera, background, links, canvas]})
 
 
 def transition_scene():
+    """The story laid over the study screen: an opaque curtain drawn by the camera above the
+    links (layer "Balloon"), the flames and dust above it (layer "Popup", set on their
+    templates and by the scene component), the story text on an overlay canvas below the screen's
+    top row (back, progress bar, link title), its characters side by side at their own width."""
     ids = Ids()
     area_id = ids()
-    line_model = obj("行模板", [rect(ids, (0, 0), (1800, 90)),
-                              {"type": "HorizontalLayoutGroup", "childAlignment": 4}], active=False)
-    char_model = obj("字模板", [rect(ids, (0, 0), (70, 80)), text(ids, "", 58, "#FFFFFF")],
+    line_model = obj("行模板", [rect(ids, (0, 0), (1500, 90)),
+                              {"type": "HorizontalLayoutGroup", "childAlignment": 4,
+                               "childForceExpandWidth": False, "childForceExpandHeight": False}],
+                     active=False)
+    char_model = obj("字模板", [rect(ids, (0, 0), (64, 80)), text(ids, "", 58, "#FFFFFF")],
                      active=False)
     lid, cid = ids(), ids()
     line_model["id"] = lid
     char_model["id"] = cid
-    area = obj("文字区", [rect(ids, (0, 200), (1900, 420)),
-                        {"type": "VerticalLayoutGroup", "childAlignment": 1},
+    area = obj("文字区", [rect(ids, (0, -100), (1500, 420)),
+                        {"type": "VerticalLayoutGroup", "childAlignment": 1,
+                         "childForceExpandHeight": False},
                         {"type": "Note", "mySiblings": [{"ref": lid}, {"ref": cid}]}],
                [line_model, char_model], oid=area_id)
+    scaler = {"type": "CanvasScaler", "referenceResolution": [2208, 1242], "matchWidthOrHeight": 1}
+    curtain = {"name": "进度条幕布", "layer": UI,
+               "components": [rect(ids), {"type": "Canvas", "renderMode": 1, "planeDistance": 5,
+                                          "sortingLayerName": "Balloon"}, dict(scaler)],
+               "children": [obj("幕", [rect(ids, stretch=True), image(ids, "#101426")])]}
     canvas = {"name": "进度条画布", "layer": UI,
-              "components": [rect(ids), {"type": "Canvas", "sortingOrder": 40},
-                             {"type": "CanvasScaler", "referenceResolution": [2208, 1242],
-                              "matchWidthOrHeight": 1}],
-              "children": [obj("幕", [rect(ids, stretch=True), image(ids, "#000000AA")]), area]}
+              "components": [rect(ids), {"type": "Canvas", "sortingOrder": 40}, dict(scaler)],
+              "children": [area]}
     root = {"name": "总控-进度条",
             "components": [{"type": "AudioSource", "clip": "音频/剧情/" + NARRATION[0]},
                            {"type": "LoadingTransitionSceneMono", "showContentObj": {"ref": area_id}}],
-            "children": [canvas]}
+            "children": [curtain, canvas]}
     write("scenes/03进度条.json", {"objects": [root]})
 
 
