@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/ToastOverlay.h"
 #include "engine/render/input/EventHandlers.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/CarouselScroller.h"
@@ -133,6 +134,40 @@ ScreenBox InkBox(const DrawCommand& c) {
   return r;
 }
 
+// Whether a character is a symbol or a space rather than part of a word: ASCII punctuation,
+// Latin-1 signs, general punctuation to miscellaneous symbols (arrows, shapes, stars, dingbats),
+// CJK and full-width punctuation.
+bool IsSymbol(char16_t c) {
+  if (c <= 0x7F) return !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
+  if (c >= 0x80 && c <= 0xBF) return true;
+  if (c == 0xD7 || c == 0xF7) return true;
+  if (c >= 0x2000 && c <= 0x2BFF) return true;
+  if (c >= 0x3000 && c <= 0x303F) return true;
+  if (c >= 0xFF00 && c <= 0xFF0F) return true;
+  return c >= 0xD800 && c <= 0xDFFF;  // emoji and other astral pictures
+}
+
+// A text of symbols only (a ★ of a burst, a ×) is decoration, not something to read.
+bool ShowsWords(std::u16string_view text, bool rich) {
+  bool inTag = false;
+  for (char16_t c : text) {
+    if (rich && c == u'<') inTag = true;
+    if (inTag) {
+      if (c == u'>') inTag = false;
+      continue;
+    }
+    if (!IsSymbol(c)) return true;
+  }
+  return false;
+}
+
+// Under the toast overlay: a message that floats over the screen for a moment on purpose.
+bool InToast(const GameObject* g) {
+  for (; g; g = g->Parent())
+    if (g->GetComponent<ToastOverlay>()) return true;
+  return false;
+}
+
 class Checker {
  public:
   Checker(const DrawList& list, const std::vector<DrawnSpan>& spans, const UiFrame& ui, int w,
@@ -196,9 +231,13 @@ class Checker {
       it.order = i;
       it.first = s.firstCommand;
       it.end = s.endCommand;
+      if (InToast(s.object)) continue;
       if (s.graphic) {
-        it.role = dynamic_cast<const Text*>(s.graphic) ? Role::Text : Role::Picture;
-      } else if (dynamic_cast<const TextMesh*>(s.renderer)) {
+        const auto* text = dynamic_cast<const Text*>(s.graphic);
+        if (text && !ShowsWords(text->text, text->richText)) continue;
+        it.role = text ? Role::Text : Role::Picture;
+      } else if (const auto* mesh = dynamic_cast<const TextMesh*>(s.renderer)) {
+        if (!ShowsWords(mesh->text, mesh->richText)) continue;
         it.role = Role::Text;
       } else if (dynamic_cast<const SpriteRenderer*>(s.renderer)) {
         it.role = Role::Picture;
@@ -250,7 +289,7 @@ class Checker {
     const float h = screen_.y1;
     for (const UiNode& n : ui_.Nodes()) {
       if (!n.object || !n.raycastable || !n.interactable || n.alpha < kVisibleAlpha) continue;
-      if (!Touchable(n.object)) continue;
+      if (!Touchable(n.object) || InToast(n.object)) continue;
       Item it;
       it.role = Role::Control;
       it.object = n.object;
@@ -337,6 +376,10 @@ class Checker {
       if (ShownAt(spans_[span].firstCommand, spans_[span].endCommand, x, y)) return true;
     return false;
   }
+  bool Meets(const Item& it, float x, float y) const {
+    return it.role == Role::Text ? (x >= it.box.x0 && x < it.box.x1 && y >= it.box.y0 && y < it.box.y1)
+                                 : ShapeAt(it, x, y);
+  }
   // Whether a picture drawn after `after` (and before `before`) hides the point.
   bool HiddenAt(float x, float y, int after, int before = 1 << 30) const {
     for (const Item& p : items_)
@@ -378,13 +421,14 @@ class Checker {
         if (Related(a.object, b.object) || Separated(a.order, b.order)) continue;
         if (a.role == Role::Text && b.role == Role::Control && Inside(a.box, b.box)) continue;
         if (b.role == Role::Text && a.role == Role::Control && Inside(b.box, a.box)) continue;
-        // They meet where both show something and nothing drawn between them hides the first.
+        // They meet where both show something (a text anywhere in its ink's box: glyphs of two
+        // texts collide without sharing a pixel) and nothing drawn between them hides the first.
         const float step = std::max(
             tolerance_, std::max(common.Width(), common.Height()) / float(kSamplesPerSide));
         int met = 0;
         for (float y = common.y0 + step / 2; y < common.y1 && met < kMeetSamples; y += step)
           for (float x = common.x0 + step / 2; x < common.x1 && met < kMeetSamples; x += step)
-            if (ShapeAt(a, x, y) && ShapeAt(b, x, y) && !HiddenAt(x, y, a.order, b.order)) ++met;
+            if (Meets(a, x, y) && Meets(b, x, y) && !HiddenAt(x, y, a.order, b.order)) ++met;
         if (met < kMeetSamples) continue;
         Add(ScreenFinding::Kind::Overlap, b, a.box, ScreenCheck::PathOf(a.object));
       }

@@ -117,6 +117,17 @@ TEST_F(ScreenCheckTest, FindsOverlapsHiddenLabelsAndControlsOffTheScreenOnly) {
          t.Label(u"藏", window, {600, 0});
          t.Press(u"藏键", window, {-1300, 0});
        }, {}},
+      {"a dialog without a dimmer over a page's label and button", [](ScreenCheckTest& t) {
+         t.Label(u"页字", t.canvas, {0, 0});
+         t.Press(u"页键", t.canvas, {0, -200});
+         GameObject* dialog = t.Picture(u"弹窗", t.canvas, {0, -100}, {900, 600})->gameObject();
+         t.Label(u"问", dialog, {0, 0});
+         t.Press(u"好", dialog, {0, -200});
+       }, {}},
+      {"a burst's stars over a label", [](ScreenCheckTest& t) {
+         t.Label(u"字", t.canvas, {0, 0});
+         t.Label(u"星", t.canvas, {20, 0}, u"★★");
+       }, {}},
       {"an invisible label", [](ScreenCheckTest& t) {
          t.Label(u"甲", t.canvas, {0, 0});
          t.Label(u"乙", t.canvas, {100, 30})->color.a = 0;
