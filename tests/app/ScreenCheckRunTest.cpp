@@ -129,6 +129,22 @@ const Screens kRuns[] = {
     {"content_demo", {"--frames", "780", "--scene", "测试场景-内容", "--every", "195"}},
 };
 
+// Findings that are the screen doing what it should, each with why: a finding naming an object
+// under one of these paths is not a fault.
+struct Accepted {
+  const char* path;
+  const char* why;
+};
+const Accepted kAccepted[] = {
+    {"Canvas/studyCanvas/卡片/", "a learnt character's card flies into the lesson bar"},
+};
+
+bool IsAccepted(const std::string& line) {
+  for (const Accepted& a : kAccepted)
+    if (line.find(std::string(" ") + a.path) != std::string::npos) return true;
+  return false;
+}
+
 struct Param {
   const Screens* run;
   Size size;
@@ -226,7 +242,8 @@ TEST_P(ScreenCheckRun, NothingOverlapsIsHiddenOrOffTheScreen) {
 
   std::ifstream in(findings);
   std::stringstream lines;
-  lines << in.rdbuf();
+  for (std::string line; std::getline(in, line);)
+    if (!IsAccepted(line)) lines << line << "\n";
   EXPECT_TRUE(lines.str().empty()) << run.name << " at " << size.name << " (screenshots in "
                                    << (dir / "shots").string() << "):\n"
                                    << lines.str();
