@@ -13,6 +13,7 @@ struct AppOptions {
   std::string script;         // scripted input events, one a line
   std::string screenshotDir;  // where frames are saved as PNG
   int every = 0;              // save every N frames (0: only the last)
+  std::string screenCheck;    // the screen check's findings at each screenshot go here
   long long seed = -1;        // seeds engine::Random (-1: not seeded, the run differs each time)
   std::string renderer = "opengl";  // "opengl" (software where it cannot start), "software", "null"
   int width = 1104;                 // the picture's size in pixels (--size WxH)

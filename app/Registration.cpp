@@ -329,6 +329,7 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   display.height = options.height;
   display.screenshotDir = options.screenshotDir;
   display.every = options.every;
+  display.screenCheckFile = options.screenCheck;
 #ifdef ZUVO_SANITIZED
   // The OpenGL driver stack leaks at exit (LeakSanitizer cannot even name its unloaded
   // module): sanitizer builds draw headless runs on the software renderer.

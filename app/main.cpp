@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
   cli.add_option("--script", options.script, "scripted input events file");
   cli.add_option("--screenshot", options.screenshotDir, "save frames as PNG into this folder");
   cli.add_option("--every", options.every, "with --screenshot: save every N frames");
+  cli.add_option("--screen-check", options.screenCheck,
+                 "look at each screenshot's frame for overlapping, hidden or off-screen texts and "
+                 "controls; append what is found to FILE");
   cli.add_option("--seed", options.seed, "seed the random source, so a run repeats exactly")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--renderer", options.renderer,

@@ -85,7 +85,9 @@ void PlaygroundLevelledReadingMono::PlaySong(std::u16string_view name, std::u16s
                                              bool canSetLink) {
   HZuvo& facade = HZuvo::Me();
   IDebug::Debug::Log(u"点击: 页码 " + std::u16string(page));
-  if (engine::Text* label = pageLabel.Get()) label->text = u"页码 " + std::u16string(page);
+  // Without a page number the label says nothing rather than a bare "页码".
+  if (engine::Text* label = pageLabel.Get())
+    label->text = page.empty() ? std::u16string() : u"页码 " + std::u16string(page);
   HPrefs::Me().SetLevelReadingTitle(name);
   if (canSetLink) {
     facade.PlayClick(true);

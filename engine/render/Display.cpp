@@ -1,13 +1,16 @@
 #include "engine/render/Display.h"
 
 #include <cstdio>
+#include <fstream>
 #include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/ScreenCheck.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SortingLayers.h"
@@ -15,6 +18,7 @@
 #include "engine/render/text/FontLibrary.h"
 #include "engine/render/text/LabelCache.h"
 #include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/UiFrame.h"
 
 namespace engine {
 
@@ -114,6 +118,7 @@ void Display::Start(Engine& engine, DisplayOptions options) {
       break;
   }
   Screen::SetSize(backend_->Width(), backend_->Height());
+  renderer_.RecordSpans(!options_.screenCheckFile.empty());
   if (!options_.screenshotDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(options_.screenshotDir, ec);
@@ -139,25 +144,48 @@ void Display::OnInput() {
 void Display::OnRender() {
   RenderNow();
   if (backend_->Kind() == BackendKind::Window) backend_->Present();
+  char frameName[64];
+  std::snprintf(frameName, sizeof frameName, "frame-%06lld.png",
+                static_cast<long long>(engine_->Time().FrameCount()));
+  bool checked = false;
   if (options_.every > 0 && !options_.screenshotDir.empty() &&
-      engine_->Time().FrameCount() % options_.every == 0)
+      engine_->Time().FrameCount() % options_.every == 0) {
     SaveFrameScreenshot();
+    CheckScreen(frameName);
+    checked = true;
+  }
   auto requested = std::move(requested_);
   requested_.clear();
   for (auto& name : requested) {
     if (name.empty()) {
       if (!options_.screenshotDir.empty()) {
         if (lastSavedFrame_ != engine_->Time().FrameCount()) SaveFrameScreenshot();
+        if (!checked) CheckScreen(frameName);
+        checked = true;
         continue;
       }
-      char buf[64];
-      std::snprintf(buf, sizeof buf, "frame-%06lld.png",
-                    static_cast<long long>(engine_->Time().FrameCount()));
-      name = buf;
+      name = frameName;
     }
     std::filesystem::path dir = options_.screenshotDir.empty() ? "." : options_.screenshotDir;
     if (SaveScreenshot(dir / name)) ++screenshots_;
+    CheckScreen(name);
   }
+}
+
+void Display::CheckScreen(const std::string& shot) {
+  if (options_.screenCheckFile.empty()) return;
+  const std::vector<ScreenFinding> findings = ScreenCheck::Run(
+      list_, renderer_.Spans(), UiFrame::Shared(), backend_->Width(), backend_->Height());
+  if (findings.empty()) return;
+  std::ofstream out(options_.screenCheckFile, std::ios::app);
+  if (!out) {
+    Log::Error("[Display] cannot write the screen check to " + options_.screenCheckFile.string());
+    return;
+  }
+  const std::string scene = ToUtf8(engine_->Scenes().ActiveSceneName());
+  for (const ScreenFinding& f : findings)
+    out << scene << " " << shot << " " << ScreenCheck::Describe(f) << "\n";
+  screenFindings_ += int(findings.size());
 }
 
 void Display::RequestScreenshot(std::string name) {

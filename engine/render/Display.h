@@ -37,6 +37,10 @@ struct DisplayOptions {
   std::filesystem::path screenshotDir;
   // Every N-th frame is saved (0: only when asked, and the last frame at Uninstall).
   int every = 0;
+  // When set, each screenshot saved from a drawn frame (asked for, or every N-th) is looked at by
+  // ScreenCheck and its findings are appended here, one a line, with the scene and the picture's
+  // name. The final screenshot at Uninstall is not looked at: objects may be gone by then.
+  std::filesystem::path screenCheckFile;
 };
 
 class Display {
@@ -71,6 +75,8 @@ class Display {
   // directory, or the working directory when none was given.
   void RequestScreenshot(std::string name = {});
   int ScreenshotsWritten() const { return screenshots_; }
+  // Findings the screen check wrote so far (see screenCheckFile).
+  int ScreenFindings() const { return screenFindings_; }
   int FramesDrawn() const { return frames_; }
 
  private:
@@ -78,6 +84,7 @@ class Display {
   void Start(Engine& engine, DisplayOptions options);
   void OnInput();
   void OnRender();
+  void CheckScreen(const std::string& shot);
   std::unique_ptr<RenderBackend> MakeBackend(DisplayMode mode);
 
   Engine* engine_ = nullptr;
@@ -91,6 +98,7 @@ class Display {
   int renderHook_ = 0;
   int shutdownHook_ = 0;
   int screenshots_ = 0;
+  int screenFindings_ = 0;
   int frames_ = 0;
   int64_t lastSavedFrame_ = -1;
   std::vector<std::string> requested_;

@@ -121,10 +121,14 @@ void FrameRenderer::Build(DrawList& out) {
   Affine2 worldToScreen = cam ? cam->WorldToScreen() : Affine2{};
   const auto& nodes = ui.Nodes();
   const auto& clips = ui.Clips();
+  spans_.clear();
   for (const Item& it : items) {
     if (it.renderer) {
       out.SetClip(nullptr);
+      const int first = int(out.Size());
       it.renderer->Paint(painter, worldToScreen);
+      if (recordSpans_ && int(out.Size()) > first)
+        spans_.push_back({it.renderer->gameObject(), nullptr, it.renderer, first, int(out.Size())});
       continue;
     }
     const UiSlot& slot = slots[it.slot];
@@ -140,7 +144,10 @@ void FrameRenderer::Build(DrawList& out) {
         n.graphic->Populate(painter, n);
         painter.EndShadow();
       }
+      const int first = int(out.Size());
       n.graphic->Populate(painter, n);
+      if (recordSpans_ && int(out.Size()) > first)
+        spans_.push_back({n.object, n.graphic, nullptr, first, int(out.Size())});
     }
   }
   out.SetClip(nullptr);

@@ -100,6 +100,8 @@ TEST_F(PlaygroundLevelledReadingMonoTest, ASongOpensItsPage) {
   EXPECT_EQ(sound->OneShotCount(), 1) << "the click";
   EXPECT_EQ(Facade().GetPlayingLinkName(), u"预制体-分级阅读-儿歌");
   EXPECT_EQ(HPrefs::Me().LevelReadingTitle(), u"天地歌");
+  page->PlaySong(u"天地歌", u"", false);
+  EXPECT_EQ(page->pageLabel->text, u"") << "no bare 页码 without a page";
   Step();
   EXPECT_EQ(page->Rows().size(), 2u) << "the page before is replaced";
   EXPECT_EQ(page->rowTemplate->Parent()->ChildCount(), 3u) << "the template and two rows";

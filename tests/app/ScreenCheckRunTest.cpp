@@ -1,0 +1,258 @@
+// The screens of the README's scripted runs, looked at: each run through the real executable with
+// the software renderer at each of the sizes a child's screen comes in, with --screen-check, so
+// every screenshot the script takes is checked for overlapping texts and controls, texts under
+// opaque pictures and controls off the screen (engine/render/ScreenCheck.h). One case per run and
+// size, so CTest runs them side by side. A failure lists each finding: scene, screenshot, the
+// object, its rectangle, what it meets and that rectangle.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Preferences.h"
+#include "tests/app/ZuvoProcess.h"
+#include "tests/support/ActionServer.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
+
+struct Size {
+  const char* name;
+  int width, height;
+};
+const Size kSizes[] = {
+    {"1104x621", 1104, 621},
+    {"1280x720", 1280, 720},
+    {"2340x1080", 2340, 1080},
+    {"2048x1536", 2048, 1536},
+};
+
+// Runs zuvo headless with `args`; with `killAt`, kills it (SIGKILL) once a line holding it is
+// printed, as a child's device may be. Returns what it printed.
+zuvotest::ZuvoRun Spawn(std::vector<std::string> args, const std::string& killAt = {}) {
+  zuvotest::ZuvoRun run;
+  int out[2];
+  if (pipe(out) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  args.insert(args.begin(), {ZUVO_EXE, "--headless"});
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, ZUVO_EXE, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return run;
+  }
+  bool killed = false;
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(out[0], buf, sizeof buf)) > 0) {
+    run.output.append(buf, static_cast<size_t>(n));
+    if (!killAt.empty() && !killed && run.output.find(killAt) != std::string::npos) {
+      kill(pid, SIGKILL);
+      killed = true;
+    }
+  }
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.exitCode = killed ? 0 : (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  return run;
+}
+
+// One scripted run: how its data folder is made, the arguments after --data, and where it is
+// stopped (empty: it ends by itself).
+struct Screens {
+  const char* name;
+  std::vector<std::string> args;
+  std::string killAt;
+  enum class Data { Fresh, Study, StudyResumed, C2, Parents } data = Data::Fresh;
+};
+
+std::string Fixture(const std::string& path) {
+  return (kFixtures / path).string();
+}
+
+const Screens kRuns[] = {
+    {"s4a_boot", {"--seed", "1", "--script", Fixture("s4a-boot.script")}},
+    {"s4b_parents",
+     {"--seed", "1", "--script", Fixture("s4b-parents.script")},
+     {},
+     Screens::Data::Parents},
+    // The study runs take few screenshots of their links: every 20th frame is looked at too.
+    {"study_lesson_a",
+     {"--seed", "1", "--scene", "01首页面", "--script", Fixture("study/lesson-a.script"),
+      "--every", "20"},
+     "Flow: GamePinYin (地)",
+     Screens::Data::Study},
+    {"study_lesson_b",
+     {"--seed", "1", "--scene", "01首页面", "--script", Fixture("study/lesson-b.script"),
+      "--every", "20"},
+     {},
+     Screens::Data::StudyResumed},
+    {"c2_road",
+     {"--seed", "1", "--scene", "01首页面", "--script", Fixture("c2-road.script")},
+     {},
+     Screens::Data::C2},
+    {"pinyin_lesson01",
+     {"--seed", "1", "--scene", "00HomePage", "--script", Fixture("pinyin/lesson01.script")}},
+    {"pinyin_cards_a",
+     {"--seed", "1", "--lesson", "SO/流程：卡片演示甲", "--mic",
+      "silence," + Fixture("audio/a1.wav"), "--script", Fixture("cards-a.script")}},
+    {"pinyin_cards_b",
+     {"--seed", "2", "--lesson", "SO/流程：卡片演示乙", "--script", Fixture("cards-b.script")}},
+    {"reading",
+     {"--seed", "1", "--scene", "测试场景-儿歌", "--script", Fixture("c4/reading.script")}},
+    {"story", {"--seed", "1", "--scene", "测试场景-开场白", "--script", Fixture("c4/story.script")}},
+    {"content_demo", {"--frames", "780", "--scene", "测试场景-内容", "--every", "195"}},
+};
+
+// Findings that are the screen doing what it should, each with why: a finding naming an object
+// under one of these paths is not a fault.
+struct Accepted {
+  const char* path;
+  const char* why;
+};
+const Accepted kAccepted[] = {
+    {"Canvas/studyCanvas/卡片/", "a learnt character's card flies into the lesson bar"},
+};
+
+bool IsAccepted(const std::string& line) {
+  for (const Accepted& a : kAccepted)
+    if (line.find(std::string(" ") + a.path) != std::string::npos) return true;
+  return false;
+}
+
+struct Param {
+  const Screens* run;
+  Size size;
+};
+
+void PrintTo(const Param& p, std::ostream* os) {
+  *os << p.run->name << " at " << p.size.name;
+}
+
+std::vector<Param> AllCases() {
+  std::vector<Param> all;
+  for (const Screens& run : kRuns)
+    for (const Size& size : kSizes) all.push_back({&run, size});
+  return all;
+}
+
+class ScreenCheckRun : public ::testing::TestWithParam<Param> {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("zuvo-screens-" + std::string(GetParam().run->name) + "-" + GetParam().size.name + "-" +
+           std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "shots");
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir);
+  }
+
+  // The data folder as the README's run starts from.
+  void MakeData(Screens::Data kind) {
+    const fs::path data = dir / "data";
+    switch (kind) {
+      case Screens::Data::Fresh:
+        fs::remove_all(data);
+        break;
+      case Screens::Data::Study:
+      case Screens::Data::StudyResumed: {
+        const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
+                                 Fixture("study/lesson-data-prefs.sql");
+        ASSERT_EQ(std::system(make.c_str()), 0);
+        if (kind == Screens::Data::StudyResumed) {
+          // Part one, unchecked and undrawn, killed at its pinyin link.
+          const zuvotest::ZuvoRun a =
+              Spawn({"--seed", "1", "--renderer", "null", "--data", data.string(), "--scene",
+                     "01首页面", "--script", Fixture("study/lesson-a.script")},
+                    "Flow: GamePinYin (地)");
+          ASSERT_NE(a.output.find("Flow: GamePinYin (地)"), std::string::npos) << a.output;
+        }
+        break;
+      }
+      case Screens::Data::C2:
+        fs::remove_all(data);
+        fs::copy(kFixtures / "c2-data", data, fs::copy_options::recursive);
+        break;
+      case Screens::Data::Parents: {
+        constexpr const char* kPhone = "13800138000";
+        server = std::make_unique<zuvotest::ActionServer>();
+        engine::Preferences prefs;
+        ASSERT_TRUE(prefs.Open((data / "prefs.db").string()));
+        prefs.SetString("是否首次安装_bool", "False");
+        prefs.SetString("本机已学字", "2026.12.20=天地人，");
+        prefs.SetString("上一次登录过的手机号", kPhone);
+        prefs.Close();
+        std::ofstream(data / "settings.json") << "{\"server\": \"" << server->BaseUrl() << "\"}";
+        server->SetNextCode(kPhone, "2468");
+        break;
+      }
+    }
+  }
+
+  fs::path dir;
+  std::unique_ptr<zuvotest::ActionServer> server;
+};
+
+TEST_P(ScreenCheckRun, NothingOverlapsIsHiddenOrOffTheScreen) {
+  const Screens& run = *GetParam().run;
+  const Size& size = GetParam().size;
+  ASSERT_NO_FATAL_FAILURE(MakeData(run.data));
+  const fs::path findings = dir / "screen-check.txt";
+  std::vector<std::string> args = {"--renderer",     "software",
+                                   "--size",         size.name,
+                                   "--data",         (dir / "data").string(),
+                                   "--screenshot",   (dir / "shots").string(),
+                                   "--screen-check", findings.string()};
+  args.insert(args.end(), run.args.begin(), run.args.end());
+  const zuvotest::ZuvoRun out = Spawn(args, run.killAt);
+  ASSERT_EQ(out.exitCode, 0) << out.output;
+  if (!run.killAt.empty())
+    ASSERT_NE(out.output.find(run.killAt), std::string::npos) << out.output;
+  size_t shots = 0;
+  for (const auto& e : fs::directory_iterator(dir / "shots")) shots += e.path().extension() == ".png";
+  EXPECT_GT(shots, 0u) << "no screenshot was taken, so nothing was looked at";
+
+  std::ifstream in(findings);
+  std::stringstream lines;
+  for (std::string line; std::getline(in, line);)
+    if (!IsAccepted(line)) lines << line << "\n";
+  EXPECT_TRUE(lines.str().empty()) << run.name << " at " << size.name << " (screenshots in "
+                                   << (dir / "shots").string() << "):\n"
+                                   << lines.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenCheckRun, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                           return std::string(info.param.run->name) + "_" +
+                                  std::string(info.param.size.name);
+                         });
+
+}  // namespace
