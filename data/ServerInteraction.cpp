@@ -652,6 +652,9 @@ engine::Task ServerInteraction::RetryOutboxTask() {
     Settle(next->id, *outcome);
     if (*outcome == Outcome::NoAnswer) break;  // the network is gone: the rest waits too
   }
+  if (!tried.empty())
+    IDebug::Debug::Log("[ServerOutbox] retry done: " + std::to_string(tried.size()) + " sent, " +
+                       std::to_string(ServerOutbox::Count()) + " waiting");
   // Trigger words of this reply are known now: entries written before it are tested again.
   HZuvo::Me().SendOpListIfDue();
 }

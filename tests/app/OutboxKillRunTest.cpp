@@ -84,6 +84,10 @@ class Child {
       return ended_ || output_.find(text) != std::string::npos;
     }) && output_.find(text) != std::string::npos;
   }
+  bool Ended() {
+    std::lock_guard lock(mutex_);
+    return ended_;
+  }
   void Kill() {
     kill(pid_, SIGKILL);
     Wait();
@@ -180,16 +184,23 @@ std::vector<std::string> Args(const Folder& folder, const zuvotest::ActionServer
   std::vector<std::string> a = {ZUVO_EXE,  "--headless", "--server", server.BaseUrl(),
                                 "--data",  folder.dir.string(), "--scene", "00Load"};
   if (quitAfterSync) {
+    // Ends once the waiting uploads were sent (at the latest after the script's quit).
+    a.push_back("--exit-after-log");
+    a.push_back("[ServerOutbox] retry done");
     a.push_back("--script");
     a.push_back(ZUVO_SOURCE_DIR "/tests/fixtures/outbox-resend.script");
+  } else {
+    a.push_back("--frames");  // runs until it is killed
+    a.push_back("1000000");
   }
   return a;
 }
 
-// Waits (wall time) until the server holds `count` lesson reports.
-bool WaitForReports(const zuvotest::ActionServer& server, size_t count, double seconds) {
+// Waits (wall time) until the server holds `count` lesson reports, while the child runs.
+bool WaitForReports(const zuvotest::ActionServer& server, Child& child, size_t count,
+                    double seconds) {
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-  while (Clock::now() < end) {
+  while (Clock::now() < end && !child.Ended()) {
     if (server.RequestsOf("finishOnceStudy").size() >= count) return true;
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
@@ -213,7 +224,7 @@ Killed KillDuringTheSend(const Folder& folder, From from, int ms) {
     Child child(Args(folder, holding, false));
     const size_t before = holding.RequestsOf("finishOnceStudy").size();
     const bool seen = from == From::SendLine ? child.WaitFor(kSendLine, 60)
-                                             : WaitForReports(holding, before + 1, 60);
+                                             : WaitForReports(holding, child, before + 1, 60);
     if (!seen) {
       child.Kill();
       k.failure = "the send never came:\n" + child.Output();
