@@ -158,8 +158,9 @@ void HZuvo::OffLine() {
   if (!IsLogin()) return;
   HPrefs& prefs = HPrefs::Me();
   const std::u16string phone = prefs.UserPhoneNumber();
-  // The account's waiting uploads get one more try (with its token), then leave the outbox.
-  ServerInteraction::LastTryAndDropAccount(phone);
+  // The account's waiting uploads stay (a forced logout comes when there is no network); they
+  // go at its next login, or are dropped when another account logs in here.
+  ServerInteraction::KeepAccountOverLogout(phone);
   for (std::u16string_view key : HPrefs::LogoutResetKeys()) prefs.ResetPrefs(key);
   // The next account must not have its settings judged against this one's commit time.
   prefs.ResetPrefs(kCommitTimeKey);

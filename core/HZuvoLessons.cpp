@@ -283,6 +283,15 @@ void HZuvo::DoWhenFinishOnceStudy() {
       summary += std::u16string(TextTrim::End(pinyins));
     }
   }
+  // The lesson is emptied first: the upload stores its report in the same flush, so a kill
+  // leaves either both (the report waits to be sent) or neither (the lesson ends again).
+  dashboard.skipLinks.clear();
+  dashboard.studyIdiom.clear();
+  dashboard.notMasterPinYin.clear();
+  dashboard.notMasterZiXing.clear();
+  prefs.SetLearnedWordsInThisRound(u"");
+  dashboard.SetLearnedWordsInLocalAndCloud(
+      HZuvoExtension::Zuvo_RemoveSame(lesson + dashboard.GetLearnedWordsInLocalAndCloudNoRepeat()));
   if (seams.OnFinishOnceStudy) {
     // Lasting: leaving the study scene right after must not cut the summary off.
     StartLastingCoroutine(seams.OnFinishOnceStudy(HZuvoExtension::Zuvo_DeRichText(report), learned,
@@ -291,13 +300,6 @@ void HZuvo::DoWhenFinishOnceStudy() {
   } else {
     IDebug::Debug::Log("[HZuvo] finishOnceStudy is not wired; the lesson summary stays local");
   }
-  dashboard.skipLinks.clear();
-  dashboard.studyIdiom.clear();
-  dashboard.notMasterPinYin.clear();
-  dashboard.notMasterZiXing.clear();
-  prefs.SetLearnedWordsInThisRound(u"");
-  dashboard.SetLearnedWordsInLocalAndCloud(
-      HZuvoExtension::Zuvo_RemoveSame(lesson + dashboard.GetLearnedWordsInLocalAndCloudNoRepeat()));
 }
 
 std::u16string HZuvo::GetAllLearnedWordsMaybeRepeat() {

@@ -30,6 +30,8 @@ constexpr std::u16string_view kIsDebugPhone = u"isDebugPhone";
 constexpr std::u16string_view kParseFailure = u"返回数据解析异常";
 
 bool g_retrying = false;
+// Outbox entries whose request is out now: a retry leaves them alone.
+std::set<int64_t> g_inFlight;
 
 void Log(std::string_view action, std::string_view what) {
   IDebug::Debug::Log("[ServerInteraction] " + std::string(action) + " " + std::string(what));
@@ -77,6 +79,10 @@ bool Guard(std::u16string_view record, F&& step) {
   }
 }
 
+engine::Task Finished() {
+  co_return;
+}
+
 // Settles an operation-log upload once: confirmed when accepted, failed otherwise, and failed
 // also when the request goes away unanswered (stopped or released).
 struct OpListSettle {
@@ -96,6 +102,14 @@ struct OpListSettle {
 
 }  // namespace
 
+ServerInteraction::InFlight::InFlight(int64_t entry) : id(entry) {
+  g_inFlight.insert(id);
+}
+
+ServerInteraction::InFlight::~InFlight() {
+  g_inFlight.erase(id);
+}
+
 struct ServerInteraction::Reading {
   std::optional<PHPReturnInfo> info;  // an accepted reply for the stored account
   Outcome outcome = Outcome::NoAnswer;
@@ -109,17 +123,26 @@ std::string ServerInteraction::TokenFor(std::u16string_view phone) {
   return engine::ToUtf8(prefs.LoginToken());
 }
 
+void ServerInteraction::WriteAhead(const PHPFields& fields) {
+  ServerOutbox::Entry entry;
+  entry.action = fields.empty() ? std::u16string() : fields.front().second;
+  entry.phone = phone_;
+  entry.fields = fields;
+  outboxId_ = ServerOutbox::Add(std::move(entry));
+}
+
 void ServerInteraction::Send(PHPFields fields, Handler handler) {
   auto self = std::make_shared<ServerInteraction>(*this);
   self->action_ = fields.empty() ? std::u16string() : fields.front().second;
   self->fields_ = fields;
   self->token_ = TokenFor(self->phone_);
+  if (self->outboxId_) self->inFlight_ = std::make_shared<InFlight>(*self->outboxId_);
   HZuvo& facade = HZuvo::Me();
   HZuvo::PHPCallback callback;
   if (handler) {
     callback = [self, handler](std::u16string originData, std::u16string networkTip) {
       const Outcome outcome = ((*self).*handler)(std::move(originData), std::move(networkTip));
-      self->Settle(outcome);
+      if (self->outboxId_) Settle(*self->outboxId_, outcome);
     };
   }
   facade.StartLastingCoroutine(
@@ -127,17 +150,19 @@ void ServerInteraction::Send(PHPFields fields, Handler handler) {
       "ServerInteraction." + engine::ToUtf8(self->action_));
 }
 
-void ServerInteraction::Settle(Outcome outcome) {
-  if (!ServerOutbox::Keeps(action_) || outboxId_) return;
-  if (outcome == Outcome::Accepted) {
-    ServerOutbox::RemoveSuperseded(action_, phone_);
-  } else if (outcome == Outcome::BadAnswer || outcome == Outcome::NoAnswer) {
-    ServerOutbox::Entry entry;
-    entry.action = action_;
-    entry.phone = phone_;
-    entry.fields = fields_;
-    entry.token = token_;
-    ServerOutbox::Add(std::move(entry));
+void ServerInteraction::Settle(int64_t id, Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Accepted:
+      ServerOutbox::Remove(id);
+      break;
+    case Outcome::Refused:
+      ServerOutbox::Remove(id, "refused by the server");
+      break;
+    case Outcome::BadAnswer:
+      ServerOutbox::NoteBadAnswer(id);
+      break;
+    case Outcome::NoAnswer:
+      break;  // waits for the next accepted configuration reply (or the next launch)
   }
 }
 
@@ -188,14 +213,17 @@ void ServerInteraction::SendToPHP_OnChangeCurrentWord() {
   if (!facade.IsLogin()) return;
   IDebug::Debug::Log(u"上传：当前字、打怪积分、课表");
   phone_ = prefs.UserPhoneNumber();
-  Send({{std::u16string(AllConst::KEY_ACTION), std::u16string(kUploadLocalInfo)},
-        {std::u16string(AllConst::KEY_VERSION), facade.GetLocalVersionOfZuvo()},
-        {std::u16string(AllConst::KEY_PHONE), phone_},
-        {std::u16string(AllConst::KEY_CURRENT_WORD), prefs.CurrentWord()},
-        {std::u16string(AllConst::KEY_JUST_LEARNED_WORD), facade.Dashboard().justLearnedWord},
-        {std::u16string(AllConst::KEY_INFO_FROM_USER), facade.InfoFromUserAssemble()},
-        {std::u16string(AllConst::KEY_COMMIT_TIME), prefs.RecentCommitTimeKnownByMe()}},
-       &ServerInteraction::DealUploadLocalInfoToPHP);
+  PHPFields fields = {
+      {std::u16string(AllConst::KEY_ACTION), std::u16string(kUploadLocalInfo)},
+      {std::u16string(AllConst::KEY_VERSION), facade.GetLocalVersionOfZuvo()},
+      {std::u16string(AllConst::KEY_PHONE), phone_},
+      {std::u16string(AllConst::KEY_CURRENT_WORD), prefs.CurrentWord()},
+      {std::u16string(AllConst::KEY_JUST_LEARNED_WORD), facade.Dashboard().justLearnedWord},
+      {std::u16string(AllConst::KEY_INFO_FROM_USER), facade.InfoFromUserAssemble()},
+      {std::u16string(AllConst::KEY_COMMIT_TIME), prefs.RecentCommitTimeKnownByMe()}};
+  // Flushed with the new character it reports, before the request leaves.
+  WriteAhead(fields);
+  Send(std::move(fields), &ServerInteraction::DealUploadLocalInfoToPHP);
 }
 
 void ServerInteraction::OnChangeSkipWordsAndFocusWords(std::u16string_view focusWords,
@@ -203,15 +231,17 @@ void ServerInteraction::OnChangeSkipWordsAndFocusWords(std::u16string_view focus
   HZuvo& facade = HZuvo::Me();
   if (!facade.IsLogin()) return;
   HPrefs& prefs = HPrefs::Me();
-  facade.AddOpListIntoCloud(u"修改了跳字和重点字");
   phone_ = prefs.UserPhoneNumber();
-  Send({{std::u16string(AllConst::KEY_ACTION), std::u16string(kUploadSkipWords)},
-        {std::u16string(AllConst::KEY_PHONE), phone_},
-        {std::u16string(AllConst::KEY_VERSION), facade.GetLocalVersionOfZuvo()},
-        {std::u16string(AllConst::KEY_FOCUS_WORDS), std::u16string(focusWords)},
-        {std::u16string(AllConst::KEY_SKIP_WORDS), std::u16string(skipWords)},
-        {std::u16string(AllConst::KEY_COMMIT_TIME), prefs.RecentCommitTimeKnownByMe()}},
-       &ServerInteraction::DealReturnData);
+  PHPFields fields = {{std::u16string(AllConst::KEY_ACTION), std::u16string(kUploadSkipWords)},
+                      {std::u16string(AllConst::KEY_PHONE), phone_},
+                      {std::u16string(AllConst::KEY_VERSION), facade.GetLocalVersionOfZuvo()},
+                      {std::u16string(AllConst::KEY_FOCUS_WORDS), std::u16string(focusWords)},
+                      {std::u16string(AllConst::KEY_SKIP_WORDS), std::u16string(skipWords)},
+                      {std::u16string(AllConst::KEY_COMMIT_TIME), prefs.RecentCommitTimeKnownByMe()}};
+  // Flushed with the lists the caller just stored, before anything else happens.
+  WriteAhead(fields);
+  facade.AddOpListIntoCloud(u"修改了跳字和重点字");
+  Send(std::move(fields), &ServerInteraction::DealReturnData);
 }
 
 void ServerInteraction::OnFinishOnceStudy(std::u16string_view studyReportContent,
@@ -221,20 +251,24 @@ void ServerInteraction::OnFinishOnceStudy(std::u16string_view studyReportContent
   HZuvo& facade = HZuvo::Me();
   if (!facade.IsLogin()) return;
   HPrefs& prefs = HPrefs::Me();
+  phone_ = prefs.UserPhoneNumber();
+  PHPFields fields = {
+      {std::u16string(AllConst::KEY_ACTION), std::u16string(kFinishOnceStudy)},
+      {std::u16string(AllConst::KEY_PHONE), phone_},
+      {std::u16string(AllConst::KEY_EQUIP_NUM), facade.GetDeviceUID_Equip_Num()},
+      {std::u16string(AllConst::KEY_VERSION), facade.GetLocalVersionOfZuvo()},
+      {std::u16string(AllConst::KEY_COMMIT_TIME), prefs.RecentCommitTimeKnownByMe()},
+      {std::u16string(AllConst::KEY_STUDY_REPORT_COMPLETE), std::u16string(studyReportContent)},
+      {std::u16string(AllConst::KEY_STUDY_TIME), facade.GetTotalStudyMinutes()},
+      {std::u16string(AllConst::KEY_ACCURACY_RATE), std::u16string(accuracyRate)},
+      {std::u16string(AllConst::KEY_LEARNED_WORDS_COMPLETE), std::u16string(sendingContent)},
+      {std::u16string(AllConst::KEY_LEARNED_WORDS), std::u16string(summary)}};
+  // The report is on disk, in the flush that also holds the emptied lesson, before the request
+  // leaves; it goes from there only when the server confirms it.
+  WriteAhead(fields);
   IDebug::Debug::Log(u"开始发送本轮学习报告，并携带learned_words参数");
   facade.SendErrorToMonitor(u"FinishOnceStudy");
-  phone_ = prefs.UserPhoneNumber();
-  Send({{std::u16string(AllConst::KEY_ACTION), std::u16string(kFinishOnceStudy)},
-        {std::u16string(AllConst::KEY_PHONE), phone_},
-        {std::u16string(AllConst::KEY_EQUIP_NUM), facade.GetDeviceUID_Equip_Num()},
-        {std::u16string(AllConst::KEY_VERSION), facade.GetLocalVersionOfZuvo()},
-        {std::u16string(AllConst::KEY_COMMIT_TIME), prefs.RecentCommitTimeKnownByMe()},
-        {std::u16string(AllConst::KEY_STUDY_REPORT_COMPLETE), std::u16string(studyReportContent)},
-        {std::u16string(AllConst::KEY_STUDY_TIME), facade.GetTotalStudyMinutes()},
-        {std::u16string(AllConst::KEY_ACCURACY_RATE), std::u16string(accuracyRate)},
-        {std::u16string(AllConst::KEY_LEARNED_WORDS_COMPLETE), std::u16string(sendingContent)},
-        {std::u16string(AllConst::KEY_LEARNED_WORDS), std::u16string(summary)}},
-       &ServerInteraction::DealFinishOnceStudy);
+  Send(std::move(fields), &ServerInteraction::DealFinishOnceStudy);
 }
 
 bool ServerInteraction::SendOpListToPHP(std::u16string_view opList) {
@@ -267,10 +301,11 @@ bool ServerInteraction::SendOpListToPHP(std::u16string_view opList) {
 void ServerInteraction::SendDeleteAccountInfoToPHP() {
   HZuvo& facade = HZuvo::Me();
   phone_ = HPrefs::Me().UserPhoneNumber();
-  Send({{std::u16string(AllConst::KEY_ACTION), std::u16string(kDestroyUser)},
-        {std::u16string(AllConst::KEY_VERSION), facade.GetLocalVersionOfZuvo()},
-        {std::u16string(AllConst::KEY_PHONE), phone_}},
-       &ServerInteraction::DealNotRead);
+  PHPFields fields = {{std::u16string(AllConst::KEY_ACTION), std::u16string(kDestroyUser)},
+                      {std::u16string(AllConst::KEY_VERSION), facade.GetLocalVersionOfZuvo()},
+                      {std::u16string(AllConst::KEY_PHONE), phone_}};
+  WriteAhead(fields);
+  Send(std::move(fields), &ServerInteraction::DealNotRead);
 }
 
 engine::Task ServerInteraction::IsDebugPhone() {
@@ -589,7 +624,7 @@ engine::Task ServerInteraction::RetryOutboxTask() {
     std::optional<ServerOutbox::Entry> next;
     const std::u16string stored = HPrefs::Me().UserPhoneNumber();
     for (ServerOutbox::Entry& e : ServerOutbox::Entries()) {
-      if (tried.count(e.id)) continue;
+      if (tried.count(e.id) || g_inFlight.count(e.id)) continue;
       if (e.action != kDestroyUser && (e.phone.empty() || e.phone != stored)) continue;
       next = std::move(e);
       break;
@@ -600,8 +635,9 @@ engine::Task ServerInteraction::RetryOutboxTask() {
     self->action_ = next->action;
     self->phone_ = next->phone;
     self->fields_ = next->fields;
-    self->token_ = next->token;
+    self->token_ = TokenFor(next->phone);  // the account's token now, never a stored one
     self->outboxId_ = next->id;
+    self->inFlight_ = std::make_shared<InFlight>(next->id);
     auto outcome = std::make_shared<Outcome>(Outcome::NoAnswer);
     const Handler handler = HandlerOf(next->action);
     // The callback and the task are named: a temporary inside a co_await expression is not
@@ -610,44 +646,31 @@ engine::Task ServerInteraction::RetryOutboxTask() {
                                                            std::u16string networkTip) {
       *outcome = ((*self).*handler)(std::move(originData), std::move(networkTip));
     };
-    engine::Task send = HZuvo::Me().PHP_SendAction(next->fields, std::move(callback), next->token);
+    // The fields go as they were first built: a re-sent lesson keeps its own commit time.
+    engine::Task send = HZuvo::Me().PHP_SendAction(next->fields, std::move(callback), self->token_);
     co_await send;
-    switch (*outcome) {
-      case Outcome::Accepted:
-        ServerOutbox::Remove(next->id);
-        break;
-      case Outcome::Refused:
-        ServerOutbox::Remove(next->id, "refused by the server");
-        break;
-      case Outcome::BadAnswer:
-        ServerOutbox::NoteBadAnswer(next->id);
-        break;
-      case Outcome::NoAnswer:
-        break;
-    }
+    Settle(next->id, *outcome);
     if (*outcome == Outcome::NoAnswer) break;  // the network is gone: the rest waits too
   }
+  if (!tried.empty())
+    IDebug::Debug::Log("[ServerOutbox] retry done: " + std::to_string(tried.size()) + " sent, " +
+                       std::to_string(ServerOutbox::Count()) + " waiting");
   // Trigger words of this reply are known now: entries written before it are tested again.
   HZuvo::Me().SendOpListIfDue();
 }
 
-void ServerInteraction::LastTryAndDropAccount(std::u16string_view phone) {
-  for (ServerOutbox::Entry& e : ServerOutbox::TakeAccount(phone)) {
-    IDebug::Debug::Log("[ServerOutbox] last try of " + engine::ToUtf8(e.action) + " before logout");
-    auto self = std::make_shared<ServerInteraction>();
-    self->action_ = e.action;
-    self->phone_ = e.phone;
-    self->outboxId_ = e.id;  // never back into the outbox
-    HZuvo& facade = HZuvo::Me();
-    facade.StartLastingCoroutine(facade.PHP_SendAction(
-                                     std::move(e.fields),
-                                     [self](std::u16string originData, std::u16string networkTip) {
-                                       self->DealNotRead(std::move(originData),
-                                                         std::move(networkTip));
-                                     },
-                                     e.token),
-                                 "ServerInteraction.LastTry");
-  }
+void ServerInteraction::KeepAccountOverLogout(std::u16string_view phone) {
+  const size_t waiting = ServerOutbox::CountFor(phone);
+  if (waiting == 0) return;
+  IDebug::Debug::Log("[ServerOutbox] " + std::to_string(waiting) +
+                     " uploads wait for the account's next login");
+}
+
+void ServerInteraction::AfterLogin() {
+  const std::u16string phone = HPrefs::Me().UserPhoneNumber();
+  if (phone.empty()) return;
+  ServerOutbox::DropOtherAccounts(phone);
+  RetryOutbox();
 }
 
 // ---- wiring ----------------------------------------------------------------------------------
@@ -656,15 +679,17 @@ void ServerInteraction::InstallSeams() {
   HZuvo::seams.SendOpListToPHP = [](std::u16string_view list) {
     return ServerInteraction().SendOpListToPHP(list);
   };
+  // Both uploads are written to the outbox at the call, not when a task first runs: the local
+  // change they report must not reach the disk without them.
   HZuvo::seams.UploadLocalInfoToPHP = []() -> engine::Task {
     ServerInteraction().SendToPHP_OnChangeCurrentWord();
-    co_return;
+    return Finished();
   };
   HZuvo::seams.OnFinishOnceStudy = [](std::u16string studyReport, std::u16string learnedWords,
                                       std::u16string summary,
                                       std::u16string accuracy) -> engine::Task {
     ServerInteraction().OnFinishOnceStudy(studyReport, learnedWords, summary, accuracy);
-    co_return;
+    return Finished();
   };
   // The start-up hooks that the consent, splash and home pages call.
   HZuvo::seams.DoWhenFirstInstall = [] { HZuvo::Me().DoWhenFirstInstall(); };

@@ -8,10 +8,13 @@
 // that names another phone. Nothing here logs a field value that could hold a phone, a code or
 // a token: lists of phones are logged by count.
 //
-// Uploads that get no answer or a bad one wait in ServerOutbox and are sent again, oldest first,
-// after each accepted configuration reply; the cloud operation log is then tested again against
-// the trigger words that reply brought. Main thread only.
+// Uploads (lesson report, current character, lists, account deletion) are written to
+// ServerOutbox before their request leaves and leave it only when accepted (or refused, or after
+// 5 bad answers); what got no answer is sent again, oldest first, after each accepted
+// configuration reply and after a login of its account; the cloud operation log is then tested
+// again against the trigger words that reply brought. Main thread only.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,8 +67,11 @@ class ServerInteraction {
   // stored (destroyUser always); stops at the first that gets no answer. Then the cloud
   // operation log is tested again. A second call while one runs does nothing.
   static void RetryOutbox();
-  // Logout: the phone's waiting uploads are sent once more and leave the outbox.
-  static void LastTryAndDropAccount(std::u16string_view phone);
+  // Logout: the phone's waiting uploads stay for its next login (logged by count).
+  static void KeepAccountOverLogout(std::u16string_view phone);
+  // After an accepted login: the other accounts' waiting uploads are dropped, the stored
+  // account's are sent.
+  static void AfterLogin();
 
   // The facade's and the state object's seams: the operation-log upload, the lesson summary,
   // the current-character upload, the start-up hooks and the debug permission, the
@@ -84,12 +90,24 @@ class ServerInteraction {
   // Reads a reply: logs failures with the action and their kind; an accepted record only while
   // the request's account is the stored one.
   Reading Read(const std::u16string& originData, const std::u16string& networkTip) const;
-  // Builds and sends: the fields (first "action"), the handler, whether a failure waits in the
-  // outbox.
+  // Marks an outbox entry as being sent now (the retry leaves it alone) for the life of the
+  // request's copy.
+  struct InFlight {
+    explicit InFlight(int64_t entry);
+    ~InFlight();
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+    int64_t id;
+  };
+
+  // Stores the upload in the outbox (flushed with whatever the caller changed before) and
+  // remembers its entry for the reply.
+  void WriteAhead(const PHPFields& fields);
+  // Builds and sends: the fields (first "action"), the handler; the reply settles the entry of
+  // WriteAhead.
   void Send(PHPFields fields, Handler handler);
-  // After a fresh upload's reply: a failure waits in the outbox, an acceptance ends an older
-  // waiting one.
-  void Settle(Outcome outcome);
+  // An entry's reply: accepted or refused ends it, a bad answer counts, no answer keeps it.
+  static void Settle(int64_t id, Outcome outcome);
   static Handler HandlerOf(std::u16string_view action);
   static engine::Task RetryOutboxTask();
   // The stored token when the phone is the stored account's.
@@ -103,7 +121,8 @@ class ServerInteraction {
   std::u16string phone_;
   PHPFields fields_;
   std::string token_;
-  std::optional<int64_t> outboxId_;  // set while sending a waiting upload again
+  std::optional<int64_t> outboxId_;  // the upload's outbox entry
+  std::shared_ptr<InFlight> inFlight_;
 };
 
 }  // namespace zuvo

@@ -32,12 +32,12 @@ nlohmann::json ToJson(const ServerOutbox::Entry& e) {
           {"action", engine::ToUtf8(e.action)},
           {"phone", engine::ToUtf8(e.phone)},
           {"fields", std::move(fields)},
-          {"token", e.token},
           {"created", e.created},
           {"bad", e.badAnswers}};
 }
 
-bool FromJson(const nlohmann::json& j, ServerOutbox::Entry& e) {
+// `stripped` is set when the stored entry carried a token (it is not kept).
+bool FromJson(const nlohmann::json& j, ServerOutbox::Entry& e, bool& stripped) {
   if (!j.is_object()) return false;
   auto text = [&](const char* key, std::string& out) {
     auto it = j.find(key);
@@ -53,8 +53,8 @@ bool FromJson(const nlohmann::json& j, ServerOutbox::Entry& e) {
   };
   std::string action, phone;
   int64_t bad = 0;
-  if (!text("action", action) || !text("phone", phone) || !text("token", e.token) ||
-      !number("id", e.id) || !number("created", e.created) || !number("bad", bad))
+  if (j.contains("token")) stripped = true;
+  if (!text("action", action) || !text("phone", phone) || !number("id", e.id) || !number("created", e.created) || !number("bad", bad))
     return false;
   auto fields = j.find("fields");
   if (fields == j.end() || !fields->is_array()) return false;
@@ -96,15 +96,17 @@ std::vector<ServerOutbox::Entry> ServerOutbox::Load(bool* dropped) {
     if (dropped) *dropped = true;
     return entries;
   }
+  bool stripped = false;
   for (const auto& item : doc) {
     Entry e;
-    if (FromJson(item, e)) {
+    if (FromJson(item, e, stripped)) {
       entries.push_back(std::move(e));
     } else {
       IDebug::Debug::LogWarning("[ServerOutbox] an unreadable stored upload was dropped");
       if (dropped) *dropped = true;
     }
   }
+  if (stripped && dropped) *dropped = true;
   return entries;
 }
 
@@ -138,7 +140,7 @@ std::vector<ServerOutbox::Entry> ServerOutbox::Entries() {
   return entries;
 }
 
-void ServerOutbox::Add(Entry entry) {
+int64_t ServerOutbox::Add(Entry entry) {
   std::vector<Entry> entries = Entries();
   int64_t next = 1;
   for (const Entry& e : entries) next = std::max(next, e.id + 1);
@@ -162,9 +164,10 @@ void ServerOutbox::Add(Entry entry) {
       }
     }
   }
-  IDebug::Debug::Log("[ServerOutbox] kept " + engine::ToUtf8(entry.action) + " to send again");
+  IDebug::Debug::Log("[ServerOutbox] kept " + engine::ToUtf8(entry.action) + " until confirmed");
   entries.push_back(std::move(entry));
   Save(std::move(entries));
+  return next;
 }
 
 std::optional<ServerOutbox::Entry> ServerOutbox::Waiting(std::u16string_view action,
@@ -205,20 +208,25 @@ void ServerOutbox::NoteBadAnswer(int64_t id) {
   Save(std::move(entries));
 }
 
-std::vector<ServerOutbox::Entry> ServerOutbox::TakeAccount(std::u16string_view phone) {
+void ServerOutbox::DropOtherAccounts(std::u16string_view phone) {
   std::vector<Entry> entries = Load();
-  std::vector<Entry> taken;
+  const size_t before = entries.size();
   std::erase_if(entries, [&](const Entry& e) {
-    if (e.phone != phone || e.action == kDestroyUser) return false;
-    taken.push_back(e);
+    if (e.phone == phone || e.action == kDestroyUser) return false;
+    LogDrop(e.action, "another account logged in");
     return true;
   });
-  if (!taken.empty()) Save(std::move(entries));
-  return taken;
+  if (entries.size() != before) Save(std::move(entries));
 }
 
 size_t ServerOutbox::Count() {
   return Load().size();
+}
+
+size_t ServerOutbox::CountFor(std::u16string_view phone) {
+  std::vector<Entry> entries = Load();
+  return std::count_if(entries.begin(), entries.end(),
+                       [&](const Entry& e) { return e.phone == phone; });
 }
 
 }  // namespace zuvo

@@ -1,11 +1,16 @@
 #pragma once
-// ServerOutbox: the uploads that did not reach the server, kept in the preference "待重发的上传"
-// (flushed at every change) until they are accepted, so a failed upload is never lost and the
-// next launch's merge does not roll the device back over it.
+// ServerOutbox: the uploads the server has not confirmed yet, kept in the preference "待重发的上传"
+// (flushed at every change). An upload is written here before its request leaves, in the same
+// flush as the local change it reports, and leaves only when its reply is a success; so neither
+// a failed upload nor a kill during the send loses it, and the next launch's merge does not roll
+// the device back over it.
 //
 // What waits: the newest "uploadLocalInfoToPHP" and "uploadSkipWordsAndSoOnToPHP" of each phone
 // (a newer one supersedes the older), at most 20 "finishOnceStudy" (the oldest goes first) and
-// every "destroyUser". Each entry keeps its fields and its token as built.
+// every "destroyUser". Each entry keeps its fields as built (a re-sent lesson carries its own
+// commit time) and the phone it belongs to; it holds no token: the sender adds the account's
+// current one. A stored entry that still carries a token (older builds kept one) loses it on load.
+// Entries stay over a logout and wait for their account's next login.
 //
 // Bounds: an entry older than 30 days, one that got 5 bad answers (an error page or a reply that
 // does not read) and, past 256 KB in all, the oldest entries are dropped; every drop is logged
@@ -33,7 +38,6 @@ class ServerOutbox {
     std::u16string action;
     std::u16string phone;
     PHPFields fields;
-    std::string token;
     int64_t created = 0;  // local time, seconds
     int badAnswers = 0;
   };
@@ -47,8 +51,9 @@ class ServerOutbox {
   static bool Keeps(std::u16string_view action);
   // Entries, oldest first, after dropping those past their age.
   static std::vector<Entry> Entries();
-  // Adds a failed upload (id and time are given here), superseding and bounding as above.
-  static void Add(Entry entry);
+  // Adds an upload before it is sent (id and time are given here), superseding and bounding as
+  // above; returns its id.
+  static int64_t Add(Entry entry);
   // The newest waiting entry of the action for the phone.
   static std::optional<Entry> Waiting(std::u16string_view action, std::u16string_view phone);
   static void Remove(int64_t id, std::string_view reason = {});
@@ -56,12 +61,13 @@ class ServerOutbox {
   static void RemoveSuperseded(std::u16string_view action, std::u16string_view phone);
   // One more bad answer; dropped at the fifth.
   static void NoteBadAnswer(int64_t id);
-  // Takes the phone's entries out (destroyUser stays), oldest first.
-  static std::vector<Entry> TakeAccount(std::u16string_view phone);
+  // Another account logged in: the entries of every other phone are dropped (destroyUser stays).
+  static void DropOtherAccounts(std::u16string_view phone);
   static size_t Count();
+  static size_t CountFor(std::u16string_view phone);
 
  private:
-  // `dropped` (when given) tells whether unreadable entries were left out.
+  // `dropped` (when given) tells whether unreadable entries were left out or tokens stripped.
   static std::vector<Entry> Load(bool* dropped = nullptr);
   static void Save(std::vector<Entry> entries);
   static int64_t Now();

@@ -12,6 +12,7 @@
 #include "core/TextTrim.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
+#include "data/ServerInteraction.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Utf.h"
 #include "home/DialogueBoxOnLoginMono.h"
@@ -164,9 +165,18 @@ void FlowLineParentsLogin::DealLoginAction(std::u16string_view body, std::u16str
     }
     const PHPReturnInfo& info = *parsed.info;
     HZuvo& zuvo = HZuvo::Me();
+    if (info.Accepted() && !HZuvoExtension::Zuvo_IsNull(info.phone) &&
+        TextTrim::Both(info.phone) != TextTrim::Both(phone)) {
+      // The device would take over an account nobody logged in to here.
+      IDebug::Debug::Log("[FlowLineParentsLogin] login reply names another account: refused");
+      if (DialogueBoxOnLoginMono* box = OpenBox()) box->ShowThenHideTextInfo(networkTip, true);
+      return;
+    }
     if (info.Accepted()) {
       // Applied even when the dialog or the screen has gone meanwhile.
       zuvo.DealMyDataOnRestartAndLogin(info);
+      // Uploads the account left waiting go now; another account's are dropped.
+      ServerInteraction::AfterLogin();
       if (seams.LoginReturnSuccess) {
         seams.LoginReturnSuccess();
       } else if (DialogueBoxOnLoginMono* box = loginBox.Get()) {

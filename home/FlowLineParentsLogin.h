@@ -5,6 +5,10 @@
 // calls GetCodeFromPHP and PHP_StartLogin; the login dialog (DialogueBoxOnLoginMono) starts
 // them through those steps and shows the replies.
 //
+// A login reply that names another phone than the one entered is refused (the network tip and a
+// log line): the device never takes over an account nobody logged in to here. An accepted login
+// sends the uploads its account left waiting and drops those of any other account.
+//
 // Only the server checks a code: the client never reads a code out of a reply, keeps none and
 // logs none. Reply texts are shown as plain text on the dialog's message line. Phone numbers
 // reach the logs and the cloud operation log masked (PhoneMask).

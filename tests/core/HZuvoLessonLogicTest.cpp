@@ -192,6 +192,8 @@ TEST_F(HZuvoLessonLogicTest, TheEndOfALessonKeepsItSendsItsSummaryAndClearsItsLi
   int finished = 0;
   HZuvo::seams.OnFinishOnceStudy = [&](std::u16string r, std::u16string l, std::u16string s,
                                        std::u16string a) -> engine::Task {
+    // The lesson is emptied before the upload stores its report (one flush holds both).
+    EXPECT_EQ(HPrefs::Me().LearnedWordsInThisRound(), u"");
     sent.push_back({r, l, s, a});
     co_await engine::Seconds(1);
     ++finished;

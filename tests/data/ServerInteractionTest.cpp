@@ -591,22 +591,111 @@ TEST_F(ServerInteractionTest, AnOfflineCharacterSurvivesRelaunchAndIsSent) {
   EXPECT_EQ(OutboxCount(), 0u);
 }
 
-TEST_F(ServerInteractionTest, LogoutTriesTheAccountsUploadsOnceMoreThenDropsThem) {
+TEST_F(ServerInteractionTest, AnOfflineLogoutKeepsTheUploadsForTheAccountsNextLogin) {
   Login();
-  server.SetMode("finishOnceStudy", ActionServer::Mode::Http500);
-  server.SetMode("destroyUser", ActionServer::Mode::Http500);
-  ServerInteraction().OnFinishOnceStudy(u"r", u"s", u"m", u"1%");
+  engine::Settings::Current().Set("server", "");  // the forced logout comes without a network
+  ServerInteraction().OnFinishOnceStudy(u"r", u"0307：天地人|", u"m", u"1%");
   ServerInteraction().SendDeleteAccountInfoToPHP();
   Drain();
   ASSERT_EQ(OutboxCount(), 2u);
-  server.SetMode("finishOnceStudy", ActionServer::Mode::Normal);
   Facade().OffLine();
   Drain();
-  EXPECT_EQ(server.RequestsOf("finishOnceStudy").size(), 2u);
-  EXPECT_EQ(server.RequestsOf("finishOnceStudy")[1].Header("Authorization"),
-            std::string("Bearer ") + kToken);
-  EXPECT_EQ(OutboxCount(), 1u) << "destroyUser stays";
+  EXPECT_EQ(OutboxCount(), 2u) << "nothing waiting is dropped by the logout";
   EXPECT_EQ(Pref(u"登录令牌"), u"");
+  EXPECT_EQ(Pref(u"手机号"), u"") << "the logout still resets what it resets";
+  EXPECT_TRUE(Logged("[ServerOutbox] 2 uploads wait for the account's next login"));
+  // The same account logs in again (with a new token): its lesson goes with that token.
+  engine::Settings::Current().Set("server", server.BaseUrl());
+  HPrefs::Me().SetUserPhoneNumber(kPhone16);
+  HPrefs::Me().SetLoginToken(u"fresh-token-2");
+  server.AddAccount(kPhone, "fresh-token-2");
+  ServerInteraction::AfterLogin();
+  Drain();
+  const auto lessons = server.RequestsOf("finishOnceStudy");
+  ASSERT_EQ(lessons.size(), 1u);
+  EXPECT_EQ(lessons[0].Field("learnedWords"), "0307：天地人|");
+  EXPECT_EQ(lessons[0].Header("Authorization"), "Bearer fresh-token-2");
+  EXPECT_EQ(OutboxCount(), 0u);
+}
+
+TEST_F(ServerInteractionTest, AnotherAccountsLoginDropsTheWaitingUploadsWithALine) {
+  Login();
+  engine::Settings::Current().Set("server", "");
+  ServerInteraction().OnFinishOnceStudy(u"r", u"s", u"m", u"1%");
+  Drain();
+  Facade().OffLine();
+  engine::Settings::Current().Set("server", server.BaseUrl());
+  HPrefs::Me().SetUserPhoneNumber(u"13900000000");
+  ServerInteraction::AfterLogin();
+  Drain();
+  EXPECT_EQ(OutboxCount(), 0u);
+  EXPECT_TRUE(Logged("[ServerOutbox] dropped finishOnceStudy: another account logged in"));
+  EXPECT_EQ(server.RequestsOf("finishOnceStudy").size(), 0u);
+}
+
+// Every upload is on disk before its request leaves, without a token, and leaves only on a
+// success; a bad answer or none keeps it, whatever the server does.
+TEST_F(ServerInteractionTest, UploadsAreStoredBeforeTheyLeaveAndGoOnlyOnSuccess) {
+  struct Mode {
+    const char* name;
+    ActionServer::Mode mode;
+    size_t waiting;  // after the reply
+  } modes[] = {
+      {"accepted", ActionServer::Mode::Normal, 0},
+      {"500", ActionServer::Mode::Http500, 1},
+      {"truncated", ActionServer::Mode::Malformed, 1},
+      {"wrong types", ActionServer::Mode::WrongTypes, 1},
+      {"dropped connection", ActionServer::Mode::Flaky, 1},
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> uploads = {
+      {"finishOnceStudy",
+       [] { ServerInteraction().OnFinishOnceStudy(u"报告", u"0307：天地人|", u"恭喜", u"100%"); }},
+      {"uploadLocalInfoToPHP", [] { HPrefs::Me().SetCurrentWord(u"人"); }},
+      {"uploadSkipWordsAndSoOnToPHP",
+       [] { ServerInteraction().OnChangeSkipWordsAndFocusWords(u"天", u"人"); }},
+  };
+  for (const Mode& mode : modes) {
+    for (const auto& [action, send] : uploads) {
+      SCOPED_TRACE(std::string(mode.name) + " × " + action);
+      store.DeleteAll();
+      HZuvo::ResetStaticVariables();
+      HPrefs::Me().EmptyCurrentWordAvailable();
+      Facade().Dashboard();
+      Login();
+      server.SetMode(action, mode.mode);
+      const size_t before = server.RequestsOf(action).size();
+      send();
+      // Before any frame (so before any reply is handled) the upload is stored already.
+      const std::string stored = store.GetString("待重发的上传");
+      EXPECT_THAT(stored, ::testing::HasSubstr(action));
+      EXPECT_EQ(stored.find(kToken), std::string::npos) << "no token in the outbox";
+      Drain();
+      EXPECT_EQ(server.RequestsOf(action).size(), before + 1);
+      EXPECT_EQ(OutboxCount(), mode.waiting);
+      server.SetMode(action, ActionServer::Mode::Normal);
+    }
+  }
+}
+
+TEST_F(ServerInteractionTest, AResentLessonKeepsItsCommitTimeAndIsNotSentTwiceWhileOut) {
+  Login();
+  HPrefs::Me().SetRecentCommitTimeKnownByMe(u"2026-03-01 08:00:00");
+  server.SetMode("finishOnceStudy", ActionServer::Mode::Http500);
+  ServerInteraction().OnFinishOnceStudy(u"r", u"0307：天地人|", u"m", u"1%");
+  Drain();
+  ASSERT_EQ(OutboxCount(), 1u);
+  HPrefs::Me().SetRecentCommitTimeKnownByMe(u"2026-03-05 09:00:00");  // moved on meanwhile
+  // The retry is held by the server while another configuration reply comes in.
+  server.SetMode("finishOnceStudy", ActionServer::Mode::Slow, 0.4);
+  ServerInteraction().GetBasicConfig();
+  ASSERT_TRUE(Pump([&] { return server.RequestsOf("finishOnceStudy").size() == 2; }));
+  ServerInteraction().GetBasicConfig();
+  Drain();
+  const auto lessons = server.RequestsOf("finishOnceStudy");
+  ASSERT_EQ(lessons.size(), 2u) << "the one held is not sent again";
+  EXPECT_EQ(lessons[1].Field("commit_time"), "2026-03-01 08:00:00");
+  EXPECT_EQ(lessons[1].form, lessons[0].form) << "the same fields, in the same order";
+  EXPECT_EQ(OutboxCount(), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The outbox's own rules: which uploads wait, the newest per phone, 20 lessons, 30 days, 5 bad
-// answers, 256 KB, a stored list that does not read, and taking an account's entries out.
+// answers, 256 KB, a stored list that does not read, an older entry's token stripped on load, and
+// another account's login dropping the entries of the others.
 #include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
 
 #include "core/LocalClock.h"
 #include "data/ServerOutbox.h"
@@ -18,7 +22,6 @@ class ServerOutboxTest : public zuvotest::FacadeTest {
     e.action = std::move(action);
     e.phone = phone;
     e.fields = {{u"action", e.action}, {u"phone", phone}, {u"value", std::move(value)}};
-    e.token = "t";
     return e;
   }
 };
@@ -103,14 +106,33 @@ TEST_F(ServerOutboxTest, AStoredListThatDoesNotReadStartsEmpty) {
   }
 }
 
-TEST_F(ServerOutboxTest, TakingAnAccountLeavesItsDeletionAndOtherPhones) {
+TEST_F(ServerOutboxTest, AnotherAccountsLoginDropsTheOthersButDeletions) {
   ServerOutbox::Add(Upload(u"finishOnceStudy", u"1"));
   ServerOutbox::Add(Upload(u"destroyUser", u"1"));
   ServerOutbox::Add(Upload(u"finishOnceStudy", u"2"));
-  auto taken = ServerOutbox::TakeAccount(u"1");
-  ASSERT_EQ(taken.size(), 1u);
-  EXPECT_EQ(taken[0].action, u"finishOnceStudy");
-  EXPECT_EQ(ServerOutbox::Count(), 2u);
+  EXPECT_EQ(ServerOutbox::CountFor(u"1"), 2u);
+  ServerOutbox::DropOtherAccounts(u"2");
+  ASSERT_EQ(ServerOutbox::Count(), 2u);
+  EXPECT_EQ(ServerOutbox::CountFor(u"1"), 1u) << "the deletion stays";
+  EXPECT_TRUE(ServerOutbox::Waiting(u"finishOnceStudy", u"2"));
+  EXPECT_EQ(CountLogged("[ServerOutbox] dropped finishOnceStudy: another account logged in"), 1);
+}
+
+TEST_F(ServerOutboxTest, AnOlderEntryWithATokenLoadsWithoutIt) {
+  std::tm now = zuvotest::FixedNow();
+  store.SetString("待重发的上传",
+                  R"([{"id":3,"action":"finishOnceStudy","phone":"1",)"
+                  R"("fields":[["action","finishOnceStudy"],["phone","1"],["learnedWords","天|"]],)"
+                  R"("token":"old-secret","created":)" +
+                      std::to_string(std::mktime(&now)) + R"(,"bad":0}])");
+  auto entries = ServerOutbox::Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].id, 3);
+  EXPECT_EQ(entries[0].fields[2].second, u"天|");
+  EXPECT_EQ(store.GetString("待重发的上传").find("old-secret"), std::string::npos)
+      << "stored again without the token";
+  ServerOutbox::Add(Upload(u"destroyUser", u"1"));
+  EXPECT_EQ(store.GetString("待重发的上传").find("token"), std::string::npos);
 }
 
 }  // namespace

@@ -280,6 +280,28 @@ TEST_F(DialogueBoxOnLoginMonoTest, FailedRepliesShowTheNetworkTipNeverARawText) 
   EXPECT_EQ(Box(), box) << "the dialog stays";
 }
 
+TEST_F(DialogueBoxOnLoginMonoTest, ALoginReplyForAnotherPhoneIsRefused) {
+  server.SetNextCode(kPhone, "8642");
+  codes.push_back("8642");
+  server.AddAccount(kPhone, "");
+  server.SetAccountField(kPhone, "phone", "13900000000");
+  DialogueBoxOnLoginMono* box = Open();
+  Consent();
+  TypePhone();
+  box->OnClickGetSMSCode();
+  ASSERT_TRUE(Shows(u"验证码已发送"));
+  Type(u"8642");
+  box->OnClickConfirmLogin();
+  ASSERT_TRUE(Pump([&] { return Logged("login reply names another account: refused"); }));
+  Drain();
+  EXPECT_FALSE(LoggedIn());
+  EXPECT_EQ(zuvo::HPrefs::Me().UserPhoneNumber(), u"");
+  EXPECT_EQ(zuvo::HPrefs::Me().LoginToken(), u"");
+  EXPECT_EQ(Box(), box) << "the dialog stays";
+  EXPECT_NE(box->Message(), u"登录成功");
+  EXPECT_FALSE(box->Message().empty()) << "the network tip";
+}
+
 TEST_F(DialogueBoxOnLoginMonoTest, OnlyTheNewestCodeRequestIsAnswered) {
   server.SetMode("getSmsCode", ActionServer::Mode::Slow, 1.0);
   server.SetSmsCodeReplyText("旧的回复");
