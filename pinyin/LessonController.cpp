@@ -114,11 +114,40 @@ void LessonController::Awake() {
 }
 
 void LessonController::Start() {
+  WireExits();
   InitializeLessonSystem();
 }
 
 void LessonController::OnDestroy() {
+  Bridge::SetBackAction(kBackActionId, {});
   if (_instance.Get() == this) _instance.Reset();
+}
+
+void LessonController::WireExits() {
+  if (!lessonUIView)
+    if (auto* found = FindFirstInScenes<LessonUIView>()) lessonUIView = found;
+  engine::Ref<LessonController> self(this);
+  if (LessonUIView* view = lessonUIView.Get())
+    view->SetCloseButtonCallback([self] {
+      if (LessonController* c = self.Get()) c->OnExitButtonClicked();
+    });
+  Bridge::SetBackAction(kBackActionId, [self] {
+    if (LessonController* c = self.Get()) c->OnBackKey();
+  });
+}
+
+void LessonController::OnBackKey() {
+  LessonUIView* view = lessonUIView.Get();
+  engine::GameObject* question = view ? view->exitConfirmDialog.Get() : nullptr;
+  if (isLessonRunning && question) {
+    if (question->ActiveSelf())
+      view->OnCancelExit();
+    else
+      view->ShowExitConfirmDialog();
+    return;
+  }
+  Debug(u"返回键");
+  ReturnToMainMenu();
 }
 
 bool LessonController::TakePendingFlow() {

@@ -69,8 +69,12 @@ class LessonControllerTest : public testing::LessonTest {
   }
   // The lesson scene: frame, container, controller with its resources; the lesson starts with
   // the next frame.
+  // Without a flow nothing is pending: the scene opened with no lesson to play.
   LessonController* Enter(std::shared_ptr<LessonFlow> flow, int index = 0) {
-    LessonController::PreparePendingLesson_zandor_20260619(index, std::move(flow));
+    if (flow)
+      LessonController::PreparePendingLesson_zandor_20260619(index, std::move(flow));
+    else
+      LessonController::ClearPendingLesson_zandor_20260619();
     auto* canvas = testing::MakeCanvas();
     frame = testing::MakeFrame(canvas);
     auto* container = testing::MakeUi(u"CardContainer", canvas);
@@ -249,6 +253,33 @@ TEST_F(LessonControllerTest, AnExitConfirmedTwiceLoadsTheHomeOnceAndSavesNothing
   EXPECT_EQ(host.Count("LoadScene 00HomePage"), 1);
   EXPECT_TRUE(Save().lessonRecords.empty());
   EXPECT_EQ(LessonController::PendingLessonIndex_zandor_20260609, -1);
+}
+
+TEST_F(LessonControllerTest, WithNoLessonToPlayCloseAndBackLeadToTheCourseHome) {
+  Enter(nullptr);
+  EXPECT_TRUE(log.Contains("LessonFlow 未配置"));
+  frame.close->Press();
+  EXPECT_TRUE(frame.exitDialog->ActiveSelf());
+  frame.confirm->Press();
+  EXPECT_EQ(host.Count("LoadScene 00HomePage"), 1);
+  Step();
+  EXPECT_TRUE(host.backActions.empty()) << "the scene's back action leaves with it";
+
+  Enter(nullptr);
+  ASSERT_TRUE(host.PressBack());
+  EXPECT_EQ(host.Count("LoadScene 00HomePage"), 2) << "back leaves at once: nothing to lose";
+}
+
+TEST_F(LessonControllerTest, BackDuringALessonAsksFirstAndASecondBackCloses) {
+  Enter(Flow({Card("Question", R"("dataId": "q1")")}));
+  ASSERT_TRUE(host.PressBack());
+  EXPECT_TRUE(frame.exitDialog->ActiveSelf());
+  ASSERT_TRUE(host.PressBack());
+  Step();
+  EXPECT_TRUE(Controller()->IsRunning()) << "the question closed, the lesson goes on";
+  ASSERT_TRUE(host.PressBack());
+  frame.confirm->Press();
+  EXPECT_EQ(host.Count("LoadScene 00HomePage"), 1);
 }
 
 TEST_F(LessonControllerTest, AMissingTemplateStopsTheLessonButTheExitWorks) {

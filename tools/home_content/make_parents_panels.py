@@ -164,6 +164,8 @@ def study_report():
     front_id, front = button(ids, "上一页", "上一页", (-350, -540), (280, 110), BLUE, font_size=48)
     back_id, back = button(ids, "下一页", "下一页", (350, -540), (280, 110), BLUE, font_size=48)
     info_id, info = label_obj(ids, "页码", "", (0, -540), (300, 100), 52)
+    # Shown instead of the rows and pages while nothing has been recorded.
+    empty_id, empty = label_obj(ids, "空记录", "", (0, 40), (1500, 260), 64, INK, active=False)
     title = obj("标题", [rect(ids, (0, 500), (1200, 120)), text(ids, "每日学习记录", 72, ORANGE)])
     return obj("预制体-学习报告",
                [rect(ids, stretch=True), image(ids, PAPER, raycast=True),
@@ -171,8 +173,8 @@ def study_report():
                  "parent": {"ref": rows_id}, "studyReportParent": {"ref": rows_id},
                  "studyReportTemplate": {"ref": row_id}, "btnFront": {"ref": front_id},
                  "btnBack": {"ref": back_id}, "screenInfo": {"ref": info_id},
-                 "maxLineCount": 5}],
-               [title, listing, row, quit_btn, front, back, info], oid=root_id)
+                 "emptyTip": {"ref": empty_id}, "maxLineCount": 5}],
+               [title, listing, row, quit_btn, front, back, info, empty], oid=root_id)
 
 
 def certificate():
