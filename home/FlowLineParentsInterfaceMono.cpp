@@ -506,8 +506,11 @@ void Self::ShowGender() {
     if (!t) continue;
     const bool on = t->gameObject()->Name() == stored;
     t->SetIsOnWithoutNotify(on);
-    if (auto* effect = t->gameObject()->GetComponentInChildren<engine::UiEffect>(true))
-      effect->SetEnabled(!on);
+    // At rest a card shows its plain picture: the dissolve plays only while switching.
+    if (auto* effect = t->gameObject()->GetComponentInChildren<engine::UiEffect>(true)) {
+      effect->Stop(true);
+      effect->SetEnabled(false);
+    }
     if (on) {
       if (engine::GameObject* mark = genderHighlight.Get())
         mark->SetPosition(t->gameObject()->Position());

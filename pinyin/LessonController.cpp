@@ -1,5 +1,6 @@
 #include "pinyin/LessonController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <typeinfo>
@@ -304,12 +305,7 @@ void LessonController::StartLesson() {
   isLessonRunning = true;
   lessonStartTime = static_cast<float>(engine::Engine::Current().Time().TimeSeconds());
   flowResolver->Reset();
-  if (LessonUIView* view = lessonUIView.Get()) {
-    view->UpdateProgress(0);
-    view->currentPage = 1;
-    view->totalPages = flowResolver->TotalCardCount();
-    view->UpdatePageDisplay();
-  }
+  if (LessonUIView* view = lessonUIView.Get()) ShowPage(*view, 1, flowResolver->TotalCardCount());
   StartNextCard();
   Status(u"课程开始: " + (lessonFlow ? lessonFlow->displayName : std::u16string()));
 }
@@ -445,14 +441,21 @@ void LessonController::OnCurrentCardCompleted(bool success, const CardCompletion
   StartNextCard();
 }
 
+void LessonController::ShowPage(LessonUIView& view, int page, int total) {
+  // The counter names the card on screen ("3/11"); the bar fills to the same card, so it is
+  // full exactly when the counter reads the last one, and never shows a card past the end.
+  page = std::clamp(page, total > 0 ? 1 : 0, std::max(total, 0));
+  view.currentPage = page;
+  view.totalPages = total;
+  view.UpdateProgress(total > 0 ? static_cast<float>(page) / static_cast<float>(total) : 0.0f);
+  view.UpdatePageDisplay();
+}
+
 void LessonController::UpdateProgressBar() {
   LessonUIView* view = lessonUIView.Get();
   if (!view || !flowResolver) return;
   const float progress = flowResolver->GetProgress();
-  view->UpdateProgress(progress);
-  view->currentPage = flowResolver->CurrentCardIndex() + 1;
-  view->totalPages = flowResolver->TotalCardCount();
-  view->UpdatePageDisplay();
+  ShowPage(*view, flowResolver->CurrentCardIndex() + 1, flowResolver->TotalCardCount());
   Debug(u"进度更新: " + Fixed1(progress * 100) + u"% (" + N(flowResolver->CurrentCardIndex()) +
         u"/" + N(flowResolver->TotalCardCount()) + u")");
 }

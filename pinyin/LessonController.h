@@ -124,6 +124,7 @@ class LessonController : public engine::Component {
   void Subscribe();
   void OnCurrentCardCompleted(bool success, const CardCompletionData& data);
   void UpdateProgressBar();
+  static void ShowPage(LessonUIView& view, int page, int total);
   void RestartCurrentCardDev();
   bool InstantiateCard(const ResolvedCard& resolved);
   void SwapInSoundSlashReview(engine::GameObject& object, const CardDef& def);

@@ -308,7 +308,7 @@ TEST_F(HomePagesTest, TheClassicalRoadNamesItsLighthousesAndDispatchesTaps) {
 }
 
 TEST_F(HomePagesTest, ALaterVisitReopensWhereLeftButNeverWithoutTheCurrentLighthouse) {
-  SetCurrentWord(u"天");
+  SetCurrentWord(u"五");  // grade 2: its lighthouse stands in the first screen, off the edge
   Open(u"01-首页面-古典模式");
   StepSeconds(0.2);
   auto* page = Find<zuvo::FlowLineStartSceneMono>(u"Canvas");
@@ -320,7 +320,11 @@ TEST_F(HomePagesTest, ALaterVisitReopensWhereLeftButNeverWithoutTheCurrentLighth
   };
   for (const Row& row : {Row{-100, true}, Row{-6000, false}}) {
     SCOPED_TRACE(row.left);
-    Dashboard().currentScrollViewX = start + row.left;
+    // Dragged there: leaving the page keeps where the road stood.
+    engine::GameObject* road = page->ContentInScrollView->gameObject();
+    engine::Vec3 p = road->Position();
+    p.x = start + row.left;
+    road->SetPosition(p);
     Open(u"01-首页面-古典模式");
     StepSeconds(0.2);
     page = Find<zuvo::FlowLineStartSceneMono>(u"Canvas");
@@ -330,8 +334,8 @@ TEST_F(HomePagesTest, ALaterVisitReopensWhereLeftButNeverWithoutTheCurrentLighth
     auto* canvas = page->GetComponent<engine::Canvas>();
     ASSERT_NE(canvas, nullptr);
     const float onScreen =
-        canvas->WorldToScreen(page->LighthouseParent()->Child(0)->Position()).x;
-    EXPECT_GT(onScreen, 0.0f) << "天's lighthouse and 开始识字 stay on screen";
+        canvas->WorldToScreen(page->LighthouseParent()->Child(2)->Position()).x;
+    EXPECT_GT(onScreen, 0.0f) << "五's lighthouse and 开始识字 stay on screen";
     EXPECT_LT(onScreen, static_cast<float>(engine::Screen::Width()));
   }
 }

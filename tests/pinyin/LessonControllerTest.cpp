@@ -156,12 +156,21 @@ TEST_F(LessonControllerTest, PageIsTheNextCardOfAllAndATriggerRaisesTheCount) {
       {Card("Question", R"("dataId": "q1")"), Card("Question", R"("dataId": "q2")"),
        Card("Question", R"("dataId": "q3")")},
       R"([{"name": "连对", "threshold": 2, "targetCard": {"type": "DisplayHint", "dataId": "r"}}])"));
+  // The bar fills to the card the counter names: in step, full only on the last card.
+  auto bar = [&] { return frame.view->progressBar->value; };
+  EXPECT_EQ(frame.page->text, u"<color=#22C2FF>1</color>/3");
+  EXPECT_FLOAT_EQ(bar(), 1.0f / 3);
   Answer(true);
   EXPECT_EQ(frame.page->text, u"<color=#22C2FF>2</color>/3");
+  EXPECT_FLOAT_EQ(bar(), 2.0f / 3);
   Answer(true);  // the streak of 2 inserts a card
   EXPECT_TRUE(log.Contains("[LessonController] 触发器插入卡片: DisplayHint"));
   EXPECT_EQ(frame.page->text, u"<color=#22C2FF>3</color>/4");
+  EXPECT_FLOAT_EQ(bar(), 3.0f / 4);
   EXPECT_EQ(Controller()->CurrentCard()->GetCardType(), CardType::DisplayHint);
+  Continue();
+  EXPECT_EQ(frame.page->text, u"<color=#22C2FF>4</color>/4");
+  EXPECT_FLOAT_EQ(bar(), 1.0f) << "the last card: 4/4 and a full bar together";
 }
 
 TEST_F(LessonControllerTest, TheResultCardShowsTheLiveLessonStatistics) {

@@ -154,12 +154,13 @@ def study_report():
               [cell(ids, "日期", 360, -660), cell(ids, "生字", 1300, 200)], active=False,
               oid=row_id)
     rows_id = ids()
-    rows = obj("行列表", [rect(ids, (0, 0), (1700, 1000), anchor=(0.5, 1), pivot=(0.5, 1)),
+    # Below the title and the close button (the title band is 440 to 560).
+    rows = obj("行列表", [rect(ids, (0, 0), (1700, 880), anchor=(0.5, 1), pivot=(0.5, 1)),
                           {"type": "VerticalLayoutGroup", "spacing": 12,
                            "childControlHeight": True, "childForceExpandHeight": False}],
                oid=rows_id)
     list_id = ids()
-    listing = obj("列表", [rect(ids, (0, 40), (1700, 1000))], [rows], oid=list_id)
+    listing = obj("列表", [rect(ids, (0, -20), (1700, 880))], [rows], oid=list_id)
     quit_id, quit_btn = button(ids, "关闭", "×", (900, 500), (110, 110), GREY, font_size=64)
     front_id, front = button(ids, "上一页", "上一页", (-350, -540), (280, 110), BLUE, font_size=48)
     back_id, back = button(ids, "下一页", "下一页", (350, -540), (280, 110), BLUE, font_size=48)
