@@ -408,7 +408,19 @@ void FlowLineStartSceneMono::KeepCurrentLighthouseInView(engine::GameObject* con
   engine::Vec3 p = content->Position();
   p.x += (width * 0.25f - x) / perUnit;
   content->SetPosition(p);
-  HZuvo::Me().Dashboard().currentScrollViewX = p.x;
+  DashboardMono& dashboard = HZuvo::Me().Dashboard();
+  dashboard.currentScrollViewX = p.x;
+  // The backgrounds follow the road's middle line, which this jump did not pass: load the
+  // panels around the one the lighthouse stands on.
+  if (auto* rect = content->GetComponent<engine::RectTransform>(); rect && rect->SizeDelta().x > 0) {
+    const float panel = rect->SizeDelta().x / 10;
+    const float local = lighthouse->Parent() ? lighthouse->Parent()->LocalPosition().x +
+                                                   lighthouse->LocalPosition().x
+                                             : lighthouse->LocalPosition().x;
+    const int index = std::clamp(static_cast<int>(local / panel), 0, 9);
+    dashboard.currentShowingImg = index;
+    LoadBgOfLeft_Middle_Right(index);
+  }
   engine::Log::Info("[古典模式] 当前灯塔不在屏幕上，路面回到它");
 }
 

@@ -402,8 +402,9 @@ def classical_templates():
     glyph_animations()
     road_animations()
     ids = Ids()
-    # Beside the lighthouse, clear of the ring drawn around the current one (radius 120).
-    oid, tb = button(ids, "模板-竖版标题", "", (175, 40), (80, 300), "#FFFDE7", font_size=40)
+    # Beside the lighthouse: clear of the ring around the current one (radius 100), of 开始识字
+    # below it and of the glyph above and to the right.
+    oid, tb = button(ids, "模板-竖版标题", "", (150, -10), (80, 250), "#FFFDE7", font_size=40)
     tb["children"][0]["components"][1]["color"] = INK
     write("首页面/模板-竖版标题.prefab.json", tb)
     ids = Ids()
@@ -415,7 +416,7 @@ def classical_templates():
     write("首页面/模版-诗标题.prefab.json", plate)
     ids = Ids()
     write("首页面/特效-灯塔光圈粒子.prefab.json",
-          obj("特效-灯塔光圈粒子", [rect(ids, (0, 0), (960, 960)),
+          obj("特效-灯塔光圈粒子", [rect(ids, (0, 0), (800, 800)),
                                   image(ids, "#FFFFFF", sprite="首页面/光圈")]))
     # The two start-up boxes and the queue.
     for name, title, body, caption in [
