@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prototype.h"
 #include "engine/core/Utf.h"
+#include "engine/render/ui/Slider.h"
+#include "engine/render/ui/Text.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/RectTransform.h"
 #include "pinyin/AppSave.h"
@@ -202,6 +204,11 @@ void LessonController::InitializeLessonSystem() {
   }
   if (!ValidateConfiguration()) {
     engine::Log::Error(std::u16string(kTag) + u"配置验证失败，无法启动课程");
+    // Nothing to count: no bar and no counter, only the way out.
+    if (LessonUIView* view = lessonUIView.Get()) {
+      if (engine::Slider* bar = view->progressBar.Get()) bar->gameObject()->SetActive(false);
+      if (engine::Text* page = view->pageNumberText.Get()) page->gameObject()->SetActive(false);
+    }
     return;
   }
   LessonResourceManager* resources = resourceManager.Get();

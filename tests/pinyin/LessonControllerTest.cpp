@@ -267,6 +267,7 @@ TEST_F(LessonControllerTest, AnExitConfirmedTwiceLoadsTheHomeOnceAndSavesNothing
 TEST_F(LessonControllerTest, WithNoLessonToPlayCloseAndBackLeadToTheCourseHome) {
   Enter(nullptr);
   EXPECT_TRUE(log.Contains("LessonFlow 未配置"));
+  EXPECT_FALSE(frame.page->gameObject()->ActiveSelf()) << "no counter for no lesson";
   frame.close->Press();
   EXPECT_TRUE(frame.exitDialog->ActiveSelf());
   frame.confirm->Press();
