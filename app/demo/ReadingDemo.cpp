@@ -93,6 +93,7 @@ void ReadingDemo::ShowBadge(std::u16string_view spriteIndex, std::u16string_view
   corner->SetAnchorMin({0, 1});
   corner->SetAnchorMax({0, 1});
   corner->SetPivot({0, 1});
+  corner->SetAnchoredPosition({60, -40});
   badge->AddComponent<engine::Image>()->color = engine::Color::FromBytes(0x2E, 0x5E, 0x4C);
   engine::GameObject* picture = engine::GameObject::Create(u"偏旁", badge);
   Rect(picture, {0, 30}, {180, 180});
