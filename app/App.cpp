@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <sys/stat.h>
@@ -24,12 +25,27 @@
 #include "engine/render/Display.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/input/InputScript.h"
+#include "services/AndroidToast.h"
 
 namespace zuvo {
 
 namespace {
 std::atomic<bool> g_stop{false};
 constexpr const char* kStartScene = "00Agree";
+// What a parent reads when the data folder cannot be written.
+constexpr std::u16string_view kProgressNotKept =
+    u"数据文件夹无法写入：这次的学习进度不会被保存。";
+}  // namespace
+
+namespace {
+// Whether a file can be made in `folder` (a store that opened read-only keeps nothing either).
+bool FolderTakesWrites(const std::filesystem::path& folder) {
+  const std::filesystem::path probe = folder / ".zuvo-write-check";
+  bool ok = static_cast<bool>(std::ofstream(probe, std::ios::binary | std::ios::trunc) << "x");
+  std::error_code ec;
+  std::filesystem::remove(probe, ec);
+  return ok;
+}
 }  // namespace
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -121,8 +137,8 @@ bool App::Boot() {
   // Addresses, credentials and caps: "settings.json" in the data folder, ZUVO_<KEY> over it.
   engine::Settings::Current().Load(data);
   if (!options_.server.empty()) engine::Settings::Current().Set("server", options_.server);
-  if (!prefs_.Open((std::filesystem::path(data) / "prefs.db").string()))
-    engine::Log::Error("[App] preference store unavailable; this run keeps settings in memory");
+  const bool storeOpened = prefs_.Open((std::filesystem::path(data) / "prefs.db").string()) &&
+                           FolderTakesWrites(data);
   engine::Preferences::SetApp(&prefs_);
   RegisterComponents();
   InstallServices(*engine_, options_);
@@ -147,10 +163,23 @@ bool App::Boot() {
   if (!options_.headless) engine_->Scenes().SetFramesWaitForParsing(false);
   if (options_.exitAfterLogSet) startupMark_.Watch(options_.exitAfterLog);
   std::string scene = options_.scene.empty() ? kStartScene : options_.scene;
+  if (!engine_->Scenes().IsRegistered(engine::ToUtf16(scene))) {
+    engine::Log::Error("[App] --scene " + scene + ": no such scene in " +
+                       (content / "scenes").string());
+    std::fprintf(stderr, "zuvo: no scene named \"%s\" (the scenes are the files in %s)\n",
+                 scene.c_str(), (content / "scenes").string().c_str());
+    return false;
+  }
   engine::Log::Info("[App] starting with scene " + scene + " (content " + content.string() +
                     ", data " + data + ")");
   if (!engine_->Scenes().LoadNow(engine::ToUtf16(scene))) {
     engine::Log::Error("[App] start scene " + scene + " could not be loaded; running empty");
+  }
+  // Said once, in the log and on screen, over the start scene: nothing this run does is kept.
+  if (!storeOpened) {
+    engine::Log::Error("[App] the data folder " + data +
+                       " cannot be written: progress will not be kept after this run");
+    AndroidToast::MakeToast(kProgressNotKept);
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Utf.h"
 #include "pinyin/Resource.h"
 #include "pinyin/ZuvoPinYinHostBridge_zandor_20260608.h"
+#include "services/BackEventManager.h"
 
 namespace zuvo {
 
@@ -143,6 +144,12 @@ void ZuvoPinYinAppHost::DelayCall(std::function<void()> action, float seconds) {
   if (!hook_) hook_ = engine_.AddHook(engine::Phase::Update, [this] { RunDueCalls(); });
   delayed_.push_back(
       {engine_.Time().TimeSeconds() + seconds, engine_.Time().FrameCount(), std::move(action)});
+}
+
+bool ZuvoPinYinAppHost::SetBackAction(std::u16string_view id, std::function<void()> action) {
+  BackEventManager::Unregister(id);
+  if (action) BackEventManager::Register(id, std::move(action));
+  return true;
 }
 
 void ZuvoPinYinAppHost::RunDueCalls() {

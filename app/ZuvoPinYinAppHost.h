@@ -93,6 +93,7 @@ class ZuvoPinYinAppHost final : public pinyin::ZuvoPinYinHost {
   std::shared_ptr<engine::AudioClip> SingleWordAudio(std::u16string_view word) override;
   engine::GameObject* CreateShield(engine::GameObject* popup) override;
   void DelayCall(std::function<void()> action, float seconds) override;
+  bool SetBackAction(std::u16string_view id, std::function<void()> action) override;
   void AddOpList(std::u16string_view message) override;
   void AddOpListIntoCloud(std::u16string_view message) override;
 

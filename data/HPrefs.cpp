@@ -157,9 +157,20 @@ bool HPrefs::Flush(FlushPoint point) {
   bool ok =
       Store().Flush(point == FlushPoint::PinYinCourseSave ? engine::Preferences::Sync::Background
                                                           : engine::Preferences::Sync::Wait);
-  if (!ok)
-    engine::Log::Warning(std::string("[HPrefs] Flush failed after the ") + FlushPointName(point) +
-                         "; the changes stay pending");
+  // One warning for a run of failures, not one per flush: a store that could not be opened
+  // fails every flush, and the user has been told once already.
+  if (!ok && !flushFailing_) {
+    if (!Store().IsOpen())
+      engine::Log::Warning(std::string("[HPrefs] No preference store (first flush: the ") +
+                           FlushPointName(point) +
+                           "); changes stay in memory only");
+    else
+      engine::Log::Warning(std::string("[HPrefs] Flush failed after the ") +
+                           FlushPointName(point) +
+                           "; the changes stay pending (later failures are not logged again "
+                           "until a flush succeeds)");
+  }
+  flushFailing_ = !ok;
   return ok;
 }
 

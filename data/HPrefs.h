@@ -99,7 +99,8 @@ class HPrefs {
   void ResetPrefs(std::u16string_view prefsKey);
   // The default row of a key (first match, ordinal); "" when there is none.
   static std::u16string_view DefaultOf(std::u16string_view key);
-  // Writes every change since the last flush to disk; false when the store failed (logged).
+  // Writes every change since the last flush to disk; false when the store failed (logged once
+  // for a run of failures, until a flush succeeds again).
   // The pinyin course's save (after every wrong answer and review step) is in the file at once,
   // so it survives a kill, and reaches the disk on the store's thread; the others wait for it.
   bool Flush(FlushPoint point);
@@ -369,6 +370,7 @@ class HPrefs {
   std::shared_ptr<const StringMap> _learnedWordsDictCache;
   // Unreadable values already logged (key -> stored text).
   mutable std::map<std::u16string, std::u16string, std::less<>> loggedUnreadable_;
+  bool flushFailing_ = false;  // the last flush failed (and said so)
 };
 
 }  // namespace zuvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <system_error>
+#include <vector>
 
 #include "core/HZuvo.h"
 #include "core/LocalClock.h"
@@ -126,6 +127,20 @@ std::filesystem::path CertificateGenerator::OnClickSave() {
   engine::Display* display = engine::Display::Current();
   std::shared_ptr<engine::Bitmap> frame = display ? display->Capture() : nullptr;
   if (!frame) return fail("no drawn frame");
+  // The picture is the certificate alone: its own × and 保存 are hidden for one frame drawn
+  // now, then shown again.
+  std::vector<engine::Ref<engine::GameObject>> hidden;
+  for (engine::Button* b : gameObject()->GetComponentsInChildren<engine::Button>(false)) {
+    hidden.emplace_back(b->gameObject());
+    b->gameObject()->SetActive(false);
+  }
+  if (!hidden.empty()) {
+    display->RenderNow();
+    frame = display->Capture();
+    for (const auto& h : hidden)
+      if (engine::GameObject* g = h.Get()) g->SetActive(true);
+    if (!frame) return fail("no drawn frame");
+  }
   if (Folder().empty()) return fail("no data folder");
   auto* rect = GetComponent<engine::RectTransform>();
   engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>();

@@ -6,8 +6,9 @@
 // The parents' screen instantiates the certificate template once (under the canvas) and shows
 // it again on later requests; ShowCertificate fills the text the first time it is enabled.
 //
-// Saving: the certificate's rectangle is cut out of the last frame drawn (Display::Capture) and
-// written as <data>/证书/证书-yyyyMMdd-HHmmss.png (local time), then the toast "证书已保存".
+// Saving: the certificate's buttons are hidden, a frame is drawn at once (Display::RenderNow),
+// the certificate's rectangle is cut out of it (Display::Capture) and the buttons come back; it
+// is written as <data>/证书/证书-yyyyMMdd-HHmmss.png (local time), then the toast "证书已保存".
 // With no drawn frame (the null display), no data folder or a failed write: an error line, the
 // toast "证书保存失败" and no file. Main thread only.
 #include <filesystem>

@@ -15,6 +15,7 @@
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/UiEffect.h"
+#include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "home/DialogueBoxOnLoginMono.h"
@@ -253,6 +254,11 @@ void Self::WireControls() {
   for (const auto& ref : allGenderToggles) {
     engine::Ref<engine::Toggle> toggle = ref;
     if (!toggle) continue;
+    // A dissolve at rest is only noise on a still card: it plays while a card switches.
+    if (auto* effect = toggle->gameObject()->GetComponentInChildren<engine::UiEffect>(true)) {
+      effect->Stop(true);
+      effect->SetEnabled(false);
+    }
     toggle->onValueChanged.AddListener([self, toggle](bool on) {
       if (self && toggle) self->OnClickGenderCardToggle(toggle.Get(), on);
     });
@@ -500,8 +506,11 @@ void Self::ShowGender() {
     if (!t) continue;
     const bool on = t->gameObject()->Name() == stored;
     t->SetIsOnWithoutNotify(on);
-    if (auto* effect = t->gameObject()->GetComponentInChildren<engine::UiEffect>(true))
-      effect->SetEnabled(!on);
+    // At rest a card shows its plain picture: the dissolve plays only while switching.
+    if (auto* effect = t->gameObject()->GetComponentInChildren<engine::UiEffect>(true)) {
+      effect->Stop(true);
+      effect->SetEnabled(false);
+    }
     if (on) {
       if (engine::GameObject* mark = genderHighlight.Get())
         mark->SetPosition(t->gameObject()->Position());
@@ -522,7 +531,7 @@ void Self::OnClickGenderCardToggle(engine::Toggle* toggle, bool isOn) {
   engine::GameObject* card = toggle->gameObject();
   if (engine::GameObject* mark = genderHighlight.Get()) mark->SetPosition(card->Position());
   auto* effect = card->GetComponentInChildren<engine::UiEffect>(true);
-  if (effect) effect->SetEnabled(!isOn);
+  if (effect && !isOn) PlaySwitchDissolve(effect);
   if (!isOn) return;
   HZuvo::Me().PlayClick(false);
   if (effect) {
@@ -539,6 +548,28 @@ void Self::OnClickGenderCardToggle(engine::Toggle* toggle, bool isOn) {
     HPrefs::Me().SetPlayerGender(gender);
     Flush();
   }
+}
+
+void Self::PlaySwitchDissolve(engine::UiEffect* effect) {
+  engine::Ref<engine::UiEffect> fx(effect);
+  engine::TweenManager::Current().Kill(effect);
+  effect->Stop(true);
+  effect->SetEnabled(true);
+  engine::TweenFloat([fx] { return fx ? fx->effectFactor : 0.0f; },
+                     [fx](float v) {
+                       if (engine::UiEffect* e = fx.Get()) e->SetEffectFactor(v);
+                     },
+                     kSwitchDissolvePeak, kSwitchDissolveSeconds / 2)
+      .SetEase(engine::Ease::OutQuad)
+      .SetLoops(2, engine::LoopType::Yoyo)
+      .SetTarget(effect)
+      .SetLink(effect)
+      .OnComplete([fx] {
+        if (engine::UiEffect* e = fx.Get()) {
+          e->SetEffectFactor(0);
+          e->SetEnabled(false);
+        }
+      });
 }
 
 void Self::CursorMove(engine::GameObject* target) {

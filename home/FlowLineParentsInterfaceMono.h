@@ -34,6 +34,7 @@
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Text.h"
 #include "engine/render/ui/Toggle.h"
+#include "engine/render/ui/UiEffect.h"
 #include "engine/render/ui/VerticalLayoutGroup.h"
 #include "services/MyButton.h"
 #include "services/MyToggle.h"
@@ -110,6 +111,11 @@ class FlowLineParentsInterfaceMono : public engine::Component {
   void VersionTip();
   void FitScreen();
   void CursorMove(engine::GameObject* target);
+  // The gender card going off dissolves a little and back (kSwitchDissolveSeconds), then its
+  // effect is off again: at rest both cards show their plain picture.
+  void PlaySwitchDissolve(engine::UiEffect* effect);
+  static constexpr float kSwitchDissolvePeak = 0.35f;
+  static constexpr float kSwitchDissolveSeconds = 0.4f;
   void OnClickToggleTab(MyToggle* tab, bool isOn, int refreshStep);
   static void Init(std::u16string_view message);
 

@@ -21,7 +21,9 @@
 #include "engine/core/Utf.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/CanvasGroup.h"
 #include "engine/render/ui/Image.h"
@@ -392,6 +394,36 @@ void FlowLineStartSceneMono::SmallParticleFollow(engine::GameObject* lighthouse)
     c->SetSource(0, {engine::Ref<engine::GameObject>(lighthouse), 1});
 }
 
+void FlowLineStartSceneMono::KeepCurrentLighthouseInView(engine::GameObject* content) {
+  engine::GameObject* lighthouse = currentClickedLightHouse.Get();
+  engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
+  if (!content || !lighthouse || !canvas || engine::Screen::Width() <= 0) return;
+  const float width = static_cast<float>(engine::Screen::Width());
+  const engine::Vec3 at = lighthouse->Position();
+  const float x = canvas->WorldToScreen(at).x;
+  // A road left far along would reopen without 开始识字 on screen: the child could not start.
+  if (x >= width * 0.1f && x <= width * 0.9f) return;
+  const float perUnit = canvas->WorldToScreen({at.x + 1, at.y, at.z}).x - x;
+  if (perUnit == 0) return;
+  engine::Vec3 p = content->Position();
+  p.x += (width * 0.25f - x) / perUnit;
+  content->SetPosition(p);
+  DashboardMono& dashboard = HZuvo::Me().Dashboard();
+  dashboard.currentScrollViewX = p.x;
+  // The backgrounds follow the road's middle line, which this jump did not pass: load the
+  // panels around the one the lighthouse stands on.
+  if (auto* rect = content->GetComponent<engine::RectTransform>(); rect && rect->SizeDelta().x > 0) {
+    const float panel = rect->SizeDelta().x / 10;
+    const float local = lighthouse->Parent() ? lighthouse->Parent()->LocalPosition().x +
+                                                   lighthouse->LocalPosition().x
+                                             : lighthouse->LocalPosition().x;
+    const int index = std::clamp(static_cast<int>(local / panel), 0, 9);
+    dashboard.currentShowingImg = index;
+    LoadBgOfLeft_Middle_Right(index);
+  }
+  engine::Log::Info("[古典模式] 当前灯塔不在屏幕上，路面回到它");
+}
+
 void FlowLineStartSceneMono::ShowStartingTitle() {
   if (engine::GameObject* t = _currentPTitle.Get()) t->SetActive(true);
   if (engine::GameObject* tag = ChildNamed(currentClickedLightHouse.Get(), kGradeTagName))
@@ -423,6 +455,7 @@ void FlowLineStartSceneMono::Init() {
     engine::Vec3 p = content->Position();
     p.x = dashboard.currentScrollViewX;
     content->SetPosition(p);
+    KeepCurrentLighthouseInView(content);
   }
   ShowStartingTitle();
   ShowFourParts(_isFirstEnterForThisOpen ? 1.0f : 0.0f);
@@ -686,7 +719,8 @@ void FlowLineStartSceneMono::OnClikcPrintLog(bool isOn) {
 void FlowLineStartSceneMono::ShowOnlineUsers() {
   const auto figures = OnlineUserGenerator::GenerateOnlineUsers(LocalClock::Now());
   for (size_t i = 0; i < onlineUserGeneratorTexts.size() && i < figures.size(); ++i)
-    if (engine::Text* t = onlineUserGeneratorTexts[i].Get()) t->SetText(figures[i]);
+    if (engine::Text* t = onlineUserGeneratorTexts[i].Get())
+      t->SetText(OnlineUserGenerator::CounterLine(OnlineUserGenerator::kRanks[i], figures[i]));
 }
 
 // ---- glyphs, animation spots, content panel, decorations ----------------------------------

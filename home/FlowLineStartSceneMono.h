@@ -142,6 +142,9 @@ class FlowLineStartSceneMono : public engine::Component {
   void PrintCurrentLevelYellowHorizontalTitle(engine::GameObject* lighthouse);
   void CreateTwoCircleParticles(engine::GameObject* lighthouse);
   void ShowStartingTitle();
+  // On a later visit the road reopens where it was left, unless that leaves the current
+  // lighthouse (and its 开始识字) off screen: then it sits at a quarter of the width.
+  void KeepCurrentLighthouseInView(engine::GameObject* content);
   void MarkCurrentLighthouse(engine::GameObject* lighthouse);
   void OpenFeature(std::u16string_view title);
   void ShowOnlineUsers();

@@ -41,4 +41,9 @@ std::array<std::u16string, 3> OnlineUserGenerator::GenerateOnlineUsers(const std
           text(CalculateValue(BaseDaxueshi, factor, GetSinValue(now, 1)))};
 }
 
+std::u16string OnlineUserGenerator::CounterLine(std::u16string_view rank,
+                                               std::u16string_view figure) {
+  return std::u16string(rank) + u"在线 " + std::u16string(figure) + u"人";
+}
+
 }  // namespace zuvo

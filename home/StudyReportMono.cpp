@@ -45,6 +45,7 @@ void StudyReportMono::Describe(engine::FieldList<StudyReportMono>& f) {
       .Field("btnFront", &StudyReportMono::btnFront)
       .Field("btnBack", &StudyReportMono::btnBack)
       .Field("screenInfo", &StudyReportMono::screenInfo)
+      .Field("emptyTip", &StudyReportMono::emptyTip)
       .Field("maxLineCount", &StudyReportMono::maxLineCount);
 }
 
@@ -124,8 +125,20 @@ void StudyReportMono::OnClickBtnPage(bool next) {
 }
 
 void StudyReportMono::UpdateWordCardData() {
-  if (engine::Text* info = screenInfo.Get())
-    info->text = StudyReportRules::PageInfo(_currentScreen, _curGradeTotalScreen);
+  // "1 / 0" reads as nonsense to a parent: an empty record says so in words instead.
+  const bool empty = _curGradeTotalScreen <= 0;
+  engine::Text* tip = emptyTip.Get();
+  if (tip) {
+    tip->text = std::u16string(kEmptyRecord);
+    tip->gameObject()->SetActive(empty);
+  }
+  for (engine::Button* b : {btnFront.Get(), btnBack.Get()})
+    if (b) b->gameObject()->SetActive(!empty);
+  if (engine::Text* info = screenInfo.Get()) {
+    info->text = empty ? std::u16string(tip ? u"" : kEmptyRecord)
+                       : StudyReportRules::PageInfo(_currentScreen, _curGradeTotalScreen);
+    info->gameObject()->SetActive(!empty || !tip);
+  }
   _reportIdx = static_cast<size_t>(maxLineCount) * static_cast<size_t>(_currentScreen - 1);
   for (const auto& r : _rows) {
     engine::GameObject* row = r.Get();

@@ -14,7 +14,9 @@
 //                     rows' heights and page 1 is shown.
 //   OnDestroy         the shield goes.
 // A bad day key shows an empty date and stays listed; with no entries there are no pages, every
-// row is hidden and the paging buttons do nothing. Main thread only.
+// row is hidden and the paging buttons do nothing: the page indicator and the paging buttons
+// are hidden and `emptyTip` (or, without one, the page indicator) says in words that nothing
+// has been recorded yet. Main thread only.
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ class StudyReportMono : public engine::Component {
  public:
   static constexpr std::u16string_view kDateCell = u"日期";
   static constexpr std::u16string_view kWordsCell = u"生字";
+  static constexpr std::u16string_view kEmptyRecord =
+      u"还没有学习记录。\n学完一个字，这里就会记下那天学的字。";
 
   engine::Ref<engine::Button> btnQuit;
   engine::Ref<engine::GameObject> parent;
@@ -40,6 +44,7 @@ class StudyReportMono : public engine::Component {
   engine::Ref<engine::Button> btnFront;
   engine::Ref<engine::Button> btnBack;
   engine::Ref<engine::Text> screenInfo;
+  engine::Ref<engine::Text> emptyTip;  // optional: the words shown for an empty record
   int maxLineCount = 5;
 
   static void Describe(engine::FieldList<StudyReportMono>& f);

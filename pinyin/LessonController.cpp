@@ -1,5 +1,6 @@
 #include "pinyin/LessonController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <typeinfo>
@@ -9,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prototype.h"
 #include "engine/core/Utf.h"
+#include "engine/render/ui/Slider.h"
+#include "engine/render/ui/Text.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/RectTransform.h"
 #include "pinyin/AppSave.h"
@@ -114,11 +117,40 @@ void LessonController::Awake() {
 }
 
 void LessonController::Start() {
+  WireExits();
   InitializeLessonSystem();
 }
 
 void LessonController::OnDestroy() {
+  Bridge::SetBackAction(kBackActionId, {});
   if (_instance.Get() == this) _instance.Reset();
+}
+
+void LessonController::WireExits() {
+  if (!lessonUIView)
+    if (auto* found = FindFirstInScenes<LessonUIView>()) lessonUIView = found;
+  engine::Ref<LessonController> self(this);
+  if (LessonUIView* view = lessonUIView.Get())
+    view->SetCloseButtonCallback([self] {
+      if (LessonController* c = self.Get()) c->OnExitButtonClicked();
+    });
+  Bridge::SetBackAction(kBackActionId, [self] {
+    if (LessonController* c = self.Get()) c->OnBackKey();
+  });
+}
+
+void LessonController::OnBackKey() {
+  LessonUIView* view = lessonUIView.Get();
+  engine::GameObject* question = view ? view->exitConfirmDialog.Get() : nullptr;
+  if (isLessonRunning && question) {
+    if (question->ActiveSelf())
+      view->OnCancelExit();
+    else
+      view->ShowExitConfirmDialog();
+    return;
+  }
+  Debug(u"返回键");
+  ReturnToMainMenu();
 }
 
 bool LessonController::TakePendingFlow() {
@@ -172,6 +204,11 @@ void LessonController::InitializeLessonSystem() {
   }
   if (!ValidateConfiguration()) {
     engine::Log::Error(std::u16string(kTag) + u"配置验证失败，无法启动课程");
+    // Nothing to count: no bar and no counter, only the way out.
+    if (LessonUIView* view = lessonUIView.Get()) {
+      if (engine::Slider* bar = view->progressBar.Get()) bar->gameObject()->SetActive(false);
+      if (engine::Text* page = view->pageNumberText.Get()) page->gameObject()->SetActive(false);
+    }
     return;
   }
   LessonResourceManager* resources = resourceManager.Get();
@@ -275,12 +312,7 @@ void LessonController::StartLesson() {
   isLessonRunning = true;
   lessonStartTime = static_cast<float>(engine::Engine::Current().Time().TimeSeconds());
   flowResolver->Reset();
-  if (LessonUIView* view = lessonUIView.Get()) {
-    view->UpdateProgress(0);
-    view->currentPage = 1;
-    view->totalPages = flowResolver->TotalCardCount();
-    view->UpdatePageDisplay();
-  }
+  if (LessonUIView* view = lessonUIView.Get()) ShowPage(*view, 1, flowResolver->TotalCardCount());
   StartNextCard();
   Status(u"课程开始: " + (lessonFlow ? lessonFlow->displayName : std::u16string()));
 }
@@ -416,14 +448,21 @@ void LessonController::OnCurrentCardCompleted(bool success, const CardCompletion
   StartNextCard();
 }
 
+void LessonController::ShowPage(LessonUIView& view, int page, int total) {
+  // The counter names the card on screen ("3/11"); the bar fills to the same card, so it is
+  // full exactly when the counter reads the last one, and never shows a card past the end.
+  page = std::clamp(page, total > 0 ? 1 : 0, std::max(total, 0));
+  view.currentPage = page;
+  view.totalPages = total;
+  view.UpdateProgress(total > 0 ? static_cast<float>(page) / static_cast<float>(total) : 0.0f);
+  view.UpdatePageDisplay();
+}
+
 void LessonController::UpdateProgressBar() {
   LessonUIView* view = lessonUIView.Get();
   if (!view || !flowResolver) return;
   const float progress = flowResolver->GetProgress();
-  view->UpdateProgress(progress);
-  view->currentPage = flowResolver->CurrentCardIndex() + 1;
-  view->totalPages = flowResolver->TotalCardCount();
-  view->UpdatePageDisplay();
+  ShowPage(*view, flowResolver->CurrentCardIndex() + 1, flowResolver->TotalCardCount());
   Debug(u"进度更新: " + Fixed1(progress * 100) + u"% (" + N(flowResolver->CurrentCardIndex()) +
         u"/" + N(flowResolver->TotalCardCount()) + u")");
 }

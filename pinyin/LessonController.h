@@ -5,7 +5,10 @@
 // question cards, replays a question card whose definition demands a right answer, moves the
 // frame's progress and page, and after the last card scores one to three stars, updates the
 // lesson's record in the save document, shows the end popup and returns to the course home.
-// The frame's close button leads to ReturnToMainMenu (nothing is saved on that path).
+// The frame's close button leads to ReturnToMainMenu (nothing is saved on that path). Close and
+// the host's back key are wired before the lesson is checked, so they lead to the course home
+// in every state, also when there is no lesson to play: while a lesson runs, back opens the
+// frame's exit question (or closes it when it is open); otherwise it returns at once.
 //
 // Lifecycle: Awake makes it Instance and takes over the pending lesson; Start sets the lesson up
 // and starts it. Instance is a Ref: once the scene is gone it reads as none. Card callbacks and
@@ -91,6 +94,10 @@ class LessonController : public engine::Component {
   void SetLessonUIView(LessonUIView* view);
   void OnExitButtonClicked();
   void ReturnToMainMenu();
+  // The back key: see above.
+  void OnBackKey();
+
+  static constexpr std::u16string_view kBackActionId = u"拼音课课时";
 
   const std::shared_ptr<LessonFlow>& Flow() const { return lessonFlow; }
   const LessonFlowResolver* Resolver() const { return flowResolver.get(); }
@@ -111,11 +118,13 @@ class LessonController : public engine::Component {
   bool TakePendingFlow();
   void InitializeLessonSystem();
   bool ValidateConfiguration();
+  void WireExits();
   void StartNextCard();
   void ClearCurrentCard();
   void Subscribe();
   void OnCurrentCardCompleted(bool success, const CardCompletionData& data);
   void UpdateProgressBar();
+  static void ShowPage(LessonUIView& view, int page, int total);
   void RestartCurrentCardDev();
   bool InstantiateCard(const ResolvedCard& resolved);
   void SwapInSoundSlashReview(engine::GameObject& object, const CardDef& def);

@@ -85,6 +85,13 @@ class ZuvoPinYinHost {
   // Runs `action` once after `seconds` of scaled game time, from an object that outlives scene
   // loads.
   virtual void DelayCall(std::function<void()> action, float seconds) = 0;
+  // Puts `action` on top of the host's back-key stack under `id` (an empty action takes the id
+  // off again). False when the host keeps no back stack: the back key is then not the course's.
+  virtual bool SetBackAction(std::u16string_view id, std::function<void()> action) {
+    (void)id;
+    (void)action;
+    return false;
+  }
 
   // --- Operation logs ----------------------------------------------------------------------
   virtual void AddOpList(std::u16string_view message) = 0;

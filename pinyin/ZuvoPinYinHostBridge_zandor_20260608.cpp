@@ -289,6 +289,13 @@ void Self::DelayCall_zandor_20260608(std::function<void()> action, float delay) 
     Guarded("DelayCall", [&] { host->DelayCall(std::move(action), delay); });
 }
 
+bool Self::SetBackAction(std::u16string_view id, std::function<void()> action) {
+  ZuvoPinYinHost* host = HostFor("SetBackAction");
+  if (!host) return false;
+  return Guarded("SetBackAction", false,
+                 [&] { return host->SetBackAction(id, std::move(action)); });
+}
+
 void Self::AddOpList_zandor_20260608(std::u16string_view message) {
   if (message.empty() || ShouldSkipInternalPinYinOpList_zandor_20260617(message)) return;
   if (ZuvoPinYinHost* host = HostFor("AddOpList"))

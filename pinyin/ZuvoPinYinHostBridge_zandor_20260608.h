@@ -104,6 +104,8 @@ class ZuvoPinYinHostBridge_zandor_20260608 {
   static engine::GameObject* CreateShield_zandor_20260608(engine::GameObject* popup);
   // `action` runs once after `delay` seconds of scaled game time, even across scene loads.
   static void DelayCall_zandor_20260608(std::function<void()> action, float delay);
+  // The host's back key runs `action` while it is set under `id`; an empty action removes it.
+  static bool SetBackAction(std::u16string_view id, std::function<void()> action);
   // The host's local and uploaded operation logs; empty and course-internal lines are dropped.
   static void AddOpList_zandor_20260608(std::u16string_view message);
   static void AddOpListIntoCloud_zandor_20260608(std::u16string_view message);

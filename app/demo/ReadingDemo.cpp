@@ -88,7 +88,12 @@ void ReadingDemo::ShowBadge(std::u16string_view spriteIndex, std::u16string_view
       std::u16string(AllConst::Path_PianPangSprite) + u"#" + std::u16string(spriteIndex),
       UserType::CurrentScene);
   engine::GameObject* badge = engine::GameObject::Create(u"偏旁徽章", canvas);
-  Rect(badge, {-900, 430}, {220, 300});
+  // In the top-left corner on every screen shape (the canvas matches the height).
+  engine::RectTransform* corner = Rect(badge, {60, -40}, {220, 300});
+  corner->SetAnchorMin({0, 1});
+  corner->SetAnchorMax({0, 1});
+  corner->SetPivot({0, 1});
+  corner->SetAnchoredPosition({60, -40});
   badge->AddComponent<engine::Image>()->color = engine::Color::FromBytes(0x2E, 0x5E, 0x4C);
   engine::GameObject* picture = engine::GameObject::Create(u"偏旁", badge);
   Rect(picture, {0, 30}, {180, 180});

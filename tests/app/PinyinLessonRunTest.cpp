@@ -100,4 +100,22 @@ TEST(PinyinLessonRun, LessonOneFromTheHomeIsPlayedScoredAndKept) {
   fs::remove_all(dir);
 }
 
+TEST(PinyinLessonRun, WithNoLessonTheCloseAndTheBackKeyLeadToTheCourseHome) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("zuvo-pinyin-no-lesson-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  for (const char* script : {"no-lesson.script", "no-lesson-back.script"}) {
+    SCOPED_TRACE(script);
+    const zuvotest::ZuvoRun run = zuvotest::RunZuvo(
+        "--seed 1 --data " + (dir / "data").string() + " --scene 01Lesson --script " +
+        (kFixtures / script).string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("LessonFlow 未配置"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("loaded scene 00HomePage"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("moved to the background"), std::string::npos)
+        << "back is the lesson's, not the app's";
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "tests/app/ZuvoProcess.h"
 
 namespace fs = std::filesystem;
@@ -53,6 +55,44 @@ TEST(ZuvoRun, MissingContentFolderFailsWithAMessage) {
   RunResult r = RunZuvo("--frames 1 --content /nonexistent/zuvo-content");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.output.find("content folder not found"), std::string::npos) << r.output;
+}
+
+TEST(ZuvoRun, ADataFolderThatCannotBeWrittenIsToldOnceOnScreenAndInTheLog) {
+  const fs::path dir = TempDir("unwritable");
+  struct Row {
+    const char* what;
+    fs::path data;
+  };
+  { std::ofstream(dir / "a-file") << "x"; }
+  fs::create_directories(dir / "locked");
+  fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  const bool asRoot = geteuid() == 0;  // root writes into a read-only folder anyway
+  for (const Row& row : {Row{"a file", dir / "a-file"}, Row{"read-only", dir / "locked"}}) {
+    if (asRoot && std::string(row.what) == "read-only") continue;
+    SCOPED_TRACE(row.what);
+    // The parents' area writes its settings at once: every change is a flush.
+    RunResult r = RunZuvo("--frames 60 --scene 02家长界面 --data " + row.data.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    auto count = [&](const std::string& text) {
+      size_t n = 0;
+      for (size_t at = r.output.find(text); at != std::string::npos;
+           at = r.output.find(text, at + 1))
+        ++n;
+      return n;
+    };
+    EXPECT_EQ(count("progress will not be kept after this run"), 1u) << r.output;
+    EXPECT_EQ(count("toast: 数据文件夹无法写入：这次的学习进度不会被保存。"), 1u) << r.output;
+    EXPECT_LE(count("[HPrefs] "), 1u) << r.output;
+  }
+  fs::permissions(dir / "locked", fs::perms::owner_all);
+}
+
+TEST(ZuvoRun, AnUnknownSceneNameEndsTheRunWithAMessage) {
+  const fs::path data = TempDir("no-scene");
+  RunResult r = RunZuvo("--frames 5 --scene 没有这个场景 --data " + data.string());
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_NE(r.output.find("zuvo: no scene named \"没有这个场景\""), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("崩溃点"), std::string::npos) << r.output;
 }
 
 std::string ReadAll(const fs::path& file) {

@@ -414,6 +414,24 @@ TEST_F(HPrefsTest, OnlyTheNamedFlushPointsWriteToDisk) {
   }
 }
 
+TEST_F(HPrefsTest, AStoreThatCouldNotOpenIsReportedOnceNotOnEveryFlush) {
+  engine::Preferences failed;
+  EXPECT_FALSE(failed.Open(""));
+  engine::Preferences::SetApp(&failed);
+  for (int i = 0; i < 3; ++i) {
+    prefs_.SetCurrentWord(i % 2 ? u"天" : u"地");
+    EXPECT_FALSE(prefs_.Flush(HPrefs::FlushPoint::QuickStartWord));
+  }
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_NE(warnings_[0].find("changes stay in memory only"), std::string::npos) << warnings_[0];
+  engine::Preferences::SetApp(&store_);
+  EXPECT_TRUE(prefs_.Flush(HPrefs::FlushPoint::QuickStartWord));
+  engine::Preferences::SetApp(&failed);
+  EXPECT_FALSE(prefs_.Flush(HPrefs::FlushPoint::QuickStartWord));
+  EXPECT_EQ(warnings_.size(), 2u) << "a new run of failures after a success says so again";
+  engine::Preferences::SetApp(&store_);
+}
+
 TEST_F(HPrefsTest, CheckpointTextIsCharacterBarAndLinkName) {
   EXPECT_EQ(HPrefs::StudyCheckpointText(u"天", EnumGeneral::GameWritingZhaoZheXie),
             u"天|GameWritingZhaoZheXie");

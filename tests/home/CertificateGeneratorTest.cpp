@@ -131,6 +131,16 @@ TEST_F(CertificateGeneratorTest, SavesTheCertificatesRectangleOfTheFrame) {
   for (int y = 0; y < png->Height(); y += 7)
     for (int x = 0; x < png->Width(); x += 7) colours.insert(png->Pixel(x, y));
   EXPECT_GT(colours.size(), 3u) << "the certificate, not one colour";
+  // Where 保存 (green) and × (grey) stand on screen, the picture holds paper: no button.
+  constexpr uint32_t kGreen = 0xFF43A047, kGrey = 0xFF90A4AE, kPaper = 0xFFFFFDF5;
+  int buttonPixels = 0;
+  for (int y = 0; y < png->Height(); ++y)
+    for (int x = 0; x < png->Width(); ++x)
+      buttonPixels += png->Pixel(x, y) == kGreen || png->Pixel(x, y) == kGrey;
+  EXPECT_EQ(buttonPixels, 0);
+  EXPECT_EQ(png->Pixel(360, 205 + 160), kPaper) << "under 保存";
+  EXPECT_EQ(png->Pixel(360 + 325, 205 - 165), kPaper) << "under ×";
+  EXPECT_TRUE(c->btnSave->gameObject()->ActiveSelf()) << "the buttons come back on screen";
 
   // A data folder that is a file: the folder cannot be made.
   { std::ofstream(root / "a-file") << "x"; }

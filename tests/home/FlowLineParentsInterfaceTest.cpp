@@ -262,12 +262,22 @@ TEST_F(ParentsAreaTest, GenderRotationAndPhoneOptInAreStoredAndFlushed) {
   auto* female = Find<engine::Toggle>(u"Canvas/页-进度/性别/女");
   ASSERT_TRUE(male && female);
   EXPECT_TRUE(female->IsOn()) << "default 女";
-  EXPECT_FALSE(female->gameObject()->GetComponentInChildren<engine::UiEffect>(true)->Enabled());
+  auto effectOf = [](engine::Toggle* t) {
+    return t->gameObject()->GetComponentInChildren<engine::UiEffect>(true);
+  };
+  // At rest neither card dissolves (a still dissolve is noise); the card going off plays it.
+  EXPECT_FALSE(effectOf(female)->Enabled());
+  EXPECT_FALSE(effectOf(male)->Enabled());
   male->SetIsOn(true);
+  StepSeconds(0.1);
+  EXPECT_TRUE(effectOf(female)->Enabled());
+  EXPECT_GT(effectOf(female)->effectFactor, 0.0f);
+  EXPECT_FALSE(effectOf(male)->Enabled());
   StepSeconds(0.5);
   EXPECT_EQ(Pref(u"性别"), u"男");
-  EXPECT_FALSE(male->gameObject()->GetComponentInChildren<engine::UiEffect>(true)->Enabled());
-  EXPECT_TRUE(female->gameObject()->GetComponentInChildren<engine::UiEffect>(true)->Enabled());
+  EXPECT_FALSE(effectOf(male)->Enabled());
+  EXPECT_FALSE(effectOf(female)->Enabled()) << "the dissolve ends with the switch";
+  EXPECT_EQ(effectOf(female)->effectFactor, 0.0f);
 
   auto* rotate = Find<engine::Toggle>(u"Canvas/页-进度/屏幕与报告/不允许自动翻转");
   EXPECT_TRUE(rotate->IsOn()) << "default true";

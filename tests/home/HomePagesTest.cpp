@@ -8,7 +8,11 @@
 
 #include "core/HZuvo.h"
 #include "data/HPrefs.h"
+#include "engine/render/input/Input.h"
+#include "engine/render/input/InputScript.h"
 #include "engine/render/input/PointerEventData.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Toggle.h"
 #include "home/FlowLineStartScene.h"
 #include "home/FlowLineStartSceneMono.h"
@@ -119,6 +123,34 @@ TEST_F(HomePagesTest, QuickStartAcrossGradesLogsTheChangeAndUserInfoDefaults) {
   EXPECT_EQ(zuvo::HPrefs::Me().CurrentWord(), u"五");
   EXPECT_NE(zuvo::HPrefs::Me().OpListForCloud().find(u"一键开始跨年级:天→五"),
             std::u16string::npos);
+}
+
+TEST_F(HomePagesTest, TheOpenGradeMenuTakesTheTapsOverTheTiles) {
+  SetCurrentWord(u"天");
+  Open(u"01首页面");
+  auto* selector = Find<engine::Toggle>(u"Canvas/年级选择");
+  ASSERT_NE(selector, nullptr);
+  selector->SetIsOn(true);
+  Step();
+  struct Row {
+    const char16_t* button;
+    int grade;
+  };
+  // Grades 2 to 5 lie over the 识字 tile: a tap there chooses the grade, never the tile.
+  for (const Row& row : {Row{u"Canvas/年级面板/年级2", 1}, Row{u"Canvas/年级面板/年级5", 4}}) {
+    SCOPED_TRACE(engine::ToUtf8(row.button));
+    selector->SetIsOn(true);
+    Step();
+    engine::Vec2 at;
+    ASSERT_TRUE(engine::InputScript::ScreenPointOf(row.button, at));
+    engine::Input::InjectTap(at);
+    Step();
+    Step();
+    StepSeconds(0.3);
+    EXPECT_EQ(Active(), u"01首页面") << "the tap fell through to the tile";
+    EXPECT_EQ(zuvo::HZuvo::Me().CurrentGrade(), row.grade);
+    EXPECT_FALSE(selector->isOn) << "the menu closes on a choice";
+  }
 }
 
 TEST_F(HomePagesTest, AListeningToggleOpensOnePlayerAndItsCloseFliesItBack) {
@@ -238,6 +270,14 @@ TEST_F(HomePagesTest, TheClassicalRoadNamesItsLighthousesAndDispatchesTaps) {
   };
   EXPECT_EQ(tagOf(12), u"古诗\u2022一年级");
   EXPECT_EQ(tagOf(0), u"幼小衔接");
+  // The online counters name their ranks: no bare figures.
+  for (const char16_t* rank : {u"秀才", u"举人", u"大学士"}) {
+    auto* counter = Find<engine::Text>(std::u16string(u"Canvas/在线人数/") + rank);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->text.rfind(std::u16string(rank) + u"在线 ", 0), 0u)
+        << engine::ToUtf8(counter->text);
+    EXPECT_EQ(counter->text.back(), u'人');
+  }
   struct Row {
     int k;
     const char16_t* scene;
@@ -265,6 +305,39 @@ TEST_F(HomePagesTest, TheClassicalRoadNamesItsLighthousesAndDispatchesTaps) {
   }
   EXPECT_EQ(zuvo::HZuvo::Me().CurrentGrade(), 2) << "set from the tapped grade's first character";
   EXPECT_EQ(Pref(u"当前点击的诗标题"), u"咏鹅");
+}
+
+TEST_F(HomePagesTest, ALaterVisitReopensWhereLeftButNeverWithoutTheCurrentLighthouse) {
+  SetCurrentWord(u"五");  // grade 2: its lighthouse stands in the first screen, off the edge
+  Open(u"01-首页面-古典模式");
+  StepSeconds(0.2);
+  auto* page = Find<zuvo::FlowLineStartSceneMono>(u"Canvas");
+  ASSERT_NE(page, nullptr);
+  const float start = page->ContentInScrollView->gameObject()->Position().x;
+  struct Row {
+    float left;     // how far the road was dragged before leaving
+    bool restored;  // reopens exactly there
+  };
+  for (const Row& row : {Row{-100, true}, Row{-6000, false}}) {
+    SCOPED_TRACE(row.left);
+    // Dragged there: leaving the page keeps where the road stood.
+    engine::GameObject* road = page->ContentInScrollView->gameObject();
+    engine::Vec3 p = road->Position();
+    p.x = start + row.left;
+    road->SetPosition(p);
+    Open(u"01-首页面-古典模式");
+    StepSeconds(0.2);
+    page = Find<zuvo::FlowLineStartSceneMono>(u"Canvas");
+    ASSERT_NE(page, nullptr);
+    const float x = page->ContentInScrollView->gameObject()->Position().x;
+    if (row.restored) EXPECT_FLOAT_EQ(x, start + row.left);
+    auto* canvas = page->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const float onScreen =
+        canvas->WorldToScreen(page->LighthouseParent()->Child(2)->Position()).x;
+    EXPECT_GT(onScreen, 0.0f) << "五's lighthouse and 开始识字 stay on screen";
+    EXPECT_LT(onScreen, static_cast<float>(engine::Screen::Width()));
+  }
 }
 
 TEST_F(HomePagesTest, ClassicalMendsATitleWithoutLevelAPanelOutOfRangeAndTheParentsGate) {

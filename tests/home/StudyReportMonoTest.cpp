@@ -55,6 +55,7 @@ TEST_F(StudyReportMonoTest, NineDaysOnFiveRowsArePagesThatWrap) {
   EXPECT_EQ(r->Rows().size(), 5u);
   EXPECT_EQ(r->TotalScreens(), 2);
   EXPECT_EQ(r->screenInfo->text, u"1 / 2");
+  EXPECT_FALSE(r->emptyTip->gameObject()->ActiveSelf());
   auto rows = Shown(r);
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(TextOf(rows[0], u"日期")->text, u"12月9号") << "newest first";
@@ -127,12 +128,18 @@ TEST_F(StudyReportMonoTest, LongDaysAndBadKeysStayListed) {
   EXPECT_EQ(TextOf(rows[1], u"生字")->text, u"天");
 }
 
-TEST_F(StudyReportMonoTest, NoHistoryMeansNoPagesAndTheQuitTakesTheShield) {
+TEST_F(StudyReportMonoTest, AFreshRecordSaysSoInWordsAndTheQuitTakesTheShield) {
   StudyReportMono* r = Open();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->TotalScreens(), 0);
   EXPECT_TRUE(Shown(r).empty());
-  EXPECT_EQ(r->screenInfo->text, u"1 / 0");
+  // No "1 / 0": the page indicator and the paging buttons go, words take their place.
+  EXPECT_FALSE(r->screenInfo->gameObject()->ActiveSelf());
+  EXPECT_FALSE(r->btnFront->gameObject()->ActiveSelf());
+  EXPECT_FALSE(r->btnBack->gameObject()->ActiveSelf());
+  ASSERT_NE(r->emptyTip.Get(), nullptr);
+  EXPECT_TRUE(r->emptyTip->gameObject()->ActiveInHierarchy());
+  EXPECT_EQ(r->emptyTip->text, StudyReportMono::kEmptyRecord);
   r->btnBack->Press();
   r->btnFront->Press();
   EXPECT_EQ(r->CurrentScreen(), 1);

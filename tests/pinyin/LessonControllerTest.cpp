@@ -69,8 +69,12 @@ class LessonControllerTest : public testing::LessonTest {
   }
   // The lesson scene: frame, container, controller with its resources; the lesson starts with
   // the next frame.
+  // Without a flow nothing is pending: the scene opened with no lesson to play.
   LessonController* Enter(std::shared_ptr<LessonFlow> flow, int index = 0) {
-    LessonController::PreparePendingLesson_zandor_20260619(index, std::move(flow));
+    if (flow)
+      LessonController::PreparePendingLesson_zandor_20260619(index, std::move(flow));
+    else
+      LessonController::ClearPendingLesson_zandor_20260619();
     auto* canvas = testing::MakeCanvas();
     frame = testing::MakeFrame(canvas);
     auto* container = testing::MakeUi(u"CardContainer", canvas);
@@ -152,12 +156,21 @@ TEST_F(LessonControllerTest, PageIsTheNextCardOfAllAndATriggerRaisesTheCount) {
       {Card("Question", R"("dataId": "q1")"), Card("Question", R"("dataId": "q2")"),
        Card("Question", R"("dataId": "q3")")},
       R"([{"name": "连对", "threshold": 2, "targetCard": {"type": "DisplayHint", "dataId": "r"}}])"));
+  // The bar fills to the card the counter names: in step, full only on the last card.
+  auto bar = [&] { return frame.view->progressBar->value; };
+  EXPECT_EQ(frame.page->text, u"<color=#22C2FF>1</color>/3");
+  EXPECT_FLOAT_EQ(bar(), 1.0f / 3);
   Answer(true);
   EXPECT_EQ(frame.page->text, u"<color=#22C2FF>2</color>/3");
+  EXPECT_FLOAT_EQ(bar(), 2.0f / 3);
   Answer(true);  // the streak of 2 inserts a card
   EXPECT_TRUE(log.Contains("[LessonController] 触发器插入卡片: DisplayHint"));
   EXPECT_EQ(frame.page->text, u"<color=#22C2FF>3</color>/4");
+  EXPECT_FLOAT_EQ(bar(), 3.0f / 4);
   EXPECT_EQ(Controller()->CurrentCard()->GetCardType(), CardType::DisplayHint);
+  Continue();
+  EXPECT_EQ(frame.page->text, u"<color=#22C2FF>4</color>/4");
+  EXPECT_FLOAT_EQ(bar(), 1.0f) << "the last card: 4/4 and a full bar together";
 }
 
 TEST_F(LessonControllerTest, TheResultCardShowsTheLiveLessonStatistics) {
@@ -249,6 +262,34 @@ TEST_F(LessonControllerTest, AnExitConfirmedTwiceLoadsTheHomeOnceAndSavesNothing
   EXPECT_EQ(host.Count("LoadScene 00HomePage"), 1);
   EXPECT_TRUE(Save().lessonRecords.empty());
   EXPECT_EQ(LessonController::PendingLessonIndex_zandor_20260609, -1);
+}
+
+TEST_F(LessonControllerTest, WithNoLessonToPlayCloseAndBackLeadToTheCourseHome) {
+  Enter(nullptr);
+  EXPECT_TRUE(log.Contains("LessonFlow 未配置"));
+  EXPECT_FALSE(frame.page->gameObject()->ActiveSelf()) << "no counter for no lesson";
+  frame.close->Press();
+  EXPECT_TRUE(frame.exitDialog->ActiveSelf());
+  frame.confirm->Press();
+  EXPECT_EQ(host.Count("LoadScene 00HomePage"), 1);
+  Step();
+  EXPECT_TRUE(host.backActions.empty()) << "the scene's back action leaves with it";
+
+  Enter(nullptr);
+  ASSERT_TRUE(host.PressBack());
+  EXPECT_EQ(host.Count("LoadScene 00HomePage"), 2) << "back leaves at once: nothing to lose";
+}
+
+TEST_F(LessonControllerTest, BackDuringALessonAsksFirstAndASecondBackCloses) {
+  Enter(Flow({Card("Question", R"("dataId": "q1")")}));
+  ASSERT_TRUE(host.PressBack());
+  EXPECT_TRUE(frame.exitDialog->ActiveSelf());
+  ASSERT_TRUE(host.PressBack());
+  Step();
+  EXPECT_TRUE(Controller()->IsRunning()) << "the question closed, the lesson goes on";
+  ASSERT_TRUE(host.PressBack());
+  frame.confirm->Press();
+  EXPECT_EQ(host.Count("LoadScene 00HomePage"), 1);
 }
 
 TEST_F(LessonControllerTest, AMissingTemplateStopsTheLessonButTheExitWorks) {

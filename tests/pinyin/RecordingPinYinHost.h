@@ -28,6 +28,7 @@ class RecordingPinYinHost : public ZuvoPinYinHost {
   int flushes = 0;
   std::vector<std::u16string> opList, cloudOpList;
   std::vector<std::pair<std::function<void()>, float>> delayed;
+  std::map<std::u16string, std::function<void()>> backActions;
 
   // --- What the host holds ---
   std::u16string userDataJson;
@@ -126,6 +127,19 @@ class RecordingPinYinHost : public ZuvoPinYinHost {
   void DelayCall(std::function<void()> action, float seconds) override {
     Note("DelayCall", Number(seconds));
     delayed.emplace_back(std::move(action), seconds);
+  }
+  bool SetBackAction(std::u16string_view id, std::function<void()> action) override {
+    Note("SetBackAction", engine::ToUtf8(id) + (action ? "" : " (none)"));
+    backActions[std::u16string(id)] = std::move(action);
+    if (!backActions[std::u16string(id)]) backActions.erase(std::u16string(id));
+    return true;
+  }
+  // The host's back key: runs the action set last, if any.
+  bool PressBack() {
+    if (backActions.empty()) return false;
+    auto action = backActions.begin()->second;
+    action();
+    return true;
   }
   void AddOpList(std::u16string_view message) override {
     Note("AddOpList", engine::ToUtf8(message));

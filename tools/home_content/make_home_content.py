@@ -60,8 +60,10 @@ def camera(color):
 def canvas(ids, children, extra=(), cid=None):
     return {"name": "Canvas", "id": cid or ids(), "layer": UI, "tag": "Canvas",
             "components": [rect(ids), {"type": "Canvas"},
+                           # Expand: the whole reference frame stays on screen, also on a
+                           # tablet's 4:3 (there the height grows instead of the sides going).
                            {"type": "CanvasScaler", "referenceResolution": [2208, 1242],
-                            "matchWidthOrHeight": 1}] + list(extra),
+                            "matchWidthOrHeight": 1, "screenMatchMode": 1}] + list(extra),
             "children": children}
 
 
@@ -172,13 +174,13 @@ def home_scene():
     canvas_id = ids()
     f = {"type": "HomeController", "id": host, "canvas": {"ref": canvas_id}}
     children = [obj("背景", [rect(ids, stretch=True), image(ids, "#E8F4FD")]),
-                label_obj(ids, "标题", "波莫识字", (0, 500), (1000, 160), 110, ORANGE)[1]]
-    # Avatar and the child's name, top left.
+                label_obj(ids, "标题", "波莫识字", (0, 500), (470, 160), 110, ORANGE)[1]]
+    # Avatar and the child's name, top left; the grade selector between them and the title.
     aid, avatar = button(ids, "头像", "", (-940, 470), (170, 170), "#90CAF9")
     avatar["components"][1]["sprite"] = "首页面/头像-未登录"
     avatar_label_id, avatar_label = label_obj(ids, "头像说明", "点击登录", (-940, 350), (300, 70), 40)
-    name_id, name = label_obj(ids, "昵称", "小朋友", (-700, 500), (340, 80), 52, align=3)
-    grade_id, grade = label_obj(ids, "年级", "", (-700, 420), (340, 70), 40, align=3)
+    name_id, name = label_obj(ids, "昵称", "小朋友", (-690, 505), (300, 80), 52, align=3)
+    grade_id, grade = label_obj(ids, "年级", "", (-690, 425), (300, 70), 34, align=3)
     children += [avatar, avatar_label, name, grade]
     f.update({"btnAvatar": {"ref": aid}, "imgAvatar": {"ref": aid},
               "spriteNotLoggedIn": "首页面/头像-未登录", "spriteLoggedIn": "首页面/头像-已登录",
@@ -188,10 +190,10 @@ def home_scene():
     arrow = ids()
     gid = ids()
     gimg = image(ids, "#FFFFFF", raycast=True)
-    selector = obj("年级选择", [rect(ids, (-420, 470), (300, 100)), gimg,
+    selector = obj("年级选择", [rect(ids, (-385, 470), (270, 100)), gimg,
                                 {"type": "Toggle", "targetGraphic": {"ref": gimg["id"]}}],
-                   [label_obj(ids, "Label", "选年级", (-30, 0), (220, 90), 48)[1],
-                    obj("箭头", [rect(ids, (110, 0), (50, 50)), image(ids, ORANGE)], oid=arrow)],
+                   [label_obj(ids, "Label", "选年级", (-30, 0), (190, 90), 48)[1],
+                    obj("箭头", [rect(ids, (100, 0), (46, 46)), image(ids, ORANGE)], oid=arrow)],
                    oid=gid)
     buttons = []
     refs = []
@@ -202,9 +204,8 @@ def home_scene():
         buttons.append(b)
         refs.append({"ref": bid})
     panel_id = ids()
-    panel = obj("年级面板", [rect(ids, (-420, 60), (420, 640)), image(ids, "#FFF8E1", raycast=True)],
+    panel = obj("年级面板", [rect(ids, (-385, 60), (420, 640)), image(ids, "#FFF8E1", raycast=True)],
                 buttons, oid=panel_id)
-    children += [selector, panel]
     f.update({"toggleGradeSelector": {"ref": gid}, "imgGradeArrow": {"ref": arrow},
               "gradeSelectPanel": {"ref": panel_id}, "gradeButtons": refs,
               "spriteGradeNormal": "首页面/年级-普通", "spriteGradeHighlight": "首页面/年级-高亮"})
@@ -283,6 +284,8 @@ def home_scene():
     cord_id = ids()
     cord_obj["components"][2]["id"] = cord_id
     children += [exit_button, pinyin, cord_obj]
+    # The grade menu opens over the tiles below it: drawn after them, it takes the taps.
+    children += [selector, panel]
     f.update({"btnExit": {"ref": eid}, "btnPinYinCourse_zandor_20260529": {"ref": pid},
               "pullCordSwitch": {"ref": cord_id}})
     # The audio lock screen is placed as in the app: present, never started. Its overlay template
@@ -399,7 +402,9 @@ def classical_templates():
     glyph_animations()
     road_animations()
     ids = Ids()
-    oid, tb = button(ids, "模板-竖版标题", "", (110, 40), (80, 300), "#FFFDE7", font_size=40)
+    # Beside the lighthouse: clear of the ring around the current one (radius 100), of 开始识字
+    # below it and of the glyph above and to the right.
+    oid, tb = button(ids, "模板-竖版标题", "", (150, -10), (80, 250), "#FFFDE7", font_size=40)
     tb["children"][0]["components"][1]["color"] = INK
     write("首页面/模板-竖版标题.prefab.json", tb)
     ids = Ids()
@@ -411,7 +416,7 @@ def classical_templates():
     write("首页面/模版-诗标题.prefab.json", plate)
     ids = Ids()
     write("首页面/特效-灯塔光圈粒子.prefab.json",
-          obj("特效-灯塔光圈粒子", [rect(ids, (0, 0), (1200, 1200)),
+          obj("特效-灯塔光圈粒子", [rect(ids, (0, 0), (800, 800)),
                                   image(ids, "#FFFFFF", sprite="首页面/光圈")]))
     # The two start-up boxes and the queue.
     for name, title, body, caption in [

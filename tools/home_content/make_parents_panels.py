@@ -154,16 +154,19 @@ def study_report():
               [cell(ids, "日期", 360, -660), cell(ids, "生字", 1300, 200)], active=False,
               oid=row_id)
     rows_id = ids()
-    rows = obj("行列表", [rect(ids, (0, 0), (1700, 1000), anchor=(0.5, 1), pivot=(0.5, 1)),
+    # Below the title and the close button (the title band is 440 to 560).
+    rows = obj("行列表", [rect(ids, (0, 0), (1700, 880), anchor=(0.5, 1), pivot=(0.5, 1)),
                           {"type": "VerticalLayoutGroup", "spacing": 12,
                            "childControlHeight": True, "childForceExpandHeight": False}],
                oid=rows_id)
     list_id = ids()
-    listing = obj("列表", [rect(ids, (0, 40), (1700, 1000))], [rows], oid=list_id)
+    listing = obj("列表", [rect(ids, (0, -20), (1700, 880))], [rows], oid=list_id)
     quit_id, quit_btn = button(ids, "关闭", "×", (900, 500), (110, 110), GREY, font_size=64)
     front_id, front = button(ids, "上一页", "上一页", (-350, -540), (280, 110), BLUE, font_size=48)
     back_id, back = button(ids, "下一页", "下一页", (350, -540), (280, 110), BLUE, font_size=48)
     info_id, info = label_obj(ids, "页码", "", (0, -540), (300, 100), 52)
+    # Shown instead of the rows and pages while nothing has been recorded.
+    empty_id, empty = label_obj(ids, "空记录", "", (0, 40), (1500, 260), 64, INK, active=False)
     title = obj("标题", [rect(ids, (0, 500), (1200, 120)), text(ids, "每日学习记录", 72, ORANGE)])
     return obj("预制体-学习报告",
                [rect(ids, stretch=True), image(ids, PAPER, raycast=True),
@@ -171,8 +174,8 @@ def study_report():
                  "parent": {"ref": rows_id}, "studyReportParent": {"ref": rows_id},
                  "studyReportTemplate": {"ref": row_id}, "btnFront": {"ref": front_id},
                  "btnBack": {"ref": back_id}, "screenInfo": {"ref": info_id},
-                 "maxLineCount": 5}],
-               [title, listing, row, quit_btn, front, back, info], oid=root_id)
+                 "emptyTip": {"ref": empty_id}, "maxLineCount": 5}],
+               [title, listing, row, quit_btn, front, back, info, empty], oid=root_id)
 
 
 def certificate():

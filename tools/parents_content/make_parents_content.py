@@ -66,7 +66,9 @@ def parents_scene():
     children = [obj("背景", [rect(ids, stretch=True), image(ids, "#E8F4FD")])]
 
     # Leave, top left.
-    sid, switch = button(ids, "返回", "返回", (-960, 540), (200, 100), GREY, font_size=48)
+    sid, switch = button(ids, "返回", "返回", (44, -31), (200, 100), GREY, font_size=48)
+    # In the top-left corner on every screen shape.
+    switch["components"][0].update(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1])
     children.append(switch)
     f["btnSwitchInterface"] = ref(sid)
 
@@ -98,13 +100,14 @@ def parents_scene():
                         tab_children, oid=tid))
         tab_refs.append(ref(tid))
     # Anchored at the top: the screen fitting sets its y (-10 wide, -50 phone, -120 tablet).
+    # The divider hangs under the tab bar, so it moves with it and never crosses a row.
+    line_id = ids()
+    line = obj("分隔线", [rect(ids, (0, -14), (1900, 4), anchor=(0.5, 0), pivot=(0.5, 1)),
+                          image(ids, "#90CAF9")], oid=line_id)
     children.append(obj("标签栏", [rect(ids, (0, -50), (1300, 110), anchor=(0.5, 1),
                                         pivot=(0.5, 1)),
                                    dict({"type": "ToggleGroup", "allowSwitchOff": False},
-                                        id=group_id)], tabs, oid=bar_id))
-    line_id = ids()
-    children.append(obj("分隔线", [rect(ids, (0, 420), (1900, 4)), image(ids, "#90CAF9")],
-                        oid=line_id))
+                                        id=group_id)], tabs + [line], oid=bar_id))
     f.update({"tabs": tab_refs, "tabSlider": ref(marker_id), "line": ref(line_id)})
 
     # ---- Account page.
@@ -255,8 +258,9 @@ def parents_scene():
 
     canvas = {"name": "Canvas", "id": canvas_id, "layer": UI, "tag": "Canvas",
               "components": [rect(ids), {"type": "Canvas"},
+                             # Expand: the whole reference frame stays on a 4:3 screen.
                              {"type": "CanvasScaler", "referenceResolution": [2208, 1242],
-                              "matchWidthOrHeight": 1}, f],
+                              "matchWidthOrHeight": 1, "screenMatchMode": 1}, f],
               "children": children}
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
               "components": [{"type": "Camera", "orthographicSize": 6.21,

@@ -495,10 +495,12 @@ def lesson_scene():
     close["components"][0] = rect((90, -80), (120, 120), (0, 1), (0, 1))
     fill = obj("Fill", [rect((0, 0), (0, 0), (0, 0), (0, 1)), image("#22C2FF")])
     slider = comp("Slider", fillRect=ref(fill["components"][0]))
-    progress = obj("Progress", [rect((0, -80), (1300, 36), (0.5, 1), (0.5, 1)), image("#E0E0E0"), slider],
+    # The bar leaves room for the close button and the counter also on a 4:3 screen, whose
+    # width is 1656 reference pixels.
+    progress = obj("Progress", [rect((0, -80), (1040, 36), (0.5, 1), (0.5, 1)), image("#E0E0E0"), slider],
                    [fill])
-    page_text = text("1/1", 64, "#323232", PINYIN)
-    page = obj("PageNumber", [rect((-160, -80), (260, 100), (1, 1), (1, 1)), page_text])
+    page_text = text("", 64, "#323232", PINYIN)
+    page = obj("PageNumber", [rect((-150, -80), (240, 100), (1, 1), (1, 1)), page_text])
     top = obj("TopBar", [stretch()], [close, progress, page])
 
     states = [("NormalNext", "继续", "#43A047"), ("Unselected", "请先选择", "#BDBDBD"),
