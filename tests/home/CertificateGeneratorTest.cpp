@@ -4,6 +4,8 @@
 #include "home/CertificateGenerator.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -131,6 +133,29 @@ TEST_F(CertificateGeneratorTest, SavesTheCertificatesRectangleOfTheFrame) {
   for (int y = 0; y < png->Height(); y += 7)
     for (int x = 0; x < png->Width(); x += 7) colours.insert(png->Pixel(x, y));
   EXPECT_GT(colours.size(), 3u) << "the certificate, not one colour";
+
+  // A disk that takes no more (a file size limit, SIGXFSZ ignored while it holds): saving again
+  // in the same second fails as a failure and the picture saved before stays whole.
+  auto slurp = [](const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = slurp(saved[0]);
+  {
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    rlimit tight = limit;
+    tight.rlim_cur = 1024;
+    auto* previous = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const fs::path file = c->OnClickSave();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, previous);
+    EXPECT_TRUE(file.empty());
+  }
+  EXPECT_EQ(LastToast(), "证书保存失败");
+  EXPECT_EQ(Saved().size(), 1u);
+  EXPECT_TRUE(slurp(saved[0]) == before) << "the earlier picture was cut";
 
   // A data folder that is a file: the folder cannot be made.
   { std::ofstream(root / "a-file") << "x"; }
