@@ -78,7 +78,7 @@ bool App::Boot() {
   engine::Settings::Current().Load(data);
   if (!options_.server.empty()) engine::Settings::Current().Set("server", options_.server);
   if (!prefs_.Open((std::filesystem::path(data) / "prefs.db").string()))
-    engine::Log::Error("[App] preference store unavailable; this run keeps settings in memory");
+    engine::Log::Error("[App] preference store unavailable; changes stay in memory until it opens");
   engine::Preferences::SetApp(&prefs_);
   RegisterComponents();
   InstallServices(*engine_, options_);
