@@ -63,11 +63,11 @@ run_one() {
   if ./build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=262144 -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" \
       >"build-fuzz/$t.log" 2>&1; then
-    echo "fuzz: $t ok ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/$t.log" |
+    echo "fuzz: $t ok ($(grep -a -m1 -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/$t.log" |
       grep -o '[0-9]*$') runs in ${seconds} s)"
   else
     echo "fuzz: $t FAILED; see build-fuzz/$t.log and $crashes/"
-    grep -m3 -E 'ERROR|SUMMARY|runtime error' "build-fuzz/$t.log" || true
+    grep -a -m3 -E 'ERROR|SUMMARY|runtime error' "build-fuzz/$t.log" || true
     return 1
   fi
 }
