@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "engine/core/MemoryMonitor.h"
 
@@ -49,7 +51,7 @@ double FrameStats::Percentile(std::vector<double> samples, double fraction) {
 
 void FrameStats::Finish() {
   if (file_.empty()) return;
-  std::ofstream out(file_, std::ios::trunc);
+  std::ostringstream out;
   char line[160];
   out << "frame,cpu_ms,wall_ms\n";
   for (size_t i = 0; i < cpu_.size(); ++i) {
@@ -68,7 +70,9 @@ void FrameStats::Finish() {
                 engine::MemoryMonitor::PeakResidentBytes() / (1024.0 * 1024.0));
   const std::string rss = line;
   out << "# frames " << cpu_.size() << "\n# " << cpu << "\n# " << wall << "\n# " << rss << "\n";
-  if (!out.flush()) engine::Log::Error("[FrameStats] cannot write " + file_);
+  std::string error;
+  if (!engine::WriteFileAtomically(file_, out.str(), error))
+    engine::Log::Error("[FrameStats] " + error);
   engine::Log::Info("[FrameStats] " + std::to_string(cpu_.size()) + " frames; " + cpu + "; " + rss +
                     " (" + file_ + ")");
   file_.clear();

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 
@@ -80,30 +81,13 @@ std::string ReportOutbox::NewId() {
   return id;
 }
 
-bool ReportOutbox::WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+bool ReportOutbox::WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                       std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
-  const std::filesystem::path temp = path.string() + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  ::fchmod(fd, 0600);  // an older temporary file keeps its mode otherwise
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  bool ok = true;
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::filesystem::remove(temp, ec);
+  std::string why;
+  const bool ok = engine::WriteFileAtomically(path, bytes, why);
+  if (!ok && error) *error = why;
   return ok;
 }
 
@@ -166,8 +150,9 @@ void ReportOutbox::Save() const {
   nlohmann::json doc = {{"reports", list}};
   // Texts are valid UTF-8 by construction; replace rather than throw if one is not.
   const std::string bytes = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (!WriteFileAtomically(folder_ / kFileName, bytes))
-    engine::Log::Warning(std::string(kLog) + "cannot write the outbox: " + std::strerror(errno));
+  std::string error;
+  if (!WriteFileAtomically(folder_ / kFileName, bytes, &error))
+    engine::Log::Warning(std::string(kLog) + "cannot write the outbox: " + error);
 }
 
 int64_t ReportOutbox::Bytes() const {

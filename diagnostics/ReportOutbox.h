@@ -75,8 +75,10 @@ class ReportOutbox {
   const std::filesystem::path& Folder() const { return folder_; }
   const Limits& Bounds() const { return limits_; }
 
-  // Writes `bytes` to `path` through a temporary file and a rename, mode 0600.
-  static bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+  // Writes `bytes` to `path` whole or not at all (engine::WriteFileAtomically, mode 0600),
+  // making the folder first; `error` (when given) tells why it failed.
+  static bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                  std::string* error = nullptr);
   static std::string NewId();
 
  private:

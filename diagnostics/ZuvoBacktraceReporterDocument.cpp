@@ -214,9 +214,10 @@ std::string ZuvoBacktraceReporter::WriteDocument(std::string_view kind, std::str
     PrefsMap prefs = CollectPrefsAsDict(deviceReport);
     const std::string document = PhoneMask::ForReport(HZuvoExtension::Zuvo_WithoutSecrets(
         BuildDocumentText_zandor_20260818(text, prefs, deviceReport)));
-    if (!ReportOutbox::WriteFileAtomically(path, document)) {
-      Debug::LogWarning(std::string("[ZuvoBacktraceReporter] details document not written (") +
-                        std::strerror(errno) + "): the report goes as text only");
+    std::string error;
+    if (!ReportOutbox::WriteFileAtomically(path, document, &error)) {
+      Debug::LogWarning("[ZuvoBacktraceReporter] details document not written (" + error +
+                        "): the report goes as text only");
       return {};
     }
     return path.string();

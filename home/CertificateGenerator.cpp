@@ -173,10 +173,7 @@ std::filesystem::path CertificateGenerator::OnClickSave() {
       dir / std::filesystem::path(
                 engine::ToUtf8(u"证书-" + LocalClock::NowText(u"yyyyMMdd-HHmmss") + u".png"));
   std::string error;
-  if (!picture->SavePng(file, error)) {
-    std::filesystem::remove(file, ec);  // never a half-written picture
-    return fail(error);
-  }
+  if (!picture->SavePng(file, error)) return fail(error);  // written whole or not at all
   engine::Log::Info("[CertificateGenerator] saved " + file.filename().string());
   AndroidToast::MakeToast(kSaved);
   return file;

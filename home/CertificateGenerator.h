@@ -9,8 +9,9 @@
 // Saving: the certificate's buttons are hidden, a frame is drawn at once (Display::RenderNow),
 // the certificate's rectangle is cut out of it (Display::Capture) and the buttons come back; it
 // is written as <data>/证书/证书-yyyyMMdd-HHmmss.png (local time), then the toast "证书已保存".
-// With no drawn frame (the null display), no data folder or a failed write: an error line, the
-// toast "证书保存失败" and no file. Main thread only.
+// With no drawn frame (the null display), no data folder or a failed write (a full disk among
+// them): an error line, the toast "证书保存失败" and no new file; the picture is written whole or
+// not at all. Main thread only.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets (clang 16, address and undefined-behaviour sanitizers) in
 # build-fuzz/ and runs each for a given time, seeded from content/, tests/fixtures/ and
 # fuzz/seeds/. A crash leaves its input in build-fuzz/crashes/TARGET/ and fails the run; turn it
-# into a regression case in the normal tests.
+# into a regression case in the normal tests. Leaks fail the run too, except the ones listed in
+# fuzz/lsan.supp (inside system libraries, never ours).
 #   scripts/fuzz.sh [SECONDS_EACH] [TARGET...]     default 60 s each, every target
 #   FUZZ_JOBS=N runs N targets at once (default 1).
 set -euo pipefail
@@ -32,7 +33,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(Prototype DataAsset CourseFlow CourseSave FontTable Sprite Mixer InputScript AudioHeader
-    PrefsCodec StringMap RichText)
+    PrefsCodec StringMap RichText ServerReply ServerDeal Settings ServerOutbox ContentRecord
+    LyricTiming ReportOutbox CrashReport)
 fi
 ninja -C build-fuzz -j"${FUZZ_BUILD_JOBS:-5}" "${targets[@]/#/fuzz_}"
 
@@ -47,6 +49,8 @@ seeds_of() {
     Mixer) find content tests/fixtures -name '*.mixer.json' ;;
     InputScript) find tests/fixtures -name '*.script' ;;
     AudioHeader) find tests/fixtures -name '*.wav' -size -64k -o -name '*.ogg' -size -64k ;;
+    ContentRecord) find content/00字典 content/SO content/成语SO content/每轮剧情 \
+      tests/fixtures/content/SO -name '*.json' ;;
   esac
   [ -d "fuzz/seeds/$1" ] && find "fuzz/seeds/$1" -type f
   return 0
@@ -59,14 +63,16 @@ run_one() {
   if ./build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=262144 -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" \
       >"build-fuzz/$t.log" 2>&1; then
-    echo "fuzz: $t ok ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/$t.log" |
+    echo "fuzz: $t ok ($(grep -a -m1 -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/$t.log" |
       grep -o '[0-9]*$') runs in ${seconds} s)"
   else
     echo "fuzz: $t FAILED; see build-fuzz/$t.log and $crashes/"
-    grep -m3 -E 'ERROR|SUMMARY|runtime error' "build-fuzz/$t.log" || true
+    grep -a -m3 -E 'ERROR|SUMMARY|runtime error' "build-fuzz/$t.log" || true
     return 1
   fi
 }
+
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 failed=0
 pids=()

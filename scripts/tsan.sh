@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tests of the engine's threaded parts with ThreadSanitizer into build-tsan/ and runs
-# them: the log sink, objects made off the main thread, asynchronous scene parses, the audio ring,
-# output and microphone, and HTTP requests against a loopback server. Any data race fails the run.
+# them: the log sink, objects made off the main thread, asynchronous scene parses, the preference
+# store's sync thread, the audio ring, output and microphone, and HTTP requests against a
+# loopback server. Any data race fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -18,7 +19,8 @@ if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; t
   run=(setarch "$(uname -m)" -R)
 fi
 "${run[@]}" ./build-tsan/engine_core_tests \
-  --gtest_filter='LogTest.*:ObjectTest.*:SmallBlocksTest.*:TaskTest.*:SceneManagerTest.*'
+  --gtest_filter='LogTest.*:ObjectTest.*:SmallBlocksTest.*:TaskTest.*:SceneManagerTest.*'\
+':PreferencesTest.*'
 "${run[@]}" ./build-tsan/engine_audio_tests \
   --gtest_filter='AudioFeedTest.*:SdlAudioOutputTest.*:MicrophoneTest.*:AudioSystemTest.*'
 "${run[@]}" ./build-tsan/engine_net_tests --gtest_filter='WebRequestTest.*'

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/FileWrite.h"
 #include "engine/core/Utf.h"
 #include "engine/render/DeviceServices.h"
 
@@ -29,10 +30,9 @@ void AndroidToast::MakeToast(std::u16string_view info) {
 void AndroidToast::WriteFile(std::u16string_view path, std::u16string_view name,
                              std::u16string_view info) {
   std::filesystem::path file = FileOf(path, name);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) throw std::runtime_error("[AndroidToast] cannot write " + file.string());
-  out << engine::ToUtf8(info) << '\n';
-  if (!out) throw std::runtime_error("[AndroidToast] writing " + file.string() + " failed");
+  std::string error;
+  if (!engine::WriteFileAtomically(file, engine::ToUtf8(info) + "\n", error))
+    throw std::runtime_error("[AndroidToast] " + error);
 }
 
 std::u16string AndroidToast::ReadFile(std::u16string_view path, std::u16string_view name) {

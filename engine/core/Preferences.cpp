@@ -163,14 +163,23 @@ bool Preferences::Open(const std::string& path) {
     Log::Error("[Preferences] Open with an empty path; running in memory");
     return false;
   }
+  return OpenNow(false);
+}
 
+// Logs its failures unless `retry`: a store that could not open is tried again at every flush,
+// and only the outcome that changes something is worth a line.
+bool Preferences::OpenNow(bool retry) {
+  const std::string& path = path_;
+  auto failed = [&](const std::string& line) {
+    if (!retry) Log::Error(line);
+    return false;
+  };
   std::error_code ec;
   fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
-  if (ec) {
-    Log::Error("[Preferences] Could not create " + parent.string() + ": " + ec.message() +
-               "; running in memory");
-    return false;
+  if (ec && !fs::is_directory(parent)) {
+    return failed("[Preferences] Could not create " + parent.string() + ": " + ec.message() +
+                  "; running in memory");
   }
 
   std::map<std::string, std::string, std::less<>> loaded;
@@ -186,9 +195,8 @@ bool Preferences::Open(const std::string& path) {
     CloseFile();
     std::string aside = CorruptCopyPath(path, LocalStamp());
     if (!MoveAside(path, aside)) {
-      Log::Error("[Preferences] " + path + " is not a valid store (" + error +
-                 ") and could not be moved to " + aside + "; running in memory");
-      return false;
+      return failed("[Preferences] " + path + " is not a valid store (" + error +
+                    ") and could not be moved to " + aside + "; running in memory");
     }
     std::string kept = salvaged.empty() ? std::string()
                                         : " with the " + std::to_string(salvaged.size()) +
@@ -199,10 +207,24 @@ bool Preferences::Open(const std::string& path) {
     result = OpenFile(path, error);
     if (result == OpenResult::Ok) result = LoadAll(loaded, error);
   }
-  if (result != OpenResult::Ok) {
+  // A store that opens only for reading (a read-only file or folder, a disk too full for its
+  // log) still gives its values; it is written once a later flush can open it for writing.
+  bool readOnly = result == OpenResult::Ok && sqlite3_db_readonly(db_, "main") == 1;
+  if (result != OpenResult::Ok || readOnly) {
     CloseFile();
-    Log::Error("[Preferences] Could not open " + path + ": " + error + "; running in memory");
-    return false;
+    if (retry) return false;  // the values in memory are newer than any the file could give
+    if (!readOnly) {
+      loaded.clear();
+      std::string why;
+      readOnly = LoadReadOnly(path, loaded, why);
+      if (!readOnly) {
+        return failed("[Preferences] Could not open " + path + ": " + error +
+                      "; running in memory");
+      }
+      if (!why.empty()) error += "; " + why;
+    } else {
+      error = "the file is read-only";
+    }
   }
 
   // Changes made before Open() win over the file and stay pending until the next flush.
@@ -216,6 +238,12 @@ bool Preferences::Open(const std::string& path) {
     }
   }
   values_ = std::move(loaded);
+  if (readOnly) {
+    Log::Error("[Preferences] " + path + " opens only for reading (" + error + "): its " +
+               std::to_string(values_.size()) +
+               " keys are used, and flushes fail until it can be written");
+    return true;
+  }
   openFailed_ = false;
   if (!clearAll_) {
     for (auto& [key, value] : salvaged) {
@@ -224,12 +252,62 @@ bool Preferences::Open(const std::string& path) {
       dirty_.insert(key);
     }
   }
-  Log::Info("[Preferences] Opened " + path + " (" + std::to_string(values_.size()) + " keys)");
-  if (sqlite3_db_readonly(db_, "main") == 1) {
-    Log::Warning("[Preferences] " + path + " is read-only; flushes will fail");
-  }
+  Log::Info("[Preferences] " + std::string(retry ? "Opened on a later try " : "Opened ") + path +
+            " (" + std::to_string(values_.size()) + " keys)");
   if (!salvaged.empty()) Flush();
   return true;
+}
+
+namespace {
+// A path as an SQLite file address: the characters that end or escape the path part, escaped.
+std::string FileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%')
+      uri += "%25";
+    else if (c == '?')
+      uri += "%3f";
+    else if (c == '#')
+      uri += "%23";
+    else
+      uri += c;
+  }
+  return uri + "?" + query;
+}
+}  // namespace
+
+bool Preferences::LoadReadOnly(const std::string& path,
+                               std::map<std::string, std::string, std::less<>>& loaded,
+                               std::string& note) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return false;
+  // A read-only connection still needs the log's index, which a read-only folder cannot hold;
+  // then the file is read as it stands, without a log it cannot see.
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    sqlite3* db = nullptr;
+    const std::string uri = FileUri(path, query);
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    bool ok = rc == SQLITE_OK;
+    std::map<std::string, std::string, std::less<>> rows;
+    if (ok) {
+      sqlite3_stmt* statement = nullptr;
+      ok = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &statement, nullptr) ==
+           SQLITE_OK;
+      while (ok && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        rows[ColumnText(statement, 0)] = ColumnText(statement, 1);
+      }
+      ok = ok && rc == SQLITE_DONE;
+      sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    if (!ok) continue;
+    if (query[0] == 'i' && fs::file_size(path + "-wal", ec) > 0 && !ec) {
+      note = "the changes in its log cannot be read";
+    }
+    loaded = std::move(rows);
+    return true;
+  }
+  return false;
 }
 
 Preferences::OpenResult Preferences::OpenFile(const std::string& path, std::string& error) {
@@ -294,6 +372,21 @@ Preferences::OpenResult Preferences::Prepare(std::string& error) {
     return IsDamage(rc) ? OpenResult::NotAStore : OpenResult::Failed;
   }
 
+  // Another program's database is not ours to add a table to; it is told before anything is
+  // written, so that it keeps its bytes.
+  if (!exists) {
+    rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master", -1, &statement, nullptr);
+    int64_t objects = -1;
+    if (rc == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+      objects = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    if (objects != 0) {
+      error = objects > 0 ? "a database without the prefs table" : sqlite3_errmsg(db_);
+      return objects > 0 ? OpenResult::NotAStore : OpenResult::Failed;
+    }
+  }
+
   rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &statement, nullptr);
   std::string mode;
   if (rc == SQLITE_OK) {
@@ -320,7 +413,7 @@ Preferences::OpenResult Preferences::Prepare(std::string& error) {
     log_ = path_ + "-wal";
     folderUnsynced_ = true;  // SQLite too syncs the folder once a connection, for a new log
   }
-  // Created only when missing, so that a read-only store still opens for reading.
+  // Created only in an empty file.
   if (!exists) {
     rc = sqlite3_exec(db_,
                       "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
@@ -419,7 +512,7 @@ void Preferences::CloseFile() {
 }
 
 void Preferences::Close() {
-  if (db_ && !Flush() && PendingChanges() > 0) {
+  if ((db_ || (openFailed_ && !path_.empty())) && !Flush() && PendingChanges() > 0) {
     Log::Error("[Preferences] Closing " + path_ + " with " + std::to_string(PendingChanges()) +
                " changes not written");
   }
@@ -480,10 +573,15 @@ bool Preferences::Exec(sqlite3_stmt* statement, std::string& error) {
 
 bool Preferences::Flush(Sync sync) {
   if (!db_) {
-    if (openFailed_) return false;  // Open() logged why; keep the changes for a later Open()
-    dirty_.clear();
-    clearAll_ = false;
-    return true;
+    // Open() logged why it failed; the store is tried again now, so that what changed since
+    // reaches the file once it can be written (space freed, the folder writable again).
+    if (openFailed_) {
+      if (path_.empty() || PendingChanges() == 0 || !OpenNow(true)) return false;
+    } else {
+      dirty_.clear();
+      clearAll_ = false;
+      return true;
+    }
   }
   const bool wait = sync == Sync::Wait;
   // A background flush reports the syncs before it: its own one has not run yet.

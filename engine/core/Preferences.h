@@ -32,12 +32,16 @@ class Preferences {
   Preferences& operator=(const Preferences&) = delete;
 
   // Opens (or creates) the store at `path` and loads it into memory. A file that is not a valid
-  // store is moved aside as "<path>.corrupt-<yyyyMMdd-HHmmss>" and a fresh store is started, with
-  // a log line. Returns false only when no store could be opened at all (then it runs in memory).
-  // Changes made before Open() stay pending on top of what was loaded.
+  // store (another program's database among them) is moved aside as
+  // "<path>.corrupt-<yyyyMMdd-HHmmss>" and a fresh store is started, with a log line. A store
+  // that opens only for reading (a read-only file or folder, a disk too full for its log) gives
+  // its values, logged; its flushes fail. Returns false only when no store could be read at all
+  // (then it runs in memory). Either way a later flush tries the file again and, once it opens
+  // for writing, writes the changes made meanwhile over what it holds. Changes made before
+  // Open() stay pending on top of what was loaded.
   bool Open(const std::string& path);
   void Close();  // flushes first; afterwards the view stays in memory only
-  bool IsOpen() const { return db_ != nullptr; }
+  bool IsOpen() const { return db_ != nullptr; }  // open for writing
   const std::string& Path() const { return path_; }
 
   bool Has(std::string_view key) const;
@@ -59,7 +63,8 @@ class Preferences {
   // once after a background sync failed (logged when it happened): the flushes before it are in
   // the file but may not survive a power loss. A waiting flush returns once every flush so far
   // is on the disk, even with nothing to write. A store that was never opened has nothing to
-  // write and returns true; one whose Open() failed returns false.
+  // write and returns true; one whose Open() failed (or gave a read-only store) tries to open it
+  // again when it has changes, and returns false while that fails.
   bool Flush(Sync sync = Sync::Wait);
   size_t PendingChanges() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
   // Waits until every flush so far is on the disk. False when a background sync failed since
@@ -83,7 +88,11 @@ class Preferences {
  private:
   enum class OpenResult { Ok, NotAStore, Failed };
 
+  bool OpenNow(bool retry);
   OpenResult OpenFile(const std::string& path, std::string& error);
+  static bool LoadReadOnly(const std::string& path,
+                           std::map<std::string, std::string, std::less<>>& loaded,
+                           std::string& note);
   OpenResult Prepare(std::string& error);
   OpenResult LoadAll(std::map<std::string, std::string, std::less<>>& loaded, std::string& error);
   static bool MoveAside(const std::string& path, const std::string& aside);
@@ -97,7 +106,7 @@ class Preferences {
   std::map<std::string, std::string, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;  // keys changed or deleted since the last flush
   bool clearAll_ = false;                     // DeleteAll() since the last flush
-  bool openFailed_ = false;                   // Open() found no usable store: flushes fail
+  bool openFailed_ = false;  // Open() found no writable store: flushes fail, and try again
   std::string path_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;

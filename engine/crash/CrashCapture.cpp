@@ -6,6 +6,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogicalFrame.h"
 #include "engine/core/Task.h"
@@ -50,6 +52,7 @@ constexpr size_t kContextSize = 8192;
 
 struct SignalState {
   char path[4096];
+  char temp[4096 + 8];            // written first, renamed over path once whole
   char context[2][kContextSize];  // written on the main thread into the one not in use
   std::atomic<int> current{0};
   std::atomic<bool> handling{false};
@@ -94,12 +97,17 @@ const char* SignalMeaning(int sig) {
   }
 }
 
-// Async-signal-safe writing: write(2) and nothing that allocates.
+// Async-signal-safe writing: write(2) and nothing that allocates. A write that fails marks the
+// report as cut, so it is not renamed into place.
+bool g_writeFailed = false;
 void WriteAll(int fd, const char* s, size_t n) {
   while (n > 0) {
     ssize_t w = ::write(fd, s, n);
     if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return;
+    if (w <= 0) {
+      g_writeFailed = true;
+      return;
+    }
     s += w;
     n -= static_cast<size_t>(w);
   }
@@ -122,8 +130,10 @@ void WriteNumber(int fd, long value) {
 
 void OnFatalSignal(int sig, siginfo_t*, void*) {
   if (!g_signal.handling.exchange(true)) {
-    int fd = ::open(g_signal.path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int saved = errno;
+    int fd = ::open(g_signal.temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd >= 0) {
+      g_writeFailed = false;
       const char* context = g_signal.context[g_signal.current.load()];
       WriteAll(fd, context, std::strlen(context));
       WriteText(fd, "error.message=Fatal signal ");
@@ -148,9 +158,12 @@ void OnFatalSignal(int sig, siginfo_t*, void*) {
         WriteNumber(fd, static_cast<long>(task->where.line()));
         WriteText(fd, ")\n");
       }
-      ::fsync(fd);
-      ::close(fd);
+      if (::fsync(fd) != 0) g_writeFailed = true;
+      if (::close(fd) != 0) g_writeFailed = true;
+      // Whole or not at all: a report cut by a full disk would read as another crash.
+      if (g_writeFailed || ::rename(g_signal.temp, g_signal.path) != 0) ::unlink(g_signal.temp);
     }
+    errno = saved;
   }
   // The default action, so the process dies by this very signal (and a core dump, if enabled,
   // still happens). The signal stays blocked until this handler returns.
@@ -385,6 +398,9 @@ void CrashCapture::InstallSignalHandlers() {
     return;
   }
   std::memcpy(g_signal.path, path.c_str(), path.size() + 1);
+  const std::string temp = TemporaryPathFor(pendingFile_).string();
+  std::memcpy(g_signal.temp, temp.c_str(), std::min(temp.size() + 1, sizeof g_signal.temp));
+  g_signal.temp[sizeof g_signal.temp - 1] = '\0';
   g_signal.handling.store(false);
   stack_t stack{};
   stack.ss_sp = g_altStack;

@@ -13,6 +13,7 @@
 
 #include <jpeglib.h>
 
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "engine/render/SdlLibrary.h"
 
@@ -124,30 +125,64 @@ void Bitmap::SetTextureSlot(std::shared_ptr<const TextureSlot> slot) {
   slot_ = std::move(slot);
 }
 
-bool Bitmap::SavePng(const std::filesystem::path& file, std::string& error) const {
+namespace {
+// An SDL stream that appends what it is given to a string: the picture is made in memory, so a
+// full disk can only fail the one checked write of the whole file.
+Sint64 GrowSize(SDL_RWops* rw) {
+  return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 GrowSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+  // Only "where am I" is needed by the encoder.
+  if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return GrowSize(rw);
+  return SDL_SetError("in-memory PNG stream cannot seek");
+}
+size_t GrowRead(SDL_RWops*, void*, size_t, size_t) {
+  SDL_SetError("in-memory PNG stream cannot read");
+  return 0;
+}
+size_t GrowWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  static_cast<std::string*>(rw->hidden.unknown.data1)
+      ->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+int GrowClose(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+}  // namespace
+
+std::string Bitmap::EncodePng(std::string& error) const {
   SdlLibrary::EnsureImage();
-  if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
-    error = std::string("cannot write PNG ") + file.string() + ": " + IMG_GetError();
-    return false;
+  std::string bytes;
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) {
+    error = std::string("cannot encode PNG: ") + SDL_GetError();
+    return {};
   }
-  return true;
+  rw->size = GrowSize;
+  rw->seek = GrowSeek;
+  rw->read = GrowRead;
+  rw->write = GrowWrite;
+  rw->close = GrowClose;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &bytes;
+  if (IMG_SavePNG_RW(surface_, rw, 1) != 0 || bytes.empty()) {
+    error = std::string("cannot encode PNG: ") + IMG_GetError();
+    return {};
+  }
+  return bytes;
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& file, std::string& error) const {
+  std::string bytes = EncodePng(error);
+  if (bytes.empty()) return false;
+  return WriteFileAtomically(file, bytes, error);
 }
 
 bool Bitmap::SaveJpeg(const std::filesystem::path& file, int quality, std::string& error) const {
-  SdlLibrary::EnsureImage();
-  // JPEG has no alpha: flatten onto opaque pixels in a 24-bit copy.
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
-  if (!rgb) {
-    error = std::string("cannot convert for JPEG: ") + SDL_GetError();
-    return false;
-  }
-  int rc = IMG_SaveJPG(rgb, file.string().c_str(), std::clamp(quality, 1, 100));
-  SDL_FreeSurface(rgb);
-  if (rc != 0) {
-    error = std::string("cannot write JPEG ") + file.string() + ": " + IMG_GetError();
-    return false;
-  }
-  return true;
+  std::string bytes = EncodeJpeg(quality, error);
+  if (bytes.empty()) return false;
+  return WriteFileAtomically(file, bytes, error);
 }
 
 std::shared_ptr<Bitmap> Bitmap::Cropped(int x, int y, int width, int height) const {

@@ -74,6 +74,11 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   // JPEG bytes (RGB, 8 bits a channel, quality 1..100) in memory; empty with `error` on failure.
   std::string EncodeJpeg(int quality, std::string& error) const;
 
+  // PNG bytes in memory; empty with `error` on failure.
+  std::string EncodePng(std::string& error) const;
+
+  // Encoded in memory, then written whole or not at all (WriteFileAtomically, mode 0600): on a
+  // failure the file keeps what it held before, or stays absent.
   [[nodiscard]] bool SavePng(const std::filesystem::path& file, std::string& error) const;
   // quality 1..100 (clamped).
   [[nodiscard]] bool SaveJpeg(const std::filesystem::path& file, int quality,

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/render/Display.h"
@@ -102,19 +103,9 @@ std::string DesktopDeviceServices::InstallId(const std::filesystem::path& folder
     for (int i = 0; i < 8 && id.size() < kDeviceIdLength; ++i, bits >>= 4) id += kHex[bits & 15];
   }
   std::filesystem::create_directories(folder, ec);
-  const std::filesystem::path temporary = folder / (std::string(kDeviceIdFile) + ".tmp");
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << id << '\n';
-    if (!out.flush()) {
-      Log::Error("[DesktopDeviceServices] cannot write " + temporary.string() + "; no device id");
-      return "n/a";
-    }
-  }
-  std::filesystem::rename(temporary, file, ec);
-  if (ec) {
-    Log::Error("[DesktopDeviceServices] cannot keep the device id in " + file.string() + ": " +
-               ec.message());
+  std::string error;
+  if (!WriteFileAtomically(file, id + "\n", error)) {
+    Log::Error("[DesktopDeviceServices] cannot keep the device id: " + error + "; no device id");
     return "n/a";
   }
   return id;

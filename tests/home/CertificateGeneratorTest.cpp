@@ -4,6 +4,8 @@
 #include "home/CertificateGenerator.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -141,6 +143,29 @@ TEST_F(CertificateGeneratorTest, SavesTheCertificatesRectangleOfTheFrame) {
   EXPECT_EQ(png->Pixel(360, 205 + 160), kPaper) << "under 保存";
   EXPECT_EQ(png->Pixel(360 + 325, 205 - 165), kPaper) << "under ×";
   EXPECT_TRUE(c->btnSave->gameObject()->ActiveSelf()) << "the buttons come back on screen";
+
+  // A disk that takes no more (a file size limit, SIGXFSZ ignored while it holds): saving again
+  // in the same second fails as a failure and the picture saved before stays whole.
+  auto slurp = [](const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = slurp(saved[0]);
+  {
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    rlimit tight = limit;
+    tight.rlim_cur = 1024;
+    auto* previous = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const fs::path file = c->OnClickSave();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, previous);
+    EXPECT_TRUE(file.empty());
+  }
+  EXPECT_EQ(LastToast(), "证书保存失败");
+  EXPECT_EQ(Saved().size(), 1u);
+  EXPECT_TRUE(slurp(saved[0]) == before) << "the earlier picture was cut";
 
   // A data folder that is a file: the folder cannot be made.
   { std::ofstream(root / "a-file") << "x"; }

@@ -110,6 +110,38 @@ int RunInChild(const std::function<int()>& body) {
   return status;
 }
 
+// Runs the rest of a scope as the unprivileged user when the tests run as root (who may write
+// read-only files and folders): the effective ids change, so permissions are checked as for
+// that user, and `folder` (the test's own) becomes that user's. Restored when it goes.
+class AsNonRoot {
+ public:
+  static constexpr uid_t kNobody = 65534;
+  explicit AsNonRoot(const fs::path& folder) {
+    if (geteuid() != 0) return;
+    std::error_code ec;
+    if (::lchown(folder.c_str(), kNobody, kNobody) != 0) return;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
+      if (::lchown(entry.path().c_str(), kNobody, kNobody) != 0) return;
+    if (setegid(kNobody) != 0) return;
+    if (seteuid(kNobody) != 0) {
+      setegid(0);
+      return;
+    }
+    switched_ = true;
+  }
+  ~AsNonRoot() {
+    if (!switched_) return;
+    if (seteuid(0) != 0 || setegid(0) != 0) std::abort();  // the rest of the run needs root
+  }
+  AsNonRoot(const AsNonRoot&) = delete;
+  AsNonRoot& operator=(const AsNonRoot&) = delete;
+  // Permissions are now checked as for an ordinary user.
+  bool Ready() const { return geteuid() != 0; }
+
+ private:
+  bool switched_ = false;
+};
+
 // Stands in for the disk under a store: counts the syncs of its log, fails the ones it is told
 // to, and holds syncs while held (the test waits until the store's thread is inside one).
 class FakeDisk {
@@ -531,6 +563,18 @@ TEST_F(PreferencesTest, BrokenFileIsMovedAsideAndAFreshStoreStarts) {
        },
        true,
        {}},
+      {"another program's database",
+       [](const std::string& path) {
+         sqlite3* db = nullptr;
+         sqlite3_open(path.c_str(), &db);
+         sqlite3_exec(db,
+                      "CREATE TABLE notes (id INTEGER, text TEXT); INSERT INTO notes VALUES "
+                      "(1, 'theirs')",
+                      nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       },
+       true,
+       {}},
       {"empty file", [](const std::string& path) { WriteFile(path, ""); }, false, {}},
   };
   for (const BrokenFileRow& row : rows) {
@@ -688,8 +732,9 @@ TEST_F(PreferencesTest, FlushFailsWhenTheDiskIsFull) {
   EXPECT_EQ(stored["big"].size(), 1u << 20);
 }
 
-TEST_F(PreferencesTest, FlushFailsOnAReadOnlyStore) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+TEST_F(PreferencesTest, ReadOnlyStoreGivesItsValuesAndFailsFlushes) {
+  AsNonRoot user(dir_);
+  ASSERT_TRUE(user.Ready()) << "cannot drop root for this test";
   // SQLite gives the log and its index the file's mode, so they change with it.
   auto setWritable = [&](bool writable) {
     for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -718,29 +763,42 @@ TEST_F(PreferencesTest, FlushFailsOnAReadOnlyStore) {
   }
   EXPECT_EQ(ReadRaw(File()), (Map{{"a", "2"}}));
 
-  // With the folder read-only too, the store's log cannot be made: nothing opens.
+  // With the folder read-only too, the store's log and its index cannot be made: the file is
+  // read as it stands, and the change made meanwhile is written once the folder opens again.
   fs::path folder = dir_ / "locked";
   std::string path = (folder / "prefs.db").string();
   {
     Preferences prefs;
     ASSERT_TRUE(prefs.Open(path));
     prefs.SetString("a", "1");
+    prefs.SetString("b", "kept");
   }
   ASSERT_FALSE(fs::exists(path + "-wal"));
   fs::permissions(path, fs::perms::owner_read);
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  ErrorLog log;
   Preferences prefs;
-  EXPECT_FALSE(prefs.Open(path));
+  EXPECT_TRUE(prefs.Open(path));
+  EXPECT_FALSE(prefs.IsOpen());
+  ExpectView(prefs, {{"a", "1"}, {"b", "kept"}});
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("only for reading"), std::string::npos) << log.lines[0];
   prefs.SetString("a", "3");
   EXPECT_FALSE(prefs.Flush());
   EXPECT_EQ(prefs.PendingChanges(), 1u);
+  EXPECT_EQ(log.lines.size(), 1u) << "a failed try again is not logged";
   fs::permissions(folder, fs::perms::owner_all);
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(ReadRaw(path), (Map{{"a", "1"}}));
+  EXPECT_EQ(ReadRaw(path), (Map{{"a", "1"}, {"b", "kept"}}));
+  EXPECT_TRUE(prefs.Flush());
+  EXPECT_TRUE(prefs.IsOpen());
+  EXPECT_EQ(prefs.PendingChanges(), 0u);
+  EXPECT_EQ(ReadRaw(path), (Map{{"a", "3"}, {"b", "kept"}}));
 }
 
 TEST_F(PreferencesTest, BrokenFileInAReadOnlyFolderIsLeftAlone) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes read-only folders";
+  AsNonRoot user(dir_);
+  ASSERT_TRUE(user.Ready()) << "cannot drop root for this test";
   WriteFile(File(), "not a database");
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
   ErrorLog log;
@@ -752,6 +810,38 @@ TEST_F(PreferencesTest, BrokenFileInAReadOnlyFolderIsLeftAlone) {
   EXPECT_TRUE(Asides().empty());
   ASSERT_FALSE(log.lines.empty());
   EXPECT_NE(log.lines[0].find("could not be moved"), std::string::npos) << log.lines[0];
+}
+
+// A disk full at launch, played by a file size limit in a child: the store cannot open for
+// writing, and once space returns the next flush opens it and keeps what came after, over what
+// the file held.
+TEST_F(PreferencesTest, StoreThatCouldNotOpenIsWrittenOnceSpaceReturns) {
+  WriteStore({{"old", "1"}, {"progress", "天"}});
+  const std::string fresh = File("fresh.db");
+  int status = RunInChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit full = limit;
+    full.rlim_cur = 0;
+    if (setrlimit(RLIMIT_FSIZE, &full) != 0) return 1;
+    Preferences prefs, empty;
+    prefs.Open(File());  // read only, or not at all: either way the values below must land
+    if (prefs.IsOpen()) return 2;
+    if (empty.Open(fresh) || empty.IsOpen()) return 3;
+    prefs.SetString("progress", "地");
+    empty.SetString("progress", "人");
+    if (prefs.Flush() || empty.Flush()) return 4;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 5;
+    prefs.SetString("after", "2");
+    if (!prefs.Flush() || !empty.Flush()) return 6;
+    if (!prefs.IsOpen() || prefs.PendingChanges() != 0) return 7;
+    return 0;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "failed at step " << WEXITSTATUS(status);
+  EXPECT_EQ(ReadRaw(File()), (Map{{"after", "2"}, {"old", "1"}, {"progress", "地"}}));
+  EXPECT_EQ(ReadRaw(fresh), (Map{{"progress", "人"}}));
 }
 
 TEST_F(PreferencesTest, StoreThatCannotOpenRunsInMemoryAndFailsFlushes) {

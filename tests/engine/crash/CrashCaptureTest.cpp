@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -218,6 +219,29 @@ TEST_F(CrashCaptureTest, AFatalSignalKillsTheProcessAndTheNextStartDeliversItsRe
   Capture(again);
   again.StepFrames(3);
   EXPECT_TRUE(reports.empty()) << "delivered exactly once";
+}
+
+// On a disk that takes only a few bytes more (a file size limit, SIGXFSZ ignored) the report is
+// written whole or not at all: a cut one would read as a crash with half its facts.
+TEST_F(CrashCaptureTest, AFatalSignalOnAFullDiskLeavesNoCutReport) {
+  fs::create_directories(folder);
+  EXPECT_EXIT(
+      {
+        Log::SetEchoToStdout(false);
+        Engine child;
+        CrashCapture::Install(child, folder);
+        child.Step(1.0 / 60);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit tight{};
+        getrlimit(RLIMIT_FSIZE, &tight);
+        tight.rlim_cur = 40;
+        setrlimit(RLIMIT_FSIZE, &tight);
+        ::raise(SIGSEGV);
+        std::_Exit(0);  // not reached
+      },
+      ::testing::KilledBySignal(SIGSEGV), "");
+  for (const auto& entry : fs::directory_iterator(folder))
+    ADD_FAILURE() << "left behind: " << entry.path().filename();
 }
 
 TEST_F(CrashCaptureTest, AnUnreadablePendingReportIsLoggedAndRemoved) {

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
+#include <fstream>
 
 using engine::Bitmap;
 
@@ -64,6 +71,55 @@ TEST(BitmapTest, CroppedCopiesTheRectangleCutToTheBitmap) {
   auto copy = source->Cropped(0, 0, 2, 2);
   source->SetPixel(0, 0, 0);
   EXPECT_EQ(copy->Pixel(0, 0), 0xFF000000u) << "a copy, not a view";
+}
+
+// A picture saved on a disk that takes no more (a file size limit in a child, SIGXFSZ ignored)
+// fails as a failure and leaves the old picture, or none: never one cut short.
+TEST(BitmapTest, SavingOnAFullDiskFailsAndLeavesTheOldPicture) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / ("bitmap-save-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  auto small = Numbered(8, 8);
+  auto noisy = Bitmap::Create(256, 256);  // hundreds of KB: noise does not compress
+  uint32_t seed = 12345;
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x)
+      noisy->SetPixel(x, y, 0xFF000000u | (seed = seed * 1103515245u + 12345u) >> 8);
+  const fs::path old = dir / "old.png", none = dir / "none.png";
+  std::string error;
+  ASSERT_TRUE(small->SavePng(old, error)) << error;
+  auto slurp = [](const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = slurp(old);
+  ASSERT_LT(before.size(), 4096u);
+  pid_t pid = fork();
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit tight{};
+    getrlimit(RLIMIT_FSIZE, &tight);
+    tight.rlim_cur = 65536;
+    if (setrlimit(RLIMIT_FSIZE, &tight) != 0) _exit(1);
+    std::string why;
+    if (noisy->SavePng(old, why) || why.empty()) _exit(2);
+    if (noisy->SavePng(none, why)) _exit(3);
+    if (noisy->SaveJpeg(none, 100, why)) _exit(4);
+    _exit(small->SavePng(none, why) ? 0 : 5);  // what fits is still written
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "failed at step " << WEXITSTATUS(status);
+  EXPECT_EQ(slurp(old), before);
+  std::string loadError;
+  auto back = Bitmap::Load(none, loadError);
+  ASSERT_TRUE(back) << loadError;
+  EXPECT_EQ(back->Pixel(3, 5), small->Pixel(3, 5));
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+  fs::remove_all(dir);
 }
 
 }  // namespace
