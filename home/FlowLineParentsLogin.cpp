@@ -169,7 +169,8 @@ void FlowLineParentsLogin::DealLoginAction(std::u16string_view body, std::u16str
         TextTrim::Both(info.phone) != TextTrim::Both(phone)) {
       // The device would take over an account nobody logged in to here.
       IDebug::Debug::Log("[FlowLineParentsLogin] login reply names another account: refused");
-      if (DialogueBoxOnLoginMono* box = OpenBox()) box->ShowThenHideTextInfo(networkTip, true);
+      if (DialogueBoxOnLoginMono* box = OpenBox())
+        box->ShowThenHideTextInfo(HZuvo::FailureTip(networkTip), true);
       return;
     }
     if (info.Accepted()) {
