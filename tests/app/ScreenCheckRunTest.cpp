@@ -136,7 +136,7 @@ struct Accepted {
   const char* why;
 };
 const Accepted kAccepted[] = {
-    {"Canvas/studyCanvas/卡片/", "a learnt character's card flies into the lesson bar"},
+    {"studyCanvas/卡片/", "a learnt character's card flies into the lesson bar"},
 };
 
 bool IsAccepted(const std::string& line) {
