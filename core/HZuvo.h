@@ -80,10 +80,10 @@ class ZuvoAudioPlayer;
 
 class HZuvo {
  public:
-  // Work the facade hands to parts that later issues build. An empty seam does nothing (said
-  // per seam); the issue that builds the part fills it at boot.
+  // Work the facade hands to the layers above it (server sync, audio, shared components),
+  // filled at boot by the part that does it. An empty seam does nothing (said per seam).
   struct Seams {
-    // Uploads the cloud operation log ("sendOpListToPHP", server issue). Returns true when a
+    // Uploads the cloud operation log ("sendOpListToPHP", server sync). Returns true when a
     // request went out; the sender then calls ConfirmOpListSent(list) or OpListSendFailed().
     // Empty: nothing is sent and the list is kept.
     std::function<bool(std::u16string_view list)> SendOpListToPHP;
@@ -96,19 +96,19 @@ class HZuvo {
     // A clip of the system sound table by group and index (audio services). Empty or null: the
     // click falls back to a built-in tick.
     std::function<std::shared_ptr<engine::AudioClip>(int group, int index)> GetAudioBySO;
-    // The lesson summary "finishOnceStudy" (server issue): the report without tags, the learned
+    // The lesson summary "finishOnceStudy" (server sync): the report without tags, the learned
     // words field, the mistakes summary and the accuracy. The task runs kept across study exits.
     // Empty: nothing is sent (logged).
     std::function<engine::Task(std::u16string studyReport, std::u16string learnedWords,
                                std::u16string summary, std::u16string accuracy)>
         OnFinishOnceStudy;
-    // The current-character upload "uploadLocalInfoToPHP" (server issue), kept like the above.
+    // The current-character upload "uploadLocalInfoToPHP" (server sync), kept like the above.
     // Empty: nothing is sent.
     std::function<engine::Task()> UploadLocalInfoToPHP;
     // The star display of the review-congratulation box (shared components): lights the stars
     // its object's name counts. Empty: the box shows its template's stars.
     std::function<void(engine::GameObject* box)> StarLightup;
-    // ---- Start-up hooks (server issue). Empty: the consent, splash and home pages log that
+    // ---- Start-up hooks (server sync). Empty: the consent, splash and home pages log that
     // the hook is not there and go on. ----
     // First install accepted: sets the run flags "家长必读" and "后台配置游戏元素".
     std::function<void()> DoWhenFirstInstall;

@@ -10,7 +10,7 @@
 //
 // Reports name the user's own number in clear only while the parent agreed to it
 // (HPrefs::ReportsShowPhoneNumber, set in the parents' area); other numbers are masked always.
-// Later issues (server sync, login, parents' area) mask their log lines with MaskPhonesInText.
+// Server sync, login and the parents' area mask their log lines with MaskPhonesInText.
 //
 // Pure functions except ForReport/ReportPhone, which read the preference layer (main thread).
 #include <string>

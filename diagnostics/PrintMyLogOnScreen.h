@@ -34,7 +34,7 @@ namespace zuvo {
 class PrintMyLogOnScreen : public engine::Component {
  public:
   struct Seams {
-    // The review-time flag of the versions issue (HZuvo.IsInAppleReviewing); empty: false.
+    // The store-review flag (HZuvo.IsInAppleReviewing); empty: false.
     std::function<bool()> IsInAppleReviewing;
   };
   static inline Seams seams;

@@ -47,18 +47,18 @@ namespace zuvo {
 
 class DashboardMono : public engine::Component {
  public:
-  // The calls the state object makes into parts that later issues build. An empty seam does
-  // nothing (the state object logs where that matters); the issue that builds the part fills it.
+  // The calls the state object makes into the layers above it, filled at boot by the part that
+  // does the work. An empty seam does nothing (the state object logs where that matters).
   struct Seams {
-    // The configuration request "getBasicConfig" (server issue), every 300 s while a phone
+    // The configuration request "getBasicConfig" (server sync), every 300 s while a phone
     // number is stored.
     std::function<void()> GetBasicConfig;
-    // The user-record request "getMyDataCurrentOnFocus" (server issue), on regaining focus.
+    // The user-record request "getMyDataCurrentOnFocus" (server sync), on regaining focus.
     std::function<void()> GetMyDataCurrentOnFocus;
-    // Shows the two-button quit dialog with `text`, confirm on the left quitting the app (dialog
-    // issue), and returns the box's object.
+    // Shows the two-button quit dialog with `text`, confirm on the left quitting the app (the dialog
+    // box), and returns the box's object.
     std::function<engine::GameObject*(std::u16string_view text)> CreateQuitDialogueBox;
-    // The timer channel of the five audio channels (audio-channels issue); reminder timers take
+    // The timer channel of the five audio channels (AudioManager); reminder timers take
     // it when they are created. Empty or null: timers run silent.
     std::function<engine::AudioSource*()> TimerPlayer;
     // Further services that the state object carries (eye-protection lock, send-to-background,

@@ -1,7 +1,7 @@
 #pragma once
 // The study road and the game families that are not built yet, as the lesson driver and the
 // study scene component call them. An empty seam does nothing (a query answers its default:
-// not jumping, no dog game); the issue that builds the part fills it at boot, and tests put
+// not jumping, no dog game); the part that does the work fills it at boot, and tests put
 // recording fakes here.
 #include <functional>
 #include <memory>

@@ -21,7 +21,7 @@ std::vector<std::u16string>& Calls() {
   return calls;
 }
 
-// Stand-ins for the character view and the levelled-reading list of later issues.
+// Stand-ins for the character view and the levelled-reading list.
 class FakeAllWords : public engine::Component, public IAllWordsInThreeParts {
  public:
   static void Describe(engine::FieldList<FakeAllWords>&) {}

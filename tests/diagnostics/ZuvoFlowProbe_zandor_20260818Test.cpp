@@ -8,7 +8,7 @@ using Probe = ZuvoFlowProbe_zandor_20260818;
 
 namespace {
 
-// Stands in for the dialog box of the dialog issue: the probe knows it by its type name.
+// Stands in for the dialog box: the probe knows it by its type name.
 struct DialogueBox : engine::Component {};
 
 class FlowProbeTest : public zuvotest::FacadeTest {

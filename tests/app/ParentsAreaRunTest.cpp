@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kPhone = "13800138000";
 const fs::path kFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
 
-class S4bParentsRun : public ::testing::Test {
+class ParentsAreaRun : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() / ("zuvo-s4b-parents-" + std::to_string(getpid()));
@@ -60,7 +60,7 @@ class S4bParentsRun : public ::testing::Test {
   zuvotest::ActionServer server;
 };
 
-TEST_F(S4bParentsRun, GateMinutesLoginRecordAndCertificateThenASecondLaunchShowsThem) {
+TEST_F(ParentsAreaRun, GateMinutesLoginRecordAndCertificateThenASecondLaunchShowsThem) {
   const zuvotest::ZuvoRun run = Run(kFixtures / "s4b-parents.script", "shots");
   const std::string& out = run.output;
   ASSERT_EQ(run.exitCode, 0) << out;

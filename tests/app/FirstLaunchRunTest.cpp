@@ -84,7 +84,7 @@ void ExpectRoad(const std::string& out, bool gateOnly = false) {
   }
 }
 
-TEST(S4aBootRun, FirstLaunchToTheClassicalHomeAndASecondLaunchStraightThrough) {
+TEST(FirstLaunchRun, FirstLaunchToTheClassicalHomeAndASecondLaunchStraightThrough) {
   const fs::path dir = fs::temp_directory_path() / ("zuvo-s4a-boot-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "shots");
@@ -179,7 +179,7 @@ TEST(S4aBootRun, FirstLaunchToTheClassicalHomeAndASecondLaunchStraightThrough) {
 // wall-clock frames the particles draw a different count of random numbers, so the gate's seeded
 // question (and whether the script's fixed answer is right) can differ from the headless run:
 // the gate must be asked and answered, and the mode must follow the answer.
-TEST(S4aBootRun, TheSameFirstLaunchInAWindowUnderXvfb) {
+TEST(FirstLaunchRun, TheSameFirstLaunchInAWindowUnderXvfb) {
   if (!zuvotest::HasXvfbRun()) GTEST_SKIP() << "no xvfb-run on this machine";
 #ifdef ZUVO_SANITIZED
   GTEST_SKIP() << "the window's driver stack (X11, Mesa) leaks at exit under LeakSanitizer";

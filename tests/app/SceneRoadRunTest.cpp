@@ -44,7 +44,7 @@ std::shared_ptr<engine::Bitmap> Shot(const fs::path& dir, const std::string& nam
   return b;
 }
 
-TEST(C2RoadRun, StudyResumesReportsGoesHomeAsksTheParentsAndLocksAtOneMinute) {
+TEST(SceneRoadRun, StudyResumesReportsGoesHomeAsksTheParentsAndLocksAtOneMinute) {
   const fs::path dir = fs::temp_directory_path() / ("zuvo-c2-road-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "shots");

@@ -37,7 +37,7 @@ int Entries(const nlohmann::json& save, const std::string& tag) {
   return n;
 }
 
-TEST(PinyinCardsBRun, FlowWithRewindAndRedoThenTheSoundSlashReviewFailsOnOneWrongTap) {
+TEST(PinyinFlowAndReviewRun, FlowWithRewindAndRedoThenTheSoundSlashReviewFailsOnOneWrongTap) {
   const fs::path dir = FreshDir("zuvo-pinyin-cards-b");
   const fs::path data = dir / "data";
   zuvotest::ZuvoRun run = zuvotest::RunZuvo("--seed 2 --data " + data.string() + kLesson +
