@@ -485,8 +485,12 @@ def camera():
 
 
 def canvas(children):
+    # Expand: on 16:9 and wider it matches the height as before; on a tablet's 4:3 the canvas
+    # grows taller instead of cropping the sides of the 2208-wide frame (the home's root keeps
+    # its authored size there).
     return obj("Canvas", [comp("RectTransform"), comp("Canvas"),
-                          comp("CanvasScaler", referenceResolution=[2208, 1242], matchWidthOrHeight=1)],
+                          comp("CanvasScaler", referenceResolution=[2208, 1242], matchWidthOrHeight=1,
+                               screenMatchMode=1)],
                children, tag="Canvas")
 
 
@@ -495,8 +499,8 @@ def lesson_scene():
     close["components"][0] = rect((90, -80), (120, 120), (0, 1), (0, 1))
     fill = obj("Fill", [rect((0, 0), (0, 0), (0, 0), (0, 1)), image("#22C2FF")])
     slider = comp("Slider", fillRect=ref(fill["components"][0]))
-    # The bar leaves room for the close button and the counter also on a 4:3 screen, whose
-    # width is 1656 reference pixels.
+    # The bar leaves room for the close button and the counter on the narrowest canvas, 2208
+    # reference pixels wide.
     progress = obj("Progress", [rect((0, -80), (1040, 36), (0.5, 1), (0.5, 1)), image("#E0E0E0"), slider],
                    [fill])
     page_text = text("", 64, "#323232", PINYIN)
