@@ -406,13 +406,15 @@ def listen_assemble():
     token_btn["label"] = ref(caption)
     token_btn["clickSound"] = 8  # SoundType::ListenAssembleView_Click (enums are stored as numbers)
     placeholder = obj("Placeholder", [rect((0, 0), (200, 200)), image("#E6E6E6")], active=False)
-    answers_rect = rect((0, 110), (1300, 260))
+    answers_rect = rect((0, 200), (1300, 260))
     layout = comp("DynamicTokenLayoutManager", tokenSpacing=24, animationDuration=0.2)
     answers = obj("Answers", [answers_rect, image("#FFF8E1"), layout])
-    bank_rect = rect((0, -200), (1700, 240))
+    # The bank stays clear of the lesson frame's answer hint, which stands 430 units high over
+    # the bottom edge.
+    bank_rect = rect((0, -60), (1700, 240))
     bank = obj("Bank", [bank_rect])
     title = label("Title", "", (0, 420), (1400, 120), 80, "#2060C0", PINYIN)
-    character, character_btn = juicy_button("Character", "听", (-820, 110), (220, 220),
+    character, character_btn = juicy_button("Character", "听", (-820, 200), (220, 220),
                                             font_size=96, face="#FFE082", stroke="#FFB300",
                                             shadow="#FF8F00", text_color="#5D4037")
     sources = [obj(n, [comp("AudioSource", playOnAwake=False)], layer=0)
