@@ -406,13 +406,15 @@ def listen_assemble():
     token_btn["label"] = ref(caption)
     token_btn["clickSound"] = 8  # SoundType::ListenAssembleView_Click (enums are stored as numbers)
     placeholder = obj("Placeholder", [rect((0, 0), (200, 200)), image("#E6E6E6")], active=False)
-    answers_rect = rect((0, 110), (1300, 260))
+    answers_rect = rect((0, 200), (1300, 260))
     layout = comp("DynamicTokenLayoutManager", tokenSpacing=24, animationDuration=0.2)
     answers = obj("Answers", [answers_rect, image("#FFF8E1"), layout])
-    bank_rect = rect((0, -200), (1700, 240))
+    # The bank stays clear of the lesson frame's answer hint, which stands 430 units high over
+    # the bottom edge.
+    bank_rect = rect((0, -60), (1700, 240))
     bank = obj("Bank", [bank_rect])
     title = label("Title", "", (0, 420), (1400, 120), 80, "#2060C0", PINYIN)
-    character, character_btn = juicy_button("Character", "听", (-820, 110), (220, 220),
+    character, character_btn = juicy_button("Character", "听", (-820, 200), (220, 220),
                                             font_size=96, face="#FFE082", stroke="#FFB300",
                                             shadow="#FF8F00", text_color="#5D4037")
     sources = [obj(n, [comp("AudioSource", playOnAwake=False)], layer=0)
@@ -485,8 +487,12 @@ def camera():
 
 
 def canvas(children):
+    # Expand: on 16:9 and wider it matches the height as before; on a tablet's 4:3 the canvas
+    # grows taller instead of cropping the sides of the 2208-wide frame (the home's root keeps
+    # its authored size there).
     return obj("Canvas", [comp("RectTransform"), comp("Canvas"),
-                          comp("CanvasScaler", referenceResolution=[2208, 1242], matchWidthOrHeight=1)],
+                          comp("CanvasScaler", referenceResolution=[2208, 1242], matchWidthOrHeight=1,
+                               screenMatchMode=1)],
                children, tag="Canvas")
 
 
@@ -495,8 +501,8 @@ def lesson_scene():
     close["components"][0] = rect((90, -80), (120, 120), (0, 1), (0, 1))
     fill = obj("Fill", [rect((0, 0), (0, 0), (0, 0), (0, 1)), image("#22C2FF")])
     slider = comp("Slider", fillRect=ref(fill["components"][0]))
-    # The bar leaves room for the close button and the counter also on a 4:3 screen, whose
-    # width is 1656 reference pixels.
+    # The bar leaves room for the close button and the counter on the narrowest canvas, 2208
+    # reference pixels wide.
     progress = obj("Progress", [rect((0, -80), (1040, 36), (0.5, 1), (0.5, 1)), image("#E0E0E0"), slider],
                    [fill])
     page_text = text("", 64, "#323232", PINYIN)
