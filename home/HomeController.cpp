@@ -507,6 +507,9 @@ void HomeController::PlayGradePulseEffect(std::u16string_view gradeName) {
   engine::GameObject* go = engine::GameObject::Create(u"GradePulseText", parent);
   auto* rt = go->AddComponent<engine::RectTransform>();
   rt->SetSizeDelta({400, 100});
+  // Centred across, in the band between the title and the two tiles: at the very centre it
+  // would lie over both tiles' inner edges.
+  rt->SetAnchoredPosition({0, 335});
   auto* text = go->AddComponent<engine::Text>();
   text->text = std::u16string(gradeName);
   text->fontSize = pulseTextSize;
