@@ -150,13 +150,13 @@ def mini_player():
 def pull_cord(ids, pos):
     cord = ids()
     handle = ids()
-    return obj("拉绳", [rect(ids, pos, (160, 310), pivot=(0.5, 1)),
+    return obj("拉绳", [rect(ids, pos, (160, 280), pivot=(0.5, 1)),
                         image(ids, "#00000001", raycast=True),
                         {"type": "PullCordSwitch", "cordRT": {"ref": cord},
                          "handleRT": {"ref": handle}}],
-               [obj("绳", [dict(rect(ids, (0, 0), (10, 240), anchor=(0.5, 1), pivot=(0.5, 1)),
+               [obj("绳", [dict(rect(ids, (0, 0), (10, 200), anchor=(0.5, 1), pivot=(0.5, 1)),
                                 id=cord), image(ids, "#8D6E63")]),
-                obj("拉手", [dict(rect(ids, (0, -260), (90, 90), anchor=(0.5, 1)), id=handle),
+                obj("拉手", [dict(rect(ids, (0, -220), (90, 90), anchor=(0.5, 1)), id=handle),
                              image(ids, "#FF8F00"),
                              ], [label_obj(ids, "字", "拉", (0, 0), (90, 90), 54, "#FFFFFF")[1]])])
 
