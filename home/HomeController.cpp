@@ -518,6 +518,8 @@ void HomeController::PlayGradePulseEffect(std::u16string_view gradeName) {
   text->fontStyle = engine::Text::FontStyle::Bold;
   text->font = "FangZheng_Kaiti_SDF";
   text->raycastTarget = false;
+  // One line, whatever the grade's name: wrapped, the box would cut off its second line.
+  text->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
   go->SetLocalScale({0, 0, 1});
   engine::Ref<HomeController> self(this);
   engine::Ref<engine::GameObject> ref(go);
