@@ -507,6 +507,9 @@ void HomeController::PlayGradePulseEffect(std::u16string_view gradeName) {
   engine::GameObject* go = engine::GameObject::Create(u"GradePulseText", parent);
   auto* rt = go->AddComponent<engine::RectTransform>();
   rt->SetSizeDelta({400, 100});
+  // Centred across, in the band between the title and the two tiles: at the very centre it
+  // would lie over both tiles' inner edges.
+  rt->SetAnchoredPosition({0, 335});
   auto* text = go->AddComponent<engine::Text>();
   text->text = std::u16string(gradeName);
   text->fontSize = pulseTextSize;
@@ -515,6 +518,8 @@ void HomeController::PlayGradePulseEffect(std::u16string_view gradeName) {
   text->fontStyle = engine::Text::FontStyle::Bold;
   text->font = "FangZheng_Kaiti_SDF";
   text->raycastTarget = false;
+  // One line, whatever the grade's name: wrapped, the box would cut off its second line.
+  text->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
   go->SetLocalScale({0, 0, 1});
   engine::Ref<HomeController> self(this);
   engine::Ref<engine::GameObject> ref(go);

@@ -185,8 +185,12 @@ def gate():
                    [underline], oid=sid)
         slots.append(sid)
         cell_name = ["因子甲", "因子乙", "答案格"][i]
-        cells.append(obj(cell_name, [rect(ids, (x, 0), (260, 180)),
-                                     text(ids, "", 40, GREY, rich=False)], [slot]))
+        cell = [rect(ids, (x, 0), (260, 180)), text(ids, "", 40, GREY, rich=False)]
+        if i == 2:
+            # The typed keys' copies are kept under the answer cell where the keys are (they
+            # go with the next question); the cell shows only what lies within it.
+            cell.append({"type": "RectMask2D"})
+        cells.append(obj(cell_name, cell, [slot]))
     signs = [obj("乘号", [rect(ids, (-210, -10), (120, 120)), text(ids, "×", 90, INK)]),
              obj("等号", [rect(ids, (210, -10), (120, 120)), text(ids, "=", 90, INK)])]
     children.append(obj("题目", [rect(ids, (0, 60), (1100, 200))], cells + signs))

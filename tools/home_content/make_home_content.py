@@ -144,18 +144,19 @@ def mini_player():
 
 
 # ---------------------------------------------------------------------------------------------
-# The pull cord: a hit area with the cord and its handle; pulled 120 units it switches.
+# The pull cord: a hit area with the cord and its handle; pulled 120 units it switches. The hit
+# area ends just below the handle, clear of what passes under it (the road's titles).
 
 def pull_cord(ids, pos):
     cord = ids()
     handle = ids()
-    return obj("拉绳", [rect(ids, pos, (160, 420), pivot=(0.5, 1)),
+    return obj("拉绳", [rect(ids, pos, (160, 280), pivot=(0.5, 1)),
                         image(ids, "#00000001", raycast=True),
                         {"type": "PullCordSwitch", "cordRT": {"ref": cord},
                          "handleRT": {"ref": handle}}],
-               [obj("绳", [dict(rect(ids, (0, 0), (10, 240), anchor=(0.5, 1), pivot=(0.5, 1)),
+               [obj("绳", [dict(rect(ids, (0, 0), (10, 200), anchor=(0.5, 1), pivot=(0.5, 1)),
                                 id=cord), image(ids, "#8D6E63")]),
-                obj("拉手", [dict(rect(ids, (0, -260), (90, 90), anchor=(0.5, 1)), id=handle),
+                obj("拉手", [dict(rect(ids, (0, -220), (90, 90), anchor=(0.5, 1)), id=handle),
                              image(ids, "#FF8F00"),
                              ], [label_obj(ids, "字", "拉", (0, 0), (90, 90), 54, "#FFFFFF")[1]])])
 
@@ -266,7 +267,7 @@ def home_scene():
     himg = image(ids, "#FFE0B2", raycast=True)
     header = label_obj(ids, "标题", "听一听", (0, -60), (340, 110), 48, ORANGE)[1]
     header["components"][0]["anchorMin"] = header["components"][0]["anchorMax"] = [0.5, 1]
-    children.append(obj("听一听", [dict(rect(ids, (900, 300), (340, 120), pivot=(0.5, 1)),
+    children.append(obj("听一听", [dict(rect(ids, (925, 300), (340, 120), pivot=(0.5, 1)),
                                         id=panel_rect), himg,
                                    {"type": "Toggle", "targetGraphic": {"ref": himg["id"]}},
                                    {"type": "RectMask2D"},
