@@ -7,8 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
-#include "services/DashboardMono.h"
-#include "services/HZuvoTimer.h"
+#include "core/DashboardMono.h"
+#include "core/HZuvoTimer.h"
 
 namespace zuvo {
 

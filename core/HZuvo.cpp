@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
 #include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"
@@ -14,10 +14,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FunctionName.h"
 #include "engine/core/Prototype.h"
-#include "services/DashboardMono.h"
-#include "services/GCMono.h"
-#include "services/HZuvoTimer.h"
-#include "services/PooledGameObjectsMono.h"
+#include "core/DashboardMono.h"
+#include "core/GCMono.h"
+#include "core/HZuvoTimer.h"
+#include "core/PooledGameObjectsMono.h"
 
 namespace zuvo {
 

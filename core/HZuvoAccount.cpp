@@ -4,15 +4,15 @@
 // copy is older than them.
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
-#include "data/ServerInteraction.h"
-#include "data/ServerOutbox.h"
+#include "sync/ServerInteraction.h"
+#include "sync/ServerOutbox.h"
 #include "engine/core/Utf.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

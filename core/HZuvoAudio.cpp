@@ -6,7 +6,7 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "data/AllConst.h"
 #include "data/DataClips.h"
 #include "data/MyAudioType.h"
@@ -16,9 +16,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/input/Input.h"
-#include "services/AudioManager.h"
-#include "services/DashboardMono.h"
-#include "services/ZuvoAudioPlayer.h"
+#include "core/AudioManager.h"
+#include "core/DashboardMono.h"
+#include "core/ZuvoAudioPlayer.h"
 
 namespace zuvo {
 

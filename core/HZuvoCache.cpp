@@ -3,10 +3,10 @@
 // with the present one to release what a finished scope loaded.
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
 #include "engine/core/Engine.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

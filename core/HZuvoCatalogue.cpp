@@ -4,8 +4,8 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/TextTrim.h"
+#include "util/IDebug.h"
+#include "util/TextTrim.h"
 #include "data/AllConst.h"
 #include "data/DataIdiom.h"
 #include "data/DataIdiomTable.h"

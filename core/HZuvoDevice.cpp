@@ -2,10 +2,10 @@
 // version, the screen's shape class, and the jump to the store page that suits the device.
 #include <stdexcept>
 
-#include "core/ExceptionText.h"
+#include "util/ExceptionText.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "data/AllConst.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"

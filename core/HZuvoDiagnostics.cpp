@@ -2,12 +2,12 @@
 // on-screen log console of test devices.
 #include <string>
 
-#include "core/ExceptionText.h"
+#include "util/ExceptionText.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "core/IErrorMonitoring.h"
-#include "core/LocalClock.h"
+#include "util/LocalClock.h"
 #include "data/HPrefs.h"
 #include "diagnostics/PrintMyLogOnScreen.h"
 #include "engine/core/FunctionName.h"
@@ -16,7 +16,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Utf.h"
 #include "engine/render/DeviceServices.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

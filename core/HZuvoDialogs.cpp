@@ -2,9 +2,9 @@
 // the presets themselves and the two web-text boxes (user agreement and privacy policy).
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "core/OurWebTexts.h"
-#include "core/TextTrim.h"
+#include "util/TextTrim.h"
 #include "data/HPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,7 +13,7 @@
 #include "engine/render/ui/GridLayoutGroup.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/DialogueBox.h"
 #include "services/Note.h"
 

@@ -40,7 +40,7 @@
 #include <source_location>
 #include <typeinfo>
 
-#include "core/StringMap.h"
+#include "util/StringMap.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"

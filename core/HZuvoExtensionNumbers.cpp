@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
-#include "core/CharClass.h"
+#include "util/CharClass.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/NumberText.h"
+#include "util/IDebug.h"
+#include "util/NumberText.h"
 #include "engine/core/Random.h"
 
 namespace zuvo {

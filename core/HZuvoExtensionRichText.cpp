@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/CharClass.h"
+#include "util/CharClass.h"
 #include "core/HZuvoExtension.h"
-#include "core/NumberText.h"
+#include "util/NumberText.h"
 
 namespace zuvo {
 

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "core/PhoneMask.h"
 #include "data/HPrefs.h"
 #include "engine/core/Engine.h"

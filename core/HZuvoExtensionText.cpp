@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "core/CharClass.h"
+#include "util/CharClass.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 
 namespace zuvo {
 

@@ -6,16 +6,16 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
-#include "core/TextTrim.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
+#include "util/TextTrim.h"
 #include "data/AllConst.h"
 #include "data/DataAllLevels.h"
 #include "data/DataConfig.h"
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
 #include "engine/core/Utf.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

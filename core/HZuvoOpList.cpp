@@ -4,8 +4,8 @@
 // user loses nothing; it is bounded like the local log.
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
 

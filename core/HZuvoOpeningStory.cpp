@@ -7,7 +7,7 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "data/AllConst.h"
 #include "data/DataDayScript.h"
 #include "data/HPrefs.h"

@@ -3,11 +3,11 @@
 // particle list "SO/预制体：粒子特效".
 #include <exception>
 
-#include "core/ExceptionText.h"
+#include "util/ExceptionText.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/TextTrim.h"
+#include "util/IDebug.h"
+#include "util/TextTrim.h"
 #include "data/DataPrefabs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"

@@ -3,12 +3,12 @@
 // pinyin notes from course text.
 #include <algorithm>
 
-#include "core/CharClass.h"
+#include "util/CharClass.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "data/AllConst.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

@@ -9,7 +9,7 @@
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "core/IAllWordsInThreeParts.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "core/ILeveledReadingPlayer.h"
 #include "data/AllConst.h"
 #include "data/DataDayScript.h"

@@ -6,7 +6,7 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "data/EnumGeneral.h"
 #include "data/HPrefs.h"
 #include "data/MyLastingFlags.h"
@@ -18,7 +18,7 @@
 #include "engine/core/Utf.h"
 #include "engine/tween/TweenManager.h"
 #include "services/ApplicationQuit.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

@@ -5,8 +5,8 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
 #include "engine/render/Camera.h"

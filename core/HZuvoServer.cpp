@@ -10,7 +10,7 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "core/ServerReplyReading.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Utf.h"

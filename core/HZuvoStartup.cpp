@@ -7,16 +7,16 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
-#include "data/ServerInteraction.h"
+#include "sync/ServerInteraction.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/DeviceServices.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/DialogueBox.h"
 
 namespace zuvo {

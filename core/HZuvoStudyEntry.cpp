@@ -3,13 +3,13 @@
 // the lesson plan's switches and the entry hooks of the features screen and the parents' area.
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "core/StudyCheckpoint.h"
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
 #include "data/MyLastingFlags.h"
 #include "engine/audio/AudioSource.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

@@ -4,10 +4,10 @@
 // points removed.
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "data/HPrefs.h"
-#include "data/ServerInteraction.h"
-#include "services/DashboardMono.h"
+#include "sync/ServerInteraction.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

@@ -4,7 +4,7 @@
 // reader's background and its own scene object and stops its tasks.
 #include <functional>
 
-#include "core/ListenerId.h"
+#include "util/ListenerId.h"
 
 namespace zuvo {
 

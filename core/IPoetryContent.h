@@ -3,7 +3,7 @@
 // raised when the page is finished, and the page then forgets its listeners.
 #include <functional>
 
-#include "core/ListenerId.h"
+#include "util/ListenerId.h"
 
 namespace zuvo {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/ListenerId.h"
+#include "util/ListenerId.h"
 
 namespace zuvo {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/InsertionOrderedMap.h"
+#include "util/InsertionOrderedMap.h"
 #include "data/UserType.h"
 #include "engine/core/Assets.h"
 

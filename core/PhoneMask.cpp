@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/TextTrim.h"
+#include "util/TextTrim.h"
 #include "data/HPrefs.h"
 #include "engine/core/Utf.h"
 

@@ -6,7 +6,7 @@
 #include "core/HZuvoExtension.h"
 #include "data/DataWordBase.h"
 #include "data/HPrefs.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

@@ -30,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/StringMap.h"
+#include "util/StringMap.h"
 #include "data/EnumGeneral.h"
 #include "data/PrefsCodec.h"
 

@@ -1,6 +1,6 @@
 #include "data/PrefsCodec.h"
 
-#include "core/NumberText.h"
+#include "util/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/CharClass.h"
+#include "util/CharClass.h"
 
 namespace zuvo {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/StringMap.h"
+#include "util/StringMap.h"
 
 namespace zuvo {
 

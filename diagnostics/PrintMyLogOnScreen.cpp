@@ -4,7 +4,7 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "core/PhoneMask.h"
 #include "data/HPrefs.h"
 #include "engine/core/Engine.h"
@@ -17,7 +17,7 @@
 #include "engine/render/ui/Methods.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

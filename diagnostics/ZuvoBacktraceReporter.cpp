@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <span>
 
-#include "core/ExceptionText.h"
+#include "util/ExceptionText.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
 #include "core/PhoneMask.h"
 #include "data/HPrefs.h"
 #include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"

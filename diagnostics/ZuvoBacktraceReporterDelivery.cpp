@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "core/PhoneMask.h"
 #include "data/HPrefs.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"

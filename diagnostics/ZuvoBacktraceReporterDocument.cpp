@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
 #include "core/PhoneMask.h"
-#include "core/TextTrim.h"
+#include "util/TextTrim.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"

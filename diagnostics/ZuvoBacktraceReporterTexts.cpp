@@ -8,7 +8,7 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/LocalClock.h"
+#include "util/LocalClock.h"
 #include "core/PhoneMask.h"
 #include "data/HPrefs.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"
@@ -18,7 +18,7 @@
 #include "diagnostics/ZuvoReportOrigin_zandor_20260818.h"
 #include "engine/core/Utf.h"
 #include "engine/render/DeviceServices.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ExceptionText.h"
+#include "util/ExceptionText.h"
 #include "engine/core/Engine.h"
 
 namespace zuvo {

@@ -3,7 +3,7 @@
 // from an empty store, and the frame after it runs what the handler started.
 #include "core/HZuvo.h"
 #include "data/HPrefs.h"
-#include "data/ServerInteraction.h"
+#include "sync/ServerInteraction.h"
 #include "engine/core/Preferences.h"
 #include "fuzz/FuzzSupport.h"
 

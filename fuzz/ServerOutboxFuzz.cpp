@@ -1,6 +1,6 @@
 // The stored uploads waiting for the server, as the outbox reads them back at launch.
 #include "data/HPrefs.h"
-#include "data/ServerOutbox.h"
+#include "sync/ServerOutbox.h"
 #include "engine/core/Preferences.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -1,5 +1,5 @@
 // Map text (StringMap) read both ways and written back.
-#include "core/StringMap.h"
+#include "util/StringMap.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

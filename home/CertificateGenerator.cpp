@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/HZuvo.h"
-#include "core/LocalClock.h"
+#include "util/LocalClock.h"
 #include "data/HPrefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "data/HPrefs.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Methods.h"

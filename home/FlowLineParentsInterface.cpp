@@ -1,7 +1,7 @@
 #include "home/FlowLineParentsInterface.h"
 
 #include "core/HZuvo.h"
-#include "data/ServerInteraction.h"
+#include "sync/ServerInteraction.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "home/FlowLineParentsInterfaceMono.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/ExceptionText.h"
+#include "util/ExceptionText.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
 #include "data/PHPReturnInfo.h"
@@ -23,7 +23,7 @@
 #include "home/FlowLineParentsLogin.h"
 #include "home/ParentsRules.h"
 #include "services/BackEventManager.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/DialogueBox.h"
 #include "services/DialogueBoxOnParentControl.h"
 

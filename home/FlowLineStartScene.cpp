@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "home/FlowLineStartSceneMono.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/AToB.h"
-#include "core/CharClass.h"
+#include "util/AToB.h"
+#include "util/CharClass.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/LocalClock.h"
+#include "util/LocalClock.h"
 #include "data/DataImages.h"
 #include "data/DataPrefabs.h"
 #include "data/HPrefs.h"
@@ -43,7 +43,7 @@
 #include "home/StartSceneOnOracleWord.h"
 #include "home/StartSceneOnScrollContent.h"
 #include "poetry/MiniAudioPlayerMono.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

@@ -1,6 +1,6 @@
 #include "home/HomeController.h"
 
-#include "core/AToB.h"
+#include "util/AToB.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "data/HPrefs.h"
@@ -19,7 +19,7 @@
 #include "home/SceneTransition.h"
 #include "poetry/MiniAudioPlayerMono.h"
 #include "services/BackEventManager.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/SendToBackground.h"
 
 namespace zuvo {

@@ -1,7 +1,7 @@
 #include "home/HomeRules.h"
 
-#include "core/CharClass.h"
-#include "core/TextTrim.h"
+#include "util/CharClass.h"
+#include "util/TextTrim.h"
 
 namespace zuvo {
 

@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "core/HZuvo.h"
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
 #include "data/HPrefs.h"
 #include "data/PHPReturnInfo.h"
 #include "engine/core/Engine.h"
@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "home/SplashRules.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/GameManager.h"
 
 namespace zuvo {

@@ -6,7 +6,7 @@
 #include "home/ClassicalHomeRules.h"
 #include "home/FlowLineStartScene.h"
 #include "home/FlowLineStartSceneMono.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

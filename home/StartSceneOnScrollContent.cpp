@@ -5,7 +5,7 @@
 #include "engine/render/ui/Slider.h"
 #include "home/FlowLineStartScene.h"
 #include "home/FlowLineStartSceneMono.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/StringMap.h"
+#include "util/StringMap.h"
 
 namespace zuvo {
 

@@ -4,7 +4,7 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
 #include "engine/audio/AudioClip.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "engine/render/DeviceServices.h"
 #include "services/SceneLoadedSubscription.h"
 

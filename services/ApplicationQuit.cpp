@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/input/Input.h"
 #include "services/BackEventManager.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/SendToBackground.h"
 
 namespace zuvo {

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "core/ExceptionText.h"
+#include "util/ExceptionText.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
@@ -13,7 +13,7 @@
 #include "engine/render/ui/Graphic.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

@@ -4,8 +4,8 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/render/ui/Button.h"
@@ -14,7 +14,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "services/ApplicationQuit.h"
 #include "services/BackEventManager.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/DialogueBox.h"
 #include "services/SendToBackground.h"
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "core/HZuvo.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "data/HPrefs.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -16,7 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/RecordingStartFailedException_zandor_20260822.h"
 
 namespace zuvo {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/HZuvo.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Utf.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/HZuvo.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Utf.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

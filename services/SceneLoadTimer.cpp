@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/HZuvo.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Utf.h"

@@ -5,12 +5,12 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
 #include "data/HPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Utf.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/DialogueBoxOnParentControl.h"
 
 namespace zuvo {

@@ -1,9 +1,9 @@
 #include "services/SendToBackground.h"
 
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/DeviceServices.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

@@ -1,6 +1,6 @@
 #include "services/WaitForUserClick.h"
 
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/input/EventSystem.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "core/StudyCheckpoint.h"
 #include "data/AllConst.h"
 #include "data/DataAllLinks.h"
@@ -27,7 +27,7 @@
 #include "engine/render/ui/Text.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/DialogueBox.h"
 #include "services/HEvent.h"
 #include "services/Note.h"

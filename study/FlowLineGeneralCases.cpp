@@ -4,7 +4,7 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "data/AllConst.h"
 #include "data/DataWordBase.h"
 #include "data/DataWordWhiteAndRed.h"
@@ -16,7 +16,7 @@
 #include "engine/core/Utf.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/render/ui/Text.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/DialogueBox.h"
 #include "services/HEvent.h"
 #include "study/FlowLineGeneral.h"

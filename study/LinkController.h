@@ -22,7 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Utf.h"
-#include "services/HZuvoTimer.h"
+#include "core/HZuvoTimer.h"
 
 namespace zuvo {
 

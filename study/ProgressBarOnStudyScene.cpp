@@ -6,7 +6,7 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/StringMap.h"
+#include "util/StringMap.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
 #include "engine/core/Log.h"
@@ -16,7 +16,7 @@
 #include "engine/render/ui/Slider.h"
 #include "engine/render/ui/Text.h"
 #include "engine/tween/PropertyTweens.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

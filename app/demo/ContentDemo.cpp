@@ -14,7 +14,7 @@
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RawImage.h"
 #include "engine/render/ui/RectTransform.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

@@ -5,12 +5,12 @@
 
 #include "bench/facade/PlainBaseline.h"
 #include "core/HZuvo.h"
-#include "core/LocalClock.h"
+#include "util/LocalClock.h"
 #include "data/HPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace {
 

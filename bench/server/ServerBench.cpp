@@ -7,9 +7,9 @@
 
 #include "NlohmannParse.h"
 #include "core/HZuvo.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "data/HPrefs.h"
-#include "data/ServerInteraction.h"
+#include "sync/ServerInteraction.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"

@@ -22,7 +22,7 @@
 #include "engine/render/ui/RectTransform.h"
 #include "services/AudioVisualEffect.h"
 #include "services/AudioVisualEffectOnEveryChild.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/EnhancedVoiceRecorder.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/render/particles/ParticleSystem.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/DialogueBox.h"
 #include "services/Note.h"
 #include "study/DialogueManager.h"

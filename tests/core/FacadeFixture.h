@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/HZuvo.h"
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
 #include "diagnostics/PrintMyLogOnScreen.h"
@@ -25,7 +25,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Utf.h"
 #include "engine/crash/CrashCapture.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvotest {
 

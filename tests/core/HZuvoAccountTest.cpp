@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "data/MyFlags.h"
-#include "data/ServerOutbox.h"
-#include "services/DashboardMono.h"
+#include "sync/ServerOutbox.h"
+#include "core/DashboardMono.h"
 #include "tests/data/ServerFixture.h"
 
 using namespace zuvo;

@@ -6,8 +6,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "services/AudioManager.h"
-#include "services/ZuvoAudioPlayer.h"
+#include "core/AudioManager.h"
+#include "core/ZuvoAudioPlayer.h"
 #include "tests/core/ContentFixture.h"
 
 using namespace zuvo;

@@ -3,7 +3,7 @@
 #include "data/DataWordBase.h"
 #include "data/DataWordWhiteAndRed.h"
 #include "engine/audio/AudioClip.h"
-#include "services/GCMono.h"
+#include "core/GCMono.h"
 #include "tests/core/ContentFixture.h"
 
 using namespace zuvo;

@@ -7,7 +7,7 @@
 
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "tests/core/DialogFixture.h"
 
 using namespace zuvo;

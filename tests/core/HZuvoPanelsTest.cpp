@@ -1,11 +1,11 @@
 // The facade's shared panels, the word-building hint bar and the particle effects.
 #include <string>
 
-#include "core/AToB.h"
+#include "util/AToB.h"
 #include "core/HZuvoExtension.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/Image.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "tests/core/DialogFixture.h"
 
 using namespace zuvo;

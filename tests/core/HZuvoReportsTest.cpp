@@ -4,7 +4,7 @@
 
 #include "core/HZuvoExtension.h"
 #include "data/HPrefs.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "tests/core/DialogFixture.h"
 
 using namespace zuvo;

@@ -1,6 +1,6 @@
 // Layout, colour and screen helpers against the 2208 x 1242 reference.
 #include "core/HZuvo.h"
-#include "core/LocalClock.h"
+#include "util/LocalClock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"

@@ -3,10 +3,10 @@
 // rule, the forced logout, the month-day text and the once-per-run home hook.
 #include <gmock/gmock.h>
 
-#include "core/LocalClock.h"
+#include "util/LocalClock.h"
 #include "data/MyFlags.h"
 #include "diagnostics/PrintMyLogOnScreen.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "tests/data/ServerFixture.h"
 
 using namespace zuvo;

@@ -8,7 +8,7 @@
 #include "data/MyFlags.h"
 #include "data/MyLastingFlags.h"
 #include "engine/audio/AudioSource.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "tests/core/DialogFixture.h"
 
 using namespace zuvo;

@@ -5,9 +5,9 @@
 #include "core/HZuvoExtension.h"
 #include "data/MyFlags.h"
 #include "engine/core/Prototype.h"
-#include "services/GCMono.h"
-#include "services/HZuvoTimer.h"
-#include "services/PooledGameObjectsMono.h"
+#include "core/GCMono.h"
+#include "core/HZuvoTimer.h"
+#include "core/PooledGameObjectsMono.h"
 #include "tests/core/FacadeFixture.h"
 
 using namespace zuvo;

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "diagnostics/PrintMyLogOnScreen.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "tests/data/ServerFixture.h"
 
 using namespace zuvo;

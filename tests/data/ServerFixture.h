@@ -14,7 +14,7 @@
 #include "core/ServerReplyReading.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
-#include "data/ServerInteraction.h"
+#include "sync/ServerInteraction.h"
 #include "engine/core/Settings.h"
 #include "engine/net/HttpClient.h"
 #include "tests/core/DialogFixture.h"

@@ -16,7 +16,7 @@
 #include "home/FlowLineParentsLogin.h"
 #include "home/HomeComponents.h"
 #include "services/BackEventManager.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/MyButton.h"
 #include "services/MyToggle.h"
 #include "tests/data/ServerFixture.h"

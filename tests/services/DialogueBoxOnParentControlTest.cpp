@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-#include "core/LocalClock.h"
+#include "util/LocalClock.h"
 #include "engine/core/Random.h"
 #include "services/ApplicationQuit.h"
 #include "services/BackEventManager.h"

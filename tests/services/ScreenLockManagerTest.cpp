@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "core/LocalClock.h"
+#include "util/LocalClock.h"
 #include "data/HPrefs.h"
 #include "services/TimeManager.h"
 #include "tests/core/DialogFixture.h"

@@ -4,10 +4,10 @@
 // handlers, each with the input that showed the fault.
 #include <gmock/gmock.h>
 
-#include "core/LocalClock.h"
+#include "util/LocalClock.h"
 #include "data/MyFlags.h"
-#include "data/ServerOutbox.h"
-#include "services/DashboardMono.h"
+#include "sync/ServerOutbox.h"
+#include "core/DashboardMono.h"
 #include "tests/data/ServerFixture.h"
 
 using namespace zuvo;

@@ -1,4 +1,4 @@
-#include "core/CharClass.h"
+#include "util/CharClass.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 
 #include <functional>
 

@@ -1,12 +1,12 @@
-#include "data/ServerOutbox.h"
+#include "sync/ServerOutbox.h"
 
 #include <algorithm>
 #include <ctime>
 
 #include <nlohmann/json.hpp>
 
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
 #include "data/HPrefs.h"
 #include "engine/core/Utf.h"
 

@@ -1,6 +1,6 @@
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 
-#include "core/LocalClock.h"
+#include "util/LocalClock.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

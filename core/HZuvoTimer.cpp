@@ -1,10 +1,10 @@
-#include "services/HZuvoTimer.h"
+#include "core/HZuvoTimer.h"
 
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "data/PHPReturnInfo.h"
-#include "data/ServerOutbox.h"
+#include "sync/ServerOutbox.h"
 #include "engine/core/Task.h"
 
 namespace zuvo {

@@ -1,4 +1,4 @@
-#include "data/ServerInteraction.h"
+#include "sync/ServerInteraction.h"
 
 #include <memory>
 #include <set>
@@ -6,13 +6,13 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
-#include "core/LocalClock.h"
+#include "util/IDebug.h"
+#include "util/LocalClock.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
 #include "engine/core/Utf.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 #include "services/DialogueBox.h"
 
 namespace zuvo {

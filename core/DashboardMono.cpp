@@ -1,17 +1,17 @@
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
 #include "diagnostics/DeviceReportException.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Utf.h"
-#include "services/GCMono.h"
+#include "core/GCMono.h"
 #include "services/SceneLoadTimer.h"
 
 namespace zuvo {

@@ -1,4 +1,4 @@
-#include "core/LocalClock.h"
+#include "util/LocalClock.h"
 
 #include <chrono>
 

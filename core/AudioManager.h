@@ -18,7 +18,7 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
-#include "services/ZuvoAudioPlayer.h"
+#include "core/ZuvoAudioPlayer.h"
 
 namespace engine {
 class AudioClip;

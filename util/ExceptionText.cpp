@@ -1,4 +1,4 @@
-#include "core/ExceptionText.h"
+#include "util/ExceptionText.h"
 
 #include "engine/crash/CrashCapture.h"
 

@@ -1,11 +1,11 @@
-#include "core/NumberText.h"
+#include "util/NumberText.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "core/CharClass.h"
+#include "util/CharClass.h"
 
 namespace zuvo {
 

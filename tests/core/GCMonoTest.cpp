@@ -1,4 +1,4 @@
-#include "services/GCMono.h"
+#include "core/GCMono.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "core/StringMap.h"
+#include "util/StringMap.h"
 
 #include <gtest/gtest.h>
 

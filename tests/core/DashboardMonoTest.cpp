@@ -1,10 +1,10 @@
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 #include <string>
 #include <vector>
 
 #include "data/MyFlags.h"
-#include "services/GCMono.h"
+#include "core/GCMono.h"
 #include "services/SceneLoadTimer.h"
 #include "tests/core/FacadeFixture.h"
 

@@ -1,7 +1,7 @@
-#include "services/PooledGameObjectsMono.h"
+#include "core/PooledGameObjectsMono.h"
 
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 
 namespace zuvo {
 

@@ -1,4 +1,4 @@
-#include "services/HZuvoTimer.h"
+#include "core/HZuvoTimer.h"
 
 #include <vector>
 

@@ -6,8 +6,8 @@
 #include <ctime>
 #include <string>
 
-#include "core/LocalClock.h"
-#include "data/ServerOutbox.h"
+#include "util/LocalClock.h"
+#include "sync/ServerOutbox.h"
 #include "tests/core/FacadeFixture.h"
 
 using namespace zuvo;

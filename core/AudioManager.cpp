@@ -1,17 +1,17 @@
-#include "services/AudioManager.h"
+#include "core/AudioManager.h"
 
 #include <array>
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "core/IDebug.h"
+#include "util/IDebug.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
-#include "services/DashboardMono.h"
+#include "core/DashboardMono.h"
 
 namespace zuvo {
 

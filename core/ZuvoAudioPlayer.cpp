@@ -1,4 +1,4 @@
-#include "services/ZuvoAudioPlayer.h"
+#include "core/ZuvoAudioPlayer.h"
 
 namespace zuvo {
 

@@ -1,4 +1,4 @@
-#include "services/PooledGameObjectsMono.h"
+#include "core/PooledGameObjectsMono.h"
 
 #include "tests/core/FacadeFixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/CharClass.h"
+#include "util/CharClass.h"
 
 namespace zuvo {
 

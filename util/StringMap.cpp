@@ -1,6 +1,6 @@
-#include "core/StringMap.h"
+#include "util/StringMap.h"
 
-#include "core/CharClass.h"
+#include "util/CharClass.h"
 
 namespace zuvo {
 

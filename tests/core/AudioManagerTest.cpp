@@ -1,9 +1,9 @@
-#include "services/AudioManager.h"
+#include "core/AudioManager.h"
 
 #include "core/HZuvo.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
-#include "services/HZuvoTimer.h"
+#include "core/HZuvoTimer.h"
 #include "tests/core/FacadeFixture.h"
 
 using namespace engine;
