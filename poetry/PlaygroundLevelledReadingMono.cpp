@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GetOrAddComponent.h"
 #include "engine/render/ui/Text.h"
 #include "services/Note.h"
 
@@ -65,8 +66,9 @@ std::u16string PlaygroundLevelledReadingMono::LineText(std::u16string_view line)
 }
 
 engine::AudioSource* PlaygroundLevelledReadingMono::Source() {
-  if (auto* s = gameObject()->GetComponent<engine::AudioSource>()) return s;
-  auto* s = gameObject()->AddComponent<engine::AudioSource>();
+  bool added = false;
+  auto* s = engine::GetOrAddComponent<engine::AudioSource>(*gameObject(), &added);
+  if (!added || !s) return s;
   s->SetPlayOnAwake(false);
   s->SetOutputAudioMixerGroup(HZuvo::Me().GetMixerSubtitle());
   return s;

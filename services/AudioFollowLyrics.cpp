@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GetOrAddComponent.h"
 #include "engine/core/Log.h"
 #include "engine/render/ui/Text.h"
 #include "engine/render/ui/Toggle.h"
@@ -44,8 +45,7 @@ void AudioFollowLyrics::Describe(engine::FieldList<AudioFollowLyrics>& f) {
 }
 
 void AudioFollowLyrics::Awake() {
-  auto* source = gameObject()->GetComponent<engine::AudioSource>();
-  if (!source) source = gameObject()->AddComponent<engine::AudioSource>();
+  auto* source = engine::GetOrAddComponent<engine::AudioSource>(*gameObject());
   source->SetPlayOnAwake(false);
   source->SetOutputAudioMixerGroup(HZuvo::Me().GetMixerSubtitle());
   _myAudioSource.Reset(source);

@@ -15,6 +15,7 @@
 #include "engine/audio/Permissions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GetOrAddComponent.h"
 #include "engine/core/Log.h"
 #include "core/DashboardMono.h"
 #include "services/RecordingStartFailedException_zandor_20260822.h"
@@ -50,9 +51,7 @@ void EnhancedVoiceRecorder::LogError(std::u16string_view message) {
 }
 
 void EnhancedVoiceRecorder::Awake() {
-  auto* source = gameObject()->GetComponent<engine::AudioSource>();
-  if (!source) source = gameObject()->AddComponent<engine::AudioSource>();
-  _audioSource.Reset(source);
+  _audioSource.Reset(engine::GetOrAddComponent<engine::AudioSource>(*gameObject()));
 }
 
 IRecordControl::MicrophonePermissionStatus EnhancedVoiceRecorder::GetMicrophonePermissionStatus() {

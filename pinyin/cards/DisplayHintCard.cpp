@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GetOrAddComponent.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Image.h"
@@ -88,10 +89,7 @@ void DisplayHintCard::OnInitializeCard() {
       if (auto* card = ref.Get()) card->OnContinueClicked();
     });
   }
-  if (!audioSource) {
-    auto* source = GetComponent<engine::AudioSource>();
-    audioSource = source ? source : self->AddComponent<engine::AudioSource>();
-  }
+  if (!audioSource) audioSource = engine::GetOrAddComponent<engine::AudioSource>(*self);
 }
 
 void DisplayHintCard::OnStartCard() {

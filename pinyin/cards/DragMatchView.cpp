@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GetOrAddComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Utf.h"
@@ -57,11 +58,9 @@ void DragMatchView::Describe(engine::FieldList<DragMatchView>& f) {
 
 engine::AudioSource* DragMatchView::Source() {
   if (!audioSource) {
-    auto* own = GetComponent<engine::AudioSource>();
-    if (!own) {
-      own = gameObject()->AddComponent<engine::AudioSource>();
-      own->SetPlayOnAwake(false);
-    }
+    bool added = false;
+    auto* own = engine::GetOrAddComponent<engine::AudioSource>(*gameObject(), &added);
+    if (added && own) own->SetPlayOnAwake(false);
     audioSource = own;
   }
   return audioSource.Get();

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GetOrAddComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/render/Screen.h"
@@ -62,10 +63,7 @@ void GuideToneIntroView::InitializeUI() {
       if (auto* view = self.Get()) view->OnReplayButtonClicked();
     });
   }
-  if (!audioSource) {
-    auto* source = GetComponent<engine::AudioSource>();
-    audioSource = source ? source : gameObject()->AddComponent<engine::AudioSource>();
-  }
+  if (!audioSource) audioSource = engine::GetOrAddComponent<engine::AudioSource>(*gameObject());
 }
 
 void GuideToneIntroView::ApplyTabletTonePathOffset_zandor_20260619() {

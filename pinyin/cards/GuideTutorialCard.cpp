@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GetOrAddComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prototype.h"
 #include "engine/core/Random.h"
@@ -87,10 +88,7 @@ GuideTutorialCard::GetLetterResourceCollectionForAudio_zandor_20260604() const {
 }
 
 void GuideTutorialCard::OnInitializeCard() {
-  if (!audioSource) {
-    auto* source = GetComponent<engine::AudioSource>();
-    audioSource = source ? source : gameObject()->AddComponent<engine::AudioSource>();
-  }
+  if (!audioSource) audioSource = engine::GetOrAddComponent<engine::AudioSource>(*gameObject());
   if (!titleText) titleText = cards::FindOnDescendant<engine::Text>(gameObject(), u"Title");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GetOrAddComponent.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/ui/Button.h"
@@ -68,11 +69,9 @@ void ListenMatchView::BuildArrays() {
 
 engine::AudioSource* ListenMatchView::Source() {
   if (!audioSource) {
-    auto* own = GetComponent<engine::AudioSource>();
-    if (!own) {
-      own = gameObject()->AddComponent<engine::AudioSource>();
-      own->SetPlayOnAwake(false);
-    }
+    bool added = false;
+    auto* own = engine::GetOrAddComponent<engine::AudioSource>(*gameObject(), &added);
+    if (added && own) own->SetPlayOnAwake(false);
     audioSource = own;
   }
   return audioSource.Get();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GetOrAddComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "tests/engine/core/Probe.h"
@@ -235,6 +236,23 @@ TEST_F(GameObjectTest, ComponentLookupsIncludeInactiveOnlyWhenAsked) {
   EXPECT_EQ(grandchild->GetComponentInParent<Probe>(true), deep);
   EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 1u);
   EXPECT_EQ(deep->GetComponent<Probe>(), deep);
+}
+
+TEST_F(GameObjectTest, GetOrAddFindsTheFirstLiveComponentOrAddsOne) {
+  GameObject* g = GameObject::Create(u"g");
+  bool added = false;
+  Probe* made = GetOrAddComponent<Probe>(*g, &added);
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(added);
+  EXPECT_EQ(GetOrAddComponent<Probe>(*g, &added), made);
+  EXPECT_FALSE(added);
+  EXPECT_EQ(g->GetComponents<Probe>().size(), 1u);
+  // One waiting to be destroyed does not count: a fresh one is added beside it.
+  Destroy(made);
+  Probe* fresh = GetOrAddComponent<Probe>(*g, &added);
+  EXPECT_TRUE(added);
+  EXPECT_NE(fresh, made);
+  EXPECT_EQ(GetOrAddComponent<Probe>(*g), fresh);
 }
 
 TEST_F(GameObjectTest, RemovingAComponentAtOnce) {
