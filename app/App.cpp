@@ -16,6 +16,7 @@
 #include "app/Registration.h"
 #include "app/ScriptedMicrophone.h"
 #include "core/HZuvo.h"
+#include "data/AllConst.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -31,7 +32,6 @@ namespace zuvo {
 
 namespace {
 std::atomic<bool> g_stop{false};
-constexpr const char* kStartScene = "00Agree";
 // What a parent reads when the data folder cannot be written.
 constexpr std::u16string_view kProgressNotKept =
     u"数据文件夹无法写入：这次的学习进度不会被保存。";
@@ -157,12 +157,13 @@ bool App::Boot() {
   // --lesson: the flow goes to the lesson driver, and the run starts in the lesson scene.
   if (!options_.lesson.empty() && PinyinLessonLauncher::Prepare(options_.lesson) &&
       options_.scene.empty())
-    options_.scene = PinyinLessonLauncher::kLessonScene;
+    options_.scene = engine::ToUtf8(PinyinLessonLauncher::kLessonScene);
   engine_->Scenes().RegisterScenesInContent();
   // A window's frames never wait for an asynchronous scene parse; headless runs stay repeatable.
   if (!options_.headless) engine_->Scenes().SetFramesWaitForParsing(false);
   if (options_.exitAfterLogSet) startupMark_.Watch(options_.exitAfterLog);
-  std::string scene = options_.scene.empty() ? kStartScene : options_.scene;
+  std::string scene =
+      options_.scene.empty() ? engine::ToUtf8(AllConst::Scene_Agree_00) : options_.scene;
   if (!engine_->Scenes().IsRegistered(engine::ToUtf16(scene))) {
     engine::Log::Error("[App] --scene " + scene + ": no such scene in " +
                        (content / "scenes").string());

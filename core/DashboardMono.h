@@ -33,6 +33,7 @@
 
 #include "core/MyLoadAllEntry.h"
 #include "core/MyLoadEntry.h"
+#include "data/AllConst.h"
 #include "data/EnumGeneral.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -90,7 +91,7 @@ class DashboardMono : public engine::Component {
   // The screen shown or being loaded; read while blank it stores and returns the active scene.
   std::u16string currentScene();
   void SetCurrentScene(std::u16string_view scene) { _currentScene.assign(scene); }
-  std::u16string previousScene = u"00Load";
+  std::u16string previousScene{AllConst::Scene_Load_00};
   std::u16string lastLearningScene;
   EnumGeneral lastLearningLink = EnumGeneral::NPC_OnClick;
   std::u16string toOpenWhichTabAtParentInterface;

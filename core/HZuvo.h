@@ -32,6 +32,7 @@
 #include "core/LevelResult.h"
 #include "core/MyLoadAllEntry.h"
 #include "core/MyLoadEntry.h"
+#include "data/AllConst.h"
 #include "data/ContentDict.h"
 #include "data/EnumGeneral.h"
 #include "data/Level.h"
@@ -721,7 +722,8 @@ class HZuvo {
   // it; a course scene is never stored as the way back.
   static constexpr std::u16string_view PINYIN_RETURN_SCENE_KEY =
       u"PinYinReturnScene_zandor_20260603";
-  static constexpr std::u16string_view PINYIN_HOME_SCENE = u"00HomePage";
+  static constexpr std::u16string_view PINYIN_HOME_SCENE =
+      AllConst::Scene_PinYinHome_zandor_20260529;
   void LoadScene_PinYinHome_zandor_20260529();
   void LoadScene_ShowingWords_02(std::function<void()> doAfterLoading = {});
   void LoadScene_ShowingPoetry_02(std::function<void()> doAfterLoading = {});

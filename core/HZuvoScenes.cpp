@@ -7,6 +7,7 @@
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "util/IDebug.h"
+#include "data/AllConst.h"
 #include "data/EnumGeneral.h"
 #include "data/HPrefs.h"
 #include "data/MyLastingFlags.h"
@@ -143,13 +144,13 @@ std::u16string HZuvo::GetPlayingLinkName() {
 // ---- entry points ----
 
 namespace {
-constexpr std::u16string_view kHome = u"01首页面";
-constexpr std::u16string_view kClassicalHome = u"01-首页面-古典模式";
-constexpr std::u16string_view kParents = u"02家长界面";
-constexpr std::u16string_view kPlayground = u"02游乐场";
-constexpr std::u16string_view kPoetryMenu = u"02二级菜单之诗";
-constexpr std::u16string_view kStudy = u"03识字模块";
-constexpr std::u16string_view kCourseLesson = u"01Lesson";
+constexpr std::u16string_view kHome = AllConst::Scene_StartingPage_01;
+constexpr std::u16string_view kClassicalHome = AllConst::Scene_StartingPage_01_Classical;
+constexpr std::u16string_view kParents = AllConst::Scene_ParentsInterface_02;
+constexpr std::u16string_view kPlayground = AllConst::Scene_Playground_02;
+constexpr std::u16string_view kPoetryMenu = AllConst::Scene_ShowingPoetry_02;
+constexpr std::u16string_view kStudy = AllConst::Scene_StudyWord_03;
+constexpr std::u16string_view kCourseLesson = AllConst::Scene_PinYinLesson_zandor_20260612;
 
 // Runs `action` once the load has finished; a failed load runs nothing.
 void AfterLoad(const engine::AsyncOperationPtr& op, std::function<void()> action) {
@@ -165,7 +166,7 @@ bool IsCourseScene(std::u16string_view name) {
 }  // namespace
 
 void HZuvo::LoadScene_00Load() {
-  MyLoadScene(u"00Load");
+  MyLoadScene(AllConst::Scene_Load_00);
 }
 
 engine::AsyncOperationPtr HZuvo::LoadSceneAsnyc_StartingPage_01() {
@@ -193,7 +194,7 @@ void HZuvo::LoadScene_PinYinHome_zandor_20260529() {
 }
 
 void HZuvo::LoadScene_ShowingWords_02(std::function<void()> doAfterLoading) {
-  AfterLoad(MyLoadSceneAsync(u"02二级菜单之字"), std::move(doAfterLoading));
+  AfterLoad(MyLoadSceneAsync(AllConst::Scene_ShowingWords_02), std::move(doAfterLoading));
 }
 
 void HZuvo::LoadScene_ShowingPoetry_02(std::function<void()> doAfterLoading) {
@@ -205,7 +206,7 @@ void HZuvo::LoadScene_Playground_02() {
 }
 
 void HZuvo::LoadScene_Features(std::function<void()> doAfterLoading) {
-  AfterLoad(MyLoadSceneAsync(u"02特色功能"), std::move(doAfterLoading));
+  AfterLoad(MyLoadSceneAsync(AllConst::Scene_FeaturesScene_02), std::move(doAfterLoading));
 }
 
 void HZuvo::LoadScene_ParentsInterface_02() {
@@ -213,23 +214,23 @@ void HZuvo::LoadScene_ParentsInterface_02() {
 }
 
 void HZuvo::LoadScene_Trasition_ChinaMap_03() {
-  MyLoadSceneAddictive(u"03进度条");
+  MyLoadSceneAddictive(AllConst::Scene_Transition_ChinaMap_03);
 }
 
 void HZuvo::LoadScene_GameIdiom_03() {
-  MyLoadSceneAsync(u"03成语场景");
+  MyLoadSceneAsync(AllConst::Scene_GameIdiom_03);
 }
 
 void HZuvo::LoadScene_GameXiaoFuXi_03(std::function<void()> doAfterLoading) {
-  AfterLoad(MyLoadSceneAsync(u"03小狗场景"), std::move(doAfterLoading));
+  AfterLoad(MyLoadSceneAsync(AllConst::Scene_GameXiaoFuXi_03), std::move(doAfterLoading));
 }
 
 void HZuvo::LoadScene_XXLReview_03(std::function<void()> doAfterLoading) {
-  AfterLoad(MyLoadSceneAsync(u"03消消乐批量查看"), std::move(doAfterLoading));
+  AfterLoad(MyLoadSceneAsync(AllConst::Scene_XXLReview_03), std::move(doAfterLoading));
 }
 
 void HZuvo::LoadScene_GameCat_03(std::function<void()> doAfterLoading) {
-  AfterLoad(MyLoadSceneAsync(u"03小猫场景"), std::move(doAfterLoading));
+  AfterLoad(MyLoadSceneAsync(AllConst::Scene_GameCat_03), std::move(doAfterLoading));
 }
 
 void HZuvo::LoadScene_StudyWord_03(std::function<void()> doAfterLoading) {
@@ -237,7 +238,7 @@ void HZuvo::LoadScene_StudyWord_03(std::function<void()> doAfterLoading) {
 }
 
 void HZuvo::LoadScene_TestWriting_04() {
-  MyLoadSceneAsync(u"Z-笔画测试");
+  MyLoadSceneAsync(AllConst::Scene_TestWriting_04);
 }
 
 // ---- which screen ----
@@ -248,7 +249,8 @@ bool HZuvo::IsInStudyScene() {
 
 bool HZuvo::IsInReviewScene() {
   const std::u16string s = Dashboard().currentScene();
-  return s == u"03成语场景" || s == u"03小猫场景" || s == u"03小狗场景";
+  return s == AllConst::Scene_GameIdiom_03 || s == AllConst::Scene_GameCat_03 ||
+         s == AllConst::Scene_GameXiaoFuXi_03;
 }
 
 bool HZuvo::IsInStartScene() {
@@ -261,7 +263,7 @@ bool HZuvo::IsInPlaygroundScene() {
 }
 
 bool HZuvo::IsInFeatureScene() {
-  return Dashboard().currentScene() == u"02特色功能";
+  return Dashboard().currentScene() == AllConst::Scene_FeaturesScene_02;
 }
 
 bool HZuvo::IsInParentInterfaceScene() {
@@ -273,7 +275,7 @@ bool HZuvo::IsInPoetryContentScene() {
 }
 
 bool HZuvo::IsInXXLReviewScene() {
-  return Dashboard().currentScene() == u"03消消乐批量查看";
+  return Dashboard().currentScene() == AllConst::Scene_XXLReview_03;
 }
 
 bool HZuvo::IsInEditorTestScene() {

@@ -17,37 +17,62 @@ class AllConst {
  public:
   AllConst() = delete;
 
+  // Keys of stored values that code reads by name; the defaults table below holds their rows
+  // (the last two have none: they default to the empty text).
+  static constexpr std::u16string_view PrefKey_LinkConfig = u"环节配置";
+  static constexpr std::u16string_view PrefKey_CurrentWord = u"当前字";
+  static constexpr std::u16string_view PrefKey_CurrentPoetry = u"当前点击的诗标题";
+  static constexpr std::u16string_view PrefKey_BurnAfterReading = u"阅后即焚";
+  static constexpr std::u16string_view PrefKey_ShowMonster = u"路面上会有怪物_bool";
+  static constexpr std::u16string_view PrefKey_ShowGuInPoetryContent02 = u"二级菜单显示字";
+  static constexpr std::u16string_view PrefKey_LevelScore = u"打怪积分";
+  static constexpr std::u16string_view PrefKey_LearnedWordsInLocal = u"本机已学字";
+  static constexpr std::u16string_view PrefKey_LearnedWordsInThisRound = u"本节课已学字";
+  static constexpr std::u16string_view PrefKey_MistakenWords = u"易错字";
+  static constexpr std::u16string_view PrefKey_TimeAppOnBackground = u"进入后台时间";
+  static constexpr std::u16string_view PrefKey_WordsPerLesson = u"每节课学几个字";
+  static constexpr std::u16string_view PrefKey_UserStudyInfo = u"孩子的识字情况";
+  static constexpr std::u16string_view PrefKey_LocalOpList = u"本地OpList";
+  static constexpr std::u16string_view PrefKey_ManualErrorRecord = u"报错手动记录";
+  static constexpr std::u16string_view PrefKey_PhoneNumber = u"手机号";
+  static constexpr std::u16string_view PrefKey_LatestVersionStored = u"本地存的最新版本号";
+  static constexpr std::u16string_view PrefKey_FirstInstall = u"是否首次安装_bool";
+  static constexpr std::u16string_view PrefKey_XXLLooserDevices = u"消消乐放宽机型";
+  static constexpr std::u16string_view PrefKey_StudyResumeCheckpoint = u"识字断点";
+  static constexpr std::u16string_view PrefKey_LessonListRepaired = u"云端记录被卷了";
+  static constexpr std::u16string_view PrefKey_ReportsShowPhoneNumber = u"报告显示手机号";
+
   // Preference defaults: (key, default), one row per stored key. A key without a row defaults
   // to the empty text; the first matching row wins.
   static constexpr std::array<std::array<std::u16string_view, 2>, 77> PrefsDefaultValue_2D = {{
-      {u"环节配置", u""},
-      {u"当前字", u"天"},
+      {PrefKey_LinkConfig, u""},
+      {PrefKey_CurrentWord, u"天"},
       {u"当前成语", u"凿壁借光"},
-      {u"当前点击的诗标题", u"山村咏怀"},
+      {PrefKey_CurrentPoetry, u"山村咏怀"},
       {u"消消乐水果是哪种皮肤_int", u"0"},
-      {u"阅后即焚", u""},
+      {PrefKey_BurnAfterReading, u""},
       {u"不允许自动翻转_bool", u"true"},
-      {u"路面上会有怪物_bool", u"false"},
+      {PrefKey_ShowMonster, u"false"},
       {u"路面上显示箭棍按钮_bool", u"true"},
       {u"路面上显示跳跃按钮_bool", u"true"},
       {u"路面上显示前进按钮_bool", u"true"},
-      {u"二级菜单显示字", u"今"},
+      {PrefKey_ShowGuInPoetryContent02, u"今"},
       {u"成语自动播放_bool", u"false"},
       {u"字表_页码_int", u"1"},
       {u"字表_未掌握的字", u""},
       {u"字表_设置的跳字", u""},
       {u"箭矢数量", u"0"},
       {u"箭矢类型", u"0"},
-      {u"打怪积分", u"0"},
+      {PrefKey_LevelScore, u"0"},
       {u"积分兑换的宠物名", u"duck"},
-      {u"本机已学字", u""},
+      {PrefKey_LearnedWordsInLocal, u""},
       {u"云端旧的学习记录", u""},
-      {u"本节课已学字", u""},
+      {PrefKey_LearnedWordsInThisRound, u""},
       {u"上节课刚刚学完的字", u""},
-      {u"易错字", u""},
+      {PrefKey_MistakenWords, u""},
       {u"词条_页面_int", u"0"},
       {u"天气_int", u"0"},
-      {u"进入后台时间", u"0"},
+      {PrefKey_TimeAppOnBackground, u"0"},
       {u"想学习时长分钟_int", u"20"},
       {u"听古诗单曲循环_bool", u"true"},
       {u"听成语单曲循环_bool", u"false"},
@@ -68,13 +93,13 @@ class AllConst {
       {u"PinyinPracticeLastWord", u"天"},
       {u"拼音课用户数据JSON", u""},
       {u"首页古典模式_bool", u"false"},
-      {u"每节课学几个字", u"3"},
-      {u"孩子的识字情况", u""},
+      {PrefKey_WordsPerLesson, u"3"},
+      {PrefKey_UserStudyInfo, u""},
       {u"课外小灶的数据", u""},
       {u"OpList", u""},
-      {u"本地OpList", u""},
-      {u"报错手动记录", u""},
-      {u"手机号", u""},
+      {PrefKey_LocalOpList, u""},
+      {PrefKey_ManualErrorRecord, u""},
+      {PrefKey_PhoneNumber, u""},
       {u"上一次登录过的手机号", u""},
       {u"登录次数", u"0"},
       {u"昵称", u""},
@@ -84,18 +109,18 @@ class AllConst {
       {u"上一次提示升级的版本号", u""},
       {u"最近一次联网的日期", u"2024.10.28"},
       {u"HasRequestedMicPermission_bool", u"false"},
-      {u"本地存的最新版本号", u""},
+      {PrefKey_LatestVersionStored, u""},
       {u"强制升级的最小版本号", u"2018.01.01"},
-      {u"是否首次安装_bool", u"true"},
+      {PrefKey_FirstInstall, u"true"},
       {u"口号", u"波莫识字：一站式中文启蒙。4合1：2700字、拼音、古诗、成语。"},
       {u"OpListMaxLength_int", u"300"},
       {u"我所知道的最近一次提交时间", u""},
       {u"联系我们处提示的营销内容", u""},
       {u"功能卡片展示的用户评论", u""},
-      {u"消消乐放宽机型", u""},
+      {PrefKey_XXLLooserDevices, u""},
       {u"词条页_各年级页码", u""},
       {u"字卡_各年级页码", u""},
-      {u"识字断点", u""},
+      {PrefKey_StudyResumeCheckpoint, u""},
       {u"一键开始_各年级字", u""},
   }};
 

@@ -13,21 +13,21 @@ namespace zuvo {
 
 namespace {
 
-constexpr std::u16string_view kCurrentWord = u"当前字";
-constexpr std::u16string_view kCurrentPoetry = u"当前点击的诗标题";
-constexpr std::u16string_view kLinkConfig = u"环节配置";
-constexpr std::u16string_view kUserStudyInfo = u"孩子的识字情况";
-constexpr std::u16string_view kLearnedWordsInLocal = u"本机已学字";
-constexpr std::u16string_view kLearnedWordsInThisRound = u"本节课已学字";
-constexpr std::u16string_view kMistakenWords = u"易错字";
-constexpr std::u16string_view kBurnAfterReading = u"阅后即焚";
-constexpr std::u16string_view kTimeAppOnBackground = u"进入后台时间";
-constexpr std::u16string_view kLevelScore = u"打怪积分";
-constexpr std::u16string_view kShowMonster = u"路面上会有怪物_bool";
-constexpr std::u16string_view kShowGuInPoetryContent02 = u"二级菜单显示字";
-constexpr std::u16string_view kStudyResumeCheckpoint = u"识字断点";
-constexpr std::u16string_view kLessonListRepaired = u"云端记录被卷了";
-constexpr std::u16string_view kReportsShowPhoneNumber = u"报告显示手机号";
+constexpr std::u16string_view kCurrentWord = AllConst::PrefKey_CurrentWord;
+constexpr std::u16string_view kCurrentPoetry = AllConst::PrefKey_CurrentPoetry;
+constexpr std::u16string_view kLinkConfig = AllConst::PrefKey_LinkConfig;
+constexpr std::u16string_view kUserStudyInfo = AllConst::PrefKey_UserStudyInfo;
+constexpr std::u16string_view kLearnedWordsInLocal = AllConst::PrefKey_LearnedWordsInLocal;
+constexpr std::u16string_view kLearnedWordsInThisRound = AllConst::PrefKey_LearnedWordsInThisRound;
+constexpr std::u16string_view kMistakenWords = AllConst::PrefKey_MistakenWords;
+constexpr std::u16string_view kBurnAfterReading = AllConst::PrefKey_BurnAfterReading;
+constexpr std::u16string_view kTimeAppOnBackground = AllConst::PrefKey_TimeAppOnBackground;
+constexpr std::u16string_view kLevelScore = AllConst::PrefKey_LevelScore;
+constexpr std::u16string_view kShowMonster = AllConst::PrefKey_ShowMonster;
+constexpr std::u16string_view kShowGuInPoetryContent02 = AllConst::PrefKey_ShowGuInPoetryContent02;
+constexpr std::u16string_view kStudyResumeCheckpoint = AllConst::PrefKey_StudyResumeCheckpoint;
+constexpr std::u16string_view kLessonListRepaired = AllConst::PrefKey_LessonListRepaired;
+constexpr std::u16string_view kReportsShowPhoneNumber = AllConst::PrefKey_ReportsShowPhoneNumber;
 
 constexpr std::array<std::u16string_view, 14> kLogoutResetKeys = {
     u"手机号",

@@ -4,6 +4,7 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
+#include "data/AllConst.h"
 #include "util/IDebug.h"
 #include "core/PhoneMask.h"
 #include "data/HPrefs.h"
@@ -26,7 +27,8 @@ using Debug = IDebug::Debug;
 
 constexpr float kShortPress = 0.2f;
 constexpr float kDoubleTapWait = 0.3f;
-constexpr std::u16string_view kWhiteScenes[] = {u"00Agree", u"00Load", u"02二级菜单之字"};
+constexpr std::u16string_view kWhiteScenes[] = {AllConst::Scene_Agree_00, AllConst::Scene_Load_00,
+                                                AllConst::Scene_ShowingWords_02};
 
 // A rectangle in screen pixels from the top-left corner; height 0 stretches to the screen's.
 engine::RectTransform* Place(engine::GameObject* g, float x, float y, float w, float h) {

@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "core/IErrorMonitoring.h"
+#include "data/AllConst.h"
 #include "diagnostics/ReportOutbox.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -72,9 +73,11 @@ class ZuvoBacktraceReporter : public engine::Component, public IErrorMonitoring 
   static constexpr size_t TG_FILENAME_BUDGET_20260818 = 61;
   static constexpr size_t kDocumentNameMax = 65;
   static constexpr std::array<std::u16string_view, 10> PREFS_WHITELIST_20260818 = {
-      u"本地OpList",     u"报错手动记录",     u"手机号",         u"当前字",
-      u"识字断点",       u"本节课已学字",     u"每节课学几个字", u"本地存的最新版本号",
-      u"消消乐放宽机型", u"是否首次安装_bool"};
+      AllConst::PrefKey_LocalOpList,           AllConst::PrefKey_ManualErrorRecord,
+      AllConst::PrefKey_PhoneNumber,           AllConst::PrefKey_CurrentWord,
+      AllConst::PrefKey_StudyResumeCheckpoint, AllConst::PrefKey_LearnedWordsInThisRound,
+      AllConst::PrefKey_WordsPerLesson,        AllConst::PrefKey_LatestVersionStored,
+      AllConst::PrefKey_XXLLooserDevices,      AllConst::PrefKey_FirstInstall};
   // Rate limit defaults (real time).
   static constexpr int kReportsPerMinute = 10;
   static constexpr int kReportsPerRun = 100;

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "core/HZuvo.h"
+#include "data/AllConst.h"
 #include "util/IDebug.h"
 #include "util/LocalClock.h"
 #include "data/HPrefs.h"
@@ -134,7 +135,7 @@ engine::Task LoadingSplashSceneMono::Sequence() {
     engine::Log::Error("[LoadingSplashSceneMono] 首页预加载失败: " +
                        (_async ? _async->Error() : std::string("no operation")) +
                        "；改为直接加载 01首页面");
-    HZuvo::Me().MyLoadScene(u"01首页面");
+    HZuvo::Me().MyLoadScene(AllConst::Scene_StartingPage_01);
     co_return;
   }
   _async->SetAllowSceneActivation(true);

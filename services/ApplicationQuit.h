@@ -9,6 +9,7 @@
 #include <array>
 #include <string_view>
 
+#include "data/AllConst.h"
 #include "engine/core/Component.h"
 
 namespace zuvo {
@@ -18,7 +19,8 @@ class DashboardMono;
 class ApplicationQuit : public engine::Component {
  public:
   static constexpr std::array<std::u16string_view, 4> kStudyAndReviewScenes = {
-      u"03小猫场景", u"03小狗场景", u"03成语场景", u"03识字模块"};
+      AllConst::Scene_GameCat_03, AllConst::Scene_GameXiaoFuXi_03, AllConst::Scene_GameIdiom_03,
+      AllConst::Scene_StudyWord_03};
 
   static bool IsStudyOrReviewScene(std::u16string_view sceneName);
   // What a facade scene change does with the component for the scene it goes to.

@@ -263,7 +263,7 @@ void FlowLineStudySceneMono::OnDestroy() {
   if (IsReviewScene()) return;
   if (HZuvo::Me().IsDashboardDone()) return;
   engine::Scene* scene = gameObject()->GetScene();
-  if (!scene || scene->Name() != u"03识字模块") return;
+  if (!scene || scene->Name() != AllConst::Scene_StudyWord_03) return;
   FlowLineGeneral::Instance().ClearData();
   HZuvo::Me().DoWhenExitStudyScene();
   CutOffGameBgMusic();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/AllConst.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
@@ -28,7 +29,7 @@ class DataPrefabs;
 class LoadingTransitionSceneMono : public engine::Component {
  public:
   static constexpr int basicFontSize = 58;
-  static constexpr std::u16string_view kSceneName = u"03进度条";
+  static constexpr std::u16string_view kSceneName = AllConst::Scene_Transition_ChinaMap_03;
   static constexpr std::u16string_view _showText =
       u"五千年的风和雨，从未熄灭这团火。\n保卫火种的任务，就交给你了好吗？\n波莫是如来神掌，学完会"
       u"很厉害哦。\n";

@@ -453,7 +453,7 @@ ServerInteraction::Outcome ServerInteraction::DealGetMyData(std::u16string origi
               u"改为" + HZuvoExtension::Zuvo_AddColor(cloud, u"red", true),
           engine::TextAnchor::MiddleCenter, 80, false);
       if (box) box->OnClickRight([] { HZuvo::Me().LoadScene_StudyWord_03(); });
-    } else if (facade.Dashboard().currentScene() == u"02家长界面") {
+    } else if (facade.Dashboard().currentScene() == AllConst::Scene_ParentsInterface_02) {
       IDebug::Debug::Log(u"在家长界面，已回填currentWord，保留当前场景不跳首页");
     } else {
       IDebug::Debug::Log(u"其它场景的，都选择重新加载首页面");
