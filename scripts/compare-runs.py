@@ -7,7 +7,8 @@ Usage: compare-runs.py BEFORE AFTER [--only NAME ...] [--keep DIR] [--cpus LIST]
 
 BEFORE and AFTER are checkouts, each with its own built build/zuvo. Each run gets fresh data and
 output folders and `--renderer software` (OpenGL's pictures need not repeat); the log lines are compared with clock times, durations, memory figures,
-addresses and folders normalised away, and the screenshots by name and pixels. Prints each
+addresses and folders normalised away, and the screenshots by name and pixels. BEFORE runs twice:
+what differs between its own two runs is listed as unstable and does not count. Prints each
 difference and exits 1 on any.
 """
 import argparse
@@ -21,6 +22,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import zlib
 
@@ -86,6 +88,8 @@ RUNS = [
             '--data /tmp/zuvo-sync --scene 00Load --script tests/fixtures/sync.script '
             '--screenshot out/sync'},
 ]
+
+RUN_SECONDS = 600
 
 # Log lines normalised before comparing: (pattern, replacement), applied in order.
 NORMALISE = [
@@ -211,7 +215,7 @@ def wait_for_port(port, seconds=10):
 
 def shell_of(run, zuvo, work, cpus, port, renderer):
     cmd = run['cmd']
-    cmd = re.sub(r'/tmp/', work + '/data/', cmd)
+    cmd = re.sub(r'(?<![\w/.])/tmp/', work + '/data/', cmd)
     cmd = re.sub(r'(?<![\w/])out/', work + '/out/', cmd)
     extra = f' --renderer {renderer}' if renderer else ''
     cmd = re.sub(r'\./build/zuvo( [^\n&]*)', lambda m: f'taskset -c {cpus} {zuvo}'
@@ -223,6 +227,8 @@ def shell_of(run, zuvo, work, cpus, port, renderer):
 def run_one(run, checkout, zuvo, work, cpus, renderer, log_path):
     """Runs one README run in `checkout` with its folders under `work`; returns its output."""
     server = None
+    for sub in ('data', 'out'):
+        os.makedirs(os.path.join(work, sub), exist_ok=True)
     port = free_port()
     env = dict(os.environ, SDL_VIDEODRIVER='offscreen', SDL_AUDIODRIVER='dummy')
     if run.get('server'):
@@ -234,6 +240,9 @@ def run_one(run, checkout, zuvo, work, cpus, renderer, log_path):
         proc = subprocess.Popen(['bash', '-c', shell_of(run, zuvo, work, cpus, port, renderer)],
                                 cwd=checkout, env=env, stdout=subprocess.PIPE,
                                 stderr=subprocess.STDOUT, start_new_session=True)
+        # A run that never ends (a script that did not load runs on) is stopped.
+        timer = threading.Timer(RUN_SECONDS, lambda: os.killpg(proc.pid, signal.SIGKILL))
+        timer.start()
         chunks = []
         kill_at = run.get('kill_at', '').encode()
         while True:
@@ -248,6 +257,7 @@ def run_one(run, checkout, zuvo, work, cpus, renderer, log_path):
                 chunks = [text[:text.index(kill_at) + len(kill_at)]]
                 break
         proc.wait()
+        timer.cancel()
         output = b''.join(chunks).decode('utf-8', 'replace')
         if not kill_at and proc.returncode != 0:
             output += f'\n(exit code {proc.returncode})\n'
@@ -276,7 +286,7 @@ def out_folder_of(run):
     return m.group(1) if m else None
 
 
-def compare(before, after, only, keep, cpus, renderer, binaries):
+def compare(before, after, only, keep, cpus, renderer, binaries, repeat):
     base = keep or tempfile.mkdtemp(prefix='zuvo-compare-')
     problems = []
     zuvo = {}
@@ -288,20 +298,25 @@ def compare(before, after, only, keep, cpus, renderer, binaries):
         if only and run['name'] not in only:
             continue
         texts, shots = {}, {}
-        for side, checkout in (('before', before), ('after', after)):
+        sides = [('before', before), ('after', after)]
+        if repeat:
+            sides.append(('before-again', before))
+        for side, checkout in sides:
             work = os.path.join(base, side)
             os.makedirs(work, exist_ok=True)
-            output = run_one(run, os.path.abspath(checkout), zuvo[side], work, cpus, renderer,
+            output = run_one(run, os.path.abspath(checkout), zuvo[side.split('-')[0]], work, cpus, renderer,
                              os.path.join(work, run['name'] + '.log'))
             folders = [(work, '<WORK>'), (os.path.abspath(checkout), '<CHECKOUT>')]
             texts[side] = normalise_lines(output, folders)
             sub = out_folder_of(run)
             shots[side] = screenshots(os.path.join(work, 'out', sub)) if sub else {}
-        found = []
+        found, unstable = [], []
         if texts['before'] != texts['after']:
             diff = list(difflib.unified_diff(texts['before'], texts['after'], 'before', 'after',
                                              lineterm='', n=1))
-            found.append('log lines differ:\n    ' + '\n    '.join(diff[:60]))
+            where = unstable if texts.get('before-again', texts['before']) != texts['before'] \
+                else found
+            where.append('log lines differ:\n    ' + '\n    '.join(diff[:60]))
         for name in sorted(set(shots['before']) | set(shots['after'])):
             if name not in shots['after']:
                 found.append(f'screenshot {name}: only before')
@@ -312,12 +327,21 @@ def compare(before, after, only, keep, cpus, renderer, binaries):
                 if n is None:
                     found.append(f'screenshot {name}: sizes differ')
                 elif n:
-                    found.append(f'screenshot {name}: {n} pixels differ')
+                    again = shots.get('before-again', {}).get(name)
+                    m = differing_pixels(shots['before'][name], again) if again else 0
+                    if m:
+                        # The same run differs from itself here: not a difference of the change.
+                        unstable.append(f'screenshot {name}: {n} pixels differ, but before '
+                                        f'differs from itself by {m} (wall-clock or reply timing)')
+                    else:
+                        found.append(f'screenshot {name}: {n} pixels differ')
         status = 'same' if not found else 'DIFFERENT'
         print(f'{run["name"]}: {status} ({len(texts["after"])} log lines, '
               f'{len(shots["after"])} screenshots)')
         for f in found:
             print('  ' + f)
+        for u in unstable:
+            print('  (unstable) ' + u)
         problems += [(run['name'], f) for f in found]
         sys.stdout.flush()
     if not keep:
@@ -414,6 +438,9 @@ def main():
     p.add_argument('--before-zuvo', help='this executable instead of BEFORE/build/zuvo')
     p.add_argument('--after-zuvo', help='this executable instead of AFTER/build/zuvo (the '
                    'scripts and fixtures still come from AFTER)')
+    p.add_argument('--no-repeat', action='store_true',
+                   help='run BEFORE once (by default twice: pictures that differ between its '
+                   'own two runs are reported as unstable, not as differences)')
     p.add_argument('--check-readme', action='store_true')
     p.add_argument('--self-test', action='store_true')
     a = p.parse_args()
@@ -424,7 +451,7 @@ def main():
     if not a.before or not a.after:
         p.error('give two checkouts')
     return compare(a.before, a.after, a.only, a.keep, a.cpus, a.renderer,
-                   {'before': a.before_zuvo, 'after': a.after_zuvo})
+                   {'before': a.before_zuvo, 'after': a.after_zuvo}, not a.no_repeat)
 
 
 if __name__ == '__main__':
