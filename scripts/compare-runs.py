@@ -306,7 +306,9 @@ def compare(before, after, only, keep, cpus, renderer, binaries, repeat):
             os.makedirs(work, exist_ok=True)
             output = run_one(run, os.path.abspath(checkout), zuvo[side.split('-')[0]], work, cpus, renderer,
                              os.path.join(work, run['name'] + '.log'))
-            folders = [(work, '<WORK>'), (os.path.abspath(checkout), '<CHECKOUT>')]
+            # The content folder is the executable's checkout's, which --*-zuvo may change.
+            folders = [(work, '<WORK>'), (os.path.abspath(checkout), '<CHECKOUT>'),
+                       (os.path.dirname(os.path.dirname(zuvo[side.split('-')[0]])), '<CHECKOUT>')]
             texts[side] = normalise_lines(output, folders)
             sub = out_folder_of(run)
             shots[side] = screenshots(os.path.join(work, 'out', sub)) if sub else {}
