@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs every scripted run of README.md in two checkouts and compares what they did.
 
-Usage: compare-runs.py BEFORE AFTER [--only NAME ...] [--keep DIR] [--cpus LIST]
+Usage: compare-runs.py BEFORE AFTER [--only NAME ...] [--tests] [--keep DIR] [--cpus LIST]
        compare-runs.py --check-readme [ROOT]   (each run below is in ROOT's README.md)
        compare-runs.py --self-test             (the log normalising)
 
@@ -90,6 +90,17 @@ RUNS = [
 ]
 
 RUN_SECONDS = 600
+
+# The app tests' own scripted runs beyond the README's (`--tests`), as tests/app runs them.
+TEST_RUNS = [
+    {'name': 'cards-a', 'cmd': 'rm -rf /tmp/cards-a && cp -r tests/fixtures/pinyin/cards-data '
+                               '/tmp/cards-a && ./build/zuvo --headless --seed 1 --data /tmp/cards-a '
+                               '--lesson SO/流程：卡片演示甲 --mic silence,tests/fixtures/audio/a1.wav '
+                               '--script tests/fixtures/cards-a.script --screenshot out/cards-a'},
+    {'name': 'cards-b', 'cmd': './build/zuvo --headless --seed 2 --data /tmp/cards-b --lesson '
+                               'SO/流程：卡片演示乙 --script tests/fixtures/cards-b.script '
+                               '--screenshot out/cards-b'},
+]
 
 # Log lines normalised before comparing: (pattern, replacement), applied in order.
 NORMALISE = [
@@ -286,7 +297,7 @@ def out_folder_of(run):
     return m.group(1) if m else None
 
 
-def compare(before, after, only, keep, cpus, renderer, binaries, repeat):
+def compare(before, after, only, keep, cpus, renderer, binaries, repeat, tests):
     base = keep or tempfile.mkdtemp(prefix='zuvo-compare-')
     problems = []
     zuvo = {}
@@ -294,7 +305,7 @@ def compare(before, after, only, keep, cpus, renderer, binaries, repeat):
         zuvo[side] = os.path.abspath(binaries.get(side) or os.path.join(checkout, 'build', 'zuvo'))
         if not os.path.isfile(zuvo[side]):
             raise SystemExit(f'{zuvo[side]} is not built')
-    for run in RUNS:
+    for run in RUNS + (TEST_RUNS if tests else []):
         if only and run['name'] not in only:
             continue
         texts, shots = {}, {}
@@ -443,6 +454,8 @@ def main():
     p.add_argument('--no-repeat', action='store_true',
                    help='run BEFORE once (by default twice: pictures that differ between its '
                    'own two runs are reported as unstable, not as differences)')
+    p.add_argument('--tests', action='store_true',
+                   help='also the app tests\' own scripted runs (TEST_RUNS)')
     p.add_argument('--check-readme', action='store_true')
     p.add_argument('--self-test', action='store_true')
     a = p.parse_args()
@@ -453,7 +466,7 @@ def main():
     if not a.before or not a.after:
         p.error('give two checkouts')
     return compare(a.before, a.after, a.only, a.keep, a.cpus, a.renderer,
-                   {'before': a.before_zuvo, 'after': a.after_zuvo}, not a.no_repeat)
+                   {'before': a.before_zuvo, 'after': a.after_zuvo}, not a.no_repeat, a.tests)
 
 
 if __name__ == '__main__':
