@@ -10,8 +10,14 @@ option(ZUVO_PCH "Precompile the headers most files include" ON)
 # Paths relative to the project root.
 set(ZUVO_NOT_UNITY
   app/ZuvoPinYinAppHost.cpp
+  app/demo/ContentDemo.cpp
   app/demo/ReadingDemo.cpp
   core/HZuvoExtensionText.cpp
+  core/HZuvoPanels.cpp
+  core/HZuvoReading.cpp
+  data/EnumGeneral.cpp
+  data/HPrefs.cpp
+  data/PrefsCodec.cpp
   diagnostics/ZuvoBacktraceReporter.cpp
   diagnostics/ZuvoBacktraceReporterDelivery.cpp
   diagnostics/ZuvoBacktraceReporterDocument.cpp
@@ -21,6 +27,8 @@ set(ZUVO_NOT_UNITY
   engine/render/FrameRenderer.cpp
   engine/render/SpriteMask.cpp
   engine/render/input/HitShape2D.cpp
+  engine/render/ui/InputField.cpp
+  engine/render/ui/UIDissolve.cpp
   engine/tween/TransformTweens.cpp
   home/FlowLineParentsInterfaceMono.cpp
   home/HomeController.cpp
@@ -29,10 +37,15 @@ set(ZUVO_NOT_UNITY
   pinyin/FeatureShowcaseCarouselMonoCards.cpp
   pinyin/HomePageController.cpp
   pinyin/LessonController.cpp
+  pinyin/PinyinSyllables.cpp
   pinyin/PinyinUtils.cpp
+  pinyin/UserProfilePopup.cpp
   pinyin/cards/AudioWaveformAnalyzer.cpp
   pinyin/cards/AudioWaveformExtractor.cpp
   pinyin/cards/MatchPairsView.cpp
+  pinyin/cards/RunnerCollectView.cpp
+  pinyin/cards/SoundSlashReviewCard_zandor_20260611.cpp
+  services/BackEventManager.cpp
   sync/ServerOutbox.cpp
   tests/app/ParentsAreaRunTest.cpp
   tests/app/PhysicsFixtureRunTest.cpp
@@ -40,15 +53,18 @@ set(ZUVO_NOT_UNITY
   tests/app/PinyinFlowAndReviewRunTest.cpp
   tests/app/PinyinHomeRunTest.cpp
   tests/app/PinyinLessonRunTest.cpp
+  tests/app/ReadingStoryRunTest.cpp
   tests/app/ScreenCheckRunTest.cpp
   tests/app/SharedComponentsRunTest.cpp
   tests/app/StudyLessonRunTest.cpp
   tests/app/SyncRunTest.cpp
   tests/core/HZuvoExtensionTextTest.cpp
   tests/core/HZuvoExtensionUiTest.cpp
+  tests/data/HPrefsTest.cpp
   tests/diagnostics/ZuvoBacktraceReporterDocumentTest.cpp
   tests/diagnostics/ZuvoBacktraceReporterTest.cpp
   tests/diagnostics/ZuvoBacktraceReporterTextsTest.cpp
+  tests/diagnostics/ZuvoFinishCallbackProbe_zandor_20260818Test.cpp
   tests/diagnostics/ZuvoFlowProbe_zandor_20260818Test.cpp
   tests/engine/audio/AudioSystemTest.cpp
   tests/engine/audio/MicrophoneTest.cpp
@@ -56,6 +72,8 @@ set(ZUVO_NOT_UNITY
   tests/engine/tween/TweenManagerTest.cpp
   tests/engine/tween/TweenTest.cpp
   tests/pinyin/LessonFlowResolverTest.cpp
+  tests/pinyin/LessonFlowTest.cpp
+  tests/pinyin/cards/ListenAssembleViewTest.cpp
   tests/pinyin/cards/ListenChooseCardTest.cpp
   tests/pinyin/cards/ListenMatchCardTest.cpp
   tests/pinyin/cards/PinyinFlowCardTest.cpp
@@ -73,15 +91,9 @@ set(ZUVO_PCH_COMMON <algorithm> <array> <cmath> <cstdint> <filesystem> <fstream>
 set(ZUVO_PCH_ENGINE_CORE Log.h GameObject.h Engine.h Component.h ComponentType.h Object.h Utf.h
   Math.h Task.h)
 list(TRANSFORM ZUVO_PCH_ENGINE_CORE PREPEND ${PROJECT_SOURCE_DIR}/engine/core/)
-# Headers of the whole engine, for the targets above it.
-set(ZUVO_PCH_ENGINE ${ZUVO_PCH_ENGINE_CORE})
-foreach(header render/ui/RectTransform.h render/ui/Image.h render/ui/Text.h render/ui/Button.h
-    render/ui/Canvas.h audio/AudioClip.h audio/AudioSource.h tween/TweenManager.h)
-  list(APPEND ZUVO_PCH_ENGINE ${PROJECT_SOURCE_DIR}/engine/${header})
-endforeach()
-
-# Unity batches and precompiled headers for one target. Engine targets get the engine core's
-# headers only (an engine part may not see the others); TEST adds GoogleTest's.
+# Unity batches and precompiled headers for one target; TEST adds GoogleTest's headers. Only the
+# engine core's headers go in: every target may see them, and they declare few names that a
+# file's own could meet.
 function(zuvo_build_speed name)
   cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
   if(ZUVO_UNITY)
@@ -89,12 +101,7 @@ function(zuvo_build_speed name)
       UNITY_BUILD_BATCH_SIZE ${ZUVO_UNITY_BATCH} UNITY_BUILD_MODE BATCH)
   endif()
   if(ZUVO_PCH)
-    set(headers ${ZUVO_PCH_COMMON})
-    if(name MATCHES "^engine_")
-      list(APPEND headers ${ZUVO_PCH_ENGINE_CORE})
-    else()
-      list(APPEND headers ${ZUVO_PCH_ENGINE})
-    endif()
+    set(headers ${ZUVO_PCH_COMMON} ${ZUVO_PCH_ENGINE_CORE})
     if(ARG_TEST)
       list(APPEND headers <gmock/gmock.h> <gtest/gtest.h>)
     endif()
