@@ -42,7 +42,9 @@ set(ZUVO_NOT_UNITY
   pinyin/UserProfilePopup.cpp
   pinyin/cards/AudioWaveformAnalyzer.cpp
   pinyin/cards/AudioWaveformExtractor.cpp
+  pinyin/cards/FinalReviewCard.cpp
   pinyin/cards/MatchPairsView.cpp
+  pinyin/cards/RunnerCollectCard.cpp
   pinyin/cards/RunnerCollectView.cpp
   pinyin/cards/SoundSlashReviewCard_zandor_20260611.cpp
   services/BackEventManager.cpp
@@ -69,6 +71,7 @@ set(ZUVO_NOT_UNITY
   tests/engine/audio/AudioSystemTest.cpp
   tests/engine/audio/MicrophoneTest.cpp
   tests/engine/core/TaskTest.cpp
+  tests/engine/render/UiEventTest.cpp
   tests/engine/tween/TweenManagerTest.cpp
   tests/engine/tween/TweenTest.cpp
   tests/pinyin/LessonFlowResolverTest.cpp
