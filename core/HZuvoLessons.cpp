@@ -292,9 +292,9 @@ void HZuvo::DoWhenFinishOnceStudy() {
   prefs.SetLearnedWordsInThisRound(u"");
   dashboard.SetLearnedWordsInLocalAndCloud(
       HZuvoExtension::Zuvo_RemoveSame(lesson + dashboard.GetLearnedWordsInLocalAndCloudNoRepeat()));
-  if (seams.OnFinishOnceStudy) {
+  if (seams().OnFinishOnceStudy) {
     // Lasting: leaving the study scene right after must not cut the summary off.
-    StartLastingCoroutine(seams.OnFinishOnceStudy(HZuvoExtension::Zuvo_DeRichText(report), learned,
+    StartLastingCoroutine(seams().OnFinishOnceStudy(HZuvoExtension::Zuvo_DeRichText(report), learned,
                                                   summary, accuracy),
                           "HZuvo.OnFinishOnceStudy");
   } else {

@@ -9,6 +9,7 @@
 #include "pinyin/LessonResourceManager.h"
 #include "pinyin/PinyinSyllables.h"
 #include "pinyin/TextUtil.h"
+#include "engine/core/Engine.h"
 
 namespace zuvo::pinyin {
 
@@ -54,8 +55,7 @@ std::pair<std::u16string, std::u16string> WrittenSplit(const std::u16string& pla
 }  // namespace
 
 QuestionContentGenerator& QuestionContentGenerator::Instance() {
-  static QuestionContentGenerator instance;
-  return instance;
+  return engine::Engine::Current().Local<QuestionContentGenerator>();
 }
 
 char16_t QuestionContentGenerator::GetSimilarCharacter(char16_t c) {

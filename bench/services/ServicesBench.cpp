@@ -34,7 +34,6 @@ struct World {
     engine::AudioSystem::Install(engine, engine::AudioBackend::Virtual);
   }
   ~World() {
-    zuvo::HZuvo::ResetStaticVariables();
     engine::Preferences::SetApp(nullptr);
   }
   // A source playing a second of noise-like sound, stepped into its middle.

@@ -49,7 +49,6 @@ class LessonControllerTest : public testing::LessonTest {
   }
   ~LessonControllerTest() override {
     LessonController::ClearPendingLesson_zandor_20260619();
-    LessonController::seams = {};
   }
   void WriteFile(const std::string& path, const std::string& text) {
     fs::path file = scratch.Root() / "ZuvoPinYin" / fs::u8path(path);
@@ -318,7 +317,7 @@ TEST_F(LessonControllerTest, APendingFlowOfAnotherLessonIsReloadedByTheClickedIn
 
 TEST_F(LessonControllerTest, CardSwapSeamSeesEveryCreatedCard) {
   std::vector<std::u16string> seen;
-  LessonController::seams.SwapCard = [&](engine::GameObject&, const CardDef& def, const LessonFlow*,
+  LessonController::seams().SwapCard = [&](engine::GameObject&, const CardDef& def, const LessonFlow*,
                                          LessonController&) { seen.push_back(def.dataId); };
   Enter(Flow({Card("Question", R"("dataId": "q1")"), Card("Question", R"("dataId": "q2")")}));
   Answer(true);
