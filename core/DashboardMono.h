@@ -58,7 +58,8 @@ class DashboardMono : public engine::Component {
     engine::Hook<void()> GetMyDataCurrentOnFocus{"DashboardMono.GetMyDataCurrentOnFocus"};
     // Shows the two-button quit dialog with `text`, confirm on the left quitting the app (the dialog
     // box), and returns the box's object.
-    engine::Hook<engine::GameObject*(std::u16string_view text)> CreateQuitDialogueBox{"DashboardMono.CreateQuitDialogueBox"};
+    engine::Hook<engine::GameObject*(std::u16string_view text)> CreateQuitDialogueBox{
+        "DashboardMono.CreateQuitDialogueBox"};
     // The timer channel of the five audio channels (AudioManager); reminder timers take
     // it when they are created. Empty or null: timers run silent.
     engine::Hook<engine::AudioSource*()> TimerPlayer{"DashboardMono.TimerPlayer"};
@@ -70,7 +71,8 @@ class DashboardMono : public engine::Component {
     engine::Hook<void()> UpdateLockTime{"DashboardMono.UpdateLockTime"};
     // The audio output: the buffer size (0 while stuck) and the hard restart.
     engine::Hook<int()> AudioBufferSize{"DashboardMono.AudioBufferSize"};
-    engine::Hook<void(std::u16string_view reason)> RestartAudioOutput{"DashboardMono.RestartAudioOutput"};
+    engine::Hook<void(std::u16string_view reason)> RestartAudioOutput{
+        "DashboardMono.RestartAudioOutput"};
   };
   // The current engine's.
   static Seams& seams();

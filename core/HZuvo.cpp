@@ -314,7 +314,9 @@ void HZuvo::InstallPrefsHooks() {
 
 void HZuvo::InstallContentSeams() {
   seams().CurrentLevelTitle = [] { return HZuvo::Me().CurrentLevelTitle(); };
-  seams().GetAudioBySO = [](int group, int index) { return HZuvo::Me().GetAudioBySO(group, index); };
+  seams().GetAudioBySO = [](int group, int index) {
+    return HZuvo::Me().GetAudioBySO(group, index);
+  };
 }
 
 }  // namespace zuvo

@@ -10,7 +10,8 @@
 // object "仪表盘" that survives every scene change; HZuvo only holds a Ref to it.
 //
 // Lifecycle: Me() is the current engine's, made on first use and destroyed with that engine
-// (references taken from Me() end with it); a new engine starts with a fresh one. Main thread only; no locks.
+// (references taken from Me() end with it); a new engine starts with a fresh one. Main thread only;
+// no locks.
 //
 // Tasks: StartCoroutine records the call site (file, line, function, filled in by the defaulted
 // std::source_location) with the task tracker and runs the task guarded on the state object, so
@@ -96,12 +97,13 @@ class HZuvo {
     engine::Hook<void()> StopNarration{"HZuvo.StopNarration"};
     // A clip of the system sound table by group and index (audio services). Empty or null: the
     // click falls back to a built-in tick.
-    engine::Hook<std::shared_ptr<engine::AudioClip>(int group, int index)> GetAudioBySO{"HZuvo.GetAudioBySO"};
+    engine::Hook<std::shared_ptr<engine::AudioClip>(int group, int index)> GetAudioBySO{
+        "HZuvo.GetAudioBySO"};
     // The lesson summary "finishOnceStudy" (server sync): the report without tags, the learned
     // words field, the mistakes summary and the accuracy. The task runs kept across study exits.
     // Empty: nothing is sent (logged).
     engine::Hook<engine::Task(std::u16string studyReport, std::u16string learnedWords,
-                               std::u16string summary, std::u16string accuracy)>
+                              std::u16string summary, std::u16string accuracy)>
         OnFinishOnceStudy{"HZuvo.OnFinishOnceStudy"};
     // The current-character upload "uploadLocalInfoToPHP" (server sync), kept like the above.
     // Empty: nothing is sent.

@@ -294,8 +294,8 @@ void HZuvo::DoWhenFinishOnceStudy() {
       HZuvoExtension::Zuvo_RemoveSame(lesson + dashboard.GetLearnedWordsInLocalAndCloudNoRepeat()));
   if (seams().OnFinishOnceStudy) {
     // Lasting: leaving the study scene right after must not cut the summary off.
-    StartLastingCoroutine(seams().OnFinishOnceStudy(HZuvoExtension::Zuvo_DeRichText(report), learned,
-                                                  summary, accuracy),
+    StartLastingCoroutine(seams().OnFinishOnceStudy(HZuvoExtension::Zuvo_DeRichText(report),
+                                                    learned, summary, accuracy),
                           "HZuvo.OnFinishOnceStudy");
   } else {
     IDebug::Debug::Log("[HZuvo] finishOnceStudy is not wired; the lesson summary stays local");

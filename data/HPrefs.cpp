@@ -5,10 +5,10 @@
 #include <set>
 
 #include "data/AllConst.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Utf.h"
-#include "engine/core/Engine.h"
 
 namespace zuvo {
 

@@ -110,9 +110,11 @@ class ZuvoBacktraceReporter : public engine::Component, public IErrorMonitoring 
 
   struct Seams {
     // Tests: sees each report text once built; a throw fails the text step.
-    engine::Hook<void(std::string& text)> TextBuilt{"ZuvoBacktraceReporter.TextBuilt", engine::HookEmpty::Quiet};
+    engine::Hook<void(std::string& text)> TextBuilt{"ZuvoBacktraceReporter.TextBuilt",
+                                                    engine::HookEmpty::Quiet};
     // The screenshot's JPEG bytes; empty: the display's CaptureJpeg(3, 60).
-    engine::Hook<std::string()> CaptureJpeg{"ZuvoBacktraceReporter.CaptureJpeg", engine::HookEmpty::Quiet};
+    engine::Hook<std::string()> CaptureJpeg{"ZuvoBacktraceReporter.CaptureJpeg",
+                                            engine::HookEmpty::Quiet};
   };
   // The current engine's.
   static Seams& seams();

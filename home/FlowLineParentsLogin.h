@@ -37,15 +37,19 @@ class FlowLineParentsLogin {
   struct Seams {
     // Hands the phone over to the screen and runs its step Login_GetCodeFromPHP (which calls
     // GetCodeFromPHP). Empty: GetCodeFromPHP at once.
-    engine::Hook<void(std::u16string phone)> RunGetCodeStep{"FlowLineParentsLogin.RunGetCodeStep", engine::HookEmpty::Quiet};
+    engine::Hook<void(std::u16string phone)> RunGetCodeStep{"FlowLineParentsLogin.RunGetCodeStep",
+                                                            engine::HookEmpty::Quiet};
     // Hands phone and code over and runs the step Login_ConnectPHP (which calls
     // PHP_StartLogin). Empty: PHP_StartLogin at once.
-    engine::Hook<void(std::u16string phone, std::u16string code)> RunLoginStep{"FlowLineParentsLogin.RunLoginStep", engine::HookEmpty::Quiet};
+    engine::Hook<void(std::u16string phone, std::u16string code)> RunLoginStep{
+        "FlowLineParentsLogin.RunLoginStep", engine::HookEmpty::Quiet};
     // The step Login_ReturnSuccess after an accepted login (closes the dialog, shows the
     // logged-in view). Empty: the dialog is closed.
-    engine::Hook<void()> LoginReturnSuccess{"FlowLineParentsLogin.LoginReturnSuccess", engine::HookEmpty::Quiet};
+    engine::Hook<void()> LoginReturnSuccess{"FlowLineParentsLogin.LoginReturnSuccess",
+                                            engine::HookEmpty::Quiet};
     // Whether the parents' screen is still open. Empty: open.
-    engine::Hook<bool()> ParentsScreenOpen{"FlowLineParentsLogin.ParentsScreenOpen", engine::HookEmpty::Quiet};
+    engine::Hook<bool()> ParentsScreenOpen{"FlowLineParentsLogin.ParentsScreenOpen",
+                                           engine::HookEmpty::Quiet};
   };
   // The current engine's.
   static Seams& seams();

@@ -54,7 +54,7 @@ class LessonController : public engine::Component {
   struct Seams {
     // May exchange the card component on a created card object before it is looked up.
     engine::Hook<void(engine::GameObject& cardObject, const CardDef& def, const LessonFlow* flow,
-                       LessonController& controller)>
+                      LessonController& controller)>
         SwapCard{"LessonController.SwapCard", engine::HookEmpty::Quiet};
   };
   // The current engine's.

@@ -192,7 +192,7 @@ void LessonUIView::ShowCorrectAnswerHint(std::u16string_view directHint) {
   if (!directHint.empty()) {
     hint = std::u16string(kAnswerPrefix) + std::u16string(directHint);
   } else if (auto answer = seams().ListenChooseCorrectAnswer ? seams().ListenChooseCorrectAnswer()
-                                                           : std::nullopt) {
+                                                             : std::nullopt) {
     if (!answer->empty()) hint = u"做错了\n" + std::u16string(kAnswerPrefix) + *answer;
   } else if (seams().ReadAloudViewPresent && seams().ReadAloudViewPresent()) {
     hint = u"好像不对哦\n下次继续努力";

@@ -67,9 +67,11 @@ class LessonUIView : public engine::Component {
   using Action = std::function<void()>;
   struct Seams {
     // The correct answer of a listen-and-choose view in the scene; none when there is no view.
-    engine::Hook<std::optional<std::u16string>()> ListenChooseCorrectAnswer{"LessonUIView.ListenChooseCorrectAnswer", engine::HookEmpty::Quiet};
+    engine::Hook<std::optional<std::u16string>()> ListenChooseCorrectAnswer{
+        "LessonUIView.ListenChooseCorrectAnswer", engine::HookEmpty::Quiet};
     // Whether a read-aloud view is in the scene.
-    engine::Hook<bool()> ReadAloudViewPresent{"LessonUIView.ReadAloudViewPresent", engine::HookEmpty::Quiet};
+    engine::Hook<bool()> ReadAloudViewPresent{"LessonUIView.ReadAloudViewPresent",
+                                              engine::HookEmpty::Quiet};
   };
   // The current engine's.
   static Seams& seams();

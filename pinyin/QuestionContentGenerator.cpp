@@ -9,7 +9,6 @@
 #include "pinyin/LessonResourceManager.h"
 #include "pinyin/PinyinSyllables.h"
 #include "pinyin/TextUtil.h"
-#include "engine/core/Engine.h"
 
 namespace zuvo::pinyin {
 
@@ -55,7 +54,8 @@ std::pair<std::u16string, std::u16string> WrittenSplit(const std::u16string& pla
 }  // namespace
 
 QuestionContentGenerator& QuestionContentGenerator::Instance() {
-  return engine::Engine::Current().Local<QuestionContentGenerator>();
+  static QuestionContentGenerator instance;
+  return instance;
 }
 
 char16_t QuestionContentGenerator::GetSimilarCharacter(char16_t c) {

@@ -3,12 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "pinyin/TextUtil.h"
-#include "engine/core/Engine.h"
 
 namespace zuvo::pinyin {
 
 Resource& Resource::Instance() {
-  return engine::Engine::Current().Local<Resource>();
+  static Resource instance;
+  return instance;
 }
 
 void Resource::SetAssets(std::shared_ptr<engine::Assets> assets) {

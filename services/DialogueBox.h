@@ -36,7 +36,8 @@ class DialogueBox : public engine::Component {
  public:
   struct Seams {
     // The finish-callback probe of the diagnostics: told which finish action failed.
-    engine::Hook<void(const std::function<void()>& action)> NoteFinishFailure{"DialogueBox.NoteFinishFailure"};
+    engine::Hook<void(const std::function<void()>& action)> NoteFinishFailure{
+        "DialogueBox.NoteFinishFailure"};
   };
   // The current engine's.
   static Seams& seams();

@@ -39,7 +39,8 @@ ScreenLockManager& ScreenLockManager::Of(DashboardMono& dashboard) {
 }
 
 void ScreenLockManager::InstallSeams() {
-  auto earlier = DashboardMono::seams().AttachServices.function();  // the chain's start may be empty
+  auto earlier =
+      DashboardMono::seams().AttachServices.function();  // the chain's start may be empty
   DashboardMono::seams().AttachServices = [earlier](DashboardMono& dashboard) {
     if (earlier) earlier(dashboard);
     Of(dashboard);

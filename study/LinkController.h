@@ -93,7 +93,9 @@ class LinkController {
   struct Holder {
     std::unique_ptr<Self> instance;
   };
-  static std::unique_ptr<Self>& Slot() { return engine::Engine::Current().Local<Holder>().instance; }
+  static std::unique_ptr<Self>& Slot() {
+    return engine::Engine::Current().Local<Holder>().instance;
+  }
   bool reported_ = false;
 };
 

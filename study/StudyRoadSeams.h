@@ -33,8 +33,10 @@ struct StudyRoadSeams {
   engine::Hook<void(std::u16string_view tweenId)> ShowAndPlayTip{"StudyRoad.ShowAndPlayTip"};
   engine::Hook<void()> ReleaseBtnsDown{"StudyRoad.ReleaseBtnsDown"};
   // ---- Game hand-overs (FlowLineBlackboard, FlowLineGameWriting, Game_dog, GroundLoopOnParent)
-  engine::Hook<void(std::shared_ptr<DataWordBase> whiteAndRed)> BlackboardWhiteAndRed{"StudyRoad.BlackboardWhiteAndRed"};
-  engine::Hook<void(engine::GameObject* subtitleAtCanvas)> BlackboardSubtitleCanvas{"StudyRoad.BlackboardSubtitleCanvas"};
+  engine::Hook<void(std::shared_ptr<DataWordBase> whiteAndRed)> BlackboardWhiteAndRed{
+      "StudyRoad.BlackboardWhiteAndRed"};
+  engine::Hook<void(engine::GameObject* subtitleAtCanvas)> BlackboardSubtitleCanvas{
+      "StudyRoad.BlackboardSubtitleCanvas"};
   // EnumBB_Common: 5 replay, 6 leave.
   engine::Hook<void(int step)> BlackboardOnCall{"StudyRoad.BlackboardOnCall"};
   engine::Hook<void()> WritingCleanStatus{"StudyRoad.WritingCleanStatus"};

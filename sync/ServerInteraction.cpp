@@ -686,8 +686,8 @@ void ServerInteraction::InstallSeams() {
     return Finished();
   };
   HZuvo::seams().OnFinishOnceStudy = [](std::u16string studyReport, std::u16string learnedWords,
-                                      std::u16string summary,
-                                      std::u16string accuracy) -> engine::Task {
+                                        std::u16string summary,
+                                        std::u16string accuracy) -> engine::Task {
     ServerInteraction().OnFinishOnceStudy(studyReport, learnedWords, summary, accuracy);
     return Finished();
   };
@@ -696,7 +696,9 @@ void ServerInteraction::InstallSeams() {
   HZuvo::seams().DoWhenFirstEnter00Load = [] { HZuvo::Me().DoWhenFirstEnter00Load(); };
   HZuvo::seams().DoWhenFirstOpenAppThisDay = [] { HZuvo::Me().DoWhenFirstOpenAppThisDay(); };
   HZuvo::seams().IsFromNewUpdate = [] { return HZuvo::Me().IsFromNewUpdate(); };
-  HZuvo::seams().DoWhenFirstOpenAppAfterUpdate = [] { HZuvo::Me().DoWhenFirstOpenAppAfterUpdate(); };
+  HZuvo::seams().DoWhenFirstOpenAppAfterUpdate = [] {
+    HZuvo::Me().DoWhenFirstOpenAppAfterUpdate();
+  };
   HZuvo::seams().DoWhenFirstOpenAppThisTime = [] { HZuvo::Me().DoWhenFirstOpenAppThisTime(); };
   HZuvo::seams().AskPHPCanOpenDebugNow = [] {
     HZuvo& facade = HZuvo::Me();

@@ -191,7 +191,7 @@ TEST_F(HZuvoLessonLogicTest, TheEndOfALessonKeepsItSendsItsSummaryAndClearsItsLi
   std::vector<Sent> sent;
   int finished = 0;
   HZuvo::seams().OnFinishOnceStudy = [&](std::u16string r, std::u16string l, std::u16string s,
-                                       std::u16string a) -> engine::Task {
+                                         std::u16string a) -> engine::Task {
     // The lesson is emptied before the upload stores its report (one flush holds both).
     EXPECT_EQ(HPrefs::Me().LearnedWordsInThisRound(), u"");
     sent.push_back({r, l, s, a});
