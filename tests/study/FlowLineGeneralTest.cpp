@@ -191,8 +191,11 @@ TEST_F(FlowLineGeneralTest, SkipGoesOnWithTheReportTheSkippedLinkWouldHaveSent) 
       EXPECT_EQ(flows.size(), 1u);
     }
     EXPECT_TRUE(Facade().GetFlagFromDict(MyFlags::ShowTwoStars));
+    // Each row runs on a fresh engine: the cat game's skip is noted on its own state object.
+    if (row.playing == u"小猫游戏") {
+      EXPECT_NE(Dashboard().skipLinks.find(u"小猫快速巩固、"), std::u16string::npos);
+    }
   }
-  EXPECT_NE(Dashboard().skipLinks.find(u"小猫快速巩固、"), std::u16string::npos);
 }
 
 TEST_F(FlowLineGeneralTest, SkipOnTheWritingReviewPlaysTheNextCharacterOrEndsTheReview) {
