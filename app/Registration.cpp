@@ -366,7 +366,7 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   ScreenLockManager::InstallSeams();
   HZuvo::InstallDialogSeams();
   // The review box's stars.
-  HZuvo::seams.StarLightup = StarLightupController::LightUpBox;
+  HZuvo::seams().StarLightup = StarLightupController::LightUpBox;
   // Server sync: the operation-log, lesson and current-character uploads and the state object's
   // configuration and on-focus requests (offline unless the setting "server" is set).
   ServerInteraction::InstallSeams();

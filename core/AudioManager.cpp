@@ -36,8 +36,8 @@ std::shared_ptr<engine::AudioMixerGroup> AudioManager::MixerGroup(std::u16string
 }
 
 void AudioManager::InstallSeams() {
-  DashboardMono::seams.TimerPlayer = [] { return Me().GetPlayerTimer(); };
-  HZuvo::seams.StopNarration = [] {
+  DashboardMono::seams().TimerPlayer = [] { return Me().GetPlayerTimer(); };
+  HZuvo::seams().StopNarration = [] {
     if (HZuvo::Me().IsDashboardDone()) return;  // teardown: do not make a new state object
     if (engine::AudioSource* s = Me().GetPlayerSubtitle()) s->Stop();
   };

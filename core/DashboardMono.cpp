@@ -16,6 +16,10 @@
 
 namespace zuvo {
 
+DashboardMono::Seams& DashboardMono::seams() {
+  return engine::Engine::Current().Local<DashboardMono::Seams>();
+}
+
 namespace {
 constexpr std::u16string_view kDeviceReportReason = u"主动上报设备详情";
 
@@ -39,7 +43,7 @@ void DashboardMono::Awake() {
   engine::GameObject* self = gameObject();
   if (!self->GetComponent<GCMono>()) self->AddComponent<GCMono>();
   if (!self->GetComponent<SceneLoadTimer>()) self->AddComponent<SceneLoadTimer>();
-  if (seams.AttachServices) seams.AttachServices(*this);
+  if (seams().AttachServices) seams().AttachServices(*this);
 }
 
 void DashboardMono::Start() {
@@ -63,8 +67,8 @@ engine::Task DashboardMono::CheckConfigRoutine() {
   for (;;) {
     co_await engine::Seconds(kConfigIntervalSeconds);
     if (HPrefs::Me().UserPhoneNumber().empty()) continue;
-    if (seams.GetBasicConfig) {
-      seams.GetBasicConfig();
+    if (seams().GetBasicConfig) {
+      seams().GetBasicConfig();
     } else {
       IDebug::Debug::Log("[DashboardMono] getBasicConfig is not wired; no request sent");
     }
@@ -82,8 +86,8 @@ void DashboardMono::OnApplicationFocus(bool hasFocus) {
     IDebug::Debug::Log(u"无痕模式不同步");
     return;
   }
-  if (seams.GetMyDataCurrentOnFocus) {
-    seams.GetMyDataCurrentOnFocus();
+  if (seams().GetMyDataCurrentOnFocus) {
+    seams().GetMyDataCurrentOnFocus();
   } else {
     IDebug::Debug::Log("[DashboardMono] getMyDataCurrentOnFocus is not wired; no request sent");
   }
@@ -99,13 +103,13 @@ void DashboardMono::ReportDeviceDetails() {
 
 void DashboardMono::CreateQuitDialogueBox() {
   if (!HZuvoExtension::Zuvo_IsNull(_box)) return;
-  if (!seams.CreateQuitDialogueBox) {
+  if (!seams().CreateQuitDialogueBox) {
     IDebug::Debug::LogWarning("[DashboardMono] the quit dialog is not wired");
     return;
   }
   std::u16string text =
       u"确认要退出" + HZuvoExtension::Zuvo_SpecialForBox(u"波莫识字", 100) + u"吗？";
-  _box.Reset(seams.CreateQuitDialogueBox(text));
+  _box.Reset(seams().CreateQuitDialogueBox(text));
 }
 
 std::u16string DashboardMono::GetLearnedWordsInLocalAndCloudNoRepeat() {
@@ -142,7 +146,7 @@ void DashboardMono::SetLastPage(int page) {
 }
 
 void DashboardMono::UpdateLockScreenTime() {
-  if (seams.UpdateLockTime) seams.UpdateLockTime();
+  if (seams().UpdateLockTime) seams().UpdateLockTime();
 }
 
 void DashboardMono::ClearLearnedWords() {
@@ -151,20 +155,20 @@ void DashboardMono::ClearLearnedWords() {
 
 engine::Task DashboardMono::CheckAndRestoreAudioFocus(std::u16string reason) {
   co_await engine::SecondsRealtime(1);
-  int size = seams.AudioBufferSize ? seams.AudioBufferSize() : 0;
+  int size = seams().AudioBufferSize ? seams().AudioBufferSize() : 0;
   if (size != 0) {
     IDebug::Debug::Log("[AudioFocus] 音频系统自动恢复 (DSP buffer size: " + std::to_string(size) +
                        "). 无需硬重置.");
   } else {
     IDebug::Debug::LogWarning(u"[AudioFocus] 音频系统在1秒后仍卡住 (DSP buffer size is 0). 原因: " +
                               reason + u". 执行硬重置.");
-    if (seams.RestartAudioOutput) seams.RestartAudioOutput(reason);
+    if (seams().RestartAudioOutput) seams().RestartAudioOutput(reason);
   }
   IDebug::Debug::Log("[AudioFocus] 音频焦点检查和恢复流程完成.");
 }
 
 std::u16string DashboardMono::ElapsedTime() {
-  double elapsed = seams.EyeProtectionElapsedSeconds ? seams.EyeProtectionElapsedSeconds() : 0;
+  double elapsed = seams().EyeProtectionElapsedSeconds ? seams().EyeProtectionElapsedSeconds() : 0;
   long seconds = static_cast<long>(std::floor(std::max(0.0, elapsed)));
   // The minutes in total: an hour is not dropped (61 minutes read "61:00").
   return TwoDigits(seconds / 60) + u":" + TwoDigits(seconds % 60);

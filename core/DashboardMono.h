@@ -37,6 +37,7 @@
 #include "data/EnumGeneral.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Task.h"
 
 namespace engine {
@@ -53,26 +54,29 @@ class DashboardMono : public engine::Component {
   struct Seams {
     // The configuration request "getBasicConfig" (server sync), every 300 s while a phone
     // number is stored.
-    std::function<void()> GetBasicConfig;
+    engine::Hook<void()> GetBasicConfig{"DashboardMono.GetBasicConfig"};
     // The user-record request "getMyDataCurrentOnFocus" (server sync), on regaining focus.
-    std::function<void()> GetMyDataCurrentOnFocus;
+    engine::Hook<void()> GetMyDataCurrentOnFocus{"DashboardMono.GetMyDataCurrentOnFocus"};
     // Shows the two-button quit dialog with `text`, confirm on the left quitting the app (the dialog
     // box), and returns the box's object.
-    std::function<engine::GameObject*(std::u16string_view text)> CreateQuitDialogueBox;
+    engine::Hook<engine::GameObject*(std::u16string_view text)> CreateQuitDialogueBox{
+        "DashboardMono.CreateQuitDialogueBox"};
     // The timer channel of the five audio channels (AudioManager); reminder timers take
     // it when they are created. Empty or null: timers run silent.
-    std::function<engine::AudioSource*()> TimerPlayer;
+    engine::Hook<engine::AudioSource*()> TimerPlayer{"DashboardMono.TimerPlayer"};
     // Further services that the state object carries (eye-protection lock, send-to-background,
     // audio output restarter); run when it wakes.
-    std::function<void(DashboardMono&)> AttachServices;
+    engine::Hook<void(DashboardMono&)> AttachServices{"DashboardMono.AttachServices"};
     // The eye-protection lock: elapsed seconds of the current period, and re-reading its minutes.
-    std::function<double()> EyeProtectionElapsedSeconds;
-    std::function<void()> UpdateLockTime;
+    engine::Hook<double()> EyeProtectionElapsedSeconds{"DashboardMono.EyeProtectionElapsedSeconds"};
+    engine::Hook<void()> UpdateLockTime{"DashboardMono.UpdateLockTime"};
     // The audio output: the buffer size (0 while stuck) and the hard restart.
-    std::function<int()> AudioBufferSize;
-    std::function<void(std::u16string_view reason)> RestartAudioOutput;
+    engine::Hook<int()> AudioBufferSize{"DashboardMono.AudioBufferSize"};
+    engine::Hook<void(std::u16string_view reason)> RestartAudioOutput{
+        "DashboardMono.RestartAudioOutput"};
   };
-  static inline Seams seams;
+  // The current engine's.
+  static Seams& seams();
 
   static constexpr std::u16string_view kObjectName = u"仪表盘";
   static constexpr std::u16string_view kDefaultReviewWords = u"你我他";

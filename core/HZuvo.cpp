@@ -22,11 +22,6 @@
 namespace zuvo {
 
 namespace {
-std::unique_ptr<HZuvo>& Instance() {
-  static std::unique_ptr<HZuvo> instance;
-  return instance;
-}
-
 // "zuvo::Demo::Run(int)" -> "Run"; lambdas report their enclosing function.
 std::string MemberName(const char* function) {
   std::string_view f(function ? function : "");
@@ -59,13 +54,11 @@ engine::Task InvokeLater(std::function<void()> action, float delay) {
 }  // namespace
 
 HZuvo& HZuvo::Me() {
-  auto& instance = Instance();
-  if (!instance) instance = std::make_unique<HZuvo>();
-  return *instance;
+  return engine::Engine::Current().Local<HZuvo>();
 }
 
-void HZuvo::ResetStaticVariables() {
-  Instance().reset();
+HZuvo::Seams& HZuvo::seams() {
+  return engine::Engine::Current().Local<Seams>();
 }
 
 // ---- the state object ----
@@ -252,7 +245,7 @@ std::u16string HZuvo::GetAssetTypeNameByEnum(UserType userType) {
       value = Dashboard().currentScene();
       break;
     case UserType::CurrentPoetry:
-      if (seams.CurrentLevelTitle) value = seams.CurrentLevelTitle();
+      if (seams().CurrentLevelTitle) value = seams().CurrentLevelTitle();
       break;
     case UserType::CurrentWord:
       value = HPrefs::Me().CurrentWord();
@@ -308,8 +301,8 @@ void HZuvo::InstallPrefsHooks() {
   };
   hooks.SendToPHP_OnChangeCurrentWord = [](std::u16string_view) {
     HZuvo& facade = HZuvo::Me();
-    if (seams.UploadLocalInfoToPHP)
-      facade.StartLastingCoroutine(seams.UploadLocalInfoToPHP(), "HZuvo.UploadLocalInfoToPHP");
+    if (seams().UploadLocalInfoToPHP)
+      facade.StartLastingCoroutine(seams().UploadLocalInfoToPHP(), "HZuvo.UploadLocalInfoToPHP");
   };
   hooks.GetAllLearnedWordsMaybeRepeat = [] { return HZuvo::Me().GetAllLearnedWordsMaybeRepeat(); };
   hooks.LocalNow = [] { return LocalClock::Now(); };
@@ -320,8 +313,10 @@ void HZuvo::InstallPrefsHooks() {
 }
 
 void HZuvo::InstallContentSeams() {
-  seams.CurrentLevelTitle = [] { return HZuvo::Me().CurrentLevelTitle(); };
-  seams.GetAudioBySO = [](int group, int index) { return HZuvo::Me().GetAudioBySO(group, index); };
+  seams().CurrentLevelTitle = [] { return HZuvo::Me().CurrentLevelTitle(); };
+  seams().GetAudioBySO = [](int group, int index) {
+    return HZuvo::Me().GetAudioBySO(group, index);
+  };
 }
 
 }  // namespace zuvo

@@ -9,8 +9,9 @@
 // (tasks, timers, flags, caches, the registry) lives on DashboardMono, the component on the
 // object "仪表盘" that survives every scene change; HZuvo only holds a Ref to it.
 //
-// Lifecycle: Me() is created on first use and lives for the run (ResetStaticVariables forgets it;
-// references taken from Me() end with that). Main thread only; no locks.
+// Lifecycle: Me() is the current engine's, made on first use and destroyed with that engine
+// (references taken from Me() end with it); a new engine starts with a fresh one. Main thread only;
+// no locks.
 //
 // Tasks: StartCoroutine records the call site (file, line, function, filled in by the defaulted
 // std::source_location) with the task tracker and runs the task guarded on the state object, so
@@ -46,6 +47,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prototype.h"
@@ -87,57 +89,57 @@ class HZuvo {
     // Uploads the cloud operation log ("sendOpListToPHP", server sync). Returns true when a
     // request went out; the sender then calls ConfirmOpListSent(list) or OpListSendFailed().
     // Empty: nothing is sent and the list is kept.
-    std::function<bool(std::u16string_view list)> SendOpListToPHP;
+    engine::Hook<bool(std::u16string_view list)> SendOpListToPHP{"HZuvo.SendOpListToPHP"};
     // The current level title (lesson logic): the owner value of the CurrentPoetry scope.
     // Empty: the empty text.
-    std::function<std::u16string()> CurrentLevelTitle;
+    engine::Hook<std::u16string()> CurrentLevelTitle{"HZuvo.CurrentLevelTitle"};
     // Stops the narration channel (audio channels): on scene changes and when the playing link
     // is cleared.
-    std::function<void()> StopNarration;
+    engine::Hook<void()> StopNarration{"HZuvo.StopNarration"};
     // A clip of the system sound table by group and index (audio services). Empty or null: the
     // click falls back to a built-in tick.
-    std::function<std::shared_ptr<engine::AudioClip>(int group, int index)> GetAudioBySO;
+    engine::Hook<std::shared_ptr<engine::AudioClip>(int group, int index)> GetAudioBySO{
+        "HZuvo.GetAudioBySO"};
     // The lesson summary "finishOnceStudy" (server sync): the report without tags, the learned
     // words field, the mistakes summary and the accuracy. The task runs kept across study exits.
     // Empty: nothing is sent (logged).
-    std::function<engine::Task(std::u16string studyReport, std::u16string learnedWords,
-                               std::u16string summary, std::u16string accuracy)>
-        OnFinishOnceStudy;
+    engine::Hook<engine::Task(std::u16string studyReport, std::u16string learnedWords,
+                              std::u16string summary, std::u16string accuracy)>
+        OnFinishOnceStudy{"HZuvo.OnFinishOnceStudy"};
     // The current-character upload "uploadLocalInfoToPHP" (server sync), kept like the above.
     // Empty: nothing is sent.
-    std::function<engine::Task()> UploadLocalInfoToPHP;
+    engine::Hook<engine::Task()> UploadLocalInfoToPHP{"HZuvo.UploadLocalInfoToPHP"};
     // The star display of the review-congratulation box (shared components): lights the stars
     // its object's name counts. Empty: the box shows its template's stars.
-    std::function<void(engine::GameObject* box)> StarLightup;
+    engine::Hook<void(engine::GameObject* box)> StarLightup{"HZuvo.StarLightup"};
     // ---- Start-up hooks (server sync). Empty: the consent, splash and home pages log that
     // the hook is not there and go on. ----
     // First install accepted: sets the run flags "家长必读" and "后台配置游戏元素".
-    std::function<void()> DoWhenFirstInstall;
+    engine::Hook<void()> DoWhenFirstInstall{"HZuvo.DoWhenFirstInstall"};
     // Once per run, from the splash: the opening log line and the run flags.
-    std::function<void()> DoWhenFirstEnter00Load;
+    engine::Hook<void()> DoWhenFirstEnter00Load{"HZuvo.DoWhenFirstEnter00Load"};
     // Once per day, from the splash, while "上次签到日期" is not today.
-    std::function<void()> DoWhenFirstOpenAppThisDay;
+    engine::Hook<void()> DoWhenFirstOpenAppThisDay{"HZuvo.DoWhenFirstOpenAppThisDay"};
     // True when the app version differs from "本地存的最新版本号". Empty: false.
-    std::function<bool()> IsFromNewUpdate;
+    engine::Hook<bool()> IsFromNewUpdate{"HZuvo.IsFromNewUpdate"};
     // After an update, once: stores the new version.
-    std::function<void()> DoWhenFirstOpenAppAfterUpdate;
+    engine::Hook<void()> DoWhenFirstOpenAppAfterUpdate{"HZuvo.DoWhenFirstOpenAppAfterUpdate"};
     // The first home visit of a run; clears "本次打开App，第一次进入首页面".
-    std::function<void()> DoWhenFirstOpenAppThisTime;
+    engine::Hook<void()> DoWhenFirstOpenAppThisTime{"HZuvo.DoWhenFirstOpenAppThisTime"};
     // The classical home's log console: asks the server whether this phone may show it.
-    std::function<void()> AskPHPCanOpenDebugNow;
+    engine::Hook<void()> AskPHPCanOpenDebugNow{"HZuvo.AskPHPCanOpenDebugNow"};
     // Leaving no-trace study (character library): what it restores. Empty: the lesson driver
     // only clears the flag "无痕模式".
-    std::function<void()> DoWhenExitNoTraceMode;
+    engine::Hook<void()> DoWhenExitNoTraceMode{"HZuvo.DoWhenExitNoTraceMode"};
   };
-  static inline Seams seams;
+  // The current engine's seams().
+  static Seams& seams();
 
   // Local operation log bound, in UTF-16 code units; the cloud list is bounded alike.
   static constexpr size_t kOpListMaxChars = 10000;
   static constexpr std::u16string_view kOpListSeparator = u" <- ";
 
   static HZuvo& Me();
-  // Forgets the single instance; the next Me() builds a fresh one. The state object is kept.
-  static void ResetStaticVariables();
 
   HZuvo() = default;
   HZuvo(const HZuvo&) = delete;

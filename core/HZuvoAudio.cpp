@@ -78,7 +78,7 @@ engine::AudioSource* HZuvo::GetPlayerSound() {
 void HZuvo::PlayClick(bool unconditional) {
   if (!unconditional && !engine::Input::GetMouseButtonUp(0)) return;
   std::shared_ptr<engine::AudioClip> clip =
-      seams.GetAudioBySO ? seams.GetAudioBySO(kClickGroup, kClickIndex) : nullptr;
+      seams().GetAudioBySO ? seams().GetAudioBySO(kClickGroup, kClickIndex) : nullptr;
   if (!clip) clip = BuiltInTick();
   if (engine::AudioSource* sound = GetPlayerSound())
     sound->PlayOneShot(std::move(clip), CLICK_VOLUME_SCALE_20260526);

@@ -249,7 +249,7 @@ DialogueBox* HZuvo::CreateBox_AfterReviewCongras(int starCount) {
     HPrefs& prefs = HPrefs::Me();
     prefs.SetLevelScore(prefs.LevelScore() + 1);
   });
-  if (seams.StarLightup) seams.StarLightup(box->gameObject());
+  if (seams().StarLightup) seams().StarLightup(box->gameObject());
   return box;
 }
 
@@ -347,7 +347,8 @@ void HZuvo::CreateBoxQueue_TwoBtnYesAtLeft_ParentControl(std::u16string_view con
 }
 
 void HZuvo::InstallDialogSeams() {
-  DashboardMono::seams.CreateQuitDialogueBox = [](std::u16string_view text) -> engine::GameObject* {
+  DashboardMono::seams().CreateQuitDialogueBox =
+      [](std::u16string_view text) -> engine::GameObject* {
     DialogueBox* box = HZuvo::Me().CreateBox_TwoButtonYesAtLeft(text);
     if (!box) return nullptr;
     box->OnClickLeft([] { HZuvo::Me().AppQuit(); });

@@ -292,10 +292,10 @@ void HZuvo::DoWhenFinishOnceStudy() {
   prefs.SetLearnedWordsInThisRound(u"");
   dashboard.SetLearnedWordsInLocalAndCloud(
       HZuvoExtension::Zuvo_RemoveSame(lesson + dashboard.GetLearnedWordsInLocalAndCloudNoRepeat()));
-  if (seams.OnFinishOnceStudy) {
+  if (seams().OnFinishOnceStudy) {
     // Lasting: leaving the study scene right after must not cut the summary off.
-    StartLastingCoroutine(seams.OnFinishOnceStudy(HZuvoExtension::Zuvo_DeRichText(report), learned,
-                                                  summary, accuracy),
+    StartLastingCoroutine(seams().OnFinishOnceStudy(HZuvoExtension::Zuvo_DeRichText(report),
+                                                    learned, summary, accuracy),
                           "HZuvo.OnFinishOnceStudy");
   } else {
     IDebug::Debug::Log("[HZuvo] finishOnceStudy is not wired; the lesson summary stays local");

@@ -47,7 +47,7 @@ void HZuvo::AddOpListIntoCloud(std::u16string_view str) {
     return;  // one upload at a time; the next due entry after it carries these too
   }
   if (!CanSendOpList(list)) return;
-  if (seams.SendOpListToPHP && seams.SendOpListToPHP(list)) {
+  if (seams().SendOpListToPHP && seams().SendOpListToPHP(list)) {
     opListInFlight_ = true;
     addedDuringSend_.clear();
   }
@@ -57,7 +57,7 @@ void HZuvo::SendOpListIfDue() {
   if (opListInFlight_) return;
   const std::u16string list = HPrefs::Me().OpListForCloud();
   if (HZuvoExtension::Zuvo_IsNull(list) || !CanSendOpList(list)) return;
-  if (seams.SendOpListToPHP && seams.SendOpListToPHP(list)) {
+  if (seams().SendOpListToPHP && seams().SendOpListToPHP(list)) {
     opListInFlight_ = true;
     addedDuringSend_.clear();
   }

@@ -120,7 +120,7 @@ void HZuvo::UnloadLastSceneAssets() {
 void HZuvo::DoWhenLoadNewScene(std::u16string_view sceneName) {
   engine::TweenManager::Current().KillAll();
   ClearDataForAllFlowLines();
-  if (seams.StopNarration) seams.StopNarration();
+  if (seams().StopNarration) seams().StopNarration();
   DashboardMono& dashboard = Dashboard();
   dashboard.previousScene = dashboard.currentScene();
   dashboard.SetCurrentScene(sceneName);
@@ -131,8 +131,8 @@ void HZuvo::DoWhenLoadNewScene(std::u16string_view sceneName) {
 void HZuvo::SetPlayingLink(std::u16string_view link) {
   DashboardMono& dashboard = Dashboard();
   if (HZuvoExtension::Zuvo_IsNull(link) && dashboard.currentPlayingLink != kWordEnterLink &&
-      seams.StopNarration)
-    seams.StopNarration();
+      seams().StopNarration)
+    seams().StopNarration();
   dashboard.currentPlayingLink.assign(link);
   ZuvoFlowProbe_zandor_20260818::OnPlayingLinkSet_zandor_20260818(link);
 }

@@ -9,7 +9,7 @@
 namespace zuvo {
 
 void HZuvoTimer::Awake() {
-  if (DashboardMono::seams.TimerPlayer) _audioSource.Reset(DashboardMono::seams.TimerPlayer());
+  if (DashboardMono::seams().TimerPlayer) _audioSource.Reset(DashboardMono::seams().TimerPlayer());
 }
 
 engine::AudioSource* HZuvoTimer::Channel() const {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/AllConst.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Utf.h"
@@ -117,8 +118,7 @@ const char* FlushPointName(HPrefs::FlushPoint point) {
 }  // namespace
 
 HPrefs& HPrefs::Me() {
-  static HPrefs* instance = new HPrefs();  // kept for the run, also through static teardown
-  return *instance;
+  return engine::Engine::Current().Local<HPrefs>();
 }
 
 // --- The store ---------------------------------------------------------------------------

@@ -22,6 +22,10 @@
 
 namespace zuvo {
 
+PrintMyLogOnScreen::Seams& PrintMyLogOnScreen::seams() {
+  return engine::Engine::Current().Local<PrintMyLogOnScreen::Seams>();
+}
+
 namespace {
 using Debug = IDebug::Debug;
 
@@ -164,7 +168,7 @@ void PrintMyLogOnScreen::ClearLog() {
   _myLogList.clear();
   _myLog.clear();
   dirty_ = true;
-  const bool reviewing = seams.IsInAppleReviewing && seams.IsInAppleReviewing();
+  const bool reviewing = seams().IsInAppleReviewing && seams().IsInAppleReviewing();
   Debug::Log(std::u16string(u"双击了清空日志。\n正在审核") + (reviewing ? u"True" : u"False"));
 }
 

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "engine/core/Component.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
 
@@ -35,9 +36,10 @@ class PrintMyLogOnScreen : public engine::Component {
  public:
   struct Seams {
     // The store-review flag (HZuvo.IsInAppleReviewing); empty: false.
-    std::function<bool()> IsInAppleReviewing;
+    engine::Hook<bool()> IsInAppleReviewing{"PrintMyLogOnScreen.IsInAppleReviewing"};
   };
-  static inline Seams seams;
+  // The current engine's.
+  static Seams& seams();
 
   static constexpr int kFontSize = 25;
   static constexpr size_t kKeptEntries = 13;

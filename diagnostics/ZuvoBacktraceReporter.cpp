@@ -21,6 +21,10 @@
 
 namespace zuvo {
 
+ZuvoBacktraceReporter::Seams& ZuvoBacktraceReporter::seams() {
+  return engine::Engine::Current().Local<ZuvoBacktraceReporter::Seams>();
+}
+
 namespace {
 using Debug = IDebug::Debug;
 
@@ -342,7 +346,7 @@ void ZuvoBacktraceReporter::OnIntercept(const CrashReport* report) {
     documentKind = device ? "DEVICE_REPORT" : report->classifier;
     closing = "✅ 报错信息发送完毕（正文+附件[含摘要caption]+截图）";
   }
-  if (seams.TextBuilt && !Step("text", [&] { seams.TextBuilt(kept.text); })) return;
+  if (seams().TextBuilt && !Step("text", [&] { seams().TextBuilt(kept.text); })) return;
   kept.text = Outgoing(kept.text);
   kept.summary = Outgoing(kept.summary);
   if (relays && !guest) {
@@ -410,7 +414,7 @@ engine::Task ZuvoBacktraceReporter::SendCustomMessageReport(std::string message,
     if (relays && ScreenshotsAllowed()) {
       Step("screenshot", [&] {
         kept.screenshotName = ScreenshotName("msg", kept.deviceModel);
-        std::string jpeg = seams.CaptureJpeg ? seams.CaptureJpeg()
+        std::string jpeg = seams().CaptureJpeg ? seams().CaptureJpeg()
                            : engine::Display::Current()
                                ? engine::Display::Current()->CaptureJpeg(3, 60)
                                : std::string();
@@ -425,7 +429,7 @@ engine::Task ZuvoBacktraceReporter::SendCustomMessageReport(std::string message,
   const std::string screenshotLine = ScreenshotLine(kept.screenshotName);
   if (!Step("text", [&] {
         kept.text = CustomMessageTelegramMessage(message, screenshotLine, detail);
-        if (seams.TextBuilt) seams.TextBuilt(kept.text);
+        if (seams().TextBuilt) seams().TextBuilt(kept.text);
       }))
     co_return;
   Step("summary", [&] {

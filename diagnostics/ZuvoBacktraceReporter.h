@@ -43,6 +43,7 @@
 #include "data/AllConst.h"
 #include "diagnostics/ReportOutbox.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
 #include "engine/crash/Report.h"
@@ -112,11 +113,14 @@ class ZuvoBacktraceReporter : public engine::Component, public IErrorMonitoring 
 
   struct Seams {
     // Tests: sees each report text once built; a throw fails the text step.
-    std::function<void(std::string& text)> TextBuilt;
+    engine::Hook<void(std::string& text)> TextBuilt{"ZuvoBacktraceReporter.TextBuilt",
+                                                    engine::HookEmpty::Quiet};
     // The screenshot's JPEG bytes; empty: the display's CaptureJpeg(3, 60).
-    std::function<std::string()> CaptureJpeg;
+    engine::Hook<std::string()> CaptureJpeg{"ZuvoBacktraceReporter.CaptureJpeg",
+                                            engine::HookEmpty::Quiet};
   };
-  static inline Seams seams;
+  // The current engine's.
+  static Seams& seams();
 
   // Snapshot of the last link block (summary line, hang check).
   static inline int _snapShield_zandor_20260818 = -1;

@@ -256,8 +256,8 @@ engine::Task ZuvoBacktraceReporter::CaptureAndAttachScreenshot(std::string scree
   co_await engine::EndOfFrame();
   std::string jpeg;
   try {
-    if (seams.CaptureJpeg) {
-      jpeg = seams.CaptureJpeg();
+    if (seams().CaptureJpeg) {
+      jpeg = seams().CaptureJpeg();
     } else if (engine::Display* display = engine::Display::Current()) {
       jpeg = display->CaptureJpeg(kScreenshotDivisor, kScreenshotQuality);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Remembers which dialog finish action failed last and whether its target was still alive, so
 // that an error report whose trace passes through the dialog box's disable handler can name it.
-// The dialog box tells it (DialogueBox::seams.NoteFinishFailure) when its finish action throws
+// The dialog box tells it (DialogueBox::seams().NoteFinishFailure) when its finish action throws
 // while the box is being disabled, before the error is logged.
 //
 // A C++ finish action is one callable; a caller that combines actions passes their list

@@ -258,8 +258,8 @@ void DialogueBoxOnLoginMono::OnClickGetSMSCode() {
     return;
   }
   if (Note* c = codeNum.Get()) FocusOnNumField(c->gameObject());
-  if (FlowLineParentsLogin::seams.RunGetCodeStep)
-    FlowLineParentsLogin::seams.RunGetCodeStep(phone);
+  if (FlowLineParentsLogin::seams().RunGetCodeStep)
+    FlowLineParentsLogin::seams().RunGetCodeStep(phone);
   else
     FlowLineParentsLogin::Instance().GetCodeFromPHP(phone);
 }
@@ -279,8 +279,8 @@ void DialogueBoxOnLoginMono::OnClickConfirmLogin() {
     return;
   }
   const std::u16string code = CodeText();
-  if (FlowLineParentsLogin::seams.RunLoginStep)
-    FlowLineParentsLogin::seams.RunLoginStep(phone, code);
+  if (FlowLineParentsLogin::seams().RunLoginStep)
+    FlowLineParentsLogin::seams().RunLoginStep(phone, code);
   else
     FlowLineParentsLogin::Instance().PHP_StartLogin(phone, code);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Utf.h"
 #include "home/FlowLineParentsInterfaceMono.h"
 #include "home/FlowLineParentsLogin.h"
+#include "engine/core/Engine.h"
 
 namespace zuvo {
 
@@ -17,9 +18,14 @@ void Log(std::u16string_view line) {
 
 }  // namespace
 
+namespace {
+struct InterfaceSlot {
+  std::unique_ptr<FlowLineParentsInterface> instance;
+};
+}  // namespace
+
 std::unique_ptr<FlowLineParentsInterface>& FlowLineParentsInterface::Slot() {
-  static std::unique_ptr<FlowLineParentsInterface> instance;
-  return instance;
+  return engine::Engine::Current().Local<InterfaceSlot>().instance;
 }
 
 FlowLineParentsInterface& FlowLineParentsInterface::Instance() {
@@ -33,7 +39,7 @@ void FlowLineParentsInterface::Uninstall() {
 }
 
 void FlowLineParentsInterface::InstallSeams() {
-  FlowLineParentsLogin::seams.RunGetCodeStep = [](std::u16string phone) {
+  FlowLineParentsLogin::seams().RunGetCodeStep = [](std::u16string phone) {
     FlowLineParentsInterface& flow = Instance();
     if (FlowLineParentsInterfaceMono* s = flow.myMono.Get()) {
       s->phoneNum = std::move(phone);
@@ -42,7 +48,7 @@ void FlowLineParentsInterface::InstallSeams() {
       FlowLineParentsLogin::Instance().GetCodeFromPHP(std::move(phone));
     }
   };
-  FlowLineParentsLogin::seams.RunLoginStep = [](std::u16string phone, std::u16string code) {
+  FlowLineParentsLogin::seams().RunLoginStep = [](std::u16string phone, std::u16string code) {
     FlowLineParentsInterface& flow = Instance();
     if (FlowLineParentsInterfaceMono* s = flow.myMono.Get()) {
       s->phoneNum = std::move(phone);
@@ -52,10 +58,10 @@ void FlowLineParentsInterface::InstallSeams() {
       FlowLineParentsLogin::Instance().PHP_StartLogin(std::move(phone), std::move(code));
     }
   };
-  FlowLineParentsLogin::seams.LoginReturnSuccess = [] {
+  FlowLineParentsLogin::seams().LoginReturnSuccess = [] {
     Instance().OnCall(EnumSceneParents::Login_ReturnSuccess);
   };
-  FlowLineParentsLogin::seams.ParentsScreenOpen = [] {
+  FlowLineParentsLogin::seams().ParentsScreenOpen = [] {
     return static_cast<bool>(Instance().myMono);
   };
 }

@@ -16,14 +16,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Utf.h"
 #include "home/DialogueBoxOnLoginMono.h"
+#include "engine/core/Engine.h"
 
 namespace zuvo {
 
+FlowLineParentsLogin::Seams& FlowLineParentsLogin::seams() {
+  return engine::Engine::Current().Local<FlowLineParentsLogin::Seams>();
+}
+
 namespace {
 
+struct LoginSlot {
+  std::unique_ptr<FlowLineParentsLogin> instance;
+};
 std::unique_ptr<FlowLineParentsLogin>& Slot() {
-  static std::unique_ptr<FlowLineParentsLogin> instance;
-  return instance;
+  return engine::Engine::Current().Local<LoginSlot>().instance;
 }
 
 // Numbers the code requests of the run: a reply is handled only while its request is the
@@ -103,7 +110,7 @@ bool FlowLineParentsLogin::CodeRequestRunning() const {
 }
 
 DialogueBoxOnLoginMono* FlowLineParentsLogin::OpenBox() const {
-  if (seams.ParentsScreenOpen && !seams.ParentsScreenOpen()) return nullptr;
+  if (seams().ParentsScreenOpen && !seams().ParentsScreenOpen()) return nullptr;
   DialogueBoxOnLoginMono* box = loginBox.Get();
   if (!box || box->gameObject()->IsDestroyPending()) return nullptr;
   return box;
@@ -178,8 +185,8 @@ void FlowLineParentsLogin::DealLoginAction(std::u16string_view body, std::u16str
       zuvo.DealMyDataOnRestartAndLogin(info);
       // Uploads the account left waiting go now; another account's are dropped.
       ServerInteraction::AfterLogin();
-      if (seams.LoginReturnSuccess) {
-        seams.LoginReturnSuccess();
+      if (seams().LoginReturnSuccess) {
+        seams().LoginReturnSuccess();
       } else if (DialogueBoxOnLoginMono* box = loginBox.Get()) {
         engine::Destroy(box->gameObject());
       }

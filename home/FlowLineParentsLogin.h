@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "data/PHPReturnInfo.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 
@@ -36,17 +37,22 @@ class FlowLineParentsLogin {
   struct Seams {
     // Hands the phone over to the screen and runs its step Login_GetCodeFromPHP (which calls
     // GetCodeFromPHP). Empty: GetCodeFromPHP at once.
-    std::function<void(std::u16string phone)> RunGetCodeStep;
+    engine::Hook<void(std::u16string phone)> RunGetCodeStep{"FlowLineParentsLogin.RunGetCodeStep",
+                                                            engine::HookEmpty::Quiet};
     // Hands phone and code over and runs the step Login_ConnectPHP (which calls
     // PHP_StartLogin). Empty: PHP_StartLogin at once.
-    std::function<void(std::u16string phone, std::u16string code)> RunLoginStep;
+    engine::Hook<void(std::u16string phone, std::u16string code)> RunLoginStep{
+        "FlowLineParentsLogin.RunLoginStep", engine::HookEmpty::Quiet};
     // The step Login_ReturnSuccess after an accepted login (closes the dialog, shows the
     // logged-in view). Empty: the dialog is closed.
-    std::function<void()> LoginReturnSuccess;
+    engine::Hook<void()> LoginReturnSuccess{"FlowLineParentsLogin.LoginReturnSuccess",
+                                            engine::HookEmpty::Quiet};
     // Whether the parents' screen is still open. Empty: open.
-    std::function<bool()> ParentsScreenOpen;
+    engine::Hook<bool()> ParentsScreenOpen{"FlowLineParentsLogin.ParentsScreenOpen",
+                                           engine::HookEmpty::Quiet};
   };
-  static inline Seams seams;
+  // The current engine's.
+  static Seams& seams();
 
   static constexpr std::u16string_view kSmsCodeError = u"获取验证码异常";
   static constexpr std::u16string_view kLoginError = u"登录时异常";

@@ -5,12 +5,12 @@
 #include "engine/core/Utf.h"
 #include "home/FlowLineStartSceneMono.h"
 #include "core/DashboardMono.h"
+#include "engine/core/Engine.h"
 
 namespace zuvo {
 
 FlowLineStartScene& FlowLineStartScene::Instance() {
-  static FlowLineStartScene* instance = new FlowLineStartScene();  // kept for the run
-  return *instance;
+  return engine::Engine::Current().Local<FlowLineStartScene>();
 }
 
 bool FlowLineStartScene::IsScrollMoving() const {

@@ -441,8 +441,8 @@ void FlowLineStartSceneMono::Init() {
   engine::GameObject* content = ContentInScrollView ? ContentInScrollView->gameObject() : nullptr;
   if (z.GetFlagFromDict(kFirstHomeVisit)) {
     _isFirstEnterForThisOpen = true;
-    if (HZuvo::seams.DoWhenFirstOpenAppThisTime)
-      HZuvo::seams.DoWhenFirstOpenAppThisTime();
+    if (HZuvo::seams().DoWhenFirstOpenAppThisTime)
+      HZuvo::seams().DoWhenFirstOpenAppThisTime();
     else
       engine::Log::Info("[FlowLineStartSceneMono] 首次进入首页的钩子未接入");
     if (content) {
@@ -702,8 +702,8 @@ void FlowLineStartSceneMono::OnClikcPrintLog(bool isOn) {
       return;
     }
     z.SendErrorToMonitor(u"打开日志权限了");
-    if (HZuvo::seams.AskPHPCanOpenDebugNow)
-      HZuvo::seams.AskPHPCanOpenDebugNow();
+    if (HZuvo::seams().AskPHPCanOpenDebugNow)
+      HZuvo::seams().AskPHPCanOpenDebugNow();
     else
       engine::Log::Info("[FlowLineStartSceneMono] isDebugPhone 未接入，不询问");
     _logOnScreen = true;

@@ -122,8 +122,8 @@ void HomeController::SetUp() {
     if (self) self->OnClickExit();
   });
   if (HZuvo::Me().GetFlagFromDict(kFirstHomeVisit)) {
-    if (HZuvo::seams.DoWhenFirstOpenAppThisTime)
-      HZuvo::seams.DoWhenFirstOpenAppThisTime();
+    if (HZuvo::seams().DoWhenFirstOpenAppThisTime)
+      HZuvo::seams().DoWhenFirstOpenAppThisTime();
     else
       Log(u"[HomePage] 首次进入首页的钩子未接入");
     StartCoroutine(

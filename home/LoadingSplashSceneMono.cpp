@@ -105,13 +105,13 @@ void LoadingSplashSceneMono::OnEnable() {
 engine::Task LoadingSplashSceneMono::Sequence() {
   co_await engine::NextFrame();
   engine::Log::Info("准备获取用户信息");
-  RunHook(HZuvo::seams.DoWhenFirstEnter00Load, "DoWhenFirstEnter00Load");
+  RunHook(HZuvo::seams().DoWhenFirstEnter00Load, "DoWhenFirstEnter00Load");
   GameManager::InitStartSence();
   if (TodayIsNeedCheckIn())
-    RunHook(HZuvo::seams.DoWhenFirstOpenAppThisDay, "DoWhenFirstOpenAppThisDay");
+    RunHook(HZuvo::seams().DoWhenFirstOpenAppThisDay, "DoWhenFirstOpenAppThisDay");
   // Not awaited: the reply renews the slogan and the check-in date whenever it comes.
-  if (DashboardMono::seams.GetBasicConfig)
-    DashboardMono::seams.GetBasicConfig();
+  if (DashboardMono::seams().GetBasicConfig)
+    DashboardMono::seams().GetBasicConfig();
   else
     engine::Log::Info("[LoadingSplashSceneMono] getBasicConfig 未接入，不发送");
   StartCoroutine(DoColorSlogan(), "LoadingSplashSceneMono.DoColorSlogan");
@@ -119,8 +119,8 @@ engine::Task LoadingSplashSceneMono::Sequence() {
   _async = HZuvo::Me().LoadSceneAsnyc_StartingPage_01();
   if (_async) _async->SetAllowSceneActivation(false);
   co_await engine::Seconds(1);
-  if (HZuvo::seams.IsFromNewUpdate && HZuvo::seams.IsFromNewUpdate())
-    RunHook(HZuvo::seams.DoWhenFirstOpenAppAfterUpdate, "DoWhenFirstOpenAppAfterUpdate");
+  if (HZuvo::seams().IsFromNewUpdate && HZuvo::seams().IsFromNewUpdate())
+    RunHook(HZuvo::seams().DoWhenFirstOpenAppAfterUpdate, "DoWhenFirstOpenAppAfterUpdate");
   const double deadline = _createdAt + SplashRules::EndDeadline(ClipLength());
   auto videoEnded = [this, deadline] {
     if (_videoDone) return true;

@@ -69,8 +69,8 @@ engine::Task OnlyAskUserAgreeMono::Sequence() {
   engine::Log::Info("用户查看了课表");
   auto bookletClosed = [booklet] { return !booklet; };
   if (booklet) co_await engine::Until(bookletClosed);
-  if (HZuvo::seams.DoWhenFirstInstall)
-    HZuvo::seams.DoWhenFirstInstall();
+  if (HZuvo::seams().DoWhenFirstInstall)
+    HZuvo::seams().DoWhenFirstInstall();
   else
     engine::Log::Info("[OnlyAskUserAgreeMono] 首次安装的钩子未接入");
   engine::Log::Info("加载00load");

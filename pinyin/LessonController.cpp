@@ -58,7 +58,9 @@ std::u16string CardName(CardType t) {
 engine::Ref<LessonController> LessonController::_instance;
 std::shared_ptr<LessonFlow> LessonController::PendingLessonFlow;
 int LessonController::PendingLessonIndex_zandor_20260609 = -1;
-LessonController::Seams LessonController::seams;
+LessonController::Seams& LessonController::seams() {
+  return engine::Engine::Current().Local<Seams>();
+}
 
 void LessonController::Describe(engine::FieldList<LessonController>& f) {
   f.Field("lessonFlow", &LessonController::lessonFlowPath)
@@ -388,7 +390,7 @@ bool LessonController::InstantiateCard(const ResolvedCard& resolved) {
   object->SetActive(true);
   currentCardObject = object;
   // The sound-slash review may take the object first; the final review goes in where it did not.
-  if (seams.SwapCard) seams.SwapCard(*object, def, lessonFlow.get(), *this);
+  if (seams().SwapCard) seams().SwapCard(*object, def, lessonFlow.get(), *this);
   if (SoundSlashReviewSwitch_zandor_20260611::ShouldUseForCard_zandor_20260611(lessonFlow.get(),
                                                                                &def))
     SwapInSoundSlashReview(*object, def);

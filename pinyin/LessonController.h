@@ -14,7 +14,7 @@
 // and starts it. Instance is a Ref: once the scene is gone it reads as none. Card callbacks and
 // the popup's delayed return hold the controller by Ref.
 //
-// Card swaps: for a created card object, `seams.SwapCard` runs first; then, where
+// Card swaps: for a created card object, `seams().SwapCard` runs first; then, where
 // SoundSlashReviewSwitch_zandor_20260611 chooses the card (lesson 13's pinyin flow, lesson 21's
 // final review), the template's card (listen-choose, final review, pinyin flow) is removed and
 // SoundSlashReviewCard_zandor_20260611 takes its place with the controller's speaker icon,
@@ -27,6 +27,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "pinyin/CourseEvent.h"
@@ -52,11 +53,12 @@ class LessonController : public engine::Component {
 
   struct Seams {
     // May exchange the card component on a created card object before it is looked up.
-    std::function<void(engine::GameObject& cardObject, const CardDef& def, const LessonFlow* flow,
-                       LessonController& controller)>
-        SwapCard;
+    engine::Hook<void(engine::GameObject& cardObject, const CardDef& def, const LessonFlow* flow,
+                      LessonController& controller)>
+        SwapCard{"LessonController.SwapCard", engine::HookEmpty::Quiet};
   };
-  static Seams seams;
+  // The current engine's.
+  static Seams& seams();
 
   // Fields set on the scene object.
   std::u16string lessonFlowPath;  // "lessonFlow": a flow used when no lesson was handed over

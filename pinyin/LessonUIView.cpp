@@ -93,7 +93,9 @@ void NoTransition(engine::Button* button) {
 }
 }  // namespace
 
-LessonUIView::Seams LessonUIView::seams;
+LessonUIView::Seams& LessonUIView::seams() {
+  return engine::Engine::Current().Local<Seams>();
+}
 
 void LessonUIView::Describe(engine::FieldList<LessonUIView>& f) {
   f.Field("btnClose", &LessonUIView::btnClose)
@@ -189,10 +191,10 @@ void LessonUIView::ShowCorrectAnswerHint(std::u16string_view directHint) {
   std::u16string hint;
   if (!directHint.empty()) {
     hint = std::u16string(kAnswerPrefix) + std::u16string(directHint);
-  } else if (auto answer = seams.ListenChooseCorrectAnswer ? seams.ListenChooseCorrectAnswer()
-                                                           : std::nullopt) {
+  } else if (auto answer = seams().ListenChooseCorrectAnswer ? seams().ListenChooseCorrectAnswer()
+                                                             : std::nullopt) {
     if (!answer->empty()) hint = u"做错了\n" + std::u16string(kAnswerPrefix) + *answer;
-  } else if (seams.ReadAloudViewPresent && seams.ReadAloudViewPresent()) {
+  } else if (seams().ReadAloudViewPresent && seams().ReadAloudViewPresent()) {
     hint = u"好像不对哦\n下次继续努力";
   }
   engine::GameObject* incorrect = ObjectOf(ButtonState::Incorrect);

@@ -20,6 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -66,11 +67,14 @@ class LessonUIView : public engine::Component {
   using Action = std::function<void()>;
   struct Seams {
     // The correct answer of a listen-and-choose view in the scene; none when there is no view.
-    std::function<std::optional<std::u16string>()> ListenChooseCorrectAnswer;
+    engine::Hook<std::optional<std::u16string>()> ListenChooseCorrectAnswer{
+        "LessonUIView.ListenChooseCorrectAnswer", engine::HookEmpty::Quiet};
     // Whether a read-aloud view is in the scene.
-    std::function<bool()> ReadAloudViewPresent;
+    engine::Hook<bool()> ReadAloudViewPresent{"LessonUIView.ReadAloudViewPresent",
+                                              engine::HookEmpty::Quiet};
   };
-  static Seams seams;
+  // The current engine's.
+  static Seams& seams();
 
   engine::Ref<engine::Button> btnClose;
   engine::Ref<engine::Slider> progressBar;

@@ -17,6 +17,10 @@
 
 namespace zuvo {
 
+DialogueBox::Seams& DialogueBox::seams() {
+  return engine::Engine::Current().Local<DialogueBox::Seams>();
+}
+
 namespace {
 engine::Vec3 WithY(engine::Vec3 p, float y) {
   p.y = y;
@@ -198,9 +202,9 @@ void DialogueBox::RunFinish() {
     finish();
   } catch (...) {
     std::exception_ptr error = std::current_exception();
-    if (seams.NoteFinishFailure) {
+    if (seams().NoteFinishFailure) {
       try {
-        seams.NoteFinishFailure(finish);
+        seams().NoteFinishFailure(finish);
       } catch (...) {
       }
     }

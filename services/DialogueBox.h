@@ -26,6 +26,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hook.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Text.h"
 
@@ -35,9 +36,11 @@ class DialogueBox : public engine::Component {
  public:
   struct Seams {
     // The finish-callback probe of the diagnostics: told which finish action failed.
-    std::function<void(const std::function<void()>& action)> NoteFinishFailure;
+    engine::Hook<void(const std::function<void()>& action)> NoteFinishFailure{
+        "DialogueBox.NoteFinishFailure"};
   };
-  static inline Seams seams;
+  // The current engine's.
+  static Seams& seams();
 
   static constexpr float kPopupSeconds = 0.1f;
   static constexpr float kHideSeconds = 0.12f;

@@ -9,8 +9,7 @@
 namespace zuvo {
 
 GameManager& GameManager::Instance() {
-  static GameManager m_Instance;
-  return m_Instance;
+  return engine::Engine::Current().Local<GameManager>();
 }
 
 void GameManager::Vibration() {

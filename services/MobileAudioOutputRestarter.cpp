@@ -57,10 +57,13 @@ int MobileAudioOutputRestarter::BufferSize() {
 }
 
 void MobileAudioOutputRestarter::InstallSeams() {
-  DashboardMono::seams.RestartAudioOutput = [](std::u16string_view reason) { RestartNow(reason); };
-  DashboardMono::seams.AudioBufferSize = [] { return BufferSize(); };
-  auto earlier = DashboardMono::seams.AttachServices;
-  DashboardMono::seams.AttachServices = [earlier](DashboardMono& dashboard) {
+  DashboardMono::seams().RestartAudioOutput = [](std::u16string_view reason) {
+    RestartNow(reason);
+  };
+  DashboardMono::seams().AudioBufferSize = [] { return BufferSize(); };
+  auto earlier =
+      DashboardMono::seams().AttachServices.function();  // the chain's start may be empty
+  DashboardMono::seams().AttachServices = [earlier](DashboardMono& dashboard) {
     if (earlier) earlier(dashboard);
     engine::GameObject* g = dashboard.gameObject();
     if (!g->GetComponent<MobileAudioOutputRestarter>())

@@ -39,15 +39,16 @@ ScreenLockManager& ScreenLockManager::Of(DashboardMono& dashboard) {
 }
 
 void ScreenLockManager::InstallSeams() {
-  auto earlier = DashboardMono::seams.AttachServices;
-  DashboardMono::seams.AttachServices = [earlier](DashboardMono& dashboard) {
+  auto earlier =
+      DashboardMono::seams().AttachServices.function();  // the chain's start may be empty
+  DashboardMono::seams().AttachServices = [earlier](DashboardMono& dashboard) {
     if (earlier) earlier(dashboard);
     Of(dashboard);
   };
-  DashboardMono::seams.EyeProtectionElapsedSeconds = [] {
+  DashboardMono::seams().EyeProtectionElapsedSeconds = [] {
     return Of(HZuvo::Me().Dashboard()).ElapsedSeconds();
   };
-  DashboardMono::seams.UpdateLockTime = [] { Of(HZuvo::Me().Dashboard()).UpdateLockTime(); };
+  DashboardMono::seams().UpdateLockTime = [] { Of(HZuvo::Me().Dashboard()).UpdateLockTime(); };
 }
 
 int ScreenLockManager::Minutes() {

@@ -14,8 +14,9 @@ SendToBackground& SendToBackground::Of(DashboardMono& dashboard) {
 }
 
 void SendToBackground::InstallSeams() {
-  auto earlier = DashboardMono::seams.AttachServices;
-  DashboardMono::seams.AttachServices = [earlier](DashboardMono& dashboard) {
+  auto earlier =
+      DashboardMono::seams().AttachServices.function();  // the chain's start may be empty
+  DashboardMono::seams().AttachServices = [earlier](DashboardMono& dashboard) {
     if (earlier) earlier(dashboard);
     Of(dashboard);
   };

@@ -33,14 +33,22 @@
 #include "services/Note.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/ProgressBarOnStudyScene.h"
+#include "engine/core/Engine.h"
 
 namespace zuvo {
 
+StudyRoadSeams& FlowLineGeneral::seams() {
+  return engine::Engine::Current().Local<StudyRoadSeams>();
+}
+
 namespace {
 
+// One driver per engine.
+struct DriverSlot {
+  std::unique_ptr<FlowLineGeneral> instance;
+};
 std::unique_ptr<FlowLineGeneral>& Slot() {
-  static std::unique_ptr<FlowLineGeneral> instance;
-  return instance;
+  return engine::Engine::Current().Local<DriverSlot>().instance;
 }
 
 std::vector<std::pair<std::string, std::function<void()>>>& Registry() {
@@ -81,10 +89,6 @@ FlowLineGeneral& FlowLineGeneral::Instance() {
   std::unique_ptr<FlowLineGeneral>& slot = Slot();
   if (!slot) slot.reset(new FlowLineGeneral());
   return *slot;
-}
-
-void FlowLineGeneral::ResetForTests() {
-  Slot().reset();
 }
 
 void FlowLineGeneral::RegisterUninstall(std::string name, std::function<void()> uninstall) {
@@ -218,8 +222,8 @@ void FlowLineGeneral::UninstallAllGame() {
     if (uninstall) uninstall();
   if (engine::GameObject* canvas = _bbCanvas.Get()) engine::Destroy(canvas);
   _bbCanvas.Reset();
-  if (seams.GameDogExists && seams.GameDogExists() && seams.GameDogUninstall)
-    seams.GameDogUninstall();
+  if (seams().GameDogExists && seams().GameDogExists() && seams().GameDogUninstall)
+    seams().GameDogUninstall();
   if (FlowLineStudySceneMono* scene = studySceneMono.Get()) scene->ClearLinkGO();
 }
 
@@ -405,15 +409,15 @@ engine::GameObject* FlowLineGeneral::CreateCountDownForBb() {
   if (engine::GameObject* replay = canvas->Find(u"重播"))
     if (auto* b = replay->GetComponent<engine::Button>())
       b->onClick.AddListener([] {
-        if (seams.BlackboardOnCall) seams.BlackboardOnCall(5);
+        if (seams().BlackboardOnCall) seams().BlackboardOnCall(5);
       });
   if (engine::GameObject* exit = canvas->Find(u"退出"))
     if (auto* b = exit->GetComponent<engine::Button>())
       b->onClick.AddListener([] {
-        if (seams.BlackboardOnCall) seams.BlackboardOnCall(6);
+        if (seams().BlackboardOnCall) seams().BlackboardOnCall(6);
       });
-  if (seams.BlackboardSubtitleCanvas)
-    seams.BlackboardSubtitleCanvas(canvas);
+  if (seams().BlackboardSubtitleCanvas)
+    seams().BlackboardSubtitleCanvas(canvas);
   else
     _bbCanvas.Reset(canvas);  // no blackboard controller to remove it: the sweep does
   return canvas;
@@ -549,8 +553,8 @@ void FlowLineGeneral::LeaveStudyScene() {
     return;
   }
   if (facade.IsInNoTraceMode()) {
-    if (HZuvo::seams.DoWhenExitNoTraceMode)
-      HZuvo::seams.DoWhenExitNoTraceMode();
+    if (HZuvo::seams().DoWhenExitNoTraceMode)
+      HZuvo::seams().DoWhenExitNoTraceMode();
     else
       facade.SetFlagIntoDict(MyFlags::NoTraceMode, false);
     facade.MyLoadScene(dashboard.previousScene);

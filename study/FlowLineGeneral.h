@@ -9,7 +9,7 @@
 // name and the copy-writing grid's task; the lesson lives in the preferences and on the state
 // object. It makes no link object itself: the study scene component does, by name.
 //
-// Lifetime: Instance() makes it on first use and it lives for the run (ResetForTests drops it).
+// Lifetime: Instance() makes it on first use; it is the current engine's and goes with it.
 // `studySceneMono` is a weak handle: a case that needs the scene component while none is up logs
 // "无场景组件" and is dropped. Delayed starts (word entry, door, boxes, tasks) run on the scene
 // component or the state object and begin a fresh nesting at depth 1. Main thread only.
@@ -35,10 +35,10 @@ class FlowLineStudySceneMono;
 class FlowLineGeneral {
  public:
   static constexpr int MAX_CALL_DEPTH_20260527 = 30;
-  static inline StudyRoadSeams seams;
+  // The current engine's road and game hooks.
+  static StudyRoadSeams& seams();
 
   static FlowLineGeneral& Instance();
-  static void ResetForTests();
 
   // The uninstall sweep's controllers, in the sweep's order (filled at boot; game families add
   // theirs). ClearUninstallRegistry empties it (tests).

@@ -57,7 +57,7 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
     }
     case E::PumpkinLamp_Finish: {
       UninstallAllGame();
-      if (seams.GroundLoopStopMoving) seams.GroundLoopStopMoving();
+      if (seams().GroundLoopStopMoving) seams().GroundLoopStopMoving();
       const std::u16string name = facade.GetPlayingLinkName();
       if (name == u"点击进入的南瓜灯游戏") {
         if (DialogueBox* box = facade.CreateBox_OneButton(
@@ -141,8 +141,8 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
       LoadBlackboard(link == E::GameBbWhite ? u"白字黑板" : u"红字黑板", false);
       if (link == E::GameBbWhite)
         if (FlowLineStudySceneMono* scene = Scene(link)) scene->PrintLinkName();
-      if (seams.BlackboardWhiteAndRed)
-        seams.BlackboardWhiteAndRed(std::dynamic_pointer_cast<DataWordWhiteAndRed>(so));
+      if (seams().BlackboardWhiteAndRed)
+        seams().BlackboardWhiteAndRed(std::dynamic_pointer_cast<DataWordWhiteAndRed>(so));
       return;
     }
     case E::GameBbYellow:
@@ -336,7 +336,7 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
         Go(E::GameBbWhite);
         return;
       }
-      if (seams.SetPlayerVisible) seams.SetPlayerVisible(false);
+      if (seams().SetPlayerVisible) seams().SetPlayerVisible(false);
       scene->StopGameBgMusic();
       dashboard.SetReviewWords(WithoutRepeats(prefs.LearnedWordsInThisRound()));
       if (DialogueBox* box = facade.CreateBox_BeforeCurrentRoundReview())
@@ -576,7 +576,7 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
     case E::OnLinkStart: {
       FlowLineStudySceneMono* scene = Scene(link);
       if (!scene) return;
-      if (seams.PlayerIsJumping && seams.PlayerIsJumping()) {
+      if (seams().PlayerIsJumping && seams().PlayerIsJumping()) {
         IDebug::Debug::Log(u"还在空中");
         HZuvoExtension::MyInvoke(
             scene, [] { FlowLineGeneral::Instance().CallStudyStart(); }, 1.0f);
@@ -585,8 +585,8 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
         HZuvoExtension::MyInvoke(
             scene,
             [] {
-              if (seams.PlayerStopMove) seams.PlayerStopMove();
-              if (seams.PlayerForceStopMove) seams.PlayerForceStopMove();
+              if (seams().PlayerStopMove) seams().PlayerStopMove();
+              if (seams().PlayerForceStopMove) seams().PlayerForceStopMove();
               FlowLineGeneral::Instance().CallStudyStart();
             },
             0.2f);

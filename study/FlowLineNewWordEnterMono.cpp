@@ -57,8 +57,8 @@ void FlowLineNewWordEnterMono::OnTap() {
   if (!waiting_) return;
   waiting_ = false;
   engine::Log::Info("[FlowLineNewWordEnterMono] 点击了字入场");
-  if (FlowLineGeneral::seams.PlayerToggleAutoMode)
-    FlowLineGeneral::seams.PlayerToggleAutoMode(false);
+  if (FlowLineGeneral::seams().PlayerToggleAutoMode)
+    FlowLineGeneral::seams().PlayerToggleAutoMode(false);
   FinishIt();
 }
 

@@ -129,7 +129,7 @@ void FlowLineStudySceneMono::RegisterMethods() {
 
 void FlowLineStudySceneMono::Awake() {
   HZuvo& facade = HZuvo::Me();
-  if (FlowLineGeneral::seams.WritingCleanStatus) FlowLineGeneral::seams.WritingCleanStatus();
+  if (FlowLineGeneral::seams().WritingCleanStatus) FlowLineGeneral::seams().WritingCleanStatus();
   facade.Dashboard().xxlReplayCount = 0;
   if (auto* b = btnBack.Get() ? btnBack->GetComponent<engine::Button>() : nullptr)
     HZuvoExtension::Zuvo_AddListener(
@@ -149,9 +149,9 @@ void FlowLineStudySceneMono::Awake() {
   if (gameMusic)
     if (engine::AudioSource* channel = AudioSource()) channel->SetClip(gameMusic);
   if (facade.IsInStudyScene()) {
-    if (FlowLineGeneral::seams.DressPlayer)
-      FlowLineGeneral::seams.DressPlayer(HPrefs::Me().PlayerGender() == u"男");
-    if (FlowLineGeneral::seams.LayGround) FlowLineGeneral::seams.LayGround();
+    if (FlowLineGeneral::seams().DressPlayer)
+      FlowLineGeneral::seams().DressPlayer(HPrefs::Me().PlayerGender() == u"男");
+    if (FlowLineGeneral::seams().LayGround) FlowLineGeneral::seams().LayGround();
     if (!bgs.empty()) _currentBg = bgs[0];
   }
   if (auto* b = zuvoLogo.Get() ? zuvoLogo->GetComponent<engine::Button>() : nullptr) {
@@ -199,8 +199,8 @@ void FlowLineStudySceneMono::FirstRun() {
   if (IsInStudy())
     if (ProgressBarOnStudyScene* bar = ProgressBar()) bar->UpdateRate();
   if (IsReviewScene()) return;
-  if (FlowLineGeneral::seams.SetPlayerVisible) FlowLineGeneral::seams.SetPlayerVisible(true);
-  if (FlowLineGeneral::seams.CameraRoadOffset) FlowLineGeneral::seams.CameraRoadOffset();
+  if (FlowLineGeneral::seams().SetPlayerVisible) FlowLineGeneral::seams().SetPlayerVisible(true);
+  if (FlowLineGeneral::seams().CameraRoadOffset) FlowLineGeneral::seams().CameraRoadOffset();
   if (auto* b =
           btnSettingsInBottom.Get() ? btnSettingsInBottom->GetComponent<engine::Button>() : nullptr)
     b->onClick.AddListener([] {
@@ -531,13 +531,13 @@ void FlowLineStudySceneMono::SkipCurrentLink() {
 }
 
 void FlowLineStudySceneMono::ReleaseBtnsDown() {
-  if (FlowLineGeneral::seams.ReleaseBtnsDown) FlowLineGeneral::seams.ReleaseBtnsDown();
+  if (FlowLineGeneral::seams().ReleaseBtnsDown) FlowLineGeneral::seams().ReleaseBtnsDown();
 }
 
 void FlowLineStudySceneMono::OnStartLinkOwn() {
   ShowLinkName();
-  if (FlowLineGeneral::seams.PlayerStopMove) FlowLineGeneral::seams.PlayerStopMove();
-  if (FlowLineGeneral::seams.ShowMasterMark) FlowLineGeneral::seams.ShowMasterMark(false);
+  if (FlowLineGeneral::seams().PlayerStopMove) FlowLineGeneral::seams().PlayerStopMove();
+  if (FlowLineGeneral::seams().ShowMasterMark) FlowLineGeneral::seams().ShowMasterMark(false);
   HideGameUIElements();
   StopGameBgMusic();
   if (engine::GameObject* canvas = studyCanvas.Get())
@@ -553,8 +553,8 @@ void FlowLineStudySceneMono::OnEndLinkOwn() {
   ShowProgressBar();
   HideLinkMask();
   ShowGameUIElements();
-  if (FlowLineGeneral::seams.PlayerToggleAutoMode)
-    FlowLineGeneral::seams.PlayerToggleAutoMode(true);
+  if (FlowLineGeneral::seams().PlayerToggleAutoMode)
+    FlowLineGeneral::seams().PlayerToggleAutoMode(true);
 }
 
 void FlowLineStudySceneMono::RaiseStartLink() {
@@ -583,7 +583,7 @@ void FlowLineStudySceneMono::HideGround() {
 }
 
 void FlowLineStudySceneMono::ShowAndPlayTip(std::u16string_view tweenId) {
-  if (FlowLineGeneral::seams.ShowAndPlayTip) FlowLineGeneral::seams.ShowAndPlayTip(tweenId);
+  if (FlowLineGeneral::seams().ShowAndPlayTip) FlowLineGeneral::seams().ShowAndPlayTip(tweenId);
 }
 
 void FlowLineStudySceneMono::ShowCatGround() {
@@ -613,12 +613,12 @@ void FlowLineStudySceneMono::HideBtnBack() {
 void FlowLineStudySceneMono::ShowGameUIElements() {
   if (IsReviewScene()) return;
   if (engine::GameObject* g = scoreBarHolder.Get()) g->SetActive(true);
-  if (FlowLineGeneral::seams.ShowMasterMark) FlowLineGeneral::seams.ShowMasterMark(true);
+  if (FlowLineGeneral::seams().ShowMasterMark) FlowLineGeneral::seams().ShowMasterMark(true);
 }
 void FlowLineStudySceneMono::HideGameUIElements() {
   if (IsReviewScene()) return;
   if (engine::GameObject* g = scoreBarHolder.Get()) g->SetActive(false);
-  if (FlowLineGeneral::seams.ShowMasterMark) FlowLineGeneral::seams.ShowMasterMark(false);
+  if (FlowLineGeneral::seams().ShowMasterMark) FlowLineGeneral::seams().ShowMasterMark(false);
 }
 
 engine::AudioSource* FlowLineStudySceneMono::AudioSource() const {
@@ -733,8 +733,8 @@ void FlowLineStudySceneMono::DestroyZuvoLogoCenterClone_zandor_20260818() {
 void FlowLineStudySceneMono::OnClickZuvoLogo() {
   if (HZuvo::Me().GetPlayingLinkName() != u"点击进入的消消乐批量复习") return;
   // The writing match answers only while its game is up; without it the seam is empty.
-  if (FlowLineGeneral::seams.WritingChangeFruitImage)
-    FlowLineGeneral::seams.WritingChangeFruitImage();
+  if (FlowLineGeneral::seams().WritingChangeFruitImage)
+    FlowLineGeneral::seams().WritingChangeFruitImage();
 }
 
 std::u16string FlowLineStudySceneMono::GetTokenKey() {

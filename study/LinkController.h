@@ -18,6 +18,7 @@
 
 #include "data/EnumGeneral.h"
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -35,13 +36,19 @@ class LinkController {
   virtual ~LinkController() = default;
 
   static Self& Instance() {
-    if (!instance_) instance_ = std::make_unique<Self>();
-    return *instance_;
+    std::unique_ptr<Self>& slot = Slot();
+    if (!slot) slot = std::make_unique<Self>();
+    return *slot;
   }
-  static bool HasInstance() { return instance_ != nullptr; }
+  static bool HasInstance() {
+    if (!engine::Engine::HasCurrent()) return false;
+    Holder* holder = engine::Engine::Current().FindLocal<Holder>();
+    return holder && holder->instance;
+  }
   // Drops the controller, then removes its live link.
   static void Uninstall() {
-    std::unique_ptr<Self> old = std::move(instance_);
+    if (!HasInstance()) return;
+    std::unique_ptr<Self> old = std::move(Slot());
     if (old) old->Teardown();
   }
 
@@ -82,7 +89,13 @@ class LinkController {
   }
 
  private:
-  static inline std::unique_ptr<Self> instance_;
+  // One controller per engine: a new engine starts without one.
+  struct Holder {
+    std::unique_ptr<Self> instance;
+  };
+  static std::unique_ptr<Self>& Slot() {
+    return engine::Engine::Current().Local<Holder>().instance;
+  }
   bool reported_ = false;
 };
 

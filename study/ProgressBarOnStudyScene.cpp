@@ -77,8 +77,8 @@ void ProgressBarOnStudyScene::Register() {
 
 int ProgressBarOnStudyScene::ElapsedWholeMinutes() {
   // The whole period in minutes (hours included), not the minutes of the hour.
-  if (DashboardMono::seams.EyeProtectionElapsedSeconds)
-    return static_cast<int>(std::floor(DashboardMono::seams.EyeProtectionElapsedSeconds() / 60));
+  if (DashboardMono::seams().EyeProtectionElapsedSeconds)
+    return static_cast<int>(std::floor(DashboardMono::seams().EyeProtectionElapsedSeconds() / 60));
   const std::u16string elapsed = HZuvo::Me().Dashboard().ElapsedTime();
   const size_t colon = elapsed.find(u':');
   return HZuvoExtension::Zuvo_ToInt_Maybe_0(elapsed.substr(0, colon));

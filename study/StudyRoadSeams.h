@@ -1,11 +1,13 @@
 #pragma once
 // The study road and the game families that are not built yet, as the lesson driver and the
-// study scene component call them. An empty seam does nothing (a query answers its default:
-// not jumping, no dog game); the part that does the work fills it at boot, and tests put
-// recording fakes here.
+// study scene component call them, one set per engine. An empty seam does nothing (a query
+// answers its default: not jumping, no dog game) and logs its name once; the part that does the
+// work fills it at boot, and tests put recording fakes here.
 #include <functional>
 #include <memory>
 #include <string_view>
+
+#include "engine/core/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -17,29 +19,31 @@ class DataWordBase;
 
 struct StudyRoadSeams {
   // ---- The child's character (Player, MakeupBoyAndGirl, CharacterAttack) ----
-  std::function<bool()> PlayerIsJumping;
-  std::function<void()> PlayerStopMove;
-  std::function<void()> PlayerForceStopMove;
+  engine::Hook<bool()> PlayerIsJumping{"StudyRoad.PlayerIsJumping"};
+  engine::Hook<void()> PlayerStopMove{"StudyRoad.PlayerStopMove"};
+  engine::Hook<void()> PlayerForceStopMove{"StudyRoad.PlayerForceStopMove"};
   // True: the character walks by itself; false: the child steers.
-  std::function<void(bool autoMode)> PlayerToggleAutoMode;
-  std::function<void(bool visible)> SetPlayerVisible;
-  std::function<void(bool boy)> DressPlayer;
+  engine::Hook<void(bool autoMode)> PlayerToggleAutoMode{"StudyRoad.PlayerToggleAutoMode"};
+  engine::Hook<void(bool visible)> SetPlayerVisible{"StudyRoad.SetPlayerVisible"};
+  engine::Hook<void(bool boy)> DressPlayer{"StudyRoad.DressPlayer"};
   // ---- Road and HUD (GroundSpawner, CameraFollow, LevelScoreBar, master mark, tips) ----
-  std::function<void()> LayGround;
-  std::function<void()> CameraRoadOffset;
-  std::function<void(bool shown)> ShowMasterMark;
-  std::function<void(std::u16string_view tweenId)> ShowAndPlayTip;
-  std::function<void()> ReleaseBtnsDown;
+  engine::Hook<void()> LayGround{"StudyRoad.LayGround"};
+  engine::Hook<void()> CameraRoadOffset{"StudyRoad.CameraRoadOffset"};
+  engine::Hook<void(bool shown)> ShowMasterMark{"StudyRoad.ShowMasterMark"};
+  engine::Hook<void(std::u16string_view tweenId)> ShowAndPlayTip{"StudyRoad.ShowAndPlayTip"};
+  engine::Hook<void()> ReleaseBtnsDown{"StudyRoad.ReleaseBtnsDown"};
   // ---- Game hand-overs (FlowLineBlackboard, FlowLineGameWriting, Game_dog, GroundLoopOnParent)
-  std::function<void(std::shared_ptr<DataWordBase> whiteAndRed)> BlackboardWhiteAndRed;
-  std::function<void(engine::GameObject* subtitleAtCanvas)> BlackboardSubtitleCanvas;
+  engine::Hook<void(std::shared_ptr<DataWordBase> whiteAndRed)> BlackboardWhiteAndRed{
+      "StudyRoad.BlackboardWhiteAndRed"};
+  engine::Hook<void(engine::GameObject* subtitleAtCanvas)> BlackboardSubtitleCanvas{
+      "StudyRoad.BlackboardSubtitleCanvas"};
   // EnumBB_Common: 5 replay, 6 leave.
-  std::function<void(int step)> BlackboardOnCall;
-  std::function<void()> WritingCleanStatus;
-  std::function<void()> WritingChangeFruitImage;
-  std::function<bool()> GameDogExists;
-  std::function<void()> GameDogUninstall;
-  std::function<void()> GroundLoopStopMoving;
+  engine::Hook<void(int step)> BlackboardOnCall{"StudyRoad.BlackboardOnCall"};
+  engine::Hook<void()> WritingCleanStatus{"StudyRoad.WritingCleanStatus"};
+  engine::Hook<void()> WritingChangeFruitImage{"StudyRoad.WritingChangeFruitImage"};
+  engine::Hook<bool()> GameDogExists{"StudyRoad.GameDogExists"};
+  engine::Hook<void()> GameDogUninstall{"StudyRoad.GameDogUninstall"};
+  engine::Hook<void()> GroundLoopStopMoving{"StudyRoad.GroundLoopStopMoving"};
 };
 
 }  // namespace zuvo

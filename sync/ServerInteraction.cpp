@@ -676,34 +676,36 @@ void ServerInteraction::AfterLogin() {
 // ---- wiring ----------------------------------------------------------------------------------
 
 void ServerInteraction::InstallSeams() {
-  HZuvo::seams.SendOpListToPHP = [](std::u16string_view list) {
+  HZuvo::seams().SendOpListToPHP = [](std::u16string_view list) {
     return ServerInteraction().SendOpListToPHP(list);
   };
   // Both uploads are written to the outbox at the call, not when a task first runs: the local
   // change they report must not reach the disk without them.
-  HZuvo::seams.UploadLocalInfoToPHP = []() -> engine::Task {
+  HZuvo::seams().UploadLocalInfoToPHP = []() -> engine::Task {
     ServerInteraction().SendToPHP_OnChangeCurrentWord();
     return Finished();
   };
-  HZuvo::seams.OnFinishOnceStudy = [](std::u16string studyReport, std::u16string learnedWords,
-                                      std::u16string summary,
-                                      std::u16string accuracy) -> engine::Task {
+  HZuvo::seams().OnFinishOnceStudy = [](std::u16string studyReport, std::u16string learnedWords,
+                                        std::u16string summary,
+                                        std::u16string accuracy) -> engine::Task {
     ServerInteraction().OnFinishOnceStudy(studyReport, learnedWords, summary, accuracy);
     return Finished();
   };
   // The start-up hooks that the consent, splash and home pages call.
-  HZuvo::seams.DoWhenFirstInstall = [] { HZuvo::Me().DoWhenFirstInstall(); };
-  HZuvo::seams.DoWhenFirstEnter00Load = [] { HZuvo::Me().DoWhenFirstEnter00Load(); };
-  HZuvo::seams.DoWhenFirstOpenAppThisDay = [] { HZuvo::Me().DoWhenFirstOpenAppThisDay(); };
-  HZuvo::seams.IsFromNewUpdate = [] { return HZuvo::Me().IsFromNewUpdate(); };
-  HZuvo::seams.DoWhenFirstOpenAppAfterUpdate = [] { HZuvo::Me().DoWhenFirstOpenAppAfterUpdate(); };
-  HZuvo::seams.DoWhenFirstOpenAppThisTime = [] { HZuvo::Me().DoWhenFirstOpenAppThisTime(); };
-  HZuvo::seams.AskPHPCanOpenDebugNow = [] {
+  HZuvo::seams().DoWhenFirstInstall = [] { HZuvo::Me().DoWhenFirstInstall(); };
+  HZuvo::seams().DoWhenFirstEnter00Load = [] { HZuvo::Me().DoWhenFirstEnter00Load(); };
+  HZuvo::seams().DoWhenFirstOpenAppThisDay = [] { HZuvo::Me().DoWhenFirstOpenAppThisDay(); };
+  HZuvo::seams().IsFromNewUpdate = [] { return HZuvo::Me().IsFromNewUpdate(); };
+  HZuvo::seams().DoWhenFirstOpenAppAfterUpdate = [] {
+    HZuvo::Me().DoWhenFirstOpenAppAfterUpdate();
+  };
+  HZuvo::seams().DoWhenFirstOpenAppThisTime = [] { HZuvo::Me().DoWhenFirstOpenAppThisTime(); };
+  HZuvo::seams().AskPHPCanOpenDebugNow = [] {
     HZuvo& facade = HZuvo::Me();
     facade.StartLastingCoroutine(facade.AskPHPCanOpenDebugNow(), "HZuvo.AskPHPCanOpenDebugNow");
   };
-  DashboardMono::seams.GetBasicConfig = [] { ServerInteraction().GetBasicConfig(); };
-  DashboardMono::seams.GetMyDataCurrentOnFocus = [] {
+  DashboardMono::seams().GetBasicConfig = [] { ServerInteraction().GetBasicConfig(); };
+  DashboardMono::seams().GetMyDataCurrentOnFocus = [] {
     ServerInteraction().GetMyDataCurrentOnFocus();
   };
 }

@@ -29,7 +29,6 @@ struct World {
     engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
   }
   ~World() {
-    zuvo::HZuvo::ResetStaticVariables();
     zuvo::LocalClock::Set({});
     engine::Preferences::SetApp(nullptr);
   }

@@ -37,7 +37,6 @@ void BM_TrackedLaunch(benchmark::State& state) {
   zuvo::HZuvo& facade = zuvo::HZuvo::Me();
   facade.Dashboard();
   for (auto _ : state) benchmark::DoNotOptimize(facade.StartCoroutine(Nothing()));
-  zuvo::HZuvo::ResetStaticVariables();
 }
 BENCHMARK(BM_TrackedLaunch);
 
@@ -45,7 +44,6 @@ void BM_PlainLaunch(benchmark::State& state) {
   World w;
   engine::Component* host = &zuvo::HZuvo::Me().Dashboard();
   for (auto _ : state) benchmark::DoNotOptimize(zuvobench::PlainLaunch(*host, Nothing()));
-  zuvo::HZuvo::ResetStaticVariables();
 }
 BENCHMARK(BM_PlainLaunch);
 
@@ -56,7 +54,6 @@ void BM_AddOpListOnAFullLog(benchmark::State& state) {
   zuvo::HZuvo& facade = zuvo::HZuvo::Me();
   for (int i = 0; i < 300; ++i) facade.AddOpList(kEntry);  // past 10,000 units
   for (auto _ : state) facade.AddOpList(kEntry);
-  zuvo::HZuvo::ResetStaticVariables();
 }
 BENCHMARK(BM_AddOpListOnAFullLog);
 

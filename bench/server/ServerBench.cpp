@@ -52,7 +52,6 @@ struct Ground {
     zuvo::IDebug::Debug::isEnabled = false;
   }
   ~Ground() {
-    zuvo::HZuvo::ResetStaticVariables();
     engine::DeviceServices::Install(nullptr);
     engine::Preferences::SetApp(nullptr);
   }

@@ -33,10 +33,7 @@ struct World {
     engine::Preferences::SetApp(&store);
     engine::AudioSystem::Install(engine, engine::AudioBackend::Virtual);
   }
-  ~World() {
-    zuvo::HZuvo::ResetStaticVariables();
-    engine::Preferences::SetApp(nullptr);
-  }
+  ~World() { engine::Preferences::SetApp(nullptr); }
   // A source playing a second of noise-like sound, stepped into its middle.
   engine::AudioSource* PlayingSource() {
     std::vector<float> s(44100);

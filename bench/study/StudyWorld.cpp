@@ -69,10 +69,8 @@ StudyWorld::StudyWorld() {
 StudyWorld::~StudyWorld() {
   zuvo::FlowLinePlaceholder::Uninstall();
   zuvo::FlowLineNewWordEnter::Uninstall();
-  zuvo::FlowLineGeneral::ResetForTests();
   engine::Display::Uninstall();
   engine::DeviceServices::Install(nullptr);
-  zuvo::HZuvo::ResetStaticVariables();
   engine::Preferences::SetApp(nullptr);
 }
 

@@ -45,8 +45,26 @@ Engine::~Engine() {
   tasks_.world_ = nullptr;
   world_.reset();
   scenes_.reset();
-  locals_.clear();
+  DestroyLocals();
   std::erase(live, this);
+}
+
+void Engine::DestroyLocals() {
+  localsClosed_ = true;
+  // Newest first, one at a time: a state going may still reach an older one (FindLocal), never
+  // one already gone.
+  while (!localOrder_.empty()) {
+    const size_t slot = localOrder_.back();
+    localOrder_.pop_back();
+    std::shared_ptr<void> going = std::move(locals_[slot]);
+    going.reset();
+  }
+  locals_.clear();
+}
+
+void Engine::LocalAfterTeardown() {
+  Log::Error("[Engine] per-engine state asked for after the engine's teardown began");
+  throw std::logic_error("per-engine state asked for after teardown");
 }
 
 Engine& Engine::Current() {

@@ -61,10 +61,15 @@ class Engine {
   int AddShutdownHook(std::function<void()> hook);
   void RemoveShutdownHook(int id);
 
-  // State a subsystem keeps per engine (its registries): made on first use, destroyed with the
-  // engine after its scenes.
+  // State a subsystem keeps per engine (its registries, the app's state): made on first use,
+  // destroyed with the engine after its scenes and shutdown hooks, newest first. Once that
+  // teardown began, a state that is gone is not made again: Local throws (logged), so a
+  // destructor that may reach another one asks FindLocal.
   template <class T>
   T& Local();
+  // The state of type T when it exists on this engine and is not gone yet; never makes it.
+  template <class T>
+  T* FindLocal();
 
   // Platform events, delivered to every active and enabled component.
   void SetFocus(bool focus);
@@ -76,6 +81,10 @@ class Engine {
  private:
   void RunHooks(Phase phase);
   static size_t NextLocalSlot();
+  template <class T>
+  static size_t LocalSlot();
+  [[noreturn]] static void LocalAfterTeardown();
+  void DestroyLocals();
 
   engine::Time time_;
   std::unique_ptr<engine::World> world_;
@@ -92,14 +101,35 @@ class Engine {
   int nextHookId_ = 1;
   bool quitRequested_ = false;
   std::vector<std::shared_ptr<void>> locals_;
+  std::vector<size_t> localOrder_;  // slots in the order they were made
+  bool localsClosed_ = false;
 };
 
 template <class T>
-T& Engine::Local() {
+size_t Engine::LocalSlot() {
   static const size_t slot = NextLocalSlot();
+  return slot;
+}
+
+template <class T>
+T& Engine::Local() {
+  const size_t slot = LocalSlot<T>();
   if (locals_.size() <= slot) locals_.resize(slot + 1);
-  if (!locals_[slot]) locals_[slot] = std::make_shared<T>();
+  if (!locals_[slot]) {
+    if (localsClosed_) LocalAfterTeardown();
+    // Made before it is stored: its constructor may reach other states (and grow the table).
+    std::shared_ptr<void> made = std::make_shared<T>();
+    if (locals_.size() <= slot) locals_.resize(slot + 1);
+    locals_[slot] = std::move(made);
+    localOrder_.push_back(slot);
+  }
   return *static_cast<T*>(locals_[slot].get());
+}
+
+template <class T>
+T* Engine::FindLocal() {
+  const size_t slot = LocalSlot<T>();
+  return slot < locals_.size() ? static_cast<T*>(locals_[slot].get()) : nullptr;
 }
 
 }  // namespace engine

@@ -111,7 +111,7 @@ TEST_F(AudioManagerTest, SeamsReachTheChannels) {
   AudioManager& m = AudioManager::Me();
   auto timer = Facade().CreateAndBeginTimer([] {}, nullptr, Clip(u"铃", 0.5f), 0, 1, 1);
   ASSERT_TRUE(timer);
-  EXPECT_EQ(zuvo::DashboardMono::seams.TimerPlayer(), m.GetPlayerTimer());
+  EXPECT_EQ(zuvo::DashboardMono::seams().TimerPlayer(), m.GetPlayerTimer());
   m.PlaySubtitle(Clip(u"字", 3));
   Facade().DoWhenLoadNewScene(u"门厅");
   EXPECT_FALSE(m.GetPlayerSubtitle()->IsPlaying()) << "a scene change stops narration";
@@ -130,7 +130,7 @@ TEST_F(AudioManagerTest, TheClickPlaysOnceOverTheSoundChannel) {
 
   auto tableClick = Clip(u"点击", 0.05f);
   int asked = 0;
-  zuvo::HZuvo::seams.GetAudioBySO = [&](int group, int index) {
+  zuvo::HZuvo::seams().GetAudioBySO = [&](int group, int index) {
     ++asked;
     EXPECT_EQ(group, 2);
     EXPECT_EQ(index, 4);

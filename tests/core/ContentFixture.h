@@ -27,6 +27,13 @@ class ContentTest : public FacadeTest {
     zuvo::HZuvo::InstallPrefsHooks();
     Dashboard();
   }
+  void EngineCame() override {
+    FacadeTest::EngineCame();
+    engine.Assets().SetRoot(root);
+    zuvo::HZuvo::InstallContentSeams();
+    zuvo::HZuvo::InstallPrefsHooks();
+    Dashboard();
+  }
   void TearDown() override {
     FacadeTest::TearDown();
     std::error_code ec;

@@ -16,10 +16,10 @@ class DashboardMonoTest : public zuvotest::FacadeTest {
  protected:
   // Recording stand-ins for the server requests.
   void RecordRequests() {
-    DashboardMono::seams.GetBasicConfig = [this] {
+    DashboardMono::seams().GetBasicConfig = [this] {
       basicConfigAt.push_back(engine.Time().TimeSeconds());
     };
-    DashboardMono::seams.GetMyDataCurrentOnFocus = [this] { ++myDataRequests; };
+    DashboardMono::seams().GetMyDataCurrentOnFocus = [this] { ++myDataRequests; };
   }
   std::vector<double> basicConfigAt;
   int myDataRequests = 0;
@@ -45,7 +45,7 @@ TEST_F(DashboardMonoTest, StartsWithTheInitialValues) {
 
 TEST_F(DashboardMonoTest, WakingRunsTheServiceSeamAndTheGradeQuery) {
   std::vector<DashboardMono*> attached;
-  DashboardMono::seams.AttachServices = [&](DashboardMono& d) { attached.push_back(&d); };
+  DashboardMono::seams().AttachServices = [&](DashboardMono& d) { attached.push_back(&d); };
   std::vector<int> indexes;
   HPrefs::Me().hooks.GetProgressIdxByWord = [](std::u16string_view word) {
     return word == u"月" ? 2 : 0;
@@ -114,7 +114,7 @@ TEST_F(DashboardMonoTest, FocusAsksForTheUserRecordAfterTheFirstGain) {
 TEST_F(DashboardMonoTest, OneQuitDialogAtATime) {
   std::vector<std::u16string> shown;
   engine::GameObject* box = nullptr;
-  DashboardMono::seams.CreateQuitDialogueBox = [&](std::u16string_view text) {
+  DashboardMono::seams().CreateQuitDialogueBox = [&](std::u16string_view text) {
     shown.emplace_back(text);
     box = engine::GameObject::Create(u"弹框");
     return box;
@@ -200,12 +200,12 @@ TEST_F(DashboardMonoTest, LastPagesPerGradeUnitAndOutOfRangeIndexes) {
 TEST_F(DashboardMonoTest, ElapsedTimeShowsMinutesAndSecondsOfThePeriod) {
   EXPECT_EQ(Dashboard().ElapsedTime(), u"00:00") << "no lock: nothing elapsed";
   double elapsed = 3725;  // 1 h 2 min 5 s: the hour counts (a dropped hour would read 02:05)
-  DashboardMono::seams.EyeProtectionElapsedSeconds = [&] { return elapsed; };
+  DashboardMono::seams().EyeProtectionElapsedSeconds = [&] { return elapsed; };
   EXPECT_EQ(Dashboard().ElapsedTime(), u"62:05");
   elapsed = 59.9;
   EXPECT_EQ(Dashboard().ElapsedTime(), u"00:59");
   int updates = 0;
-  DashboardMono::seams.UpdateLockTime = [&] { ++updates; };
+  DashboardMono::seams().UpdateLockTime = [&] { ++updates; };
   Dashboard().UpdateLockScreenTime();
   EXPECT_EQ(updates, 1);
 }
@@ -222,8 +222,8 @@ TEST_F(DashboardMonoTest, AStuckAudioOutputIsRestartedAfterOneSecond) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     std::vector<std::u16string> restarts;
-    DashboardMono::seams.AudioBufferSize = [&] { return row.bufferSize; };
-    DashboardMono::seams.RestartAudioOutput = [&](std::u16string_view r) {
+    DashboardMono::seams().AudioBufferSize = [&] { return row.bufferSize; };
+    DashboardMono::seams().RestartAudioOutput = [&](std::u16string_view r) {
       restarts.emplace_back(r);
     };
     Dashboard().StartCoroutine(Dashboard().CheckAndRestoreAudioFocus(u"来电"));

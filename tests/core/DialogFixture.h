@@ -65,6 +65,18 @@ class DialogTest : public ContentTest {
     }
     canvas = MakeCanvas();
   }
+  void EngineGoes() override {
+    engine::Display::Uninstall();
+    ContentTest::EngineGoes();
+  }
+  void EngineCame() override {
+    ContentTest::EngineCame();
+    engine::DisplayOptions display;
+    display.mode = engine::DisplayMode::Null;
+    display.width = engine::Screen::kReferenceWidth;
+    display.height = engine::Screen::kReferenceHeight;
+    engine::Display::Install(engine, display);
+  }
   void TearDown() override {
     engine::Display::Uninstall();
     engine::Input::Reset();

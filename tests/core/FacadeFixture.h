@@ -1,10 +1,11 @@
 #pragma once
-// The common ground of the facade, service and diagnostics tests: a fresh engine stepped by hand,
-// an in-memory preference store, a pinned local clock, a fresh facade with empty seams, reset
-// probes, and the log lines of the test.
+// The common ground of the facade, service and diagnostics tests: a fresh engine stepped by hand
+// (so a fresh facade, state object and empty hooks, which live per engine), an in-memory
+// preference store, a pinned local clock, reset probes, and the log lines of the test.
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,17 +65,10 @@ class FacadeTest : public ::testing::Test {
     engine::Preferences::SetApp(nullptr);
   }
   static void ResetGlobals() {
-    zuvo::HZuvo::ResetStaticVariables();
-    zuvo::HZuvo::seams = {};
-    zuvo::DashboardMono::seams = {};
-    zuvo::HPrefs::Me().hooks = {};
-    zuvo::HPrefs::Me().EmptyCurrentWordAvailable();
-    zuvo::HPrefs::Me().EmptyCurrentPoetryAvailable();
     zuvo::IDebug::Debug::isEnabled = true;
     zuvo::ZuvoCoroutineTracker_zandor_20260818::Reset();
     zuvo::ZuvoFlowProbe_zandor_20260818::Reset();
     zuvo::ZuvoFinishCallbackProbe_zandor_20260818::Reset();
-    zuvo::ZuvoBacktraceReporter::seams = {};
     zuvo::ZuvoBacktraceReporter::SetDataFolder({});
     zuvo::ZuvoBacktraceReporter::_snapShield_zandor_20260818 = -1;
     zuvo::ZuvoBacktraceReporter::_snapBox_zandor_20260818 = -1;
@@ -82,7 +76,6 @@ class FacadeTest : public ::testing::Test {
     zuvo::ZuvoBacktraceReporter::_snapClicks_zandor_20260818 = 0;
     zuvo::ZuvoBacktraceReporter::_snapLastLink_zandor_20260818 = "-";
     zuvo::ZuvoBacktraceReporter::ClearLogBuffer();
-    zuvo::PrintMyLogOnScreen::seams = {};
     zuvo::AllConst::SEND_NOW_IF_CONTAINS.clear();
   }
 
@@ -94,6 +87,21 @@ class FacadeTest : public ::testing::Test {
         engine::GameObject::Create(std::u16string(zuvo::ZuvoBacktraceReporter::kObjectName));
     g->AddComponent<zuvo::ZuvoBacktraceInitializer>();
     return g->AddComponent<zuvo::ZuvoBacktraceReporter>();
+  }
+
+  // A restart over the same store: the engine goes with all the app state it holds (facade,
+  // state object, hooks, drivers, scenes) and a new one takes its place, prepared as SetUp does.
+  void Relaunch() {
+    EngineGoes();
+    std::destroy_at(&engine);
+    std::construct_at(&engine);
+    EngineCame();
+  }
+  // What a fixture undoes before its engine goes, and redoes on the new one.
+  virtual void EngineGoes() {}
+  virtual void EngineCame() {
+    engine.Assets().SetRoot(ZUVO_SOURCE_DIR "/tests/fixtures/facade");
+    engine.Scenes().RegisterScenesInContent();
   }
 
   void Step(int frames = 1) { engine.StepFrames(frames, kFrame); }

@@ -161,7 +161,7 @@ TEST_F(HZuvoAccountTest, TheMergeFollowsItsRules) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     store.DeleteAll();
-    HZuvo::ResetStaticVariables();
+    Relaunch();
     HPrefs::Me().EmptyCurrentWordAvailable();
     Facade().Dashboard();
     engine::Settings::Current().Set("server", "");

@@ -215,7 +215,7 @@ TEST_F(HZuvoDialogsTest, ASmallShieldCoversTheOptionsOnly) {
 
 TEST_F(HZuvoDialogsTest, TheReviewCongratulationIsNamedAfterItsStarsAndScoresOnFinish) {
   GameObject* lit = nullptr;
-  HZuvo::seams.StarLightup = [&](GameObject* box) { lit = box; };
+  HZuvo::seams().StarLightup = [&](GameObject* box) { lit = box; };
   SetPref(u"云端旧的学习记录", u"天地人");
   DialogueBox* box = Facade().CreateBox_AfterReviewCongras(3);
   ASSERT_NE(box, nullptr);

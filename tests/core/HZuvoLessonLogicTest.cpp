@@ -65,7 +65,7 @@ TEST_F(HZuvoLessonLogicTest, MakingACharacterCurrentTakesItOffTheQueueEvenWithou
 
 TEST_F(HZuvoLessonLogicTest, TheSetterMovesTheGradesRemembersQuickStartAndUploads) {
   int uploads = 0, finished = 0;
-  HZuvo::seams.UploadLocalInfoToPHP = [&] { return RecordedUpload(uploads, finished); };
+  HZuvo::seams().UploadLocalInfoToPHP = [&] { return RecordedUpload(uploads, finished); };
   Prefs().SetCurrentWord(u"山");  // grade 3
   EXPECT_EQ(Facade().CurrentGrade(), 2);
   EXPECT_EQ(Facade().CurrentProgressIdx_FollowingWord, 2);
@@ -190,8 +190,8 @@ TEST_F(HZuvoLessonLogicTest, TheEndOfALessonKeepsItSendsItsSummaryAndClearsItsLi
   };
   std::vector<Sent> sent;
   int finished = 0;
-  HZuvo::seams.OnFinishOnceStudy = [&](std::u16string r, std::u16string l, std::u16string s,
-                                       std::u16string a) -> engine::Task {
+  HZuvo::seams().OnFinishOnceStudy = [&](std::u16string r, std::u16string l, std::u16string s,
+                                         std::u16string a) -> engine::Task {
     // The lesson is emptied before the upload stores its report (one flush holds both).
     EXPECT_EQ(HPrefs::Me().LearnedWordsInThisRound(), u"");
     sent.push_back({r, l, s, a});
@@ -239,14 +239,14 @@ TEST_F(HZuvoLessonLogicTest, TheEndOfALessonKeepsItSendsItsSummaryAndClearsItsLi
   Facade().DoWhenExitStudyScene();
   StepSeconds(1.2);
   EXPECT_EQ(finished, 3) << "the summaries are not cut off by leaving the study scene";
-  HZuvo::seams.OnFinishOnceStudy = {};
+  HZuvo::seams().OnFinishOnceStudy = {};
   Facade().DoWhenFinishOnceStudy();
   EXPECT_TRUE(Logged("finishOnceStudy is not wired"));
 }
 
 TEST_F(HZuvoLessonLogicTest, StudyRecordsAreClearedWithoutUploadsAndQuickStartStays) {
   int uploads = 0, finished = 0;
-  HZuvo::seams.UploadLocalInfoToPHP = [&] { return RecordedUpload(uploads, finished); };
+  HZuvo::seams().UploadLocalInfoToPHP = [&] { return RecordedUpload(uploads, finished); };
   SetPref(u"当前字", u"山");
   SetPref(u"本节课已学字", u"天地");
   SetPref(u"一键开始_各年级字", u"3-山");
@@ -293,7 +293,7 @@ TEST_F(HZuvoLessonLogicTest, GradesMilestonesTitlesDatesAndFilters) {
   EXPECT_TRUE(Facade().IsAutoModeOfPlayer());
   // A fresh facade computes the grade of the stored character on first read.
   SetCurrentWord(u"日");
-  HZuvo::ResetStaticVariables();
+  Relaunch();
   EXPECT_EQ(HZuvo::Me().CurrentGrade(), 2);
 }
 

@@ -196,7 +196,7 @@ TEST_F(HZuvoNavigationTest, ThePinyinCourseRemembersTheScreenToComeBackTo) {
 
 TEST_F(HZuvoNavigationTest, ClearingThePlayingLinkStopsNarrationExceptForTheWordEntry) {
   int stops = 0;
-  HZuvo::seams.StopNarration = [&] { ++stops; };
+  HZuvo::seams().StopNarration = [&] { ++stops; };
   struct Row {
     const char* name;
     const char16_t* before;

@@ -13,7 +13,7 @@ struct FakeUpload {
   std::vector<std::u16string> sent;
   bool accept = true;
   void Install() {
-    HZuvo::seams.SendOpListToPHP = [this](std::u16string_view list) {
+    HZuvo::seams().SendOpListToPHP = [this](std::u16string_view list) {
       sent.emplace_back(list);
       return accept;
     };

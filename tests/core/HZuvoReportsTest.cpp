@@ -52,7 +52,7 @@ TEST_F(HZuvoReportsTest, AccuracyNeverRisesWithMoreMistakes) {
 
 TEST_F(HZuvoReportsTest, StudyTimeIsTheRealTotal) {
   double elapsed = 0;
-  DashboardMono::seams.EyeProtectionElapsedSeconds = [&] { return elapsed; };
+  DashboardMono::seams().EyeProtectionElapsedSeconds = [&] { return elapsed; };
   struct Row {
     double seconds;
     const char16_t* text;

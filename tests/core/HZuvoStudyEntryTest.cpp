@@ -189,7 +189,7 @@ TEST_F(HZuvoStudyEntryTest, LeavingTheStudySceneStopsTheScreensTasksButNotTheLas
 TEST_F(HZuvoStudyEntryTest, TheConfigurationLoopOutlivesTheStudyScene) {
   SetPref(u"手机号", u"13800000000");
   int requests = 0;
-  DashboardMono::seams.GetBasicConfig = [&] { ++requests; };
+  DashboardMono::seams().GetBasicConfig = [&] { ++requests; };
   Step();  // the state object starts its loop
   Facade().DoWhenExitStudyScene();
   engine.StepSeconds(301, 0.25);

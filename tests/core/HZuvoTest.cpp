@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/HZuvoExtension.h"
+#include "data/HPrefs.h"
 #include "data/MyFlags.h"
 #include "engine/core/Prototype.h"
 #include "core/GCMono.h"
@@ -64,14 +65,24 @@ TEST_F(HZuvoTest, AStateObjectThatASceneBringsIsAdopted) {
   EXPECT_EQ(CountRoots(u"仪表盘"), 1);
 }
 
-TEST_F(HZuvoTest, ResetForgetsTheInstanceButKeepsTheStateObject) {
-  DashboardMono& dashboard = Dashboard();
+TEST_F(HZuvoTest, ANewEngineHasAFreshFacadeStateObjectAndHooks) {
   Facade().SetFlagIntoDict(u"旗", true);
-  HZuvo::ResetStaticVariables();
-  EXPECT_TRUE(Facade().IsDashboardDone()) << "a fresh facade knows no state object yet";
-  // The existing object is not adopted again by itself: a new read makes another.
-  EXPECT_NE(&Dashboard(), &dashboard);
-  EXPECT_TRUE(dashboard.dictAllFlags.at(u"旗"));
+  HZuvo::seams().StarLightup = [](GameObject*) {};
+  DashboardMono::seams().UpdateLockTime = [] {};
+  HPrefs::Me().SetShowBtnMove(false);
+  ASSERT_TRUE(HZuvo::seams().StarLightup.Wired());
+  Relaunch();
+  EXPECT_TRUE(Facade().IsDashboardDone()) << "the new engine's facade knows no state object yet";
+  EXPECT_FALSE(Facade().GetFlagFromDict(u"旗"));
+  EXPECT_EQ(CountRoots(u"仪表盘"), 1) << "only the one just made";
+  EXPECT_FALSE(HZuvo::seams().StarLightup.Wired());
+  EXPECT_FALSE(DashboardMono::seams().UpdateLockTime.Wired());
+  EXPECT_FALSE(HPrefs::Me().ShowBtnMove()) << "what was stored stays stored";
+  // An empty hook is named once, when first asked for.
+  messages.clear();
+  HZuvo::seams().StarLightup(nullptr);
+  HZuvo::seams().StarLightup(nullptr);
+  EXPECT_EQ(CountLogged("hook not wired: HZuvo.StarLightup"), 1);
 }
 
 // ---- flags ----
@@ -278,7 +289,7 @@ TEST_F(HZuvoTest, CanvasIsTheObjectTaggedCanvas) {
 // ---- scope names ----
 
 TEST_F(HZuvoTest, ScopeNamesFollowTheirOwners) {
-  HZuvo::seams.CurrentLevelTitle = [] { return std::u16string(u"春晓"); };
+  HZuvo::seams().CurrentLevelTitle = [] { return std::u16string(u"春晓"); };
   SetPref(u"当前字", u"天");
   ASSERT_TRUE(engine.Scenes().LoadNow(u"门厅"));
   Dashboard().currentPlayingLink = u"拼音";
@@ -302,7 +313,7 @@ TEST_F(HZuvoTest, MyLoadSceneLogsRecordsScenesAndLoadsAtTheEndOfTheFrame) {
   std::vector<std::u16string> started;
   int id = HZuvo::AddOnSceneLoadStart([&](std::u16string_view s) { started.emplace_back(s); });
   int narrationStops = 0;
-  HZuvo::seams.StopNarration = [&] { ++narrationStops; };
+  HZuvo::seams().StopNarration = [&] { ++narrationStops; };
   GameObject* catcher = GameObject::Create(u"大触控板");
   Facade().AddActiveGOIntoDict(u"大触控板", catcher);
   Dashboard().dictMyLoadAll[u"组.Sprite"] = {u"$门厅$", UserType::CurrentScene, {}, u""};
@@ -358,7 +369,7 @@ TEST_F(HZuvoTest, ClearingThePlayingLinkStopsNarrationExceptForTheWordEntry) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     int stops = 0;
-    HZuvo::seams.StopNarration = [&] { ++stops; };
+    HZuvo::seams().StopNarration = [&] { ++stops; };
     Dashboard().currentPlayingLink = row.before;
     Facade().SetPlayingLink(row.link);
     EXPECT_EQ(stops, row.stops);

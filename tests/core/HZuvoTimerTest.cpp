@@ -19,7 +19,7 @@ class HZuvoTimerTest : public zuvotest::FacadeTest {
     channel = channelObject->AddComponent<engine::AudioSource>();
     channel->SetPlayOnAwake(false);
     engine::DontDestroyOnLoad(channelObject);
-    DashboardMono::seams.TimerPlayer = [this] { return channel; };
+    DashboardMono::seams().TimerPlayer = [this] { return channel; };
     owner = engine::GameObject::Create(u"游戏");
   }
   std::shared_ptr<engine::AudioClip> Clip(double seconds) {
@@ -136,7 +136,7 @@ TEST_F(HZuvoTimerTest, CancellingClearsTheSharedChannel) {
 }
 
 TEST_F(HZuvoTimerTest, WithoutAChannelAReminderRunsSilent) {
-  DashboardMono::seams.TimerPlayer = {};
+  DashboardMono::seams().TimerPlayer = {};
   engine::Ref<HZuvoTimer> t = Make(Clip(3), 1, 2);
   EXPECT_EQ(t->Channel(), nullptr);
   EXPECT_TRUE(Logged("[HZuvoTimer] no timer channel: the reminder runs silent"));

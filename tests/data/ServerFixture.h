@@ -41,6 +41,12 @@ class ServerTest : public DialogTest {
     Facade().Dashboard();
     Step();
   }
+  void EngineCame() override {
+    DialogTest::EngineCame();
+    zuvo::HZuvo::InstallPrefsHooks();
+    zuvo::ServerInteraction::InstallSeams();
+    Facade().Dashboard();
+  }
   void TearDown() override {
     for (const auto& m : messages) {
       EXPECT_EQ(m.text.find(kPhone), std::string::npos) << "a log line holds the phone: " << m.text;

@@ -242,7 +242,7 @@ TEST_F(DeliveryTest, NoSecretOrPhoneNumberLeaves) {
           u"[03-07 09:00:00] 登录 13912345678 <- 推送 https://push.example/DEVICEKEY98765/ <- "
           u"token bot-token-5ecr3t-77");
   engine::Log::Info("[Login] 手机号 13912345678 登录, 本机 13800138000, 密钥 appsecret0123456789");
-  Reporter::seams.CaptureJpeg = [] { return std::string("\xFF\xD8jpeg", 6); };
+  Reporter::seams().CaptureJpeg = [] { return std::string("\xFF\xD8jpeg", 6); };
   Crash("错误里有 13912345678");
   reporter->SendErrorToMonitoring(u"断言 13800138000", u"细节 13912345678");
   ASSERT_TRUE(PumpUntilDelivered(4));

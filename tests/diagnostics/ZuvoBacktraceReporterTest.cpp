@@ -289,13 +289,13 @@ TEST_F(FrontTest, AFailingStepGivesOneWarningAndNoSecondReport) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     messages.clear();
-    Reporter::seams.TextBuilt = row.textBuilt;
+    Reporter::seams().TextBuilt = row.textBuilt;
     Reporter::CrashReport r = Crash(std::string("坏") + row.name, "f");
     reporter->OnIntercept(&r);
     Step(3);
     EXPECT_EQ(CountLogged(row.warning), 1);
   }
-  Reporter::seams.TextBuilt = {};
+  Reporter::seams().TextBuilt = {};
   // The first row built no report; the second built its own, and nothing about the nested one.
   EXPECT_EQ(Kept().size(), 1u);
   Reporter::CrashReport after = Crash("之后", "f");
@@ -306,7 +306,7 @@ TEST_F(FrontTest, AFailingStepGivesOneWarningAndNoSecondReport) {
 TEST_F(FrontTest, AFailingScreenshotGivesOneWarningAndTheReportStillGoes) {
   UseRelays();
   HPrefs::Me().SetReportsShowPhoneNumber(true);
-  Reporter::seams.CaptureJpeg = []() -> std::string { throw std::runtime_error("no GPU"); };
+  Reporter::seams().CaptureJpeg = []() -> std::string { throw std::runtime_error("no GPU"); };
   Reporter::CrashReport r = Crash("截图坏了", "f");
   reporter->OnIntercept(&r);
   ASSERT_TRUE(PumpUntilDelivered(2));  // text and document, no picture

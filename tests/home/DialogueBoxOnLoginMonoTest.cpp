@@ -28,12 +28,10 @@ class DialogueBoxOnLoginMonoTest : public ServerTest {
     zuvo::HomeComponents::Register();
     engine::ComponentType::Register<zuvo::MyToggle>("MyToggle");
     FlowLineParentsLogin::Uninstall();
-    FlowLineParentsLogin::seams = {};
   }
   void TearDown() override {
     Drain();
     FlowLineParentsLogin::Uninstall();
-    FlowLineParentsLogin::seams = {};
     ServerTest::TearDown();
   }
 
@@ -362,10 +360,10 @@ TEST_F(DialogueBoxOnLoginMonoTest, WithoutAServerNothingIsSentAndTheTipIsShown) 
 
 TEST_F(DialogueBoxOnLoginMonoTest, TheScreenStepsAreUsedWhenTheParentsScreenFillsThem) {
   std::vector<std::string> calls;
-  FlowLineParentsLogin::seams.RunGetCodeStep = [&](std::u16string phone) {
+  FlowLineParentsLogin::seams().RunGetCodeStep = [&](std::u16string phone) {
     calls.push_back("code " + zuvo::PhoneMask::MaskPhone(engine::ToUtf8(phone)));
   };
-  FlowLineParentsLogin::seams.RunLoginStep = [&](std::u16string phone, std::u16string code) {
+  FlowLineParentsLogin::seams().RunLoginStep = [&](std::u16string phone, std::u16string code) {
     calls.push_back("login " + zuvo::PhoneMask::MaskPhone(engine::ToUtf8(phone)) + " " +
                     engine::ToUtf8(code));
   };
@@ -382,8 +380,8 @@ TEST_F(DialogueBoxOnLoginMonoTest, TheScreenStepsAreUsedWhenTheParentsScreenFill
   // An accepted reply runs the screen's success step; a closed screen shows nothing.
   int successes = 0;
   bool screenOpen = false;
-  FlowLineParentsLogin::seams.LoginReturnSuccess = [&] { ++successes; };
-  FlowLineParentsLogin::seams.ParentsScreenOpen = [&] { return screenOpen; };
+  FlowLineParentsLogin::seams().LoginReturnSuccess = [&] { ++successes; };
+  FlowLineParentsLogin::seams().ParentsScreenOpen = [&] { return screenOpen; };
   box->ShowThenHideTextInfo(u"", true);
   FlowLineParentsLogin::Instance().DealLoginAction(
       uR"({"status":"true","errorCode":"登录成功","phone":"13800138000"})", u"网络正常", kPhone16);

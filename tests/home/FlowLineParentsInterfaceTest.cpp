@@ -41,7 +41,6 @@ class ParentsAreaTest : public ServerTest {
     engine::ComponentType::Register<zuvo::MyButton>("MyButton");
     engine::ComponentType::Register<engine::UIDissolve>("UIDissolve");
     FlowLineParentsInterface::Uninstall();
-    zuvo::FlowLineParentsLogin::seams = {};
     zuvo::FlowLineParentsLogin::Uninstall();
     zuvo::HZuvo::InstallDialogSeams();
     const fs::path content = ZUVO_CONTENT_DIR;
@@ -51,11 +50,10 @@ class ParentsAreaTest : public ServerTest {
     WriteScene("01首页面");
     engine.Scenes().RegisterScenesInContent();
     lockReloads = 0;
-    zuvo::DashboardMono::seams.UpdateLockTime = [this] { ++lockReloads; };
+    zuvo::DashboardMono::seams().UpdateLockTime = [this] { ++lockReloads; };
   }
   void TearDown() override {
     FlowLineParentsInterface::Uninstall();
-    zuvo::FlowLineParentsLogin::seams = {};
     zuvo::FlowLineParentsLogin::Uninstall();
     ServerTest::TearDown();
   }

@@ -47,10 +47,7 @@ class LessonControllerTest : public testing::LessonTest {
     WriteFile("02弹框/弹窗-课后练习结束.prefab.json", kPopup);
     content = std::make_unique<testing::ScopedCourseContent>(scratch.Root());
   }
-  ~LessonControllerTest() override {
-    LessonController::ClearPendingLesson_zandor_20260619();
-    LessonController::seams = {};
-  }
+  ~LessonControllerTest() override { LessonController::ClearPendingLesson_zandor_20260619(); }
   void WriteFile(const std::string& path, const std::string& text) {
     fs::path file = scratch.Root() / "ZuvoPinYin" / fs::u8path(path);
     fs::create_directories(file.parent_path());
@@ -318,8 +315,9 @@ TEST_F(LessonControllerTest, APendingFlowOfAnotherLessonIsReloadedByTheClickedIn
 
 TEST_F(LessonControllerTest, CardSwapSeamSeesEveryCreatedCard) {
   std::vector<std::u16string> seen;
-  LessonController::seams.SwapCard = [&](engine::GameObject&, const CardDef& def, const LessonFlow*,
-                                         LessonController&) { seen.push_back(def.dataId); };
+  LessonController::seams().SwapCard = [&](engine::GameObject&, const CardDef& def,
+                                           const LessonFlow*,
+                                           LessonController&) { seen.push_back(def.dataId); };
   Enter(Flow({Card("Question", R"("dataId": "q1")"), Card("Question", R"("dataId": "q2")")}));
   Answer(true);
   EXPECT_EQ(seen, (std::vector<std::u16string>{u"q1", u"q2"}));

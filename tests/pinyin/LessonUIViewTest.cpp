@@ -11,7 +11,6 @@ namespace {
 
 class LessonUIViewTest : public testing::LessonTest {
  protected:
-  void TearDown() override { LessonUIView::seams = {}; }
   int Clicks() const { return host.Count("PlayOnSfxSource 2/4"); }
   engine::GameObject* canvas = testing::MakeCanvas();
 };
@@ -70,16 +69,16 @@ TEST_F(LessonUIViewTest, TheWrongAnswerHint) {
   f.view->ShowIncorrectState([] {}, u"ā");
   EXPECT_TRUE(f.hint->ActiveSelf());
   EXPECT_EQ(f.hintText->text, u"正确答案: " + answer);
-  LessonUIView::seams.ListenChooseCorrectAnswer = [] {
+  LessonUIView::seams().ListenChooseCorrectAnswer = [] {
     return std::optional<std::u16string>(u"ā");
   };
   f.view->ShowIncorrectState([] {}, u"");
   EXPECT_EQ(f.hintText->text, u"做错了\n正确答案: " + answer);
-  LessonUIView::seams = {};
-  LessonUIView::seams.ReadAloudViewPresent = [] { return true; };
+  LessonUIView::seams() = {};
+  LessonUIView::seams().ReadAloudViewPresent = [] { return true; };
   f.view->ShowIncorrectState([] {}, u"");
   EXPECT_EQ(f.hintText->text, u"好像不对哦\n下次继续努力");
-  LessonUIView::seams = {};
+  LessonUIView::seams() = {};
   f.view->ShowIncorrectState([] {}, u"");
   EXPECT_FALSE(f.hint->ActiveSelf());
 }

@@ -28,6 +28,18 @@ class DeviceTest : public FacadeTest {
     device = owned.get();
     engine::DeviceServices::Install(std::move(owned));
   }
+  void EngineGoes() override {
+    engine::Display::Uninstall();
+    FacadeTest::EngineGoes();
+  }
+  void EngineCame() override {
+    FacadeTest::EngineCame();
+    engine::DisplayOptions o;
+    o.mode = engine::DisplayMode::Null;
+    o.width = engine::Screen::kReferenceWidth;
+    o.height = engine::Screen::kReferenceHeight;
+    engine::Display::Install(engine, o);
+  }
   void TearDown() override {
     engine::Display::Uninstall();
     engine::Input::Reset();

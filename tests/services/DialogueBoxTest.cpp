@@ -152,7 +152,7 @@ TEST_F(DialogueBoxTest, AFailingFinishIsLoggedAndTheBoxStillGoes) {
   DialogueBox* box = MakeBox();
   engine::Ref<GameObject> object(box->gameObject());
   int noted = 0;
-  DialogueBox::seams.NoteFinishFailure = [&](const std::function<void()>& action) {
+  DialogueBox::seams().NoteFinishFailure = [&](const std::function<void()>& action) {
     EXPECT_TRUE(action);
     ++noted;
   };
@@ -167,7 +167,6 @@ TEST_F(DialogueBoxTest, AFailingFinishIsLoggedAndTheBoxStillGoes) {
             std::u16string::npos)
       << engine::ToUtf8(HPrefs::Me().OplistForLocal());
   EXPECT_TRUE(Logged("finish action of"));
-  DialogueBox::seams = {};
 }
 
 TEST_F(DialogueBoxTest, ABoxPlacedInTheScreenShowsWhenActivatedAndIsUsedOnce) {

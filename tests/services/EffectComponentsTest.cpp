@@ -40,8 +40,8 @@ TEST_F(EffectComponentsTest, AutoFitScalesByTheDeviceAspect) {
       {"pad 1.5", 1500, 1000, 1}, {"phone 1.8", 1800, 1000, 0.9f}, {"wide 2.1", 2100, 1000, 0.8f}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    Relaunch();  // the facade reads the screen's scale once
     Screen::SetSize(row.width, row.height);
-    zuvo::HZuvo::ResetStaticVariables();
     GameObject* g = GameObject::Create(u"按钮");
     g->SetActive(false);
     auto* rect = g->AddComponent<RectTransform>();
@@ -55,8 +55,8 @@ TEST_F(EffectComponentsTest, AutoFitScalesByTheDeviceAspect) {
     EXPECT_NEAR(rect->SizeDelta().y, 100 * row.scale, 1e-3);
   }
   // Best fit without a text stops before the custom places.
+  Relaunch();
   Screen::SetSize(1500, 1000);
-  zuvo::HZuvo::ResetStaticVariables();
   GameObject* g = GameObject::Create(u"没有字");
   g->SetActive(false);
   auto* rect = g->AddComponent<RectTransform>();

@@ -51,8 +51,8 @@ TEST_F(MobileAudioOutputRestarterTest, TheStateObjectCarriesItAndItsSeams) {
   ASSERT_NE(r, nullptr);
   Step();
   EXPECT_TRUE(Logged("[原生Audio] 非iOS平台，跳过原生监听"));
-  EXPECT_GT(zuvo::DashboardMono::seams.AudioBufferSize(), 0);
-  zuvo::DashboardMono::seams.RestartAudioOutput(u"卡住");
+  EXPECT_GT(zuvo::DashboardMono::seams().AudioBufferSize(), 0);
+  zuvo::DashboardMono::seams().RestartAudioOutput(u"卡住");
   EXPECT_EQ(Resets(), 1);
 }
 

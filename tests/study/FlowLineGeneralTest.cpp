@@ -21,7 +21,7 @@ TEST_F(FlowLineGeneralTest, ThirtyNestedCallsRunTheThirtyFirstIsDroppedAndClears
   int calls = 0;
   int deepest = 0;
   // The end of the daily review stops the review ground: a re-entry point for nesting.
-  FlowLineGeneral::seams.GroundLoopStopMoving = [&] {
+  FlowLineGeneral::seams().GroundLoopStopMoving = [&] {
     ++calls;
     deepest = std::max(deepest, Driver().CallDepth());
     Call(E::PumpkinLamp_Finish);
@@ -36,7 +36,7 @@ TEST_F(FlowLineGeneralTest, ThirtyNestedCallsRunTheThirtyFirstIsDroppedAndClears
 
 TEST_F(FlowLineGeneralTest, AThrowingCaseKeepsTheDepthAndTheErrorGoesToTheCaller) {
   Host();
-  FlowLineGeneral::seams.GroundLoopStopMoving = [] { throw std::runtime_error("boom"); };
+  FlowLineGeneral::seams().GroundLoopStopMoving = [] { throw std::runtime_error("boom"); };
   EXPECT_THROW(Call(E::PumpkinLamp_Finish), std::runtime_error);
   EXPECT_EQ(Driver().CallDepth(), 0);
 }
@@ -61,7 +61,7 @@ TEST_F(FlowLineGeneralTest, ThePlanFilterPassesAnOffLinkOnWithItsCheckpointAndNo
           u"白字黑板=False，白字黑板讲解=True，照着写=True，消消乐=True，拼音=False，组词=True");
   Facade().SetFlagIntoDict(MyLastingFlags::IsLinkValid, true);
   std::vector<E> playing;
-  FlowLineGeneral::seams.BlackboardWhiteAndRed = [&](auto) {
+  FlowLineGeneral::seams().BlackboardWhiteAndRed = [&](auto) {
     playing.push_back(Dashboard().playingLink);
   };
   Call(E::GameBbWhite);
@@ -131,7 +131,7 @@ TEST_F(FlowLineGeneralTest, TheStartAfterAnEndedLinkAndTheWalkInStepsOfTwo) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    FlowLineGeneral::ResetForTests();
+    Relaunch();
     FlowLinePlaceholder::Uninstall();
     FlowLineStudySceneMono* host = Host();
     SetPref(u"环节配置", engine::ToUtf16(row.plan));
@@ -172,7 +172,7 @@ TEST_F(FlowLineGeneralTest, SkipGoesOnWithTheReportTheSkippedLinkWouldHaveSent) 
                       {u"本轮学习结束时", ""}};
   for (const Row& row : rows) {
     SCOPED_TRACE(engine::ToUtf8(row.playing));
-    FlowLineGeneral::ResetForTests();
+    Relaunch();
     Host();
     Facade().SetPlayingLink(row.playing);
     messages.clear();
@@ -191,8 +191,11 @@ TEST_F(FlowLineGeneralTest, SkipGoesOnWithTheReportTheSkippedLinkWouldHaveSent) 
       EXPECT_EQ(flows.size(), 1u);
     }
     EXPECT_TRUE(Facade().GetFlagFromDict(MyFlags::ShowTwoStars));
+    // Each row runs on a fresh engine: the cat game's skip is noted on its own state object.
+    if (row.playing == u"小猫游戏") {
+      EXPECT_NE(Dashboard().skipLinks.find(u"小猫快速巩固、"), std::u16string::npos);
+    }
   }
-  EXPECT_NE(Dashboard().skipLinks.find(u"小猫快速巩固、"), std::u16string::npos);
 }
 
 TEST_F(FlowLineGeneralTest, SkipOnTheWritingReviewPlaysTheNextCharacterOrEndsTheReview) {
@@ -205,7 +208,7 @@ TEST_F(FlowLineGeneralTest, SkipOnTheWritingReviewPlaysTheNextCharacterOrEndsThe
                       {"one left", u"天", "MainLine_GameWritingXXL"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    FlowLineGeneral::ResetForTests();
+    Relaunch();
     Host();
     Dashboard().xxlRemaningWords = row.remaining;
     Facade().SetPlayingLink(u"写字消消乐复习");

@@ -1,5 +1,6 @@
 // The link controller base through the placeholder and word-entry controllers: uninstall on an
-// idle controller, a fresh controller after uninstall, one report per run, stale reports dropped.
+// idle controller, a fresh controller after uninstall, one report per run, stale reports dropped,
+// and none of it carried into a new engine.
 #include "study/LinkController.h"
 
 #include "data/MyLastingFlags.h"
@@ -78,7 +79,7 @@ TEST_F(LinkControllerTest, AutoWalkShowsThePromptPlaysNoSoundAndClearsTheFlag) {
   Host();
   Facade().SetFlagIntoDict(MyLastingFlags::NeedWaitingForUserClickInWordEnter, true);
   bool handedOver = true;
-  FlowLineGeneral::seams.PlayerToggleAutoMode = [&](bool autoMode) { handedOver = autoMode; };
+  FlowLineGeneral::seams().PlayerToggleAutoMode = [&](bool autoMode) { handedOver = autoMode; };
   auto model = Facade().MyLoad<engine::Template>(u"预制体-识字/00字入场", UserType::CurrentScene);
   engine::GameObject* entry = engine::Instantiate(model->Root());
   auto* mono = entry->GetComponent<FlowLineNewWordEnterMono>();
@@ -88,6 +89,24 @@ TEST_F(LinkControllerTest, AutoWalkShowsThePromptPlaysNoSoundAndClearsTheFlag) {
   mono->OnTap();
   EXPECT_FALSE(handedOver) << "the walk goes to the child";
   EXPECT_TRUE(Logged("点击了字入场"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LinkControllerTest, ANewEngineHasNoControllerDriverOrRoadHooks) {
+  FlowLinePlaceholder::Instance().Register(Make(u"练习", E::GameCat_Finish));
+  Host();
+  FlowLineGeneral::seams().LayGround = [] {};
+  Relaunch();
+  EXPECT_FALSE(FlowLinePlaceholder::HasInstance());
+  EXPECT_FALSE(Driver().studySceneMono.IsSet());
+  EXPECT_FALSE(FlowLineGeneral::seams().LayGround.Wired());
+  messages.clear();
+  FlowLineGeneral::seams().LayGround();
+  EXPECT_FALSE(FlowLineGeneral::seams().LayGround);
+  EXPECT_EQ(CountLogged("hook not wired: StudyRoad.LayGround"), 1);
 }
 
 }  // namespace

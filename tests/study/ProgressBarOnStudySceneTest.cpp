@@ -47,7 +47,7 @@ TEST_F(ProgressBarOnStudySceneTest, FillByPlanLearnedCountAndPlayingLink) {
 TEST_F(ProgressBarOnStudySceneTest, TheTextsOfThePlanAndOfTheProgress) {
   SetPref(u"每节课学几个字", u"3");
   SetPref(u"本节课已学字", u"天");
-  DashboardMono::seams.EyeProtectionElapsedSeconds = [] { return 61 * 60.0 + 5; };
+  DashboardMono::seams().EyeProtectionElapsedSeconds = [] { return 61 * 60.0 + 5; };
   auto [planned, plan] = ProgressBarOnStudyScene::GeContentByCount(u"要学", 3);
   EXPECT_EQ(planned, 14);
   EXPECT_EQ(plan, u"要学：3个字(8分钟)\u00A0+\u00A01次复习(6分钟)，预计需要14分钟");

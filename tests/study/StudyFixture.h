@@ -2,7 +2,7 @@
 // The study screen's tests: the facade fixture over the app's own content (its study scenes, link
 // templates, link table and data holder), the study components and the uninstall sweep
 // registered as the executable registers them, a null display and a virtual audio system, 天 as
-// the current character, and recording fakes in the road seams.
+// the current character, and recording fakes in the road seams().
 #include <string>
 #include <vector>
 
@@ -66,10 +66,6 @@ class StudyTest : public FacadeTest {
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                              [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
-    zuvo::FlowLineGeneral::ResetForTests();
-    zuvo::FlowLineGeneral::seams = {};
-    zuvo::FlowLinePlaceholder::Uninstall();
-    zuvo::FlowLineNewWordEnter::Uninstall();
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
@@ -88,14 +84,31 @@ class StudyTest : public FacadeTest {
   void TearDown() override {
     zuvo::FlowLinePlaceholder::Uninstall();
     zuvo::FlowLineNewWordEnter::Uninstall();
-    zuvo::FlowLineGeneral::ResetForTests();
-    zuvo::FlowLineGeneral::seams = {};
     zuvo::BackEventManager::Clear();
     engine::Display::Uninstall();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
     engine::DeviceServices::Install(nullptr);
     FacadeTest::TearDown();
+  }
+
+  void EngineGoes() override {
+    engine::Display::Uninstall();
+    FacadeTest::EngineGoes();
+  }
+  void EngineCame() override {
+    FacadeTest::EngineCame();
+    engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
+    engine.Scenes().RegisterScenesInContent();
+    engine::AudioSystem::Install(engine, engine::AudioBackend::Virtual);
+    engine::DisplayOptions display;
+    display.mode = engine::DisplayMode::Null;
+    display.width = engine::Screen::kReferenceWidth;
+    display.height = engine::Screen::kReferenceHeight;
+    engine::Display::Install(engine, display);
+    zuvo::HZuvo::InstallContentSeams();
+    zuvo::HZuvo::InstallPrefsHooks();
+    Dashboard();
   }
 
   zuvo::FlowLineGeneral& Driver() { return zuvo::FlowLineGeneral::Instance(); }

@@ -221,7 +221,7 @@ TEST_F(StudySceneHudTest, TheGroundAndTheLinkCanvas) {
 
 TEST_F(StudySceneHudTest, TheFirstRunShowsTheChildsCharacterOnTheRoadOnly) {
   std::vector<bool> shown;
-  FlowLineGeneral::seams.SetPlayerVisible = [&](bool v) { shown.push_back(v); };
+  FlowLineGeneral::seams().SetPlayerVisible = [&](bool v) { shown.push_back(v); };
   ASSERT_TRUE(Load(u"03小狗场景"));
   EXPECT_TRUE(shown.empty()) << "a review screen has no road";
   ASSERT_TRUE(Load(u"03识字模块"));
@@ -346,7 +346,7 @@ TEST_F(StudySceneHudTest, TheLogoShow) {
 
 TEST_F(StudySceneHudTest, TheLogoButtonAsksTheBatchWritingReviewForNewFruit) {
   int asked = 0;
-  FlowLineGeneral::seams.WritingChangeFruitImage = [&] { ++asked; };
+  FlowLineGeneral::seams().WritingChangeFruitImage = [&] { ++asked; };
   FlowLineStudySceneMono* scene = Load(u"03识字模块");
   ASSERT_TRUE(scene);
   auto* button = scene->zuvoLogo->GetComponent<engine::Button>();
@@ -367,7 +367,7 @@ TEST_F(StudySceneHudTest, TheLogoButtonAsksTheBatchWritingReviewForNewFruit) {
 
 TEST_F(StudySceneHudTest, ARoadsidePieceReplaysTheTip) {
   std::vector<std::u16string> tips;
-  FlowLineGeneral::seams.ShowAndPlayTip = [&](std::u16string_view id) { tips.emplace_back(id); };
+  FlowLineGeneral::seams().ShowAndPlayTip = [&](std::u16string_view id) { tips.emplace_back(id); };
   auto* piece = engine::GameObject::Create(u"诗句");
   auto* tip = piece->AddComponent<ClickObjForTip>();
   tip->AdjustCollider(5);

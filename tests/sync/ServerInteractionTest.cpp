@@ -77,7 +77,7 @@ TEST_F(ServerInteractionTest, EveryActionThroughEveryFailureStoresNothingButTheO
     for (const ActionRow& action : Actions()) {
       SCOPED_TRACE(std::string(failure.name) + " × " + action.name);
       store.DeleteAll();
-      HZuvo::ResetStaticVariables();
+      Relaunch();
       Facade().Dashboard();
       Login({{"current_word", "地"}, {"stone", 7}});
       HPrefs::Me().SetCurrentWord(u"人");
@@ -278,7 +278,7 @@ TEST_F(ServerInteractionTest, ConfigurationRepliesStoreTheirKeys) {
   for (const ConfigRow& row : rows) {
     SCOPED_TRACE(row.name);
     store.DeleteAll();
-    HZuvo::ResetStaticVariables();
+    Relaunch();
     Facade().Dashboard();
     Login();
     for (const std::string key : {"forceUpdateVersion", "slogan", "versionsInReviewing", "stone",
@@ -534,7 +534,7 @@ TEST_F(ServerInteractionTest, AFailedLessonIsSentOnceAfterTheNextConfigurationAn
   ASSERT_EQ(OutboxCount(), 1u);
   EXPECT_FALSE(store.GetString("待重发的上传").empty());
   // A restart: a fresh facade over the same store.
-  HZuvo::ResetStaticVariables();
+  Relaunch();
   server.SetMode("finishOnceStudy", ActionServer::Mode::Normal);
   ServerInteraction().GetBasicConfig();
   Drain();
@@ -581,7 +581,7 @@ TEST_F(ServerInteractionTest, AnOfflineCharacterSurvivesRelaunchAndIsSent) {
   Drain();
   ASSERT_EQ(OutboxCount(), 1u);
   // Relaunch with the server back: the merge keeps 人, the retry sends it.
-  HZuvo::ResetStaticVariables();
+  Relaunch();
   HPrefs::Me().EmptyCurrentWordAvailable();
   engine::Settings::Current().Set("server", server.BaseUrl());
   ServerInteraction().GetBasicConfig();
@@ -658,7 +658,7 @@ TEST_F(ServerInteractionTest, UploadsAreStoredBeforeTheyLeaveAndGoOnlyOnSuccess)
     for (const auto& [action, send] : uploads) {
       SCOPED_TRACE(std::string(mode.name) + " × " + action);
       store.DeleteAll();
-      HZuvo::ResetStaticVariables();
+      Relaunch();
       HPrefs::Me().EmptyCurrentWordAvailable();
       Facade().Dashboard();
       Login();
