@@ -237,7 +237,7 @@ void RegisterComponents() {
   SharedComponentsDemo::Register();
   // The study screen: the scene component, its bar, the story dialogue, the transition, the
   // word entry and the placeholder links; the uninstall sweep's controllers in the sweep's order
-  // (the game families put theirs in place of the placeholder's when they land).
+  // (the game families add theirs through RegisterGameFamilies).
   engine::ComponentType::Register<FlowLineStudySceneMono>("FlowLineStudySceneMono");
   ProgressBarOnStudyScene::Register();
   engine::ComponentType::Register<LoadingTransitionSceneMono>("LoadingTransitionSceneMono");
@@ -253,11 +253,16 @@ void RegisterComponents() {
 }
 
 void RegisterLinkControllers() {
-  FlowLineGeneral::ClearUninstallRegistry();
   FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
                                      [] { FlowLinePlaceholder::Uninstall(); });
   FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                      [] { FlowLineNewWordEnter::Uninstall(); });
+  RegisterGameFamilies();
+}
+
+void RegisterGameFamilies() {
+  // One call per study game family (its folder under study/), each filling the engine's
+  // GameRegistry; a link no family plays stays its placeholder.
 }
 
 namespace {

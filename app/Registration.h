@@ -9,6 +9,9 @@ namespace zuvo {
 void RegisterComponents();
 // The lesson driver's uninstall sweep, in its order (RegisterComponents runs it).
 void RegisterLinkControllers();
+// The study game families, in the game registry of the current engine (RegisterLinkControllers
+// runs it, after the sweep's own slots).
+void RegisterGameFamilies();
 void InstallServices(engine::Engine& engine, const AppOptions& options);
 
 }  // namespace zuvo

@@ -32,6 +32,8 @@
 #include "services/HEvent.h"
 #include "services/Note.h"
 #include "study/FlowLineStudySceneMono.h"
+#include "study/GameRegistry.h"
+#include "study/LessonRoute.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "engine/core/Engine.h"
 
@@ -51,9 +53,13 @@ std::unique_ptr<FlowLineGeneral>& Slot() {
   return engine::Engine::Current().Local<DriverSlot>().instance;
 }
 
+// The uninstall sweep's slots, one list per engine: a new engine starts with none.
+struct UninstallSweep {
+  std::vector<std::pair<std::string, std::function<void()>>> slots;
+};
+
 std::vector<std::pair<std::string, std::function<void()>>>& Registry() {
-  static std::vector<std::pair<std::string, std::function<void()>>> registry;
-  return registry;
+  return engine::Engine::Current().Local<UninstallSweep>().slots;
 }
 
 std::u16string Name(EnumGeneral link) {
@@ -100,9 +106,6 @@ void FlowLineGeneral::RegisterUninstall(std::string name, std::function<void()> 
   Registry().emplace_back(std::move(name), std::move(uninstall));
 }
 
-void FlowLineGeneral::ClearUninstallRegistry() {
-  Registry().clear();
-}
 
 const std::vector<std::pair<std::string, std::function<void()>>>&
 FlowLineGeneral::UninstallRegistry() {
@@ -238,15 +241,10 @@ void FlowLineGeneral::OnNewLinkStart() {
   if (!scene) return;
   scene->RaiseStartLink();
   const EnumGeneral last = scene->lastFinishedLink;
-  EnumGeneral next;
-  if (last == EnumGeneral::GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing)
-    next = WillPlayOrNot(EnumGeneral::GameBbWhite) ? EnumGeneral::GameBbWhite
-                                                   : EnumGeneral::GameWritingZhaoZheXie;
-  else if (last == EnumGeneral::GameBbWhite_Finish || last == EnumGeneral::GameBbRed_Finish ||
-           last == EnumGeneral::GameBbYellow_Finish)
-    next = EnumGeneral::GameWritingZhaoZheXie;
-  else
-    next = Plus(last, 1);
+  const bool afterWordEntry =
+      last == EnumGeneral::GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing;
+  EnumGeneral next =
+      LessonRoute::StartAfter(last, afterWordEntry && WillPlayOrNot(EnumGeneral::GameBbWhite));
   // Bounded: past the last value nothing is switched by the plan.
   while (V(next) < static_cast<int>(kEnumGeneralCount) && !WillPlayOrNot(next)) {
     IDebug::Debug::Log(HZuvoExtension::Zuvo_AddColor(Name(next), u"") + u"不能玩，所以+2");
@@ -271,7 +269,7 @@ void FlowLineGeneral::LoadNewWordEnter() {
   UninstallAllGame();
   if (FlowLineStudySceneMono* scene =
           Scene(EnumGeneral::GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing))
-    scene->CreateLink(u"00字入场", nullptr);
+    MakeLink(*scene, u"00字入场", nullptr);
 }
 
 void FlowLineGeneral::LoadBlackboard(std::u16string_view linkName, bool onStudyCanvas) {
@@ -279,76 +277,80 @@ void FlowLineGeneral::LoadBlackboard(std::u16string_view linkName, bool onStudyC
   FlowLineStudySceneMono* scene = Scene(EnumGeneral::GameBbWhite);
   if (!scene) return;
   CreateCountDownForBb();
-  scene->CreateLink(linkName, onStudyCanvas ? scene->studyCanvas.Get() : nullptr);
+  MakeLink(*scene, linkName, onStudyCanvas ? scene->studyCanvas.Get() : nullptr);
 }
 
 void FlowLineGeneral::LoadGameWritingZhaoZheXie() {
   UninstallAllGame();
   if (FlowLineStudySceneMono* scene = Scene(EnumGeneral::GameWritingZhaoZheXie))
-    scene->CreateLink(u"照着写", scene->studyCanvas.Get());
+    MakeLink(*scene, u"照着写", scene->studyCanvas.Get());
 }
 
 void FlowLineGeneral::LoadGameWritingXiaoXiaoLe(std::u16string_view linkName) {
   FlowLineStudySceneMono* scene = Scene(EnumGeneral::GameWritingXiaoXiaoLe);
   if (!scene) return;
-  engine::GameObject* link = scene->CreateLink(linkName, scene->studyCanvas.Get());
+  engine::GameObject* link = MakeLink(*scene, linkName, scene->studyCanvas.Get());
   engine::Vec3 p = link->LocalPosition();
   link->SetLocalPosition({p.x, p.y, -5});
 }
 
-void FlowLineGeneral::LoadGamePinYin() {
+void FlowLineGeneral::LoadGameLink(EnumGeneral link, std::u16string_view templateName,
+                                   bool onStudyCanvas) {
   UninstallAllGame();
-  if (FlowLineStudySceneMono* scene = Scene(EnumGeneral::GamePinYin))
-    scene->CreateLink(u"03拼音", scene->studyCanvas.Get());
+  if (FlowLineStudySceneMono* scene = Scene(link))
+    MakeLink(*scene, templateName, onStudyCanvas ? scene->studyCanvas.Get() : nullptr);
+}
+
+void FlowLineGeneral::LoadRouteLink(EnumGeneral link) {
+  if (const RouteRow* row = LessonRoute::Find(link))
+    LoadGameLink(link, row->link, row->Has(route::kStudyCanvas));
+}
+
+void FlowLineGeneral::LoadGamePinYin() {
+  LoadRouteLink(EnumGeneral::GamePinYin);
 }
 
 void FlowLineGeneral::LoadGameZuCi() {
-  UninstallAllGame();
-  if (FlowLineStudySceneMono* scene = Scene(EnumGeneral::GameZuCi))
-    scene->CreateLink(u"03组词", scene->studyCanvas.Get());
+  LoadRouteLink(EnumGeneral::GameZuCi);
 }
 
 void FlowLineGeneral::LoadGameWiKiCulture() {
-  UninstallAllGame();
-  if (FlowLineStudySceneMono* scene = Scene(EnumGeneral::GameWiKiCulture))
-    scene->CreateLink(u"05百科", nullptr);
+  LoadRouteLink(EnumGeneral::GameWiKiCulture);
 }
 
 void FlowLineGeneral::LoadGameFeiHuaLing() {
-  UninstallAllGame();
-  if (FlowLineStudySceneMono* scene = Scene(EnumGeneral::GameFeiHuaLing))
-    scene->CreateLink(u"06飞花令", scene->studyCanvas.Get());
+  LoadRouteLink(EnumGeneral::GameFeiHuaLing);
 }
 
 void FlowLineGeneral::LoadWordExit() {
   UninstallAllGame();
   if (FlowLineStudySceneMono* scene = Scene(EnumGeneral::CurrentWordExit))
-    scene->CreateLink(u"字退场", nullptr);
+    MakeLink(*scene, u"字退场", nullptr);
 }
 
 void FlowLineGeneral::LoadGameWritingPinBiHua() {
   UninstallAllGame();
   if (FlowLineStudySceneMono* scene = Scene(EnumGeneral::GameWritingZhaoZheXie))
-    scene->CreateLink(u"拼笔画", scene->studyCanvas.Get());
+    MakeLink(*scene, u"拼笔画", scene->studyCanvas.Get());
 }
 
 void FlowLineGeneral::LoadGameBoss(std::u16string_view linkName) {
   UninstallAllGame();
   ThePlayingLinkIs(linkName);
   if (FlowLineStudySceneMono* scene = Scene(EnumGeneral::OnLinkStart))
-    scene->CreateLink(u"08大关卡", scene->studyCanvas.Get())->SetAsFirstSibling();
+    MakeLink(*scene, u"08大关卡", scene->studyCanvas.Get())->SetAsFirstSibling();
 }
 
 void FlowLineGeneral::LoadGameWorm(engine::Vec3 position) {
   UninstallAllGame();
   if (FlowLineStudySceneMono* scene = Scene(EnumGeneral::OnLinkStart))
-    scene->CreateLink(u"04毛毛虫", nullptr)->SetPosition(position);
+    MakeLink(*scene, u"04毛毛虫", nullptr)->SetPosition(position);
 }
 
 void FlowLineGeneral::LoadChainLink(std::u16string_view linkName, bool printTitle) {
   FlowLineStudySceneMono* scene = Scene(EnumGeneral::GameCat);
   if (!scene) return;
-  scene->CreateLink(linkName, scene->studyCanvas.Get());
+  MakeLink(*scene, linkName, scene->studyCanvas.Get());
   if (printTitle) scene->PrintLinkName();
 }
 
@@ -358,7 +360,7 @@ void FlowLineGeneral::LoadPumpkinLamp(std::u16string_view link, DialogueBox* pop
   FlowLineStudySceneMono* scene = Scene(EnumGeneral::DailyReview);
   if (!scene) return;
   const std::u16string game = HPrefs::Me().DailyReviewLevelName();
-  engine::GameObject* made = scene->CreateLink(game, scene->studyCanvas.Get());
+  engine::GameObject* made = MakeLink(*scene, game, scene->studyCanvas.Get());
   if (link == AllConst::Link_OpeningDailyReview) {
     // The game stays hidden until the count-in has run.
     made->SetActive(false);
@@ -379,7 +381,7 @@ void FlowLineGeneral::LoadGameCat(std::u16string_view link) {
   ThePlayingLinkIs(link);
   FlowLineStudySceneMono* scene = Scene(EnumGeneral::GameCat);
   if (!scene) return;
-  scene->CreateLink(u"小猫复习", scene->studyCanvas.Get());
+  MakeLink(*scene, u"小猫复习", scene->studyCanvas.Get());
   if (engine::GameObject* back = scene->btnBack.Get()) back->SetAsLastSibling();
 }
 
@@ -388,7 +390,17 @@ void FlowLineGeneral::LoadGameXiaoFuXi(std::u16string_view link) {
   ThePlayingLinkIs(link);
   FlowLineStudySceneMono* scene = Scene(EnumGeneral::GameXiaoFuXi);
   if (!scene) return;
-  scene->CreateLink(u"小复习", scene->studyCanvas.Get())->SetAsFirstSibling();
+  MakeLink(*scene, u"小复习", scene->studyCanvas.Get())->SetAsFirstSibling();
+}
+
+engine::GameObject* FlowLineGeneral::MakeLink(FlowLineStudySceneMono& scene,
+                                              std::u16string_view templateName,
+                                              engine::GameObject* parent) {
+  // A registered game makes its controller first; any other name is its content template as it
+  // stands (a placeholder link until its game is built).
+  if (const GameFamily* game = GameRegistry::Current().Find(templateName))
+    if (game->controller) game->controller();
+  return scene.CreateLink(templateName, parent);
 }
 
 // ---- Helpers --------------------------------------------------------------------------------

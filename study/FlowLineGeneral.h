@@ -2,8 +2,9 @@
 // The lesson driver: the state machine that runs one lesson on the study screen and its review
 // screens. Its one entry, CallBackToGeneral, takes an EnumGeneral value: a start value runs a
 // step, a "_Finish" value is a link's report, a few are buttons and road events. Each value runs
-// one case; a case creates a link and waits for its report, shows a box and waits for the child,
-// or goes on at once with another value (a nested call).
+// its row of the lesson route (study/LessonRoute.h) by the row's kind; a case creates a link and
+// waits for its report, shows a box and waits for the child, or goes on at once with another
+// value (a nested call). Links are made through the game registry (study/GameRegistry.h).
 //
 // What it does not do: it holds no lesson state beyond the nesting depth, the last playing-link
 // name and the copy-writing grid's task; the lesson lives in the preferences and on the state
@@ -41,9 +42,8 @@ class FlowLineGeneral {
   static FlowLineGeneral& Instance();
 
   // The uninstall sweep's controllers, in the sweep's order (filled at boot; game families add
-  // theirs). ClearUninstallRegistry empties it (tests).
+  // theirs). One list per engine.
   static void RegisterUninstall(std::string name, std::function<void()> uninstall);
-  static void ClearUninstallRegistry();
   static const std::vector<std::pair<std::string, std::function<void()>>>& UninstallRegistry();
 
   // The scene component of the screen being shown; it sets this itself when it is created.
@@ -83,6 +83,8 @@ class FlowLineGeneral {
   void LoadGameZuCi();
   void LoadGameWiKiCulture();
   void LoadGameFeiHuaLing();
+  // The sweep, then `templateName` for `link` on the link canvas or without a parent.
+  void LoadGameLink(EnumGeneral link, std::u16string_view templateName, bool onStudyCanvas);
   void LoadWordExit();
   // The stroke puzzle, the level boss (recording `linkName`) and the caterpillar game at a world
   // point; no case of the lesson starts them (the road's bricks start the caterpillar).
@@ -116,8 +118,14 @@ class FlowLineGeneral {
  private:
   FlowLineGeneral() = default;
   void CallBackToGeneralImpl_zandor_20260527(EnumGeneral link);
-  // The value's case; `next` is what runs after it when the case neither waits nor names one.
+  // The value's row of the lesson route, run by its kind (FlowLineGeneralCases.cpp).
   void RunCase(EnumGeneral link);
+  // A link's template under `parent`, through the game registry (a registered game's controller
+  // is made first).
+  engine::GameObject* MakeLink(FlowLineStudySceneMono& scene, std::u16string_view templateName,
+                               engine::GameObject* parent);
+  // The route's own template of `link`.
+  void LoadRouteLink(EnumGeneral link);
   // The scene component, or null with the line "无场景组件" for `link`.
   FlowLineStudySceneMono* Scene(EnumGeneral link);
   void Next(EnumGeneral link) {

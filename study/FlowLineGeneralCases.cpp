@@ -1,10 +1,10 @@
-// The lesson driver's state table: the case of each EnumGeneral value (the links of one
+// The lesson driver's cases: what each kind of the lesson route's rows does (the links of one
 // character, the review chains, the daily review and the menu entries).
 #include <algorithm>
 
+#include "core/DashboardMono.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "util/IDebug.h"
 #include "data/AllConst.h"
 #include "data/DataWordBase.h"
 #include "data/DataWordWhiteAndRed.h"
@@ -16,12 +16,13 @@
 #include "engine/core/Utf.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/render/ui/Text.h"
-#include "core/DashboardMono.h"
 #include "services/DialogueBox.h"
 #include "services/HEvent.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineStudySceneMono.h"
+#include "study/LessonRoute.h"
 #include "study/ProgressBarOnStudyScene.h"
+#include "util/IDebug.h"
 
 namespace zuvo {
 
@@ -41,21 +42,51 @@ std::u16string WithoutRepeats(std::u16string_view text) {
   return out;
 }
 
+// Guards of the route's links.
+bool GuardPasses(RouteGuard guard, const std::shared_ptr<DataWordBase>& so) {
+  HZuvo& facade = HZuvo::Me();
+  switch (guard) {
+    case RouteGuard::None:
+      return true;
+    case RouteGuard::WhiteCharacter:
+      return so && so->wordType == 0;
+    case RouteGuard::RedCharacter:
+      return so && so->wordType == 1;
+    case RouteGuard::YellowSetUp:
+      return facade.HasConfigForYellowWord();
+    case RouteGuard::WikiText:
+      return !facade.GetCurrentCultureWiki().empty();
+    case RouteGuard::FeiHuaLingSetUp:
+      return facade.HasConfigForFeiHuaLing();
+  }
+  return true;
+}
+
 }  // namespace
 
 void FlowLineGeneral::RunCase(EnumGeneral link) {
+  const RouteRow* found = LessonRoute::Find(link);
+  // Values past the table: the "Flow: " line only.
+  if (!found) return;
+  const RouteRow& row = *found;
   HZuvo& facade = HZuvo::Me();
   HPrefs& prefs = HPrefs::Me();
   DashboardMono& dashboard = facade.Dashboard();
-  switch (link) {
+  switch (row.kind) {
+    case RouteKind::None:
+      return;
+
     // ---- Daily review and menu entries ----
-    case E::DailyReview: {
-      facade.AddOpList(u"开始记忆曲线复习");
-      DialogueBox* notice = ShowDailyReviewMandatoryPopup_zandor_20260609();
-      LoadPumpkinLamp(AllConst::Link_OpeningDailyReview, notice);
+    case RouteKind::DailyReviewGame: {
+      DialogueBox* notice = nullptr;
+      if (row.Has(route::kNotice)) {
+        facade.AddOpList(u"开始记忆曲线复习");
+        notice = ShowDailyReviewMandatoryPopup_zandor_20260609();
+      }
+      LoadPumpkinLamp(row.playing, notice);
       return;
     }
-    case E::PumpkinLamp_Finish: {
+    case RouteKind::DailyReviewEnd: {
       UninstallAllGame();
       if (seams().GroundLoopStopMoving) seams().GroundLoopStopMoving();
       const std::u16string name = facade.GetPlayingLinkName();
@@ -63,53 +94,53 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
         if (DialogueBox* box = facade.CreateBox_OneButton(
                 u"本节课快速巩固，结束啦", engine::TextAnchor::MiddleCenter, 80, false))
           box->OnClickRight(
-              [] { FlowLineGeneral::Instance().CallBackToGeneral(E::BtnBack_OnClick); });
+              [back = row.orElse] { FlowLineGeneral::Instance().CallBackToGeneral(back); });
         return;
       }
       if (name == AllConst::Link_OpeningDailyReview) {
         facade.SetFlagIntoDict(MyFlags::NeedEnterDailyReview, false);
         if (DialogueBox* box = facade.CreateBox_OneBtn_ForChild())
-          box->OnClickRight([] {
+          box->OnClickRight([start = row.to] {
             HZuvo& f = HZuvo::Me();
-            f.SetStartingLinkForStudyScene(E::WhichLinkShouldBe_CurrentWordBegin);
+            f.SetStartingLinkForStudyScene(start);
             f.SetFlagIntoDict(MyLastingFlags::IsLinkValid, true);
             f.LoadScene_StudyWord_03();
           });
       }
-      ThePlayingLinkIs(u"记忆曲线复习finish");
+      ThePlayingLinkIs(row.playing);
       return;
     }
-    case E::Click_GameLamp:
-      LoadPumpkinLamp(u"点击进入的南瓜灯游戏", nullptr);
+    case RouteKind::CatReview:
+      LoadGameCat(row.playing);
+      if (row.Has(route::kHideBack))
+        if (FlowLineStudySceneMono* scene = Scene(link)) scene->HideBtnBack();
       return;
-    case E::Click_GameCat:
-      LoadGameCat(u"点击进入的小猫游戏");
-      return;
-    case E::Click_GameDog:
-      LoadGameXiaoFuXi(u"点击进入的小狗游戏");
+    case RouteKind::DogReview:
+      LoadGameXiaoFuXi(row.playing);
+      if (row.Has(route::kUpdateBar)) UpdateBar(Scene(link));
       return;
 
     // ---- The links of one character ----
-    case E::WhichLinkShouldBe_CurrentWordBegin: {
+    case RouteKind::ChooseCharacter: {
       std::u16string word = prefs.CurrentWord();
       if (!facade.CanStudyThisWord(word)) {
         word = facade.GetNextNewWord(u"");
         prefs.SetCurrentWord(word);
       }
       facade.AddOpList(u"开始学习字[" + word + u"]");
-      Go(E::GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing);
+      Go(row.to);
       return;
     }
-    case E::GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing: {
+    case RouteKind::WordEntry: {
       if (!facade.GetCurrentSO()) {
-        Go(E::CurrentWordExit);
+        Go(row.orElse);
         return;
       }
       FlowLineStudySceneMono* scene = Scene(link);
       if (!scene) return;
       scene->lastFinishedLink = link;
       scene->ReadyForNewWordEnter();
-      ThePlayingLinkIs(AllConst::Link_WordEnter);
+      ThePlayingLinkIs(row.playing);
       if (!facade.IsInStudyScene()) {
         facade.LoadScene_StudyWord_03();
         facade.SendErrorToMonitor(u"字入场环节强制到识字场景");
@@ -129,51 +160,30 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
           1.0f);
       return;
     }
-    case E::GameBbWhite:
-    case E::GameBbRed: {
-      std::shared_ptr<DataWordBase> so = facade.GetCurrentSO();
-      const int wanted = link == E::GameBbWhite ? 0 : 1;
-      if (!so || so->wordType != wanted) {
-        Next(link);
+    case RouteKind::Blackboard: {
+      std::shared_ptr<DataWordBase> so =
+          row.Has(route::kHandCharacter) ? facade.GetCurrentSO() : nullptr;
+      if (!GuardPasses(row.guard, so)) {
+        Go(row.to);
         return;
       }
-      ThePlayingLinkIs(link == E::GameBbWhite ? AllConst::Link_Bb_White : AllConst::Link_Bb_Red);
-      LoadBlackboard(link == E::GameBbWhite ? u"白字黑板" : u"红字黑板", false);
-      if (link == E::GameBbWhite)
+      ThePlayingLinkIs(row.playing);
+      LoadBlackboard(row.link, row.Has(route::kStudyCanvas));
+      if (row.Has(route::kTitle))
         if (FlowLineStudySceneMono* scene = Scene(link)) scene->PrintLinkName();
-      if (seams().BlackboardWhiteAndRed)
+      if (row.Has(route::kHandCharacter) && seams().BlackboardWhiteAndRed)
         seams().BlackboardWhiteAndRed(std::dynamic_pointer_cast<DataWordWhiteAndRed>(so));
       return;
     }
-    case E::GameBbYellow:
-      if (!facade.HasConfigForYellowWord()) {
-        Next(link);
-        return;
-      }
-      ThePlayingLinkIs(AllConst::Link_Bb_Yellow);
-      LoadBlackboard(u"黄字黑板", true);
-      if (FlowLineStudySceneMono* scene = Scene(link)) scene->PrintLinkName();
-      return;
-    case E::GameBbWhite_Finish:
-    case E::GameBbRed_Finish:
+    case RouteKind::LinkEndOnRoad:
       ThePlayingLinkIs(u"");
+      if (row.Has(route::kSweep)) UninstallAllGame();
       OnLinkEnd(link, false);
       return;
-    case E::GameBbYellow_Finish:
-    case E::GameWritingZhaoZheXie_Finish:
-    case E::GamePinYin_Finish:
-    case E::GameZuCi_Finish:
-    case E::GameSoulLink_Finish:
-    case E::GameWiKiCulture_Finish:
-    case E::GameFeiHuaLing_Finish:
-      ThePlayingLinkIs(u"");
-      UninstallAllGame();
-      OnLinkEnd(link, false);
-      return;
-    case E::GameWritingZhaoZheXie: {
+    case RouteKind::CopyWriting: {
       if (!facade.HasConfigForWriting()) {
         IDebug::Debug::Log(u"没有白笔画，跳过照着写");
-        Next(link);
+        Go(row.to);
         return;
       }
       FlowLineStudySceneMono* scene = Scene(link);
@@ -185,82 +195,66 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
         if (engine::GameObject* c = _child.Get()) engine::Destroy(c);
         _zzxCoroutine = {};
       }
-      ThePlayingLinkIs(AllConst::Link_ZhaoZheXie);
+      ThePlayingLinkIs(row.playing);
       scene->PrintLinkName();
       _zzxOwner.Reset(scene);
       _zzxCoroutine = HZuvoExtension::Zuvo_StartCoroutine_zandor_20260818(
           scene, CreateZZXGrid([] { FlowLineGeneral::Instance().LoadGameWritingZhaoZheXie(); }));
       return;
     }
-    case E::GameWritingXiaoXiaoLe: {
+    case RouteKind::WritingMatch: {
       if (!WillPlayOrNot(link)) {
         IDebug::Debug::Log(u"课表没有勾选消消乐，直接跳过");
-        Next(link);
+        Go(row.to);
         return;
       }
       if (!facade.HasConfigForXiaoXiaoLe()) {
         IDebug::Debug::Log(u"没有白笔画，跳过消消乐");
-        Next(link);
+        Go(row.to);
         return;
       }
       UninstallAllGame();
-      ThePlayingLinkIs(AllConst::Link_XiaoXiaoLe);
+      ThePlayingLinkIs(row.playing);
       FlowLineStudySceneMono* scene = Scene(link);
       if (!scene) return;
       scene->RaiseStartLink();
-      LoadGameWritingXiaoXiaoLe(u"消消乐");
+      LoadGameWritingXiaoXiaoLe(row.link);
       scene->PrintLinkName();
       return;
     }
-    case E::GameWritingXiaoXiaoLe_Finish:
+    case RouteKind::WritingMatchEnd:
       ThePlayingLinkIs(u"");
       UninstallAllGame();
       if (dashboard.xxlRemaningWords.empty()) {
         OnLinkEnd(link, false);
       } else {
         dashboard.xxlRemaningWords.erase(0, 1);
-        Go(E::MainLine_GameWritingXXL);
+        Go(row.orElse);
       }
       return;
-    case E::GamePinYin:
-      ThePlayingLinkIs(AllConst::Link_PinYin);
-      LoadGamePinYin();
-      if (FlowLineStudySceneMono* scene = Scene(link)) scene->PrintLinkName();
-      return;
-    case E::GameZuCi:
-      ThePlayingLinkIs(AllConst::Link_ZuCi);
-      LoadGameZuCi();
-      if (FlowLineStudySceneMono* scene = Scene(link)) scene->PrintLinkName();
-      return;
-    case E::GameSoulLink:
-      Next(link);
-      return;
-    case E::GameWiKiCulture:
-      if (facade.GetCurrentCultureWiki().empty()) {
-        Next(link);
+    case RouteKind::GameLink: {
+      if (!GuardPasses(row.guard, nullptr)) {
+        Go(row.to);
         return;
       }
-      ThePlayingLinkIs(AllConst::Link_Wiki_Culture);
-      LoadGameWiKiCulture();
-      if (FlowLineStudySceneMono* scene = Scene(link)) scene->PrintLinkName();
-      return;
-    case E::GameFeiHuaLing: {
-      if (!facade.HasConfigForFeiHuaLing()) {
-        Next(link);
-        return;
+      ThePlayingLinkIs(row.playing);
+      if (row.Has(route::kRaiseStart)) {
+        FlowLineStudySceneMono* scene = Scene(link);
+        if (!scene) return;
+        scene->RaiseStartLink();
       }
-      ThePlayingLinkIs(AllConst::Link_FeiHuaLing);
-      FlowLineStudySceneMono* scene = Scene(link);
-      if (!scene) return;
-      scene->RaiseStartLink();
-      LoadGameFeiHuaLing();
-      scene->PrintLinkName();
+      LoadGameLink(link, row.link, row.Has(route::kStudyCanvas));
+      if (row.Has(route::kTitle))
+        if (FlowLineStudySceneMono* scene = Scene(link)) scene->PrintLinkName();
       return;
     }
-    case E::CurrentWordFinish: {
+    case RouteKind::NotPlayed:
+      Go(row.to);
+      return;
+    case RouteKind::FinishCharacter: {
       FlowLineStudySceneMono* scene = Scene(link);
       if (!scene) return;
-      ThePlayingLinkIs(u"星星榜");
+      ThePlayingLinkIs(row.playing);
       scene->PrintLinkName();
       std::u16string word = prefs.CurrentWord();
       if (facade.IsInNoTraceMode())
@@ -272,21 +266,21 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
       DialogueBox* box = CreateStarBox();
       if (!box) {
         // No star box: the card has nothing to fly from; the lesson goes on.
-        Go(E::CurrentWordExit);
+        Go(row.to);
         return;
       }
       _starBox.Reset(box);
       engine::Ref<engine::GameObject> card;
       if (engine::Text* content = box->content.Get())
         if (engine::GameObject* parent = content->gameObject()->Parent()) card.Reset(parent);
-      box->OnFinish([card] {
+      box->OnFinish([card, playing = row.playing, next = row.to] {
         FlowLineGeneral& driver = FlowLineGeneral::Instance();
         FlowLineStudySceneMono* scene = driver.studySceneMono.Get();
         // A skip has moved on (and hid the box), or the screen has gone.
-        if (!scene || HZuvo::Me().GetPlayingLinkName() != u"星星榜") return;
+        if (!scene || HZuvo::Me().GetPlayingLinkName() != playing) return;
         engine::GameObject* c = card.Get();
         if (!c) {
-          driver.CallBackToGeneral(E::CurrentWordExit);
+          driver.CallBackToGeneral(next);
           return;
         }
         c->SetParent(scene->studyCanvas.Get(), false);
@@ -295,17 +289,16 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
         if (auto* text = c->GetComponentInChildren<engine::Text>())
           text->SetText(HPrefs::Me().CurrentWord());
         HZuvoExtension::Zuvo_StartCoroutine_zandor_20260818(
-            scene, driver.WordCardJumpIntoProgress(card, [] {
-              FlowLineGeneral::Instance().CallBackToGeneral(E::CurrentWordExit);
-            }));
+            scene, driver.WordCardJumpIntoProgress(
+                       card, [next] { FlowLineGeneral::Instance().CallBackToGeneral(next); }));
       });
       return;
     }
-    case E::CurrentWordExit: {
-      ThePlayingLinkIs(AllConst::Link_WordExit);
+    case RouteKind::WordExit: {
+      ThePlayingLinkIs(row.playing);
       if (FlowLineStudySceneMono* scene = studySceneMono.Get()) scene->PrintLinkName();
       if (facade.IsInNoTraceMode() && !facade.HasCustomNextWord()) {
-        Go(E::BtnBack_OnClick);
+        Go(row.orElse);
         return;
       }
       std::u16string now = prefs.CurrentWord();
@@ -323,17 +316,12 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
       WordExitContinue(now, next);
       return;
     }
-    case E::CurrentWordExit_Finish:
-      UninstallAllGame();
-      ThePlayingLinkIs(u"");
-      Go(E::WhichLinkShouldBe_CurrentWordEnd);
-      return;
-    case E::WhichLinkShouldBe_CurrentWordEnd: {
+    case RouteKind::RoundEnd: {
       FlowLineStudySceneMono* scene = Scene(link);
       if (!scene) return;
       scene->RaiseStartLink();
       if (!facade.IsThisRoundEnd()) {
-        Go(E::GameBbWhite);
+        Go(row.to);
         return;
       }
       if (seams().SetPlayerVisible) seams().SetPlayerVisible(false);
@@ -341,182 +329,126 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
       dashboard.SetReviewWords(WithoutRepeats(prefs.LearnedWordsInThisRound()));
       if (DialogueBox* box = facade.CreateBox_BeforeCurrentRoundReview())
         box->OnClickRight(
-            [] { FlowLineGeneral::Instance().CallBackToGeneral(E::Mainline_EnterGameCat); });
+            [chain = row.orElse] { FlowLineGeneral::Instance().CallBackToGeneral(chain); });
       return;
     }
 
     // ---- After-lesson review chain ----
-    case E::Mainline_EnterGameCat:
-      facade.SetStartingLinkForStudyScene(E::GameCat);
+    case RouteKind::SceneChange:
+      facade.SetStartingLinkForStudyScene(row.to);
       facade.LoadScene_GameCat_03();
       return;
-    case E::GameCat:
-      LoadGameCat(AllConst::Link_GameCat);
-      if (FlowLineStudySceneMono* scene = Scene(link)) scene->HideBtnBack();
-      return;
-    case E::GameCat_Finish:
+    case RouteKind::CatReviewEnd:
       if (facade.GetPlayingLinkName() == u"点击进入的小猫游戏") {
         if (DialogueBox* box = facade.CreateBox_OneButton(
                 u"本节课快速巩固，结束啦", engine::TextAnchor::MiddleCenter, 80, false))
           box->OnClickRight(
-              [] { FlowLineGeneral::Instance().CallBackToGeneral(E::BtnBack_OnClick); });
+              [back = row.orElse] { FlowLineGeneral::Instance().CallBackToGeneral(back); });
         return;
       }
       UninstallAllGame();
       ThePlayingLinkIs(u"");
-      Go(E::Mainline_DrivingTrain);
+      Go(row.to);
       return;
-    case E::MainLine_WhackAMole:
-      UninstallAllGame();
-      ThePlayingLinkIs(u"打地鼠");
-      LoadChainLink(u"打地鼠", true);
+    case RouteKind::ChainLink:
+      if (row.Has(route::kSweep)) UninstallAllGame();
+      if (row.Has(route::kHideGround))
+        if (FlowLineStudySceneMono* scene = Scene(link)) scene->HideCatGround();
+      ThePlayingLinkIs(row.playing);
+      LoadChainLink(row.link, row.Has(route::kTitle));
       return;
-    case E::MainLine_WhackAMole_Finish:
+    case RouteKind::LinkEnd:
+      if (row.Has(route::kShowGround))
+        if (FlowLineStudySceneMono* scene = Scene(link)) scene->ShowCatGround();
+      if (row.Has(route::kSweep)) UninstallAllGame();
       ThePlayingLinkIs(u"");
-      Go(E::Mainline_DrivingTrain);
+      Go(row.to);
       return;
-    case E::Mainline_DrivingTrain:
+    case RouteKind::ReviewBox:
       UninstallAllGame();
-      ThePlayingLinkIs(u"小火车");
-      LoadChainLink(u"小火车", true);
+      if (!row.playing.empty()) ThePlayingLinkIs(row.playing);
+      AfterReviewBox(row.stars, row.to);
       return;
-    case E::Mainline_DrivingTrain_Finish:
-    case E::Mainline_BubbleShooter_Finish:
-    case E::Mainline_AvatarWearingGlasses_Finish:
-    case E::Mainline_GameRecogInReview_Finish:
-    case E::MainLine_GameWritingXXL_Finish:
-    case E::MainLine_ChallengeTogether_Finish:
-      UninstallAllGame();
-      ThePlayingLinkIs(u"");
-      Next(link);
-      return;
-    case E::StarBox_One:
-      UninstallAllGame();
-      AfterReviewBox(1, E::Mainline_BubbleShooter);
-      return;
-    case E::Mainline_BubbleShooter:
-      UninstallAllGame();
-      if (FlowLineStudySceneMono* scene = Scene(link)) scene->HideCatGround();
-      ThePlayingLinkIs(u"泡泡龙");
-      LoadChainLink(u"泡泡龙", true);
-      return;
-    case E::Mainline_AvatarWearingGlasses:
-      UninstallAllGame();
-      ThePlayingLinkIs(u"动物眼镜秀");
-      LoadChainLink(u"动物眼镜秀", true);
-      return;
-    case E::Mainline_GiftBox:
-      ThePlayingLinkIs(u"惊喜开盲盒");
-      LoadChainLink(u"惊喜开盲盒", true);
-      return;
-    case E::Mainline_GiftBox_Finish:
-      if (FlowLineStudySceneMono* scene = Scene(link)) scene->ShowCatGround();
-      UninstallAllGame();
-      ThePlayingLinkIs(u"");
-      Next(link);
-      return;
-    case E::Mainline_GameRecogInReview:
-      UninstallAllGame();
-      ThePlayingLinkIs(AllConst::Link_RecogWordsInReview);
-      LoadChainLink(u"桥上认字复习", true);
-      return;
-    case E::StarBox_Two:
-      UninstallAllGame();
-      ThePlayingLinkIs(u"星星榜-两颗星");
-      AfterReviewBox(2, E::Mainline_GameCutFruitInReview);
-      return;
-    case E::Mainline_GameCutFruitInReview: {
+    case RouteKind::CutFruitReview: {
       UninstallAllGame();
       if (!WillPlayOrNot(E::GamePinYin)) {
         IDebug::Debug::Log(u"不玩拼音，所以也不切水果复习了");
-        Next(link);
+        Go(row.to);
         return;
       }
-      ThePlayingLinkIs(AllConst::Link_CutFruitInReview);
+      ThePlayingLinkIs(row.playing);
       FlowLineStudySceneMono* scene = Scene(link);
       if (!scene) return;
-      scene->CreateLink(u"切水果复习", nullptr);
+      MakeLink(*scene, row.link, nullptr);
       scene->PrintLinkName();
       return;
     }
-    case E::Mainline_GameCutFruitInReview_Finish: {
+    case RouteKind::ReviewWords: {
       UninstallAllGame();
       std::u16string ordered = facade.AlignStrokesFromLessToMore(dashboard.reviewWords());
       ordered = WithoutRepeats(ordered);
       if (ordered.size() > 5) ordered.resize(5);
       dashboard.xxlRemaningWords = ordered;
       engine::Log::Info(u"[FlowLineGeneral] 写字消消乐复习的字：" + ordered);
-      Go(E::MainLine_GameWritingXXL);
+      Go(row.to);
       return;
     }
-    case E::MainLine_GameWritingXXL: {
+    case RouteKind::ReviewWritingMatch: {
       UninstallAllGame();
       FlowLineStudySceneMono* scene = Scene(link);
       if (!scene) return;
       scene->HidePrintLink(true);
       if (!WillPlayOrNot(E::GameWritingXiaoXiaoLe)) {
         IDebug::Debug::Log(u"不玩写字消消乐，所以也不消消乐复习了");
-        Next(link);
+        Go(row.orElse);
         return;
       }
       if (dashboard.xxlRemaningWords.empty()) {
-        Next(link);
+        Go(row.orElse);
         return;
       }
-      ThePlayingLinkIs(u"写字消消乐复习");
-      LoadGameWritingXiaoXiaoLe(u"写字消消乐复习");
+      ThePlayingLinkIs(row.playing);
+      LoadGameWritingXiaoXiaoLe(row.link);
       scene->PrintLinkName();
       return;
     }
-    case E::MainLine_ChallengeTogether:
-      ThePlayingLinkIs(u"挑战赛复习");
-      LoadChainLink(u"挑战赛复习", true);
-      return;
-    case E::StarBox_Three:
-      UninstallAllGame();
-      AfterReviewBox(3, E::Mainline_AfterThreePartsInReview);
-      return;
-    case E::Mainline_AfterThreePartsInReview: {
+    case RouteKind::StoryThenScene: {
       UninstallAllGame();
       if (!WillPlayOrNot(E::GameXiaoFuXi)) {
-        Go(E::GameXiaoFuXi_Finish);
+        Go(row.orElse);
         return;
       }
       FlowLineStudySceneMono* scene = Scene(link);
       if (!scene) return;
-      auto toDog = [] {
-        HZuvo::Me().SetStartingLinkForStudyScene(E::GameXiaoFuXi);
+      auto toDog = [start = row.to] {
+        HZuvo::Me().SetStartingLinkForStudyScene(start);
         HZuvo::Me().LoadScene_GameXiaoFuXi_03();
       };
       if (!scene->OpenNewDialogue(0, toDog)) toDog();
       return;
     }
-    case E::GameXiaoFuXi:
-      LoadGameXiaoFuXi(AllConst::Link_XiaoFuXi);
-      UpdateBar(Scene(link));
-      return;
-    case E::GameXiaoFuXi_Finish:
+    case RouteKind::DogReviewEnd:
       UninstallAllGame();
       if (facade.GetPlayingLinkName() == u"点击进入的小狗游戏") {
         if (DialogueBox* box = facade.CreateBox_OneButton(
                 facade.GetShortStudyReportContent(), engine::TextAnchor::MiddleLeft, 65, false))
           box->OnClickRight(
-              [] { FlowLineGeneral::Instance().CallBackToGeneral(E::BtnBack_OnClick); });
+              [back = row.orElse] { FlowLineGeneral::Instance().CallBackToGeneral(back); });
         return;
       }
-      ThePlayingLinkIs(AllConst::Link_XFXIsEnd);
+      ThePlayingLinkIs(row.playing);
       UpdateBar(studySceneMono.Get());
-      Go(E::Mainline_AfterXFX);
+      Go(row.to);
       return;
-    case E::Mainline_AfterXFX:
+    case RouteKind::Sweep:
       UninstallAllGame();
-      Go(E::Mainline_AfteCurrentRoundStudy);
+      Go(row.to);
       return;
-    case E::Mainline_AfteCurrentRoundStudy: {
+    case RouteKind::EndOfPractice: {
       UninstallAllGame();
       FlowLineStudySceneMono* scene = studySceneMono.Get();
       if (scene) scene->HideCatGround();
-      ThePlayingLinkIs(AllConst::Link_ThisRoundIsEnd);
+      ThePlayingLinkIs(row.playing);
       if (ProgressBarOnStudyScene* bar = scene ? scene->ProgressBar() : nullptr) {
         engine::Ref<engine::GameObject> barObject(bar->gameObject());
         engine::Tween t = bar->UpdateRate();
@@ -526,14 +458,12 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
           });
       }
       if (DialogueBox* box = facade.CreateBox_OneBtn_AfterReview())
-        box->OnFinish([] {
-          FlowLineGeneral::Instance().CallBackToGeneral(E::Mainline_ThreePartsOfLearnWords);
-        });
+        box->OnFinish([next = row.to] { FlowLineGeneral::Instance().CallBackToGeneral(next); });
       else
-        Go(E::Mainline_ThreePartsOfLearnWords);
+        Go(row.to);
       return;
     }
-    case E::Mainline_ThreePartsOfLearnWords: {
+    case RouteKind::LessonReport: {
       FlowLineStudySceneMono* scene = studySceneMono.Get();
       if (scene) scene->RemoveDialogue();
       const std::u16string report = facade.GetLongStudyReportContent();
@@ -546,7 +476,7 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
       facade.DoWhenFinishOnceStudy();
       if (!scene) return;
       if (DialogueBox* box = facade.CreateBox_OneBtn_TextBtn(report, u""))
-        box->OnClickRight([words] {
+        box->OnClickRight([words, table = row.link] {
           HPrefs::Me().SetLearnedWordsInLocal(u"｜");
           FlowLineGeneral& driver = FlowLineGeneral::Instance();
           FlowLineStudySceneMono* s = driver.studySceneMono.Get();
@@ -556,13 +486,13 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
             driver.createCharacterTable(words, parent);
           else {
             HZuvo::Me().SetPlayingLink(AllConst::Link_AllWordsInThreeParts);
-            s->CreateLink(u"预制体-词条", parent);
+            s->CreateLink(table, parent);
           }
         });
       return;
     }
-    case E::Mainline_LevelledReading: {
-      facade.SetPlayingLink(AllConst::Link_LevelledReaing_Playing);
+    case RouteKind::LevelledReading: {
+      facade.SetPlayingLink(row.playing);
       FlowLineStudySceneMono* scene = Scene(link);
       if (!scene) return;
       facade.CreateAndPlayCurrentLeveledReadingForThisRound(scene->learnedWordsInThisRound,
@@ -573,7 +503,7 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
     }
 
     // ---- Buttons and road events ----
-    case E::OnLinkStart: {
+    case RouteKind::RoadEvent: {
       FlowLineStudySceneMono* scene = Scene(link);
       if (!scene) return;
       if (seams().PlayerIsJumping && seams().PlayerIsJumping()) {
@@ -593,14 +523,11 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
       }
       return;
     }
-    case E::BtnBack_OnClick:
+    case RouteKind::Leave:
       LeaveStudyScene();
       return;
-    case E::BtnSkip_OnClick:
+    case RouteKind::Skip:
       SkipIntoNextLink();
-      return;
-    default:
-      // 1, 63, 64 and values past the table: the "Flow: " line only.
       return;
   }
 }

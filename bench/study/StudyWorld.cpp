@@ -48,7 +48,6 @@ StudyWorld::StudyWorld() {
   zuvo::DialogueManager::Register();
   zuvo::FlowLineNewWordEnterMono::Register();
   zuvo::FlowLinePlaceholderMono::Register();
-  zuvo::FlowLineGeneral::ClearUninstallRegistry();
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
                                            [] { zuvo::FlowLinePlaceholder::Uninstall(); });
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",

@@ -61,7 +61,6 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLineNewWordEnterMono::Register();
     zuvo::FlowLinePlaceholderMono::Register();
     zuvo::NPCOnOldMan::Register();
-    zuvo::FlowLineGeneral::ClearUninstallRegistry();
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
