@@ -207,9 +207,9 @@ void HomePageController::BindBackToZuvoShiZiButton_zandor_20260623() {
   engine::Button* button = backToZuvoShiZiButton_zandor_20260529.Get();
   if (!button) return;
   // Binding again replaces the earlier binding, on this button or an older one.
-  backListener_ = button->onClick.Connect(engine::WeakBind(
-      engine::Ref<HomePageController>(this),
-      &HomePageController::OnClickBackToZuvoShiZi_zandor_20260529));
+  backListener_ = button->onClick.Connect(
+      engine::WeakBind(engine::Ref<HomePageController>(this),
+                       &HomePageController::OnClickBackToZuvoShiZi_zandor_20260529));
 }
 
 void HomePageController::OnClickBackToZuvoShiZi_zandor_20260529() {
