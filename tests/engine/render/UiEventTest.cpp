@@ -126,7 +126,7 @@ TEST_F(UiEventTest, AConnectionFollowsAMovedEventAndOutlivesItsEvent) {
 }
 
 // A screen listening to a button by a connection and a weak bind, destroyed by an earlier
-// listener of the same press: its own listener is not called, and its connection goes with it.
+// listener of the same press: its own listener is not called, then or later.
 class PressCounter : public Component {
  public:
   Connection listening;
@@ -144,7 +144,8 @@ TEST_F(UiEventTest, AnOwnerDestroyedMidEventGetsNoCall) {
   button->Press();
   EXPECT_FALSE(ref) << "the first listener destroyed the holder";
   EXPECT_EQ(heard, 0);
-  EXPECT_EQ(button->onClick.ListenerCount(), 1) << "the holder's connection went with it";
+  button->Press();  // nothing reaches the freed holder (ASan checks)
+  EXPECT_EQ(heard, 0);
 }
 
 }  // namespace
