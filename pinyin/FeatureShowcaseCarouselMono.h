@@ -28,6 +28,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
@@ -195,7 +196,7 @@ class FeatureShowcaseCarouselMono : public engine::Component {
   bool startedOnce_ = false;
   engine::Tween playButtonPulse_;
   engine::Ref<SnapScrollList> listened_;
-  int scrollListener_ = 0;
+  engine::Connection scrollListener_;
   int refreshCount_ = 0;
 };
 

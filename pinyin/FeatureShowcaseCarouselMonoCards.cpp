@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prototype.h"
 #include "engine/core/Utf.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/CanvasGroup.h"
@@ -125,7 +126,7 @@ void Self::OnEnable() {
 }
 
 void Self::OnDestroy() {
-  if (SnapScrollList* list = listened_.Get()) list->onScrollChanged.RemoveListener(scrollListener_);
+  scrollListener_.Disconnect();
   listened_.Reset();
   playButtonPulse_.Kill();
 }
@@ -187,27 +188,20 @@ void Self::Initialize(int centerIndex) {
   SetupCards();
   Ref<Self> self(this);
   if (listened_.Get() != list) {
-    if (SnapScrollList* old = listened_.Get()) old->onScrollChanged.RemoveListener(scrollListener_);
     listened_ = list;
-    scrollListener_ = list->onScrollChanged.AddListener([self] {
-      if (Self* c = self.Get()) c->OnScrollChanged();
-    });
+    scrollListener_ = list->onScrollChanged.Connect(engine::WeakBind(self, &Self::OnScrollChanged));
   }
   list->onDragBegan.RemoveAllListeners();
-  list->onDragBegan.AddListener([self] {
-    Self* c = self.Get();
-    if (!c) return;
-    c->_isDragging = true;
-    c->SetPlayButtonShown(false);
-    c->HideLockTip();
-  });
+  list->onDragBegan.AddListener(engine::WeakBind(self, [](Self& c) {
+    c._isDragging = true;
+    c.SetPlayButtonShown(false);
+    c.HideLockTip();
+  }));
   list->onDragEnded.RemoveAllListeners();
-  list->onDragEnded.AddListener([self] {
-    Self* c = self.Get();
-    if (!c) return;
-    c->_isDragging = false;
-    c->RefreshCenterUIStatus();
-  });
+  list->onDragEnded.AddListener(engine::WeakBind(self, [](Self& c) {
+    c._isDragging = false;
+    c.RefreshCenterUIStatus();
+  }));
   RefreshCenterUIStatus();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prototype.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
@@ -205,12 +206,10 @@ void HomePageController::SetupBackToZuvoShiZiButton_zandor_20260529() {
 void HomePageController::BindBackToZuvoShiZiButton_zandor_20260623() {
   engine::Button* button = backToZuvoShiZiButton_zandor_20260529.Get();
   if (!button) return;
-  if (engine::Button* old = boundBackButton_.Get()) old->onClick.RemoveListener(backListener_);
-  engine::Ref<HomePageController> self(this);
-  backListener_ = button->onClick.AddListener([self] {
-    if (HomePageController* c = self.Get()) c->OnClickBackToZuvoShiZi_zandor_20260529();
-  });
-  boundBackButton_ = button;
+  // Binding again replaces the earlier binding, on this button or an older one.
+  backListener_ = button->onClick.Connect(
+      engine::WeakBind(engine::Ref<HomePageController>(this),
+                       &HomePageController::OnClickBackToZuvoShiZi_zandor_20260529));
 }
 
 void HomePageController::OnClickBackToZuvoShiZi_zandor_20260529() {

@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 
@@ -83,8 +84,7 @@ class HomePageController : public engine::Component {
 
   engine::Ref<engine::GameObject> _userProfilePopupInstance;
   bool _isReturningToZuvoShiZi_zandor_20260623 = false;
-  int backListener_ = 0;
-  engine::Ref<engine::Button> boundBackButton_;
+  engine::Connection backListener_;
 };
 
 }  // namespace zuvo::pinyin

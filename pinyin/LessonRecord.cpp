@@ -1,28 +1,24 @@
 #include "pinyin/LessonRecord.h"
 
-#include "engine/core/Utf.h"
-#include "pinyin/SaveFieldReader.h"
+#include "pinyin/SaveFields.h"
 
 namespace zuvo::pinyin {
 
+// The stored keys, in their stored order.
+constexpr auto kLessonRecordFields = [](auto& r, auto&& field) {
+  field("lessonId", r.lessonId);
+  field("stars", r.stars);
+  field("bestTime", r.bestTime);
+  field("completionCount", r.completionCount);
+};
+
 nlohmann::ordered_json LessonRecord::ToJson() const {
-  nlohmann::ordered_json j;
-  j["lessonId"] = engine::ToUtf8(lessonId);
-  j["stars"] = stars;
-  j["bestTime"] = SaveFieldReader::Number(bestTime);
-  j["completionCount"] = completionCount;
-  return j;
+  return WriteFields(*this, kLessonRecordFields);
 }
 
 LessonRecord LessonRecord::FromJson(const nlohmann::json& object, const std::string& path,
                                     std::vector<std::string>& warnings) {
-  LessonRecord r;
-  SaveFieldReader f(object, path, warnings);
-  f.Read("lessonId", r.lessonId);
-  f.Read("stars", r.stars);
-  f.Read("bestTime", r.bestTime);
-  f.Read("completionCount", r.completionCount);
-  return r;
+  return ReadFields<LessonRecord>(object, path, warnings, kLessonRecordFields);
 }
 
 }  // namespace zuvo::pinyin

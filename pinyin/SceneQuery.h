@@ -2,9 +2,13 @@
 // Finding the course's components in the loaded scenes: the first one of a type, in scene order
 // (the kept scene last) and depth-first within each root. Objects waiting to be destroyed are
 // passed over. Main thread only; look again after anything that creates or destroys objects.
+#include <functional>
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WeakBind.h"
 
 namespace zuvo::pinyin {
 
@@ -30,6 +34,15 @@ inline bool IsGoing(const engine::Component* c) {
   for (const engine::GameObject* g = c->gameObject(); g; g = g->Parent())
     if (g->IsDestroyPending()) return true;
   return false;
+}
+
+// A component's callback (a member function, or a callable taking the component first) that runs
+// only while the component lives and is not going.
+template <class T, class F>
+auto BindUnlessGoing(engine::Ref<T> ref, F fn) {
+  return engine::WeakBind(std::move(ref), [fn = std::move(fn)](T& c, auto&&... args) {
+    if (!IsGoing(&c)) std::invoke(fn, c, std::forward<decltype(args)>(args)...);
+  });
 }
 
 }  // namespace zuvo::pinyin

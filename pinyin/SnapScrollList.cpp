@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/WeakBind.h"
 
 namespace zuvo::pinyin {
 
@@ -36,11 +37,7 @@ void SnapScrollList::SetDragSurface(engine::CarouselScroller* surface) {
 }
 
 void SnapScrollList::StopListening() {
-  if (engine::CarouselScroller* old = listened_.Get()) {
-    old->onSelectionChanged.RemoveListener(selectionListener_);
-    old->onDragBegan.RemoveListener(beganListener_);
-    old->onDragEnded.RemoveListener(endedListener_);
-  }
+  surfaceEvents_.DisconnectAll();
   listened_.Reset();
 }
 
@@ -51,15 +48,12 @@ void SnapScrollList::Listen() {
   if (!surface) return;
   listened_ = surface;
   engine::Ref<SnapScrollList> self(this);
-  selectionListener_ = surface->onSelectionChanged.AddListener([self](int) {
-    if (SnapScrollList* list = self.Get()) list->onScrollChanged.Invoke();
-  });
-  beganListener_ = surface->onDragBegan.AddListener([self] {
-    if (SnapScrollList* list = self.Get()) list->OnSurfaceDragBegan();
-  });
-  endedListener_ = surface->onDragEnded.AddListener([self] {
-    if (SnapScrollList* list = self.Get()) list->OnSurfaceDragEnded();
-  });
+  surfaceEvents_ += surface->onSelectionChanged.Connect(
+      engine::WeakBind(self, [](SnapScrollList& list, int) { list.onScrollChanged.Invoke(); }));
+  surfaceEvents_ +=
+      surface->onDragBegan.Connect(engine::WeakBind(self, &SnapScrollList::OnSurfaceDragBegan));
+  surfaceEvents_ +=
+      surface->onDragEnded.Connect(engine::WeakBind(self, &SnapScrollList::OnSurfaceDragEnded));
 }
 
 float SnapScrollList::ElementWidth() const {

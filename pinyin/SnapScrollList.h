@@ -18,6 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Connection.h"
 #include "engine/render/ui/CanvasGroup.h"
 #include "engine/render/ui/CarouselScroller.h"
 #include "engine/render/ui/RectTransform.h"
@@ -77,7 +78,7 @@ class SnapScrollList : public engine::Component {
   float ReleaseSpeed(double now, float position) const;
 
   engine::Ref<engine::CarouselScroller> listened_;
-  int selectionListener_ = 0, beganListener_ = 0, endedListener_ = 0;
+  engine::Connections surfaceEvents_;
   std::vector<Sample> samples_;
   float dragStartPosition_ = 0;
   double dragStartTime_ = 0;

@@ -71,6 +71,16 @@ HEvent::Token HEvent::AddWithToken(std::u16string_view name, std::shared_ptr<Lis
   return Token(this, std::u16string(name), std::move(kept));
 }
 
+engine::Connection HEvent::ConnectListener(std::u16string_view name,
+                                           std::shared_ptr<Listener> listener,
+                                           std::type_index kind) {
+  listener->id = IdentityOf(listener.get(), nullptr);
+  Token token = AddWithToken(name, std::move(listener), kind);
+  if (!token.IsActive()) return {};
+  // Removed the way a token removes its listener.
+  return engine::Connection([held = std::make_shared<Token>(std::move(token))] { held->Reset(); });
+}
+
 void HEvent::RemoveExact(std::u16string_view name, const std::shared_ptr<Listener>& listener) {
   listener->removed = true;  // a trigger running now skips it
   auto it = _eventDict.find(name);

@@ -9,6 +9,8 @@
 // A listener on an engine object is dropped once its object is gone. One on a plain object gets
 // a Token instead: keep it as a member of that object; its destruction removes exactly that
 // listener (and does nothing once the bus is gone), so a dead object is never called.
+// Connect takes any callable and returns an engine::Connection that removes exactly that listener
+// when it goes (a no-op once the bus is gone): its owner keeps it as a member.
 // All listeners of one name take the same kind of argument (none, or one type; texts of every
 // form count as std::u16string); adding one of another kind is refused (logged, false).
 //
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 
 namespace zuvo {
 
@@ -64,6 +67,21 @@ class HEvent : public engine::Component {
   template <class A>
   bool Add(std::u16string_view name, void (*fn)(A)) {
     return AddListener(name, MakeListener(fn), typeid(Kind<A>));
+  }
+
+  // A callable's listener: the connection that removes it (an empty one when refused).
+  [[nodiscard]] engine::Connection Connect(std::u16string_view name, std::function<void()> fn) {
+    auto l = std::make_shared<Listener>();
+    l->call = [fn = std::move(fn)](const void*) { fn(); };
+    return ConnectListener(name, std::move(l), typeid(void));
+  }
+  // The argument's type is named: Connect<std::u16string>(name, fn).
+  template <class A>
+  [[nodiscard]] engine::Connection Connect(std::u16string_view name,
+                                           std::type_identity_t<std::function<void(A)>> fn) {
+    auto l = std::make_shared<Listener>();
+    l->call = [fn = std::move(fn)](const void* a) { fn(*static_cast<const Kind<A>*>(a)); };
+    return ConnectListener(name, std::move(l), typeid(Kind<A>));
   }
 
   // Removes the last registration of that handler; the name goes when no listener is left.
@@ -174,6 +192,9 @@ class HEvent : public engine::Component {
                    std::type_index kind);
   Token AddWithToken(std::u16string_view name, std::shared_ptr<Listener> listener,
                      std::type_index kind);
+  // Its identity is its own address, so no Remove by handler can take it.
+  engine::Connection ConnectListener(std::u16string_view name, std::shared_ptr<Listener> listener,
+                                     std::type_index kind);
   // Removes exactly this registration.
   void RemoveExact(std::u16string_view name, const std::shared_ptr<Listener>& listener);
   void RemoveListener(std::u16string_view name, const Identity& id, std::type_index kind);

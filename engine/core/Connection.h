@@ -4,6 +4,7 @@
 // hand. Safe when the event goes first (the connection then has nothing left to remove).
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +31,21 @@ class Connection {
 
  private:
   std::function<void()> disconnect_;
+};
+
+// The connections an owner made to one source, ended together (when it stops listening, or when
+// it goes): `events += source.Connect(...)`, later `events.DisconnectAll()`.
+class Connections {
+ public:
+  Connections& operator+=(Connection connection) {
+    list_.push_back(std::move(connection));
+    return *this;
+  }
+  void DisconnectAll() { std::vector<Connection>().swap(list_); }
+  bool Empty() const { return list_.empty(); }
+
+ private:
+  std::vector<Connection> list_;
 };
 
 }  // namespace engine

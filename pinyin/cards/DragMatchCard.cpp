@@ -57,20 +57,12 @@ void DragMatchCard::OnInitializeCard() {
   GenerateOptions();
   DragMatchView* v = view.Get();
   v->Initialize(options);
-  Unsubscribe();
+  viewEvents_.DisconnectAll();
   engine::Ref<DragMatchCard> self(this);
-  listeners_[0] = v->OnCorrectMatch.Connect([self](const std::u16string& item) {
-    if (DragMatchCard* card = self.Get(); card && !IsGoing(card)) card->OnCorrectMatch(item);
-  });
-  listeners_[1] = v->OnWrongMatch.Connect([self](const std::u16string& item) {
-    if (DragMatchCard* card = self.Get(); card && !IsGoing(card)) card->OnWrongMatch(item);
-  });
-  listeners_[2] = v->OnAllCompleted.Connect([self] {
-    if (DragMatchCard* card = self.Get(); card && !IsGoing(card)) card->OnAllCompleted();
-  });
-  listeners_[3] = v->OnPlayAudio.Connect([self](const std::u16string& item) {
-    if (DragMatchCard* card = self.Get(); card && !IsGoing(card)) card->PlayPinyinAudio(item);
-  });
+  viewEvents_ += v->OnCorrectMatch.Connect(BindUnlessGoing(self, &DragMatchCard::OnCorrectMatch));
+  viewEvents_ += v->OnWrongMatch.Connect(BindUnlessGoing(self, &DragMatchCard::OnWrongMatch));
+  viewEvents_ += v->OnAllCompleted.Connect(BindUnlessGoing(self, &DragMatchCard::OnAllCompleted));
+  viewEvents_ += v->OnPlayAudio.Connect(BindUnlessGoing(self, &DragMatchCard::PlayPinyinAudio));
   LogDebug(u"拖拽匹配卡片初始化完成，选项: " + N(static_cast<int>(options.size())));
 }
 
@@ -116,16 +108,12 @@ void DragMatchCard::OnAllCompleted() {
     CompleteCard(true, nullptr);
     return;
   }
-  engine::Ref<DragMatchCard> self(this);
-  frame->ShowCorrectState(
-      [self] {
-        DragMatchCard* card = self.Get();
-        if (!card || IsGoing(card)) return;
-        card->CompleteCard(
-            true, std::make_shared<DragMatchResult>(card->correctCount, card->wrongCount,
-                                                    static_cast<int>(card->options.size())));
-      },
-      u"");
+  auto complete = [](DragMatchCard& card) {
+    card.CompleteCard(true,
+                      std::make_shared<DragMatchResult>(card.correctCount, card.wrongCount,
+                                                        static_cast<int>(card.options.size())));
+  };
+  frame->ShowCorrectState(BindUnlessGoing(engine::Ref<DragMatchCard>(this), complete), u"");
 }
 
 void DragMatchCard::TestStartGame() {
@@ -141,14 +129,10 @@ void DragMatchCard::TestStartGame() {
   engine::Log::Info(u"[DragMatchCard] 测试游戏已启动，请拖拽选项到目标框！");
 }
 
-void DragMatchCard::Unsubscribe() {
-  for (engine::Connection& c : listeners_) c.Disconnect();
-}
-
 void DragMatchCard::OnStopCard() {
   LogDebug(u"停止拖拽匹配游戏");
   if (DragMatchView* v = view.Get()) v->SetActive(false);
-  Unsubscribe();
+  viewEvents_.DisconnectAll();
 }
 
 void DragMatchCard::OnResetCard() {

@@ -45,12 +45,11 @@ class DragMatchCard : public BaseLessonCard {
   void OnCorrectMatch(const std::u16string& item);
   void OnWrongMatch(const std::u16string& item);
   void OnAllCompleted();
-  void Unsubscribe();
 
   std::vector<std::u16string> options;
   int correctCount = 0;
   int wrongCount = 0;
-  engine::Connection listeners_[4];
+  engine::Connections viewEvents_;
 };
 
 }  // namespace zuvo::pinyin

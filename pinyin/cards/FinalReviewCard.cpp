@@ -73,11 +73,8 @@ void FinalReviewCard::OnInitializeCard() {
   finishing_ = false;
   CreateErrorCountLabel();
   if (ListenChooseView* view = listenChooseView.Get()) {
-    view->OnAnswerSelected.Remove(selectedListener_);
-    engine::Ref<FinalReviewCard> self(this);
-    selectedListener_ = view->OnAnswerSelected.Add([self] {
-      if (FinalReviewCard* card = self.Get(); card && !IsGoing(card)) card->OnAnswerSelected();
-    });
+    selectedListener_ = view->OnAnswerSelected.Connect(
+        BindUnlessGoing(engine::Ref<FinalReviewCard>(this), &FinalReviewCard::OnAnswerSelected));
   }
 }
 
@@ -166,10 +163,8 @@ void FinalReviewCard::UpdateProgress() {
 void FinalReviewCard::OnAnswerSelected() {
   LessonUIView* frame = lessonUIView.Get();
   if (!frame || !IsRunning()) return;
-  engine::Ref<FinalReviewCard> self(this);
-  frame->ShowCheckState([self] {
-    if (FinalReviewCard* card = self.Get(); card && !IsGoing(card)) card->OnCheckClicked();
-  });
+  frame->ShowCheckState(
+      BindUnlessGoing(engine::Ref<FinalReviewCard>(this), &FinalReviewCard::OnCheckClicked));
 }
 
 void FinalReviewCard::OnCheckClicked() {
@@ -220,11 +215,8 @@ void FinalReviewCard::FinishReview() {
   if (finishing_) return;
   finishing_ = true;
   StoreIndex(0);
-  engine::Ref<FinalReviewCard> self(this);
-  auto complete = [self] {
-    if (FinalReviewCard* card = self.Get(); card && !IsGoing(card))
-      card->CompleteCard(true, nullptr);
-  };
+  auto complete = BindUnlessGoing(engine::Ref<FinalReviewCard>(this),
+                                  [](FinalReviewCard& card) { card.CompleteCard(true, nullptr); });
   if (LessonUIView* frame = lessonUIView.Get())
     frame->ShowCelebration(complete);
   else
@@ -232,11 +224,8 @@ void FinalReviewCard::FinishReview() {
 }
 
 void FinalReviewCard::OnStopCard() {
-  if (ListenChooseView* view = listenChooseView.Get()) {
-    view->OnAnswerSelected.Remove(selectedListener_);
-    view->gameObject()->SetActive(false);
-  }
-  selectedListener_ = 0;
+  selectedListener_.Disconnect();
+  if (ListenChooseView* view = listenChooseView.Get()) view->gameObject()->SetActive(false);
 }
 
 }  // namespace zuvo::pinyin

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "pinyin/BaseLessonCard.h"
 
 namespace engine {
@@ -69,7 +70,7 @@ class FinalReviewCard : public BaseLessonCard {
   int currentIndex = 0;
   int errorCount = 1;
   engine::Ref<engine::Text> errorCountLabel;
-  int selectedListener_ = 0;
+  engine::Connection selectedListener_;
   bool finishing_ = false;
 };
 

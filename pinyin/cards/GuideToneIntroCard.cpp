@@ -24,10 +24,8 @@ void GuideToneIntroCard::OnInitializeCard() {
     LogError(u"GuideToneIntroView组件未找到");
     return;
   }
-  engine::Ref<GuideToneIntroCard> self(this);
-  view->Initialize([self] {
-    if (auto* card = self.Get()) card->OnFourTonesCompleted();
-  });
+  view->Initialize(engine::WeakBind(engine::Ref<GuideToneIntroCard>(this),
+                                    &GuideToneIntroCard::OnFourTonesCompleted));
 }
 
 void GuideToneIntroCard::OnStartCard() {
@@ -38,21 +36,17 @@ void GuideToneIntroCard::OnStartCard() {
 void GuideToneIntroCard::SetCardSpecificButtonState(LessonUIView& frame) {
   // The tones play without a button; without a view there is nothing to wait for.
   if (toneIntroView) return;
-  engine::Ref<GuideToneIntroCard> self(this);
-  frame.ShowContinueState([self] {
-    if (auto* card = self.Get(); card && !IsGoing(card)) card->Complete();
-  });
+  frame.ShowContinueState(
+      BindUnlessGoing(engine::Ref<GuideToneIntroCard>(this), &GuideToneIntroCard::Complete));
 }
 
 void GuideToneIntroCard::OnFourTonesCompleted() {
   if (LessonUIView* frame = lessonUIView.Get()) {
-    engine::Ref<GuideToneIntroCard> self(this);
-    frame->ShowContinueState([self] {
-      if (auto* card = self.Get(); card && !IsGoing(card)) {
-        card->LogDebug(u"四声调讲解完成，点击Normal Next按钮");
-        card->Complete();
-      }
-    });
+    frame->ShowContinueState(
+        BindUnlessGoing(engine::Ref<GuideToneIntroCard>(this), [](GuideToneIntroCard& card) {
+          card.LogDebug(u"四声调讲解完成，点击Normal Next按钮");
+          card.Complete();
+        }));
     return;
   }
   LogDebug(u"四声调讲解完成（无LessonUIView）");

@@ -9,6 +9,7 @@
 #include "engine/core/GetOrAddComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/RectTransform.h"
@@ -58,10 +59,8 @@ void GuideToneIntroView::InitializeUI() {
   if (engine::Button* replay = replayButton.Get()) {
     replay->gameObject()->SetActive(false);
     replay->onClick.RemoveAllListeners();
-    engine::Ref<GuideToneIntroView> self(this);
-    replay->onClick.AddListener([self] {
-      if (auto* view = self.Get()) view->OnReplayButtonClicked();
-    });
+    replay->onClick.AddListener(engine::WeakBind(engine::Ref<GuideToneIntroView>(this),
+                                                 &GuideToneIntroView::OnReplayButtonClicked));
   }
   if (!audioSource) audioSource = engine::GetOrAddComponent<engine::AudioSource>(*gameObject());
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Prototype.h"
 #include "engine/core/Random.h"
 #include "engine/core/Utf.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Canvas.h"
@@ -249,10 +250,9 @@ bool GuideTutorialCard::MakeBubble(const std::u16string& letter) {
   if (!button) button = bubble->AddComponent<engine::Button>();
   button->transition = engine::Selectable::Transition::None;
   const size_t index = _bubbles.size();
-  engine::Ref<GuideTutorialCard> self(this);
-  button->onClick.AddListener([self, index] {
-    if (auto* card = self.Get()) card->OnBubbleClicked(index);
-  });
+  button->onClick.AddListener(
+      engine::WeakBind(engine::Ref<GuideTutorialCard>(this),
+                       [index](GuideTutorialCard& card) { card.OnBubbleClicked(index); }));
   BubbleData data;
   data.gameObject = bubble;
   data.letterContent = letter;

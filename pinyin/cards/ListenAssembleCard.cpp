@@ -132,7 +132,7 @@ void ListenAssembleCard::OnStartCard() {
 }
 
 void ListenAssembleCard::OnStopCard() {
-  Unsubscribe();
+  readyListener_.Disconnect();
   if (ListenAssembleView* view = assembleView.Get()) {
     view->SetInteractionEnabled(false);
     view->gameObject()->SetActive(false);
@@ -154,25 +154,16 @@ void ListenAssembleCard::SetCardSpecificButtonState(LessonUIView& frame) {
 }
 
 void ListenAssembleCard::OnDestroy() {
-  Unsubscribe();
+  readyListener_.Disconnect();
   inlineQuestionInstance.reset();
   engine::TweenManager::Current().Kill(gameObject());
 }
 
 void ListenAssembleCard::Subscribe() {
   ListenAssembleView* view = assembleView.Get();
-  if (eventsSubscribed || !view) return;
-  engine::Ref<ListenAssembleCard> self(this);
-  readyListener_ = view->OnReadyToCheckChanged.Connect([self](bool ready) {
-    if (ListenAssembleCard* card = self.Get(); card && !IsGoing(card))
-      card->HandleReadyToCheckChanged(ready);
-  });
-  eventsSubscribed = true;
-}
-
-void ListenAssembleCard::Unsubscribe() {
-  readyListener_.Disconnect();
-  eventsSubscribed = false;
+  if (readyListener_.Connected() || !view) return;
+  readyListener_ = view->OnReadyToCheckChanged.Connect(BindUnlessGoing(
+      engine::Ref<ListenAssembleCard>(this), &ListenAssembleCard::HandleReadyToCheckChanged));
 }
 
 // ---- answering ----
@@ -194,10 +185,8 @@ void ListenAssembleCard::HandleReadyToCheckChanged(bool ready) {
     frame->SetButtonState(ButtonState::Unselected, nullptr);
     return;
   }
-  engine::Ref<ListenAssembleCard> self(this);
-  frame->ShowCheckState([self] {
-    if (ListenAssembleCard* card = self.Get(); card && !IsGoing(card)) card->OnCheckButtonClicked();
-  });
+  frame->ShowCheckState(BindUnlessGoing(engine::Ref<ListenAssembleCard>(this),
+                                        &ListenAssembleCard::OnCheckButtonClicked));
 }
 
 void ListenAssembleCard::OnCheckButtonClicked() {
@@ -216,11 +205,8 @@ engine::Task ListenAssembleCard::CheckRoutine() {
   hasAnswered = true;
   isAnswerCorrect = outcome == ListenAssembleView::ListenAssembleCheckOutcome::Correct;
   LogDebug(std::u16string(u"答题结果: ") + (isAnswerCorrect ? u"正确" : u"错误"));
-  engine::Ref<ListenAssembleCard> self(this);
-  auto onContinue = [self] {
-    if (ListenAssembleCard* card = self.Get(); card && !IsGoing(card))
-      card->OnContinueButtonClicked();
-  };
+  auto onContinue = BindUnlessGoing(engine::Ref<ListenAssembleCard>(this),
+                                    &ListenAssembleCard::OnContinueButtonClicked);
   if (isAnswerCorrect) {
     if (LessonUIView* frame = lessonUIView.Get()) frame->ShowCorrectState(onContinue, u"");
     engine::TaskHandle celebration = view->StartCorrectFeedbackAnimation();

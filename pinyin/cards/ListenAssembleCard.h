@@ -66,7 +66,6 @@ class ListenAssembleCard : public BaseLessonCard {
  private:
   void HandleReadyToCheckChanged(bool ready);
   void Subscribe();
-  void Unsubscribe();
   engine::Task CheckRoutine();
 
   std::shared_ptr<const ListenAssembleQuestion> resolvedQuestion;
@@ -74,7 +73,6 @@ class ListenAssembleCard : public BaseLessonCard {
   bool hasAnswered = false;
   bool isAnswerCorrect = false;
   int attemptCount = 0;
-  bool eventsSubscribed = false;
   engine::Connection readyListener_;
 };
 

@@ -61,14 +61,12 @@ void ListenChooseCard::OnInitializeCard() {
   view->GetStickerByText = ListenChooseView::StickersFrom(resources);
   view->Initialize(*generatedQuestion, ContentOf(resources),
                    useFixedQuestion ? fixedAudio : nullptr);
-  Unsubscribe();
+  viewEvents_.DisconnectAll();
   engine::Ref<ListenChooseCard> self(this);
-  selectedListener_ = view->OnAnswerSelected.Connect([self] {
-    if (ListenChooseCard* card = self.Get(); card && !IsGoing(card)) card->OnAnswerSelected();
-  });
-  submittedListener_ = view->OnAnswerSubmitted.Connect([self] {
-    if (ListenChooseCard* card = self.Get()) card->LogDebug(u"OnAnswerSubmitted被调用（兼容模式）");
-  });
+  viewEvents_ +=
+      view->OnAnswerSelected.Connect(BindUnlessGoing(self, &ListenChooseCard::OnAnswerSelected));
+  viewEvents_ += view->OnAnswerSubmitted.Connect(engine::WeakBind(
+      self, [](ListenChooseCard& card) { card.LogDebug(u"OnAnswerSubmitted被调用（兼容模式）"); }));
 }
 
 bool ListenChooseCard::BuildQuestion() {
@@ -131,10 +129,8 @@ void ListenChooseCard::OnAnswerSelected() {
   if (hasAnswered || !IsRunning()) return;
   LessonUIView* frame = lessonUIView.Get();
   if (!frame) return;
-  engine::Ref<ListenChooseCard> self(this);
-  frame->ShowCheckState([self] {
-    if (ListenChooseCard* card = self.Get(); card && !IsGoing(card)) card->OnCheck();
-  });
+  frame->ShowCheckState(
+      BindUnlessGoing(engine::Ref<ListenChooseCard>(this), &ListenChooseCard::OnCheck));
 }
 
 void ListenChooseCard::OnCheck() {
@@ -144,10 +140,8 @@ void ListenChooseCard::OnCheck() {
   hasAnswered = true;
   LogDebug(std::u16string(u"答题结果: ") + (isAnswerCorrect ? u"正确" : u"错误"));
   LessonUIView* frame = lessonUIView.Get();
-  engine::Ref<ListenChooseCard> self(this);
-  auto onContinue = [self] {
-    if (ListenChooseCard* card = self.Get(); card && !IsGoing(card)) card->OnContinue();
-  };
+  auto onContinue =
+      BindUnlessGoing(engine::Ref<ListenChooseCard>(this), &ListenChooseCard::OnContinue);
   if (isAnswerCorrect) {
     if (frame) frame->ShowCorrectState(onContinue, u"");
     return;
@@ -194,13 +188,8 @@ void ListenChooseCard::TestStartCard() {
   StartCard();
 }
 
-void ListenChooseCard::Unsubscribe() {
-  selectedListener_.Disconnect();
-  submittedListener_.Disconnect();
-}
-
 void ListenChooseCard::OnStopCard() {
-  Unsubscribe();
+  viewEvents_.DisconnectAll();
   if (ListenChooseView* view = listenChooseView.Get()) view->gameObject()->SetActive(false);
 }
 

@@ -63,15 +63,13 @@ class ListenChooseCard : public BaseLessonCard {
   bool BuildQuestion();
   void OnAnswerSelected();
   void OnContinue();
-  void Unsubscribe();
   engine::Task ShowViewNextFrame();
 
   std::optional<QuestionModel> generatedQuestion;
   bool hasAnswered = false;
   bool isAnswerCorrect = false;
   float testStartTime = 0;
-  engine::Connection selectedListener_;
-  engine::Connection submittedListener_;
+  engine::Connections viewEvents_;
 };
 
 }  // namespace zuvo::pinyin

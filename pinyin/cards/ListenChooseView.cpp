@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Image.h"
@@ -79,18 +80,15 @@ ListenChooseView::StickersFrom(LessonResourceManager* resources) {
 void ListenChooseView::Awake() {
   engine::Ref<ListenChooseView> self(this);
   if (engine::Button* button = audioButton.Get()) {
-    button->onClick.AddListener([self] {
-      if (ListenChooseView* view = self.Get()) view->PlayQuestionAudio();
-    });
+    button->onClick.AddListener(engine::WeakBind(self, &ListenChooseView::PlayQuestionAudio));
   }
   for (size_t i = 0; i < optionCards.size(); ++i) {
     JuicyButton* button = optionCards[i].juicyButton.Get();
     if (!button) continue;
     button->clickSound = SoundType::ListenChooseView_Click;
     const int index = static_cast<int>(i);
-    button->onClick.AddListener([self, index] {
-      if (ListenChooseView* view = self.Get()) view->SelectOption(index);
-    });
+    button->onClick.AddListener(
+        engine::WeakBind(self, [index](ListenChooseView& view) { view.SelectOption(index); }));
   }
 }
 

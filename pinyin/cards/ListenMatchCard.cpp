@@ -60,18 +60,16 @@ void ListenMatchCard::OnInitializeCard() {
     return;
   }
   view->Initialize(*generatedQuestion);
-  Unsubscribe();
+  viewEvents_.DisconnectAll();
   engine::Ref<ListenMatchCard> self(this);
-  listeners_[0] = view->OnMatchCompleted.Connect([self](bool success) {
-    if (ListenMatchCard* card = self.Get(); card && !IsGoing(card)) card->OnMatchCompleted(success);
-  });
-  listeners_[1] = view->OnAllQuestionsCompleted.Connect([self] {
-    if (ListenMatchCard* card = self.Get(); card && !IsGoing(card)) card->OnAllQuestionsCompleted();
-  });
-  listeners_[2] = view->OnAudioPlayed.Connect([self](const std::shared_ptr<engine::AudioClip>& clip) {
-    if (ListenMatchCard* card = self.Get())
-      card->LogDebug(u"播放音频: " + (clip ? clip->Name() : std::u16string()));
-  });
+  viewEvents_ +=
+      view->OnMatchCompleted.Connect(BindUnlessGoing(self, &ListenMatchCard::OnMatchCompleted));
+  viewEvents_ += view->OnAllQuestionsCompleted.Connect(
+      BindUnlessGoing(self, &ListenMatchCard::OnAllQuestionsCompleted));
+  viewEvents_ += view->OnAudioPlayed.Connect(engine::WeakBind(
+      self, [](ListenMatchCard& card, const std::shared_ptr<engine::AudioClip>& clip) {
+        card.LogDebug(u"播放音频: " + (clip ? clip->Name() : std::u16string()));
+      }));
 }
 
 bool ListenMatchCard::BuildItems() {
@@ -146,12 +144,8 @@ void ListenMatchCard::OnAllQuestionsCompleted() {
   isAllCompleted = true;
   LessonUIView* frame = lessonUIView.Get();
   if (!frame) return;
-  engine::Ref<ListenMatchCard> self(this);
   frame->ShowCorrectState(
-      [self] {
-        if (ListenMatchCard* card = self.Get(); card && !IsGoing(card)) card->OnContinue();
-      },
-      u"");
+      BindUnlessGoing(engine::Ref<ListenMatchCard>(this), &ListenMatchCard::OnContinue), u"");
 }
 
 void ListenMatchCard::OnContinue() {
@@ -201,12 +195,8 @@ void ListenMatchCard::TestStartCard() {
   StartCard();
 }
 
-void ListenMatchCard::Unsubscribe() {
-  for (engine::Connection& c : listeners_) c.Disconnect();
-}
-
 void ListenMatchCard::OnStopCard() {
-  Unsubscribe();
+  viewEvents_.DisconnectAll();
   if (ListenMatchView* view = listenMatchView.Get()) view->gameObject()->SetActive(false);
 }
 

@@ -56,7 +56,6 @@ class ListenMatchCard : public BaseLessonCard {
   void OnMatchCompleted(bool success);
   void OnAllQuestionsCompleted();
   void OnContinue();
-  void Unsubscribe();
   engine::Task ShowViewNextFrame();
 
   std::optional<QuestionModel> generatedQuestion;
@@ -66,7 +65,7 @@ class ListenMatchCard : public BaseLessonCard {
   int totalAttempts = 0;
   bool isAllCompleted = false;
   float testStartTime = 0;
-  engine::Connection listeners_[3];
+  engine::Connections viewEvents_;
 };
 
 }  // namespace zuvo::pinyin

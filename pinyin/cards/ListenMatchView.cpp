@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/GetOrAddComponent.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Image.h"
@@ -57,13 +58,11 @@ void ListenMatchView::BuildArrays() {
   engine::Ref<ListenMatchView> self(this);
   for (int i = 0; i < 3; ++i) {
     if (engine::Button* b = audioButtons[i].Get())
-      b->onClick.AddListener([self, i] {
-        if (ListenMatchView* view = self.Get()) view->OnAudioButtonClicked(i);
-      });
+      b->onClick.AddListener(
+          engine::WeakBind(self, [i](ListenMatchView& view) { view.OnAudioButtonClicked(i); }));
     if (engine::Button* b = textButtons[i].Get())
-      b->onClick.AddListener([self, i] {
-        if (ListenMatchView* view = self.Get()) view->OnTextButtonClicked(i);
-      });
+      b->onClick.AddListener(
+          engine::WeakBind(self, [i](ListenMatchView& view) { view.OnTextButtonClicked(i); }));
   }
 }
 

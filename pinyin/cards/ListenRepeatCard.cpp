@@ -27,11 +27,8 @@ void ListenRepeatCard::OnInitializeCard() {
     LogError(u"ListenRepeatView组件未找到");
     return;
   }
-  engine::Ref<ListenRepeatCard> self(this);
-  view->Initialize(targetLetter, [self](bool passed, bool heard) {
-    if (ListenRepeatCard* card = self.Get(); card && !IsGoing(card))
-      card->OnPronunciationChecked(passed, heard);
-  });
+  view->Initialize(targetLetter, BindUnlessGoing(engine::Ref<ListenRepeatCard>(this),
+                                                 &ListenRepeatCard::OnPronunciationChecked));
 }
 
 void ListenRepeatCard::OnStartCard() {
@@ -46,19 +43,13 @@ void ListenRepeatCard::OnPronunciationChecked(bool passed, bool heard) {
   engine::Ref<ListenRepeatCard> self(this);
   if (passed) {
     frame->ShowCorrectState(
-        [self] {
-          if (ListenRepeatCard* card = self.Get(); card && !IsGoing(card)) card->Complete(true);
-        },
-        u"");
+        BindUnlessGoing(self, [](ListenRepeatCard& card) { card.Complete(true); }), u"");
     return;
   }
   // Nothing heard (no microphone, no permission) is no wrong reading.
   if (heard) MistakeBook_zandor_20260604::Record(targetLetter, u"ListenRepeat");
   frame->ShowIncorrectState(
-      [self] {
-        if (ListenRepeatCard* card = self.Get(); card && !IsGoing(card)) card->Complete(false);
-      },
-      u"");
+      BindUnlessGoing(self, [](ListenRepeatCard& card) { card.Complete(false); }), u"");
   LogDebug(u"设置错误提示：好像不对哦，下次继续努力");
 }
 

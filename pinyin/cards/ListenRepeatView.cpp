@@ -75,15 +75,11 @@ void ListenRepeatView::WireButtons() {
   engine::Ref<ListenRepeatView> self(this);
   if (engine::Button* play = playButton.Get()) {
     play->onClick.RemoveAllListeners();
-    play->onClick.AddListener([self] {
-      if (ListenRepeatView* view = self.Get()) view->OnPlayButton();
-    });
+    play->onClick.AddListener(engine::WeakBind(self, &ListenRepeatView::OnPlayButton));
   }
   if (engine::Button* record = recordButton.Get()) {
     record->onClick.RemoveAllListeners();
-    record->onClick.AddListener([self] {
-      if (ListenRepeatView* view = self.Get()) view->OnRecordButton();
-    });
+    record->onClick.AddListener(engine::WeakBind(self, &ListenRepeatView::OnRecordButton));
   }
 }
 

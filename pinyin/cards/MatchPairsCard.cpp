@@ -53,20 +53,11 @@ void MatchPairsCard::ResetCardState() {
 
 void MatchPairsCard::SubscribeViewEvents() {
   MatchPairsView* view = matchPairsView.Get();
-  if (!view || eventsSubscribed) return;
+  if (!view || !viewEvents_.Empty()) return;
   engine::Ref<MatchPairsCard> self(this);
-  listeners_[0] = view->OnPairMatched.Connect([self](bool success) {
-    if (MatchPairsCard* card = self.Get(); card && !IsGoing(card)) card->OnPairMatched(success);
-  });
-  listeners_[1] = view->OnAllPairsMatched.Connect([self] {
-    if (MatchPairsCard* card = self.Get(); card && !IsGoing(card)) card->OnAllPairsMatched();
-  });
-  eventsSubscribed = true;
-}
-
-void MatchPairsCard::UnsubscribeViewEvents() {
-  for (engine::Connection& c : listeners_) c.Disconnect();
-  eventsSubscribed = false;
+  viewEvents_ += view->OnPairMatched.Connect(BindUnlessGoing(self, &MatchPairsCard::OnPairMatched));
+  viewEvents_ +=
+      view->OnAllPairsMatched.Connect(BindUnlessGoing(self, &MatchPairsCard::OnAllPairsMatched));
 }
 
 void MatchPairsCard::OnStartCard() {
@@ -80,7 +71,7 @@ void MatchPairsCard::OnStartCard() {
 }
 
 void MatchPairsCard::OnStopCard() {
-  UnsubscribeViewEvents();
+  viewEvents_.DisconnectAll();
   if (MatchPairsView* view = matchPairsView.Get()) view->gameObject()->SetActive(false);
 }
 
@@ -108,12 +99,8 @@ void MatchPairsCard::OnAllPairsMatched() {
   isAllCompleted = true;
   LessonUIView* frame = lessonUIView.Get();
   if (!frame) return;
-  engine::Ref<MatchPairsCard> self(this);
   frame->ShowCorrectState(
-      [self] {
-        if (MatchPairsCard* card = self.Get(); card && !IsGoing(card))
-          card->OnContinueButtonClicked();
-      },
+      BindUnlessGoing(engine::Ref<MatchPairsCard>(this), &MatchPairsCard::OnContinueButtonClicked),
       u"");
 }
 

@@ -41,15 +41,13 @@ class MatchPairsCard : public BaseLessonCard {
   void OnPairMatched(bool success);
   void OnAllPairsMatched();
   void SubscribeViewEvents();
-  void UnsubscribeViewEvents();
   void ResetCardState();
 
   std::optional<QuestionModel> generatedQuestion;
   bool isAllCompleted = false;
   int totalAttempts = 0;
   int successfulMatches = 0;
-  bool eventsSubscribed = false;
-  engine::Connection listeners_[2];
+  engine::Connections viewEvents_;
 };
 
 }  // namespace zuvo::pinyin

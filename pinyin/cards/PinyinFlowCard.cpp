@@ -56,39 +56,20 @@ void PinyinFlowCard::PreloadClips() {
 }
 
 void PinyinFlowCard::Subscribe(bool withGameOver) {
-  Unsubscribe();
+  viewEvents_.DisconnectAll();
   PinyinFlowView* v = view.Get();
   if (!v) return;
   engine::Ref<PinyinFlowCard> self(this);
-  auto live = [self]() -> PinyinFlowCard* {
-    PinyinFlowCard* card = self.Get();
-    return card && !IsGoing(card) ? card : nullptr;
-  };
-  listeners_[0] = v->OnHit.Connect([](const std::u16string&) {});
-  listeners_[1] = v->OnMiss.Connect([live](const std::u16string& p) {
-    if (PinyinFlowCard* card = live()) card->OnMiss(p);
-  });
-  listeners_[2] = v->OnWrongChoice_zandor_20260610.Connect(
-      [live](const std::u16string& e, const std::u16string& t) {
-        if (PinyinFlowCard* card = live()) card->OnWrongChoice(e, t);
-      });
-  listeners_[3] = v->OnPlayAudio.Connect([live](const std::u16string& p) {
-    if (PinyinFlowCard* card = live()) card->OnPlayAudio(p);
-  });
-  listeners_[4] = v->OnAllCompleted.Connect([live] {
-    if (PinyinFlowCard* card = live()) card->OnAllCompleted();
-  });
+  viewEvents_ += v->OnHit.Connect([](const std::u16string&) {});
+  viewEvents_ += v->OnMiss.Connect(BindUnlessGoing(self, &PinyinFlowCard::OnMiss));
+  viewEvents_ += v->OnWrongChoice_zandor_20260610.Connect(
+      BindUnlessGoing(self, &PinyinFlowCard::OnWrongChoice));
+  viewEvents_ += v->OnPlayAudio.Connect(BindUnlessGoing(self, &PinyinFlowCard::OnPlayAudio));
+  viewEvents_ += v->OnAllCompleted.Connect(BindUnlessGoing(self, &PinyinFlowCard::OnAllCompleted));
   if (withGameOver)
-    listeners_[5] = v->OnGameOver.Connect([live](int missed) {
-      if (PinyinFlowCard* card = live()) card->OnGameOver(missed);
-    });
-  listeners_[6] = v->OnProgressChange.Connect([live](float progress, const std::u16string& text) {
-    if (PinyinFlowCard* card = live()) card->OnProgressChange(progress, text);
-  });
-}
-
-void PinyinFlowCard::Unsubscribe() {
-  for (engine::Connection& c : listeners_) c.Disconnect();
+    viewEvents_ += v->OnGameOver.Connect(BindUnlessGoing(self, &PinyinFlowCard::OnGameOver));
+  viewEvents_ +=
+      v->OnProgressChange.Connect(BindUnlessGoing(self, &PinyinFlowCard::OnProgressChange));
 }
 
 void PinyinFlowCard::OnInitializeCard() {
@@ -109,7 +90,7 @@ void PinyinFlowCard::OnStartCard() {
 
 void PinyinFlowCard::OnStopCard() {
   if (PinyinFlowView* v = view.Get()) v->StopFlow();
-  Unsubscribe();
+  viewEvents_.DisconnectAll();
 }
 
 void PinyinFlowCard::OnResetCard() {
@@ -163,11 +144,9 @@ void PinyinFlowCard::FinishGame() {
     CompleteCard(true, nullptr);
     return;
   }
-  engine::Ref<PinyinFlowCard> self(this);
-  frame->ShowCelebration([self] {
-    if (PinyinFlowCard* card = self.Get(); card && !IsGoing(card))
-      card->CompleteCard(true, nullptr);
-  });
+  frame->ShowCelebration(
+      BindUnlessGoing(engine::Ref<PinyinFlowCard>(this),
+                      [](PinyinFlowCard& card) { card.CompleteCard(true, nullptr); }));
 }
 
 void PinyinFlowCard::OnMiss(const std::u16string& pinyin) {

@@ -53,7 +53,6 @@ class PinyinFlowCard : public BaseLessonCard {
   void PrepareContent();
   void PreloadClips();
   void Subscribe(bool withGameOver);
-  void Unsubscribe();
   void StartChallengePhase();
   void StartRedoPhase();
   void FinishGame();
@@ -70,7 +69,7 @@ class PinyinFlowCard : public BaseLessonCard {
   // it then (several milliseconds for a compressed clip) would stall that frame.
   std::vector<std::shared_ptr<engine::AudioClip>> clips_;
   GameState currentState_ = GameState::Challenge;
-  engine::Connection listeners_[7];
+  engine::Connections viewEvents_;
 };
 
 }  // namespace zuvo::pinyin

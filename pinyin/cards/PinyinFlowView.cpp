@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Utf.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/CanvasGroup.h"
@@ -568,9 +569,8 @@ void PinyinFlowView::HandleHit(FlowBubble* bubble) {
       ResetButtonColors(pinyin);
     }
   }
-  PlayCorrectBubbleKnockdown_zandor_20260618(hit.Get(), [self] {
-    if (PinyinFlowView* view = self.Get()) view->CheckAllCompleted();
-  });
+  PlayCorrectBubbleKnockdown_zandor_20260618(
+      hit.Get(), engine::WeakBind(self, &PinyinFlowView::CheckAllCompleted));
   ++completedCount;
   UpdateProgressForCurrentStage_zandor_20260604();
   currentTargetBubble.Reset();

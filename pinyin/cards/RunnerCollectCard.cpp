@@ -76,19 +76,14 @@ void RunnerCollectCard::OnInitializeCard() {
   GenerateContent();
   RunnerCollectView* v = view.Get();
   v->Initialize(targetPinyins, distractorPinyins);
-  Unsubscribe();
+  viewEvents_.DisconnectAll();
   engine::Ref<RunnerCollectCard> self(this);
-  listeners_[0] = v->OnCorrectCollected.Connect([self](const std::u16string& text) {
-    if (RunnerCollectCard* card = self.Get(); card && !IsGoing(card))
-      card->OnCorrectCollected(text);
-  });
-  listeners_[1] = v->OnWrongCollected.Connect([self](const std::u16string& text) {
-    if (RunnerCollectCard* card = self.Get(); card && !IsGoing(card)) card->OnWrongCollected(text);
-  });
-  listeners_[2] = v->OnGameCompleted.Connect([self](bool success) {
-    if (RunnerCollectCard* card = self.Get(); card && !IsGoing(card))
-      card->OnGameCompleted(success);
-  });
+  viewEvents_ +=
+      v->OnCorrectCollected.Connect(BindUnlessGoing(self, &RunnerCollectCard::OnCorrectCollected));
+  viewEvents_ +=
+      v->OnWrongCollected.Connect(BindUnlessGoing(self, &RunnerCollectCard::OnWrongCollected));
+  viewEvents_ +=
+      v->OnGameCompleted.Connect(BindUnlessGoing(self, &RunnerCollectCard::OnGameCompleted));
   LogDebug(u"跑酷收集卡片初始化完成，目标: " + N(static_cast<int>(targetPinyins.size())) +
            u", 干扰: " + N(static_cast<int>(distractorPinyins.size())));
 }
@@ -127,16 +122,12 @@ void RunnerCollectCard::OnGameCompleted(bool success) {
     CompleteCard(success, nullptr);
     return;
   }
-  engine::Ref<RunnerCollectCard> self(this);
-  frame->ShowCorrectState(
-      [self, success] {
-        RunnerCollectCard* card = self.Get();
-        if (!card || IsGoing(card)) return;
-        card->CompleteCard(success, std::make_shared<RunnerCollectResult>(
-                                        card->correctCount, card->wrongCount,
-                                        static_cast<int>(card->targetPinyins.size())));
-      },
-      u"");
+  auto complete = [success](RunnerCollectCard& card) {
+    card.CompleteCard(success, std::make_shared<RunnerCollectResult>(
+                                   card.correctCount, card.wrongCount,
+                                   static_cast<int>(card.targetPinyins.size())));
+  };
+  frame->ShowCorrectState(BindUnlessGoing(engine::Ref<RunnerCollectCard>(this), complete), u"");
 }
 
 void RunnerCollectCard::TestStartGame() {
@@ -151,14 +142,10 @@ void RunnerCollectCard::TestStartGame() {
   engine::Log::Info("[RunnerCollectCard] 测试游戏已启动");
 }
 
-void RunnerCollectCard::Unsubscribe() {
-  for (engine::Connection& c : listeners_) c.Disconnect();
-}
-
 void RunnerCollectCard::OnStopCard() {
   LogDebug(u"停止跑酷收集游戏");
   if (RunnerCollectView* v = view.Get()) v->StopGame();
-  Unsubscribe();
+  viewEvents_.DisconnectAll();
 }
 
 void RunnerCollectCard::OnResetCard() {

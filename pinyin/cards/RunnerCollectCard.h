@@ -49,13 +49,12 @@ class RunnerCollectCard : public BaseLessonCard {
   void OnCorrectCollected(const std::u16string& text);
   void OnWrongCollected(const std::u16string& text);
   void OnGameCompleted(bool success);
-  void Unsubscribe();
 
   std::vector<std::u16string> targetPinyins;
   std::vector<std::u16string> distractorPinyins;
   int correctCount = 0;
   int wrongCount = 0;
-  engine::Connection listeners_[3];
+  engine::Connections viewEvents_;
 };
 
 }  // namespace zuvo::pinyin

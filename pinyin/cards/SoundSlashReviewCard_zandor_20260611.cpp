@@ -387,10 +387,8 @@ void Card::FinishReview_zandor_20260611() {
     CompleteCard(perfect, nullptr);
     return;
   }
-  engine::Ref<Card> self(this);
-  frame->ShowCelebration([self, perfect] {
-    if (Card* card = self.Get(); card && !IsGoing(card)) card->CompleteCard(perfect, nullptr);
-  });
+  frame->ShowCelebration(BindUnlessGoing(
+      engine::Ref<Card>(this), [perfect](Card& card) { card.CompleteCard(perfect, nullptr); }));
 }
 
 void Card::PlayCurrentAudio_zandor_20260611() {
@@ -539,22 +537,20 @@ void Card::BuildSpeaker_zandor_20260611(engine::GameObject* stage) {
   button->transition = engine::Selectable::Transition::None;
   button->targetGraphic = hit;
   engine::Ref<Card> self(this);
-  button->onClick.AddListener([self] {
-    if (Card* card = self.Get(); card && !IsGoing(card)) card->PlayCurrentAudio_zandor_20260611();
-  });
+  button->onClick.AddListener(BindUnlessGoing(self, &Card::PlayCurrentAudio_zandor_20260611));
   auto* trigger = speaker->AddComponent<engine::EventTrigger>();
   trigger->AddListener(engine::EventTrigger::EventType::PointerDown,
-                       [self](engine::PointerEventData&) {
-                         if (Card* card = self.Get()) card->OnSpeakerPointerDown_zandor_20260622();
-                       });
+                       engine::WeakBind(self, [](Card& card, engine::PointerEventData&) {
+                         card.OnSpeakerPointerDown_zandor_20260622();
+                       }));
   trigger->AddListener(engine::EventTrigger::EventType::PointerUp,
-                       [self](engine::PointerEventData&) {
-                         if (Card* card = self.Get()) card->OnSpeakerPointerUp_zandor_20260622();
-                       });
+                       engine::WeakBind(self, [](Card& card, engine::PointerEventData&) {
+                         card.OnSpeakerPointerUp_zandor_20260622();
+                       }));
   trigger->AddListener(engine::EventTrigger::EventType::PointerExit,
-                       [self](engine::PointerEventData&) {
-                         if (Card* card = self.Get()) card->OnSpeakerPointerExit_zandor_20260622();
-                       });
+                       engine::WeakBind(self, [](Card& card, engine::PointerEventData&) {
+                         card.OnSpeakerPointerExit_zandor_20260622();
+                       }));
   _speakerButton_zandor_20260611 = button;
   _speakerRect_zandor_20260611 = rect;
 

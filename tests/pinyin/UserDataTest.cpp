@@ -115,6 +115,78 @@ TEST(UserDataTest, RoundTripsEveryField) {
   EXPECT_NE(text.find("\"totalLearningSeconds\": 1234.5,"), std::string::npos);
 }
 
+// A document as the app has always stored it: every key, every record kind, in stored order.
+constexpr const char* kStoredDocument = R"({
+  "userId": "#0a1b2c3d",
+  "isMale": true,
+  "phoneNumber": "13800000000",
+  "authToken": "token",
+  "loginTime": "2026-06-01 10:00:00",
+  "lastHomePageCardIndex": 4,
+  "lessonRecords": [
+    {
+      "lessonId": "流程：第一课时",
+      "stars": 3,
+      "bestTime": 61.5,
+      "completionCount": 2
+    },
+    {
+      "lessonId": "流程：第二课时",
+      "stars": 1,
+      "bestTime": 90.0,
+      "completionCount": 1
+    }
+  ],
+  "firstLoginDate": "2026-06-01 10:00:00",
+  "lastLoginDate": "2026-06-10",
+  "totalActiveDays": 7,
+  "currentStreak": 3,
+  "maxStreak": 5,
+  "totalLearningSeconds": 1234.5,
+  "totalLessonsCompleted": 2,
+  "totalStarsEarned": 4,
+  "wordsLearnedCount": 9,
+  "finalReviewIndex": 12,
+  "pendingHomeLearnedStampAnimationLessonIndex_zandor_20260609": 1,
+  "mistakeRecords_zandor_20260604": [
+    {
+      "pinyin": "zhi",
+      "shengmu": "zh",
+      "yunmu": "i",
+      "wrongCount": 2,
+      "lastCardType": "ListenChoose",
+      "lastLessonId": "流程：第一课时",
+      "lastWrongAnswer_zandor_20260610": "zi",
+      "lastWrongAt_zandor_20260610": "2026-06-10 08:00:00"
+    }
+  ],
+  "pinyinWeakPointRecords_zandor_20260610": [
+    {
+      "kind": "shengmu",
+      "value": "zh",
+      "wrongCount": 2,
+      "activeDebt": 1,
+      "reviewShownCount": 1,
+      "reviewCorrectCount": 1,
+      "lastWrongPinyin": "zhi",
+      "lastWrongAnswer": "zi",
+      "lastCardType": "ListenChoose",
+      "lastLessonId": "流程：第一课时",
+      "lastWrongAt": "2026-06-10 08:00:00",
+      "lastReviewAt": "2026-06-10 08:05:00"
+    }
+  ],
+  "pinyinWeakPointRecordsMigratedFromLegacy_zandor_20260610": true,
+  "masterVolume": 0.6,
+  "isBGMOn": false,
+  "isSFXOn": false
+})";
+
+TEST(UserDataTest, AStoredDocumentRoundTripsByteForByte) {
+  EXPECT_EQ(ParseOk(kStoredDocument).ToJsonText(), kStoredDocument);
+  EXPECT_EQ(FullDocument().ToJsonText(), kStoredDocument);
+}
+
 TEST(UserDataTest, NewDocumentHasItsCreationValues) {
   const UserData d = ParseOk("{}");
   EXPECT_EQ(d.ToJsonText(), UserData{}.ToJsonText());
@@ -166,6 +238,12 @@ TEST(UserDataTest, AValueOfTheWrongKindKeepsItsDefaultAndIsNamed) {
       {"field of a record", R"({"lessonRecords": [{"lessonId": "01"}, {"stars": "three"}]})",
        "lessonRecords[1].stars: expected an integer"},
       {"integer too large", R"({"maxStreak": 1e12})", "maxStreak: expected an integer"},
+      {"field of a mistake",
+       R"({"mistakeRecords_zandor_20260604": [{"pinyin": "zhi", "wrongCount": "2"}]})",
+       "mistakeRecords_zandor_20260604[0].wrongCount: expected an integer"},
+      {"field of a weak point",
+       R"({"pinyinWeakPointRecords_zandor_20260610": [{"kind": "yunmu", "lastWrongAt": 5}]})",
+       "pinyinWeakPointRecords_zandor_20260610[0].lastWrongAt: expected a text"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -177,6 +255,19 @@ TEST(UserDataTest, AValueOfTheWrongKindKeepsItsDefaultAndIsNamed) {
     EXPECT_EQ(d.currentStreak, 0);
     EXPECT_TRUE(d.isSFXOn);
   }
+  // The rest of a record with a bad field still reads; the bad field keeps its default.
+  std::vector<std::string> recordWarnings;
+  const UserData withBadFields = ParseOk(
+      R"({"mistakeRecords_zandor_20260604": [{"pinyin": "zhi", "wrongCount": "2"}],
+          "pinyinWeakPointRecords_zandor_20260610": [{"kind": "yunmu", "activeDebt": true}]})",
+      &recordWarnings);
+  EXPECT_EQ(recordWarnings.size(), 2u);
+  ASSERT_EQ(withBadFields.mistakeRecords_zandor_20260604.size(), 1u);
+  EXPECT_EQ(withBadFields.mistakeRecords_zandor_20260604[0].pinyin, u"zhi");
+  EXPECT_EQ(withBadFields.mistakeRecords_zandor_20260604[0].wrongCount, 0);
+  ASSERT_EQ(withBadFields.pinyinWeakPointRecords_zandor_20260610.size(), 1u);
+  EXPECT_EQ(withBadFields.pinyinWeakPointRecords_zandor_20260610[0].kind, u"yunmu");
+  EXPECT_EQ(withBadFields.pinyinWeakPointRecords_zandor_20260610[0].activeDebt, 0);
   // Whole numbers written as floats by another writer still count; null counts as missing.
   std::vector<std::string> warnings;
   const UserData d = ParseOk(R"({"totalActiveDays": 3.0, "userId": null})", &warnings);

@@ -1,6 +1,7 @@
 #include "services/HEvent.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -249,6 +250,37 @@ TEST_F(HEventTest, AListenerDroppedDuringATriggerIsNotCalled) {
   later->token = Bus().Add(u"E", later.get(), &Helper::OnLanded);
   Bus().Trigger(u"E");
   EXPECT_EQ(Heard(), (Lines{"drop"})) << "its owner died mid-trigger: never called";
+}
+
+TEST_F(HEventTest, AConnectionRemovesExactlyItsListenerWhenItGoes) {
+  std::optional<engine::Connection> scoped =
+      Bus().Connect(u"E", [] { Heard().push_back("scoped"); });
+  engine::Connection kept = Bus().Connect(u"E", [] { Heard().push_back("kept"); });
+  Bus().Add(u"E", &FreeListener);
+  Bus().Trigger(u"E");
+  scoped.reset();
+  Bus().Remove(u"E", &FreeListener);  // removing by handler never takes a connected callable
+  Bus().Trigger(u"E");
+  EXPECT_EQ(Heard(), (Lines{"scoped", "kept", "free", "kept"}));
+  engine::Connection moved = std::move(kept);
+  moved.Disconnect();
+  EXPECT_FALSE(Bus().Has(u"E")) << "the name goes with its last listener";
+
+  engine::Connection word = Bus().Connect<std::u16string>(
+      u"Word", [](const std::u16string& w) { Heard().push_back(engine::ToUtf8(w)); });
+  Bus().Trigger(u"Word", u"天");
+  EXPECT_EQ(Heard().back(), "天");
+}
+
+TEST_F(HEventTest, AConnectionOfAnotherKindIsEmptyAndOutlivingTheBusIsHarmless) {
+  Bus().Add(u"E", a, &Road::OnLanded);
+  engine::Connection refused = Bus().Connect<int>(u"E", [](int) { Heard().push_back("int"); });
+  EXPECT_FALSE(refused.Connected());
+  engine::Connection kept = Bus().Connect(u"E", [] { Heard().push_back("kept"); });
+  engine::DestroyImmediate(&Bus());
+  kept.Disconnect();  // the bus is gone: nothing to do, nothing touched (ASan checks)
+  Bus().Trigger(u"E");
+  EXPECT_TRUE(Heard().empty());
 }
 
 }  // namespace

@@ -4,16 +4,20 @@
 // first, in file order, then the run-time listeners in the order added. Listeners added or removed
 // while it runs take effect from the next Invoke. Copying an event (Instantiate) copies only the
 // persistent calls. An exception from a listener is logged and the others still run.
+// Connect returns an engine::Connection that removes its listener when it goes, so an owner keeps
+// it as a member instead of removing by id; it is harmless when the event went first.
 //
 // File form: "onClick": [{"target": {"ref": 12}, "method": "OnClickBtnBack",
 //                          "argument": 3 | "text" | true | {"ref": 14}, "dynamic": false}]
 // With "dynamic" true the call receives the event's own value (a toggle's state) instead.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/Connection.h"
 #include "engine/core/DispatchScope.h"
 #include "engine/render/ui/Methods.h"
 
@@ -45,21 +49,30 @@ class UiEvent {
   UiEvent& operator=(UiEvent&&) noexcept = default;
 
   int AddListener(Listener fn) {
-    listeners_.emplace_back(++nextId_, std::move(fn));
-    return nextId_;
+    if (!state_) state_ = std::make_shared<State>();
+    state_->listeners.emplace_back(++state_->nextId, std::move(fn));
+    return state_->nextId;
+  }
+  [[nodiscard]] Connection Connect(Listener fn) {
+    const int id = AddListener(std::move(fn));
+    std::weak_ptr<State> state = state_;
+    return Connection([state, id] {
+      if (auto s = state.lock()) s->Remove(id);
+    });
   }
   void RemoveListener(int id) {
-    for (auto& l : listeners_)
-      if (l.first == id) l.second = nullptr;
+    if (state_) state_->Remove(id);
   }
   // Run-time listeners only; the file's calls stay.
   void RemoveAllListeners() {
-    for (auto& l : listeners_) l.second = nullptr;
+    if (!state_) return;
+    for (auto& l : state_->listeners) l.second = nullptr;
   }
   int PersistentCount() const { return int(persistent.size()); }
   int ListenerCount() const {
     int n = 0;
-    for (auto& l : listeners_) n += l.second != nullptr;
+    if (state_)
+      for (auto& l : state_->listeners) n += l.second != nullptr;
     return n;
   }
 
@@ -68,9 +81,12 @@ class UiEvent {
   void Invoke(Args... args) {
     DispatchScope scope;
     if (!persistent.empty()) InvokePersistent(persistent, ToValue(args...));
-    size_t n = listeners_.size();
-    for (size_t i = 0; i < n && i < listeners_.size(); ++i) {
-      auto fn = listeners_[i].second;  // a copy: the list may change while it runs
+    if (!state_) return;
+    const std::shared_ptr<State> state = state_;  // a listener may reset or move this event
+    auto& listeners = state->listeners;
+    size_t n = listeners.size();
+    for (size_t i = 0; i < n && i < listeners.size(); ++i) {
+      auto fn = listeners[i].second;  // a copy: the list may change while it runs
       if (!fn) continue;
       try {
         fn(args...);
@@ -80,7 +96,7 @@ class UiEvent {
         ReportListenerException("unknown exception");
       }
     }
-    std::erase_if(listeners_, [](const auto& l) { return !l.second; });
+    std::erase_if(listeners, [](const auto& l) { return !l.second; });
   }
 
   std::vector<PersistentCall> persistent;
@@ -98,8 +114,17 @@ class UiEvent {
     else
       return {};
   }
-  std::vector<std::pair<int, Listener>> listeners_;
-  int nextId_ = 0;
+  // Shared with the connections, which hold it weakly; made at the first listener, so a widget
+  // nobody listens to costs nothing.
+  struct State {
+    std::vector<std::pair<int, Listener>> listeners;
+    int nextId = 0;
+    void Remove(int id) {
+      for (auto& l : listeners)
+        if (l.first == id) l.second = nullptr;
+    }
+  };
+  std::shared_ptr<State> state_;
 };
 
 template <>

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
+
 #include "engine/core/Prototype.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Toggle.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -83,6 +86,66 @@ TEST_F(UiEventTest, SceneFilesBindWidgetsToMethods) {
   other->Find(u"back")->GetComponent<Button>()->Press();
   EXPECT_EQ(other->GetComponent<Screen>()->calls, (std::vector<std::string>{"back"}));
   EXPECT_EQ(screen->calls.size(), 4u);
+}
+
+TEST_F(UiEventTest, AConnectionListensUntilItGoes) {
+  UiEvent<int> ev;
+  std::vector<int> seen;
+  {
+    Connection scoped = ev.Connect([&](int v) { seen.push_back(v); });
+    ev.Invoke(1);
+  }
+  ev.Invoke(2);  // destroyed: no longer heard
+  Connection first = ev.Connect([&](int v) { seen.push_back(10 * v); });
+  Connection moved = std::move(first);  // the move carries the registration
+  EXPECT_FALSE(first.Connected());
+  ev.Invoke(3);
+  moved.Disconnect();
+  ev.Invoke(4);
+  Connection slot = ev.Connect([&](int v) { seen.push_back(100 * v); });
+  slot = ev.Connect([&](int v) { seen.push_back(1000 * v); });  // replacing ends the first
+  ev.Invoke(5);
+  EXPECT_EQ(seen, (std::vector<int>{1, 30, 5000}));
+  EXPECT_EQ(ev.ListenerCount(), 1);
+}
+
+TEST_F(UiEventTest, AConnectionFollowsAMovedEventAndOutlivesItsEvent) {
+  std::vector<int> seen;
+  auto ev = std::make_unique<UiEvent<int>>();
+  Connection c = ev->Connect([&](int v) { seen.push_back(v); });
+  UiEvent<int> moved = std::move(*ev);
+  moved.Invoke(1);
+  c.Disconnect();
+  moved.Invoke(2);
+  EXPECT_EQ(seen, (std::vector<int>{1}));
+  c = ev->Connect([&](int v) { seen.push_back(v); });
+  ev.reset();  // the event goes first: the connection has nothing left to remove (ASan checks)
+  c.Disconnect();
+  UiEvent<int> copy = moved;
+  EXPECT_EQ(copy.ListenerCount(), 0) << "a copy keeps only the file's calls";
+}
+
+// A screen listening to a button by a connection and a weak bind, destroyed by an earlier
+// listener of the same press: its own listener is not called, then or later.
+class PressCounter : public Component {
+ public:
+  Connection listening;
+};
+
+TEST_F(UiEventTest, AnOwnerDestroyedMidEventGetsNoCall) {
+  GameObject* page = GameObject::Create(u"page");
+  auto* button = GameObject::Create(u"button", page)->AddComponent<Button>();
+  GameObject* holder = GameObject::Create(u"holder", page);
+  auto* counter = holder->AddComponent<PressCounter>();
+  button->onClick.AddListener([holder] { DestroyImmediate(holder); });
+  int heard = 0;
+  counter->listening = button->onClick.Connect(WeakBind(counter, [&](PressCounter&) { ++heard; }));
+  Ref<PressCounter> ref(counter);
+  button->Press();
+  EXPECT_FALSE(ref) << "the first listener destroyed the holder";
+  EXPECT_EQ(heard, 0);
+  button->Press();  // nothing reaches the freed holder (ASan checks)
+  EXPECT_EQ(heard, 0);
 }
 
 }  // namespace

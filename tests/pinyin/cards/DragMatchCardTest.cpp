@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ExerciseCardTest.h"
+#include "engine/core/DispatchScope.h"
 #include "engine/render/input/PointerEventData.h"
 #include "pinyin/cards/DragMatchResult.h"
 #include "pinyin/cards/DragMatchView.h"
@@ -118,6 +119,36 @@ TEST_F(DragMatchCardTest, DropsThatAreNotJudgedGlideHome) {
     StepSeconds(1.5);
     EXPECT_EQ(view->GetCurrentTargetPinyin_zandor_20260604(), row.rightDropFirst ? u"o" : u"a");
     engine::Destroy(card->gameObject());
+    Step();
+  }
+}
+
+TEST_F(DragMatchCardTest, ACardGoneOrGoingHearsNoMoreOfItsView) {
+  struct Row {
+    const char* name;
+    bool immediate;  // destroyed at once, else asked to go at the end of the frame
+  };
+  const Row rows[] = {{"destroyed during a dispatch", true}, {"asked to go", false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    AppSave::Data()->mistakeRecords_zandor_20260604.clear();
+    Start();
+    StepSeconds(0.6);
+    engine::Ref<DragMatchView> keptView(view);
+    {
+      engine::DispatchScope scope;  // the card's memory stays until it closes
+      if (row.immediate)
+        engine::DestroyImmediate(card);
+      else
+        engine::Destroy(card->gameObject());
+      view->OnWrongMatch.Raise(u"ü");  // a wrong drop the card must not record
+    }
+    EXPECT_EQ(MistakeCount(), 0u);
+    if (row.immediate) {
+      ASSERT_TRUE(keptView);
+      EXPECT_FALSE(view->OnWrongMatch.HasListeners()) << "the card's connections went with it";
+      engine::Destroy(view->gameObject());
+    }
     Step();
   }
 }
