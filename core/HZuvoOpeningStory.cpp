@@ -22,7 +22,7 @@
 #include "engine/render/ui/UIShiny.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "services/Note.h"
+#include "core/Note.h"
 
 namespace zuvo {
 

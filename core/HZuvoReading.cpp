@@ -21,7 +21,7 @@
 #include "engine/render/ui/HorizontalLayoutGroup.h"
 #include "engine/render/ui/LayoutGroup.h"
 #include "engine/render/ui/Text.h"
-#include "services/Note.h"
+#include "core/Note.h"
 
 namespace zuvo {
 

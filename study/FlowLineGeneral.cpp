@@ -28,9 +28,9 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "core/DashboardMono.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 #include "services/HEvent.h"
-#include "services/Note.h"
+#include "core/Note.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/ProgressBarOnStudyScene.h"
 

@@ -17,7 +17,7 @@
 #include "engine/render/anim/Animator.h"
 #include "engine/render/ui/Text.h"
 #include "core/DashboardMono.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 #include "services/HEvent.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineStudySceneMono.h"

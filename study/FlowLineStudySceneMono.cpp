@@ -37,7 +37,7 @@
 #include "engine/tween/TweenManager.h"
 #include "services/BackEventManager.h"
 #include "core/DashboardMono.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/ProgressBarOnStudyScene.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The common ground of the facade, service and diagnostics tests: a fresh engine stepped by hand,
-// an in-memory preference store, a pinned local clock, a fresh facade with empty seams, reset
-// probes, and the log lines of the test.
+// an in-memory preference store, a pinned local clock, a fresh facade with empty seams, the
+// facade's hooks filled as the app fills them, reset probes, and the log lines of the test.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -16,7 +16,7 @@
 #include "diagnostics/PrintMyLogOnScreen.h"
 #include "diagnostics/ZuvoBacktraceInitializer.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"
-#include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"
+#include "core/ZuvoCoroutineTracker_zandor_20260818.h"
 #include "diagnostics/ZuvoFinishCallbackProbe_zandor_20260818.h"
 #include "diagnostics/ZuvoFlowProbe_zandor_20260818.h"
 #include "engine/core/Engine.h"
@@ -26,6 +26,7 @@
 #include "engine/core/Utf.h"
 #include "engine/crash/CrashCapture.h"
 #include "core/DashboardMono.h"
+#include "tests/support/FacadeWiring.h"
 
 namespace zuvotest {
 
@@ -52,6 +53,7 @@ class FacadeTest : public ::testing::Test {
     engine.Assets().SetRoot(ZUVO_SOURCE_DIR "/tests/fixtures/facade");
     engine.Scenes().RegisterScenesInContent();
     ResetGlobals();
+    WireFacadeHooks();
     zuvo::LocalClock::Set(FixedNow);
     listener_ =
         engine::Log::AddListener([this](const engine::LogMessage& m) { messages.push_back(m); });

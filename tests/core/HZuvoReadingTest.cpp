@@ -9,7 +9,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ui/Text.h"
-#include "services/Note.h"
+#include "core/Note.h"
 #include "tests/core/ContentFixture.h"
 
 using namespace zuvo;

@@ -24,7 +24,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/ui/Text.h"
 #include "engine/video/VideoClip.h"
-#include "services/Note.h"
+#include "core/Note.h"
 #include "tests/core/FacadeFixture.h"
 
 using namespace zuvo;
