@@ -37,6 +37,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 class AudioClip;

@@ -16,6 +16,8 @@
 #include "data/MyFlags.h"
 #include "engine/core/Utf.h"
 #include "core/DashboardMono.h"
+#include "data/ContentDict.h"
+#include "data/Level.h"
 
 namespace zuvo {
 

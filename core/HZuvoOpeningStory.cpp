@@ -23,6 +23,7 @@
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "core/Note.h"
+#include "engine/core/Prototype.h"
 
 namespace zuvo {
 

@@ -17,6 +17,8 @@
 #include "engine/render/ui/Text.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "data/MyWord.h"
+#include "engine/core/Prototype.h"
 
 namespace zuvo {
 

@@ -10,6 +10,7 @@
 #include "util/TextTrim.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
+#include "data/MyWord.h"
 
 namespace zuvo {
 

@@ -22,6 +22,10 @@
 #include "engine/render/ui/LayoutGroup.h"
 #include "engine/render/ui/Text.h"
 #include "core/Note.h"
+#include "data/ContentDict.h"
+#include "data/Level.h"
+#include "data/MyLeveledReading.h"
+#include "engine/core/Prototype.h"
 
 namespace zuvo {
 

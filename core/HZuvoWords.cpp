@@ -13,6 +13,8 @@
 #include "data/DataConfig.h"
 #include "data/DataWordBase.h"
 #include "data/HPrefs.h"
+#include "data/ContentDict.h"
+#include "data/MyWord.h"
 
 namespace zuvo {
 

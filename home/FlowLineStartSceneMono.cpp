@@ -44,6 +44,8 @@
 #include "home/StartSceneOnScrollContent.h"
 #include "poetry/MiniAudioPlayerMono.h"
 #include "core/DashboardMono.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Prototype.h"
 
 namespace zuvo {
 

@@ -41,6 +41,7 @@
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/ProgressBarOnStudyScene.h"
+#include "engine/core/Prototype.h"
 
 namespace zuvo {
 

@@ -15,6 +15,8 @@
 #include "engine/render/ui/RawImage.h"
 #include "engine/render/ui/RectTransform.h"
 #include "core/DashboardMono.h"
+#include "data/MyWord.h"
+#include "engine/audio/AudioClip.h"
 
 namespace zuvo {
 

@@ -13,6 +13,7 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
+#include "data/MyLeveledReading.h"
 
 namespace zuvo {
 

@@ -3,6 +3,7 @@
 #include "core/HZuvo.h"
 #include "data/DataWordBase.h"
 #include "tests/core/ContentFixture.h"
+#include "data/MyWord.h"
 
 using namespace zuvo;
 

@@ -26,6 +26,9 @@
 #include "engine/video/VideoClip.h"
 #include "core/Note.h"
 #include "tests/core/FacadeFixture.h"
+#include "data/Level.h"
+#include "data/MyWord.h"
+#include "engine/core/Prototype.h"
 
 using namespace zuvo;
 namespace fs = std::filesystem;

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ui/Graphic.h"
 #include "tests/core/DialogFixture.h"
+#include "engine/core/Prototype.h"
 
 using namespace zuvo;
 using engine::GameObject;
