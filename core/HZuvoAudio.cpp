@@ -21,6 +21,7 @@
 #include "core/ZuvoAudioPlayer.h"
 #include "data/Level.h"
 #include "engine/audio/AudioMixer.h"
+#include "data/ContentDict.h"
 
 namespace zuvo {
 

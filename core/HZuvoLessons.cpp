@@ -18,6 +18,7 @@
 #include "core/DashboardMono.h"
 #include "data/ContentDict.h"
 #include "data/Level.h"
+#include "data/MyWord.h"
 
 namespace zuvo {
 

@@ -19,6 +19,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "data/MyWord.h"
 #include "engine/core/Prototype.h"
+#include "data/ContentDict.h"
 
 namespace zuvo {
 

@@ -11,6 +11,7 @@
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
 #include "data/MyWord.h"
+#include "data/ContentDict.h"
 
 namespace zuvo {
 

@@ -26,6 +26,7 @@
 #include "data/Level.h"
 #include "data/MyLeveledReading.h"
 #include "engine/core/Prototype.h"
+#include "data/MyWord.h"
 
 namespace zuvo {
 

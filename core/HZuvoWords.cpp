@@ -15,6 +15,7 @@
 #include "data/HPrefs.h"
 #include "data/ContentDict.h"
 #include "data/MyWord.h"
+#include "data/Level.h"
 
 namespace zuvo {
 

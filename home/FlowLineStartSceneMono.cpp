@@ -46,6 +46,7 @@
 #include "core/DashboardMono.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Prototype.h"
+#include "data/ContentDict.h"
 
 namespace zuvo {
 

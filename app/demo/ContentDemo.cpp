@@ -17,6 +17,7 @@
 #include "core/DashboardMono.h"
 #include "data/MyWord.h"
 #include "engine/audio/AudioClip.h"
+#include "data/ContentDict.h"
 
 namespace zuvo {
 

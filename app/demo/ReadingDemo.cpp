@@ -14,6 +14,7 @@
 #include "engine/render/ui/Text.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
 #include "data/MyLeveledReading.h"
+#include "data/ContentDict.h"
 
 namespace zuvo {
 

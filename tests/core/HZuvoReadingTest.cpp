@@ -11,6 +11,8 @@
 #include "engine/render/ui/Text.h"
 #include "core/Note.h"
 #include "tests/core/ContentFixture.h"
+#include "data/ContentDict.h"
+#include "data/MyLeveledReading.h"
 
 using namespace zuvo;
 

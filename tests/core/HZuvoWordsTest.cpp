@@ -4,6 +4,7 @@
 #include "data/DataWordBase.h"
 #include "tests/core/ContentFixture.h"
 #include "data/MyWord.h"
+#include "data/ContentDict.h"
 
 using namespace zuvo;
 

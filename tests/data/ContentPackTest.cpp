@@ -29,6 +29,8 @@
 #include "data/Level.h"
 #include "data/MyWord.h"
 #include "engine/core/Prototype.h"
+#include "data/ContentDict.h"
+#include "data/MyLeveledReading.h"
 
 using namespace zuvo;
 namespace fs = std::filesystem;
