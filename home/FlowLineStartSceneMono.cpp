@@ -47,6 +47,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Prototype.h"
 #include "data/ContentDict.h"
+#include "services/DialogueBoxOnParentControl.h"
 
 namespace zuvo {
 

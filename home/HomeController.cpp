@@ -24,6 +24,7 @@
 #include "data/ContentDict.h"
 #include "data/Level.h"
 #include "engine/core/Prototype.h"
+#include "services/DialogueBoxOnParentControl.h"
 
 namespace zuvo {
 
