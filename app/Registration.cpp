@@ -18,6 +18,8 @@
 #include "app/demo/StoryDemo.h"
 #include "core/HZuvo.h"
 #include "sync/ServerInteraction.h"
+#include "sync/SyncHooks.h"
+#include "diagnostics/DiagnosticsHooks.h"
 #include "diagnostics/MemoryWatcher.h"
 #include "diagnostics/PrintMyLogOnScreen.h"
 #include "diagnostics/ZuvoBacktraceInitializer.h"
@@ -55,7 +57,7 @@
 #include "services/BackEventManager.h"
 #include "services/CutoutMaskUI.h"
 #include "core/DashboardMono.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 #include "services/DialogueBoxOnParentControl.h"
 #include "core/GCMono.h"
 #include "services/HEvent.h"
@@ -64,9 +66,10 @@
 #include "services/MyButton.h"
 #include "services/MyImage.h"
 #include "services/MyToggle.h"
-#include "services/Note.h"
+#include "core/Note.h"
 #include "core/PooledGameObjectsMono.h"
 #include "services/SceneLoadTimer.h"
+#include "services/ServicesHooks.h"
 #include "services/ScreenLockManager.h"
 #include "services/SendToBackground.h"
 #include "services/TimeManager.h"
@@ -354,6 +357,10 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
       engine::Log::Error("[App] no scripted input: " + error);
     }
   }
+  // The facade's calls into server sync, the shared components and diagnostics.
+  InstallSyncHooks();
+  InstallServicesHooks();
+  InstallDiagnosticsHooks();
   // Memory readings and the low-memory check ("low_memory_mb") run from the start.
   engine::MemoryMonitor::For(engine);
   // The device side, and what the state object carries from the start: the audio channels'

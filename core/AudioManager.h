@@ -19,6 +19,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "core/ZuvoAudioPlayer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace engine {
 class AudioClip;

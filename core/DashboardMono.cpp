@@ -8,11 +8,11 @@
 #include "util/IDebug.h"
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
-#include "diagnostics/DeviceReportException.h"
+#include "core/DeviceReportException.h"
+#include "core/FacadeHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Utf.h"
 #include "core/GCMono.h"
-#include "services/SceneLoadTimer.h"
 
 namespace zuvo {
 
@@ -42,7 +42,8 @@ void DashboardMono::Awake() {
   }
   engine::GameObject* self = gameObject();
   if (!self->GetComponent<GCMono>()) self->AddComponent<GCMono>();
-  if (!self->GetComponent<SceneLoadTimer>()) self->AddComponent<SceneLoadTimer>();
+  FacadeHooks& hooks = FacadeHooks::Current();
+  if (hooks.Ready(hooks.AddSceneLoadTimer, "AddSceneLoadTimer")) hooks.AddSceneLoadTimer(*self);
   if (seams().AttachServices) seams().AttachServices(*this);
 }
 

@@ -39,6 +39,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Hook.h"
 #include "engine/core/Task.h"
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 class AudioClip;

@@ -9,7 +9,7 @@
 #include "util/LocalClock.h"
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
-#include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"
+#include "core/ZuvoCoroutineTracker_zandor_20260818.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FunctionName.h"

@@ -30,44 +30,44 @@
 #include <utility>
 #include <vector>
 
-#include "core/LevelResult.h"
 #include "core/MyLoadAllEntry.h"
 #include "core/MyLoadEntry.h"
+#include "core/ParentControlQuestion.h"
 #include "data/AllConst.h"
-#include "data/ContentDict.h"
 #include "data/EnumGeneral.h"
-#include "data/Level.h"
-#include "data/MyLeveledReading.h"
-#include "data/MyWord.h"
 #include "data/PHPReturnInfo.h"
-#include "data/Siblings.h"
 #include "data/UserType.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Hook.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/core/Prototype.h"
 #include "engine/core/Task.h"
 #include "engine/core/Utf.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
-#include "engine/render/Texture2D.h"
 #include "engine/render/text/TextLayout.h"
-#include "services/DialogueBoxOnParentControl.h"
 
 namespace engine {
 class AudioClip;
+class AudioMixer;
 class AudioMixerGroup;
 class AudioSource;
+class Template;
 class Text;
+class Texture2D;
 }  // namespace engine
 
 namespace zuvo {
 
+template <class V>
+class ContentDict;
+struct Level;
+struct LevelResult;
+struct MyLeveledReading;
+struct MyWord;
+struct Siblings;
 class DashboardMono;
 class DataAllLevels;
 class DataConfig;
@@ -78,6 +78,7 @@ class DataLeveledReading;
 class DataPoetryLinesPos;
 class DataWordBase;
 class DialogueBox;
+class DialogueBoxOnParentControl;
 class HZuvoTimer;
 class ZuvoAudioPlayer;
 
@@ -883,7 +884,7 @@ class HZuvo {
                                         std::u16string_view btnRightName);
   DialogueBoxOnParentControl* CreateBox_ParentControl(
       std::u16string_view wantToSay, bool showBtnCancel, int totalCount, bool numberChangeToWord,
-      DialogueBoxOnParentControl::questionType questionType);
+      questionType questionType);
   DialogueBox* CreateBox_BeforeCurrentRoundReview();
   // Named after the star count; its finish adds one to the learning score.
   DialogueBox* CreateBox_AfterReviewCongras(int starCount);

@@ -9,8 +9,7 @@
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
-#include "sync/ServerInteraction.h"
-#include "sync/ServerOutbox.h"
+#include "core/FacadeHooks.h"
 #include "engine/core/Utf.h"
 #include "core/DashboardMono.h"
 
@@ -113,8 +112,12 @@ void HZuvo::DealMyDataOnRestartAndLogin(const PHPReturnInfo& returnInfo) {
   }
   if (!IsLogin()) return;
   const std::u16string phone = prefs.UserPhoneNumber();
+  FacadeHooks& hooks = FacadeHooks::Current();
+  auto waiting = [&](std::u16string_view action) {
+    return hooks.Ready(hooks.UploadWaiting, "UploadWaiting") && hooks.UploadWaiting(action, phone);
+  };
   // Only a key the reply carries replaces a list; a waiting upload of the lists wins over both.
-  if (ServerOutbox::Waiting(kUploadSkipWords, phone)) {
+  if (waiting(kUploadSkipWords)) {
     IDebug::Debug::Log("[HZuvo] kept the device's skip and focus lists: their upload is waiting");
   } else {
     if (returnInfo.Present("focus_words"))
@@ -124,7 +127,7 @@ void HZuvo::DealMyDataOnRestartAndLogin(const PHPReturnInfo& returnInfo) {
       prefs.SetWordsListOfIgnore(
           HZuvoExtension::Zuvo_IsNull(returnInfo.skip_words) ? u"" : returnInfo.skip_words);
   }
-  const bool uploadWaiting = ServerOutbox::Waiting(kUploadLocalInfo, phone).has_value();
+  const bool uploadWaiting = waiting(kUploadLocalInfo);
   if (!HZuvoExtension::Zuvo_IsNull(returnInfo.current_word)) {
     if (uploadWaiting) {
       IDebug::Debug::Log(
@@ -160,7 +163,9 @@ void HZuvo::OffLine() {
   const std::u16string phone = prefs.UserPhoneNumber();
   // The account's waiting uploads stay (a forced logout comes when there is no network); they
   // go at its next login, or are dropped when another account logs in here.
-  ServerInteraction::KeepAccountOverLogout(phone);
+  FacadeHooks& hooks = FacadeHooks::Current();
+  if (hooks.Ready(hooks.KeepAccountOverLogout, "KeepAccountOverLogout"))
+    hooks.KeepAccountOverLogout(phone);
   for (std::u16string_view key : HPrefs::LogoutResetKeys()) prefs.ResetPrefs(key);
   // The next account must not have its settings judged against this one's commit time.
   prefs.ResetPrefs(kCommitTimeKey);

@@ -19,6 +19,9 @@
 #include "core/AudioManager.h"
 #include "core/DashboardMono.h"
 #include "core/ZuvoAudioPlayer.h"
+#include "data/Level.h"
+#include "engine/audio/AudioMixer.h"
+#include "data/ContentDict.h"
 
 namespace zuvo {
 

@@ -11,6 +11,9 @@
 #include "data/DataIdiomTable.h"
 #include "data/DataPoetryLinesPos.h"
 #include "engine/audio/AudioClip.h"
+#include "data/ContentDict.h"
+#include "data/Level.h"
+#include "data/Siblings.h"
 
 namespace zuvo {
 

@@ -9,7 +9,7 @@
 #include "core/IErrorMonitoring.h"
 #include "util/LocalClock.h"
 #include "data/HPrefs.h"
-#include "diagnostics/PrintMyLogOnScreen.h"
+#include "core/FacadeHooks.h"
 #include "engine/core/FunctionName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
@@ -102,7 +102,8 @@ void HZuvo::ShowOrHideLog(bool isEnabled) {
 void HZuvo::PrintLogOnScreen() {
   ShowOrHideLog(true);
   engine::GameObject* state = Dashboard().gameObject();
-  if (!state->GetComponent<PrintMyLogOnScreen>()) state->AddComponent<PrintMyLogOnScreen>();
+  FacadeHooks& hooks = FacadeHooks::Current();
+  if (hooks.Ready(hooks.AddLogConsole, "AddLogConsole")) hooks.AddLogConsole(*state);
   MyInvoke(
       [] {
         std::string os;

@@ -14,8 +14,9 @@
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
 #include "core/DashboardMono.h"
-#include "services/DialogueBox.h"
-#include "services/Note.h"
+#include "core/DialogueBox.h"
+#include "core/FacadeHooks.h"
+#include "core/Note.h"
 
 namespace zuvo {
 
@@ -214,21 +215,15 @@ DialogueBox* HZuvo::CreateBox_OneBtn_TextBtn(std::u16string_view wantToSay,
 
 DialogueBoxOnParentControl* HZuvo::CreateBox_ParentControl(
     std::u16string_view wantToSay, bool showBtnCancel, int totalCount, bool numberChangeToWord,
-    DialogueBoxOnParentControl::questionType questionType) {
+    questionType questionType) {
   DialogueBox* box = CreateDialogueBoxInCanvas(u"弹窗-家长控制", UserType::CurrentScene, wantToSay);
   if (!box) return nullptr;
-  auto* gate = box->gameObject()->GetComponent<DialogueBoxOnParentControl>();
-  if (!gate) {
-    engine::Log::Error(
-        "[HZuvo] CreateBox_ParentControl: " + engine::ToUtf8(box->gameObject()->Name()) +
-        " has no DialogueBoxOnParentControl; closing it");
+  FacadeHooks& hooks = FacadeHooks::Current();
+  DialogueBoxOnParentControl* gate = nullptr;
+  if (hooks.Ready(hooks.SetUpParentGate, "SetUpParentGate"))
+    gate = hooks.SetUpParentGate(*box, showBtnCancel, totalCount, numberChangeToWord, questionType);
+  else
     box->gameObject()->SetActive(false);
-    return nullptr;
-  }
-  if (engine::Button* left = box->btnLeft.Get()) left->gameObject()->SetActive(showBtnCancel);
-  gate->SetTotalCount(totalCount);
-  gate->NumberChangToWord(numberChangeToWord);
-  gate->SetQuestionType(questionType);
   return gate;
 }
 
@@ -341,8 +336,10 @@ void HZuvo::CreateBoxQueue_TwoBtnYesAtLeft_ParentControl(std::u16string_view con
   if (!box) return;
   box->OnClickLeft([second = std::u16string(contentTwo), onRight = std::move(onRight)] {
     DialogueBoxOnParentControl* gate = HZuvo::Me().CreateBox_ParentControl(
-        second, true, 1, true, DialogueBoxOnParentControl::questionType::twoDigitMultiplyOneDigit);
-    if (gate) gate->OnRight(onRight);
+        second, true, 1, true, questionType::twoDigitMultiplyOneDigit);
+    FacadeHooks& hooks = FacadeHooks::Current();
+    if (gate && hooks.Ready(hooks.OnParentGateRight, "OnParentGateRight"))
+      hooks.OnParentGateRight(*gate, onRight);
   });
 }
 

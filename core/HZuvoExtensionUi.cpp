@@ -9,7 +9,7 @@
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "util/IDebug.h"
-#include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"
+#include "core/ZuvoCoroutineTracker_zandor_20260818.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FunctionName.h"

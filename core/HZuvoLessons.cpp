@@ -16,6 +16,9 @@
 #include "data/MyFlags.h"
 #include "engine/core/Utf.h"
 #include "core/DashboardMono.h"
+#include "data/ContentDict.h"
+#include "data/Level.h"
+#include "data/MyWord.h"
 
 namespace zuvo {
 

@@ -22,7 +22,8 @@
 #include "engine/render/ui/UIShiny.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "services/Note.h"
+#include "core/Note.h"
+#include "engine/core/Prototype.h"
 
 namespace zuvo {
 

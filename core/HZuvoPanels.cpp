@@ -17,6 +17,9 @@
 #include "engine/render/ui/Text.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "data/MyWord.h"
+#include "engine/core/Prototype.h"
+#include "data/ContentDict.h"
 
 namespace zuvo {
 

@@ -10,6 +10,8 @@
 #include "util/TextTrim.h"
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
+#include "data/MyWord.h"
+#include "data/ContentDict.h"
 
 namespace zuvo {
 

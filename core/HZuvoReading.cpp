@@ -21,7 +21,12 @@
 #include "engine/render/ui/HorizontalLayoutGroup.h"
 #include "engine/render/ui/LayoutGroup.h"
 #include "engine/render/ui/Text.h"
-#include "services/Note.h"
+#include "core/Note.h"
+#include "data/ContentDict.h"
+#include "data/Level.h"
+#include "data/MyLeveledReading.h"
+#include "engine/core/Prototype.h"
+#include "data/MyWord.h"
 
 namespace zuvo {
 

@@ -10,6 +10,7 @@
 #include "data/HPrefs.h"
 #include "engine/core/Utf.h"
 #include "core/DashboardMono.h"
+#include "core/LevelResult.h"
 
 namespace zuvo {
 

@@ -11,14 +11,13 @@
 #include "data/EnumGeneral.h"
 #include "data/HPrefs.h"
 #include "data/MyLastingFlags.h"
-#include "diagnostics/ZuvoFlowProbe_zandor_20260818.h"
+#include "core/FacadeHooks.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Utf.h"
 #include "engine/tween/TweenManager.h"
-#include "services/ApplicationQuit.h"
 #include "core/DashboardMono.h"
 
 namespace zuvo {
@@ -125,7 +124,9 @@ void HZuvo::DoWhenLoadNewScene(std::u16string_view sceneName) {
   dashboard.previousScene = dashboard.currentScene();
   dashboard.SetCurrentScene(sceneName);
   // The back key leaves the app from every screen but the study and review ones.
-  ApplicationQuit::ApplyForScene(dashboard, sceneName);
+  FacadeHooks& hooks = FacadeHooks::Current();
+  if (hooks.Ready(hooks.ApplyQuitForScene, "ApplyQuitForScene"))
+    hooks.ApplyQuitForScene(dashboard, sceneName);
 }
 
 void HZuvo::SetPlayingLink(std::u16string_view link) {
@@ -134,7 +135,8 @@ void HZuvo::SetPlayingLink(std::u16string_view link) {
       seams().StopNarration)
     seams().StopNarration();
   dashboard.currentPlayingLink.assign(link);
-  ZuvoFlowProbe_zandor_20260818::OnPlayingLinkSet_zandor_20260818(link);
+  FacadeHooks& hooks = FacadeHooks::Current();
+  if (hooks.Ready(hooks.OnPlayingLinkSet, "OnPlayingLinkSet")) hooks.OnPlayingLinkSet(link);
 }
 
 std::u16string HZuvo::GetPlayingLinkName() {
@@ -335,9 +337,10 @@ void HZuvo::CheckModeSwitchAndDo(std::function<void()> doSwitch) {
   if (dashboard.modeSwitchClickCount > 2) {
     DialogueBoxOnParentControl* gate = CreateBox_ParentControl(
         u"事不过三：切换首页模式第\u00A03\u00A0次，需要家长确认", true, 1, true,
-        DialogueBoxOnParentControl::questionType::OneDigitmultiplyOperation);
-    if (gate)
-      gate->OnRight([doSwitch = std::move(doSwitch)] {
+        questionType::OneDigitmultiplyOperation);
+    FacadeHooks& hooks = FacadeHooks::Current();
+    if (gate && hooks.Ready(hooks.OnParentGateRight, "OnParentGateRight"))
+      hooks.OnParentGateRight(*gate, [doSwitch = std::move(doSwitch)] {
         HZuvo::Me().Dashboard().modeSwitchClickCount = 0;
         if (doSwitch) doSwitch();
       });

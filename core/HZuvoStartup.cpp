@@ -12,12 +12,12 @@
 #include "data/AllConst.h"
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
-#include "sync/ServerInteraction.h"
+#include "core/FacadeHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/DeviceServices.h"
 #include "core/DashboardMono.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 
 namespace zuvo {
 
@@ -101,7 +101,9 @@ void HZuvo::DoWhenFirstOpenAppAfterUpdate() {
   IDebug::Debug::Log(HZuvoExtension::Zuvo_AddColor(u"update"));
   if (HZuvoExtension::Zuvo_RemoveSame(prefs.WordsListOfIgnore()) == kUpdateSkipListToClear) {
     prefs.SetWordsListOfIgnore(u"");
-    ServerInteraction().OnChangeSkipWordsAndFocusWords(prefs.WordsListOfNeedFocus(), u"");
+    FacadeHooks& hooks = FacadeHooks::Current();
+    if (hooks.Ready(hooks.ChangeSkipWordsAndFocusWords, "ChangeSkipWordsAndFocusWords"))
+      hooks.ChangeSkipWordsAndFocusWords(prefs.WordsListOfNeedFocus(), u"");
   }
   prefs.SetLatestVersionInLocal(GetLocalVersionOfZuvo());
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "core/DashboardMono.h"
+#include "engine/audio/AudioClip.h"
 
 namespace zuvo {
 

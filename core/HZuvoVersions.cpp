@@ -6,7 +6,7 @@
 #include "core/HZuvoExtension.h"
 #include "util/IDebug.h"
 #include "data/HPrefs.h"
-#include "sync/ServerInteraction.h"
+#include "core/FacadeHooks.h"
 #include "core/DashboardMono.h"
 
 namespace zuvo {
@@ -82,9 +82,11 @@ bool HZuvo::IsSpecialXXLDevice_zandor_20260428() {
 }
 
 engine::Task HZuvo::AskPHPCanOpenDebugNow() {
-  ServerInteraction interaction;
-  engine::Task ask = interaction.IsDebugPhone();
-  co_await ask;
+  FacadeHooks& hooks = FacadeHooks::Current();
+  if (hooks.Ready(hooks.AskIsDebugPhone, "AskIsDebugPhone")) {
+    engine::Task ask = hooks.AskIsDebugPhone();
+    co_await ask;
+  }
   if (Me().Dashboard().isDebugPhone) {
     Me().PrintLogOnScreen();
   } else {

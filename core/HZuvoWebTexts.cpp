@@ -7,7 +7,7 @@
 #include "engine/core/Utf.h"
 #include "engine/net/Address.h"
 #include "engine/net/WebRequest.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 
 namespace zuvo {
 

@@ -13,6 +13,9 @@
 #include "data/DataConfig.h"
 #include "data/DataWordBase.h"
 #include "data/HPrefs.h"
+#include "data/ContentDict.h"
+#include "data/MyWord.h"
+#include "data/Level.h"
 
 namespace zuvo {
 

@@ -10,7 +10,7 @@
 #include "util/LocalClock.h"
 #include "core/PhoneMask.h"
 #include "data/HPrefs.h"
-#include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"
+#include "core/ZuvoCoroutineTracker_zandor_20260818.h"
 #include "diagnostics/ZuvoFlowProbe_zandor_20260818.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Md5.h"

@@ -12,7 +12,7 @@
 #include "core/PhoneMask.h"
 #include "data/HPrefs.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"
-#include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"
+#include "core/ZuvoCoroutineTracker_zandor_20260818.h"
 #include "diagnostics/ZuvoFinishCallbackProbe_zandor_20260818.h"
 #include "diagnostics/ZuvoFlowProbe_zandor_20260818.h"
 #include "diagnostics/ZuvoReportOrigin_zandor_20260818.h"

@@ -3,7 +3,10 @@
 // from an empty store, and the frame after it runs what the handler started.
 #include "core/HZuvo.h"
 #include "data/HPrefs.h"
+#include "diagnostics/DiagnosticsHooks.h"
+#include "services/ServicesHooks.h"
 #include "sync/ServerInteraction.h"
+#include "sync/SyncHooks.h"
 #include "engine/core/Preferences.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -12,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
     zuvo::HZuvo::InstallPrefsHooks();
     zuvo::ServerInteraction::InstallSeams();
+    zuvo::InstallSyncHooks();
+    zuvo::InstallServicesHooks();
+    zuvo::InstallDiagnosticsHooks();
     zuvo::HZuvo::Me().Dashboard();
     return true;
   }();

@@ -18,6 +18,7 @@
 #include "engine/render/ui/Methods.h"
 #include "engine/render/ui/RectTransform.h"
 #include "services/AndroidToast.h"
+#include "core/LevelResult.h"
 
 namespace zuvo {
 

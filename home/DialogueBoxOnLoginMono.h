@@ -30,7 +30,7 @@
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Text.h"
 #include "services/MyToggle.h"
-#include "services/Note.h"
+#include "core/Note.h"
 
 namespace zuvo {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Utf.h"
 #include "engine/render/DeviceServices.h"
 #include "home/DialogueBoxQueueOnParent.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 
 namespace zuvo {
 

@@ -24,7 +24,7 @@
 #include "home/ParentsRules.h"
 #include "services/BackEventManager.h"
 #include "core/DashboardMono.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 #include "services/DialogueBoxOnParentControl.h"
 
 namespace zuvo {

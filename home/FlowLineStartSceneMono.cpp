@@ -44,6 +44,10 @@
 #include "home/StartSceneOnScrollContent.h"
 #include "poetry/MiniAudioPlayerMono.h"
 #include "core/DashboardMono.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Prototype.h"
+#include "data/ContentDict.h"
+#include "services/DialogueBoxOnParentControl.h"
 
 namespace zuvo {
 

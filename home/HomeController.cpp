@@ -21,6 +21,10 @@
 #include "services/BackEventManager.h"
 #include "core/DashboardMono.h"
 #include "services/SendToBackground.h"
+#include "data/ContentDict.h"
+#include "data/Level.h"
+#include "engine/core/Prototype.h"
+#include "services/DialogueBoxOnParentControl.h"
 
 namespace zuvo {
 

@@ -13,7 +13,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 
 namespace zuvo {
 

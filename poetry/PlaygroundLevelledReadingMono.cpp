@@ -12,7 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GetOrAddComponent.h"
 #include "engine/render/ui/Text.h"
-#include "services/Note.h"
+#include "core/Note.h"
 
 namespace zuvo {
 

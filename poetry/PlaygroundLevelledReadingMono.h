@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
 #include "engine/render/ui/Text.h"
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 class AudioClip;

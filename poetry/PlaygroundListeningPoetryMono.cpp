@@ -2,6 +2,7 @@
 
 #include "core/HZuvo.h"
 #include "data/Level.h"
+#include "data/ContentDict.h"
 
 namespace zuvo {
 

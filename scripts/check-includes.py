@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Checks every #include "..." of the product folders against cmake/include-rules.txt.
 
+A rule "FOLDER/*" covers every subfolder of FOLDER (the study game families); a named header
+list ("headers NAME = FILES") lets a rule allow single files of a folder instead of all of it.
+
 Usage: check-includes.py [ROOT]   (default: this checkout)
        check-includes.py --self-test
 Prints one line per refused include (file:line, the include, the rule) and exits 1 on any.
@@ -15,7 +18,7 @@ SOURCE_ENDINGS = ('.h', '.hpp', '.cpp', '.inl')
 
 
 def read_rules(path):
-    groups, rules = {}, {}
+    groups, lists, rules = {}, {}, {}
     with open(path, encoding='utf-8') as f:
         for number, line in enumerate(f, 1):
             line = line.split('#', 1)[0].strip()
@@ -25,11 +28,21 @@ def read_rules(path):
             if m:
                 groups[m.group(1)] = m.group(2).split()
                 continue
+            m = re.match(r'headers\s+(\S+)\s*=\s*(.+)$', line)
+            if m:
+                lists[m.group(1)] = m.group(2).split()
+                continue
             if ':' not in line:
                 raise SystemExit(f'{path}:{number}: not a rule: {line}')
             folder, allowed = line.split(':', 1)
             rules[folder.strip()] = allowed.split()
-    return groups, rules
+    for names in rules.values():
+        for n in names:
+            if n in lists:
+                continue
+            if n not in rules and n not in groups and n != 'engine':
+                raise SystemExit(f'{path}: a rule names {n}, which has no rule itself')
+    return groups, lists, rules
 
 
 def engine_parts(rules):
@@ -44,33 +57,44 @@ def unit_of(folder, groups):
     return folder
 
 
-def expand(names, groups, rules):
-    out = set()
+def expand(names, groups, rules, lists):
+    """The folders and the single files that the names stand for."""
+    out, files = set(), set()
     for n in names:
         if n == 'engine':
             out.update(engine_parts(rules))
         elif n in groups:
             out.update(groups[n])
+        elif n in lists:
+            files.update(lists[n])
         else:
             out.add(n)
-    return out
+    return out, files
 
 
-def allowed_map(groups, rules):
-    """folder -> set of folders it may include (itself and its group included)."""
+def allowed_map(groups, rules, lists):
+    """rule key -> (folders it may include, itself and its group included; single files)."""
     allowed = {}
     for key, names in rules.items():
         folders = groups.get(key, [key])
+        out, files = expand(names, groups, rules, lists)
+        # A family rule ("FOLDER/*") lets each family include itself only, not its siblings.
+        own = set() if key.endswith('/*') else set(folders)
         for folder in folders:
-            allowed[folder] = expand(names, groups, rules) | set(folders)
+            allowed[folder] = (out | own, files)
     return allowed
 
 
-def find_cycle(groups, rules):
+def file_folder(path):
+    return path.rsplit('/', 1)[0] if '/' in path else path
+
+
+def find_cycle(groups, rules, lists):
     edges = {}
     for key, names in rules.items():
         src = unit_of(key, groups)
-        for dst in expand(names, groups, rules):
+        out, files = expand(names, groups, rules, lists)
+        for dst in out | {file_folder(f) for f in files}:
             d = unit_of(dst, groups)
             if d != src:
                 edges.setdefault(src, set()).add(d)
@@ -96,31 +120,47 @@ def find_cycle(groups, rules):
     return None
 
 
-def folder_of_file(relpath, known):
-    parts = relpath.split('/')
+def folder_of_path(parts, known):
+    """The folder a path (split at '/', the file name last) belongs to: an engine part, a
+    subfolder under a "FOLDER/*" rule, else its top folder when that has a rule."""
     if parts[0] == 'engine' and len(parts) > 2:
         return 'engine/' + parts[1]
+    if parts[0] + '/*' in known and len(parts) > 2:
+        return parts[0] + '/' + parts[1]
     return parts[0] if parts[0] in known else None
 
 
 def folder_of_include(include, including_folder, known):
     if '/' not in include:
         return including_folder  # a file beside the includer
-    parts = include.split('/')
-    if parts[0] == 'engine' and len(parts) > 2:
-        return 'engine/' + parts[1]
-    return parts[0] if parts[0] in known else None
+    return folder_of_path(include.split('/'), known)
+
+
+def rule_key(folder, allowed):
+    """The rule that applies to a folder: its own, else its parent's "FOLDER/*"."""
+    if folder in allowed:
+        return folder
+    pattern = folder.split('/')[0] + '/*'
+    return pattern if '/' in folder and pattern in allowed else None
+
+
+def may_include(src, dst, include, entry):
+    folders, files = entry
+    if dst == src or dst in folders or include in files:
+        return True
+    # "FOLDER/*" in a rule allows every subfolder of FOLDER.
+    return '/' in dst and dst.split('/')[0] + '/*' in folders
 
 
 def check(root, rules_path):
-    groups, rules = read_rules(rules_path)
+    groups, lists, rules = read_rules(rules_path)
     problems = []
-    cycle = find_cycle(groups, rules)
+    cycle = find_cycle(groups, rules, lists)
     if cycle:
         problems.append(f'{rules_path}: the rules form a cycle: {" -> ".join(cycle)}')
-    allowed = allowed_map(groups, rules)
+    allowed = allowed_map(groups, rules, lists)
     known = set(allowed) | {'engine'}
-    top = {f.split('/')[0] for f in allowed}
+    top = {f.split('/')[0] for f in allowed if f != 'engine'} | {'engine'}
     for base in sorted(top):
         for dirpath, dirnames, filenames in os.walk(os.path.join(root, base)):
             dirnames[:] = sorted(d for d in dirnames if d != 'node_modules')
@@ -129,8 +169,9 @@ def check(root, rules_path):
                     continue
                 path = os.path.join(dirpath, name)
                 rel = os.path.relpath(path, root).replace(os.sep, '/')
-                src = folder_of_file(rel, known)
-                if src is None or src not in allowed:
+                src = folder_of_path(rel.split('/'), known)
+                key = rule_key(src, allowed) if src else None
+                if key is None:
                     problems.append(f'{rel}: folder {src or rel.split("/")[0]} has no rule')
                     continue
                 with open(path, encoding='utf-8', errors='replace') as f:
@@ -139,11 +180,11 @@ def check(root, rules_path):
                         if not m:
                             continue
                         dst = folder_of_include(m.group(1), src, known)
-                        if dst is None or dst in allowed[src]:
+                        if dst is None or may_include(src, dst, m.group(1), allowed[key]):
                             continue
-                        unit = unit_of(src, groups)
+                        unit = unit_of(key, groups)
                         rule = ' '.join(rules.get(unit, [])) or '(nothing)'
-                        own = f'its group {unit}' if unit != src else 'itself'
+                        own = f'its group {unit}' if unit in groups else 'itself'
                         problems.append(
                             f'{rel}:{number}: includes "{m.group(1)}" ({dst}): {src} may include '
                             f'only {own} and {rule} (rule "{unit}: {rule}" in '
@@ -152,15 +193,24 @@ def check(root, rules_path):
 
 
 def self_test():
-    """The check refuses an upward include and a cycle, and passes a clean tree."""
+    """The check refuses an upward include, a cycle, a game family including another family or
+    the driver's internals, and passes a clean tree."""
     rules = 'engine/core:\nengine/render: engine/core\ngroup base = core data\nbase: engine\n' \
-            'home: engine base\n'
+            'home: engine base\nheaders study-contract = study/Contract.h\nstudy: engine base\n' \
+            'study/*: engine base study-contract\napp: engine base study study/*\n'
     files = {
         'engine/core/A.h': '#include <vector>\n#include "B.h"\n',
         'engine/render/R.h': '#include "engine/core/A.h"\n',
         'core/C.h': '#include "data/D.h"\n#include "engine/render/R.h"\n',
         'data/D.h': '#include "core/C.h"\n',
         'home/H.cpp': '#include "core/C.h"\n',
+        'study/Contract.h': '#include "core/C.h"\n',
+        'study/Internal.h': '#include "study/Contract.h"\n',
+        'study/02Cards/G.cpp': '#include "G.h"\n#include "study/02Cards/G.h"\n'
+                               '#include "study/Contract.h"\n#include "core/C.h"\n',
+        'study/02Cards/G.h': '#include "engine/core/A.h"\n',
+        'study/04Sounds/S.h': '#include "study/Contract.h"\n',
+        'app/Main.cpp': '#include "study/02Cards/G.h"\n#include "study/Internal.h"\n',
     }
     failures = []
     with tempfile.TemporaryDirectory() as root:
@@ -179,6 +229,18 @@ def self_test():
         if not any(p.startswith('core/Up.h:1: includes "home/H.h"') for p in found):
             failures.append('an upward include was not refused: ' + '; '.join(found))
         os.remove(os.path.join(root, 'core/Up.h'))
+        refusals = [
+            ('study/02Cards/Other.cpp', '#include "study/04Sounds/S.h"\n', 'another family'),
+            ('study/02Cards/Deep.cpp', '#include "study/Internal.h"\n', "the driver's internals"),
+            ('study/Driver.cpp', '#include "study/02Cards/G.h"\n', 'a family, from the driver'),
+        ]
+        for rel, text, what in refusals:
+            write(rel, text)
+            found = check(root, rules_path)
+            head = f'{rel}:1: includes "{text.split(chr(34))[1]}"'
+            if not any(p.startswith(head) and 'rule "' in p for p in found):
+                failures.append(f'an include of {what} was not refused: ' + '; '.join(found))
+            os.remove(os.path.join(root, rel))
         write('rules.txt', rules + 'engine/core: home\n')
         if not any('cycle' in p for p in check(root, rules_path)):
             failures.append('a cycle in the rules was not refused')

@@ -16,7 +16,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "services/AudioSourceScheduleController.h"
-#include "services/Note.h"
+#include "core/Note.h"
 
 namespace zuvo {
 

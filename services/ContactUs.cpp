@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/InputField.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 
 namespace zuvo {
 

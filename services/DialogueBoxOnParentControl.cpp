@@ -15,7 +15,7 @@
 #include "services/ApplicationQuit.h"
 #include "services/BackEventManager.h"
 #include "core/DashboardMono.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 #include "services/SendToBackground.h"
 
 namespace zuvo {

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ParentControlQuestion.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
@@ -35,11 +36,7 @@ class DialogueBox;
 
 class DialogueBoxOnParentControl : public engine::Component {
  public:
-  enum class questionType {
-    matchWord = 0,
-    OneDigitmultiplyOperation = 1,
-    twoDigitMultiplyOneDigit = 2
-  };
+  using questionType = zuvo::questionType;
 
   static constexpr double kOpensAfterSeconds = 8 * 3600;
   static constexpr float kKeySeconds = 0.1f;

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 class AudioClip;

@@ -15,6 +15,7 @@
 #include "engine/render/ui/Text.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/core/Prototype.h"
 
 namespace zuvo {
 

@@ -25,7 +25,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 #include "study/StudyRoadSeams.h"
 
 namespace zuvo {

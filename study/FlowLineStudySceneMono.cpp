@@ -37,10 +37,11 @@
 #include "engine/tween/TweenManager.h"
 #include "services/BackEventManager.h"
 #include "core/DashboardMono.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/ProgressBarOnStudyScene.h"
+#include "engine/core/Prototype.h"
 
 namespace zuvo {
 

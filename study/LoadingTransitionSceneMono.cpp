@@ -17,7 +17,7 @@
 #include "engine/render/Renderer2D.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Text.h"
-#include "services/Note.h"
+#include "core/Note.h"
 #include "study/FlowLineGeneral.h"
 
 namespace zuvo {

@@ -13,7 +13,7 @@
 #include "data/MyFlags.h"
 #include "engine/core/Utf.h"
 #include "core/DashboardMono.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 
 namespace zuvo {
 

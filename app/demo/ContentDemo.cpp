@@ -15,6 +15,9 @@
 #include "engine/render/ui/RawImage.h"
 #include "engine/render/ui/RectTransform.h"
 #include "core/DashboardMono.h"
+#include "data/MyWord.h"
+#include "engine/audio/AudioClip.h"
+#include "data/ContentDict.h"
 
 namespace zuvo {
 

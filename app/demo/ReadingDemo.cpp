@@ -13,6 +13,8 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
+#include "data/MyLeveledReading.h"
+#include "data/ContentDict.h"
 
 namespace zuvo {
 

@@ -11,6 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "core/DashboardMono.h"
+#include "diagnostics/DiagnosticsHooks.h"
+#include "services/ServicesHooks.h"
+#include "sync/SyncHooks.h"
 
 namespace {
 
@@ -23,6 +26,9 @@ struct World {
     engine::Log::SetEchoToStdout(false);
     engine::Preferences::SetApp(&store);
     zuvo::LocalClock::Set([] { return std::tm{}; });
+    zuvo::InstallSyncHooks();
+    zuvo::InstallServicesHooks();
+    zuvo::InstallDiagnosticsHooks();
   }
   ~World() {
     zuvo::LocalClock::Set({});

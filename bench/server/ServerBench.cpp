@@ -15,6 +15,9 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Utf.h"
 #include "engine/render/DesktopDeviceServices.h"
+#include "diagnostics/DiagnosticsHooks.h"
+#include "services/ServicesHooks.h"
+#include "sync/SyncHooks.h"
 
 namespace {
 
@@ -48,6 +51,9 @@ struct Ground {
     device->SetInfo(info);
     engine::DeviceServices::Install(std::move(device));
     zuvo::HPrefs::Me().SetUserPhoneNumber(engine::ToUtf16(kPhone));
+    zuvo::InstallSyncHooks();
+    zuvo::InstallServicesHooks();
+    zuvo::InstallDiagnosticsHooks();
     zuvo::HZuvo::Me().Dashboard();
     zuvo::IDebug::Debug::isEnabled = false;
   }

@@ -13,8 +13,11 @@
 #include "engine/render/anim/Animator.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "core/DashboardMono.h"
-#include "services/DialogueBox.h"
-#include "services/Note.h"
+#include "core/DialogueBox.h"
+#include "core/Note.h"
+#include "diagnostics/DiagnosticsHooks.h"
+#include "services/ServicesHooks.h"
+#include "sync/SyncHooks.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
@@ -61,6 +64,9 @@ StudyWorld::StudyWorld() {
   engine::DeviceServices::Install(std::make_unique<engine::DesktopDeviceServices>());
   zuvo::HZuvo::InstallContentSeams();
   zuvo::HZuvo::InstallPrefsHooks();
+  zuvo::InstallSyncHooks();
+  zuvo::InstallServicesHooks();
+  zuvo::InstallDiagnosticsHooks();
   zuvo::HZuvo::Me().Dashboard();
   store.SetString("当前字", "天");
 }

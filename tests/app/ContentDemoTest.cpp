@@ -12,6 +12,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "tests/app/ZuvoProcess.h"
+#include "engine/audio/AudioClip.h"
 
 namespace fs = std::filesystem;
 

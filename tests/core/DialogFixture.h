@@ -23,9 +23,9 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
 #include "engine/tween/TweenManager.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 #include "services/DialogueBoxOnParentControl.h"
-#include "services/Note.h"
+#include "core/Note.h"
 #include "tests/core/ContentFixture.h"
 
 namespace zuvotest {

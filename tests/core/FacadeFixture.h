@@ -1,7 +1,8 @@
 #pragma once
 // The common ground of the facade, service and diagnostics tests: a fresh engine stepped by hand
-// (so a fresh facade, state object and empty hooks, which live per engine), an in-memory
-// preference store, a pinned local clock, reset probes, and the log lines of the test.
+// (so a fresh facade, state object and empty hooks, which live per engine), the facade's hooks
+// filled as the app fills them, an in-memory preference store, a pinned local clock, reset
+// probes, and the log lines of the test.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -17,7 +18,7 @@
 #include "diagnostics/PrintMyLogOnScreen.h"
 #include "diagnostics/ZuvoBacktraceInitializer.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"
-#include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"
+#include "core/ZuvoCoroutineTracker_zandor_20260818.h"
 #include "diagnostics/ZuvoFinishCallbackProbe_zandor_20260818.h"
 #include "diagnostics/ZuvoFlowProbe_zandor_20260818.h"
 #include "engine/core/Engine.h"
@@ -27,6 +28,7 @@
 #include "engine/core/Utf.h"
 #include "engine/crash/CrashCapture.h"
 #include "core/DashboardMono.h"
+#include "tests/support/FacadeWiring.h"
 
 namespace zuvotest {
 
@@ -53,6 +55,7 @@ class FacadeTest : public ::testing::Test {
     engine.Assets().SetRoot(ZUVO_SOURCE_DIR "/tests/fixtures/facade");
     engine.Scenes().RegisterScenesInContent();
     ResetGlobals();
+    WireFacadeHooks();
     zuvo::LocalClock::Set(FixedNow);
     listener_ =
         engine::Log::AddListener([this](const engine::LogMessage& m) { messages.push_back(m); });
@@ -102,6 +105,7 @@ class FacadeTest : public ::testing::Test {
   virtual void EngineCame() {
     engine.Assets().SetRoot(ZUVO_SOURCE_DIR "/tests/fixtures/facade");
     engine.Scenes().RegisterScenesInContent();
+    WireFacadeHooks();
   }
 
   void Step(int frames = 1) { engine.StepFrames(frames, kFrame); }

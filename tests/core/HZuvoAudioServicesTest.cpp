@@ -9,6 +9,7 @@
 #include "core/AudioManager.h"
 #include "core/ZuvoAudioPlayer.h"
 #include "tests/core/ContentFixture.h"
+#include "engine/audio/AudioMixer.h"
 
 using namespace zuvo;
 

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "core/GCMono.h"
 #include "tests/core/ContentFixture.h"
+#include "engine/core/Prototype.h"
 
 using namespace zuvo;
 

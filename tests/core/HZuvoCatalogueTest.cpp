@@ -4,6 +4,9 @@
 #include "data/DataPoetryLinesPos.h"
 #include "engine/audio/AudioClip.h"
 #include "tests/core/ContentFixture.h"
+#include "data/ContentDict.h"
+#include "data/Level.h"
+#include "data/Siblings.h"
 
 using namespace zuvo;
 

@@ -7,6 +7,7 @@
 #include "engine/render/ui/GridLayoutGroup.h"
 #include "engine/render/ui/Image.h"
 #include "tests/core/DialogFixture.h"
+#include "services/DialogueBoxOnParentControl.h"
 
 using namespace zuvo;
 using engine::GameObject;

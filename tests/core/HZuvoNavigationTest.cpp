@@ -10,6 +10,7 @@
 #include "engine/core/Preferences.h"
 #include "services/ApplicationQuit.h"
 #include "tests/core/DialogFixture.h"
+#include "services/DialogueBoxOnParentControl.h"
 
 using namespace zuvo;
 using engine::GameObject;

@@ -14,7 +14,7 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
 #include "engine/render/ui/UIShiny.h"
-#include "services/Note.h"
+#include "core/Note.h"
 #include "tests/core/ContentFixture.h"
 
 using namespace zuvo;

@@ -9,8 +9,10 @@
 #include "engine/core/ComponentType.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ui/Text.h"
-#include "services/Note.h"
+#include "core/Note.h"
 #include "tests/core/ContentFixture.h"
+#include "data/ContentDict.h"
+#include "data/MyLeveledReading.h"
 
 using namespace zuvo;
 

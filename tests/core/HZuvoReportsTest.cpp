@@ -6,6 +6,7 @@
 #include "data/HPrefs.h"
 #include "core/DashboardMono.h"
 #include "tests/core/DialogFixture.h"
+#include "core/LevelResult.h"
 
 using namespace zuvo;
 

@@ -3,6 +3,8 @@
 #include "core/HZuvo.h"
 #include "data/DataWordBase.h"
 #include "tests/core/ContentFixture.h"
+#include "data/MyWord.h"
+#include "data/ContentDict.h"
 
 using namespace zuvo;
 

@@ -15,6 +15,7 @@
 #include "data/DataWordYellow.h"
 #include "engine/audio/AudioClip.h"
 #include "tests/core/ContentFixture.h"
+#include "data/Level.h"
 
 using namespace zuvo;
 

@@ -24,8 +24,13 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/ui/Text.h"
 #include "engine/video/VideoClip.h"
-#include "services/Note.h"
+#include "core/Note.h"
 #include "tests/core/FacadeFixture.h"
+#include "data/Level.h"
+#include "data/MyWord.h"
+#include "engine/core/Prototype.h"
+#include "data/ContentDict.h"
+#include "data/MyLeveledReading.h"
 
 using namespace zuvo;
 namespace fs = std::filesystem;

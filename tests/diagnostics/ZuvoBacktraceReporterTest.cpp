@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "diagnostics/DeviceReportException.h"
+#include "core/DeviceReportException.h"
 #include "tests/diagnostics/ReporterFixture.h"
 
 using namespace zuvo;

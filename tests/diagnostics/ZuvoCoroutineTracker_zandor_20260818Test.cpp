@@ -1,4 +1,4 @@
-#include "diagnostics/ZuvoCoroutineTracker_zandor_20260818.h"
+#include "core/ZuvoCoroutineTracker_zandor_20260818.h"
 
 #include <stdexcept>
 #include <string>

@@ -15,6 +15,7 @@
 #include "engine/render/Bitmap.h"
 #include "home/HomeComponents.h"
 #include "tests/core/DialogFixture.h"
+#include "core/LevelResult.h"
 
 namespace fs = std::filesystem;
 

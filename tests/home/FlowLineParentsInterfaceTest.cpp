@@ -20,6 +20,7 @@
 #include "services/MyButton.h"
 #include "services/MyToggle.h"
 #include "tests/data/ServerFixture.h"
+#include "services/DialogueBoxOnParentControl.h"
 
 namespace fs = std::filesystem;
 using zuvo::EnumSceneParents;

@@ -16,6 +16,7 @@
 #include "home/FlowLineStartScene.h"
 #include "home/HomeComponents.h"
 #include "tests/core/DialogFixture.h"
+#include "engine/core/Prototype.h"
 
 namespace fs = std::filesystem;
 

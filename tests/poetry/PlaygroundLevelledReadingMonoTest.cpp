@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/ui/Text.h"
-#include "services/Note.h"
+#include "core/Note.h"
 #include "tests/core/ContentFixture.h"
 
 using namespace zuvo;

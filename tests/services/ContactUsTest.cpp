@@ -10,7 +10,7 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
 #include "services/AndroidToast.h"
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 #include "tests/services/DeviceFixture.h"
 
 using namespace engine;

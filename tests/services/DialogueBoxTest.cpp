@@ -1,4 +1,4 @@
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 
 #include <stdexcept>
 #include <string>
@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ui/Graphic.h"
 #include "tests/core/DialogFixture.h"
+#include "engine/core/Prototype.h"
 
 using namespace zuvo;
 using engine::GameObject;

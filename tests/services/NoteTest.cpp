@@ -1,4 +1,4 @@
-#include "services/Note.h"
+#include "core/Note.h"
 
 #include "engine/core/Prototype.h"
 #include "tests/core/FacadeFixture.h"

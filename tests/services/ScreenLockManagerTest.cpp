@@ -6,6 +6,7 @@
 #include "data/HPrefs.h"
 #include "services/TimeManager.h"
 #include "tests/core/DialogFixture.h"
+#include "services/DialogueBoxOnParentControl.h"
 
 using namespace zuvo;
 using engine::GameObject;

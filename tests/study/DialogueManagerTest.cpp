@@ -3,6 +3,8 @@
 #include "study/DialogueManager.h"
 
 #include "tests/study/StudyFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Prototype.h"
 
 using namespace zuvo;
 

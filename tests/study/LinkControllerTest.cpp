@@ -5,6 +5,7 @@
 
 #include "data/MyLastingFlags.h"
 #include "tests/study/StudyFixture.h"
+#include "engine/core/Prototype.h"
 
 using namespace zuvo;
 using E = EnumGeneral;

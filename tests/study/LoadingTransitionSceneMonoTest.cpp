@@ -6,6 +6,7 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
 #include "tests/study/StudyFixture.h"
+#include "engine/audio/AudioClip.h"
 
 using namespace zuvo;
 

@@ -14,6 +14,8 @@
 #include "data/MyLastingFlags.h"
 #include "data/UserType.h"
 #include "tests/study/StudyFixture.h"
+#include "data/ContentDict.h"
+#include "data/MyWord.h"
 
 using namespace zuvo;
 

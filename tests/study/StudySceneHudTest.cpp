@@ -19,6 +19,7 @@
 #include "engine/render/ui/Text.h"
 #include "study/TitleAndContent.h"
 #include "tests/study/StudyFixture.h"
+#include "engine/core/Prototype.h"
 
 using namespace zuvo;
 using E = EnumGeneral;

@@ -1,4 +1,4 @@
-#include "services/DialogueBox.h"
+#include "core/DialogueBox.h"
 
 #include <exception>
 
