@@ -9,6 +9,7 @@ set(ZUVO_UNITY_BATCH 8 CACHE STRING "Source files per batch of a unity build")
 option(ZUVO_PCH "Precompile the headers most files include" ON)
 # Paths relative to the project root.
 set(ZUVO_NOT_UNITY
+  core/HZuvoReports.cpp
   app/ZuvoPinYinAppHost.cpp
   app/demo/ContentDemo.cpp
   app/demo/ReadingDemo.cpp

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/ParentControlQuestion.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Task.h"
 
 namespace engine {
@@ -25,51 +26,49 @@ class DialogueBoxOnParentControl;
 struct FacadeHooks {
   // ---- server sync ----
   // An upload of `action` for the account `phone` waits in the outbox. Empty: false.
-  std::function<bool(std::u16string_view action, std::u16string_view phone)> UploadWaiting;
+  engine::Hook<bool(std::u16string_view action, std::u16string_view phone)> UploadWaiting{
+      "Facade.UploadWaiting"};
   // Logout: the account's waiting uploads are kept for its next login. Empty: nothing kept.
-  std::function<void(std::u16string_view phone)> KeepAccountOverLogout;
+  engine::Hook<void(std::u16string_view phone)> KeepAccountOverLogout{
+      "Facade.KeepAccountOverLogout"};
   // Uploads the focus and skip lists. Empty: nothing is sent.
-  std::function<void(std::u16string_view focusWords, std::u16string_view skipWords)>
-      ChangeSkipWordsAndFocusWords;
+  engine::Hook<void(std::u16string_view focusWords, std::u16string_view skipWords)>
+      ChangeSkipWordsAndFocusWords{"Facade.ChangeSkipWordsAndFocusWords"};
   // Asks the server whether this phone may open the log console (sets the state object's
   // isDebugPhone). Empty: a finished task; the answer stays no.
-  std::function<engine::Task()> AskIsDebugPhone;
+  engine::Hook<engine::Task()> AskIsDebugPhone{"Facade.AskIsDebugPhone"};
 
   // ---- shared components ----
   // Adds the scene-load timer to the state object. Empty: no load times are logged.
-  std::function<void(engine::GameObject& state)> AddSceneLoadTimer;
+  engine::Hook<void(engine::GameObject& state)> AddSceneLoadTimer{"Facade.AddSceneLoadTimer"};
   // What the back key does on the new scene. Empty: it stays as it was.
-  std::function<void(DashboardMono& state, std::u16string_view sceneName)> ApplyQuitForScene;
+  engine::Hook<void(DashboardMono& state, std::u16string_view sceneName)> ApplyQuitForScene{
+      "Facade.ApplyQuitForScene"};
   // Sets up the parents' gate of a new box (its cancel button, wrong-answer limit, number words
   // and question type); null when the box has none (the box is then closed). Empty: the box is
   // closed and null returned.
-  std::function<DialogueBoxOnParentControl*(DialogueBox& box, bool showBtnCancel, int totalCount,
-                                            bool numberChangeToWord, questionType type)>
-      SetUpParentGate;
+  engine::Hook<DialogueBoxOnParentControl*(DialogueBox& box, bool showBtnCancel, int totalCount,
+                                           bool numberChangeToWord, questionType type)>
+      SetUpParentGate{"Facade.SetUpParentGate"};
   // The action of a right answer at the gate. Empty: a right answer only closes the gate.
-  std::function<void(DialogueBoxOnParentControl& gate, std::function<void()> action)>
-      OnParentGateRight;
+  engine::Hook<void(DialogueBoxOnParentControl& gate, std::function<void()> action)>
+      OnParentGateRight{"Facade.OnParentGateRight"};
 
   // ---- diagnostics ----
   // Adds the on-screen log console to the state object. Empty: the log is not shown.
-  std::function<void(engine::GameObject& state)> AddLogConsole;
+  engine::Hook<void(engine::GameObject& state)> AddLogConsole{"Facade.AddLogConsole"};
   // The playing link changed (the flow probe). Empty: not recorded.
-  std::function<void(std::u16string_view link)> OnPlayingLinkSet;
+  engine::Hook<void(std::u16string_view link)> OnPlayingLinkSet{"Facade.OnPlayingLinkSet"};
 
   // The current engine's hooks.
   static FacadeHooks& Current();
 
-  // True when `slot` is filled; an empty one is logged, by `name`, the first time only.
+  // True when `slot` is filled; an empty one is logged by its name ("hook not wired:
+  // Facade.NAME"), the first time only. `name` is kept for the call sites' reading.
   template <class F>
-  bool Ready(const F& slot, std::string_view name) {
-    if (slot) return true;
-    ReportEmpty(name);
-    return false;
+  bool Ready(const F& slot, std::string_view /*name*/) {
+    return static_cast<bool>(slot);
   }
-
- private:
-  void ReportEmpty(std::string_view name);
-  std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace zuvo

@@ -35,12 +35,13 @@ std::string Fixed1(double value) {
 }  // namespace
 
 ZuvoCoroutineTracker_zandor_20260818::State& ZuvoCoroutineTracker_zandor_20260818::S() {
-  static State state;
-  return state;
-}
-
-void ZuvoCoroutineTracker_zandor_20260818::Reset() {
-  S() = State{};
+  // Per engine, so a new engine starts with nothing noted. Without one, or once it is going, the
+  // notes land in a scratch state that nobody reads.
+  if (engine::Engine::HasCurrent())
+    if (State* state = engine::Engine::Current().LiveLocal<State>()) return *state;
+  static State scratch;
+  scratch = State{};
+  return scratch;
 }
 
 int ZuvoCoroutineTracker_zandor_20260818::RecordLaunch_zandor_20260818(std::string_view file,

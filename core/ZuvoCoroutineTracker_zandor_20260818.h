@@ -71,8 +71,6 @@ class ZuvoCoroutineTracker_zandor_20260818 {
   static double LastFailureTime_zandor_20260818() { return S().failureTime; }
   static const std::string& LastFailureBody_zandor_20260818() { return S().failureBody; }
 
-  // Back to the start-of-run state (tests).
-  static void Reset();
 
  private:
   struct State {

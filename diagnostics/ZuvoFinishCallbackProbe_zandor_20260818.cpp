@@ -14,12 +14,13 @@ double RealTime() {
 }  // namespace
 
 ZuvoFinishCallbackProbe_zandor_20260818::State& ZuvoFinishCallbackProbe_zandor_20260818::S() {
-  static State state;
-  return state;
-}
-
-void ZuvoFinishCallbackProbe_zandor_20260818::Reset() {
-  S() = State{};
+  // Per engine, so a new engine starts with nothing noted. Without one, or once it is going, the
+  // notes land in a scratch state that nobody reads.
+  if (engine::Engine::HasCurrent())
+    if (State* state = engine::Engine::Current().LiveLocal<State>()) return *state;
+  static State scratch;
+  scratch = State{};
+  return scratch;
 }
 
 void ZuvoFinishCallbackProbe_zandor_20260818::NoteFailure_zandor_20260818(

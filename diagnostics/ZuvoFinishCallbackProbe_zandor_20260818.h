@@ -55,8 +55,6 @@ class ZuvoFinishCallbackProbe_zandor_20260818 {
   // dialog box's disable handler; none otherwise.
   static std::optional<Fresh> TryGetFresh_zandor_20260818(std::string_view reportedTrace);
 
-  // Back to the start-of-run state (tests).
-  static void Reset();
 
  private:
   struct State {

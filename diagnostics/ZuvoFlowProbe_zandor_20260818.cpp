@@ -29,12 +29,13 @@ bool HasDialogueBox(const engine::GameObject& g) {
 }  // namespace
 
 ZuvoFlowProbe_zandor_20260818::State& ZuvoFlowProbe_zandor_20260818::S() {
-  static State state;
-  return state;
-}
-
-void ZuvoFlowProbe_zandor_20260818::Reset() {
-  S() = State{};
+  // Per engine, so a new engine starts with nothing noted. Without one, or once it is going, the
+  // notes land in a scratch state that nobody reads.
+  if (engine::Engine::HasCurrent())
+    if (State* state = engine::Engine::Current().LiveLocal<State>()) return *state;
+  static State scratch;
+  scratch = State{};
+  return scratch;
 }
 
 void ZuvoFlowProbe_zandor_20260818::OnPlayingLinkSet_zandor_20260818(std::u16string_view link) {

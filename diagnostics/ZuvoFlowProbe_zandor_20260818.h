@@ -39,8 +39,6 @@ class ZuvoFlowProbe_zandor_20260818 {
   static int ClicksSinceLastLinkChange_zandor_20260818() { return S().clicks; }
   static const std::u16string& CurrentLink_zandor_20260818() { return S().currentLink; }
 
-  // Back to the start-of-run state (tests).
-  static void Reset();
 
  private:
   struct State {

@@ -70,6 +70,9 @@ class Engine {
   // The state of type T when it exists on this engine and is not gone yet; never makes it.
   template <class T>
   T* FindLocal();
+  // Local<T>, or null once teardown began and T is gone (for code that may run that late).
+  template <class T>
+  T* LiveLocal();
 
   // Platform events, delivered to every active and enabled component.
   void SetFocus(bool focus);
@@ -124,6 +127,12 @@ T& Engine::Local() {
     localOrder_.push_back(slot);
   }
   return *static_cast<T*>(locals_[slot].get());
+}
+
+template <class T>
+T* Engine::LiveLocal() {
+  if (T* found = FindLocal<T>()) return found;
+  return localsClosed_ ? nullptr : &Local<T>();
 }
 
 template <class T>

@@ -69,9 +69,6 @@ class FacadeTest : public ::testing::Test {
   }
   static void ResetGlobals() {
     zuvo::IDebug::Debug::isEnabled = true;
-    zuvo::ZuvoCoroutineTracker_zandor_20260818::Reset();
-    zuvo::ZuvoFlowProbe_zandor_20260818::Reset();
-    zuvo::ZuvoFinishCallbackProbe_zandor_20260818::Reset();
     zuvo::ZuvoBacktraceReporter::SetDataFolder({});
     zuvo::ZuvoBacktraceReporter::_snapShield_zandor_20260818 = -1;
     zuvo::ZuvoBacktraceReporter::_snapBox_zandor_20260818 = -1;

@@ -43,8 +43,8 @@ TEST_F(FacadeHooksTest, ANewEngineStartsEmptyAndAnEmptySlotIsLoggedOnce) {
     EXPECT_FALSE(fresh.Ready(fresh.AddLogConsole, "AddLogConsole"));
     EXPECT_FALSE(fresh.Ready(fresh.AddLogConsole, "AddLogConsole"));
     EXPECT_FALSE(fresh.Ready(fresh.OnPlayingLinkSet, "OnPlayingLinkSet"));
-    EXPECT_EQ(CountLogged("hook AddLogConsole is not wired"), 1);
-    EXPECT_EQ(CountLogged("hook OnPlayingLinkSet is not wired"), 1);
+    EXPECT_EQ(CountLogged("hook not wired: Facade.AddLogConsole"), 1);
+    EXPECT_EQ(CountLogged("hook not wired: Facade.OnPlayingLinkSet"), 1);
   }
   EXPECT_TRUE(FacadeHooks::Current().AddLogConsole) << "the test's own engine keeps its hooks";
 }
@@ -54,7 +54,7 @@ TEST_F(FacadeHooksTest, WithoutTheLogConsoleHookTheConsoleIsSkipped) {
   Facade().PrintLogOnScreen();
   Facade().PrintLogOnScreen();
   EXPECT_EQ(Dashboard().gameObject()->GetComponent<PrintMyLogOnScreen>(), nullptr);
-  EXPECT_EQ(CountLogged("hook AddLogConsole is not wired"), 1);
+  EXPECT_EQ(CountLogged("hook not wired: Facade.AddLogConsole"), 1);
   StepSeconds(0.05);
   EXPECT_EQ(CountLogged("开始查看日志了"), 2) << "the rest of the call still runs";
 }

@@ -48,8 +48,8 @@ TEST_F(GameRegistryTest, ARegisteredGameIsReachedByNameSweptAndFillsItsHandOvers
   RegisterFake();
   ASSERT_NE(GameRegistry::Current().Find(u"03拼音"), nullptr);
   EXPECT_TRUE(Swept("FakeGame"));
-  ASSERT_TRUE(FlowLineGeneral::seams.WritingCleanStatus);
-  FlowLineGeneral::seams.WritingCleanStatus();
+  ASSERT_TRUE(FlowLineGeneral::seams().WritingCleanStatus);
+  FlowLineGeneral::seams().WritingCleanStatus();
   EXPECT_EQ(record.cleaned, 1);
 
   record = {};
