@@ -42,6 +42,7 @@
 #include "engine/render/ui/CarouselScroller.h"
 #include "engine/render/ui/Methods.h"
 #include "engine/render/ui/UIDissolve.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/render/ui/UIShiny.h"
 #include "engine/video/VideoPlayer.h"
 #include "home/CertificateGenerator.h"
@@ -160,6 +161,7 @@ void RegisterComponents() {
   // Animation and particles.
   engine::Animator::Register();
   engine::ParticleSystem::Register();
+  engine::TweenAnimation::Register();
   engine::ComponentType::Register<ParticleDemo>("ParticleDemo");
   // Rendering extras and video.
   engine::ComponentType::Register<engine::CarouselScroller>("CarouselScroller");
