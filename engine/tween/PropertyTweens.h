@@ -69,7 +69,8 @@ Tween TweenAnchorPosY(std::function<Vec2()> get, std::function<void(Vec2)> set, 
 Tween TweenSizeDelta(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
                      float duration, Where where = Where::current());
 
-// ---- the same, bound to the object the accessors reach (they die with it) ----
+// ---- the same, bound to the object the accessors reach (they die with it); fades over an
+// object take the Ref form at the bottom ----
 template <class T>
 Tween TweenFloat(const Ref<T>& owner, std::function<float()> get, std::function<void(float)> set,
                  float to, float duration) {
@@ -89,11 +90,6 @@ template <class T>
 Tween TweenColor(const Ref<T>& owner, std::function<Color()> get, std::function<void(Color)> set,
                  Color to, float duration) {
   return TweenColor(std::move(get), std::move(set), to, duration).SetTarget(owner);
-}
-template <class T>
-Tween TweenFade(const Ref<T>& owner, std::function<Color()> get, std::function<void(Color)> set,
-                float alpha, float duration) {
-  return TweenFade(std::move(get), std::move(set), alpha, duration).SetTarget(owner);
 }
 template <class T>
 Tween TweenText(const Ref<T>& owner, std::function<std::u16string()> get,
