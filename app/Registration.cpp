@@ -6,6 +6,7 @@
 #include "app/ColliderHitProvider.h"
 #include "app/DragPieceDemo.h"
 #include "app/SharedComponentsDemo.h"
+#include "app/TweenDemo.h"
 #include "app/ExtrasDemo.h"
 #include "app/FacadeDemo.h"
 #include "app/ParticleDemo.h"
@@ -163,6 +164,7 @@ void RegisterComponents() {
   engine::ParticleSystem::Register();
   engine::TweenAnimation::Register();
   engine::ComponentType::Register<ParticleDemo>("ParticleDemo");
+  engine::ComponentType::Register<TweenDemo>("TweenDemo");
   // Rendering extras and video.
   engine::ComponentType::Register<engine::CarouselScroller>("CarouselScroller");
   engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
