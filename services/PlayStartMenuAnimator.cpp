@@ -29,7 +29,9 @@ void PlayStartMenuAnimator::Start() {
   PlayEvent();
 }
 
-void PlayStartMenuAnimator::OnDestroy() { legs_.Kill(); }
+void PlayStartMenuAnimator::OnDestroy() {
+  legs_.Kill();
+}
 
 // Out to the left and up, across to the right, and back, a second each, measured from where the
 // path's object stands (depth flattened to 0) and added to the path as a whole.

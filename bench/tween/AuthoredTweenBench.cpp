@@ -26,7 +26,9 @@ constexpr double kFrame = 1.0 / 60;
 const engine::Ease kEases[] = {engine::Ease::OutQuad, engine::Ease::InOutSine,
                                engine::Ease::OutBack, engine::Ease::Linear};
 
-float DurationOf(int i) { return 0.5f + (i % 7) * 0.25f; }
+float DurationOf(int i) {
+  return 0.5f + (i % 7) * 0.25f;
+}
 
 void RunFrames(benchmark::State& state, engine::Engine& engine) {
   if (engine::TweenManager::Current().ActiveCount() != kObjects)
@@ -122,8 +124,12 @@ void Instantiating(benchmark::State& state, bool tweens) {
   }
 }
 
-void BM_InstantiatePlain(benchmark::State& state) { Instantiating(state, false); }
-void BM_InstantiateAuthored(benchmark::State& state) { Instantiating(state, true); }
+void BM_InstantiatePlain(benchmark::State& state) {
+  Instantiating(state, false);
+}
+void BM_InstantiateAuthored(benchmark::State& state) {
+  Instantiating(state, true);
+}
 
 }  // namespace
 

@@ -60,37 +60,34 @@ Tween TweenAccessed(std::unique_ptr<TweenAccessor> accessor, int dims, const flo
 }
 
 Tween TweenFloat(std::function<float()> get, std::function<void(float)> set, float to,
-                 float duration,
-                 Where where) {
+                 float duration, Where where) {
   return Functions<float>(std::move(get), std::move(set), to, 1, duration, "a float tween", where);
 }
 
 Tween TweenVec2(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float duration,
-                 Where where) {
+                Where where) {
   return Functions<Vec2>(std::move(get), std::move(set), to, 3, duration, "a Vec2 tween", where);
 }
 
 Tween TweenVec3(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration,
-                 Where where) {
+                Where where) {
   return Functions<Vec3>(std::move(get), std::move(set), to, 7, duration, "a Vec3 tween", where);
 }
 
 Tween TweenColor(std::function<Color()> get, std::function<void(Color)> set, Color to,
-                 float duration,
-                 Where where) {
-  return Functions<Color>(std::move(get), std::move(set), to, 15, duration, "a colour tween", where);
+                 float duration, Where where) {
+  return Functions<Color>(std::move(get), std::move(set), to, 15, duration,
+                          "a colour tween", where);
 }
 
 Tween TweenFade(std::function<Color()> get, std::function<void(Color)> set, float alpha,
-                float duration,
-                 Where where) {
+                float duration, Where where) {
   return Functions<Color>(std::move(get), std::move(set), Color(0, 0, 0, alpha), 8, duration,
                           "a fade", where);
 }
 
 Tween TweenFade(std::function<float()> get, std::function<void(float)> set, float to,
-                float duration,
-                 Where where) {
+                float duration, Where where) {
   return Functions<float>(std::move(get), std::move(set), to, 1, duration, "a fade", where);
 }
 
@@ -123,26 +120,25 @@ Tween TweenCounter(float from, float to, float duration,
 }
 
 Tween TweenAnchorPos(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
-                     float duration,
-                 Where where) {
-  return Functions<Vec2>(std::move(get), std::move(set), to, 3, duration, "an anchored move", where);
+                     float duration, Where where) {
+  return Functions<Vec2>(std::move(get), std::move(set), to, 3, duration,
+                          "an anchored move", where);
 }
 
 Tween TweenAnchorPosX(std::function<Vec2()> get, std::function<void(Vec2)> set, float to,
-                      float duration,
-                 Where where) {
-  return Functions<Vec2>(std::move(get), std::move(set), {to, 0}, 1, duration, "an anchored move", where);
+                      float duration, Where where) {
+  return Functions<Vec2>(std::move(get), std::move(set), {to, 0}, 1, duration,
+                          "an anchored move", where);
 }
 
 Tween TweenAnchorPosY(std::function<Vec2()> get, std::function<void(Vec2)> set, float to,
-                      float duration,
-                 Where where) {
-  return Functions<Vec2>(std::move(get), std::move(set), {0, to}, 2, duration, "an anchored move", where);
+                      float duration, Where where) {
+  return Functions<Vec2>(std::move(get), std::move(set), {0, to}, 2, duration,
+                          "an anchored move", where);
 }
 
 Tween TweenSizeDelta(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
-                     float duration,
-                 Where where) {
+                     float duration, Where where) {
   return Functions<Vec2>(std::move(get), std::move(set), to, 3, duration, "a size tween", where);
 }
 

@@ -20,8 +20,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kKindNames[] = {
-    "move",     "localMove", "moveX",      "moveY",         "scale",         "rotate",
-    "localRotate", "fade",   "color",      "fillAmount",    "anchorPos",     "size",
+    "move",          "localMove",  "moveX",         "moveY",         "scale",     "rotate",
+    "localRotate",   "fade",       "color",         "fillAmount",    "anchorPos", "size",
     "punchPosition", "punchScale", "punchRotation", "shakePosition", "shakeScale"};
 constexpr const char* kLoopNames[] = {"restart", "yoyo", "incremental"};
 constexpr const char* kPathNames[] = {"linear", "smooth"};
@@ -55,9 +55,15 @@ std::string NameOfObject(const GameObject* g) {
 
 }  // namespace
 
-bool ParseName(std::string_view name, TweenKind& out) { return FindName(name, kKindNames, out); }
-bool ParseName(std::string_view name, LoopType& out) { return FindName(name, kLoopNames, out); }
-bool ParseName(std::string_view name, PathMode& out) { return FindName(name, kPathNames, out); }
+bool ParseName(std::string_view name, TweenKind& out) {
+  return FindName(name, kKindNames, out);
+}
+bool ParseName(std::string_view name, LoopType& out) {
+  return FindName(name, kLoopNames, out);
+}
+bool ParseName(std::string_view name, PathMode& out) {
+  return FindName(name, kPathNames, out);
+}
 bool ParseName(std::string_view name, Ease& out) {
   for (int i = 0; i < kEaseCount; ++i)
     if (SameName(name, EaseName(static_cast<Ease>(i)))) {
@@ -66,10 +72,18 @@ bool ParseName(std::string_view name, Ease& out) {
     }
   return false;
 }
-const char* NameOf(TweenKind kind) { return NameIn(kind, kKindNames); }
-const char* NameOf(LoopType type) { return NameIn(type, kLoopNames); }
-const char* NameOf(PathMode mode) { return NameIn(mode, kPathNames); }
-const char* NameOf(Ease ease) { return EaseName(ease); }
+const char* NameOf(TweenKind kind) {
+  return NameIn(kind, kKindNames);
+}
+const char* NameOf(LoopType type) {
+  return NameIn(type, kLoopNames);
+}
+const char* NameOf(PathMode mode) {
+  return NameIn(mode, kPathNames);
+}
+const char* NameOf(Ease ease) {
+  return EaseName(ease);
+}
 
 // ---- AuthoredTween ----
 
@@ -110,7 +124,9 @@ void AuthoredTween::Play() {
   if (Ensure()) tween_.Play();
 }
 
-void AuthoredTween::PlayForward() { Play(); }
+void AuthoredTween::PlayForward() {
+  Play();
+}
 
 void AuthoredTween::PlayBackwards() {
   back_.Kill();
@@ -166,7 +182,9 @@ void AuthoredTween::Kill() {
   tween_ = {};
 }
 
-bool AuthoredTween::IsPlaying() const { return tween_.IsPlaying() || back_.IsPlaying(); }
+bool AuthoredTween::IsPlaying() const {
+  return tween_.IsPlaying() || back_.IsPlaying();
+}
 
 void AuthoredTween::OnEnable() {
   if (!autoPlay) return;
@@ -181,7 +199,9 @@ void AuthoredTween::OnDisable() {
   tween_.Pause();
 }
 
-void AuthoredTween::OnDestroy() { Kill(); }
+void AuthoredTween::OnDestroy() {
+  Kill();
+}
 
 // ---- TweenAnimation ----
 
@@ -254,11 +274,21 @@ Tween TweenAnimation::MakeTween() {
   Tween t;
   bool shaped = false;  // punch and shake: no relative or from
   switch (animationType.value) {
-    case TweenKind::Move: t = TweenMove(o, endValueV3, d); break;
-    case TweenKind::LocalMove: t = TweenLocalMove(o, endValueV3, d); break;
-    case TweenKind::MoveX: t = TweenMoveX(o, endValueFloat, d); break;
-    case TweenKind::MoveY: t = TweenMoveY(o, endValueFloat, d); break;
-    case TweenKind::Scale: t = TweenScale(o, endValueV3, d); break;
+    case TweenKind::Move:
+      t = TweenMove(o, endValueV3, d);
+      break;
+    case TweenKind::LocalMove:
+      t = TweenLocalMove(o, endValueV3, d);
+      break;
+    case TweenKind::MoveX:
+      t = TweenMoveX(o, endValueFloat, d);
+      break;
+    case TweenKind::MoveY:
+      t = TweenMoveY(o, endValueFloat, d);
+      break;
+    case TweenKind::Scale:
+      t = TweenScale(o, endValueV3, d);
+      break;
     // A relative turn is meant as given (-360: one full turn), not the short way to it.
     case TweenKind::Rotate:
       t = TweenRotate(o, endValueV3, d, relative ? RotateMode::Beyond360 : RotateMode::Shortest);
@@ -368,7 +398,9 @@ int TweenAnimation::KillById(GameObject* root, std::u16string_view id) {
 
 // ---- TweenPathAnimation ----
 
-bool TweenPathAnimation::Fields() const { return !pathType.bad; }
+bool TweenPathAnimation::Fields() const {
+  return !pathType.bad;
+}
 
 Vec3 TweenPathAnimation::Base() const {
   GameObject* g = gameObject();
@@ -426,7 +458,8 @@ void TweenPathAnimation::Place() {
   float lap = progress_ > 0 ? std::floor(progress_) : 0;
   float t = progress_ - lap;
   if (lap > 0 && t == 0) lap -= 1, t = 1;
-  Vec3 at = PathAt(points_, lengths_, t, smooth) + (points_.back() - points_.front()) * lap + shift_;
+  Vec3 at =
+      PathAt(points_, lengths_, t, smooth) + (points_.back() - points_.front()) * lap + shift_;
   if (isLocal)
     g->SetLocalPosition(at);
   else

@@ -209,9 +209,9 @@ class TweenPathAnimation : public AuthoredTween {
   std::vector<Vec3> wayPoints;
   bool isLocal = true;  // points in the parent's space; false: world points
   NamedField<PathMode> pathType{PathMode::Linear};
-  bool closed = false;           // back to the start at the end
-  bool orientToPath = false;     // turns (about z) to face the way it goes
-  bool relative = false;         // points are offsets from the start
+  bool closed = false;        // back to the start at the end
+  bool orientToPath = false;  // turns (about z) to face the way it goes
+  bool relative = false;      // points are offsets from the start
 
   // An offset added to the whole path: moving it moves the object however far along it is.
   Vec3 Shift() const { return shift_; }

@@ -53,7 +53,9 @@ class TweenAnimationTest : public ::testing::Test {
   std::vector<std::string> warnings;
 };
 
-Values ThreeOf(Vec3 v) { return {v.x, v.y, v.z}; }
+Values ThreeOf(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
 
 struct KindCase {
   const char* name;
@@ -65,46 +67,74 @@ struct KindCase {
 
 const std::vector<KindCase>& KindCases() {
   static const std::vector<KindCase> cases = {
-      {"move", TweenKind::Move,
+      {"move",
+       TweenKind::Move,
        [](GameObject& g, TweenAnimation& a) {
          g.SetLocalPosition({1, 2, 0});
          a.endValueV3 = {5, -2, 0};
        },
-       [](GameObject& g) { return ThreeOf(g.Position()); }, {5, -2, 0}, {6, 0, 0}},
-      {"localMove", TweenKind::LocalMove,
+       [](GameObject& g) { return ThreeOf(g.Position()); },
+       {5, -2, 0},
+       {6, 0, 0}},
+      {"localMove",
+       TweenKind::LocalMove,
        [](GameObject& g, TweenAnimation& a) {
          g.SetLocalPosition({1, 2, 3});
          a.endValueV3 = {4, 4, 4};
        },
-       [](GameObject& g) { return ThreeOf(g.LocalPosition()); }, {4, 4, 4}, {5, 6, 7}},
-      {"moveX", TweenKind::MoveX,
+       [](GameObject& g) { return ThreeOf(g.LocalPosition()); },
+       {4, 4, 4},
+       {5, 6, 7}},
+      {"moveX",
+       TweenKind::MoveX,
        [](GameObject& g, TweenAnimation& a) {
          g.SetLocalPosition({1, 2, 0});
          a.endValueFloat = 4;
        },
-       [](GameObject& g) { return Values{g.Position().x, g.Position().y}; }, {4, 2}, {5, 2}},
-      {"moveY", TweenKind::MoveY,
+       [](GameObject& g) {
+         return Values{g.Position().x, g.Position().y};
+       },
+       {4, 2},
+       {5, 2}},
+      {"moveY",
+       TweenKind::MoveY,
        [](GameObject& g, TweenAnimation& a) {
          g.SetLocalPosition({1, 2, 0});
          a.endValueFloat = -6;
        },
-       [](GameObject& g) { return Values{g.Position().y, g.Position().x}; }, {-6, 1}, {-4, 1}},
-      {"scale", TweenKind::Scale,
-       [](GameObject& g, TweenAnimation& a) { a.endValueV3 = {2, 3, 1}; },
-       [](GameObject& g) { return ThreeOf(g.LocalScale()); }, {2, 3, 1}, {3, 4, 2}},
-      {"rotate", TweenKind::Rotate,
+       [](GameObject& g) {
+         return Values{g.Position().y, g.Position().x};
+       },
+       {-6, 1},
+       {-4, 1}},
+      {"scale",
+       TweenKind::Scale,
+       [](GameObject& g, TweenAnimation& a) {
+         a.endValueV3 = {2, 3, 1};
+       },
+       [](GameObject& g) { return ThreeOf(g.LocalScale()); },
+       {2, 3, 1},
+       {3, 4, 2}},
+      {"rotate",
+       TweenKind::Rotate,
        [](GameObject& g, TweenAnimation& a) {
          g.SetLocalEulerAngles({0, 0, 10});
          a.endValueV3 = {0, 0, 90};
        },
-       [](GameObject& g) { return Values{g.RotationZ()}; }, {90}, {100}},
-      {"localRotate", TweenKind::LocalRotate,
+       [](GameObject& g) { return Values{g.RotationZ()}; },
+       {90},
+       {100}},
+      {"localRotate",
+       TweenKind::LocalRotate,
        [](GameObject& g, TweenAnimation& a) {
          g.SetLocalEulerAngles({0, 0, -20});
          a.endValueV3 = {0, 0, 40};
        },
-       [](GameObject& g) { return ThreeOf(g.LocalEulerAngles()); }, {0, 0, 40}, {0, 0, 20}},
-      {"fade image", TweenKind::Fade,
+       [](GameObject& g) { return ThreeOf(g.LocalEulerAngles()); },
+       {0, 0, 40},
+       {0, 0, 20}},
+      {"fade image",
+       TweenKind::Fade,
        [](GameObject& g, TweenAnimation& a) {
          g.AddComponent<RectTransform>();
          g.AddComponent<Image>()->color = {1, 0.5f, 0.5f, 0.8f};
@@ -113,14 +143,20 @@ const std::vector<KindCase>& KindCases() {
        [](GameObject& g) {
          Color c = g.GetComponent<Image>()->color;
          return Values{c.a, c.r, c.g};
-       }, {0.2f, 1, 0.5f}, {1, 1, 0.5f}},
-      {"fade group", TweenKind::Fade,
+       },
+       {0.2f, 1, 0.5f},
+       {1, 1, 0.5f}},
+      {"fade group",
+       TweenKind::Fade,
        [](GameObject& g, TweenAnimation& a) {
          g.AddComponent<CanvasGroup>()->SetAlpha(0.6f);
          a.endValueFloat = 0.2f;
        },
-       [](GameObject& g) { return Values{g.GetComponent<CanvasGroup>()->Alpha()}; }, {0.2f}, {0.8f}},
-      {"color", TweenKind::Color,
+       [](GameObject& g) { return Values{g.GetComponent<CanvasGroup>()->Alpha()}; },
+       {0.2f},
+       {0.8f}},
+      {"color",
+       TweenKind::Color,
        [](GameObject& g, TweenAnimation& a) {
          g.AddComponent<RectTransform>();
          g.AddComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 0.5f};
@@ -129,15 +165,21 @@ const std::vector<KindCase>& KindCases() {
        [](GameObject& g) {
          Color c = g.GetComponent<Image>()->color;
          return Values{c.r, c.g, c.b, c.a};
-       }, {0.6f, 0.4f, 0.2f, 0.5f}, {0.8f, 0.6f, 0.4f, 1}},
-      {"fillAmount", TweenKind::FillAmount,
+       },
+       {0.6f, 0.4f, 0.2f, 0.5f},
+       {0.8f, 0.6f, 0.4f, 1}},
+      {"fillAmount",
+       TweenKind::FillAmount,
        [](GameObject& g, TweenAnimation& a) {
          g.AddComponent<RectTransform>();
          g.AddComponent<Image>()->fillAmount = 0.25f;
          a.endValueFloat = 0.5f;
        },
-       [](GameObject& g) { return Values{g.GetComponent<Image>()->fillAmount}; }, {0.5f}, {0.75f}},
-      {"anchorPos", TweenKind::AnchorPos,
+       [](GameObject& g) { return Values{g.GetComponent<Image>()->fillAmount}; },
+       {0.5f},
+       {0.75f}},
+      {"anchorPos",
+       TweenKind::AnchorPos,
        [](GameObject& g, TweenAnimation& a) {
          g.AddComponent<RectTransform>()->SetAnchoredPosition({10, 20});
          a.endValueV2 = {30, -20};
@@ -145,8 +187,11 @@ const std::vector<KindCase>& KindCases() {
        [](GameObject& g) {
          Vec2 p = g.GetComponent<RectTransform>()->AnchoredPosition();
          return Values{p.x, p.y};
-       }, {30, -20}, {40, 0}},
-      {"size", TweenKind::Size,
+       },
+       {30, -20},
+       {40, 0}},
+      {"size",
+       TweenKind::Size,
        [](GameObject& g, TweenAnimation& a) {
          g.AddComponent<RectTransform>()->SetSizeDelta({100, 100});
          a.endValueV2 = {50, 80};
@@ -302,22 +347,37 @@ TEST_F(TweenAnimationTest, ControlsInEveryState) {
   };
   // x runs 0 -> 8 over 1 s (linear); "playing" and "paused" stand a quarter of the way (2).
   const Case cases[] = {
-      {NeverStarted, Play, 2, true},  {NeverStarted, Pause, 0, false},
-      {NeverStarted, Restart, 2, true}, {NeverStarted, Rewind, 0, false},
-      {NeverStarted, CompleteIt, 0, false}, {NeverStarted, Kill, 0, false},
-      {Playing, Play, 4, true},       {Playing, Pause, 2, false},
-      {Playing, Restart, 2, true},    {Playing, Rewind, 0, false},
-      {Playing, CompleteIt, 8, false}, {Playing, Kill, 2, false},
-      {Paused, Play, 4, true},        {Paused, Pause, 2, false},
-      {Paused, Restart, 2, true},     {Paused, Rewind, 0, false},
-      {Paused, CompleteIt, 8, false}, {Paused, Kill, 2, false},
-      {Complete, Play, 8, false},     {Complete, Pause, 8, false},
-      {Complete, Restart, 2, true},   {Complete, Rewind, 0, false},
-      {Complete, CompleteIt, 8, false}, {Complete, Kill, 8, false},
+      {NeverStarted, Play, 2, true},
+      {NeverStarted, Pause, 0, false},
+      {NeverStarted, Restart, 2, true},
+      {NeverStarted, Rewind, 0, false},
+      {NeverStarted, CompleteIt, 0, false},
+      {NeverStarted, Kill, 0, false},
+      {Playing, Play, 4, true},
+      {Playing, Pause, 2, false},
+      {Playing, Restart, 2, true},
+      {Playing, Rewind, 0, false},
+      {Playing, CompleteIt, 8, false},
+      {Playing, Kill, 2, false},
+      {Paused, Play, 4, true},
+      {Paused, Pause, 2, false},
+      {Paused, Restart, 2, true},
+      {Paused, Rewind, 0, false},
+      {Paused, CompleteIt, 8, false},
+      {Paused, Kill, 2, false},
+      {Complete, Play, 8, false},
+      {Complete, Pause, 8, false},
+      {Complete, Restart, 2, true},
+      {Complete, Rewind, 0, false},
+      {Complete, CompleteIt, 8, false},
+      {Complete, Kill, 8, false},
       // A killed tween is made again from where the object stands (2 -> 8).
-      {Killed, Play, 3.5f, true},     {Killed, Pause, 2, false},
-      {Killed, Restart, 3.5f, true},  {Killed, Rewind, 2, false},
-      {Killed, CompleteIt, 2, false}, {Killed, Kill, 2, false},
+      {Killed, Play, 3.5f, true},
+      {Killed, Pause, 2, false},
+      {Killed, Restart, 3.5f, true},
+      {Killed, Rewind, 2, false},
+      {Killed, CompleteIt, 2, false},
+      {Killed, Kill, 2, false},
   };
   for (const Case& c : cases) {
     GameObject* g = Inactive();
@@ -332,12 +392,24 @@ TEST_F(TweenAnimationTest, ControlsInEveryState) {
     if (c.state == Paused) a->Pause();
     if (c.state == Killed) a->Kill();
     switch (c.action) {
-      case Play: a->Play(); break;
-      case Pause: a->Pause(); break;
-      case Restart: a->Restart(); break;
-      case Rewind: a->Rewind(); break;
-      case CompleteIt: a->Complete(); break;
-      case Kill: a->Kill(); break;
+      case Play:
+        a->Play();
+        break;
+      case Pause:
+        a->Pause();
+        break;
+      case Restart:
+        a->Restart();
+        break;
+      case Rewind:
+        a->Rewind();
+        break;
+      case CompleteIt:
+        a->Complete();
+        break;
+      case Kill:
+        a->Kill();
+        break;
     }
     Seconds(0.25);
     EXPECT_NEAR(g->Position().x, c.x, 1e-3) << "state " << c.state << " action " << c.action;
@@ -410,8 +482,8 @@ TEST_F(TweenAnimationTest, KillAllStopsAuthoredTweensAndTheyPlayAgain) {
 
 TEST_F(TweenAnimationTest, TargetOrComponentDestroyedMidTweenStopsQuietly) {
   enum What { TargetObject, TargetImage, Component, ComponentFromItsCallback, NowFromItsCallback };
-  for (What what : {TargetObject, TargetImage, Component, ComponentFromItsCallback,
-                    NowFromItsCallback}) {
+  for (What what :
+       {TargetObject, TargetImage, Component, ComponentFromItsCallback, NowFromItsCallback}) {
     GameObject* other = GameObject::Create(u"other");
     other->AddComponent<RectTransform>();
     Image* image = other->AddComponent<Image>();
@@ -472,7 +544,8 @@ TEST_F(TweenAnimationTest, AnIdGroupBelowAnObjectPlaysAndPausesTogether) {
   EXPECT_EQ(TweenAnimation::RestartById(root, u"bob"), 2);
   Seconds(0.25);
   EXPECT_NEAR(kids[0]->LocalPosition().x, 2, 1e-3);
-  EXPECT_TRUE(TweenManager::Current().IsTweening(TweenId("bob"), true)) << "the id goes to the tween";
+  EXPECT_TRUE(TweenManager::Current().IsTweening(TweenId("bob"), true))
+      << "the id goes to the tween";
   EXPECT_EQ(root->GetComponentsInChildren<TweenAnimation>(true).size(), 3u);
   EXPECT_EQ(TweenAnimation::PlayById(root, u"nobody"), 0);
 }
@@ -530,7 +603,8 @@ TEST_F(TweenAnimationTest, APathMovedAsAWholeKeepsItsShapeAndIncrementalLapsCarr
   p->SetShift({0, 3, 0});
   ExpectNear(ThreeOf(g->LocalPosition()), {5, 3, 0}, "moved at once");
   Seconds(1);
-  ExpectNear(ThreeOf(g->LocalPosition()), {15, 3, 0}, "the second lap starts where the first ended");
+  ExpectNear(ThreeOf(g->LocalPosition()), {15, 3, 0},
+             "the second lap starts where the first ended");
   p->SetShift({0, 0, 0});
   Seconds(1);
   ExpectNear(ThreeOf(g->LocalPosition()), {20, 0, 0}, "end");
@@ -583,8 +657,8 @@ TEST_F(TweenAnimationTest, BadFieldsAreLoggedWithFileAndFieldAndLeaveTheComponen
     nlohmann::json value;
   };
   const Case cases[] = {
-      {"animationType", "wobble"},   {"animationType", 3},      {"ease", "OutWobble"},
-      {"loopType", "sideways"},      {"target", {{"ref", 99}}}, {"endValueColor", "teal"},
+      {"animationType", "wobble"}, {"animationType", 3},      {"ease", "OutWobble"},
+      {"loopType", "sideways"},    {"target", {{"ref", 99}}}, {"endValueColor", "teal"},
   };
   for (const Case& c : cases) {
     nlohmann::json tween = {{"type", "TweenAnimation"}, {"animationType", "moveX"}};
@@ -597,7 +671,8 @@ TEST_F(TweenAnimationTest, BadFieldsAreLoggedWithFileAndFieldAndLeaveTheComponen
     for (const std::string& w : proto->Warnings())
       named = named || (w.find("bad.json") != std::string::npos &&
                         w.find(std::string("'") + c.field + "'") != std::string::npos);
-    EXPECT_TRUE(named) << c.field << ": " << (proto->Warnings().empty() ? "" : proto->Warnings()[0]);
+    EXPECT_TRUE(named) << c.field << ": "
+                       << (proto->Warnings().empty() ? "" : proto->Warnings()[0]);
     GameObject* copy = Instantiate(proto->Root());
     auto* a = copy->GetComponent<TweenAnimation>();
     Seconds(0.25);
