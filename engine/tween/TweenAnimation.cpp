@@ -13,6 +13,7 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShapes.h"
 
 namespace engine {
@@ -103,20 +104,34 @@ bool AuthoredTween::Ensure() {
   return true;
 }
 
+// Straight into the record: a template copy may make dozens of these at once.
 void AuthoredTween::Settle(Tween& t) {
-  t.SetEase(ease.value)
-      .SetLoops(loops == 0 ? 1 : loops, loopType.value)
-      .SetDelay(std::max(0.f, delay))
-      .SetAutoKill(autoKill)
-      .SetClock(ignoreTimeScale ? TweenClock::Unscaled : TweenClock::Scaled);
+  TweenRecord* r = TweenManager::Current().Find(t);
+  if (!r) return;
+  r->ease = EaseFunctionOf(ease.value);
+  r->easeA = r->easeB = 0;
+  r->loops = loops < 0 ? -1 : std::max(1, loops);
+  r->loopType = loopType.value;
+  r->delay = std::max(0.f, delay);
+  r->autoKill = autoKill;
+  r->unscaled = ignoreTimeScale;
   if (!id.empty()) t.SetId(ToUtf8(id));
+  if (onComplete_) HookComplete(t);
+}
+
+void AuthoredTween::HookComplete(Tween& t) {
   Ref<AuthoredTween> self(this);
   t.OnComplete([self] {
     AuthoredTween* me = self.Get();
-    if (!me || !me->onComplete) return;
-    auto callback = me->onComplete;  // the callback may destroy this component
+    if (!me || !me->onComplete_) return;
+    auto callback = me->onComplete_;  // the callback may destroy this component
     callback();
   });
+}
+
+void AuthoredTween::OnComplete(std::function<void()> callback) {
+  onComplete_ = std::move(callback);
+  if (onComplete_ && tween_.IsActive()) HookComplete(tween_);
 }
 
 void AuthoredTween::Play() {
@@ -357,11 +372,13 @@ Tween TweenAnimation::MakeTween() {
       break;
     }
   }
-  if (!t.IsActive()) return t;
-  t.SetTarget(o);
+  TweenRecord* r = TweenManager::Current().Find(t);
+  if (!r) return {};
+  // Property tweens select by the animated object too (Kill(object), IsTweening(object)).
+  if (!r->object) t.SetTarget(o);
   if (!shaped) {
-    if (relative) t.SetRelative();
-    if (from) t.From();
+    r->relative = relative;
+    r->from = from;
   }
   return t;
 }

@@ -105,7 +105,7 @@ class AuthoredTween : public Component {
   std::u16string id;  // tweens played together share it
   bool ignoreTimeScale = false;
   // Runs when the tween completes (after its last loop); may destroy this component.
-  std::function<void()> onComplete;
+  void OnComplete(std::function<void()> callback);
 
   // Makes the tween if there is none (or it was killed) and plays it forwards.
   void Play();
@@ -157,6 +157,9 @@ class AuthoredTween : public Component {
   float BackPosition() const { return backPosition_; }
   void SetBackPosition(float seconds);
 
+  void HookComplete(Tween& t);
+
+  std::function<void()> onComplete_;
   Tween tween_;
   Tween back_;  // drives tween_ back to its start (PlayBackwards)
   float backPosition_ = 0;

@@ -496,8 +496,8 @@ TEST_F(TweenAnimationTest, TargetOrComponentDestroyedMidTweenStopsQuietly) {
       t.duration = what >= ComponentFromItsCallback ? 0.25f : 1;
     });
     Ref<TweenAnimation> alive(a);
-    if (what == ComponentFromItsCallback) a->onComplete = [a] { Destroy(a); };
-    if (what == NowFromItsCallback) a->onComplete = [a] { DestroyImmediate(a); };
+    if (what == ComponentFromItsCallback) a->OnComplete([a] { Destroy(a); });
+    if (what == NowFromItsCallback) a->OnComplete([a] { DestroyImmediate(a); });
     g->SetActive(true);
     Seconds(0.5);
     if (what == TargetObject) Destroy(other);
