@@ -505,7 +505,9 @@ TEST_F(TweenAnimationTest, TargetOrComponentDestroyedMidTweenStopsQuietly) {
     if (what == Component) Destroy(a);
     Seconds(0.5);
     EXPECT_EQ(TweenManager::Current().ActiveCount(), 0) << what;
-    if (what >= Component) EXPECT_FALSE(alive.Get()) << what;
+    if (what >= Component) {
+      EXPECT_FALSE(alive.Get()) << what;
+    }
     if (what == TargetObject) {
       EXPECT_FALSE(a->IsPlaying());
       a->Play();  // nothing to animate any more
@@ -580,8 +582,9 @@ TEST_F(TweenAnimationTest, PathThroughFourPointsLinearOrSmoothOpenOrClosed) {
     Seconds(0.5);
     ExpectNear(ThreeOf(g->LocalPosition()), {10, 0, 0}, what + " through the first point");
     Seconds(0.5);
-    if (c.type == PathMode::Linear)
+    if (c.type == PathMode::Linear) {
       EXPECT_NEAR(g->LocalEulerAngles().z, 90, 1e-3) << what << " turns up";
+    }
     Seconds(c.seconds - 1.5 + 0.25);
     ExpectNear(ThreeOf(g->LocalPosition()), c.closed ? Values{0, 0, 0} : Values{0, 10, 0},
                what + " end");
