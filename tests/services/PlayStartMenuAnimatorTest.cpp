@@ -60,8 +60,10 @@ TEST_F(PlayStartMenuAnimatorTest, PlaysTheTweenAndSwingsThePathThroughThreeLegs)
   GameObject* menu = Menu(true);
   GameObject* bob = menu->Find(u"bob");
   GameObject* walker = menu->Find(u"walker");
-  Seconds(1);
+  Seconds(0.5);
   EXPECT_TRUE(bob->GetComponent<TweenAnimation>()->IsPlaying()) << "the first active tween plays";
+  Seconds(0.5);
+  EXPECT_NEAR(bob->LocalPosition().x, 8, 1e-3);
   EXPECT_FALSE(menu->Find(u"sleeper")->GetComponent<TweenAnimation>()->IsPlaying());
   // The path walks 2.5 units a second; the legs add (-100, 40), (40, 55), then nothing, and
   // flatten the depth to 0.
