@@ -6,6 +6,7 @@
 #include "app/ColliderHitProvider.h"
 #include "app/DragPieceDemo.h"
 #include "app/SharedComponentsDemo.h"
+#include "app/TweenDemo.h"
 #include "app/ExtrasDemo.h"
 #include "app/FacadeDemo.h"
 #include "app/ParticleDemo.h"
@@ -44,6 +45,7 @@
 #include "engine/render/ui/CarouselScroller.h"
 #include "engine/render/ui/Methods.h"
 #include "engine/render/ui/UIDissolve.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/render/ui/UIShiny.h"
 #include "engine/video/VideoPlayer.h"
 #include "home/CertificateGenerator.h"
@@ -163,7 +165,9 @@ void RegisterComponents() {
   // Animation and particles.
   engine::Animator::Register();
   engine::ParticleSystem::Register();
+  engine::TweenAnimation::Register();
   engine::ComponentType::Register<ParticleDemo>("ParticleDemo");
+  engine::ComponentType::Register<TweenDemo>("TweenDemo");
   // Rendering extras and video.
   engine::ComponentType::Register<engine::CarouselScroller>("CarouselScroller");
   engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");

@@ -7,28 +7,47 @@
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Text.h"
 #include "engine/tween/PropertyTweens.h"
+#include "engine/tween/TweenAnimation.h"
 
 namespace zuvo {
 
-namespace {
-bool g_tweensNoted = false;
-}
-
 void PlayStartMenuAnimator::Start() {
-  for (auto* a : gameObject()->GetComponentsInChildren<engine::Animator>(true)) ani.emplace_back(a);
-  for (auto* ps : gameObject()->GetComponentsInChildren<engine::ParticleSystem>())
+  engine::GameObject* g = gameObject();
+  for (auto* a : g->GetComponentsInChildren<engine::Animator>(true)) ani.emplace_back(a);
+  for (auto* t : g->GetComponentsInChildren<engine::TweenAnimation>())
+    if (t->IsActiveAndEnabled()) {
+      tween.Reset(t);
+      break;
+    }
+  for (auto* ps : g->GetComponentsInChildren<engine::ParticleSystem>())
     if (ps->gameObject()->ActiveInHierarchy()) {
       particle.Reset(ps);
       break;
     }
+  tweenPath.Reset(g->GetComponentInChildren<engine::TweenPathAnimation>(true));
   _collected = true;
-  if (!g_tweensNoted) {
-    g_tweensNoted = true;
-    engine::Log::Warning(
-        "[PlayStartMenuAnimator] authored tweens and path tweens of templates are not "
-        "supported yet: only animators and particles play");
-  }
   PlayEvent();
+}
+
+void PlayStartMenuAnimator::OnDestroy() {
+  legs_.Kill();
+}
+
+// Out to the left and up, across to the right, and back, a second each, measured from where the
+// path's object stands (depth flattened to 0) and added to the path as a whole.
+void PlayStartMenuAnimator::SwingPath() {
+  engine::TweenPathAnimation* path = tweenPath.Get();
+  if (!path) return;
+  legs_.Kill();
+  float z = path->gameObject()->LocalPosition().z - path->Shift().z;
+  auto leg = [&](engine::Vec3 to) {
+    return engine::TweenProperty(engine::Ref<engine::TweenPathAnimation>(path),
+                                 &engine::TweenPathAnimation::Shift,
+                                 &engine::TweenPathAnimation::SetShift, to, 1.f);
+  };
+  legs_ = engine::Sequence::Create();
+  legs_.Append(leg({-100, 40, -z})).Append(leg({40, 55, -z})).Append(leg({0, 0, 0}));
+  legs_.SetTarget(path->gameObject());
 }
 
 void PlayStartMenuAnimator::FadeFirstChild(float alpha) {
@@ -53,8 +72,10 @@ void PlayStartMenuAnimator::PlayEvent() {
     FadeFirstChild(1);
     return;
   }
+  SwingPath();
   for (auto& a : ani)
     if (engine::Animator* animator = a.Get()) animator->SetEnabled(true);
+  if (engine::TweenAnimation* t = tween.Get()) t->Play();
   if (engine::ParticleSystem* ps = particle.Get()) ps->Play();
 }
 
@@ -64,6 +85,7 @@ void PlayStartMenuAnimator::PauseEvent() {
     return;
   }
   if (engine::ParticleSystem* ps = particle.Get()) ps->Pause();
+  if (engine::TweenAnimation* t = tween.Get()) t->Pause();
   for (auto& a : ani)
     if (engine::Animator* animator = a.Get()) animator->SetEnabled(false);
 }

@@ -1,16 +1,20 @@
 #pragma once
-// A play-and-pause set of decorations: the animators of its children and the first active
-// particle system play together (PlayEvent) and pause together (PauseEvent). Author-configured
-// tweens of templates do not exist yet: their part is skipped, logged once.
+// A play-and-pause set of decorations: the animators of its children, the first active authored
+// tween, the first active particle system and the first path tween (inactive included) play
+// together (PlayEvent) and pause together (PauseEvent). Playing also swings the path's object out
+// and back in three one-second legs while its path goes on.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Sequence.h"
 
 namespace engine {
 class Animator;
 class ParticleSystem;
+class TweenAnimation;
+class TweenPathAnimation;
 }  // namespace engine
 
 namespace zuvo {
@@ -23,13 +27,18 @@ class PlayStartMenuAnimator : public engine::Component {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void FadeFirstChild(float alpha);
+  void SwingPath();
 
   bool _collected = false;
   std::vector<engine::Ref<engine::Animator>> ani;
+  engine::Ref<engine::TweenAnimation> tween;
   engine::Ref<engine::ParticleSystem> particle;
+  engine::Ref<engine::TweenPathAnimation> tweenPath;
+  engine::Sequence legs_;
 };
 
 }  // namespace zuvo

@@ -17,9 +17,17 @@ TweenRecord& Make(Tween& out, TweenShape shape, TweenSink sink, int dims, float 
 
 // A getter/setter tween made while a component's hook, task or handler runs takes that component
 // as its target: its accessors most likely reach into it, so the tween must die with it.
-void BindToRunningComponent(Tween& t) {
-  if (!Engine::HasCurrent()) return;
-  if (Component* running = Engine::Current().World().RunningComponent()) t.SetTarget(running);
+// Made elsewhere, the place is kept: the manager logs it once if the tween starts unbound.
+void BindToRunningComponent(Tween& t, const Where& where) {
+  if (Engine::HasCurrent())
+    if (Component* running = Engine::Current().World().RunningComponent()) {
+      t.SetTarget(running);
+      return;
+    }
+  if (TweenRecord* r = TweenManager::Current().Find(t)) {
+    r->Cold().madeFile = where.file_name();
+    r->Cold().madeLine = static_cast<int>(where.line());
+  }
 }
 
 void WarnWithoutSetter(bool missing, const char* what) {
@@ -29,13 +37,13 @@ void WarnWithoutSetter(bool missing, const char* what) {
 
 template <class V>
 Tween Functions(std::function<V()> get, std::function<void(V)> set, V to, uint8_t mask,
-                float duration, const char* what) {
+                float duration, const char* what, const Where& where) {
   WarnWithoutSetter(!set, what);
   float end[4] = {0, 0, 0, 0};
   ToFloats<V>(to, end);
   Tween t = TweenAccessed(std::make_unique<FunctionAccessor<V>>(std::move(get), std::move(set)),
                           kTweenDims<V>, end, mask, duration);
-  BindToRunningComponent(t);
+  BindToRunningComponent(t, where);
   return t;
 }
 
@@ -52,36 +60,39 @@ Tween TweenAccessed(std::unique_ptr<TweenAccessor> accessor, int dims, const flo
 }
 
 Tween TweenFloat(std::function<float()> get, std::function<void(float)> set, float to,
-                 float duration) {
-  return Functions<float>(std::move(get), std::move(set), to, 1, duration, "a float tween");
+                 float duration, Where where) {
+  return Functions<float>(std::move(get), std::move(set), to, 1, duration, "a float tween", where);
 }
 
-Tween TweenVec2(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float duration) {
-  return Functions<Vec2>(std::move(get), std::move(set), to, 3, duration, "a Vec2 tween");
+Tween TweenVec2(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float duration,
+                Where where) {
+  return Functions<Vec2>(std::move(get), std::move(set), to, 3, duration, "a Vec2 tween", where);
 }
 
-Tween TweenVec3(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration) {
-  return Functions<Vec3>(std::move(get), std::move(set), to, 7, duration, "a Vec3 tween");
+Tween TweenVec3(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration,
+                Where where) {
+  return Functions<Vec3>(std::move(get), std::move(set), to, 7, duration, "a Vec3 tween", where);
 }
 
 Tween TweenColor(std::function<Color()> get, std::function<void(Color)> set, Color to,
-                 float duration) {
-  return Functions<Color>(std::move(get), std::move(set), to, 15, duration, "a colour tween");
+                 float duration, Where where) {
+  return Functions<Color>(std::move(get), std::move(set), to, 15, duration,
+                          "a colour tween", where);
 }
 
 Tween TweenFade(std::function<Color()> get, std::function<void(Color)> set, float alpha,
-                float duration) {
+                float duration, Where where) {
   return Functions<Color>(std::move(get), std::move(set), Color(0, 0, 0, alpha), 8, duration,
-                          "a fade");
+                          "a fade", where);
 }
 
 Tween TweenFade(std::function<float()> get, std::function<void(float)> set, float to,
-                float duration) {
-  return Functions<float>(std::move(get), std::move(set), to, 1, duration, "a fade");
+                float duration, Where where) {
+  return Functions<float>(std::move(get), std::move(set), to, 1, duration, "a fade", where);
 }
 
 Tween TweenText(std::function<std::u16string()> get, std::function<void(const std::u16string&)> set,
-                std::u16string to, float duration, RichText richText) {
+                std::u16string to, float duration, RichText richText, Where where) {
   WarnWithoutSetter(!set, "a text tween");
   Tween t;
   TweenRecord& r = Make(t, TweenShape::Typing, TweenSink::Text, 1, duration);
@@ -90,12 +101,12 @@ Tween TweenText(std::function<std::u16string()> get, std::function<void(const st
   c.setText = std::move(set);
   c.textTo = std::move(to);
   c.richText = richText == RichText::On;
-  BindToRunningComponent(t);
+  BindToRunningComponent(t, where);
   return t;
 }
 
 Tween TweenCounter(float from, float to, float duration,
-                   std::function<void(const std::u16string&)> set, int decimals) {
+                   std::function<void(const std::u16string&)> set, int decimals, Where where) {
   WarnWithoutSetter(!set, "a counter");
   Tween t;
   TweenRecord& r = Make(t, TweenShape::Counter, TweenSink::Text, 1, duration);
@@ -104,28 +115,31 @@ Tween TweenCounter(float from, float to, float duration,
   TweenCold& c = r.Cold();
   c.setText = std::move(set);
   c.decimals = decimals;
-  BindToRunningComponent(t);
+  BindToRunningComponent(t, where);
   return t;
 }
 
 Tween TweenAnchorPos(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
-                     float duration) {
-  return Functions<Vec2>(std::move(get), std::move(set), to, 3, duration, "an anchored move");
+                     float duration, Where where) {
+  return Functions<Vec2>(std::move(get), std::move(set), to, 3, duration,
+                          "an anchored move", where);
 }
 
 Tween TweenAnchorPosX(std::function<Vec2()> get, std::function<void(Vec2)> set, float to,
-                      float duration) {
-  return Functions<Vec2>(std::move(get), std::move(set), {to, 0}, 1, duration, "an anchored move");
+                      float duration, Where where) {
+  return Functions<Vec2>(std::move(get), std::move(set), {to, 0}, 1, duration,
+                          "an anchored move", where);
 }
 
 Tween TweenAnchorPosY(std::function<Vec2()> get, std::function<void(Vec2)> set, float to,
-                      float duration) {
-  return Functions<Vec2>(std::move(get), std::move(set), {0, to}, 2, duration, "an anchored move");
+                      float duration, Where where) {
+  return Functions<Vec2>(std::move(get), std::move(set), {0, to}, 2, duration,
+                          "an anchored move", where);
 }
 
 Tween TweenSizeDelta(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
-                     float duration) {
-  return Functions<Vec2>(std::move(get), std::move(set), to, 3, duration, "a size tween");
+                     float duration, Where where) {
+  return Functions<Vec2>(std::move(get), std::move(set), to, 3, duration, "a size tween", where);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -546,7 +547,20 @@ void TweenManager::RewindSequence(uint32_t slot) {
 // ---------------------------------------------------------------------------------------------
 // Values
 
+// A getter/setter tween that starts with nothing to die with may outlive what its accessors
+// reach; each place that makes one is named once.
+static void NoteUnbound(const TweenCold& c) {
+  static std::set<std::pair<std::string, int>> noted;
+  std::string file = c.madeFile;
+  if (!noted.emplace(file, c.madeLine).second) return;
+  Log::Warning("[TweenManager] a getter/setter tween made at " +
+               file.substr(file.find_last_of('/') + 1) + ":" + std::to_string(c.madeLine) +
+               " has no target: bind it to the object it changes");
+}
+
 void TweenManager::StartUp(TweenRecord& r) {
+  if (r.cold && r.cold->madeFile && !r.life && !r.link) [[unlikely]]
+    NoteUnbound(*r.cold);
   switch (r.shape) {
     case TweenShape::Lerp:
     case TweenShape::Jump: {

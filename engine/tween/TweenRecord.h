@@ -102,6 +102,9 @@ struct TweenCold {
   int decimals = 0;
   bool written = false;  // lastText went out: identical texts are not written again
   std::u16string lastText;
+  // Where a getter/setter tween without a target was made (checked when it starts).
+  const char* madeFile = nullptr;
+  int madeLine = 0;
 };
 
 // 192 bytes on cache-line boundaries: the frame step reads the first two lines only.

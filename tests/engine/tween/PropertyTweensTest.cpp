@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,60 @@ TEST_F(PropertyTweensTest, AGetterSetterTweenMadeInAHookDiesWithItsComponent) {
   Frames(8);  // under the sanitizers: no write into the freed fader
   EXPECT_FALSE(fade.IsActive());
   EXPECT_TRUE(TweenManager::Current().IsTweening(swatch)) << "the other keeps its own target";
+}
+
+// Made outside any hook: the Ref overloads bind each form to the component its accessors reach, so
+// destroying it mid-tween stops the tween before it writes into freed memory.
+TEST_F(PropertyTweensTest, TweensMadeOverAComponentOutsideAHookDieWithItThroughItsRef) {
+  struct Case {
+    const char* what;
+    std::function<Tween(Swatch*)> make;
+  };
+  const Case cases[] = {
+      {"float", [](Swatch* s) {
+         return TweenFloat(Ref<Swatch>(s), [s] { return s->Volume(); },
+                           [s](float v) { s->SetVolume(v); }, 0, 1);
+       }},
+      {"colour", [](Swatch* s) {
+         return TweenColor(Ref<Swatch>(s), [s] { return s->Tint(); },
+                           [s](Color c) { s->SetTint(c); }, Color::Black(), 1);
+       }},
+      {"vec2", [](Swatch* s) {
+         return TweenVec2(Ref<Swatch>(s), [s] { return s->AnchoredPosition(); },
+                          [s](Vec2 v) { s->SetAnchoredPosition(v); }, {9, 9}, 1);
+       }},
+      {"counter", [](Swatch* s) {
+         return TweenCounter(Ref<Swatch>(s), 0, 10, 1,
+                             [s](const std::u16string&) { s->SetVolume(0.5f); });
+       }},
+  };
+  for (const Case& c : cases) {
+    Swatch* s = GameObject::Create(u"owner")->AddComponent<Swatch>();
+    Tween t = c.make(s);
+    Frames(8);
+    EXPECT_TRUE(TweenManager::Current().IsTweening(s)) << c.what << ": the component is its target";
+    DestroyImmediate(s);  // the object stays; only the component goes
+    Frames(8);            // under the sanitizers: no write into the freed component
+    EXPECT_FALSE(t.IsActive()) << c.what;
+  }
+}
+
+TEST_F(PropertyTweensTest, ATweenStartingWithNoTargetIsLoggedOnceForWhereItWasMade) {
+  std::vector<std::string> lines;
+  int id = Log::AddListener([&](const LogMessage& m) {
+    if (m.type == LogType::Warning) lines.push_back(m.text);
+  });
+  float level = 1;
+  const int made = __LINE__ + 1;
+  for (int i = 0; i < 3; ++i) TweenFloat([&] { return level; }, [&](float v) { level = v; }, 0, 1);
+  // Bound before its first step: nothing to say.
+  TweenFloat([&] { return level; }, [&](float v) { level = v; }, 0, 1).SetTarget(swatch);
+  Frames(2);
+  Log::RemoveListener(id);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("PropertyTweensTest.cpp:" + std::to_string(made)),
+            std::string::npos)
+      << lines[0];
 }
 
 }  // namespace
