@@ -12,6 +12,7 @@
 #include "engine/core/Prototype.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ui/CanvasGroup.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/tween/TweenManager.h"
@@ -26,6 +27,7 @@ class TweenAnimationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetEchoToStdout(false);
+    RegisterRenderTypes();  // the template's RectTransform and Image
     TweenAnimation::Register();
     listener = Log::AddListener([this](const LogMessage& m) {
       if (m.type != LogType::Log) warnings.push_back(m.text);
