@@ -1,6 +1,7 @@
 #include "sync/SyncHooks.h"
 
 #include "core/FacadeHooks.h"
+#include "engine/core/Task.h"
 #include "sync/ServerInteraction.h"
 #include "sync/ServerOutbox.h"
 
@@ -18,7 +19,11 @@ void InstallSyncHooks() {
                                           std::u16string_view skipWords) {
     ServerInteraction().OnChangeSkipWordsAndFocusWords(focusWords, skipWords);
   };
-  hooks.AskIsDebugPhone = [] { return ServerInteraction().IsDebugPhone(); };
+  // The ask runs after this call returns, so the request object lives in the task's own frame.
+  hooks.AskIsDebugPhone = []() -> engine::Task {
+    ServerInteraction interaction;
+    co_await interaction.IsDebugPhone();
+  };
 }
 
 }  // namespace zuvo
