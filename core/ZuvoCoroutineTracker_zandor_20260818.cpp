@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "util/ExceptionText.h"
-#include "engine/core/Engine.h"
+#include "engine/core/LocalOrScratch.h"
 
 namespace zuvo {
 
@@ -34,14 +34,9 @@ std::string Fixed1(double value) {
 }
 }  // namespace
 
+// Per engine, so a new engine starts with nothing noted.
 ZuvoCoroutineTracker_zandor_20260818::State& ZuvoCoroutineTracker_zandor_20260818::S() {
-  // Per engine, so a new engine starts with nothing noted. Without one, or once it is going, the
-  // notes land in a scratch state that nobody reads.
-  if (engine::Engine::HasCurrent())
-    if (State* state = engine::Engine::Current().LiveLocal<State>()) return *state;
-  static State scratch;
-  scratch = State{};
-  return scratch;
+  return engine::LocalOrScratch<State>();
 }
 
 int ZuvoCoroutineTracker_zandor_20260818::RecordLaunch_zandor_20260818(std::string_view file,

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "util/ExceptionText.h"
-#include "engine/core/Engine.h"
+#include "engine/core/LocalOrScratch.h"
 
 namespace zuvo {
 
@@ -13,14 +13,9 @@ double RealTime() {
 }
 }  // namespace
 
+// Per engine, so a new engine starts with nothing noted.
 ZuvoFinishCallbackProbe_zandor_20260818::State& ZuvoFinishCallbackProbe_zandor_20260818::S() {
-  // Per engine, so a new engine starts with nothing noted. Without one, or once it is going, the
-  // notes land in a scratch state that nobody reads.
-  if (engine::Engine::HasCurrent())
-    if (State* state = engine::Engine::Current().LiveLocal<State>()) return *state;
-  static State scratch;
-  scratch = State{};
-  return scratch;
+  return engine::LocalOrScratch<State>();
 }
 
 void ZuvoFinishCallbackProbe_zandor_20260818::NoteFailure_zandor_20260818(

@@ -2,7 +2,7 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "engine/core/Engine.h"
+#include "engine/core/LocalOrScratch.h"
 #include "engine/render/input/Input.h"
 
 namespace zuvo {
@@ -28,14 +28,9 @@ bool HasDialogueBox(const engine::GameObject& g) {
 }
 }  // namespace
 
+// Per engine, so a new engine starts with nothing noted.
 ZuvoFlowProbe_zandor_20260818::State& ZuvoFlowProbe_zandor_20260818::S() {
-  // Per engine, so a new engine starts with nothing noted. Without one, or once it is going, the
-  // notes land in a scratch state that nobody reads.
-  if (engine::Engine::HasCurrent())
-    if (State* state = engine::Engine::Current().LiveLocal<State>()) return *state;
-  static State scratch;
-  scratch = State{};
-  return scratch;
+  return engine::LocalOrScratch<State>();
 }
 
 void ZuvoFlowProbe_zandor_20260818::OnPlayingLinkSet_zandor_20260818(std::u16string_view link) {
