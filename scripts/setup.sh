@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev
   libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev libpugixml-dev libzip-dev zipcmp
   zipmerge ziptool libcpp-httplib-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libegl1 libgl1-mesa-dri fonts-arphic-ukai fonts-wqy-microhei fonts-dejavu-core espeak-ng sox vorbis-tools
+  libegl1 libgl1-mesa-dri fonts-arphic-ukai fonts-wqy-microhei fonts-dejavu-core fonts-sil-andika espeak-ng sox vorbis-tools
   cmake ninja-build g++ pkg-config ccache lld
   time
   libssl-dev libjpeg-dev locales

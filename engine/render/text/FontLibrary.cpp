@@ -38,6 +38,29 @@ std::string FirstExisting(const nlohmann::json& files, const fs::path& base) {
   }
   return {};
 }
+
+// "0020-007E" or a single "00E9"; false for anything else.
+bool ParseRange(const std::string& text, char32_t& first, char32_t& last) {
+  auto hex = [](std::string_view t, char32_t& out) {
+    if (t.empty() || t.size() > 6) return false;
+    uint32_t v = 0;
+    for (char ch : t) {
+      int d = ch >= '0' && ch <= '9'   ? ch - '0'
+              : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+              : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                       : -1;
+      if (d < 0) return false;
+      v = v * 16 + uint32_t(d);
+    }
+    if (v > 0x10FFFF) return false;
+    out = char32_t(v);
+    return true;
+  };
+  std::string_view t = text;
+  size_t dash = t.find('-');
+  if (dash == std::string_view::npos) return hex(t, first) && hex(t, last);
+  return hex(t.substr(0, dash), first) && hex(t.substr(dash + 1), last) && first <= last;
+}
 }  // namespace
 
 FontLibrary& FontLibrary::Shared() {
@@ -122,6 +145,32 @@ bool FontLibrary::LoadTable(const nlohmann::json& j, const fs::path& base, std::
   // A face's own order keeps only names the table has.
   for (auto& [name, e] : fonts)
     std::erase_if(e.fallback, [&fonts](const std::string& n) { return !fonts.count(n); });
+  std::vector<Preferred> preferred;
+  if (auto it = j.find("preferred"); it != j.end()) {
+    const char* shape =
+        "field \"preferred\" must be a list of {\"font\": NAME, \"ranges\": [\"0020-007E\"]}";
+    if (!it->is_array()) {
+      error = shape;
+      return false;
+    }
+    for (auto& p : *it) {
+      if (!p.is_object() || !p.contains("font") || !p["font"].is_string() ||
+          !p.contains("ranges") || !p["ranges"].is_array()) {
+        error = shape;
+        return false;
+      }
+      const std::string font = p["font"].get<std::string>();
+      for (auto& r : p["ranges"]) {
+        Preferred pr{font};
+        if (!r.is_string() || !ParseRange(r.get<std::string>(), pr.first, pr.last)) {
+          error = "field \"preferred\": font " + font + " has a bad range " + r.dump();
+          return false;
+        }
+        // A name the table lacks is skipped, as in the fallback orders.
+        if (fonts.count(font)) preferred.push_back(pr);
+      }
+    }
+  }
   std::string def;
   if (auto it = j.find("default"); it != j.end()) {
     if (!it->is_string()) {
@@ -132,9 +181,11 @@ bool FontLibrary::LoadTable(const nlohmann::json& j, const fs::path& base, std::
   }
   if (!fonts.count(def)) def = fallback.empty() ? fonts.begin()->first : fallback.front();
   // The same table again (every display install reads it) keeps the faces and their glyphs.
-  const bool same = fonts == fonts_ && fallback == fallback_ && def == default_;
+  const bool same =
+      fonts == fonts_ && fallback == fallback_ && preferred == preferred_ && def == default_;
   fonts_ = std::move(fonts);
   fallback_ = std::move(fallback);
+  preferred_ = std::move(preferred);
   default_ = def;
   if (!same) faces_.clear();
   failed_.clear();
@@ -185,7 +236,18 @@ FontFace* FontLibrary::Face(std::string_view name, int pixelSize, bool bold) {
   return raw;
 }
 
+std::string_view FontLibrary::PreferredFor(char32_t c) const {
+  for (const auto& p : preferred_)
+    if (c >= p.first && c <= p.last) return p.font;
+  return {};
+}
+
 FontFace* FontLibrary::FaceFor(char32_t c, std::string_view name, int pixelSize, bool bold) {
+  EnsureConfigured();
+  if (std::string_view preferred = PreferredFor(c); !preferred.empty()) {
+    FontFace* p = Face(preferred, pixelSize, bold);
+    if (p && p->CanDraw(c)) return p;
+  }
   FontFace* first = Face(name, pixelSize, bold);
   if (first && first->CanDraw(c)) return first;
   // The face's own order when it has one (a sans text falls back to a sans face), else the table's.

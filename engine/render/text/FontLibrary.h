@@ -5,7 +5,11 @@
 // texts without a font or with an unknown one, and a "fallback" order: a character the chosen
 // font cannot draw is drawn with the first font of that order that can. A font may carry its own
 // "fallback" order, which wins over the table's for its texts (a Heiti text falls back to a sans
-// face for the caron vowels that WenQuanYi Micro Hei draws blank). Without a table the
+// face for the caron vowels that WenQuanYi Micro Hei draws blank). A "preferred" list
+// [{"font": NAME, "ranges": ["0020-007E", ...]}] names fonts that draw the code points of their
+// ranges (hexadecimal, inclusive) first, whatever font a text asks for: Latin letters and pinyin
+// come from a font where l, 1 and I look apart, while Chinese stays in the text's own font.
+// Without a table the
 // built-in one maps the app's three names to the Debian fonts:
 //   "Mulish_Pinyin_Fixed_SDF" DejaVu Sans, "FangZheng_Kaiti_SDF" AR PL UKai (face 0),
 //   "FangZheng_Heiti_SDF" WenQuanYi Micro Hei.
@@ -41,6 +45,8 @@ class FontLibrary {
   const std::string& DefaultFont() const { return default_; }
   std::vector<std::string> Names() const;
   const std::vector<std::string>& Fallback() const { return fallback_; }
+  // The font the table prefers for `c`; empty when none.
+  std::string_view PreferredFor(char32_t c) const;
 
   // The face of `name` (an unknown name means the default font); null when no file opens.
   FontFace* Face(std::string_view name, int pixelSize, bool bold);
@@ -64,6 +70,12 @@ class FontLibrary {
 
   std::map<std::string, Entry, std::less<>> fonts_;
   std::vector<std::string> fallback_;
+  struct Preferred {
+    std::string font;
+    char32_t first = 0, last = 0;
+    bool operator==(const Preferred&) const = default;
+  };
+  std::vector<Preferred> preferred_;  // in table order; the first range holding a code point wins
   std::string default_;
   // Faces by font name, pixel size and boldness; looked up without making a key string.
   struct FaceKey {

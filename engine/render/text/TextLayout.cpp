@@ -39,6 +39,7 @@ struct Item {
   char32_t ch = 0;
   size_t source = 0;
   FontFace* face = nullptr;
+  FontFace* metrics = nullptr;  // the face whose ascent and line height the line takes
   const FontFace::Glyph* glyph = nullptr;
   float advance = 0;
   Color color;
@@ -97,6 +98,7 @@ void LayOnce(std::u16string_view text, const TextSettings& s, float size, TextLa
     Decode(run.text, run.sourceIndex, cps);
     int px = PixelSizeOf(run.size, scale);
     Color color = run.color ? *run.color : Color(s.color.r, s.color.g, s.color.b, 1);
+    FontFace* own = nullptr;  // the run's own font, opened when a letter comes from another
     for (auto [c, at] : cps) {
       Item it;
       it.ch = c;
@@ -116,7 +118,13 @@ void LayOnce(std::u16string_view text, const TextSettings& s, float size, TextLa
         if (!f) continue;
         c = it.ch = U'\u25A1';
       }
-      it.face = f;
+      it.face = it.metrics = f;
+      // A letter the table's preferred font draws keeps the line of the text's own font: its
+      // taller line would push or cut a label laid out for that font.
+      if (!lib.PreferredFor(c).empty()) {
+        if (!own) own = lib.Face(run.font, px, run.bold);
+        if (own) it.metrics = own;
+      }
       it.glyph = &f->GetGlyph(c);
       it.advance = float(it.glyph->advance);
       items.push_back(it);
@@ -168,9 +176,9 @@ void LayOnce(std::u16string_view text, const TextSettings& s, float size, TextLa
     const Range& r = ranges[li];
     int ascent = 0, skip = 0;
     for (size_t k = r.start; k < r.end; ++k) {
-      if (!items[k].face) continue;
-      ascent = std::max(ascent, items[k].face->Ascent());
-      skip = std::max(skip, items[k].face->LineSkip());
+      if (!items[k].metrics) continue;
+      ascent = std::max(ascent, items[k].metrics->Ascent());
+      skip = std::max(skip, items[k].metrics->LineSkip());
     }
     if (skip == 0) {
       FontFace* f = (r.end < items.size() && items[r.end].face) ? items[r.end].face : baseFace;

@@ -48,14 +48,21 @@ TEST_F(TextLayoutTest, EachFontNameDrawsItsCharactersWithFallback) {
   };
   const Row rows[] = {
       {"Kaiti draws hanzi", "FangZheng_Kaiti_SDF", U'你', "ukai"},
-      {"Kaiti draws caron vowels", "FangZheng_Kaiti_SDF", U'ǚ', "ukai"},
-      {"pinyin font draws tone marks", "Mulish_Pinyin_Fixed_SDF", U'ǎ', "DejaVu"},
+      {"Kaiti text takes caron vowels from the letters font", "FangZheng_Kaiti_SDF", U'ǚ',
+       "Andika"},
+      {"Kaiti text takes Latin letters from the letters font", "FangZheng_Kaiti_SDF", U'l',
+       "Andika"},
+      {"Kaiti text takes digits from the letters font", "FangZheng_Kaiti_SDF", U'1', "Andika"},
+      {"Kaiti keeps full-width punctuation", "FangZheng_Kaiti_SDF", U'，', "ukai"},
+      {"pinyin font draws tone marks from the letters font", "Mulish_Pinyin_Fixed_SDF", U'ǎ',
+       "Andika"},
+      {"pinyin font keeps a sign the letters font lacks", "Mulish_Pinyin_Fixed_SDF", U'★',
+       "DejaVu"},
       {"pinyin font falls back for hanzi", "Mulish_Pinyin_Fixed_SDF", U'好', "ukai"},
       {"Heiti draws hanzi", "FangZheng_Heiti_SDF", U'你', "wqy"},
-      {"Heiti's blank caron vowel falls back to a sans face", "FangZheng_Heiti_SDF", U'ǎ',
-       "DejaVu"},
-      {"Heiti's blank ǚ falls back to a sans face", "FangZheng_Heiti_SDF", U'ǚ', "DejaVu"},
-      {"Heiti keeps a plain vowel", "FangZheng_Heiti_SDF", U'a', "wqy"},
+      {"Heiti's blank caron vowel comes from the letters font", "FangZheng_Heiti_SDF", U'ǎ',
+       "Andika"},
+      {"Heiti's plain vowel comes from the letters font", "FangZheng_Heiti_SDF", U'a', "Andika"},
       {"unknown name means the default", "NoSuchFont", U'你', "ukai"},
   };
   for (const Row& row : rows) {
@@ -132,6 +139,18 @@ TEST_F(TextLayoutTest, FontTablesWithWrongTypesAreRefusedNamingTheField) {
       {"bold files is an object", R"({"fonts": {"A": {"boldFiles": {}}}})", "boldFiles"},
       {"fallback is text", R"({"fonts": {"A": {"files": ["x.ttf"]}}, "fallback": "A"})",
        "fallback"},
+      {"preferred is an object", R"({"fonts": {"A": {}}, "preferred": {"font": "A"}})",
+       "preferred"},
+      {"preferred without ranges", R"({"fonts": {"A": {}}, "preferred": [{"font": "A"}]})",
+       "preferred"},
+      {"preferred range backwards",
+       R"({"fonts": {"A": {}}, "preferred": [{"font": "A", "ranges": ["007E-0020"]}]})",
+       "0020"},
+      {"preferred range not hex",
+       R"({"fonts": {"A": {}}, "preferred": [{"font": "A", "ranges": ["00G0"]}]})", "00G0"},
+      {"preferred range past Unicode",
+       R"({"fonts": {"A": {}}, "preferred": [{"font": "A", "ranges": ["0-110000"]}]})",
+       "110000"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -292,6 +311,66 @@ TEST_F(TextLayoutTest, GlyphsSitOnTheBaselineAndBoldIsWider) {
     for (int x = 0; x < g.width; ++x) top |= ink(x, 0), bottom |= ink(x, g.height - 1);
     for (int y = 0; y < g.height; ++y) left |= ink(0, y), right |= ink(g.width - 1, y);
     EXPECT_TRUE(top && bottom && left && right) << int(c);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The letters a child learns in the pinyin course, in the course's label style.
+TEST_F(TextLayoutTest, PinyinLettersAreTellableApartAndDrawEveryMark) {
+  auto& lib = FontLibrary::Shared();
+  const char* kPinyin = "Mulish_Pinyin_Fixed_SDF";
+  const int px = 72;
+  // Each glyph's ink on a shared grid: pen at x = 8, baseline at row `base`.
+  const int w = px, h = 2 * px, base = px + px / 4;
+  auto ink = [&](char32_t c) {
+    std::vector<uint8_t> grid(size_t(w) * h, 0);
+    FontFace* f = lib.FaceFor(c, kPinyin, px, false);
+    if (!f) return grid;
+    const FontFace::Glyph g = f->GetGlyph(c);  // a copy: later glyphs may evict it
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x) {
+        int gx = 8 + g.left + x, gy = base - g.top + y;
+        if (gx >= 0 && gy >= 0 && gx < w && gy < h)
+          grid[size_t(gy) * w + gx] = g.alpha[size_t(y) * g.width + x];
+      }
+    return grid;
+  };
+  // Share of the pixels inked in either glyph that only one of them inks.
+  auto difference = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int either = 0, one = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+      bool ia = a[i] >= 128, ib = b[i] >= 128;
+      either += ia || ib;
+      one += ia != ib;
+    }
+    return either ? double(one) / either : 0.0;
+  };
+  const auto l = ink(U'l'), one = ink(U'1'), capitalI = ink(U'I');
+  EXPECT_GT(difference(l, one), 0.35) << "l and 1";
+  EXPECT_GT(difference(l, capitalI), 0.35) << "l and I";
+  EXPECT_GT(difference(one, capitalI), 0.35) << "1 and I";
+
+  for (const char16_t* word : {u"lǜ", u"nǚ", u"ǐ", u"ǖǘǚǜ", u"īíǐì", u"ü"}) {
+    for (const char* font : {kPinyin, "FangZheng_Kaiti_SDF", "FangZheng_Heiti_SDF"}) {
+      SCOPED_TRACE(font);
+      TextSettings s = Box(1000, 200, px);
+      s.font = font;
+      TextLayoutResult r;
+      TextLayout::Run(word, s, r);
+      EXPECT_FALSE(r.missingGlyphs);
+      ASSERT_EQ(r.lines.size(), 1u);
+      EXPECT_EQ(r.lines[0].height, float(lib.Face(font, px, false)->LineSkip()))
+          << "the line of the text's own font";
+      for (const auto& g : r.glyphs) {
+        ASSERT_TRUE(g.face);
+        EXPECT_NE(g.face->File().find("Andika"), std::string::npos)
+            << "U+" << std::hex << int(g.ch) << " from " << g.face->File();
+        EXPECT_NE(g.ch, U'\u25A1');
+      }
+    }
   }
 }
 
