@@ -35,6 +35,12 @@ GREEN = "#43A047"
 GREY = "#90A4AE"
 BLUE = "#1E88E5"
 
+# Rounded pictures drawn by scripts/make-panels.py, tinted by each Image's colour.
+ROUNDED = "图集/圆角#按钮"
+ROUNDED_PRESSED = "图集/圆角#按钮-按下"
+ROUNDED_PANEL = "图集/圆角#面板"
+SLICED = 1  # Image.Type
+
 
 class Ids:
     def __init__(self):
@@ -92,10 +98,16 @@ def label_obj(ids, name, value, pos, size, font_size=60, color=INK, align=CENTER
                     active=active, oid=oid)
 
 
+def rounded(img, sprite=ROUNDED):
+    """Draws the Image as a nine-sliced rounded picture (its colour tints it)."""
+    img.update({"sprite": sprite, "imageType": SLICED})
+    return img
+
+
 def button(ids, name, caption, pos, size=(360, 140), color=GREEN, calls=None, font_size=56):
     oid = ids()
-    img = image(ids, color, raycast=True)
-    b = {"type": "Button", "targetGraphic": {"ref": img["id"]}}
+    img = rounded(image(ids, color, raycast=True))
+    b = {"type": "Button", "targetGraphic": {"ref": img["id"]}, "pressedSprite": ROUNDED_PRESSED}
     if calls:
         b["onClick"] = calls
     label = obj("Label", [rect(ids, stretch=True),
@@ -119,7 +131,7 @@ def box(name, message, *, buttons="one", title=None, title_active=False, size=(1
         right_caption="确定", left_caption="取消", extra=(), box_fields=None, root_extra=()):
     ids = Ids()
     root_id = ids()
-    panel = obj("背板", [rect(ids, (0, 0), size), image(ids, PAPER)])
+    panel = obj("背板", [rect(ids, (0, 0), size), rounded(image(ids, PAPER), ROUNDED_PANEL)])
     w, h = size
     fields = {"type": "DialogueBox"}
     children = [panel]
@@ -171,7 +183,7 @@ def gate():
     ids = Ids()
     root_id = ids()
     w, h = 1600, 1060
-    children = [obj("背板", [rect(ids, (0, 0), (w, h)), image(ids, PAPER)])]
+    children = [obj("背板", [rect(ids, (0, 0), (w, h)), rounded(image(ids, PAPER), ROUNDED_PANEL)])]
     cid, c = label_obj(ids, "内容", "请家长回答下面的问题", (0, 330), (1400, 300), 46,
                        best_fit=True)
     children.append(c)
@@ -218,7 +230,7 @@ def super_link():
     ids = Ids()
     root_id = ids()
     w, h = 1700, 1100
-    children = [obj("背板", [rect(ids, (0, 0), (w, h)), image(ids, PAPER)])]
+    children = [obj("背板", [rect(ids, (0, 0), (w, h)), rounded(image(ids, PAPER), ROUNDED_PANEL)])]
     tid, t = label_obj(ids, "标题", "", (0, h / 2 - 80), (1400, 110), 64, ORANGE)
     children.append(t)
     content_id = ids()
@@ -251,7 +263,7 @@ def search_choice():
     ids = Ids()
     root_id = ids()
     w, h = 1300, 760
-    children = [obj("背板", [rect(ids, (0, 0), (w, h)), image(ids, PAPER)])]
+    children = [obj("背板", [rect(ids, (0, 0), (w, h)), rounded(image(ids, PAPER), ROUNDED_PANEL)])]
     cid, c = label_obj(ids, "内容", "这个字还没有学，要现在开始学吗？", (0, 80), (1140, 360), 60)
     children.append(c)
     study_id, study = button(ids, "开始学习", "开始学习", (-240, 0))

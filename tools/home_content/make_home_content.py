@@ -52,6 +52,16 @@ TITLES = [
 CLIP_LIST = "tools/home_content/read-along-clips.txt"
 
 
+def flat(b):
+    """A button whose picture the code swaps keeps its own picture, unsliced and unswapped."""
+    img, button_comp = b["components"][1], b["components"][2]
+    if img.get("sprite") == mac.ROUNDED:
+        del img["sprite"]
+    img.pop("imageType", None)
+    button_comp.pop("pressedSprite", None)
+    return b
+
+
 def camera(color):
     return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
             "components": [{"type": "Camera", "orthographicSize": 6.21, "backgroundColor": color}]}
@@ -179,6 +189,7 @@ def home_scene():
     # Avatar and the child's name, top left; the grade selector between them and the title.
     aid, avatar = button(ids, "头像", "", (-940, 470), (170, 170), "#90CAF9")
     avatar["components"][1]["sprite"] = "首页面/头像-未登录"
+    flat(avatar)
     avatar_label_id, avatar_label = label_obj(ids, "头像说明", "点击登录", (-940, 350), (300, 70), 40)
     name_id, name = label_obj(ids, "昵称", "小朋友", (-690, 505), (300, 80), 52, align=3)
     grade_id, grade = label_obj(ids, "年级", "", (-690, 425), (300, 70), 34, align=3)
@@ -190,7 +201,7 @@ def home_scene():
     # Grade selector: a toggle with its arrow and a panel of six buttons.
     arrow = ids()
     gid = ids()
-    gimg = image(ids, "#FFFFFF", raycast=True)
+    gimg = mac.rounded(image(ids, "#FFFFFF", raycast=True))
     selector = obj("年级选择", [rect(ids, (-385, 470), (270, 100)), gimg,
                                 {"type": "Toggle", "targetGraphic": {"ref": gimg["id"]}}],
                    [label_obj(ids, "Label", "选年级", (-30, 0), (190, 90), 48)[1],
@@ -202,10 +213,11 @@ def home_scene():
         bid, b = button(ids, "年级%d" % (i + 1), g, (0, 250 - i * 100), (380, 86), "#FFFFFF",
                         font_size=40)
         b["children"][0]["components"][1]["color"] = "#007057"
+        flat(b)
         buttons.append(b)
         refs.append({"ref": bid})
     panel_id = ids()
-    panel = obj("年级面板", [rect(ids, (-385, 60), (420, 640)), image(ids, "#FFF8E1", raycast=True)],
+    panel = obj("年级面板", [rect(ids, (-385, 60), (420, 640)), mac.rounded(image(ids, "#FFF8E1", raycast=True), mac.ROUNDED_PANEL)],
                 buttons, oid=panel_id)
     f.update({"toggleGradeSelector": {"ref": gid}, "imgGradeArrow": {"ref": arrow},
               "gradeSelectPanel": {"ref": panel_id}, "gradeButtons": refs,
@@ -219,9 +231,10 @@ def home_scene():
     qword = ids()
     qgrade = ids()
     qid = ids()
-    qimg = image(ids, "#E53935", raycast=True)
+    qimg = mac.rounded(image(ids, "#E53935", raycast=True))
     quick = obj("一键开始", [rect(ids, (0, -300), (520, 150)), qimg,
-                             {"type": "Button", "targetGraphic": {"ref": qimg["id"]}}],
+                             {"type": "Button", "targetGraphic": {"ref": qimg["id"]},
+                              "pressedSprite": mac.ROUNDED_PRESSED}],
                 [label_obj(ids, "Label", "一键开始", (-90, 0), (300, 120), 60, "#FFFFFF")[1],
                  obj("字", [rect(ids, (150, 0), (120, 120)),
                             dict(text(ids, "", 90, "#FFFFFF"), id=qword)]),
@@ -264,10 +277,10 @@ def home_scene():
                        oid=jid))
     f["toggleJiaGuWen_zandor_20260603"] = {"ref": jid}
     refs.append({"ref": jid})
-    himg = image(ids, "#FFE0B2", raycast=True)
+    himg = mac.rounded(image(ids, "#FFE0B2", raycast=True))
     header = label_obj(ids, "标题", "听一听", (0, -60), (340, 110), 48, ORANGE)[1]
     header["components"][0]["anchorMin"] = header["components"][0]["anchorMax"] = [0.5, 1]
-    children.append(obj("听一听", [dict(rect(ids, (925, 300), (340, 120), pivot=(0.5, 1)),
+    children.append(obj("听一听", [dict(rect(ids, (925, 390), (340, 120), pivot=(0.5, 1)),
                                         id=panel_rect), himg,
                                    {"type": "Toggle", "targetGraphic": {"ref": himg["id"]}},
                                    {"type": "RectMask2D"},
@@ -608,8 +621,9 @@ def classical_scene():
     mid, mode = button(ids, "新版首页", "新版首页", (560, 500), (300, 110), "#7AC74F",
                        font_size=52)
     mode["components"].append({"type": "ModeSwitchButton3D"})
+    flat(mode)  # its raised face, shadow and highlight are plain rectangles
     log_id = ids()
-    limg = image(ids, "#CFD8DC", raycast=True)
+    limg = mac.rounded(image(ids, "#CFD8DC", raycast=True))
     log_toggle = obj("日志", [rect(ids, (-980, -540), (150, 80)), limg,
                               {"type": "Toggle", "targetGraphic": {"ref": limg["id"]}}],
                      [label_obj(ids, "Label", "日志", (0, 0), (150, 80), 36)[1]], oid=log_id)
@@ -620,7 +634,8 @@ def classical_scene():
         counters.append(obj(rank, [rect(ids, (0, 50 - i * 50), (380, 50)),
                                    dict(text(ids, "", 34, INK, align=3), id=tid)]))
         counter_refs.append({"ref": tid})
-    counter_panel = obj("在线人数", [rect(ids, (-880, 460), (400, 170)), image(ids, "#FFFFFFB0")],
+    counter_panel = obj("在线人数", [rect(ids, (-880, 460), (400, 170)),
+                                   mac.rounded(image(ids, "#FFFFFFB0"), mac.ROUNDED_PANEL)],
                         counters)
     bar_id = ids()
     bar = obj("滚动条", [rect(ids, (0, -580), (1600, 24)), image(ids, "#90A4AE"),

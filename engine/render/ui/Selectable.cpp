@@ -5,6 +5,7 @@
 #include "engine/render/input/EventSystem.h"
 #include "engine/render/input/PointerEventData.h"
 #include "engine/render/ui/CanvasGroup.h"
+#include "engine/render/ui/Image.h"
 
 namespace engine {
 
@@ -89,6 +90,7 @@ void Selectable::ApplyState(bool instant) {
   shown_ = s;
   everShown_ = true;
   Graphic* g = targetGraphic.Get();
+  if (pressedSprite || releasedSprite_) ShowPressedSprite(s == State::Pressed);
   if (!g || transition != Transition::ColorTint) return;
   Color c = s == State::Disabled      ? colors.disabledColor
             : s == State::Pressed     ? colors.pressedColor
@@ -98,6 +100,21 @@ void Selectable::ApplyState(bool instant) {
   c = c * Color(colors.colorMultiplier, colors.colorMultiplier, colors.colorMultiplier,
                 colors.colorMultiplier);
   g->CrossFadeColor(c, instant ? 0 : colors.fadeDuration);
+}
+
+void Selectable::ShowPressedSprite(bool pressed) {
+  auto* image = dynamic_cast<Image*>(targetGraphic.Get());
+  if (!image) return;
+  if (pressed && pressedSprite) {
+    if (image->sprite != pressedSprite) {
+      releasedSprite_ = image->sprite;
+      image->sprite = pressedSprite;
+    }
+    return;
+  }
+  // Code that gave the image another sprite meanwhile keeps it.
+  if (image->sprite == pressedSprite && releasedSprite_) image->sprite = releasedSprite_;
+  releasedSprite_.reset();
 }
 
 void Selectable::Update() {

@@ -4,12 +4,15 @@
 // over), pressed, selected and disabled. It is not interactable when its own flag is off or a
 // canvas group above forbids interaction; then it ignores presses and shows the disabled colour.
 // A press selects it in the event system. The tint eases over colors.fadeDuration of unscaled
-// time; Update notices state changes made from code (interactable turned off).
+// time; Update notices state changes made from code (interactable turned off). With a
+// `pressedSprite`, an Image target shows it while pressed and its own sprite again on release.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/input/EventHandlers.h"
 #include "engine/render/ui/Graphic.h"
 
@@ -49,6 +52,7 @@ class Selectable : public Component,
   Transition transition = Transition::ColorTint;
   ColorBlock colors;
   Ref<Graphic> targetGraphic;
+  std::shared_ptr<Sprite> pressedSprite;
 
   bool IsInteractable() const;
   void SetInteractable(bool on) { interactable = on; }
@@ -71,6 +75,8 @@ class Selectable : public Component,
     f.Field("transition", static_cast<Transition T::*>(&Selectable::transition));
     f.Field("colors", static_cast<ColorBlock T::*>(&Selectable::colors));
     f.Field("targetGraphic", static_cast<Ref<Graphic> T::*>(&Selectable::targetGraphic));
+    f.Field("pressedSprite",
+            static_cast<std::shared_ptr<Sprite> T::*>(&Selectable::pressedSprite));
   }
   void Awake() override;
   void OnEnable() override;
@@ -80,6 +86,8 @@ class Selectable : public Component,
   void ApplyState(bool instant);
 
  private:
+  void ShowPressedSprite(bool pressed);
+  std::shared_ptr<Sprite> releasedSprite_;  // the target's own sprite while the pressed one shows
   bool pressed_ = false;
   bool hovered_ = false;
   bool selected_ = false;

@@ -264,6 +264,39 @@ TEST_F(SoftwarePixelsTest, NineSliceKeepsCorners) {
   EXPECT_EQ(At(left + 100, top + 5), 0x0000FFu) << "inside the top edge";
 }
 
+// A sheet's sprite is sliced within its own rectangle of the shared picture, by its own four
+// borders: nothing of the neighbouring sprite shows, the wide sides stay wide.
+TEST_F(SoftwarePixelsTest, NineSliceOfASheetSpriteUsesItsRectAndBorders) {
+  // 60 x 30: a green neighbour on the left; the sprite on the right is red with borders of
+  // 10 (left, right) and 5 (bottom, top) pixels around a blue centre.
+  auto b = Bitmap::Create(60, 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 60; ++x) {
+      int sx = x - 30;
+      bool edge = sx < 10 || sx >= 20 || y < 5 || y >= 25;
+      b->SetPixel(x, y, x < 30 ? 0xFF00FF00 : edge ? 0xFFFF0000 : 0xFF0000FF);
+    }
+  Image* img = MakeImage(u"sliced", canvas, 0, {0, 0}, {800, 400});  // 200 x 100 pixels
+  img->sprite = Sprite::Create(b, {30, 0, 30, 30}, {0.5f, 0.5f}, {10, 5, 10, 5});
+  img->color = Color::White();
+  img->type = Image::Type::Sliced;
+  img->pixelsPerUnitMultiplier = 0.25f;  // a sprite pixel is 4 canvas units: 1 screen pixel
+  const int left = 276 - 100, top = 155 - 50;
+  struct Probe {
+    const char* name;
+    int x, y;
+    uint32_t want;
+  };
+  const Probe probes[] = {
+      {"top-left corner", 1, 1, 0xFF0000},         {"left edge", 8, 50, 0xFF0000},
+      {"inside the left edge", 12, 50, 0x0000FF},  {"top edge", 100, 3, 0xFF0000},
+      {"inside the top edge", 100, 7, 0x0000FF},   {"right edge", 192, 50, 0xFF0000},
+      {"bottom edge", 100, 97, 0xFF0000},          {"centre stretched", 100, 50, 0x0000FF},
+      {"bottom-right corner", 198, 98, 0xFF0000},
+  };
+  for (const Probe& p : probes) EXPECT_EQ(At(left + p.x, top + p.y), p.want) << p.name;
+}
+
 TEST_F(SoftwarePixelsTest, RectMaskClipsChildren) {
   auto* cam = MakeCamera();
   cam->backgroundColor = Color::Black();

@@ -1,7 +1,9 @@
 #include "engine/render/ui/Selectable.h"
 
 #include "engine/render/ui/Button.h"
+#include "engine/render/input/PointerEventData.h"
 #include "engine/render/ui/CanvasGroup.h"
+#include "engine/render/ui/Image.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace engine;
@@ -93,6 +95,41 @@ TEST_F(SelectableTest, CanvasGroupsAboveAreFollowedThroughEveryChange) {
     DestroyImmediate(s.outer);
     DestroyImmediate(s.elsewhere);
   }
+}
+
+// A pressed sprite shows while the pointer holds the button and goes on release; a sprite the
+// code set meanwhile stays.
+TEST_F(SelectableTest, PressedSpriteShowsWhileHeld) {
+  GameObject* canvas = MakeCanvas();
+  auto* go = MakeRect(u"button", canvas, {0, 0}, {100, 50})->gameObject();
+  auto* image = go->AddComponent<Image>();
+  auto* button = go->AddComponent<Button>();
+  auto sprite = [](uint32_t argb) {
+    auto b = Bitmap::Create(4, 4);
+    b->Fill(argb);
+    return Sprite::Create(b);
+  };
+  auto normal = sprite(0xFFFFFFFF), pressed = sprite(0xFF808080), other = sprite(0xFF00FF00);
+  image->sprite = normal;
+  button->pressedSprite = pressed;
+  PointerEventData e;
+  button->OnPointerEnter(e);
+  button->OnPointerDown(e);
+  EXPECT_EQ(image->sprite, pressed);
+  button->OnPointerUp(e);
+  EXPECT_EQ(image->sprite, normal);
+  button->OnPointerDown(e);
+  button->OnPointerExit(e);
+  EXPECT_EQ(image->sprite, normal) << "dragged off: no longer pressed";
+  button->OnPointerEnter(e);
+  EXPECT_EQ(image->sprite, pressed);
+  image->sprite = other;
+  button->OnPointerUp(e);
+  EXPECT_EQ(image->sprite, other) << "the code's sprite stays";
+  button->pressedSprite = nullptr;
+  button->OnPointerDown(e);
+  EXPECT_EQ(image->sprite, other) << "no pressed sprite: nothing swaps";
+  DestroyImmediate(go);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class SpriteTest : public rendertest::RenderFixture {
           R"({"pivot": [0, 1], "border": [4, 5, 6, 7], "pixelsPerUnit": 50})");
     Write("ui/atlas.sheet.json", R"({"sprites": [
         {"name": "red", "rect": [0, 0, 20, 20]},
-        {"name": "blue", "rect": [20, 0, 20, 20], "pivot": [0.5, 0]},
+        {"name": "blue", "rect": [20, 0, 20, 20], "pivot": [0.5, 0], "border": [1, 2, 3, 4]},
         {"name": "spill", "rect": [30, 10, 20, 20]},
         {"rect": [0, 0, 1, 1]}]})");
   }
@@ -62,6 +62,8 @@ TEST_F(SpriteTest, NamedSpritesOfASheet) {
   EXPECT_EQ(red->Texture(), blue->Texture()) << "one picture";
   EXPECT_EQ(blue->TextureRect(), (Rect{20, 0, 20, 20}));
   EXPECT_EQ(blue->Pivot(), (Vec2{0.5f, 0}));
+  EXPECT_EQ(blue->Border(), (Vec4{1, 2, 3, 4})) << "left, bottom, right, top from the sheet";
+  EXPECT_EQ(red->Border(), Vec4{}) << "none given";
   EXPECT_EQ(blue->TextureName(), "atlas");
   EXPECT_EQ(blue->Key(), "ui/atlas#blue");
   EXPECT_EQ(red->Texture()->Pixel(red->TextureRect().x + 1, 1), 0xFFFF0000u);
