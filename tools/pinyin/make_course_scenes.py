@@ -204,9 +204,12 @@ def bubble():
 
 def end_popup():
     back, back_btn = button_obj("回到首页", "回到首页", (0, -200), (520, 150), "#FF8F00", font_size=64)
+    # The app's rounded pictures (scripts/make-panels.py), nine-sliced.
+    back["components"][1].update(sprite="图集/圆角#按钮", imageType=1)
+    back_btn["pressedSprite"] = "图集/圆角#按钮-按下"
     box = comp("ZuvoPinYin.DialogueBox", btnRight=ref(back_btn))
     return obj("弹窗-课后练习结束", [stretch(), image("#00000099", raycast=True), box], [
-        obj("背板", [rect((0, 0), (1200, 760)), image("#FFFDF5")]),
+        obj("背板", [rect((0, 0), (1200, 760)), image("#FFFDF5", "图集/圆角#面板", imageType=1)]),
         label("标题", "太棒了！", (0, 200), (1100, 160), 110, "#FF8F00"),
         label("说明", "这一课学完了，回到首页看看吧", (0, 40), (1100, 100), 56), back])
 
