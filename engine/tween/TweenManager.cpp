@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -78,6 +79,12 @@ struct DepthScope {
 
 TweenManager& TweenManager::Of(Engine& engine) {
   auto& registry = Registry();
+  // Nearly every call asks for the engine of the call before (a copied template makes dozens of
+  // tweens in a row).
+  if (!registry.empty()) {
+    const Registered& last = registry.back();
+    if (last.engine == &engine && !last.manager.expired()) return *last.raw;
+  }
   // An engine's hooks die with it, and with them its manager; a later engine may reuse the address.
   std::erase_if(registry, [](const Registered& r) { return r.manager.expired(); });
   for (auto& r : registry)
@@ -107,9 +114,12 @@ uint32_t TweenManager::Allocate() {
     if ((slot >> kChunkBits) >= chunks_.size())
       chunks_.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
   }
+  // A free record owns nothing (Free moved everything out), so it is made anew in place rather
+  // than assigned from a temporary.
   TweenRecord& r = At(slot);
   const uint32_t generation = r.generation;
-  r = TweenRecord{};
+  std::destroy_at(&r);
+  std::construct_at(&r);
   r.generation = generation;
   r.state = TweenState::Active;
   return slot;
@@ -120,6 +130,13 @@ Tween TweenManager::HandleOf(uint32_t slot) {
 }
 
 Tween TweenManager::Make(TweenShape shape, TweenSink sink, int dims, float duration) {
+  Tween t;
+  Make(shape, sink, dims, duration, t);
+  return t;
+}
+
+TweenRecord& TweenManager::Make(TweenShape shape, TweenSink sink, int dims, float duration,
+                                Tween& out) {
   if (!(duration >= 0)) {
     Log::Warning("[TweenManager] a tween's duration must be 0 or more; using 0");
     duration = 0;
@@ -134,7 +151,8 @@ Tween TweenManager::Make(TweenShape shape, TweenSink sink, int dims, float durat
   r.inverse = duration > 0 ? 1 / duration : 0;
   r.ease = EaseFunctionOf(defaultEase_);
   roots_.push_back(slot);
-  return HandleOf(slot);
+  out = HandleOf(slot);
+  return r;
 }
 
 Sequence TweenManager::MakeSequence() {
