@@ -156,7 +156,7 @@ void AuthoredTween::Settle(TweenRecord& r, Tween& t) {
   r.delay = std::max(0.f, delay);
   r.autoKill = autoKill;
   r.unscaled = ignoreTimeScale;
-  if (!id.empty()) t.SetId(ToUtf8(id));
+  if (!id.empty()) r.Cold().id = ToUtf8(id);
   if (onComplete_) HookComplete(t);
 }
 
