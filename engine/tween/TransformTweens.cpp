@@ -11,8 +11,8 @@ namespace {
 constexpr uint8_t kX = 1, kY = 2, kZ = 4;
 
 // A tween on `object`'s transform, with the object as target; null when there is no object.
-TweenRecord* Make(TweenManager& m, Tween& out, GameObject* object, TweenShape shape,
-                  TweenSink sink, float duration, const char* what) {
+TweenRecord* Make(TweenManager& m, Tween& out, GameObject* object, TweenShape shape, TweenSink sink,
+                  float duration, const char* what) {
   if (!object) {
     Log::Warning(std::string("[TransformTweens] ") + what + " without an object; no tween");
     return nullptr;

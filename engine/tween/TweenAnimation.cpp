@@ -90,8 +90,8 @@ T* FirstOf(const GameObject* o) {
 
 // A getter/setter tween of `component` (its accessor holds a Ref to it), end value in `end`.
 template <class T, class Get, class Set>
-TweenRecord& Accessed(TweenManager& m, Tween& out, T* component, Get get, Set set,
-                      const float* end, uint8_t mask, float duration) {
+TweenRecord& Accessed(TweenManager& m, Tween& out, T* component, Get get, Set set, const float* end,
+                      uint8_t mask, float duration) {
   using Accessor = MemberAccessor<T, Get, Set>;
   return MakeAccessed(m, out, std::make_unique<Accessor>(Ref<T>(component), get, set),
                       kTweenDims<typename Accessor::Value>, end, mask, duration);
@@ -354,10 +354,9 @@ TweenRecord* TweenAnimation::MakeTween(TweenManager& m, Tween& out) {
       break;
     case TweenKind::Rotate:
     case TweenKind::LocalRotate:
-      r = MakeTransformLerp(m, out, o,
-                            kind == TweenKind::Rotate ? TweenSink::WorldEuler
-                                                      : TweenSink::LocalEuler,
-                            v3, kXYZ, d, "rotate");
+      r = MakeTransformLerp(
+          m, out, o, kind == TweenKind::Rotate ? TweenSink::WorldEuler : TweenSink::LocalEuler, v3,
+          kXYZ, d, "rotate");
       if (r) r->shortestRotation = shortest;
       break;
     // Alpha only: red, green and blue stay whatever the target has.
@@ -399,8 +398,8 @@ TweenRecord* TweenAnimation::MakeTween(TweenManager& m, Tween& out) {
           r = &Accessed(m, out, rect, &RectTransform::AnchoredPosition,
                         &RectTransform::SetAnchoredPosition, end, 3, d);
         else
-          r = &Accessed(m, out, rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta,
-                        end, 3, d);
+          r = &Accessed(m, out, rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, end,
+                        3, d);
       } else {
         return missing("a RectTransform");
       }
@@ -423,8 +422,8 @@ TweenRecord* TweenAnimation::MakeTween(TweenManager& m, Tween& out) {
       s.strength = v3;
       s.vibrato = vibrato;
       s.randomness = randomness;
-      out = kind == TweenKind::ShakePosition ? TweenShakePosition(o, d, s)
-                                             : TweenShakeScale(o, d, s);
+      out =
+          kind == TweenKind::ShakePosition ? TweenShakePosition(o, d, s) : TweenShakeScale(o, d, s);
       shaped = true;
       break;
     }
