@@ -114,14 +114,8 @@ uint32_t TweenManager::Allocate() {
     if ((slot >> kChunkBits) >= chunks_.size())
       chunks_.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
   }
-  // A free record owns nothing (Free moved everything out), so it is made anew in place rather
-  // than assigned from a temporary.
-  TweenRecord& r = At(slot);
-  const uint32_t generation = r.generation;
-  std::destroy_at(&r);
-  std::construct_at(&r);
-  r.generation = generation;
-  r.state = TweenState::Active;
+  // A free record is blank already (Free makes it so while its lines are still in the cache).
+  At(slot).state = TweenState::Active;
   return slot;
 }
 
@@ -1111,12 +1105,12 @@ void TweenManager::Free(uint32_t slot) {
   TweenRecord& r = At(slot);
   if (r.state == TweenState::Free) return;
   std::unique_ptr<TweenCold> cold = std::move(r.cold);
-  r.state = TweenState::Free;
-  ++r.generation;
-  r.life.reset();
-  r.link.reset();
-  r.object = nullptr;
   std::unique_ptr<TweenAccessor> accessor = std::move(r.accessor);
+  // Blank for its next use (state Free), handles to it dead by the new generation.
+  const uint32_t generation = r.generation + 1;
+  std::destroy_at(&r);
+  std::construct_at(&r);
+  r.generation = generation;
   free_.push_back(slot);
   if (cold)
     for (const SequenceEntry& e : cold->entries)
