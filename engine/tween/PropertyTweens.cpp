@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/tween/TweenMaking.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -10,9 +11,7 @@ namespace engine {
 namespace {
 
 TweenRecord& Make(Tween& out, TweenShape shape, TweenSink sink, int dims, float duration) {
-  TweenManager& m = TweenManager::Current();
-  out = m.Make(shape, sink, dims, duration);
-  return *m.Find(out);
+  return TweenManager::Current().Make(shape, sink, dims, duration, out);
 }
 
 // A getter/setter tween made while a component's hook, task or handler runs takes that component
@@ -49,13 +48,19 @@ Tween Functions(std::function<V()> get, std::function<void(V)> set, V to, uint8_
 
 }  // namespace
 
+TweenRecord& MakeAccessed(TweenManager& m, Tween& out, std::unique_ptr<TweenAccessor> accessor,
+                          int dims, const float* to, uint8_t mask, float duration) {
+  TweenRecord& r = m.Make(TweenShape::Lerp, TweenSink::Accessor, dims, duration, out);
+  for (int i = 0; i < r.dims; ++i) r.end[i] = to[i];
+  r.mask = mask;
+  r.accessor = std::move(accessor);
+  return r;
+}
+
 Tween TweenAccessed(std::unique_ptr<TweenAccessor> accessor, int dims, const float* to,
                     uint8_t mask, float duration) {
   Tween t;
-  TweenRecord& r = Make(t, TweenShape::Lerp, TweenSink::Accessor, dims, duration);
-  for (int i = 0; i < dims; ++i) r.end[i] = to[i];
-  r.mask = mask;
-  r.accessor = std::move(accessor);
+  MakeAccessed(TweenManager::Current(), t, std::move(accessor), dims, to, mask, duration);
   return t;
 }
 

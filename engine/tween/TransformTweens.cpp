@@ -1,6 +1,7 @@
 #include "engine/tween/TransformTweens.h"
 
 #include "engine/core/Log.h"
+#include "engine/tween/TweenMaking.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -10,31 +11,29 @@ namespace {
 constexpr uint8_t kX = 1, kY = 2, kZ = 4;
 
 // A tween on `object`'s transform, with the object as target; null when there is no object.
-TweenRecord* Make(Tween& out, GameObject* object, TweenShape shape, TweenSink sink, float duration,
-                  const char* what) {
+TweenRecord* Make(TweenManager& m, Tween& out, GameObject* object, TweenShape shape, TweenSink sink,
+                  float duration, const char* what) {
   if (!object) {
     Log::Warning(std::string("[TransformTweens] ") + what + " without an object; no tween");
     return nullptr;
   }
-  TweenManager& m = TweenManager::Current();
-  out = m.Make(shape, sink, 3, duration);
-  TweenRecord* r = m.Find(out);
-  r->object = object;
-  r->life = object->Life();
+  TweenRecord& r = m.Make(shape, sink, 3, duration, out);
+  r.object = object;
+  r.life = object->Life();
   // Shakes and punches carry their own rhythm in the waypoints; an ease would bunch it up.
-  if (shape == TweenShape::Offsets) r->ease = EaseFunctionOf(Ease::Linear);
-  return r;
+  if (shape == TweenShape::Offsets) r.ease = EaseFunctionOf(Ease::Linear);
+  return &r;
+}
+
+TweenRecord* Make(Tween& out, GameObject* object, TweenShape shape, TweenSink sink, float duration,
+                  const char* what) {
+  return Make(TweenManager::Current(), out, object, shape, sink, duration, what);
 }
 
 Tween Lerp(GameObject* object, TweenSink sink, Vec3 to, uint8_t mask, float duration,
            const char* what) {
   Tween t;
-  if (TweenRecord* r = Make(t, object, TweenShape::Lerp, sink, duration, what)) {
-    r->end[0] = to.x;
-    r->end[1] = to.y;
-    r->end[2] = to.z;
-    r->mask = mask;
-  }
+  MakeTransformLerp(TweenManager::Current(), t, object, sink, to, mask, duration, what);
   return t;
 }
 
@@ -94,13 +93,26 @@ Tween Shake(GameObject* object, TweenSink sink, float duration, const ShakeSetti
 }
 
 Tween Rotate(GameObject* object, TweenSink sink, Vec3 euler, float duration, RotateMode mode) {
-  Tween t = Lerp(object, sink, euler, kX | kY | kZ, duration, "rotate");
-  if (TweenRecord* r = TweenManager::Current().Find(t))
+  Tween t;
+  if (TweenRecord* r = MakeTransformLerp(TweenManager::Current(), t, object, sink, euler,
+                                         kX | kY | kZ, duration, "rotate"))
     r->shortestRotation = mode == RotateMode::Shortest;
   return t;
 }
 
 }  // namespace
+
+TweenRecord* MakeTransformLerp(TweenManager& m, Tween& out, GameObject* object, TweenSink sink,
+                               Vec3 to, uint8_t mask, float duration, const char* what) {
+  TweenRecord* r = Make(m, out, object, TweenShape::Lerp, sink, duration, what);
+  if (r) {
+    r->end[0] = to.x;
+    r->end[1] = to.y;
+    r->end[2] = to.z;
+    r->mask = mask;
+  }
+  return r;
+}
 
 Tween TweenMove(GameObject* o, Vec3 to, float d) {
   return Lerp(o, TweenSink::Position, to, kX | kY | kZ, d, "move");

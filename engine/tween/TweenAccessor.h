@@ -6,12 +6,14 @@
 //   MemberAccessor<...>   member functions (or callables on T&) of the object behind a Ref; never
 //                         calls them once that object is gone
 // V is float, Vec2, Vec3 or Color.
+#include <cstddef>
 #include <functional>
 #include <type_traits>
 #include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/SmallBlocks.h"
 
 namespace engine {
 
@@ -51,6 +53,10 @@ V FromFloats(const float* v) {
 class TweenAccessor {
  public:
   virtual ~TweenAccessor() = default;
+  // From the small-block lists, like objects and components: a copied template makes and drops
+  // dozens at once.
+  static void* operator new(size_t bytes) { return blocks::Allocate(bytes); }
+  static void operator delete(void* p, size_t bytes) noexcept { blocks::Release(p, bytes); }
   virtual bool CanRead() const = 0;
   // Fills the value's components; leaves `out` alone when there is nothing to read.
   virtual void Get(float* out) = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
@@ -13,6 +15,7 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenMaking.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShapes.h"
 
@@ -54,6 +57,46 @@ std::string NameOfObject(const GameObject* g) {
   return g ? ToUtf8(g->Name()) : std::string("?");
 }
 
+constexpr uint8_t kX = 1, kY = 2, kXYZ = 7;
+
+// The first live component of `o` that is a T, as GetComponent<T> finds it, but each dynamic type
+// is asked only once whether it is a T: a copied template asks about the same few types for every
+// tween it makes, and a failed dynamic_cast walks the whole class tree.
+template <class T>
+T* FirstOf(const GameObject* o) {
+  struct Known {
+    const std::type_info* type;
+    bool is;
+  };
+  constexpr int kKept = 32;
+  thread_local Known known[kKept];
+  thread_local int count = 0;
+  for (const auto& c : o->Components()) {
+    if (c->IsDestroyPending()) continue;
+    const std::type_info* type = &typeid(*c);
+    int i = 0;
+    while (i < count && known[i].type != type) ++i;
+    bool is;
+    if (i < count) {
+      is = known[i].is;
+    } else {
+      is = dynamic_cast<T*>(c.get()) != nullptr;
+      if (count < kKept) known[count++] = {type, is};
+    }
+    if (is) return static_cast<T*>(c.get());
+  }
+  return nullptr;
+}
+
+// A getter/setter tween of `component` (its accessor holds a Ref to it), end value in `end`.
+template <class T, class Get, class Set>
+TweenRecord& Accessed(TweenManager& m, Tween& out, T* component, Get get, Set set, const float* end,
+                      uint8_t mask, float duration) {
+  using Accessor = MemberAccessor<T, Get, Set>;
+  return MakeAccessed(m, out, std::make_unique<Accessor>(Ref<T>(component), get, set),
+                      kTweenDims<typename Accessor::Value>, end, mask, duration);
+}
+
 }  // namespace
 
 bool ParseName(std::string_view name, TweenKind& out) {
@@ -92,30 +135,28 @@ bool AuthoredTween::IsValid() const {
   return !ease.bad && !loopType.bad && Fields();
 }
 
-bool AuthoredTween::Ensure() {
-  if (tween_.IsActive()) return true;
+bool AuthoredTween::Make() {
   tween_ = {};
   if (!IsValid()) return false;
   BeforeMake();
-  Tween t = MakeTween();
-  if (!t.IsActive()) return false;
-  Settle(t);
-  tween_ = t;
+  Tween t;
+  TweenRecord* r = MakeTween(TweenManager::Current(), t);
+  if (!r) return false;
+  Settle(*r, t);
+  tween_ = std::move(t);
   return true;
 }
 
 // Straight into the record: a template copy may make dozens of these at once.
-void AuthoredTween::Settle(Tween& t) {
-  TweenRecord* r = TweenManager::Current().Find(t);
-  if (!r) return;
-  r->ease = EaseFunctionOf(ease.value);
-  r->easeA = r->easeB = 0;
-  r->loops = loops < 0 ? -1 : std::max(1, loops);
-  r->loopType = loopType.value;
-  r->delay = std::max(0.f, delay);
-  r->autoKill = autoKill;
-  r->unscaled = ignoreTimeScale;
-  if (!id.empty()) t.SetId(ToUtf8(id));
+void AuthoredTween::Settle(TweenRecord& r, Tween& t) {
+  r.ease = EaseFunctionOf(ease.value);
+  r.easeA = r.easeB = 0;
+  r.loops = loops < 0 ? -1 : std::max(1, loops);
+  r.loopType = loopType.value;
+  r.delay = std::max(0.f, delay);
+  r.autoKill = autoKill;
+  r.unscaled = ignoreTimeScale;
+  if (!id.empty()) r.Cold().id = ToUtf8(id);
   if (onComplete_) HookComplete(t);
 }
 
@@ -136,7 +177,10 @@ void AuthoredTween::OnComplete(std::function<void()> callback) {
 
 void AuthoredTween::Play() {
   back_.Kill();
-  if (Ensure()) tween_.Play();
+  if (tween_.IsActive())
+    tween_.Play();
+  else
+    Make();
 }
 
 void AuthoredTween::PlayForward() {
@@ -176,9 +220,10 @@ void AuthoredTween::TogglePause() {
 
 void AuthoredTween::Restart() {
   back_.Kill();
-  bool fresh = !tween_.IsActive();
-  if (!Ensure()) return;
-  if (!fresh) tween_.Restart(true);
+  if (tween_.IsActive())
+    tween_.Restart(true);
+  else
+    Make();
 }
 
 void AuthoredTween::Rewind() {
@@ -201,12 +246,9 @@ bool AuthoredTween::IsPlaying() const {
   return tween_.IsPlaying() || back_.IsPlaying();
 }
 
+// A tween already made starts over; none yet (or killed) is made and plays.
 void AuthoredTween::OnEnable() {
-  if (!autoPlay) return;
-  if (tween_.IsActive())
-    Restart();
-  else
-    Play();
+  if (autoPlay) Restart();
 }
 
 void AuthoredTween::OnDisable() {
@@ -220,7 +262,9 @@ void AuthoredTween::OnDestroy() {
 
 // ---- TweenAnimation ----
 
-void TweenAnimation::Describe(FieldList<TweenAnimation>& f) {
+// Instantiate runs the list again for every copy (twice: plain fields, then the target), so the
+// field calls are inlined: a copy is then a row of member assignments, not 44 calls.
+[[gnu::flatten]] void TweenAnimation::Describe(FieldList<TweenAnimation>& f) {
   f.Field("animationType", &TweenAnimation::animationType);
   f.Field("target", &TweenAnimation::target);
   f.Field("endValueFloat", &TweenAnimation::endValueFloat);
@@ -235,7 +279,7 @@ void TweenAnimation::Describe(FieldList<TweenAnimation>& f) {
   DescribeCommon(f);
 }
 
-void TweenPathAnimation::Describe(FieldList<TweenPathAnimation>& f) {
+[[gnu::flatten]] void TweenPathAnimation::Describe(FieldList<TweenPathAnimation>& f) {
   f.Field("wayPoints", &TweenPathAnimation::wayPoints);
   f.Field("isLocal", &TweenPathAnimation::isLocal);
   f.Field("pathType", &TweenPathAnimation::pathType);
@@ -274,113 +318,124 @@ bool TweenAnimation::Fields() const {
   return !animationType.bad && (!target.named || target.object.Get());
 }
 
-Tween TweenAnimation::MakeTween() {
+TweenRecord* TweenAnimation::MakeTween(TweenManager& m, Tween& out) {
   GameObject* o = TargetObject();
-  if (!o) return {};
+  if (!o) return nullptr;
   const float d = std::max(0.f, duration);
-  auto missing = [&](const char* needs) {
-    Log::Warning("[TweenAnimation] " + NameOfObject(gameObject()) + ": a '" +
-                 NameOf(animationType.value) + "' tween needs " + needs + " on '" +
-                 NameOfObject(o) + "'");
-    return Tween();
+  const TweenKind kind = animationType.value;
+  auto missing = [&](const char* needs) -> TweenRecord* {
+    Log::Warning("[TweenAnimation] " + NameOfObject(gameObject()) + ": a '" + NameOf(kind) +
+                 "' tween needs " + needs + " on '" + NameOfObject(o) + "'");
+    return nullptr;
   };
   auto color = [](Graphic& g) { return g.color; };
   auto setColor = [](Graphic& g, engine::Color c) { g.color = c; };
-  Tween t;
+  const Vec3 v3 = endValueV3;
+  const float f = endValueFloat;
+  // A relative turn is meant as given (-360: one full turn), not the short way to it.
+  const bool shortest = !relative;
+  TweenRecord* r = nullptr;
   bool shaped = false;  // punch and shake: no relative or from
-  switch (animationType.value) {
+  switch (kind) {
     case TweenKind::Move:
-      t = TweenMove(o, endValueV3, d);
+      r = MakeTransformLerp(m, out, o, TweenSink::Position, v3, kXYZ, d, "move");
       break;
     case TweenKind::LocalMove:
-      t = TweenLocalMove(o, endValueV3, d);
+      r = MakeTransformLerp(m, out, o, TweenSink::LocalPosition, v3, kXYZ, d, "move");
       break;
     case TweenKind::MoveX:
-      t = TweenMoveX(o, endValueFloat, d);
+      r = MakeTransformLerp(m, out, o, TweenSink::Position, {f, 0, 0}, kX, d, "move");
       break;
     case TweenKind::MoveY:
-      t = TweenMoveY(o, endValueFloat, d);
+      r = MakeTransformLerp(m, out, o, TweenSink::Position, {0, f, 0}, kY, d, "move");
       break;
     case TweenKind::Scale:
-      t = TweenScale(o, endValueV3, d);
+      r = MakeTransformLerp(m, out, o, TweenSink::LocalScale, v3, kXYZ, d, "scale");
       break;
-    // A relative turn is meant as given (-360: one full turn), not the short way to it.
     case TweenKind::Rotate:
-      t = TweenRotate(o, endValueV3, d, relative ? RotateMode::Beyond360 : RotateMode::Shortest);
-      break;
     case TweenKind::LocalRotate:
-      t = TweenLocalRotate(o, endValueV3, d,
-                           relative ? RotateMode::Beyond360 : RotateMode::Shortest);
+      r = MakeTransformLerp(
+          m, out, o, kind == TweenKind::Rotate ? TweenSink::WorldEuler : TweenSink::LocalEuler, v3,
+          kXYZ, d, "rotate");
+      if (r) r->shortestRotation = shortest;
       break;
+    // Alpha only: red, green and blue stay whatever the target has.
     case TweenKind::Fade:
-      if (auto* group = o->GetComponent<CanvasGroup>())
-        t = TweenFade(Ref<CanvasGroup>(group), &CanvasGroup::Alpha, &CanvasGroup::SetAlpha,
-                      endValueFloat, d);
-      else if (auto* graphic = o->GetComponent<Graphic>())
-        t = TweenFade(Ref<Graphic>(graphic), color, setColor, endValueFloat, d);
-      else
+      if (auto* group = FirstOf<CanvasGroup>(o)) {
+        const float end[4] = {f, 0, 0, 0};
+        r = &Accessed(m, out, group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, end, 1, d);
+      } else if (auto* graphic = FirstOf<Graphic>(o)) {
+        const float end[4] = {f, 0, 0, f};
+        r = &Accessed(m, out, graphic, color, setColor, end, 8, d);
+      } else {
         return missing("an Image, a Text or a CanvasGroup");
+      }
       break;
     case TweenKind::Color:
-      if (auto* graphic = o->GetComponent<Graphic>())
-        t = TweenProperty(Ref<Graphic>(graphic), color, setColor, endValueColor, d);
-      else
+      if (auto* graphic = FirstOf<Graphic>(o)) {
+        float end[4];
+        ToFloats(endValueColor, end);
+        r = &Accessed(m, out, graphic, color, setColor, end, 15, d);
+      } else {
         return missing("an Image or a Text");
+      }
       break;
     case TweenKind::FillAmount:
-      if (auto* image = o->GetComponent<Image>())
-        t = TweenProperty(
-            Ref<Image>(image), [](Image& i) { return i.fillAmount; },
-            [](Image& i, float v) { i.SetFillAmount(v); }, endValueFloat, d);
-      else
+      if (auto* image = FirstOf<Image>(o)) {
+        const float end[4] = {f, 0, 0, 0};
+        r = &Accessed(
+            m, out, image, [](Image& i) { return i.fillAmount; },
+            [](Image& i, float v) { i.SetFillAmount(v); }, end, 1, d);
+      } else {
         return missing("an Image");
+      }
       break;
     case TweenKind::AnchorPos:
     case TweenKind::Size:
-      if (auto* rect = o->GetComponent<RectTransform>()) {
-        if (animationType.value == TweenKind::AnchorPos)
-          t = TweenProperty(Ref<RectTransform>(rect), &RectTransform::AnchoredPosition,
-                            &RectTransform::SetAnchoredPosition, endValueV2, d);
+      if (auto* rect = FirstOf<RectTransform>(o)) {
+        const float end[4] = {endValueV2.x, endValueV2.y, 0, 0};
+        if (kind == TweenKind::AnchorPos)
+          r = &Accessed(m, out, rect, &RectTransform::AnchoredPosition,
+                        &RectTransform::SetAnchoredPosition, end, 3, d);
         else
-          t = TweenProperty(Ref<RectTransform>(rect), &RectTransform::SizeDelta,
-                            &RectTransform::SetSizeDelta, endValueV2, d);
+          r = &Accessed(m, out, rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, end,
+                        3, d);
       } else {
         return missing("a RectTransform");
       }
       break;
     case TweenKind::PunchPosition:
-      t = TweenPunchPosition(o, endValueV3, d, vibrato, elasticity);
+      out = TweenPunchPosition(o, v3, d, vibrato, elasticity);
       shaped = true;
       break;
     case TweenKind::PunchScale:
-      t = TweenPunchScale(o, endValueV3, d, vibrato, elasticity);
+      out = TweenPunchScale(o, v3, d, vibrato, elasticity);
       shaped = true;
       break;
     case TweenKind::PunchRotation:
-      t = TweenPunchRotation(o, endValueV3, d, vibrato, elasticity);
+      out = TweenPunchRotation(o, v3, d, vibrato, elasticity);
       shaped = true;
       break;
     case TweenKind::ShakePosition:
     case TweenKind::ShakeScale: {
       ShakeSettings s;
-      s.strength = endValueV3;
+      s.strength = v3;
       s.vibrato = vibrato;
       s.randomness = randomness;
-      t = animationType.value == TweenKind::ShakePosition ? TweenShakePosition(o, d, s)
-                                                          : TweenShakeScale(o, d, s);
+      out =
+          kind == TweenKind::ShakePosition ? TweenShakePosition(o, d, s) : TweenShakeScale(o, d, s);
       shaped = true;
       break;
     }
   }
-  TweenRecord* r = TweenManager::Current().Find(t);
-  if (!r) return {};
-  // Property tweens select by the animated object too (Kill(object), IsTweening(object)).
-  if (!r->object) t.SetTarget(o);
-  if (!shaped) {
-    r->relative = relative;
-    r->from = from;
-  }
-  return t;
+  if (shaped) return m.Find(out);
+  if (!r) return nullptr;
+  // Property tweens select by the animated object too (Kill(object), IsTweening(object)); their
+  // accessor reaches the component through its own Ref.
+  if (!r->object) r->life = o->Life();
+  r->relative = relative;
+  r->from = from;
+  return r;
 }
 
 namespace {
@@ -434,18 +489,19 @@ void TweenPathAnimation::BeforeMake() {
   lengths_ = PathLengths(points_);
 }
 
-Tween TweenPathAnimation::MakeTween() {
+TweenRecord* TweenPathAnimation::MakeTween(TweenManager& m, Tween& out) {
   if (points_.size() < 2) {
     Log::Warning("[TweenPathAnimation] " + NameOfObject(gameObject()) +
                  ": a path needs at least one way point");
     points_.clear();
-    return {};
+    return nullptr;
   }
   progress_ = 0;
-  Tween t = TweenProperty(Ref<TweenPathAnimation>(this), &TweenPathAnimation::Progress,
-                          &TweenPathAnimation::SetProgress, 1.f, std::max(0.f, duration));
-  t.SetTarget(gameObject());
-  return t;
+  const float end[4] = {1, 0, 0, 0};
+  TweenRecord& r = Accessed(m, out, this, &TweenPathAnimation::Progress,
+                            &TweenPathAnimation::SetProgress, end, 1, std::max(0.f, duration));
+  r.life = gameObject()->Life();
+  return &r;
 }
 
 void TweenPathAnimation::SetProgress(float progress) {

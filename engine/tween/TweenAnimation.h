@@ -18,6 +18,9 @@
 
 namespace engine {
 
+struct TweenRecord;
+class TweenManager;
+
 enum class TweenKind : uint8_t {
   Move,
   LocalMove,
@@ -133,8 +136,8 @@ class AuthoredTween : public Component {
   void OnDestroy() override;
 
   virtual bool Fields() const { return true; }
-  // The tween itself (empty when there is nothing to animate, logged).
-  virtual Tween MakeTween() = 0;
+  // The tween itself, made in `m` into `out`; null when there is nothing to animate (logged).
+  virtual TweenRecord* MakeTween(TweenManager& m, Tween& out) = 0;
   // Called before a fresh tween is made (a path restarts from where it stands).
   virtual void BeforeMake() {}
 
@@ -152,8 +155,9 @@ class AuthoredTween : public Component {
   }
 
  private:
-  bool Ensure();
-  void Settle(Tween& t);
+  // A fresh tween in place of a killed one (or none); it plays from the next tween step.
+  bool Make();
+  void Settle(TweenRecord& r, Tween& t);
   float BackPosition() const { return backPosition_; }
   void SetBackPosition(float seconds);
 
@@ -196,7 +200,7 @@ class TweenAnimation : public AuthoredTween {
 
  protected:
   bool Fields() const override;
-  Tween MakeTween() override;
+  TweenRecord* MakeTween(TweenManager& m, Tween& out) override;
 };
 
 enum class PathMode : uint8_t {
@@ -225,7 +229,7 @@ class TweenPathAnimation : public AuthoredTween {
 
  protected:
   bool Fields() const override;
-  Tween MakeTween() override;
+  TweenRecord* MakeTween(TweenManager& m, Tween& out) override;
   void BeforeMake() override;
 
  private:

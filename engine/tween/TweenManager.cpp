@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -78,6 +79,12 @@ struct DepthScope {
 
 TweenManager& TweenManager::Of(Engine& engine) {
   auto& registry = Registry();
+  // Nearly every call asks for the engine of the call before (a copied template makes dozens of
+  // tweens in a row).
+  if (!registry.empty()) {
+    const Registered& last = registry.back();
+    if (last.engine == &engine && !last.manager.expired()) return *last.raw;
+  }
   // An engine's hooks die with it, and with them its manager; a later engine may reuse the address.
   std::erase_if(registry, [](const Registered& r) { return r.manager.expired(); });
   for (auto& r : registry)
@@ -107,11 +114,8 @@ uint32_t TweenManager::Allocate() {
     if ((slot >> kChunkBits) >= chunks_.size())
       chunks_.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
   }
-  TweenRecord& r = At(slot);
-  const uint32_t generation = r.generation;
-  r = TweenRecord{};
-  r.generation = generation;
-  r.state = TweenState::Active;
+  // A free record is blank already (Free makes it so while its lines are still in the cache).
+  At(slot).state = TweenState::Active;
   return slot;
 }
 
@@ -120,6 +124,13 @@ Tween TweenManager::HandleOf(uint32_t slot) {
 }
 
 Tween TweenManager::Make(TweenShape shape, TweenSink sink, int dims, float duration) {
+  Tween t;
+  Make(shape, sink, dims, duration, t);
+  return t;
+}
+
+TweenRecord& TweenManager::Make(TweenShape shape, TweenSink sink, int dims, float duration,
+                                Tween& out) {
   if (!(duration >= 0)) {
     Log::Warning("[TweenManager] a tween's duration must be 0 or more; using 0");
     duration = 0;
@@ -134,7 +145,8 @@ Tween TweenManager::Make(TweenShape shape, TweenSink sink, int dims, float durat
   r.inverse = duration > 0 ? 1 / duration : 0;
   r.ease = EaseFunctionOf(defaultEase_);
   roots_.push_back(slot);
-  return HandleOf(slot);
+  out = HandleOf(slot);
+  return r;
 }
 
 Sequence TweenManager::MakeSequence() {
@@ -1093,12 +1105,12 @@ void TweenManager::Free(uint32_t slot) {
   TweenRecord& r = At(slot);
   if (r.state == TweenState::Free) return;
   std::unique_ptr<TweenCold> cold = std::move(r.cold);
-  r.state = TweenState::Free;
-  ++r.generation;
-  r.life.reset();
-  r.link.reset();
-  r.object = nullptr;
   std::unique_ptr<TweenAccessor> accessor = std::move(r.accessor);
+  // Blank for its next use (state Free), handles to it dead by the new generation.
+  const uint32_t generation = r.generation + 1;
+  std::destroy_at(&r);
+  std::construct_at(&r);
+  r.generation = generation;
   free_.push_back(slot);
   if (cold)
     for (const SequenceEntry& e : cold->entries)

@@ -64,6 +64,8 @@ class TweenManager : public std::enable_shared_from_this<TweenManager> {
 
   // ---- making tweens (the preset functions use these) ----
   Tween Make(TweenShape shape, TweenSink sink, int dims, float duration);
+  // The same into `out`, giving back the new record to fill in (no lookup of the handle).
+  TweenRecord& Make(TweenShape shape, TweenSink sink, int dims, float duration, Tween& out);
   Sequence MakeSequence();
   // The record behind a live handle of this manager, or null.
   TweenRecord* Find(const Tween& tween);

@@ -15,6 +15,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
+#include "engine/render/ui/Text.h"
 #include "engine/tween/TweenManager.h"
 
 using namespace engine;
@@ -247,6 +248,55 @@ TEST_F(TweenAnimationTest, EveryKindReachesItsEndAbsoluteRelativeOrFromWithItsEa
       engine.Step(0);
     }
   }
+}
+
+// Whatever types an object carries and in whatever order (the lookup keeps what it learnt of each
+// type from object to object), a fade takes its first live CanvasGroup, else its first live
+// Image or Text.
+TEST_F(TweenAnimationTest, AFadeTakesTheFirstLiveGroupElseTheFirstLiveImageOrText) {
+  enum Part { AnImage, AText, AGroup };
+  struct Case {
+    const char* name;
+    std::vector<Part> parts;
+    int going;  // destroyed just before the tween is made, or -1
+    int faded;
+  };
+  const Case cases[] = {
+      {"image", {AnImage}, -1, 0},
+      {"text", {AText}, -1, 0},
+      {"image, group", {AnImage, AGroup}, -1, 1},
+      {"group, image", {AGroup, AnImage}, -1, 0},
+      {"image, image", {AnImage, AnImage}, -1, 0},
+      {"going image, text", {AnImage, AText}, 0, 1},
+      {"going group, image", {AGroup, AnImage}, 0, 1},
+      {"text, image", {AText, AnImage}, -1, 0},
+  };
+  for (const Case& c : cases) {
+    GameObject* g = Inactive();
+    g->AddComponent<RectTransform>();
+    std::vector<Component*> parts;
+    for (Part p : c.parts) {
+      if (p == AnImage) parts.push_back(g->AddComponent<Image>());
+      if (p == AText) parts.push_back(g->AddComponent<Text>());
+      if (p == AGroup) parts.push_back(g->AddComponent<CanvasGroup>());
+    }
+    Add(g, [](TweenAnimation& t) {
+      t.animationType.value = TweenKind::Fade;
+      t.endValueFloat = 0;
+    });
+    if (c.going >= 0) Destroy(parts[c.going]);
+    g->SetActive(true);
+    Seconds(1.25);
+    for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
+      if (i == c.going) continue;
+      float alpha = c.parts[i] == AGroup ? static_cast<CanvasGroup*>(parts[i])->Alpha()
+                                         : static_cast<Graphic*>(parts[i])->color.a;
+      EXPECT_NEAR(alpha, i == c.faded ? 0 : 1, 1e-3) << c.name << " [" << i << "]";
+    }
+    Destroy(g);
+    engine.Step(0);
+  }
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST_F(TweenAnimationTest, PunchAndShakeEndWhereTheyBegan) {
