@@ -96,7 +96,18 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(const std::string& title, i
   return b;
 }
 
+// GLsync is a pointer; the entry points take the platform's default calling convention.
+struct SdlBackend::GlFrameEnd {
+  void (*flush)() = nullptr;
+  void* (*fenceSync)(unsigned condition, unsigned flags) = nullptr;
+  unsigned (*clientWaitSync)(void* sync, unsigned flags, uint64_t timeout) = nullptr;
+  void (*deleteSync)(void* sync) = nullptr;
+  void (*finish)() = nullptr;
+  void* fence = nullptr;  // the end of the frame before the last one flushed
+};
+
 SdlBackend::~SdlBackend() {
+  if (gl_ && gl_->fence && gl_->deleteSync) gl_->deleteSync(gl_->fence);
   for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -155,6 +166,11 @@ void SdlBackend::PrepareTexture(const std::shared_ptr<const TextureSlot>& slot) 
   it->second.owner = slot;
   it->second.texture = MakeTexture(slot->Width(), slot->Height());
   if (!it->second.texture) textures_.erase(it);
+}
+
+SDL_Texture* SdlBackend::TextureOf(const Bitmap& bitmap) const {
+  auto it = textures_.find(bitmap.Slot() ? bitmap.Slot()->Id() : bitmap.Id());
+  return it == textures_.end() ? nullptr : it->second.texture;
 }
 
 SdlBackend::Entry* SdlBackend::TextureFor(const Bitmap* bitmap) {
@@ -232,7 +248,6 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
       if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
       }
       SDL_RenderGeometry(renderer_, tex,
                          reinterpret_cast<const SDL_Vertex*>(vertices.data() + cmd.firstVertex),
@@ -259,8 +274,6 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
     }
     SDL_SetTextureColorMod(tex, cmd.tint.r, cmd.tint.g, cmd.tint.b);
     SDL_SetTextureAlphaMod(tex, cmd.tint.a);
-    SDL_SetTextureBlendMode(
-        tex, cmd.bitmap->Opaque() && cmd.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect src{static_cast<int>(cmd.sx), static_cast<int>(cmd.sy), static_cast<int>(cmd.sw),
                  static_cast<int>(cmd.sh)};
     if (cmd.flip)
@@ -321,10 +334,39 @@ void SdlBackend::WarmUp() {
 
 void SdlBackend::FinishGlFrame() {
   // Nothing presents an offscreen frame, so nothing ends it: without a flush llvmpipe keeps
-  // queueing every frame's commands and the process grows without bound.
+  // queueing every frame's commands and the process grows without bound. A flush alone does not
+  // wait either: a frame built faster than it is rasterised leaves its bins queued, and llvmpipe
+  // keeps every set of bins it ever had in flight (tens of MB, more with a larger target). So the
+  // frame is flushed, then the one before it waited for: one frame rasterises while the next is
+  // built, and no more than two are held.
   SDL_RenderFlush(renderer_);
-  if (!glFlush_) glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
-  if (glFlush_) glFlush_();
+  if (!gl_) {
+    gl_ = std::make_unique<GlFrameEnd>();
+    auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    gl_->flush = reinterpret_cast<void (*)()>(find("glFlush"));
+    gl_->finish = reinterpret_cast<void (*)()>(find("glFinish"));
+    gl_->fenceSync = reinterpret_cast<void* (*)(unsigned, unsigned)>(find("glFenceSync"));
+    gl_->clientWaitSync =
+        reinterpret_cast<unsigned (*)(void*, unsigned, uint64_t)>(find("glClientWaitSync"));
+    gl_->deleteSync = reinterpret_cast<void (*)(void*)>(find("glDeleteSync"));
+    if (!gl_->fenceSync || !gl_->clientWaitSync || !gl_->deleteSync) {
+      gl_->fenceSync = nullptr;
+      Log::Info("[SdlBackend] no OpenGL fences: each offscreen frame is finished before the next");
+    }
+  }
+  constexpr unsigned kGpuCommandsComplete = 0x9117;  // GL_SYNC_GPU_COMMANDS_COMPLETE
+  constexpr uint64_t kWaitNs = 2'000'000'000;        // a frame that takes longer is let go
+  if (!gl_->fenceSync) {
+    if (gl_->finish) gl_->finish();
+    return;
+  }
+  void* done = gl_->fenceSync(kGpuCommandsComplete, 0);
+  if (gl_->flush) gl_->flush();
+  if (gl_->fence) {
+    gl_->clientWaitSync(gl_->fence, 0, kWaitNs);
+    gl_->deleteSync(gl_->fence);
+  }
+  gl_->fence = done;
 }
 
 void SdlBackend::Present() {
