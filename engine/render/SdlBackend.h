@@ -73,8 +73,10 @@ class SdlBackend : public RenderBackend {
   std::string rendererName_;
   std::unordered_map<uint64_t, Entry> textures_;
   uint64_t frames_ = 0;
-  struct GlFrameEnd;  // the OpenGL entry points that end an offscreen frame, and its fence
-  std::unique_ptr<GlFrameEnd> gl_;
+  struct GlCalls;  // the OpenGL entry points the offscreen kind calls itself, and its fence
+  GlCalls& Gl();
+  bool ReadGlFrame(Bitmap& out);
+  std::unique_ptr<GlCalls> gl_;
 };
 
 }  // namespace engine

@@ -158,12 +158,17 @@ TEST(SdlBackendTest, OpenGlFramesInARowEachEndWithTheirOwnPicture) {
     const Bitmap& b = i % 2 ? *green : *red;
     EXPECT_EQ(Draw(*backend, b), i % 2 ? 0x00FF00u : 0xFF0000u) << "frame " << i;
   }
+  // Read back the right way up: a picture red above and blue below.
+  auto halves = Plain(0xFF0000FFu);
+  for (int y = 0; y < kSide / 2; ++y)
+    for (int x = 0; x < kSide; ++x) halves->SetPixel(x, y, 0xFFFF0000u);
   DrawList list;
-  list.AddQuad(red.get(), 0, 0, kSide, kSide, 0, 0, kSide, kSide, Color32{});
+  list.AddQuad(halves.get(), 0, 0, kSide, kSide, 0, 0, kSide, kSide, Color32{});
   for (int i = 0; i < 3; ++i) backend->Render(list, Color{0, 0, 0, 1});
   auto frame = backend->ReadPixels();
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->Pixel(1, 1), 0xFFFF0000u);
+  EXPECT_EQ(frame->Pixel(1, kSide - 2), 0xFF0000FFu);
 }
 
 }  // namespace
