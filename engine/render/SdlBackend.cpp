@@ -69,6 +69,7 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreenGl(int width, int height,
     error = "only the software renderer is available";
     return nullptr;
   }
+  b->glContext_ = SDL_GL_GetCurrentContext();  // the renderer's, made current by its creation
   b->WarmUp();
   return b;
 }
@@ -112,6 +113,9 @@ struct SdlBackend::GlCalls {
 };
 
 SdlBackend::GlCalls& SdlBackend::Gl() {
+  // Another backend's context may be current (SDL switches only when it draws or reads).
+  if (glContext_ && SDL_GL_GetCurrentContext() != glContext_)
+    SDL_GL_MakeCurrent(window_, glContext_);
   if (gl_) return *gl_;
   gl_ = std::make_unique<GlCalls>();
   auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
@@ -133,7 +137,7 @@ SdlBackend::GlCalls& SdlBackend::Gl() {
 }
 
 SdlBackend::~SdlBackend() {
-  if (gl_ && gl_->fence && gl_->deleteSync) gl_->deleteSync(gl_->fence);
+  if (gl_ && gl_->fence && gl_->deleteSync) Gl().deleteSync(gl_->fence);
   for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);

@@ -77,6 +77,7 @@ class SdlBackend : public RenderBackend {
   GlCalls& Gl();
   bool ReadGlFrame(Bitmap& out);
   std::unique_ptr<GlCalls> gl_;
+  void* glContext_ = nullptr;  // OffscreenGl: the renderer's OpenGL context
 };
 
 }  // namespace engine

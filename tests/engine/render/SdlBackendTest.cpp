@@ -169,6 +169,14 @@ TEST(SdlBackendTest, OpenGlFramesInARowEachEndWithTheirOwnPicture) {
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->Pixel(1, 1), 0xFFFF0000u);
   EXPECT_EQ(frame->Pixel(1, kSide - 2), 0xFF0000FFu);
+
+  // With a second backend drawn last, the first still reads its own frame.
+  auto other = SdlBackend::CreateOffscreenGl(kSide, kSide, error);
+  ASSERT_TRUE(other) << error;
+  EXPECT_EQ(Draw(*other, *green), 0x00FF00u);
+  frame = backend->ReadPixels();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->Pixel(1, 1), 0xFFFF0000u);
 }
 
 }  // namespace
