@@ -1,6 +1,7 @@
 // One fixed physics step of 1,000 boxes in contact and 100 trigger zones through the engine,
 // beside raw Box2D stepping the same world, in one run so the ratio is what counts.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <chrono>
 
@@ -50,11 +51,12 @@ struct EngineWorld {
 };
 
 void Report(benchmark::State& state, const benchphysics::Counts& before,
-            const benchphysics::Counts& after, int64_t steps, size_t pairs) {
+            const benchphysics::Counts& after, int64_t steps, size_t pairs, size_t bodies) {
   state.counters["stays_per_step"] =
       static_cast<double>(after.triggerStay - before.triggerStay) / steps;
   state.counters["events_per_step"] = static_cast<double>(after.Total() - before.Total()) / steps;
   state.counters["touching_pairs"] = static_cast<double>(pairs);
+  state.counters["bodies"] = static_cast<double>(bodies);
 }
 
 void BM_PhysicsStep_Engine(benchmark::State& state) {
@@ -67,7 +69,8 @@ void BM_PhysicsStep_Engine(benchmark::State& state) {
     world.physics->Simulate(kStep);
     ++steps;
   }
-  Report(state, before, world.counts, steps, world.physics->ContactPairCount());
+  Report(state, before, world.counts, steps, world.physics->ContactPairCount(),
+         static_cast<size_t>(world.physics->Box2D().GetBodyCount()));
 }
 BENCHMARK(BM_PhysicsStep_Engine)->Unit(benchmark::kMillisecond);
 
@@ -81,7 +84,7 @@ void BM_PhysicsStep_RawBox2D(benchmark::State& state) {
     world.Step(kStep);
     ++steps;
   }
-  Report(state, before, world.counts, steps, 0);
+  Report(state, before, world.counts, steps, world.TouchingPairs(), world.BodyCount());
 }
 BENCHMARK(BM_PhysicsStep_RawBox2D)->Unit(benchmark::kMillisecond);
 

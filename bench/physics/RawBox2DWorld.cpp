@@ -74,4 +74,15 @@ void RawBox2DWorld::Step(float dt) {
       if (e->contact->IsTouching()) ++counts.triggerStay;
 }
 
+size_t RawBox2DWorld::TouchingPairs() const {
+  size_t n = 0;
+  for (const b2Contact* c = world_->GetContactList(); c; c = c->GetNext())
+    n += c->IsTouching() ? 1 : 0;
+  return n;
+}
+
+size_t RawBox2DWorld::BodyCount() const {
+  return static_cast<size_t>(world_->GetBodyCount());
+}
+
 }  // namespace benchphysics

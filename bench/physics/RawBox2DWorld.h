@@ -24,6 +24,10 @@ class RawBox2DWorld {
   explicit RawBox2DWorld(const PileLayout& layout);
   ~RawBox2DWorld();
   void Step(float dt);
+  // Contacts whose shapes touch (a collision or a zone's overlap), counted as the engine counts
+  // its entered pairs; and the world's bodies, the anchor included.
+  size_t TouchingPairs() const;
+  size_t BodyCount() const;
   Counts counts;
   std::vector<Pose> poses;
 

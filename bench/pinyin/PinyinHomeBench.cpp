@@ -22,7 +22,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/anim/Animator.h"
-#include "engine/render/input/EventSystem.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/CanvasScaler.h"
@@ -55,7 +54,7 @@ class Stage {
     zuvo::pinyin::RegisterComponents();
     engine::ComponentType::Register<engine::CarouselScroller>("CarouselScroller");
     engine::Input::Reset();
-    engine::EventSystem::Shared().Reset();
+    // The event system belongs to the engine: each stage's engine starts with a fresh one.
     engine_ = std::make_unique<engine::Engine>();
     engine_->Assets().SetRoot(ZUVO_CONTENT_DIR);
     engine_->Scenes().RegisterScenesInContent();
@@ -73,7 +72,6 @@ class Stage {
     engine_.reset();
     zuvo::pinyin::Resource::Instance().SetAssets(nullptr);
     engine::Input::Reset();
-    engine::EventSystem::Shared().Reset();
   }
   engine::Engine& Engine() { return *engine_; }
   void Step(int frames = 1) {

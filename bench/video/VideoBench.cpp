@@ -4,7 +4,8 @@
 // SDL_UpdateTexture and one full-target copy) against raw libav + SDL_UpdateTexture + the same
 // copy on the calling thread (RawVideoDecode.cpp), on SDL's OpenGL renderer offscreen and on the
 // software renderer. Wall time and the whole process's CPU time a frame; one iteration is one
-// frame and a run plays the whole clip once.
+// frame and a run plays the whole clip once. Counters: frames dropped (passed over) and held
+// (shown twice) against one new frame a step.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -81,14 +82,25 @@ void EnginePlayback(benchmark::State& state, bool gl) {
   engine::FrameRenderer renderer;
   engine::DrawList list;
   engine.Step(1.0 / 60);  // prepared, the first frame shown
+  // A step of 1/60 s should show the clip's next frame: frames passed over are dropped, a step
+  // that shows the same frame again holds it.
+  int64_t shown = player->Frame();
+  int64_t dropped = 0, held = 0;
   for (auto _ : state) {
     engine.Step(1.0 / 60);
     renderer.Build(list);
     backend->Render(list, engine::Color::Black());
     Finish(backend->Renderer());
+    const int64_t now = player->Frame();
+    const int64_t step = now >= shown ? now - shown : now + kFrames - shown;  // past the loop
+    if (step == 0) ++held;
+    if (step > 1) dropped += step - 1;
+    shown = now;
   }
   state.counters["frame"] = double(player->Frame());
   state.counters["draws"] = double(backend->DrawCalls());
+  state.counters["dropped"] = double(dropped);
+  state.counters["held"] = double(held);
 }
 
 void RawPlayback(benchmark::State& state, bool gl) {
@@ -103,10 +115,13 @@ void RawPlayback(benchmark::State& state, bool gl) {
     state.SkipWithError(raw.Error().c_str());
     return;
   }
+  int64_t dropped = 0;  // frames it could not decode or draw
   for (auto _ : state) {
-    raw.Frame();
+    if (!raw.Frame()) ++dropped;
     Finish(backend->Renderer());
   }
+  state.counters["dropped"] = double(dropped);
+  state.counters["held"] = 0;
 }
 
 void BM_VideoEngineOpenGl(benchmark::State& s) {

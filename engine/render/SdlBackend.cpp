@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/core/Log.h"
@@ -68,6 +69,7 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreenGl(int width, int height,
     error = "only the software renderer is available";
     return nullptr;
   }
+  b->glContext_ = SDL_GL_GetCurrentContext();  // the renderer's, made current by its creation
   b->WarmUp();
   return b;
 }
@@ -96,7 +98,46 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(const std::string& title, i
   return b;
 }
 
+// GLsync is a pointer; the entry points take the platform's default calling convention.
+struct SdlBackend::GlCalls {
+  void (*flush)() = nullptr;
+  void* (*fenceSync)(unsigned condition, unsigned flags) = nullptr;
+  unsigned (*clientWaitSync)(void* sync, unsigned flags, uint64_t timeout) = nullptr;
+  void (*deleteSync)(void* sync) = nullptr;
+  void (*finish)() = nullptr;
+  void (*pixelStorei)(unsigned name, int value) = nullptr;
+  void (*readPixels)(int x, int y, int w, int h, unsigned format, unsigned type,
+                     void* pixels) = nullptr;
+  unsigned (*getError)() = nullptr;
+  void* fence = nullptr;  // the end of the frame before the last one flushed
+};
+
+SdlBackend::GlCalls& SdlBackend::Gl() {
+  // Another backend's context may be current (SDL switches only when it draws or reads).
+  if (glContext_ && SDL_GL_GetCurrentContext() != glContext_)
+    SDL_GL_MakeCurrent(window_, glContext_);
+  if (gl_) return *gl_;
+  gl_ = std::make_unique<GlCalls>();
+  auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  gl_->flush = reinterpret_cast<void (*)()>(find("glFlush"));
+  gl_->finish = reinterpret_cast<void (*)()>(find("glFinish"));
+  gl_->fenceSync = reinterpret_cast<void* (*)(unsigned, unsigned)>(find("glFenceSync"));
+  gl_->clientWaitSync =
+      reinterpret_cast<unsigned (*)(void*, unsigned, uint64_t)>(find("glClientWaitSync"));
+  gl_->deleteSync = reinterpret_cast<void (*)(void*)>(find("glDeleteSync"));
+  if (!gl_->fenceSync || !gl_->clientWaitSync || !gl_->deleteSync) {
+    gl_->fenceSync = nullptr;
+    Log::Info("[SdlBackend] no OpenGL fences: each offscreen frame is finished before the next");
+  }
+  gl_->pixelStorei = reinterpret_cast<void (*)(unsigned, int)>(find("glPixelStorei"));
+  gl_->readPixels = reinterpret_cast<void (*)(int, int, int, int, unsigned, unsigned, void*)>(
+      find("glReadPixels"));
+  gl_->getError = reinterpret_cast<unsigned (*)()>(find("glGetError"));
+  return *gl_;
+}
+
 SdlBackend::~SdlBackend() {
+  if (gl_ && gl_->fence && gl_->deleteSync) Gl().deleteSync(gl_->fence);
   for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -155,6 +196,11 @@ void SdlBackend::PrepareTexture(const std::shared_ptr<const TextureSlot>& slot) 
   it->second.owner = slot;
   it->second.texture = MakeTexture(slot->Width(), slot->Height());
   if (!it->second.texture) textures_.erase(it);
+}
+
+SDL_Texture* SdlBackend::TextureOf(const Bitmap& bitmap) const {
+  auto it = textures_.find(bitmap.Slot() ? bitmap.Slot()->Id() : bitmap.Id());
+  return it == textures_.end() ? nullptr : it->second.texture;
 }
 
 SdlBackend::Entry* SdlBackend::TextureFor(const Bitmap* bitmap) {
@@ -232,7 +278,6 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
       if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
       }
       SDL_RenderGeometry(renderer_, tex,
                          reinterpret_cast<const SDL_Vertex*>(vertices.data() + cmd.firstVertex),
@@ -259,8 +304,6 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
     }
     SDL_SetTextureColorMod(tex, cmd.tint.r, cmd.tint.g, cmd.tint.b);
     SDL_SetTextureAlphaMod(tex, cmd.tint.a);
-    SDL_SetTextureBlendMode(
-        tex, cmd.bitmap->Opaque() && cmd.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect src{static_cast<int>(cmd.sx), static_cast<int>(cmd.sy), static_cast<int>(cmd.sw),
                  static_cast<int>(cmd.sh)};
     if (cmd.flip)
@@ -321,10 +364,50 @@ void SdlBackend::WarmUp() {
 
 void SdlBackend::FinishGlFrame() {
   // Nothing presents an offscreen frame, so nothing ends it: without a flush llvmpipe keeps
-  // queueing every frame's commands and the process grows without bound.
+  // queueing every frame's commands and the process grows without bound. A flush alone does not
+  // wait either: a frame built faster than it is rasterised leaves its bins queued, and llvmpipe
+  // keeps every set of bins it ever had in flight (tens of MB, more with a larger target). So the
+  // frame is flushed, then the one before it waited for: one frame rasterises while the next is
+  // built, and no more than two are held.
   SDL_RenderFlush(renderer_);
-  if (!glFlush_) glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
-  if (glFlush_) glFlush_();
+  GlCalls& gl = Gl();
+  constexpr unsigned kGpuCommandsComplete = 0x9117;  // GL_SYNC_GPU_COMMANDS_COMPLETE
+  constexpr uint64_t kWaitNs = 2'000'000'000;        // a frame that takes longer is let go
+  if (!gl.fenceSync) {
+    if (gl.finish) gl.finish();
+    return;
+  }
+  void* done = gl.fenceSync(kGpuCommandsComplete, 0);
+  if (gl.flush) gl.flush();
+  if (gl.fence) {
+    gl.clientWaitSync(gl.fence, 0, kWaitNs);
+    gl.deleteSync(gl.fence);
+  }
+  gl.fence = done;
+}
+
+bool SdlBackend::ReadGlFrame(Bitmap& out) {
+  // Straight into the bitmap, then its rows turned upright in place: SDL's read-back goes through
+  // a second frame-sized buffer (the frame's size again, at every screenshot).
+  GlCalls& gl = Gl();
+  if (!gl.readPixels || !gl.pixelStorei || !gl.getError) return false;
+  SDL_RenderFlush(renderer_);
+  constexpr unsigned kPackAlignment = 0x0D05, kPackRowLength = 0x0D02;
+  constexpr unsigned kBgra = 0x80E1, kUint8888Rev = 0x8367;  // ARGB8888 in memory
+  for (int i = 0; i < 8 && gl.getError() != 0; ++i) {
+  }  // errors left by earlier calls are not this read's
+  SDL_Surface* s = out.Surface();
+  gl.pixelStorei(kPackAlignment, 4);
+  gl.pixelStorei(kPackRowLength, s->pitch / 4);
+  gl.readPixels(0, 0, s->w, s->h, kBgra, kUint8888Rev, s->pixels);
+  gl.pixelStorei(kPackRowLength, 0);
+  if (unsigned e = gl.getError(); e != 0) {
+    SDL_SetError("glReadPixels failed (0x%x)", e);
+    return false;
+  }
+  for (int top = 0, bottom = s->h - 1; top < bottom; ++top, --bottom)
+    std::swap_ranges(out.Row(top), out.Row(top) + s->w, out.Row(bottom));
+  return true;
 }
 
 void SdlBackend::Present() {
@@ -338,8 +421,12 @@ std::shared_ptr<Bitmap> SdlBackend::ReadPixels() {
     out = Bitmap::Adopt(SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0));
   } else {
     out = Bitmap::Create(Width(), Height());
-    if (out && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                    out->Surface()->pixels, out->Surface()->pitch) != 0) {
+    const bool read = !out || (kind_ == BackendKind::OffscreenGl
+                                   ? ReadGlFrame(*out)
+                                   : SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                          out->Surface()->pixels,
+                                                          out->Surface()->pitch) == 0);
+    if (!read) {
       Log::Error(std::string("[SdlBackend] cannot read the frame: ") + SDL_GetError());
       return nullptr;
     }

@@ -5,7 +5,9 @@
 // is several times faster but differs by a few levels at text edges. Window shows a real window.
 // Textures are made from bitmaps on first use and re-uploaded when a bitmap's version changes;
 // bitmaps of one TextureSlot share a texture, uploaded over whenever another of them is drawn.
-// Textures of dead bitmaps and slots are dropped every second frame or so. The OpenGL kinds draw
+// Textures of dead bitmaps and slots are dropped every second frame or so. An offscreen OpenGL
+// frame is flushed at its end and the one before it waited for, so at most two frames' worth of
+// the rasteriser's command bins exist at a time. The OpenGL kinds draw
 // each kind of quad once when they are made, so that the rasteriser prepares its shaders then and
 // not in the first frame.
 #include <cstdint>
@@ -43,6 +45,8 @@ class SdlBackend : public RenderBackend {
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
   size_t TextureCount() const { return textures_.size(); }
+  // The texture `bitmap` is drawn through, or null before its first draw.
+  SDL_Texture* TextureOf(const Bitmap& bitmap) const;
 
  private:
   SdlBackend() = default;
@@ -69,7 +73,11 @@ class SdlBackend : public RenderBackend {
   std::string rendererName_;
   std::unordered_map<uint64_t, Entry> textures_;
   uint64_t frames_ = 0;
-  void (*glFlush_)() = nullptr;
+  struct GlCalls;  // the OpenGL entry points the offscreen kind calls itself, and its fence
+  GlCalls& Gl();
+  bool ReadGlFrame(Bitmap& out);
+  std::unique_ptr<GlCalls> gl_;
+  void* glContext_ = nullptr;  // OffscreenGl: the renderer's OpenGL context
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // The SDL backends' textures: bitmaps of one slot share a texture yet each draws its own
 // picture, a slot's texture made ahead holds nothing until drawn and goes with the slot, and the
-// OpenGL kinds' shader warm-up leaves nothing in the picture.
+// OpenGL kinds' shader warm-up leaves nothing in the picture, and a picture found opaque is
+// copied unblended.
 #include "engine/render/SdlBackend.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/Bitmap.h"
@@ -82,6 +84,52 @@ TEST(SdlBackendTest, ABitmapOfAnotherSizeIsRefusedBySlot) {
   EXPECT_FALSE(b->Slot());
 }
 
+// A bitmap with no pixel below full alpha is found opaque by its upload, without the promise, and
+// its quads are copied with blending off; a translucent pixel, a tint's alpha or a mesh blends.
+TEST(SdlBackendTest, APictureFoundOpaqueIsDrawnUnblended) {
+  std::string error;
+  auto backend = SdlBackend::CreateSoftware(kSide, kSide, error);
+  ASSERT_TRUE(backend) << error;
+  auto opaque = Bitmap::Create(kSide, kSide), translucent = Bitmap::Create(kSide, kSide);
+  opaque->Fill(0xFF336699u);
+  translucent->Fill(0xFF336699u);
+  translucent->SetPixel(1, 1, 0x80336699u);
+  ASSERT_FALSE(opaque->Opaque()) << "found by the scan, not promised";
+  const DrawVertex tri[3] = {{0, 0, {}, 0, 0}, {kSide, 0, {}, 1, 0}, {0, kSide, {}, 0, 1}};
+  const int order[3] = {0, 1, 2};
+
+  enum class Draw { Quad, HalfAlphaQuad, Mesh };
+  struct Case {
+    const char* name;
+    const Bitmap* bitmap;
+    Draw draw;
+    SDL_BlendMode mode;
+  };
+  const Case cases[] = {
+      {"opaque quad", opaque.get(), Draw::Quad, SDL_BLENDMODE_NONE},
+      {"opaque quad at half alpha", opaque.get(), Draw::HalfAlphaQuad, SDL_BLENDMODE_BLEND},
+      {"opaque quad again", opaque.get(), Draw::Quad, SDL_BLENDMODE_NONE},
+      {"opaque mesh", opaque.get(), Draw::Mesh, SDL_BLENDMODE_BLEND},
+      {"opaque quad after the mesh", opaque.get(), Draw::Quad, SDL_BLENDMODE_NONE},
+      {"translucent quad", translucent.get(), Draw::Quad, SDL_BLENDMODE_BLEND},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    if (c.draw == Draw::Mesh)
+      list.AddMesh(c.bitmap, tri, 3, order, 3);
+    else
+      list.AddQuad(c.bitmap, 0, 0, kSide, kSide, 0, 0, kSide, kSide,
+                   Color32{255, 255, 255, uint8_t(c.draw == Draw::Quad ? 255 : 128)});
+    backend->Render(list, Color{0, 0, 0, 1});
+    SDL_Texture* texture = backend->TextureOf(*c.bitmap);
+    ASSERT_TRUE(texture);
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    ASSERT_EQ(SDL_GetTextureBlendMode(texture, &mode), 0);
+    EXPECT_EQ(mode, c.mode);
+  }
+}
+
 TEST(SdlBackendTest, TheOpenGlWarmUpLeavesNothingInThePicture) {
 #ifdef ZUVO_SANITIZED
   GTEST_SKIP() << "Mesa's driver stack leaks at exit under LeakSanitizer";
@@ -94,6 +142,41 @@ TEST(SdlBackendTest, TheOpenGlWarmUpLeavesNothingInThePicture) {
   for (int y = 0; y < frame->Height(); ++y)
     for (int x = 0; x < frame->Width(); ++x)
       ASSERT_EQ(frame->Pixel(x, y), 0xFF000000u) << "at " << x << "," << y;
+}
+
+// Each offscreen OpenGL frame is flushed and the one before it waited for: frames in a row each
+// show their own picture, and the last one is what is read back.
+TEST(SdlBackendTest, OpenGlFramesInARowEachEndWithTheirOwnPicture) {
+#ifdef ZUVO_SANITIZED
+  GTEST_SKIP() << "Mesa's driver stack leaks at exit under LeakSanitizer";
+#endif
+  std::string error;
+  auto backend = SdlBackend::CreateOffscreenGl(kSide, kSide, error);
+  if (!backend) GTEST_SKIP() << "no OpenGL here: " << error;
+  auto red = Plain(0xFFFF0000u), green = Plain(0xFF00FF00u);
+  for (int i = 0; i < 6; ++i) {
+    const Bitmap& b = i % 2 ? *green : *red;
+    EXPECT_EQ(Draw(*backend, b), i % 2 ? 0x00FF00u : 0xFF0000u) << "frame " << i;
+  }
+  // Read back the right way up: a picture red above and blue below.
+  auto halves = Plain(0xFF0000FFu);
+  for (int y = 0; y < kSide / 2; ++y)
+    for (int x = 0; x < kSide; ++x) halves->SetPixel(x, y, 0xFFFF0000u);
+  DrawList list;
+  list.AddQuad(halves.get(), 0, 0, kSide, kSide, 0, 0, kSide, kSide, Color32{});
+  for (int i = 0; i < 3; ++i) backend->Render(list, Color{0, 0, 0, 1});
+  auto frame = backend->ReadPixels();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->Pixel(1, 1), 0xFFFF0000u);
+  EXPECT_EQ(frame->Pixel(1, kSide - 2), 0xFF0000FFu);
+
+  // With a second backend drawn last, the first still reads its own frame.
+  auto other = SdlBackend::CreateOffscreenGl(kSide, kSide, error);
+  ASSERT_TRUE(other) << error;
+  EXPECT_EQ(Draw(*other, *green), 0x00FF00u);
+  frame = backend->ReadPixels();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->Pixel(1, 1), 0xFFFF0000u);
 }
 
 }  // namespace
