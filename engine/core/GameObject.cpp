@@ -305,6 +305,14 @@ GameObject* GameObject::FindWithTag(std::u16string_view tag) {
 
 // ---- free functions ----
 
+namespace {
+// Whether a copy placed under `parent` starts active in the hierarchy (World::Attach puts a copy
+// meant for a template at the root of the active scene instead).
+bool PlacedActive(const GameObject* parent) {
+  return !parent || parent->IsPrototype() || parent->ActiveInHierarchy();
+}
+}  // namespace
+
 GameObject* Instantiate(const GameObject* original, GameObject* parent, bool worldPositionStays) {
   if (!original) {
     Log::Error("[Instantiate] the object to copy is null");
@@ -312,21 +320,23 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent, bool wor
   }
   World& world = Engine::Current().World();
   DispatchScope scope(world);
-  GameObject* copy = world.Attach(CopyTree(*original, true), parent);
+  CopyActivation activation{world, PlacedActive(parent)};
+  GameObject* copy = world.Attach(CopyTree(*original, true, &activation), parent);
   if (worldPositionStays && !original->IsPrototype()) {
     copy->SetPosition(original->Position());
     copy->SetRotationZ(original->RotationZ());
   }
-  return world.Activate(*copy) ? copy : nullptr;
+  return world.FinishActivation(*copy, activation.quiet) ? copy : nullptr;
 }
 
 GameObject* Instantiate(const GameObject* original, Vec3 position, GameObject* parent) {
   if (!original) return Instantiate(original, parent, false);
   World& world = Engine::Current().World();
   DispatchScope scope(world);
-  GameObject* copy = world.Attach(CopyTree(*original, true), parent);
+  CopyActivation activation{world, PlacedActive(parent)};
+  GameObject* copy = world.Attach(CopyTree(*original, true, &activation), parent);
   copy->SetPosition(position);
-  return world.Activate(*copy) ? copy : nullptr;
+  return world.FinishActivation(*copy, activation.quiet) ? copy : nullptr;
 }
 
 void Destroy(GameObject* object, double delay) {

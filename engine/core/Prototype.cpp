@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -50,12 +51,13 @@ class PrototypeBuilder {
       if (c->IsDestroyPending() && !src.prototype_) continue;
       const ComponentType* type = c->Type();
       if (!type) continue;
-      std::unique_ptr<Component> copy(type->NewCopy(*c));
+      bool unsettled = false;
+      std::unique_ptr<Component> copy(type->NewCopy(*c, unsettled));
       copy->enabled_ = c->enabled_;
       copy->owner_ = g.get();
       copy->type_ = type;
       c->cloneTarget_ = copy.get();
-      if (type->HasRemappedFields()) copies.emplace_back(copy.get(), c.get());
+      if (unsettled) copies.emplace_back(copy.get(), c.get());
       g->components_.push_back(std::move(copy));
     }
     return g;
@@ -67,6 +69,7 @@ class PrototypeBuilder {
     const GameObject* source;
     GameObject* copy;
     size_t next;
+    bool active;  // the copy's active-in-hierarchy (activating copies only)
   };
   // The lists of one copy, kept from copy to copy on each thread (a copy of 200 objects grew them
   // a dozen times). A copy made while another is under way (from a component's constructor)
@@ -105,12 +108,17 @@ class PrototypeBuilder {
     std::unique_ptr<Lists> own_;
   };
 
-  static std::unique_ptr<GameObject> Copy(const GameObject& src, bool cloneName, Lists& lists) {
+  // With `activation`, each copy is activated as soon as it is made (World::ActivateCopied).
+  static std::unique_ptr<GameObject> Copy(const GameObject& src, bool cloneName, Lists& lists,
+                                          CopyActivation* activation = nullptr) {
     auto root = CopyOne(src, cloneName, lists.copies);
     lists.copied.push_back(&src);
+    bool active = false;
+    if (activation)
+      active = activation->world.ActivateCopied(*root, activation->parentActive, activation->quiet);
     std::vector<Step>& stack = lists.stack;
     stack.clear();
-    stack.push_back({&src, root.get(), 0});
+    stack.push_back({&src, root.get(), 0, active});
     while (!stack.empty()) {
       Step& top = stack.back();
       const auto& children = top.source->children_;
@@ -125,7 +133,10 @@ class PrototypeBuilder {
       GameObject* raw = cc.get();
       cc->parent_ = top.copy;
       top.copy->children_.push_back(std::move(cc));
-      stack.push_back({&child, raw, 0});  // `top` is not used past this point
+      bool childActive = false;
+      if (activation)
+        childActive = activation->world.ActivateCopied(*raw, top.active, activation->quiet);
+      stack.push_back({&child, raw, 0, childActive});  // `top` is not used past this point
     }
     return root;
   }
@@ -302,10 +313,11 @@ std::shared_ptr<Template> AssetTraits<Template>::Load(const std::filesystem::pat
   return t;
 }
 
-std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName) {
+std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName,
+                                     CopyActivation* activation) {
   RefContext ctx;
   PrototypeBuilder::Borrowed lists;
-  auto root = PrototypeBuilder::Copy(original, cloneName, *lists);
+  auto root = PrototypeBuilder::Copy(original, cloneName, *lists, activation);
   // References into the original tree now point into the copy; others stay as they were.
   for (auto [copy, source] : lists->copies) copy->Type()->CopyRemapped(*copy, *source, ctx);
   return root;

@@ -480,6 +480,34 @@ bool World::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
   return quiet;
 }
 
+// One object of Activate's walk: its active-in-hierarchy, its components registered, and while
+// no component met so far has an Awake or OnEnable (`quiet`), those woken and enabled.
+[[gnu::always_inline]] inline bool World::ActivateOne(GameObject& g, bool parentActive,
+                                                      bool& quiet) {
+  const bool active = !g.prototype_ && !g.dying_ && parentActive && g.activeSelf_;
+  g.activeInHierarchy_ = active;
+  for (auto& owned : g.components_) {
+    Component& c = *owned;
+    Register(c);
+    if (c.hooks_ & (kHasAwake | kHasOnEnable)) quiet = false;
+    if (quiet && active && !c.destroyed_) {
+      c.awoken_ = true;
+      if (c.enabled_) EnableComponent(c);
+    }
+  }
+  return active;
+}
+
+bool World::ActivateCopied(GameObject& g, bool parentActive, bool& quiet) {
+  return ActivateOne(g, parentActive, quiet);
+}
+
+bool World::FinishActivation(GameObject& root, bool quiet) {
+  // What the copy did is what Activate's walk does first; it does it again harmlessly (every
+  // step is done once) before the hooks.
+  return quiet || Activate(root);
+}
+
 bool World::Activate(GameObject& root) {
   DispatchScope scope(*this);
   GameObject* parent = root.parent_;
@@ -500,18 +528,8 @@ bool World::Activate(GameObject& root) {
     while (!stack.empty()) {
       auto [g, parentActive] = stack.back();
       stack.pop_back();
-      const bool active = !g->prototype_ && !g->dying_ && parentActive && g->activeSelf_;
-      g->activeInHierarchy_ = active;
+      const bool active = ActivateOne(*g, parentActive, quiet);
       raw.push_back(g);
-      for (auto& owned : g->components_) {
-        Component& c = *owned;
-        Register(c);
-        if (c.hooks_ & (kHasAwake | kHasOnEnable)) quiet = false;
-        if (quiet && active && !c.destroyed_) {
-          c.awoken_ = true;
-          if (c.enabled_) EnableComponent(c);
-        }
-      }
       const auto& kids = g->Children();
       for (size_t i = kids.size(); i-- > 0;) stack.push_back({kids[i].get(), active});
     }
