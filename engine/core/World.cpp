@@ -695,7 +695,7 @@ void World::ProcessDestroyQueue(double now) {
   CompactAll();
 }
 
-void World::DestroyTree(GameObject& root) {
+void World::DestroyTree(GameObject& root, bool releaseBelow) {
   // Nothing in the tree is freed while this runs (every release waits for the dispatch to end)
   // and a dying object's parts cannot be destroyed on their own, so raw pointers stay valid.
   // The lists are reused from sweep to sweep (destroying many objects one by one allocates
@@ -725,6 +725,18 @@ void World::DestroyTree(GameObject& root) {
     }
   };
   if (quiet) {
+    if (releaseBelow) {
+      // Nothing else is dispatching, so what lies below the root goes now: its destructors cut
+      // its Refs and hook-list entries as the last pass would, one walk instead of two. The
+      // root stays, cut, as a hole in its list until the next look.
+      objects.resize(1);
+      cut();
+      ObjectList below = std::move(root.children_);
+      root.children_ = ObjectList();
+      root.childHoles_ = 0;
+      below.clear();
+      return;
+    }
     cut();
     return;
   }
@@ -773,9 +785,9 @@ void World::DestroyTree(GameObject& root) {
   cut();
 }
 
-void World::DestroyObject(GameObject& g) {
+void World::DestroyObject(GameObject& g, bool releaseBelow) {
   if (g.dying_) return;
-  DestroyTree(g);
+  DestroyTree(g, releaseBelow);
   if (g.removed_) return;
   g.removed_ = true;
   // It stays in its list until the next look at it; a list mostly of holes is compacted now, so
@@ -819,8 +831,10 @@ void World::DestroyNow(GameObject* g) {
     hasDeferred_ = true;
     return;
   }
+  // Called from outside every hook and operation, the memory may go before this returns.
+  const bool outermost = dispatchDepth_ == 0;
   DispatchScope scope(*this);
-  DestroyObject(*g);
+  DestroyObject(*g, outermost);
   if (!inQueuePass_) Compact();
 }
 

@@ -106,9 +106,11 @@ class World {
   void Awaken(Component& c);
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
-  void DestroyObject(GameObject& g);
+  // `releaseBelow`: no dispatch encloses this, so a tree with no code to run may free what lies
+  // below its root at once.
+  void DestroyObject(GameObject& g, bool releaseBelow = false);
   void DestroyComponent(Component& c);
-  void DestroyTree(GameObject& g);
+  void DestroyTree(GameObject& g, bool releaseBelow = false);
   // Takes the destroyed objects out of every child and root list that has some (end of frame).
   void CompactAll();
   // A hook of `g` or of an object below it is running.
