@@ -41,10 +41,18 @@ class PrototypeBuilder {
   // A copied component and its source, for the pass that copies the fields with references.
   using CopyPairs = std::vector<std::pair<Component*, const Component*>>;
 
+  // Only what a Ref can name (an object with a lifeline) needs to carry its copy: the remap finds
+  // targets through their lifelines. So only those are marked, and unmarked after the copy.
+  static void MarkCopy(const Object& source, Object* copy, std::vector<const Object*>& marked) {
+    if (!source.lifeline_) return;
+    const_cast<Object&>(source).cloneTarget_ = copy;
+    marked.push_back(&source);
+  }
+
   static std::unique_ptr<GameObject> CopyOne(const GameObject& src, bool cloneName,
-                                             CopyPairs& copies) {
+                                             CopyPairs& copies, std::vector<const Object*>& marked) {
     std::unique_ptr<GameObject> g(new GameObject(src, cloneName));
-    const_cast<GameObject&>(src).cloneTarget_ = g.get();
+    MarkCopy(src, g.get(), marked);
     g->components_.reserve(src.components_.size());
     g->children_.reserve(src.children_.size());
     for (auto& c : src.components_) {
@@ -56,7 +64,7 @@ class PrototypeBuilder {
       copy->enabled_ = c->enabled_;
       copy->owner_ = g.get();
       copy->type_ = type;
-      c->cloneTarget_ = copy.get();
+      MarkCopy(*c, copy.get(), marked);
       if (unsettled) copies.emplace_back(copy.get(), c.get());
       g->components_.push_back(std::move(copy));
     }
@@ -76,7 +84,7 @@ class PrototypeBuilder {
   // takes its own.
   struct Lists {
     CopyPairs copies;
-    std::vector<const GameObject*> copied;
+    std::vector<const Object*> marked;  // sources carrying their copy
     std::vector<Step> stack;
     bool busy = false;
   };
@@ -94,9 +102,9 @@ class PrototypeBuilder {
     }
     // The sources forget their copies here, also when a copy failed half-way.
     ~Borrowed() {
-      ClearCloneTargets(lists_->copied);
+      for (const Object* o : lists_->marked) const_cast<Object*>(o)->cloneTarget_ = nullptr;
       lists_->copies.clear();
-      lists_->copied.clear();
+      lists_->marked.clear();
       lists_->stack.clear();
       lists_->busy = false;
     }
@@ -111,8 +119,7 @@ class PrototypeBuilder {
   // With `activation`, each copy is activated as soon as it is made (World::ActivateCopied).
   static std::unique_ptr<GameObject> Copy(const GameObject& src, bool cloneName, Lists& lists,
                                           CopyActivation* activation = nullptr) {
-    auto root = CopyOne(src, cloneName, lists.copies);
-    lists.copied.push_back(&src);
+    auto root = CopyOne(src, cloneName, lists.copies, lists.marked);
     bool active = false;
     if (activation)
       active = activation->world.ActivateCopied(*root, activation->parentActive, activation->quiet);
@@ -128,8 +135,7 @@ class PrototypeBuilder {
       }
       const GameObject& child = *children[top.next++];
       if (child.IsDestroyPending() && !top.source->prototype_) continue;
-      auto cc = CopyOne(child, false, lists.copies);
-      lists.copied.push_back(&child);
+      auto cc = CopyOne(child, false, lists.copies, lists.marked);
       GameObject* raw = cc.get();
       cc->parent_ = top.copy;
       top.copy->children_.push_back(std::move(cc));
@@ -139,13 +145,6 @@ class PrototypeBuilder {
       stack.push_back({&child, raw, 0, childActive});  // `top` is not used past this point
     }
     return root;
-  }
-
-  static void ClearCloneTargets(const std::vector<const GameObject*>& copied) {
-    for (const GameObject* g : copied) {
-      const_cast<GameObject*>(g)->cloneTarget_ = nullptr;
-      for (auto& c : g->components_) c->cloneTarget_ = nullptr;
-    }
   }
 };
 
