@@ -36,7 +36,7 @@ GameObject::GameObject() = default;
 
 GameObject::GameObject(const GameObject& source, bool cloneName)
     : name_(cloneName ? source.name_ + u"(Clone)" : source.name_),
-      tag_(source.tag_),
+      tag_(source.tag_ ? std::make_unique<std::u16string>(*source.tag_) : nullptr),
       layer_(source.layer_),
       activeSelf_(source.activeSelf_),
       localPosition_(source.localPosition_),

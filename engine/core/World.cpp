@@ -472,7 +472,7 @@ bool World::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
     for (auto& owned : g->components_) {
       const Component& c = *owned;
       quiet = quiet && !(c.enableCalled_ && (c.hooks_ & kHasOnDisable)) &&
-              !(c.awoken_ && !c.destroyed_ && (c.hooks_ & kHasOnDestroy)) && c.tasks_.empty();
+              !(c.awoken_ && !c.destroyed_ && (c.hooks_ & kHasOnDestroy)) && !c.HasTasks();
     }
     const auto& kids = g->Children();
     for (size_t i = kids.size(); i-- > 0;) stack.push_back(kids[i].get());
