@@ -503,8 +503,8 @@ bool World::ActivateCopied(GameObject& g, bool parentActive, bool& quiet) {
 }
 
 bool World::FinishActivation(GameObject& root, bool quiet) {
-  // What the copy did is what Activate's walk does first; it does it again harmlessly (every
-  // step is done once) before the hooks.
+  // Activate's walk meets what the copy did and skips it (registering, waking and enabling each
+  // happen once), then runs the hooks in the same order as for any attached tree.
   return quiet || Activate(root);
 }
 
