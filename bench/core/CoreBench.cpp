@@ -5,6 +5,7 @@
 
 #include "bench/core/Baseline.h"
 #include "bench/core/BenchComponents.h"
+#include "bench/core/ObjectTree.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prototype.h"
@@ -69,12 +70,16 @@ void BM_Frame_Baseline(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame_Baseline);
 
-// A 200-object template: a root with 9 groups of 22 children, each with two components, one of
-// which references its group.
-nlohmann::json MakeTemplate() {
+// Templates of 45, 199 and 793 objects: a root with 2, 9 or 36 groups of 21 children, each child
+// with two components, one of which references its group.
+int GroupsFor(int64_t objects) {
+  return static_cast<int>((objects - 1) / 22);
+}
+
+nlohmann::json MakeTemplate(int groups) {
   nlohmann::json root = {{"name", "模板"}, {"id", 1}, {"children", nlohmann::json::array()}};
   int id = 2;
-  for (int g = 0; g < 9; ++g) {
+  for (int g = 0; g < groups; ++g) {
     int groupId = id++;
     nlohmann::json group = {{"name", "组"}, {"id", groupId}, {"children", nlohmann::json::array()}};
     for (int c = 0; c < 21; ++c) {
@@ -87,29 +92,55 @@ nlohmann::json MakeTemplate() {
     }
     root["children"].push_back(group);
   }
-  return root;  // 1 + 9 * 22 = 199 objects, plus the copy's root: about 200
+  return root;  // 1 + 22 * groups objects
 }
 
-// Both sides copy and destroy in the timed loop (a pause inside a sub-microsecond loop costs more
-// than the baseline itself).
+void CountObjects(benchmark::State& state) {
+  state.counters["per_object"] =
+      benchmark::Counter(static_cast<double>(state.range(0)),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void InstantiateSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(45)->Arg(199)->Arg(793);
+}
+
+// Every side copies and destroys in the timed loop (a pause inside a sub-microsecond loop costs
+// more than the flat baseline itself).
 void BM_Instantiate_Engine(benchmark::State& state) {
   engine::Log::SetEchoToStdout(false);
   engine::Engine e;
   engine::ComponentType::Register<bench::Spinner>("Spinner");
   engine::ComponentType::Register<bench::Linker>("Linker");
   std::string error;
-  auto proto = engine::Prototype::Parse(MakeTemplate(), "bench", error);
+  auto proto = engine::Prototype::Parse(MakeTemplate(GroupsFor(state.range(0))), "bench", error);
   for (auto _ : state) {
     engine::GameObject* copy = engine::Instantiate(proto->Root());
     benchmark::DoNotOptimize(copy);
     engine::DestroyImmediate(copy);
     e.Step(0);  // a real frame would start (and so forget) the new components
   }
+  CountObjects(state);
 }
-BENCHMARK(BM_Instantiate_Engine);
+BENCHMARK(BM_Instantiate_Engine)->Apply(InstantiateSizes);
 
+// The honest peer: the same tree as plain heap objects with virtual parts (bench/core/ObjectTree.h).
+void BM_Instantiate_ObjectTree(benchmark::State& state) {
+  objecttree::Node* original = objecttree::MakeTemplate(GroupsFor(state.range(0)));
+  objecttree::UpdateList list;
+  for (auto _ : state) {
+    objecttree::Node* copy = objecttree::Instantiate(*original, list);
+    benchmark::DoNotOptimize(copy);
+    objecttree::Destroy(copy, list);
+  }
+  delete original;
+  CountObjects(state);
+}
+BENCHMARK(BM_Instantiate_ObjectTree)->Apply(InstantiateSizes);
+
+// The floor: the tree as one flat array of plain records, copied and freed.
 void BM_Instantiate_Baseline(benchmark::State& state) {
-  std::vector<baseline::FlatNode> tree(199);
+  std::vector<baseline::FlatNode> tree(static_cast<size_t>(state.range(0)));
   for (size_t i = 0; i < tree.size(); ++i) {
     std::strcpy(tree[i].name, "子物体");
     tree[i].parent = static_cast<int>(i) / 22;
@@ -120,8 +151,9 @@ void BM_Instantiate_Baseline(benchmark::State& state) {
     baseline::CopyTree(tree, copy);
     benchmark::DoNotOptimize(copy.data());
   }  // the copy is freed in the loop too
+  CountObjects(state);
 }
-BENCHMARK(BM_Instantiate_Baseline);
+BENCHMARK(BM_Instantiate_Baseline)->Apply(InstantiateSizes);
 
 // The scheduler's cost follows the tasks due: 2,000 tasks waiting far ahead beside 50 due every
 // frame, against the same 50 alone.

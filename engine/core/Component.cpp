@@ -72,8 +72,9 @@ void Component::StopAllCoroutines() {
 
 size_t Component::RunningTaskCount() const {
   size_t n = 0;
-  for (auto& w : tasks_)
-    if (auto s = w.lock(); s && !s->done) ++n;
+  if (tasks_)
+    for (auto& w : *tasks_)
+      if (auto s = w.lock(); s && !s->done) ++n;
   return n;
 }
 

@@ -96,7 +96,10 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   const ComponentType* type_ = nullptr;
   class World* world_ = nullptr;  // set while in the world's hook lists
-  std::vector<std::weak_ptr<TaskState>> tasks_;
+  // The tasks it started, held apart: most components never start one, and every copy and frame
+  // walks the component.
+  std::unique_ptr<std::vector<std::weak_ptr<TaskState>>> tasks_;
+  bool HasTasks() const { return tasks_ && !tasks_->empty(); }
   int slots_[4] = {-1, -1, -1, -1};  // index in each of the world's hook lists
   bool enabled_ = true;
   bool awoken_ = false;

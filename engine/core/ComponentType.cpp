@@ -148,9 +148,9 @@ void ZeroBytes(void* p, size_t n) {
   g_memset(p, 0, n);
 }
 
-Component* ComponentType::NewCopy(const Component& src) const {
+Component* ComponentType::NewCopy(const Component& src, bool& unsettled) const {
   std::unique_ptr<Component> copy(factory_());
-  copier_(*copy, src, nullptr);
+  unsettled = copier_(*copy, src, nullptr);
   return copy.release();
 }
 }  // namespace engine

@@ -187,6 +187,17 @@ struct FieldTraits<Ref<U>> {
     else
       dst = src;
   }
+  // The same while the tree is still being copied: false when the target may be an object not
+  // copied yet (it is live and has no copy so far), which the pass after the copy settles.
+  static bool TryCopyRemapped(Ref<U>& dst, const Ref<U>& src) {
+    Object* o = src.Lifeline_() ? src.Lifeline_()->object : nullptr;
+    if (o && !o->cloneTarget_) return false;
+    if (o)
+      dst.Reset(static_cast<U*>(o->cloneTarget_));
+    else
+      dst = src;
+    return true;
+  }
   // Objects of the tree being copied carry their copy for the duration of the copy; a copy has
   // its original's type, so the cast needs no lookup.
   static U* CopyOf(const Ref<U>& r) {
@@ -241,6 +252,16 @@ void CopyRemappedField(M& dst, const M& src, RefContext& ctx) {
   }
 }
 
+// The first copy pass of a non-plain field: done now when every reference in it is settled
+// (none, or targets already copied or outside the live world); false leaves it to the second.
+template <class M>
+bool TryCopyRemappedField(M& dst, const M& src) {
+  if constexpr (requires { FieldTraits<M>::TryCopyRemapped(dst, src); })
+    return FieldTraits<M>::TryCopyRemapped(dst, src);
+  else
+    return false;
+}
+
 // A type's field list. Describe runs once to list the fields (names, readers, writers), and
 // Instantiate runs it again for every copy in one of two copy modes, so a copy is one call per
 // component with the member assignments inlined rather than a function object per field.
@@ -248,7 +269,9 @@ template <class T>
 class FieldList {
  public:
   explicit FieldList(std::vector<FieldInfo>& out) : out_(&out) {}
-  // Copy mode: plain fields (first pass), or the others with their references remapped.
+  // Copy mode: every field while the tree is being copied (the references whose targets are
+  // copied already, see TryCopyRemappedField), or the non-plain ones with their references
+  // remapped once the whole copy exists.
   FieldList(T& dst, const T& src, RefContext* remap) : dst_(&dst), src_(&src), remap_(remap) {}
 
   template <class M>
@@ -257,7 +280,10 @@ class FieldList {
       if constexpr (PlainField<M>) {
         if (!remap_) dst_->*member = src_->*member;
       } else {
-        if (remap_) CopyRemappedField(dst_->*member, src_->*member, *remap_);
+        if (remap_)
+          CopyRemappedField(dst_->*member, src_->*member, *remap_);
+        else if (!TryCopyRemappedField(dst_->*member, src_->*member))
+          unsettled_ = true;
       }
       return *this;
     }
@@ -277,8 +303,10 @@ class FieldList {
     out_->push_back(std::move(f));
     return *this;
   }
-  // Listing mode: whether a field needs the second copy pass.
+  // Listing mode: whether a field may need the second copy pass.
   bool HasRemapped() const { return hasRemapped_; }
+  // First copy pass: whether a field was left for the second.
+  bool Unsettled() const { return unsettled_; }
 
  private:
   std::vector<FieldInfo>* out_ = nullptr;
@@ -286,6 +314,7 @@ class FieldList {
   const T* src_ = nullptr;
   RefContext* remap_ = nullptr;
   bool hasRemapped_ = false;
+  bool unsettled_ = false;
 };
 
 template <class T>
@@ -296,8 +325,9 @@ concept Describable = requires(FieldList<T>& f) {
 class ComponentType {
  public:
   using Factory = Component* (*)();
-  // Copies a source component's fields onto a fresh one of the same type (see FieldList).
-  using Copier = void (*)(Component& dst, const Component& src, RefContext* remap);
+  // Copies a source component's fields onto a fresh one of the same type (see FieldList); true
+  // when the first pass left a field for the second.
+  using Copier = bool (*)(Component& dst, const Component& src, RefContext* remap);
 
   const std::string& Name() const { return name_; }
   const std::vector<FieldInfo>& Fields() const { return fields_; }
@@ -306,10 +336,11 @@ class ComponentType {
   // Which hooks the type overrides (World's bits); -1 until its first instance is seen.
   int HookMask() const { return hookMask_; }
   void SetHookMask(int mask) const { hookMask_ = mask; }
-  // Instantiate: a fresh instance and its fields copied from `src` (plain ones; the rest wait for
-  // CopyRemapped once every copy of the tree exists).
-  Component* NewCopy(const Component& src) const;
-  // Whether any field needs the second pass.
+  // Instantiate: a fresh instance and its fields copied from `src`. `unsettled` tells whether a
+  // field waits for CopyRemapped once every copy of the tree exists (a reference to an object
+  // not copied yet).
+  Component* NewCopy(const Component& src, bool& unsettled) const;
+  // Whether any field may need the second pass.
   bool HasRemappedFields() const { return hasRemapped_; }
   void CopyRemapped(Component& dst, const Component& src, RefContext& ctx) const {
     copier_(dst, src, &ctx);
@@ -384,7 +415,9 @@ const ComponentType& ComponentType::Make(std::string name, bool explicitName) {
         if constexpr (Describable<T>) {
           FieldList<T> list(static_cast<T&>(dst), static_cast<const T&>(src), remap);
           T::Describe(list);
+          return list.Unsettled();
         }
+        return false;
       },
       [](std::vector<FieldInfo>& out) {
         if constexpr (Describable<T>) {

@@ -36,7 +36,7 @@ GameObject::GameObject() = default;
 
 GameObject::GameObject(const GameObject& source, bool cloneName)
     : name_(cloneName ? source.name_ + u"(Clone)" : source.name_),
-      tag_(source.tag_),
+      tag_(source.tag_ ? std::make_unique<std::u16string>(*source.tag_) : nullptr),
       layer_(source.layer_),
       activeSelf_(source.activeSelf_),
       localPosition_(source.localPosition_),
@@ -305,6 +305,14 @@ GameObject* GameObject::FindWithTag(std::u16string_view tag) {
 
 // ---- free functions ----
 
+namespace {
+// Whether a copy placed under `parent` starts active in the hierarchy (World::Attach puts a copy
+// meant for a template at the root of the active scene instead).
+bool PlacedActive(const GameObject* parent) {
+  return !parent || parent->IsPrototype() || parent->ActiveInHierarchy();
+}
+}  // namespace
+
 GameObject* Instantiate(const GameObject* original, GameObject* parent, bool worldPositionStays) {
   if (!original) {
     Log::Error("[Instantiate] the object to copy is null");
@@ -312,21 +320,23 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent, bool wor
   }
   World& world = Engine::Current().World();
   DispatchScope scope(world);
-  GameObject* copy = world.Attach(CopyTree(*original, true), parent);
+  CopyActivation activation{world, PlacedActive(parent)};
+  GameObject* copy = world.Attach(CopyTree(*original, true, &activation), parent);
   if (worldPositionStays && !original->IsPrototype()) {
     copy->SetPosition(original->Position());
     copy->SetRotationZ(original->RotationZ());
   }
-  return world.Activate(*copy) ? copy : nullptr;
+  return world.FinishActivation(*copy, activation.quiet) ? copy : nullptr;
 }
 
 GameObject* Instantiate(const GameObject* original, Vec3 position, GameObject* parent) {
   if (!original) return Instantiate(original, parent, false);
   World& world = Engine::Current().World();
   DispatchScope scope(world);
-  GameObject* copy = world.Attach(CopyTree(*original, true), parent);
+  CopyActivation activation{world, PlacedActive(parent)};
+  GameObject* copy = world.Attach(CopyTree(*original, true, &activation), parent);
   copy->SetPosition(position);
-  return world.Activate(*copy) ? copy : nullptr;
+  return world.FinishActivation(*copy, activation.quiet) ? copy : nullptr;
 }
 
 void Destroy(GameObject* object, double delay) {

@@ -35,10 +35,12 @@ class GameObject : public Object {
   // ---- identity ----
   const std::u16string& Name() const { return name_; }
   void SetName(std::u16string name) { name_ = std::move(name); }
-  const std::u16string& Tag() const { return tag_.empty() ? UntaggedText() : tag_; }
+  const std::u16string& Tag() const { return tag_ ? *tag_ : UntaggedText(); }
   void SetTag(std::u16string tag) {
-    if (tag == UntaggedText()) tag.clear();
-    tag_ = std::move(tag);
+    if (tag.empty() || tag == UntaggedText())
+      tag_.reset();
+    else
+      tag_ = std::make_unique<std::u16string>(std::move(tag));
   }
   bool CompareTag(std::u16string_view tag) const { return Tag() == tag; }
   int Layer() const { return layer_; }
@@ -148,7 +150,8 @@ class GameObject : public Object {
   // Index of its entry in the world's destroy queue, or -1 (sits in the padding after Object).
   int destroySlot_ = -1;
   std::u16string name_;
-  std::u16string tag_;  // empty: "Untagged" (too long to sit inside the string)
+  // Null: "Untagged". Held apart, as most objects keep the default: a copy then copies a pointer.
+  std::unique_ptr<std::u16string> tag_;
   static const std::u16string& UntaggedText();
   int layer_ = 0;
   bool activeSelf_ = true;

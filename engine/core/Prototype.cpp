@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -40,22 +41,31 @@ class PrototypeBuilder {
   // A copied component and its source, for the pass that copies the fields with references.
   using CopyPairs = std::vector<std::pair<Component*, const Component*>>;
 
+  // Only what a Ref can name (an object with a lifeline) needs to carry its copy: the remap finds
+  // targets through their lifelines. So only those are marked, and unmarked after the copy.
+  static void MarkCopy(const Object& source, Object* copy, std::vector<const Object*>& marked) {
+    if (!source.lifeline_) return;
+    const_cast<Object&>(source).cloneTarget_ = copy;
+    marked.push_back(&source);
+  }
+
   static std::unique_ptr<GameObject> CopyOne(const GameObject& src, bool cloneName,
-                                             CopyPairs& copies) {
+                                             CopyPairs& copies, std::vector<const Object*>& marked) {
     std::unique_ptr<GameObject> g(new GameObject(src, cloneName));
-    const_cast<GameObject&>(src).cloneTarget_ = g.get();
+    MarkCopy(src, g.get(), marked);
     g->components_.reserve(src.components_.size());
     g->children_.reserve(src.children_.size());
     for (auto& c : src.components_) {
       if (c->IsDestroyPending() && !src.prototype_) continue;
       const ComponentType* type = c->Type();
       if (!type) continue;
-      std::unique_ptr<Component> copy(type->NewCopy(*c));
+      bool unsettled = false;
+      std::unique_ptr<Component> copy(type->NewCopy(*c, unsettled));
       copy->enabled_ = c->enabled_;
       copy->owner_ = g.get();
       copy->type_ = type;
-      c->cloneTarget_ = copy.get();
-      if (type->HasRemappedFields()) copies.emplace_back(copy.get(), c.get());
+      MarkCopy(*c, copy.get(), marked);
+      if (unsettled) copies.emplace_back(copy.get(), c.get());
       g->components_.push_back(std::move(copy));
     }
     return g;
@@ -67,13 +77,14 @@ class PrototypeBuilder {
     const GameObject* source;
     GameObject* copy;
     size_t next;
+    bool active;  // the copy's active-in-hierarchy (activating copies only)
   };
   // The lists of one copy, kept from copy to copy on each thread (a copy of 200 objects grew them
   // a dozen times). A copy made while another is under way (from a component's constructor)
   // takes its own.
   struct Lists {
     CopyPairs copies;
-    std::vector<const GameObject*> copied;
+    std::vector<const Object*> marked;  // sources carrying their copy
     std::vector<Step> stack;
     bool busy = false;
   };
@@ -91,9 +102,9 @@ class PrototypeBuilder {
     }
     // The sources forget their copies here, also when a copy failed half-way.
     ~Borrowed() {
-      ClearCloneTargets(lists_->copied);
+      for (const Object* o : lists_->marked) const_cast<Object*>(o)->cloneTarget_ = nullptr;
       lists_->copies.clear();
-      lists_->copied.clear();
+      lists_->marked.clear();
       lists_->stack.clear();
       lists_->busy = false;
     }
@@ -105,12 +116,16 @@ class PrototypeBuilder {
     std::unique_ptr<Lists> own_;
   };
 
-  static std::unique_ptr<GameObject> Copy(const GameObject& src, bool cloneName, Lists& lists) {
-    auto root = CopyOne(src, cloneName, lists.copies);
-    lists.copied.push_back(&src);
+  // With `activation`, each copy is activated as soon as it is made (World::ActivateCopied).
+  static std::unique_ptr<GameObject> Copy(const GameObject& src, bool cloneName, Lists& lists,
+                                          CopyActivation* activation = nullptr) {
+    auto root = CopyOne(src, cloneName, lists.copies, lists.marked);
+    bool active = false;
+    if (activation)
+      active = activation->world.ActivateCopied(*root, activation->parentActive, activation->quiet);
     std::vector<Step>& stack = lists.stack;
     stack.clear();
-    stack.push_back({&src, root.get(), 0});
+    stack.push_back({&src, root.get(), 0, active});
     while (!stack.empty()) {
       Step& top = stack.back();
       const auto& children = top.source->children_;
@@ -120,21 +135,16 @@ class PrototypeBuilder {
       }
       const GameObject& child = *children[top.next++];
       if (child.IsDestroyPending() && !top.source->prototype_) continue;
-      auto cc = CopyOne(child, false, lists.copies);
-      lists.copied.push_back(&child);
+      auto cc = CopyOne(child, false, lists.copies, lists.marked);
       GameObject* raw = cc.get();
       cc->parent_ = top.copy;
       top.copy->children_.push_back(std::move(cc));
-      stack.push_back({&child, raw, 0});  // `top` is not used past this point
+      bool childActive = false;
+      if (activation)
+        childActive = activation->world.ActivateCopied(*raw, top.active, activation->quiet);
+      stack.push_back({&child, raw, 0, childActive});  // `top` is not used past this point
     }
     return root;
-  }
-
-  static void ClearCloneTargets(const std::vector<const GameObject*>& copied) {
-    for (const GameObject* g : copied) {
-      const_cast<GameObject*>(g)->cloneTarget_ = nullptr;
-      for (auto& c : g->components_) c->cloneTarget_ = nullptr;
-    }
   }
 };
 
@@ -302,10 +312,11 @@ std::shared_ptr<Template> AssetTraits<Template>::Load(const std::filesystem::pat
   return t;
 }
 
-std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName) {
+std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName,
+                                     CopyActivation* activation) {
   RefContext ctx;
   PrototypeBuilder::Borrowed lists;
-  auto root = PrototypeBuilder::Copy(original, cloneName, *lists);
+  auto root = PrototypeBuilder::Copy(original, cloneName, *lists, activation);
   // References into the original tree now point into the copy; others stay as they were.
   for (auto [copy, source] : lists->copies) copy->Type()->CopyRemapped(*copy, *source, ctx);
   return root;

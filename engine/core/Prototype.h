@@ -20,6 +20,7 @@
 namespace engine {
 
 class GameObject;
+class World;
 
 // Objects nested deeper than this in a file are an error (the reader recurses once a level).
 inline constexpr int kMaxObjectDepth = 256;
@@ -56,9 +57,20 @@ struct AssetTraits<Template> {
   static std::shared_ptr<Template> Load(const std::filesystem::path& file, std::string& error);
 };
 
+// Instantiate's copy, activated as it is made (see World::ActivateCopied): `parentActive` is
+// the active-in-hierarchy of the place the copy goes; `quiet` is true once the copy is made when
+// no hook is due, so attaching it finishes its activation.
+struct CopyActivation {
+  World& world;
+  bool parentActive = true;
+  bool quiet = true;
+};
+
 // Copies a prototype or live tree of any depth (no recursion); `clone` adds the "(Clone)" suffix
-// to the root's name. Runs no hooks: the caller attaches the copy and activates it.
-std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName);
+// to the root's name. Runs no hooks: the caller attaches the copy and activates it (with
+// `activation`, World::FinishActivation once it is attached).
+std::unique_ptr<GameObject> CopyTree(const GameObject& original, bool cloneName,
+                                     CopyActivation* activation = nullptr);
 // Copies several trees as one (the roots of a scene): references from one tree into another
 // point into the other's copy.
 std::vector<std::unique_ptr<GameObject>> CopyTrees(const std::vector<const GameObject*>& originals);

@@ -136,11 +136,12 @@ TaskHandle TaskScheduler::Start(Component* owner, Task task, std::string name,
   state->scheduler = this;
   tasks_.push_back(state);
   if (owner) {
-    std::erase_if(owner->tasks_, [](const std::weak_ptr<TaskState>& w) {
+    if (!owner->tasks_) owner->tasks_ = std::make_unique<std::vector<std::weak_ptr<TaskState>>>();
+    std::erase_if(*owner->tasks_, [](const std::weak_ptr<TaskState>& w) {
       auto s = w.lock();
       return !s || s->done;
     });
-    owner->tasks_.push_back(state);
+    owner->tasks_->push_back(state);
   }
   Resume(state);
   return TaskHandle(state);
@@ -243,9 +244,9 @@ void TaskScheduler::Stop(const std::shared_ptr<TaskState>& s) {
 }
 
 void TaskScheduler::StopAllOf(Component* owner) {
-  if (!owner || owner->tasks_.empty()) return;
-  auto list = std::move(owner->tasks_);
-  owner->tasks_.clear();
+  if (!owner || !owner->HasTasks()) return;
+  auto list = std::move(*owner->tasks_);
+  owner->tasks_->clear();
   for (auto& w : list) {
     if (auto s = w.lock()) Stop(s);
   }

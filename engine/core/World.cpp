@@ -472,12 +472,40 @@ bool World::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
     for (auto& owned : g->components_) {
       const Component& c = *owned;
       quiet = quiet && !(c.enableCalled_ && (c.hooks_ & kHasOnDisable)) &&
-              !(c.awoken_ && !c.destroyed_ && (c.hooks_ & kHasOnDestroy)) && c.tasks_.empty();
+              !(c.awoken_ && !c.destroyed_ && (c.hooks_ & kHasOnDestroy)) && !c.HasTasks();
     }
     const auto& kids = g->Children();
     for (size_t i = kids.size(); i-- > 0;) stack.push_back(kids[i].get());
   }
   return quiet;
+}
+
+// One object of Activate's walk: its active-in-hierarchy, its components registered, and while
+// no component met so far has an Awake or OnEnable (`quiet`), those woken and enabled.
+[[gnu::always_inline]] inline bool World::ActivateOne(GameObject& g, bool parentActive,
+                                                      bool& quiet) {
+  const bool active = !g.prototype_ && !g.dying_ && parentActive && g.activeSelf_;
+  g.activeInHierarchy_ = active;
+  for (auto& owned : g.components_) {
+    Component& c = *owned;
+    Register(c);
+    if (c.hooks_ & (kHasAwake | kHasOnEnable)) quiet = false;
+    if (quiet && active && !c.destroyed_) {
+      c.awoken_ = true;
+      if (c.enabled_) EnableComponent(c);
+    }
+  }
+  return active;
+}
+
+bool World::ActivateCopied(GameObject& g, bool parentActive, bool& quiet) {
+  return ActivateOne(g, parentActive, quiet);
+}
+
+bool World::FinishActivation(GameObject& root, bool quiet) {
+  // Activate's walk meets what the copy did and skips it (registering, waking and enabling each
+  // happen once), then runs the hooks in the same order as for any attached tree.
+  return quiet || Activate(root);
 }
 
 bool World::Activate(GameObject& root) {
@@ -500,18 +528,8 @@ bool World::Activate(GameObject& root) {
     while (!stack.empty()) {
       auto [g, parentActive] = stack.back();
       stack.pop_back();
-      const bool active = !g->prototype_ && !g->dying_ && parentActive && g->activeSelf_;
-      g->activeInHierarchy_ = active;
+      const bool active = ActivateOne(*g, parentActive, quiet);
       raw.push_back(g);
-      for (auto& owned : g->components_) {
-        Component& c = *owned;
-        Register(c);
-        if (c.hooks_ & (kHasAwake | kHasOnEnable)) quiet = false;
-        if (quiet && active && !c.destroyed_) {
-          c.awoken_ = true;
-          if (c.enabled_) EnableComponent(c);
-        }
-      }
       const auto& kids = g->Children();
       for (size_t i = kids.size(); i-- > 0;) stack.push_back({kids[i].get(), active});
     }
@@ -677,7 +695,7 @@ void World::ProcessDestroyQueue(double now) {
   CompactAll();
 }
 
-void World::DestroyTree(GameObject& root) {
+void World::DestroyTree(GameObject& root, bool releaseBelow) {
   // Nothing in the tree is freed while this runs (every release waits for the dispatch to end)
   // and a dying object's parts cannot be destroyed on their own, so raw pointers stay valid.
   // The lists are reused from sweep to sweep (destroying many objects one by one allocates
@@ -707,6 +725,18 @@ void World::DestroyTree(GameObject& root) {
     }
   };
   if (quiet) {
+    if (releaseBelow) {
+      // Nothing else is dispatching, so what lies below the root goes now: its destructors cut
+      // its Refs and hook-list entries as the last pass would, one walk instead of two. The
+      // root stays, cut, as a hole in its list until the next look.
+      objects.resize(1);
+      cut();
+      ObjectList below = std::move(root.children_);
+      root.children_ = ObjectList();
+      root.childHoles_ = 0;
+      below.clear();
+      return;
+    }
     cut();
     return;
   }
@@ -755,9 +785,9 @@ void World::DestroyTree(GameObject& root) {
   cut();
 }
 
-void World::DestroyObject(GameObject& g) {
+void World::DestroyObject(GameObject& g, bool releaseBelow) {
   if (g.dying_) return;
-  DestroyTree(g);
+  DestroyTree(g, releaseBelow);
   if (g.removed_) return;
   g.removed_ = true;
   // It stays in its list until the next look at it; a list mostly of holes is compacted now, so
@@ -801,8 +831,10 @@ void World::DestroyNow(GameObject* g) {
     hasDeferred_ = true;
     return;
   }
+  // Called from outside every hook and operation, the memory may go before this returns.
+  const bool outermost = dispatchDepth_ == 0;
   DispatchScope scope(*this);
-  DestroyObject(*g);
+  DestroyObject(*g, outermost);
   if (!inQueuePass_) Compact();
 }
 

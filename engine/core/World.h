@@ -48,6 +48,14 @@ class World {
   // Runs Awake/OnEnable for the components of a freshly attached tree that is active. False when
   // the tree died in its own hooks.
   bool Activate(GameObject& root);
+  // Activate in two steps for Instantiate, whose copy is activated as it is made, while each
+  // object's components are still in the cache. The copy calls ActivateCopied for each object
+  // in pre-order (`parentActive`: its copied parent's result, or for the root the place it is
+  // attached to), before the tree is attached; no hook runs there. `quiet` starts true and stays
+  // so while no component met has an Awake or OnEnable. Once the tree is attached,
+  // FinishActivation runs the hooks if any are due. False when the tree died in its own hooks.
+  bool ActivateCopied(GameObject& object, bool parentActive, bool& quiet);
+  bool FinishActivation(GameObject& root, bool quiet);
   // Recomputes active-in-hierarchy below `object` and delivers Awake/OnEnable or OnDisable.
   void UpdateActive(GameObject& object);
   // Registers and wakes a component just attached; null when it died in its own hooks.
@@ -89,6 +97,7 @@ class World {
   friend class DispatchScope;
   friend class Component;
   void Register(Component& c);
+  bool ActivateOne(GameObject& g, bool parentActive, bool& quiet);
   void Unregister(Component& c);
   void Unhook(Component& c);  // Unregister's body, inline in a destroy sweep
   void Compact();
@@ -97,9 +106,11 @@ class World {
   void Awaken(Component& c);
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
-  void DestroyObject(GameObject& g);
+  // `releaseBelow`: no dispatch encloses this, so a tree with no code to run may free what lies
+  // below its root at once.
+  void DestroyObject(GameObject& g, bool releaseBelow = false);
   void DestroyComponent(Component& c);
-  void DestroyTree(GameObject& g);
+  void DestroyTree(GameObject& g, bool releaseBelow = false);
   // Takes the destroyed objects out of every child and root list that has some (end of frame).
   void CompactAll();
   // A hook of `g` or of an object below it is running.

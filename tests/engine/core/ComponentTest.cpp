@@ -346,6 +346,112 @@ TEST_F(ComponentTest, ACopysReferencesPointIntoTheCopyAndOthersKeepTheirTargets)
   EXPECT_EQ(w->list[2].Get(), root);
 }
 
+// Copies of a template made one after another each point into themselves; an object copied
+// before anything referred to it does not lead a later copy astray once something does.
+TEST_F(ComponentTest, RepeatedCopiesPointIntoThemselvesAndLaterReferencesStayOutside) {
+  ComponentType::Register<Ticker>("Ticker");
+  ComponentType::Register<Wiring>("Wiring");
+  nlohmann::json json = {
+      {"name", "组"},
+      {"id", 1},
+      {"children",
+       {{{"name", "a"},
+         {"components", {{{"type", "Wiring"}, {"inside", {{"ref", 1}}}, {"probe", nullptr}}}}},
+        {{"name", "b"}, {"id", 2}, {"components", {{{"type", "Ticker"}}}}}}}};
+  std::string error;
+  auto proto = Prototype::Parse(json, "group.json", error);
+  ASSERT_TRUE(proto) << error;
+  GameObject* first = Instantiate(proto->Root());
+  DestroyImmediate(first);
+  for (int i = 0; i < 3; ++i) {
+    GameObject* copy = Instantiate(proto->Root());
+    auto* w = copy->Find(u"a")->GetComponent<Wiring>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->inside.Get(), copy) << "copy " << i;
+  }
+
+  // A live tree whose child had no Ref when it was copied.
+  GameObject* tree = GameObject::Create(u"tree");
+  GameObject* leaf = GameObject::Create(u"leaf", tree);
+  Instantiate(tree);
+  GameObject* other = GameObject::Create(u"other");
+  other->AddComponent<Wiring>()->outside.Reset(leaf);
+  GameObject* otherCopy = Instantiate(other);
+  EXPECT_EQ(otherCopy->GetComponent<Wiring>()->outside.Get(), leaf);
+}
+
+// A copy placed under an inactive parent is registered but not woken; activating the parent
+// wakes it, and it starts on the next frame.
+TEST_F(ComponentTest, ACopyUnderAnInactiveParentWakesWhenTheParentActivates) {
+  ComponentType::Register<Probe>("Probe");
+  ComponentType::Register<Ticker>("Ticker");
+  nlohmann::json json = {{"name", "card"},
+                         {"components", {{{"type", "Ticker"}, {"label", "t"}}}},
+                         {"children", {{{"name", "p"}, {"components", {{{"type", "Probe"}}}}}}}};
+  std::string error;
+  auto proto = Prototype::Parse(json, "card.json", error);
+  ASSERT_TRUE(proto) << error;
+  GameObject* shelf = GameObject::Create(u"shelf");
+  shelf->SetActive(false);
+  const size_t before = engine.World().BehaviourCount();
+  GameObject* copy = Instantiate(proto->Root(), shelf);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(engine.World().BehaviourCount(), before + 2);
+  EXPECT_FALSE(copy->ActiveInHierarchy());
+  engine.Step(0.016);
+  EXPECT_TRUE(Journal().empty());
+  shelf->SetActive(true);
+  EXPECT_EQ(Journal(), (Lines{"p.Awake", "p.OnEnable"}));
+  engine.Step(0.016);
+  EXPECT_EQ(Journal(), (Lines{"p.Awake", "p.OnEnable", "t.Start", "p.Start", "t.Update",
+                              "p.Update"}));
+}
+
+// DestroyImmediate of a tree with no code to run: every Ref below it is absent at once, its
+// components leave the frame, and a child's own queued destroy is dropped with it; from inside a
+// hook the same holds.
+TEST_F(ComponentTest, DestroyImmediateOfAQuietTreeCutsEverythingBelowAtOnce) {
+  const size_t before = engine.World().BehaviourCount();
+  GameObject* root = GameObject::Create(u"root");
+  GameObject* mid = GameObject::Create(u"mid", root);
+  GameObject* leaf = GameObject::Create(u"leaf", mid);
+  auto* ticker = leaf->AddComponent<Ticker>();
+  mid->AddComponent<Wiring>()->inside.Reset(leaf);
+  Ref<GameObject> midRef(mid), leafRef(leaf);
+  Ref<Ticker> tickerRef(ticker);
+  Destroy(leaf, 5.0);
+  DestroyImmediate(root);
+  EXPECT_FALSE(midRef);
+  EXPECT_FALSE(leafRef);
+  EXPECT_FALSE(tickerRef);
+  EXPECT_EQ(engine.World().BehaviourCount(), before);
+  engine.StepFrames(2);
+  EXPECT_TRUE(Journal().empty()) << "nothing of the tree started or updated";
+
+  // From a hook: the same, the memory going once the hook returns.
+  GameObject* host = GameObject::Create(u"host");
+  GameObject* doomed = GameObject::Create(u"doomed");
+  GameObject* below = GameObject::Create(u"below", doomed);
+  Ref<GameObject> belowRef(below);
+  struct Killer : Component {
+    GameObject* victim = nullptr;
+    Ref<GameObject>* seen = nullptr;
+    bool absent = false;
+    void Update() override {
+      if (!victim) return;
+      DestroyImmediate(victim);
+      absent = !*seen;
+      victim = nullptr;
+    }
+  };
+  auto* killer = host->AddComponent<Killer>();
+  killer->victim = doomed;
+  killer->seen = &belowRef;
+  engine.Step(0.016);
+  EXPECT_TRUE(killer->absent);
+  EXPECT_FALSE(belowRef);
+}
+
 TEST_F(ComponentTest, FocusAndPauseReachActiveComponents) {
   struct Listener : Component {
     std::vector<std::string>* out = &Journal();
