@@ -4,6 +4,8 @@
 // two texts or buttons overlap and none is off-screen; no internal names are shown; the bar's
 // refresh made by a real press at the end of the dog review is not killed with that link.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,15 @@ std::string PathOf(const engine::GameObject* g) {
   std::string out;
   for (; g; g = g->Parent()) out = engine::ToUtf8(g->Name()) + (out.empty() ? "" : "/" + out);
   return out;
+}
+
+// Within a few levels per channel: a panel's face is shaded, so its tint is not exact.
+bool NearColour(uint32_t pixel, uint32_t rgb, int levels = 6) {
+  for (int shift : {0, 8, 16}) {
+    const int a = int((pixel >> shift) & 0xFF), b = int((rgb >> shift) & 0xFF);
+    if (std::abs(a - b) > levels) return false;
+  }
+  return true;
 }
 
 bool IsAncestor(const engine::GameObject* a, const engine::GameObject* b) {
@@ -298,7 +309,8 @@ TEST_F(StudyScreenLayoutTest, TheLinkTitleIsDrawnAboveTheBackgroundAndTheLinksOn
   display->RenderNow();
   frame = display->Capture();
   const int underY = height - int(b.y0 + 6);
-  EXPECT_EQ(frame->Pixel(x, underY) & 0xFFFFFF, 0xFFFDF5u) << "at " << x << "," << underY;
+  EXPECT_TRUE(NearColour(frame->Pixel(x, underY), 0xFFFDF5u))
+      << std::hex << frame->Pixel(x, underY) << " at " << std::dec << x << "," << underY;
 }
 
 TEST_F(StudyScreenLayoutTest, TheDogReviewBarReachesItsEndValueByARealPressAndHidesAt55) {
