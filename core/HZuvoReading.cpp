@@ -19,6 +19,7 @@
 #include "data/HPrefs.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDecoder.h"
+#include "engine/audio/SdlAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ui/ContentSizeFitter.h"
@@ -216,7 +217,10 @@ void HZuvo::WarmLeveledReadingRecording(std::u16string_view curLevelWords,
       engine::ToUtf8(std::u16string(AllConst::Path_Audio_LeveledReading) + rhyme);
   const std::filesystem::path file =
       assets.Resolve(path, engine::AssetTraits<engine::AudioClip>::Extensions());
-  if (!file.empty()) host.StartCoroutine(WarmRhymeRecording(path, file), "WarmRhymeRecording");
+  // The decoder's mixer opens here, on the main thread, if nothing opened it yet.
+  std::string error;
+  if (file.empty() || !engine::SdlAudio::EnsureDecoder(error)) return;
+  host.StartCoroutine(WarmRhymeRecording(path, file), "WarmRhymeRecording");
 }
 
 engine::GameObject* HZuvo::CreateAndShowAllWordsInThreeParts(std::u16string_view curLevelWords,
