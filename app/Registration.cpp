@@ -26,6 +26,7 @@
 #include "diagnostics/ZuvoBacktraceInitializer.h"
 #include "diagnostics/ZuvoBacktraceReporter.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FileWorker.h"
 #include "engine/core/Log.h"
 #include "engine/core/MemoryMonitor.h"
 #include "engine/core/PositionConstraint.h"
@@ -340,6 +341,9 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   display.width = options.width;
   display.height = options.height;
   display.screenshotDir = options.screenshotDir;
+  // A script's screenshots without --screenshot stay with the run's data, not the working folder.
+  if (!options.dataDir.empty())
+    display.requestedDir = std::filesystem::path(options.dataDir) / "screenshots";
   display.every = options.every;
   display.screenCheckFile = options.screenCheck;
 #ifdef ZUVO_SANITIZED
@@ -348,6 +352,8 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   if (options.headless) display.preferOpenGl = false;
 #endif
   engine::Display::Install(engine, display);
+  // A window's frames never wait for a file; headless runs see each write back in the next frame.
+  if (!options.headless) engine::FileWorker::For(engine).SetFramesWaitForWrites(false);
   // The certificate's pictures go to the data folder.
   CertificateGenerator::SetDataFolder(options.dataDir);
   // Colliders take pointer presses as the world's hit shapes do.

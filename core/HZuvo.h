@@ -599,6 +599,12 @@ class HZuvo {
   // "每轮剧情/" + name (scope CurrentScene), or null.
   std::shared_ptr<DataDayScript> LoadZuvoDrama(std::u16string_view dramaName);
   std::shared_ptr<DataDayScript> LoadCurrentStorySO();
+  // The clip paths the current story names, read from its file without loading them (empty when
+  // the file is missing or unreadable); a screen decodes them ahead, one a frame.
+  std::vector<std::string> CurrentStoryClipPaths();
+  // Decodes, on a loader thread, the recording of the rhyme the levelled reading will open for
+  // these words, and puts it in the asset cache; the work is `host`'s task and ends with it.
+  void WarmLeveledReadingRecording(std::u16string_view curLevelWords, engine::Component& host);
   // Colouring in step with narration of audioLength seconds; start them with StartCoroutine.
   // A text of no weight is coloured whole at once.
   engine::Task IEDoColor_WholeText(engine::Ref<engine::Text> text, float audioLength,

@@ -3,7 +3,9 @@
 // colouring tasks that follow narration.
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <exception>
+#include <future>
 #include <stdexcept>
 
 #include "core/HZuvo.h"
@@ -15,6 +17,9 @@
 #include "data/DataDayScript.h"
 #include "data/DataLeveledReading.h"
 #include "data/HPrefs.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDecoder.h"
+#include "engine/audio/SdlAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ui/ContentSizeFitter.h"
@@ -169,6 +174,53 @@ engine::GameObject* HZuvo::CreateAndPlayCurrentLeveledReadingForThisRound(
     IDebug::Debug::LogWarning(u"[HZuvo] 没有找到分级阅读的播放器：" + copy->Name());
   }
   return copy;
+}
+
+namespace {
+
+// The rhyme the table's "完成" will open, when one holds a character of the lesson (the same
+// choice as GetErGeNameByLearnedWords, without its log lines and fallback).
+std::u16string LikelyRhyme(const ContentDict<MyLeveledReading>& dict, std::u16string_view words) {
+  int best = 0;
+  std::u16string name;
+  for (const auto& [n, record] : dict) {
+    std::u16string joined;
+    for (const auto& line : record.contents) joined += line;
+    const int weight = HZuvo::GetErGeWeight(joined, words);
+    if (weight > best) best = weight, name = n;
+  }
+  return name;
+}
+
+// Decodes the rhyme's recording on a loader thread while the table shows, and puts it in the
+// asset cache once ready, so the frame that opens the reading does not decode it. The decode
+// touches no engine state; a table closed first leaves the load to the reading itself.
+engine::Task WarmRhymeRecording(std::string path, std::filesystem::path file) {
+  auto decoded = std::async(std::launch::async, [file] {
+    std::string error;
+    return engine::AudioDecoder::DecodeFile(file, error);
+  });
+  while (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    co_await engine::NextFrame();
+  if (auto clip = decoded.get())
+    engine::Engine::Current().Assets().Adopt<engine::AudioClip>(path, std::move(clip), file);
+}
+
+}  // namespace
+
+void HZuvo::WarmLeveledReadingRecording(std::u16string_view curLevelWords,
+                                        engine::Component& host) {
+  const std::u16string rhyme = LikelyRhyme(myLeveledReadingDict(), curLevelWords);
+  if (rhyme.empty() || !engine::Engine::HasCurrent()) return;
+  engine::Assets& assets = engine::Engine::Current().Assets();
+  const std::string path =
+      engine::ToUtf8(std::u16string(AllConst::Path_Audio_LeveledReading) + rhyme);
+  const std::filesystem::path file =
+      assets.Resolve(path, engine::AssetTraits<engine::AudioClip>::Extensions());
+  // The decoder's mixer opens here, on the main thread, if nothing opened it yet.
+  std::string error;
+  if (file.empty() || !engine::SdlAudio::EnsureDecoder(error)) return;
+  host.StartCoroutine(WarmRhymeRecording(path, file), "WarmRhymeRecording");
 }
 
 engine::GameObject* HZuvo::CreateAndShowAllWordsInThreeParts(std::u16string_view curLevelWords,
@@ -352,6 +404,34 @@ std::shared_ptr<DataDayScript> HZuvo::LoadZuvoDrama(std::u16string_view dramaNam
 
 std::shared_ptr<DataDayScript> HZuvo::LoadCurrentStorySO() {
   return LoadZuvoDrama(kDefaultStory);
+}
+
+std::vector<std::string> HZuvo::CurrentStoryClipPaths() {
+  std::vector<std::string> out;
+  if (!engine::Engine::HasCurrent()) return out;
+  const std::string path = engine::ToUtf8(std::u16string(AllConst::Path_EveryRoundStory) +
+                                          std::u16string(kDefaultStory));
+  const std::filesystem::path file =
+      engine::Engine::Current().Assets().Resolve(path, engine::AssetTraits<DataDayScript>::Extensions());
+  if (file.empty()) return out;
+  nlohmann::json json;
+  std::string error;
+  if (!engine::ReadJsonFile(file, json, error)) return out;  // the story's own load reports it
+  const auto points = json.find("threePoints");
+  if (points == json.end() || !points->is_array()) return out;
+  for (const auto& point : *points) {
+    if (!point.is_object()) continue;
+    const auto items = point.find("allItemsInCurrentPoint");
+    if (items == point.end() || !items->is_array()) continue;
+    for (const auto& item : *items) {
+      if (!item.is_object()) continue;
+      const auto clip = item.find("clip");
+      if (clip != item.end() && clip->is_string() && !clip->get<std::string>().empty() &&
+          std::find(out.begin(), out.end(), clip->get<std::string>()) == out.end())
+        out.push_back(clip->get<std::string>());
+    }
+  }
+  return out;
 }
 
 // ---- pacing ----

@@ -8,6 +8,8 @@
 #include "core/HZuvo.h"
 #include "util/LocalClock.h"
 #include "data/HPrefs.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FileWorker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
@@ -173,10 +175,23 @@ std::filesystem::path CertificateGenerator::OnClickSave() {
   const std::filesystem::path file =
       dir / std::filesystem::path(
                 engine::ToUtf8(u"证书-" + LocalClock::NowText(u"yyyyMMdd-HHmmss") + u".png"));
-  std::string error;
-  if (!picture->SavePng(file, error)) return fail(error);  // written whole or not at all
-  engine::Log::Info("[CertificateGenerator] saved " + file.filename().string());
-  AndroidToast::MakeToast(kSaved);
+  // Encoded and written on the file worker; the outcome comes back in a later frame. The
+  // cropped picture is this save's own copy.
+  std::shared_ptr<const engine::Bitmap> bytesOf = std::move(picture);
+  engine::Ref<CertificateGenerator> self(this);
+  engine::FileWorker::For(engine::Engine::Current())
+      .Write(
+          file, [bytesOf](std::string& error) { return bytesOf->EncodePng(error); },
+          [self](const engine::FileWorker::Outcome& outcome) {
+            if (!outcome.ok) {
+              engine::Log::Error("[CertificateGenerator] certificate not saved: " +
+                                 outcome.error);
+              if (self.Get()) AndroidToast::MakeToast(kSaveFailed);
+              return;
+            }
+            engine::Log::Info("[CertificateGenerator] saved " + outcome.file.filename().string());
+            if (self.Get()) AndroidToast::MakeToast(kSaved);
+          });
   return file;
 }
 

@@ -8,10 +8,11 @@
 //
 // Saving: the certificate's buttons are hidden, a frame is drawn at once (Display::RenderNow),
 // the certificate's rectangle is cut out of it (Display::Capture) and the buttons come back; it
-// is written as <data>/证书/证书-yyyyMMdd-HHmmss.png (local time), then the toast "证书已保存".
-// With no drawn frame (the null display), no data folder or a failed write (a full disk among
-// them): an error line, the toast "证书保存失败" and no new file; the picture is written whole or
-// not at all. Main thread only.
+// is encoded and written off the main thread (engine::FileWorker) as
+// <data>/证书/证书-yyyyMMdd-HHmmss.png (local time); when the write comes back, in a later frame,
+// the log line and the toast "证书已保存". With no drawn frame (the null display), no data folder
+// or a failed write (a full disk among them): an error line, the toast "证书保存失败" and no new
+// file; the picture is written whole or not at all. Main thread only.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -48,7 +49,8 @@ class CertificateGenerator : public engine::Component {
   // Click sound; fills `content` from the stored current character and learning score; places
   // the certificate at (0, 0, 0) and shows it.
   void ShowCertificate();
-  // Saves the picture now from the last frame drawn; the file written, or empty on a failure.
+  // Cuts the picture from a frame drawn now and queues its write; the file it goes to, or empty
+  // on a failure seen at once (the write's own failure is reported when it comes back).
   std::filesystem::path OnClickSave();
 
  protected:

@@ -476,6 +476,8 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
       }
       facade.DoWhenFinishOnceStudy();
       if (!scene) return;
+      // The rhyme's recording is decoded while the report and the table show.
+      facade.WarmLeveledReadingRecording(words, *scene);
       if (DialogueBox* box = facade.CreateBox_OneBtn_TextBtn(report, u""))
         box->OnClickRight([words, table = row.link] {
           HPrefs::Me().SetLearnedWordsInLocal(u"｜");

@@ -168,6 +168,17 @@ void FlowLineStudySceneMono::Awake() {
 
 void FlowLineStudySceneMono::Start() {
   FirstRun();
+  if (HZuvo::Me().Dashboard().currentScene() == AllConst::Scene_GameCat_03)
+    StartCoroutine(WarmStoryVoices(), "WarmStoryVoices");
+}
+
+engine::Task FlowLineStudySceneMono::WarmStoryVoices() {
+  std::vector<std::string> paths = HZuvo::Me().CurrentStoryClipPaths();
+  for (const std::string& path : paths) {
+    co_await engine::NextFrame();
+    if (auto clip = engine::Engine::Current().Assets().Load<engine::AudioClip>(path))
+      _storyVoices.push_back(std::move(clip));
+  }
 }
 
 void FlowLineStudySceneMono::FirstRun() {

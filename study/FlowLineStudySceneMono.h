@@ -118,6 +118,9 @@ class FlowLineStudySceneMono : public engine::Component {
   void ShowLinkMask();
   void HideLinkMask();
   engine::Task ShowMaskForReview(std::function<void()> call, engine::Ref<DialogueBox> popup);
+  // The cat screen's story opens after its review: its voices are decoded ahead, one a frame,
+  // and held here, so the frame that opens the story finds them in the asset cache.
+  engine::Task WarmStoryVoices();
   static void PutDailyMaskBelowPopup_zandor_20260618(engine::GameObject* mask, DialogueBox* popup);
   void SkipCurrentLink();
   void ReadyForNewWordEnter() { tokenIdx = 0; }
@@ -198,6 +201,7 @@ class FlowLineStudySceneMono : public engine::Component {
   engine::Ref<engine::GameObject> _zuvoLogoCenterClone_zandor_20260818;
   int _lastToken = -1;
   engine::Ref<DialogueManager> _dialogueManager;
+  std::vector<std::shared_ptr<engine::AudioClip>> _storyVoices;
   std::shared_ptr<DataAllLinks> _linkTable;
   std::shared_ptr<DataManager> _data;
   bool _linkTableRead = false;

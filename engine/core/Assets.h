@@ -125,6 +125,14 @@ class Assets {
   template <class T>
   std::vector<std::shared_ptr<T>> LoadAll(std::string_view path);
 
+  // Puts an asset made elsewhere (decoded on a loader thread ahead of its use, say) in the cache
+  // under `path` as Load would have, read from `file`; one already cached stays. Main thread only.
+  template <class T>
+  void Adopt(std::string_view path, std::shared_ptr<T> asset, const std::filesystem::path& file) {
+    if (!asset || !IsSafePath(path) || Cached(std::string(path), typeid(T))) return;
+    Store(std::string(path), typeid(T), std::move(asset), file);
+  }
+
   // Drops the cache's hold on one asset; holders keep theirs, the next Load reads it again.
   void Unload(const Asset* asset);
   // Drops every cached asset that nothing outside the cache holds. Returns how many.

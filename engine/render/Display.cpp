@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FileWorker.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/render/Bitmap.h"
@@ -13,6 +14,7 @@
 #include "engine/render/ScreenCheck.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/render/SdlLibrary.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/text/FontLibrary.h"
@@ -59,6 +61,7 @@ void Display::Uninstall() {
   if (Engine::IsAlive(d->engine_) && !d->options_.screenshotDir.empty() && d->frames_ > 0 &&
       d->lastSavedFrame_ != d->engine_->Time().FrameCount())
     d->SaveFrameScreenshot();
+  d->FlushScreenshots();
   d.reset();
 }
 
@@ -119,6 +122,8 @@ void Display::Start(Engine& engine, DisplayOptions options) {
   }
   Screen::SetSize(backend_->Width(), backend_->Height());
   renderer_.RecordSpans(!options_.screenCheckFile.empty());
+  // Screenshots are encoded on the file worker: the image library starts here, on this thread.
+  SdlLibrary::EnsureImage();
   if (!options_.screenshotDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(options_.screenshotDir, ec);
@@ -166,8 +171,15 @@ void Display::OnRender() {
       }
       name = frameName;
     }
-    std::filesystem::path dir = options_.screenshotDir.empty() ? "." : options_.screenshotDir;
-    if (SaveScreenshot(dir / name)) ++screenshots_;
+    std::filesystem::path dir = !options_.screenshotDir.empty() ? options_.screenshotDir
+                                : !options_.requestedDir.empty() ? options_.requestedDir
+                                                                 : std::filesystem::path(".");
+    if (options_.screenshotDir.empty() && !options_.requestedDir.empty()) {
+      std::error_code ec;
+      std::filesystem::create_directories(dir, ec);
+      if (ec) Log::Error("[Display] cannot create " + dir.string() + ": " + ec.message());
+    }
+    QueueScreenshot(dir / name);
     CheckScreen(name);
   }
 }
@@ -236,14 +248,44 @@ bool Display::SaveScreenshot(const std::filesystem::path& file, int jpegQuality)
   return ok;
 }
 
+bool Display::QueueScreenshot(const std::filesystem::path& file, int jpegQuality) {
+  std::shared_ptr<Bitmap> pixels = Capture();
+  if (!pixels) {
+    Log::Warning("[Display] no pixels to save on the " + backend_->Describe() + " backend");
+    return false;
+  }
+  std::string ext = file.extension().string();
+  for (auto& ch : ext) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  const bool jpeg = ext == ".jpg" || ext == ".jpeg";
+  // The capture is a fresh bitmap that only the worker reads from here on.
+  std::shared_ptr<const Bitmap> picture = std::move(pixels);
+  FileWorker::Make make = [picture, jpeg, jpegQuality](std::string& error) {
+    return jpeg ? picture->EncodeJpeg(jpegQuality, error) : picture->EncodePng(error);
+  };
+  std::weak_ptr<int> written = written_;
+  FileWorker::For(*engine_).Write(file, std::move(make),
+                                  [written](const FileWorker::Outcome& outcome) {
+                                    if (!outcome.ok) {
+                                      Log::Error("[Display] " + outcome.error);
+                                      return;
+                                    }
+                                    if (auto count = written.lock()) ++*count;
+                                  });
+  return true;
+}
+
+void Display::FlushScreenshots() {
+  if (!Engine::IsAlive(engine_)) return;
+  if (FileWorker* worker = engine_->FindLocal<FileWorker>()) worker->Flush();
+}
+
 bool Display::SaveFrameScreenshot() {
   if (options_.screenshotDir.empty()) return false;
   char name[64];
   std::snprintf(name, sizeof name, "frame-%06lld.png",
                 static_cast<long long>(engine_->Time().FrameCount()));
-  if (!SaveScreenshot(options_.screenshotDir / name)) return false;
+  if (!QueueScreenshot(options_.screenshotDir / name)) return false;
   lastSavedFrame_ = engine_->Time().FrameCount();
-  ++screenshots_;
   return true;
 }
 

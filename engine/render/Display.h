@@ -35,6 +35,9 @@ struct DisplayOptions {
   std::string title = "zuvo";
   // Screenshots go here as "frame-NNNNNN.png" (empty: none unless asked for).
   std::filesystem::path screenshotDir;
+  // Where screenshots asked for by name or by a script go when screenshotDir is empty (made on
+  // first use; empty: the working directory).
+  std::filesystem::path requestedDir;
   // Every N-th frame is saved (0: only when asked, and the last frame at Uninstall).
   int every = 0;
   // When set, each screenshot saved from a drawn frame (asked for, or every N-th) is looked at by
@@ -48,7 +51,8 @@ class Display {
   // Never fails: a display that cannot start falls back to the next kind and logs why.
   static Display* Install(Engine& engine, DisplayOptions options);
   static Display* Current();
-  // Writes the final screenshot when a directory was given, removes the hooks, closes the window.
+  // Writes the final screenshot when a directory was given and waits until every screenshot is
+  // on the disk, removes the hooks, closes the window.
   static void Uninstall();
   ~Display();
 
@@ -67,14 +71,22 @@ class Display {
   // division), no file written. For the frame now being built, call it from a task after
   // co_await EndOfFrame(). Empty (logged) on the Null backend or a failure.
   std::string CaptureJpeg(int divisor = 3, int quality = 60);
-  // PNG, or JPEG for ".jpg"/".jpeg" with `jpegQuality`; false (logged) when nothing was written.
+  // PNG, or JPEG for ".jpg"/".jpeg" with `jpegQuality`, written now; false (logged) when nothing
+  // was written.
   bool SaveScreenshot(const std::filesystem::path& file, int jpegQuality = 85);
-  // Saves the current frame into the screenshot directory under its frame number.
+  // The last frame drawn, captured now, encoded and written by the engine's FileWorker (PNG, or
+  // JPEG for ".jpg"/".jpeg"); false (logged) when there are no pixels. A failed write is logged
+  // when its outcome comes back in a later frame.
+  bool QueueScreenshot(const std::filesystem::path& file, int jpegQuality = 85);
+  // Queues the current frame into the screenshot directory under its frame number.
   bool SaveFrameScreenshot();
   // Saves this frame once it is drawn, as `name` (default "frame-NNNNNN.png") in the screenshot
-  // directory, or the working directory when none was given.
+  // directory, else in requestedDir, else the working directory. Written off the main thread.
   void RequestScreenshot(std::string name = {});
-  int ScreenshotsWritten() const { return screenshots_; }
+  // Screenshots on the disk so far (a queued one counts once its write came back).
+  int ScreenshotsWritten() const { return *written_; }
+  // Waits until every queued screenshot is on the disk (a script that reads one next).
+  void FlushScreenshots();
   // Findings the screen check wrote so far (see screenCheckFile).
   int ScreenFindings() const { return screenFindings_; }
   int FramesDrawn() const { return frames_; }
@@ -97,7 +109,7 @@ class Display {
   int layoutHook_ = 0;
   int renderHook_ = 0;
   int shutdownHook_ = 0;
-  int screenshots_ = 0;
+  std::shared_ptr<int> written_ = std::make_shared<int>(0);
   int screenFindings_ = 0;
   int frames_ = 0;
   int64_t lastSavedFrame_ = -1;

@@ -5,6 +5,7 @@
 #include "core/IAllWordsInThreeParts.h"
 #include "core/ILeveledReadingPlayer.h"
 #include "data/DataDayScript.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ComponentType.h"
 #include "engine/render/SpriteRenderer.h"
@@ -322,6 +323,34 @@ TEST_F(HZuvoReadingTest, StoryScripts) {
   ASSERT_TRUE(script);
   EXPECT_EQ(script->threePoints[0].allItemsInCurrentPoint[0].content, u"你好");
   EXPECT_EQ(Facade().LoadZuvoDrama(u"!没有"), nullptr);
+}
+
+// Sounds a screen needs soon are named from the story's file without loading them, and the
+// rhyme the lesson's words open has its recording decoded ahead into the asset cache, the same
+// clip the reading then loads; words no rhyme holds decode nothing.
+TEST_F(HZuvoReadingTest, VoicesAreNamedAndDecodedAhead) {
+  Write("每轮剧情/!默认轮.json", R"({"type": "DataDayScript", "threePoints": [
+    {"allItemsInCurrentPoint": [{"content": "甲", "clip": "音频/剧情/甲"}, {"content": "无声"},
+                                {"content": "乙", "clip": "音频/剧情/乙"}]},
+    {"allItemsInCurrentPoint": [{"content": "又甲", "clip": "音频/剧情/甲"}, {"clip": 7}]}]})");
+  EXPECT_EQ(Facade().CurrentStoryClipPaths(),
+            (std::vector<std::string>{"音频/剧情/甲", "音频/剧情/乙"}));
+  Write("每轮剧情/!默认轮.json", R"({"type": "DataDayScript", "threePoints": 3})");
+  EXPECT_TRUE(Facade().CurrentStoryClipPaths().empty());
+
+  Clip("音频-儿歌/天地歌", true);
+  auto* host = engine::GameObject::Create(u"宿主")->AddComponent<FakePlayer>();
+  engine::Assets& assets = engine.Assets();
+  Facade().WarmLeveledReadingRecording(u"水", *host);
+  const size_t before = assets.CachedCount();
+  Facade().WarmLeveledReadingRecording(u"天地", *host);
+  for (int i = 0; i < 100000 && assets.CachedCount() == before; ++i) Step();
+  ASSERT_EQ(assets.CachedCount(), before + 1) << "the recording entered the cache";
+  auto clip = Facade().GetAudioByType(u"天地歌", AllConst::Path_Audio_LeveledReading,
+                                      UserType::CurrentWord);
+  ASSERT_TRUE(clip);
+  EXPECT_GT(clip->Length(), 0);
+  EXPECT_EQ(assets.CachedCount(), before + 1) << "the reading found it there";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The certificate: its text across the rank boundaries and for a character outside the course,
-// and 保存: the certificate's rectangle of the drawn frame as a PNG in <data>/证书, or an error
-// line and the failure toast without a file (no drawn frame, no data folder, a failed write).
+// and 保存: the certificate's rectangle of the drawn frame as a PNG in <data>/证书, written off the
+// main thread and reported in the next frame, or an error line and the failure toast without a
+// file (no drawn frame, no data folder, a failed write).
 #include "home/CertificateGenerator.h"
 
 #include <gtest/gtest.h>
@@ -120,8 +121,13 @@ TEST_F(CertificateGeneratorTest, SavesTheCertificatesRectangleOfTheFrame) {
   engine::Display::Install(engine, o);
   CertificateGenerator* c = Make();
   Step(2);
+  const std::string before = LastToast();
   c->btnSave->Press();
+  EXPECT_EQ(LastToast(), before) << "the outcome comes back in a later frame";
+  EXPECT_FALSE(Logged("[CertificateGenerator] saved"));
+  Step();
   EXPECT_EQ(LastToast(), "证书已保存");
+  EXPECT_TRUE(Logged("[CertificateGenerator] saved 证书-20260307-090507.png"));
   const auto saved = Saved();
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].filename().string(), "证书-20260307-090507.png");
@@ -151,7 +157,7 @@ TEST_F(CertificateGeneratorTest, SavesTheCertificatesRectangleOfTheFrame) {
     std::ifstream in(f, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  const std::string before = slurp(saved[0]);
+  const std::string kept = slurp(saved[0]);
   {
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -160,13 +166,15 @@ TEST_F(CertificateGeneratorTest, SavesTheCertificatesRectangleOfTheFrame) {
     auto* previous = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
     const fs::path file = c->OnClickSave();
+    Step();  // the write comes back while the limit holds
     setrlimit(RLIMIT_FSIZE, &limit);
     signal(SIGXFSZ, previous);
-    EXPECT_TRUE(file.empty());
+    EXPECT_EQ(file, saved[0]) << "queued under the same name";
   }
   EXPECT_EQ(LastToast(), "证书保存失败");
+  EXPECT_TRUE(Logged("[CertificateGenerator] certificate not saved: "));
   EXPECT_EQ(Saved().size(), 1u);
-  EXPECT_TRUE(slurp(saved[0]) == before) << "the earlier picture was cut";
+  EXPECT_TRUE(slurp(saved[0]) == kept) << "the earlier picture was cut";
 
   // A data folder that is a file: the folder cannot be made.
   { std::ofstream(root / "a-file") << "x"; }

@@ -96,6 +96,20 @@ TEST_F(AssetsTest, UnloadUnusedReleasesWhatNothingHolds) {
   EXPECT_NE(assets().Load<TextAsset>("texts/a"), held) << "read again after an unload";
 }
 
+// An asset made ahead (off the main thread) enters the cache as if loaded; a cached one stays.
+TEST_F(AssetsTest, AnAdoptedAssetIsWhatLoadReturns) {
+  auto made = std::make_shared<Level>();
+  made->title = u"先做好";
+  assets().Adopt<Level>("SO/等级", made, assets().Root() / "SO/等级.json");
+  EXPECT_EQ(assets().Load<Level>(u"SO/等级"), made);
+  EXPECT_EQ(made->Name(), u"等级");
+  auto other = std::make_shared<Level>();
+  assets().Adopt<Level>("SO/等级", other, {});
+  EXPECT_EQ(assets().Load<Level>(u"SO/等级"), made) << "the cached one stays";
+  assets().Adopt<Level>("../outside", other, {});
+  EXPECT_EQ(assets().CachedCount(), 1u) << "an unsafe path is not taken";
+}
+
 TEST_F(AssetsTest, TemplateInstantiatesFromTheParsedPrototype) {
   auto t = assets().Load<Template>(u"templates/卡片");
   ASSERT_TRUE(t && t->Root());

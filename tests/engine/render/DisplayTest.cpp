@@ -129,6 +129,45 @@ TEST_F(DisplayTest, ScriptedTapsChangeTheScreenAndScreenshotsAreWritten) {
   fs::remove_all(shots);
 }
 
+// Asked-for screenshots are captured in the frame and written off the main thread: on the disk
+// and counted from the next frame on; without a screenshot folder they go to requestedDir; a
+// folder that cannot take them is reported, not lost.
+TEST_F(DisplayTest, RequestedScreenshotsAreWrittenOffTheFrameIntoTheRequestedFolder) {
+  const fs::path root = TempDir("display-requested");
+  engine.Assets().SetRoot(kFixture / "content");
+  DisplayOptions o;
+  o.mode = DisplayMode::Software;
+  o.requestedDir = root / "data" / "screenshots";
+  Display* d = Display::Install(engine, o);
+  engine.Scenes().RegisterScenesInContent();
+  ASSERT_TRUE(engine.Scenes().LoadNow(u"RenderFixture"));
+  engine.Step(1.0 / 60);
+  d->RequestScreenshot("asked.png");
+  d->RequestScreenshot();
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(d->ScreenshotsWritten(), 0) << "the writes come back in the next frame";
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(d->ScreenshotsWritten(), 2);
+  std::string error;
+  auto asked = Bitmap::Load(o.requestedDir / "asked.png", error);
+  ASSERT_TRUE(asked) << error;
+  EXPECT_EQ(asked->Width(), 1104);
+  EXPECT_TRUE(fs::exists(o.requestedDir / "frame-000002.png"));
+  EXPECT_FALSE(fs::exists("asked.png")) << "nothing in the working folder";
+
+  Log::ClearRecent();
+  d->RequestScreenshot("no-such-folder/x.png");
+  engine.StepFrames(2);
+  EXPECT_EQ(d->ScreenshotsWritten(), 2);
+  bool reported = false;
+  for (const std::string& line : Log::Recent())
+    reported = reported || (line.find("[Display]") != std::string::npos &&
+                            line.find("x.png") != std::string::npos);
+  EXPECT_TRUE(reported);
+  Display::Uninstall();
+  fs::remove_all(root);
+}
+
 TEST_F(DisplayTest, JpegScreenshotsAndTheNullBackend) {
   fs::path dir = TempDir("display-jpeg");
   Display* d = StartFixture(DisplayMode::Software);
