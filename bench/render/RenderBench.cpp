@@ -203,6 +203,10 @@ void ChangedLabelEngine(benchmark::State& state, LabelText label35) {
     // A new key every time: laid out and rasterised, as a changed label is.
     auto label = cache.Get(std::to_string(round) + "|label", text, s);
     benchmark::DoNotOptimize(label.get());
+    label.reset();
+    // The label it replaced is let go, as the cache's trim lets go of one nobody shows (SDL_ttf's
+    // side frees its surface too).
+    cache.Trim(uint64_t(round) * 120, 0);
   }
   cache.Clear();
   state.counters["units"] = double(label35(0).size());
