@@ -22,6 +22,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+struct DrawCommand;
+
 class SdlBackend : public RenderBackend {
  public:
   static std::unique_ptr<SdlBackend> CreateSoftware(int width, int height, std::string& error);
@@ -43,6 +45,8 @@ class SdlBackend : public RenderBackend {
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
   size_t TextureCount() const { return textures_.size(); }
+  // Software: pictures kept with their tint multiplied in (see DrawTinted).
+  size_t TintedCount() const { return tintedCount_; }
 
  private:
   SdlBackend() = default;
@@ -53,6 +57,8 @@ class SdlBackend : public RenderBackend {
   void DropDeadTextures();
   void FinishGlFrame();
   bool CoveredByFirstQuad(const DrawList& list);
+  bool DrawTinted(Entry& e, const DrawCommand& cmd);
+  void DropTinted(Entry& e);
 
   struct Entry {
     std::weak_ptr<const void> owner;  // the bitmap, or the slot its bitmaps share
@@ -61,6 +67,16 @@ class SdlBackend : public RenderBackend {
     uint32_t version = 0;
     bool opaque = false;   // no pixel below full alpha
     bool blending = true;  // the texture's blend mode now
+    // Software: the picture with `tintedAs` multiplied in, for a picture drawn with one tint a
+    // frame (see DrawTinted).
+    SDL_Texture* tinted = nullptr;
+    uint64_t tintedHolds = 0;
+    uint32_t tintedVersion = 0;
+    uint32_t tintedAs = 0;    // RGBA bytes
+    uint64_t tintFrame = 0;   // the frame of the counts below
+    uint32_t firstTint = 0;   // the first tint drawn in that frame
+    uint8_t tints = 0;        // tints drawn in that frame: 0, 1 or 2 (two or more)
+    uint8_t tintsBefore = 0;  // the same for the frame before it
   };
   BackendKind kind_ = BackendKind::Software;
   SDL_Window* window_ = nullptr;
@@ -69,6 +85,7 @@ class SdlBackend : public RenderBackend {
   std::string rendererName_;
   std::unordered_map<uint64_t, Entry> textures_;
   uint64_t frames_ = 0;
+  size_t tintedBytes_ = 0, tintedCount_ = 0;
   void (*glFlush_)() = nullptr;
 };
 
