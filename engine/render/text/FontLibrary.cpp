@@ -1,5 +1,6 @@
 #include "engine/render/text/FontLibrary.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -136,7 +137,7 @@ bool FontLibrary::LoadTable(const nlohmann::json& j, const fs::path& base, std::
   fonts_ = std::move(fonts);
   fallback_ = std::move(fallback);
   default_ = def;
-  if (!same) faces_.clear();
+  if (!same) CloseFaces();
   failed_.clear();
   unknown_.clear();
   return true;
@@ -183,6 +184,72 @@ FontFace* FontLibrary::Face(std::string_view name, int pixelSize, bool bold) {
   FontFace* raw = face.get();
   faces_[FaceKey{resolved, pixelSize, bold}] = std::move(face);
   return raw;
+}
+
+void FontLibrary::CloseFaces() {
+  for (auto& [key, face] : faces_)
+    if (face->Pins()) retired_.push_back(std::move(face));
+  faces_.clear();
+  std::erase_if(retired_, [](const auto& f) { return f->Pins() == 0; });
+}
+
+void FontLibrary::SetCacheLimit(size_t bytes) {
+  limit_ = trimAt_ = bytes;
+  TrimCaches();
+}
+
+size_t FontLibrary::CacheBytes() const {
+  size_t n = 0;
+  for (const auto& [key, face] : faces_) n += face->Bytes();
+  for (const auto& face : retired_) n += face->Bytes();
+  return n;
+}
+
+void FontLibrary::Evict() {
+  std::erase_if(retired_, [](const auto& f) { return f->Pins() == 0; });
+  // Down to three quarters of the limit, so that a full cache is not sorted at every layout.
+  const size_t target = limit_ / 4 * 3;
+  size_t bytes = CacheBytes();
+  if (bytes > target) {
+    // What can go, oldest first: glyphs nobody pins, and faces nobody pins (their own share).
+    struct Cold {
+      uint64_t lastUse;
+      size_t bytes;
+    };
+    std::vector<Cold> cold;
+    for (const auto& [key, face] : faces_) {
+      face->ForEachUnpinned([&cold](uint64_t t, size_t b) { cold.push_back({t, b}); });
+      if (!face->Pins()) {
+        size_t glyphs = 0;
+        face->ForEachUnpinned([&glyphs](uint64_t, size_t b) { glyphs += b; });
+        cold.push_back({face->LastUse(), face->Bytes() - glyphs});
+      }
+    }
+    std::sort(cold.begin(), cold.end(),
+              [](const Cold& a, const Cold& b) { return a.lastUse < b.lastUse; });
+    // Everything last used before `before` goes.
+    uint64_t before = 0;
+    size_t freed = 0;
+    for (const Cold& c : cold) {
+      if (bytes - freed <= target) break;
+      freed += c.bytes;
+      before = c.lastUse + 1;
+    }
+    for (auto it = faces_.begin(); it != faces_.end();) {
+      FontFace& face = *it->second;
+      if (!face.Pins() && face.LastUse() < before) {
+        it = faces_.erase(it);
+        continue;
+      }
+      face.DropGlyphsBefore(before);
+      ++it;
+    }
+    bytes = CacheBytes();
+  }
+  // Faces opened outside the library count in the live bytes but are not this cache's. Held
+  // above the limit by pins, the next look waits for some growth.
+  const size_t others = FontFace::LiveBytes() - std::min(FontFace::LiveBytes(), bytes);
+  trimAt_ = others + (bytes <= target ? limit_ : std::max(limit_, bytes + limit_ / 4));
 }
 
 FontFace* FontLibrary::FaceFor(char32_t c, std::string_view name, int pixelSize, bool bold) {

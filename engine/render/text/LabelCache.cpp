@@ -108,6 +108,9 @@ std::shared_ptr<Label> LabelCache::Make(std::u16string_view text, const TextSett
                                         Pictures* pictures, bool& shared) {
   auto label = std::make_shared<Label>();
   TextLayout::Run(text, settings, label->layout);
+  // Pinned before the hook runs: a layout it makes may trim the font caches.
+  for (const auto& g : label->layout.glyphs)
+    if (g.face && g.glyph) label->pins.Add(g.face, g.glyph);
   if (settings.afterLayout) settings.afterLayout(label->layout);
   const auto& glyphs = label->layout.glyphs;
   // Each drawn glyph once: its place (rounded once), its colour (most labels have one).
