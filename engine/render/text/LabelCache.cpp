@@ -9,10 +9,13 @@
 #endif
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/text/FontLibrary.h"
 
 namespace engine {
 
 LabelCache& LabelCache::Shared() {
+  // The faces outlive the cache at exit: its labels unpin their glyphs as they go.
+  FontLibrary::Shared();
   static LabelCache cache;
   return cache;
 }
