@@ -117,6 +117,7 @@ size_t FontFace::GlyphBytes(const Glyph& g) {
 }
 
 void FontFace::DropGlyphsBefore(uint64_t tick) {
+  last_ = nullptr;
   for (auto it = glyphs_.begin(); it != glyphs_.end();) {
     if (!it->second.pins && it->second.lastUse < tick) {
       const size_t b = GlyphBytes(it->second);
@@ -130,9 +131,16 @@ void FontFace::DropGlyphsBefore(uint64_t tick) {
 }
 
 const FontFace::Glyph& FontFace::GetGlyph(char32_t c) {
+  // A layout asks for each character twice (can this face draw it, then its glyph).
+  if (last_ && lastChar_ == c) {
+    last_->lastUse = lastUse_ = ++clock_;
+    return *last_;
+  }
   auto [it, added] = glyphs_.try_emplace(c);
   Glyph& g = it->second;
   g.lastUse = lastUse_ = ++clock_;
+  last_ = &g;
+  lastChar_ = c;
   if (!added) return g;
   // Counted once made, whichever way it returns (its bitmap is all it holds beyond itself).
   struct Count {

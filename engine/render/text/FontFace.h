@@ -93,6 +93,8 @@ class FontFace {
   size_t bytes_ = 0;
   uint64_t lastUse_ = 0;
   uint32_t pins_ = 0;
+  Glyph* last_ = nullptr;  // the glyph of the last lookup
+  char32_t lastChar_ = 0;
   std::shared_ptr<SharedFile> file_;
   FT_Size size_ = nullptr;  // this face's size on the shared FreeType face
   int loadFlags_ = 0;

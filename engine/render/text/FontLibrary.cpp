@@ -166,10 +166,20 @@ const std::string& FontLibrary::Resolve(std::string_view name) {
 }
 
 FontFace* FontLibrary::Face(std::string_view name, int pixelSize, bool bold) {
+  for (const Recent& r : recent_)
+    if (r.face && r.pixelSize == pixelSize && r.bold == bold && r.name == name) return r.face;
   EnsureConfigured();
   const std::string& resolved = Resolve(name);
+  auto remember = [&](FontFace* face) {
+    Recent& r = recent_[nextRecent_++ % std::size(recent_)];
+    r.name.assign(name);
+    r.pixelSize = pixelSize;
+    r.bold = bold;
+    r.face = face;
+    return face;
+  };
   auto it = faces_.find(FaceKeyView{resolved, pixelSize, bold});
-  if (it != faces_.end()) return it->second.get();
+  if (it != faces_.end()) return remember(it->second.get());
   auto entry = fonts_.find(resolved);
   if (entry == fonts_.end() || entry->second.file.empty()) return nullptr;
   bool realBold = bold && !entry->second.boldFile.empty();
@@ -183,10 +193,11 @@ FontFace* FontLibrary::Face(std::string_view name, int pixelSize, bool bold) {
   }
   FontFace* raw = face.get();
   faces_[FaceKey{resolved, pixelSize, bold}] = std::move(face);
-  return raw;
+  return remember(raw);
 }
 
 void FontLibrary::CloseFaces() {
+  ForgetRecent();
   for (auto& [key, face] : faces_)
     if (face->Pins()) retired_.push_back(std::move(face));
   faces_.clear();
@@ -235,6 +246,7 @@ void FontLibrary::Evict() {
       freed += c.bytes;
       before = c.lastUse + 1;
     }
+    ForgetRecent();
     for (auto it = faces_.begin(); it != faces_.end();) {
       FontFace& face = *it->second;
       if (!face.Pins() && face.LastUse() < before) {

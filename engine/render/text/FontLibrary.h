@@ -104,6 +104,19 @@ class FontLibrary {
   std::map<FaceKey, std::unique_ptr<FontFace>, FaceKeyLess> faces_;
   // Closed while pinned: freed once nothing pins them.
   std::vector<std::unique_ptr<FontFace>> retired_;
+  // The last few lookups of Face by the name asked for (a layout asks once a character);
+  // forgotten whenever faces close.
+  struct Recent {
+    std::string name;
+    int pixelSize = 0;
+    bool bold = false;
+    FontFace* face = nullptr;
+  };
+  Recent recent_[4];
+  unsigned nextRecent_ = 0;
+  void ForgetRecent() {
+    for (auto& r : recent_) r.face = nullptr;
+  }
   void Evict();
   size_t limit_ = size_t(32) << 20;
   size_t trimAt_ = size_t(32) << 20;            // the live bytes at which the next trim looks

@@ -61,8 +61,9 @@ inline int Round(float v) {
 }
 
 template <class T>
-void Put(std::string& out, T v) {
-  out.append(reinterpret_cast<const char*>(&v), sizeof v);
+char* Put(char* out, T v) {
+  std::memcpy(out, &v, sizeof v);
+  return out + sizeof v;
 }
 
 // A glyph's row onto clear pixels: the same pixels as the blend in Make, without a branch per
@@ -157,15 +158,15 @@ std::shared_ptr<Label> LabelCache::Make(std::u16string_view text, const TextSett
   std::string picture;
   std::weak_ptr<Bitmap>* slot = nullptr;
   if (pictures) {
-    picture.reserve(8 + drawn.size() * 24);
-    Put(picture, x1 - x0);
-    Put(picture, y1 - y0);
+    constexpr size_t kPerGlyph = sizeof(uint64_t) + sizeof(char32_t) + 3 * sizeof(int);
+    picture.resize(2 * sizeof(int) + drawn.size() * kPerGlyph);
+    char* out = Put(Put(picture.data(), x1 - x0), y1 - y0);
     for (const auto& d : drawn) {
-      Put(picture, d.placed->face->Serial());
-      Put(picture, d.placed->ch);
-      Put(picture, d.x);
-      Put(picture, d.y);
-      Put(picture, d.argb);
+      out = Put(out, d.placed->face->Serial());
+      out = Put(out, d.placed->ch);
+      out = Put(out, d.x);
+      out = Put(out, d.y);
+      out = Put(out, d.argb);
     }
     slot = &(*pictures)[picture];
     if (auto same = slot->lock()) {
