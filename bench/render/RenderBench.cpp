@@ -4,8 +4,9 @@
 //  (b) the engine's CPU share of that frame (layout, hit-test data, draw list) on the null backend
 //      vs filling the same draw list from a flat array;
 //  (c) labels: unchanged labels over 100 frames (cache hit rate), and one changed 35-character
-//      label laid out and rasterised vs raw SDL_ttf rendering of it; the same label with glyphs
-//      the faces have not rasterised yet.
+//      label laid out and rasterised vs raw SDL_ttf rendering of it at 28 and 40 px (a text whose
+//      glyphs SDL_ttf's cache holds together, and one whose glyphs evict each other there); the
+//      same label with glyphs the faces have not rasterised yet.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -167,32 +168,72 @@ void BM_UnchangedLabels100Frames(benchmark::State& state) {
   state.counters["rasterised"] = double(misses) / double(state.iterations());
 }
 
-// 35 UTF-16 units of Chinese and pinyin, different every round.
+// 35 UTF-16 units of Chinese and pinyin, different every round. SDL_ttf keeps 256 glyphs keyed by
+// the low byte of the glyph index: in AR PL UKai no two glyphs of this text (nor any of its
+// digits and first letters) share it, so the baseline renders from its cache as the engine does.
 std::u16string Label35(int64_t round) {
-  std::u16string t = u"床前明月光，疑是地上霜。nǐ hǎo lǜ sè chūn tiān ";
+  std::u16string t = u"白日山河入海，春眠花落。bái rì shān chūn mí ";
   // Never the same text twice in a run (labels showing the same glyphs share a picture): the
   // number changes every round, the first pinyin letter every 900 rounds.
   t[12] = char16_t(u'a' + (round / 900) % 26);
   return t.substr(0, 32) + engine::ToUtf16(std::to_string(100 + round % 900));
 }
 
-void BM_ChangedLabel35Engine(benchmark::State& state) {
+// The same length with glyphs that evict each other from SDL_ttf's cache (前/是, 床/ū, n/ǎ, ǐ/p
+// share low bytes): every render of it rasterises those again.
+std::u16string Label35Colliding(int64_t round) {
+  std::u16string t = u"床前明月光，疑是地上霜。nǐ hǎo lǜ sè chūn tiān ";
+  t[12] = char16_t(u'a' + (round / 900) % 26);
+  return t.substr(0, 32) + engine::ToUtf16(std::to_string(100 + round % 900));
+}
+
+using LabelText = std::u16string (*)(int64_t);
+
+void ChangedLabelEngine(benchmark::State& state, LabelText label35) {
   engine::TextSettings s;
   s.font = "FangZheng_Kaiti_SDF";
-  s.size = 40;
+  s.size = float(state.range(0));
   s.width = 2000;
   s.height = 100;
   auto& cache = engine::LabelCache::Shared();
   int64_t round = 0;
-  cache.Get("warm", Label35(0), s);
+  cache.Get("warm", label35(0), s);
   for (auto _ : state) {
-    std::u16string text = Label35(++round);
+    std::u16string text = label35(++round);
     // A new key every time: laid out and rasterised, as a changed label is.
     auto label = cache.Get(std::to_string(round) + "|label", text, s);
     benchmark::DoNotOptimize(label.get());
+    label.reset();
+    // The label it replaced is let go, as the cache's trim lets go of one nobody shows (SDL_ttf's
+    // side frees its surface too).
+    cache.Trim(uint64_t(round) * 120, 0);
   }
   cache.Clear();
-  state.counters["units"] = double(Label35(0).size());
+  state.counters["units"] = double(label35(0).size());
+}
+
+void ChangedLabelRawTtf(benchmark::State& state, LabelText label35) {
+  RawTtfLabel raw("/usr/share/fonts/truetype/arphic/ukai.ttc", 0, int(state.range(0)));
+  if (!raw.Ok()) {
+    state.SkipWithError("font");
+    return;
+  }
+  int64_t round = 0;
+  raw.Render(engine::ToUtf8(label35(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(raw.Render(engine::ToUtf8(label35(++round))));
+}
+
+void BM_ChangedLabel35Engine(benchmark::State& state) {
+  ChangedLabelEngine(state, Label35);
+}
+void BM_ChangedLabel35RawTtf(benchmark::State& state) {
+  ChangedLabelRawTtf(state, Label35);
+}
+void BM_ChangedLabel35CollidingEngine(benchmark::State& state) {
+  ChangedLabelEngine(state, Label35Colliding);
+}
+void BM_ChangedLabel35CollidingRawTtf(benchmark::State& state) {
+  ChangedLabelRawTtf(state, Label35Colliding);
 }
 
 // (c') The same label with none of its glyphs rasterised yet: the faces are closed and opened
@@ -219,17 +260,6 @@ void BM_NewGlyphsLabel35Engine(benchmark::State& state) {
   state.counters["glyphs"] = double(glyphs);
 }
 
-void BM_ChangedLabel35RawTtf(benchmark::State& state) {
-  RawTtfLabel raw("/usr/share/fonts/truetype/arphic/ukai.ttc", 0, 40);
-  if (!raw.Ok()) {
-    state.SkipWithError("font");
-    return;
-  }
-  int64_t round = 0;
-  raw.Render(engine::ToUtf8(Label35(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(raw.Render(engine::ToUtf8(Label35(++round))));
-}
-
 }  // namespace
 
 BENCHMARK(BM_FrameEngineSoftware)->Unit(benchmark::kMillisecond);
@@ -241,8 +271,10 @@ BENCHMARK(BM_OpaqueFillRawSdlSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineCpuNullBackend)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawListFromFlatArray)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnchangedLabels100Frames)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChangedLabel35Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangedLabel35Engine)->Arg(28)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangedLabel35RawTtf)->Arg(28)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangedLabel35CollidingEngine)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangedLabel35CollidingRawTtf)->Arg(40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NewGlyphsLabel35Engine)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ChangedLabel35RawTtf)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

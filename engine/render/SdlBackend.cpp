@@ -138,7 +138,10 @@ SdlBackend::GlCalls& SdlBackend::Gl() {
 
 SdlBackend::~SdlBackend() {
   if (gl_ && gl_->fence && gl_->deleteSync) Gl().deleteSync(gl_->fence);
-  for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+  for (auto& [id, e] : textures_) {
+    SDL_DestroyTexture(e.texture);
+    if (e.tinted) SDL_DestroyTexture(e.tinted);
+  }
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -233,6 +236,7 @@ void SdlBackend::DropDeadTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.owner.expired()) {
       SDL_DestroyTexture(it->second.texture);
+      DropTinted(it->second);
       it = textures_.erase(it);
     } else {
       ++it;
@@ -297,6 +301,7 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
       SDL_RenderFillRectF(renderer_, &dst);
       continue;
     }
+    if (kind_ == BackendKind::Software && DrawTinted(*entry, cmd)) continue;
     bool blend = !entry->opaque || cmd.tint.a != 255;
     if (blend != entry->blending) {
       SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -317,6 +322,107 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (kind_ == BackendKind::Software) SDL_RenderFlush(renderer_);
   if (kind_ == BackendKind::OffscreenGl) FinishGlFrame();
+}
+
+namespace {
+// At most this much memory in tinted copies; past it, tints are modulated as they are drawn.
+constexpr size_t kTintedBytes = 16u << 20;
+
+uint32_t Rgba(Color32 c) {
+  return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a;
+}
+}  // namespace
+
+void SdlBackend::DropTinted(Entry& e) {
+  if (!e.tinted) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(e.tinted, nullptr, nullptr, &w, &h);
+  SDL_DestroyTexture(e.tinted);
+  e.tinted = nullptr;
+  tintedBytes_ -= size_t(w) * size_t(h) * 4;
+  --tintedCount_;
+}
+
+// SDL's software blit of a colour-modulated picture runs several times slower than its plain
+// blended blit. A picture drawn with one tint a frame (a label laid out white and drawn
+// in its colour) is drawn from a copy with the tint multiplied in, made again only when the tint
+// or the picture changes (a fade pays one pass over the picture a frame, not a layout). A picture
+// drawn with several tints in a frame (a sprite many objects share) is modulated as it is drawn,
+// from the frame after: the choice follows the frame before, so a still scene draws the same
+// bytes every frame.
+bool SdlBackend::DrawTinted(Entry& e, const DrawCommand& cmd) {
+  // Only colour: with its alpha modulated too, SDL's plain blit would round the edges
+  // differently from the modulated one.
+  const Color32 t = cmd.tint;
+  if ((t.r == 255 && t.g == 255 && t.b == 255) || t.a != 255) return false;
+  const uint32_t tint = Rgba(t);
+  if (e.tintFrame != frames_) {
+    e.tintsBefore = e.tintFrame + 1 == frames_ ? e.tints : 0;
+    e.tintFrame = frames_;
+    e.tints = 0;
+  }
+  if (e.tints == 0) {
+    e.firstTint = tint;
+    e.tints = 1;
+  } else if (tint != e.firstTint) {
+    e.tints = 2;
+  }
+  if (e.tints > 1 || e.tintsBefore > 1) {
+    if (e.tintsBefore > 1) DropTinted(e);
+    return false;
+  }
+  const Bitmap& b = *cmd.bitmap;
+  const bool fresh = e.tinted && e.tintedHolds == e.holds && e.tintedVersion == e.version;
+  if (!(fresh && e.tintedAs == tint)) {
+    SDL_Surface* s = b.Surface();
+    const size_t bytes = size_t(s->w) * size_t(s->h) * 4;
+    int tw = 0, th = 0;
+    if (e.tinted) SDL_QueryTexture(e.tinted, nullptr, nullptr, &tw, &th);
+    if (e.tinted && (tw != s->w || th != s->h)) DropTinted(e);
+    if (!e.tinted) {
+      if (tintedBytes_ + bytes > kTintedBytes) return false;
+      e.tinted = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   s->w, s->h);
+      if (!e.tinted) return false;
+      tintedBytes_ += bytes;
+      ++tintedCount_;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(e.tinted, nullptr, &pixels, &pitch) != 0) {
+      DropTinted(e);
+      return false;
+    }
+    // The same products SDL's modulated blit takes, channel by channel.
+    for (int y = 0; y < s->h; ++y) {
+      const uint32_t* in = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+      uint32_t* out =
+          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch));
+      for (int x = 0; x < s->w; ++x) {
+        const uint32_t p = in[x];
+        const uint32_t a = p >> 24, r = ((p >> 16) & 255) * t.r / 255,
+                       g = ((p >> 8) & 255) * t.g / 255, bl = (p & 255) * t.b / 255;
+        out[x] = a << 24 | r << 16 | g << 8 | bl;
+      }
+    }
+    SDL_UnlockTexture(e.tinted);
+    SDL_SetTextureBlendMode(e.tinted, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.tinted, SDL_ScaleModeLinear);
+    e.tintedHolds = e.holds;
+    e.tintedVersion = e.version;
+    e.tintedAs = tint;
+  }
+  SDL_Rect src{static_cast<int>(cmd.sx), static_cast<int>(cmd.sy), static_cast<int>(cmd.sw),
+               static_cast<int>(cmd.sh)};
+  SDL_FRect dst{cmd.dx, cmd.dy, cmd.dw, cmd.dh};
+  if (cmd.flip)
+    SDL_RenderCopyExF(renderer_, e.tinted, &src, &dst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(((cmd.flip & 1) ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    ((cmd.flip & 2) ? SDL_FLIP_VERTICAL : 0)));
+  else
+    SDL_RenderCopyF(renderer_, e.tinted, &src, &dst);
+  return true;
 }
 
 bool SdlBackend::CoveredByFirstQuad(const DrawList& list) {

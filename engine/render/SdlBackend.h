@@ -24,6 +24,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+struct DrawCommand;
+
 class SdlBackend : public RenderBackend {
  public:
   static std::unique_ptr<SdlBackend> CreateSoftware(int width, int height, std::string& error);
@@ -47,6 +49,8 @@ class SdlBackend : public RenderBackend {
   size_t TextureCount() const { return textures_.size(); }
   // The texture `bitmap` is drawn through, or null before its first draw.
   SDL_Texture* TextureOf(const Bitmap& bitmap) const;
+  // Software: pictures kept with their tint multiplied in (see DrawTinted).
+  size_t TintedCount() const { return tintedCount_; }
 
  private:
   SdlBackend() = default;
@@ -57,6 +61,8 @@ class SdlBackend : public RenderBackend {
   void DropDeadTextures();
   void FinishGlFrame();
   bool CoveredByFirstQuad(const DrawList& list);
+  bool DrawTinted(Entry& e, const DrawCommand& cmd);
+  void DropTinted(Entry& e);
 
   struct Entry {
     std::weak_ptr<const void> owner;  // the bitmap, or the slot its bitmaps share
@@ -65,6 +71,16 @@ class SdlBackend : public RenderBackend {
     uint32_t version = 0;
     bool opaque = false;   // no pixel below full alpha
     bool blending = true;  // the texture's blend mode now
+    // Software: the picture with `tintedAs` multiplied in, for a picture drawn with one tint a
+    // frame (see DrawTinted).
+    SDL_Texture* tinted = nullptr;
+    uint64_t tintedHolds = 0;
+    uint32_t tintedVersion = 0;
+    uint32_t tintedAs = 0;    // RGBA bytes
+    uint64_t tintFrame = 0;   // the frame of the counts below
+    uint32_t firstTint = 0;   // the first tint drawn in that frame
+    uint8_t tints = 0;        // tints drawn in that frame: 0, 1 or 2 (two or more)
+    uint8_t tintsBefore = 0;  // the same for the frame before it
   };
   BackendKind kind_ = BackendKind::Software;
   SDL_Window* window_ = nullptr;
@@ -78,6 +94,7 @@ class SdlBackend : public RenderBackend {
   bool ReadGlFrame(Bitmap& out);
   std::unique_ptr<GlCalls> gl_;
   void* glContext_ = nullptr;  // OffscreenGl: the renderer's OpenGL context
+  size_t tintedBytes_ = 0, tintedCount_ = 0;
 };
 
 }  // namespace engine

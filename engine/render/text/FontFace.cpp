@@ -28,6 +28,9 @@ struct FontFace::SharedFile {
 };
 
 namespace {
+// What a face holds beside its glyphs: the object, its FreeType size, its map (an estimate).
+constexpr size_t kFaceBytes = 4096;
+
 bool IsSpace(char32_t c) {
   return c == U' ' || c == U'\t' || c == 0xA0 || c == 0x3000 || c == 0x2002 || c == 0x2003 ||
          c == 0x2009 || c == 0x200B || c == 0x202F;
@@ -98,15 +101,58 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& file, int faceIndex,
   return face;
 }
 
+FontFace::FontFace() : bytes_(kFaceBytes) {
+  liveBytes_ += bytes_;
+}
+
 FontFace::~FontFace() {
+  liveBytes_ -= bytes_;
   // The size goes with the shared face when this was its last user; before that, by itself.
   if (size_ && file_) FT_Done_Size(size_);
 }
 
+size_t FontFace::GlyphBytes(const Glyph& g) {
+  // The map's node and bucket beside the glyph and its bitmap.
+  return sizeof(std::pair<const char32_t, Glyph>) + 3 * sizeof(void*) + g.alpha.capacity();
+}
+
+void FontFace::DropGlyphsBefore(uint64_t tick) {
+  last_ = nullptr;
+  for (auto it = glyphs_.begin(); it != glyphs_.end();) {
+    if (!it->second.pins && it->second.lastUse < tick) {
+      const size_t b = GlyphBytes(it->second);
+      bytes_ -= b;
+      liveBytes_ -= b;
+      it = glyphs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 const FontFace::Glyph& FontFace::GetGlyph(char32_t c) {
+  // A layout asks for each character twice (can this face draw it, then its glyph).
+  if (last_ && lastChar_ == c) {
+    last_->lastUse = lastUse_ = ++clock_;
+    return *last_;
+  }
   auto [it, added] = glyphs_.try_emplace(c);
   Glyph& g = it->second;
-  if (!added || c > 0x10FFFF) return g;
+  g.lastUse = lastUse_ = ++clock_;
+  last_ = &g;
+  lastChar_ = c;
+  if (!added) return g;
+  // Counted once made, whichever way it returns (its bitmap is all it holds beyond itself).
+  struct Count {
+    FontFace* face;
+    const Glyph& g;
+    ~Count() {
+      const size_t b = GlyphBytes(g);
+      face->bytes_ += b;
+      liveBytes_ += b;
+    }
+  } count{this, g};
+  if (c > 0x10FFFF) return g;
   FT_Face face = file_->face;
   FT_UInt index = FT_Get_Char_Index(face, FT_ULong(c));
   if (index == 0 || FT_Activate_Size(size_) != 0 || FT_Load_Glyph(face, index, loadFlags_) != 0)

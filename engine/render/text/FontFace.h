@@ -6,8 +6,10 @@
 // only gives the face's line metrics): a glyph costs one outline load and one render, where
 // SDL_ttf made and scanned a surface per glyph. The faces of one file share one FreeType face (a
 // size object each) and one SDL_ttf font, kept while any of them is open: a label popping
-// through new pixel sizes reads and parses the file once, not once a size.
-// Main thread only.
+// through new pixel sizes reads and parses the file once, not once a size. A face counts the
+// memory it holds and when each glyph was last used, so that FontLibrary can drop cold glyphs
+// and faces; a glyph pinned (by a label showing it, through GlyphPins) is never dropped, nor its
+// face. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,10 +26,12 @@ class FontFace {
   struct Glyph {
     std::vector<uint8_t> alpha;  // width * height coverage, rows from the top
     int width = 0, height = 0;
-    int left = 0;         // bitmap's left edge from the pen position
-    int top = 0;          // bitmap's top row above the baseline
-    int advance = 0;      // pen movement
-    bool usable = false;  // provided and not blank
+    int left = 0;               // bitmap's left edge from the pen position
+    int top = 0;                // bitmap's top row above the baseline
+    int advance = 0;            // pen movement
+    bool usable = false;        // provided and not blank
+    uint64_t lastUse = 0;       // FontFace::Clock() at its last lookup
+    mutable uint32_t pins = 0;  // holders that must keep it (see GlyphPins)
   };
 
   // Null with `error` when the file cannot be opened.
@@ -51,11 +55,46 @@ class FontFace {
   // Font files open now (each shared by its faces).
   static size_t OpenFileCount();
 
+  // Memory this face holds: the face and each glyph with its bitmap.
+  size_t Bytes() const { return bytes_; }
+  // The clock at the last lookup of any of its glyphs.
+  uint64_t LastUse() const { return lastUse_; }
+  // Pinned glyphs (counted once a holder): a face with any must stay open.
+  uint32_t Pins() const { return pins_; }
+  void Pin(const Glyph& g) {
+    ++g.pins;
+    ++pins_;
+  }
+  void Unpin(const Glyph& g) {
+    --g.pins;
+    --pins_;
+  }
+  // Calls `f(lastUse, bytes)` for every glyph nobody pins.
+  template <class F>
+  void ForEachUnpinned(F&& f) const {
+    for (const auto& [c, g] : glyphs_)
+      if (!g.pins) f(g.lastUse, GlyphBytes(g));
+  }
+  // Drops the glyphs nobody pins that were last used before `tick`.
+  void DropGlyphsBefore(uint64_t tick);
+  // Ticks at every glyph lookup of any face.
+  static uint64_t Clock() { return clock_; }
+  // What every face of the process holds together.
+  static size_t LiveBytes() { return liveBytes_; }
+
  private:
   struct SharedFile;
   // By file and face index; an entry lives while a face uses it.
   static std::map<std::pair<std::string, int>, std::weak_ptr<SharedFile>>& OpenFiles();
-  FontFace() = default;
+  FontFace();
+  static size_t GlyphBytes(const Glyph& g);
+  static inline uint64_t clock_ = 0;
+  static inline size_t liveBytes_ = 0;
+  size_t bytes_ = 0;
+  uint64_t lastUse_ = 0;
+  uint32_t pins_ = 0;
+  Glyph* last_ = nullptr;  // the glyph of the last lookup
+  char32_t lastChar_ = 0;
   std::shared_ptr<SharedFile> file_;
   FT_Size size_ = nullptr;  // this face's size on the shared FreeType face
   int loadFlags_ = 0;
@@ -66,6 +105,34 @@ class FontFace {
   bool bold_ = false;
   int ascent_ = 0, descent_ = 0, lineSkip_ = 0;
   std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+// Keeps glyphs from being dropped while something shows them (a label's layout points at its
+// glyphs and faces). Copies pin again; the pins go with the holder.
+class GlyphPins {
+ public:
+  GlyphPins() = default;
+  GlyphPins(const GlyphPins& o) : pins_(o.pins_) {
+    for (auto& [face, glyph] : pins_) face->Pin(*glyph);
+  }
+  GlyphPins(GlyphPins&& o) noexcept : pins_(std::move(o.pins_)) { o.pins_.clear(); }
+  GlyphPins& operator=(GlyphPins o) noexcept {
+    pins_.swap(o.pins_);
+    return *this;
+  }
+  ~GlyphPins() { Release(); }
+  void Add(FontFace* face, const FontFace::Glyph* glyph) {
+    face->Pin(*glyph);
+    pins_.emplace_back(face, glyph);
+  }
+  void Release() {
+    for (auto& [face, glyph] : pins_) face->Unpin(*glyph);
+    pins_.clear();
+  }
+  size_t Size() const { return pins_.size(); }
+
+ private:
+  std::vector<std::pair<FontFace*, const FontFace::Glyph*>> pins_;
 };
 
 }  // namespace engine

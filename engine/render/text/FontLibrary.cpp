@@ -1,5 +1,6 @@
 #include "engine/render/text/FontLibrary.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -187,7 +188,7 @@ bool FontLibrary::LoadTable(const nlohmann::json& j, const fs::path& base, std::
   fallback_ = std::move(fallback);
   preferred_ = std::move(preferred);
   default_ = def;
-  if (!same) faces_.clear();
+  if (!same) CloseFaces();
   failed_.clear();
   unknown_.clear();
   return true;
@@ -216,10 +217,20 @@ const std::string& FontLibrary::Resolve(std::string_view name) {
 }
 
 FontFace* FontLibrary::Face(std::string_view name, int pixelSize, bool bold) {
+  for (const Recent& r : recent_)
+    if (r.face && r.pixelSize == pixelSize && r.bold == bold && r.name == name) return r.face;
   EnsureConfigured();
   const std::string& resolved = Resolve(name);
+  auto remember = [&](FontFace* face) {
+    Recent& r = recent_[nextRecent_++ % std::size(recent_)];
+    r.name.assign(name);
+    r.pixelSize = pixelSize;
+    r.bold = bold;
+    r.face = face;
+    return face;
+  };
   auto it = faces_.find(FaceKeyView{resolved, pixelSize, bold});
-  if (it != faces_.end()) return it->second.get();
+  if (it != faces_.end()) return remember(it->second.get());
   auto entry = fonts_.find(resolved);
   if (entry == fonts_.end() || entry->second.file.empty()) return nullptr;
   bool realBold = bold && !entry->second.boldFile.empty();
@@ -233,7 +244,75 @@ FontFace* FontLibrary::Face(std::string_view name, int pixelSize, bool bold) {
   }
   FontFace* raw = face.get();
   faces_[FaceKey{resolved, pixelSize, bold}] = std::move(face);
-  return raw;
+  return remember(raw);
+}
+
+void FontLibrary::CloseFaces() {
+  ForgetRecent();
+  for (auto& [key, face] : faces_)
+    if (face->Pins()) retired_.push_back(std::move(face));
+  faces_.clear();
+  std::erase_if(retired_, [](const auto& f) { return f->Pins() == 0; });
+}
+
+void FontLibrary::SetCacheLimit(size_t bytes) {
+  limit_ = trimAt_ = bytes;
+  TrimCaches();
+}
+
+size_t FontLibrary::CacheBytes() const {
+  size_t n = 0;
+  for (const auto& [key, face] : faces_) n += face->Bytes();
+  for (const auto& face : retired_) n += face->Bytes();
+  return n;
+}
+
+void FontLibrary::Evict() {
+  std::erase_if(retired_, [](const auto& f) { return f->Pins() == 0; });
+  // Down to three quarters of the limit, so that a full cache is not sorted at every layout.
+  const size_t target = limit_ / 4 * 3;
+  size_t bytes = CacheBytes();
+  if (bytes > target) {
+    // What can go, oldest first: glyphs nobody pins, and faces nobody pins (their own share).
+    struct Cold {
+      uint64_t lastUse;
+      size_t bytes;
+    };
+    std::vector<Cold> cold;
+    for (const auto& [key, face] : faces_) {
+      face->ForEachUnpinned([&cold](uint64_t t, size_t b) { cold.push_back({t, b}); });
+      if (!face->Pins()) {
+        size_t glyphs = 0;
+        face->ForEachUnpinned([&glyphs](uint64_t, size_t b) { glyphs += b; });
+        cold.push_back({face->LastUse(), face->Bytes() - glyphs});
+      }
+    }
+    std::sort(cold.begin(), cold.end(),
+              [](const Cold& a, const Cold& b) { return a.lastUse < b.lastUse; });
+    // Everything last used before `before` goes.
+    uint64_t before = 0;
+    size_t freed = 0;
+    for (const Cold& c : cold) {
+      if (bytes - freed <= target) break;
+      freed += c.bytes;
+      before = c.lastUse + 1;
+    }
+    ForgetRecent();
+    for (auto it = faces_.begin(); it != faces_.end();) {
+      FontFace& face = *it->second;
+      if (!face.Pins() && face.LastUse() < before) {
+        it = faces_.erase(it);
+        continue;
+      }
+      face.DropGlyphsBefore(before);
+      ++it;
+    }
+    bytes = CacheBytes();
+  }
+  // Faces opened outside the library count in the live bytes but are not this cache's. Held
+  // above the limit by pins, the next look waits for some growth.
+  const size_t others = FontFace::LiveBytes() - std::min(FontFace::LiveBytes(), bytes);
+  trimAt_ = others + (bytes <= target ? limit_ : std::max(limit_, bytes + limit_ / 4));
 }
 
 std::string_view FontLibrary::PreferredFor(char32_t c) const {

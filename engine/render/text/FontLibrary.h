@@ -13,7 +13,11 @@
 // built-in one maps the app's three names to the Debian fonts:
 //   "Mulish_Pinyin_Fixed_SDF" DejaVu Sans, "FangZheng_Kaiti_SDF" AR PL UKai (face 0),
 //   "FangZheng_Heiti_SDF" WenQuanYi Micro Hei.
-// Faces are opened once per name, pixel size and boldness and kept. Main thread only.
+// Faces are opened once per name, pixel size and boldness. What the faces hold together (their
+// glyph bitmaps) is bounded: past the limit, the glyphs and faces used least recently are dropped,
+// except those a label pins. Dropping happens only when a layout starts (TextLayout calls
+// TrimCaches), so a layout's glyph pointers are good until the next layout; a label keeps its
+// own glyphs pinned. Main thread only.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -54,8 +58,20 @@ class FontLibrary {
   // that can; null when none can.
   FontFace* FaceFor(char32_t c, std::string_view name, int pixelSize, bool bold);
   size_t OpenFaceCount() const { return faces_.size(); }
-  // Closes every open face (their glyphs go with them); the table stays.
-  void CloseFaces() { faces_.clear(); }
+  // Closes every open face (their glyphs go with them; a face with pinned glyphs goes once they
+  // are let go); the table stays.
+  void CloseFaces();
+
+  // The bound on what the faces hold, in bytes (32 MiB unless set).
+  void SetCacheLimit(size_t bytes);
+  size_t CacheLimit() const { return limit_; }
+  // What the faces hold now: the open ones and the closed ones still pinned.
+  size_t CacheBytes() const;
+  // Drops cold glyphs and faces when over the limit (cheap when not). Glyph pointers of earlier
+  // layouts that no label pins are not to be used after it.
+  void TrimCaches() {
+    if (FontFace::LiveBytes() > trimAt_) Evict();
+  }
 
  private:
   struct Entry {
@@ -98,6 +114,24 @@ class FontLibrary {
     }
   };
   std::map<FaceKey, std::unique_ptr<FontFace>, FaceKeyLess> faces_;
+  // Closed while pinned: freed once nothing pins them.
+  std::vector<std::unique_ptr<FontFace>> retired_;
+  // The last few lookups of Face by the name asked for (a layout asks once a character);
+  // forgotten whenever faces close.
+  struct Recent {
+    std::string name;
+    int pixelSize = 0;
+    bool bold = false;
+    FontFace* face = nullptr;
+  };
+  Recent recent_[4];
+  unsigned nextRecent_ = 0;
+  void ForgetRecent() {
+    for (auto& r : recent_) r.face = nullptr;
+  }
+  void Evict();
+  size_t limit_ = size_t(32) << 20;
+  size_t trimAt_ = size_t(32) << 20;            // the live bytes at which the next trim looks
   std::set<std::string, std::less<>> failed_;   // files that did not open (logged once)
   std::set<std::string, std::less<>> unknown_;  // names warned about
   bool configured_ = false;

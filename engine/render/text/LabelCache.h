@@ -5,7 +5,8 @@
 // bitmap, and so do labels of different keys whose glyphs land the same (the same glyphs of the
 // same faces, colours and places relative to each other: a label whose scale moves through many
 // values shows few distinct pictures, one per pixel size). A label nobody holds is dropped after
-// some frames unused. Main thread only.
+// some frames unused. A label pins the glyphs its layout points at, so the font caches' trimming
+// never drops them while it lives. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ struct Label {
   std::shared_ptr<Bitmap> bitmap;  // null for a text that shows nothing
   float x = 0, y = 0;              // the bitmap's top-left from the rectangle's top-left, pixels
   TextLayoutResult layout;
+  GlyphPins pins;  // the layout's glyphs, kept in their faces while the label lives
 };
 
 class LabelCache {

@@ -78,7 +78,21 @@ void Decode(const std::u16string& s, size_t base, std::vector<std::pair<char32_t
   }
 }
 
+// Layouts in progress on this thread: the font caches are trimmed only between top-level ones
+// (a hook running inside a layout may lay out too).
+thread_local int layoutDepth = 0;
+
+struct LayoutScope {
+  LayoutScope() { ++layoutDepth; }
+  ~LayoutScope() { --layoutDepth; }
+  // Before each pass of a top-level layout: what an earlier pass placed is not kept.
+  static void Trim() {
+    if (layoutDepth == 1) FontLibrary::Shared().TrimCaches();
+  }
+};
+
 void LayOnce(std::u16string_view text, const TextSettings& s, float size, TextLayoutResult& out) {
+  LayoutScope::Trim();
   out.glyphs.clear();
   out.lines.clear();
   out.width = out.height = 0;
@@ -242,6 +256,7 @@ void LayOnce(std::u16string_view text, const TextSettings& s, float size, TextLa
 }  // namespace
 
 void TextLayout::Run(std::u16string_view text, const TextSettings& s, TextLayoutResult& out) {
+  LayoutScope scope;
   if (!s.bestFit) {
     LayOnce(text, s, s.size, out);
     return;
@@ -273,6 +288,7 @@ Vec2 TextLayout::PreferredSize(std::u16string_view text, const TextSettings& set
   s.bestFit = false;
   s.width = s.height = 0;
   s.scale = 1;
+  LayoutScope scope;
   TextLayoutResult r;
   LayOnce(text, s, s.size, r);
   return {r.width, r.height};
@@ -287,6 +303,7 @@ std::vector<float> TextLayout::Advances(std::u16string_view text, const std::str
   s.richText = false;
   s.wrap = false;
   s.truncate = false;
+  LayoutScope scope;
   TextLayoutResult r;
   LayOnce(text, s, size, r);
   std::vector<float> out(text.size(), 0);

@@ -1,11 +1,15 @@
 // The SDL backends' textures: bitmaps of one slot share a texture yet each draws its own
 // picture, a slot's texture made ahead holds nothing until drawn and goes with the slot, and the
 // OpenGL kinds' shader warm-up leaves nothing in the picture, and a picture found opaque is
-// copied unblended.
+// copied unblended; on the software renderer a steady tint is drawn from a tinted copy that
+// follows the picture and its tint.
 #include "engine/render/SdlBackend.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <initializer_list>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
@@ -75,6 +79,73 @@ TEST(SdlBackendTest, BitmapsOfASlotShareOneTextureAndEachShowsItsOwnPicture) {
   green.reset();
   for (int i = 0; i < 2; ++i) Draw(*backend, *own);
   EXPECT_EQ(backend->TextureCount(), 1u);
+}
+
+// Draws `b` tinted over a grey target and reads the middle pixel back; `corner` tints draw it
+// first in one corner pixel each, in the same frame.
+uint32_t DrawTintedOnce(SdlBackend& backend, const Bitmap& b, Color32 tint,
+                        std::initializer_list<Color32> corner = {}) {
+  DrawList list;
+  for (Color32 c : corner) list.AddQuad(&b, 0, 0, kSide, kSide, 0, 0, 1, 1, c);
+  list.AddQuad(&b, 0, 0, kSide, kSide, 0, 0, kSide, kSide, tint);
+  backend.Render(list, Color{0.5f, 0.5f, 0.5f, 1});
+  auto frame = backend.ReadPixels();
+  return frame ? frame->Pixel(kSide / 2, kSide / 2) & 0xFFFFFF : 0xDEADBEEF;
+}
+
+// Each channel within `levels` (the plain and the modulated blits round differently).
+bool Near(uint32_t a, uint32_t b, int levels = 2) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > levels) return false;
+  return true;
+}
+
+TEST(SdlBackendTest, APictureOfOneTintAFrameIsDrawnFromATintedCopyThatFollowsPictureAndTint) {
+  std::string error;
+  auto backend = SdlBackend::CreateSoftware(kSide, kSide, error);
+  auto reference = SdlBackend::CreateSoftware(kSide, kSide, error);
+  ASSERT_TRUE(backend && reference) << error;
+  auto label = Bitmap::Create(kSide, kSide), same = Bitmap::Create(kSide, kSide);
+  for (auto* b : {label.get(), same.get()}) b->Fill(0xC8FFFFFFu);  // white, partly clear
+
+  struct Step {
+    const char* name;
+    uint32_t picture;  // filled before the step (0: unchanged)
+    Color32 tint;
+  };
+  const Step steps[] = {
+      {"a label's colour", 0, Color32{40, 80, 120, 255}},
+      {"the picture changes under it", 0xC8FF0000u, Color32{40, 80, 120, 255}},
+      {"another colour", 0, Color32{200, 100, 0, 255}},
+      {"a colour with alpha: modulated", 0, Color32{40, 80, 120, 128}},
+      {"untinted", 0, Color32{}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    if (s.picture)
+      for (auto* b : {label.get(), same.get()}) {
+        b->Fill(s.picture);
+        b->Touch();
+      }
+    uint32_t first = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+      // More tints a frame: the reference draws `same` modulated, as SDL does.
+      const uint8_t k = uint8_t(frame + 1);
+      const uint32_t want =
+          DrawTintedOnce(*reference, *same, s.tint, {Color32{k, 0, 0, 255}, Color32{0, k, 0, 255}});
+      const uint32_t got = DrawTintedOnce(*backend, *label, s.tint);
+      EXPECT_TRUE(Near(got, want))
+          << "frame " << frame << ": " << std::hex << got << " against " << want;
+      if (frame == 0) first = got;
+      EXPECT_EQ(got, first) << "a still picture draws the same every frame";
+    }
+    EXPECT_EQ(backend->TintedCount(), 1u) << "one copy, made over for a new tint or picture";
+  }
+  EXPECT_EQ(reference->TintedCount(), 0u) << "a picture of several tints a frame has no copy";
+  label.reset();
+  auto other = Bitmap::Create(kSide, kSide);
+  for (int i = 0; i < 2; ++i) Draw(*backend, *other);
+  EXPECT_EQ(backend->TintedCount(), 0u) << "the copy goes with its picture";
 }
 
 TEST(SdlBackendTest, ABitmapOfAnotherSizeIsRefusedBySlot) {
