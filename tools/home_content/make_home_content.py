@@ -203,6 +203,7 @@ def home_scene():
     # Avatar and the child's name, top left; the grade selector between them and the title.
     aid, avatar = button(ids, "头像", "", (-940, 470), (170, 170), "#90CAF9")
     avatar["components"][1]["sprite"] = "首页面/头像-未登录"
+    avatar["components"][1]["color"] = "#FFFFFF"  # the child's picture shows in its own colours
     avatar_label_id, avatar_label = label_obj(ids, "头像说明", "点击登录", (-940, 350), (300, 70), 40)
     name_id, name = label_obj(ids, "昵称", "小朋友", (-690, 505), (300, 80), 52, align=3)
     grade_id, grade = label_obj(ids, "年级", "", (-690, 425), (300, 70), 34, align=3)
