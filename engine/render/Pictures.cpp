@@ -76,7 +76,22 @@ bool Pictures::IsPictureKey(std::u16string_view key) {
 
 std::shared_ptr<Sprite> Pictures::FindByKey(Assets& assets, std::string_view key) {
   if (!IsPictureKey(key)) return nullptr;
-  return Find(assets, key.substr(kPrefix.size()));
+  std::string_view name = key.substr(kPrefix.size());
+  int pixels = 1 << 30;
+  // "NAME@128": at least that size (the smallest such), for pictures drawn small.
+  if (auto at = name.rfind('@'); at != std::string_view::npos && at + 1 < name.size()) {
+    int asked = 0;
+    bool digits = at + 6 > name.size();
+    for (char c : name.substr(at + 1)) {
+      digits = digits && c >= '0' && c <= '9';
+      asked = asked * 10 + (c - '0');
+    }
+    if (digits && asked > 0) {
+      pixels = asked;
+      name = name.substr(0, at);
+    }
+  }
+  return Find(assets, name, pixels);
 }
 
 std::string Pictures::SpriteKey(Assets& assets, std::string_view name, int pixels) {

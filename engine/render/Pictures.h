@@ -2,7 +2,8 @@
 // The pictures pack: named pictures (things, animals, people...) rasterised into sprite sheets at
 // a few sizes under the content folder "图片". Its table "图片/图片表.json" maps each name, in
 // Chinese and in English, to "GROUP#sprite"; the sprite lives in "图片/SIZE/GROUP.sheet.json".
-// Content names a picture by the key "图片/NAME" wherever it names a sprite (Sprite::Find routes
+// Content names a picture by the key "图片/NAME" (or "图片/NAME@128" for a smaller size)
+// wherever it names a sprite (Sprite::Find routes
 // such keys here); code asks Pictures::Find. A group's sheet is read the first time one of its
 // pictures is asked for, so the pack costs nothing until a screen shows a picture. A name the
 // table lacks logs one line (once per name) and gives the pack's neutral frame.
@@ -47,7 +48,8 @@ class Pictures {
   // "图片/NAME" (no "#"): a key that names a picture of the pack.
   static bool IsPictureKey(std::string_view key);
   static bool IsPictureKey(std::u16string_view key);
-  // The picture of a key "图片/NAME" at the largest size.
+  // The picture of a key "图片/NAME" at the largest size, or "图片/NAME@128" at the smallest size
+  // of at least 128 pixels.
   static std::shared_ptr<Sprite> FindByKey(Assets& assets, std::string_view key);
   // The picture of a table name at the smallest size of at least `pixels` (the largest when none
   // is); a missing name gives the neutral frame, and null only when the pack itself is missing.

@@ -133,10 +133,10 @@ TEST_F(HomePagesTest, TheAvatarIsTheChildsPictureByTheStoredGenderAndEachTileHas
   auto* avatar = Find<engine::Image>(u"Canvas/头像");
   ASSERT_NE(avatar, nullptr);
   ASSERT_TRUE(avatar->sprite);
-  EXPECT_EQ(avatar->sprite->Key(), engine::Pictures::SpriteKey(assets, "女孩"));  // the default
+  EXPECT_EQ(avatar->sprite->Key(), engine::Pictures::SpriteKey(assets, "女孩", 128));  // the default
   zuvo::HPrefs::Me().SetPlayerGender(u"男");
   Home()->UpdateUserInfo();
-  EXPECT_EQ(avatar->sprite->Key(), engine::Pictures::SpriteKey(assets, "男孩"));
+  EXPECT_EQ(avatar->sprite->Key(), engine::Pictures::SpriteKey(assets, "男孩", 128));
   for (const char16_t* tile : {u"Canvas/主按钮/识字/图片", u"Canvas/主按钮/古诗/图片", u"Canvas/拼音课/图片",
                                u"Canvas/特色功能/词条/图片", u"Canvas/特色功能/字卡/图片",
                                u"Canvas/特色功能/甲骨文/图片", u"Canvas/特色功能/拼读/图片",
@@ -144,7 +144,7 @@ TEST_F(HomePagesTest, TheAvatarIsTheChildsPictureByTheStoredGenderAndEachTileHas
     auto* picture = Find<engine::Image>(tile);
     ASSERT_NE(picture, nullptr) << engine::ToUtf8(tile);
     ASSERT_TRUE(picture->sprite) << engine::ToUtf8(tile);
-    EXPECT_NE(picture->sprite->Key(), engine::Pictures::SpriteKey(assets, "框")) << engine::ToUtf8(tile);
+    EXPECT_NE(picture->sprite->Key(), engine::Pictures::SpriteKey(assets, "框", 128)) << engine::ToUtf8(tile);
   }
 }
 

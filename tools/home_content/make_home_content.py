@@ -169,7 +169,8 @@ FEATURES = [("btnCiTiao", "词条"), ("btnZiKa", "字卡"), ("btnJiaGuWen", "甲
 GRADES = ["幼儿园/一年级", "二年级", "三年级", "四年级", "五年级", "六年级"]
 
 
-# The pictures pack's picture each tile of the new home carries (content/图片/图片表.json).
+# The pictures pack's picture each tile of the new home carries (content/图片/图片表.json); the
+# home reads the 128-pixel sheet only, which keeps its memory and start-up small.
 TILE_PICTURES = {"识字": "书", "古诗": "卷轴", "拼音课": "字母", "词条": "卡片", "字卡": "纸牌",
                  "甲骨文": "骨头", "拼读": "说话", "儿歌": "音乐", "成语": "书本"}
 
@@ -189,7 +190,8 @@ def with_picture(ids, tile, caption, size, side):
         label["sizeDelta"] = [0, -(size + gap)]
         label["anchoredPosition"] = [0, -(size + gap) / 2]
     tile["children"].append(obj("图片", [rect(ids, pos, (size, size)),
-                                        image(ids, "#FFFFFF", sprite="图片/" + TILE_PICTURES[caption])]))
+                                        image(ids, "#FFFFFF",
+                                              sprite="图片/" + TILE_PICTURES[caption] + "@128")]))
     return tile
 
 
@@ -210,7 +212,7 @@ def home_scene():
     children += [avatar, avatar_label, name, grade]
     f.update({"btnAvatar": {"ref": aid}, "imgAvatar": {"ref": aid},
               "spriteNotLoggedIn": "首页面/头像-未登录", "spriteLoggedIn": "首页面/头像-已登录",
-              "spriteBoy": "图片/男孩", "spriteGirl": "图片/女孩",
+              "spriteBoy": "图片/男孩@128", "spriteGirl": "图片/女孩@128",
               "txtAvatarLabel": {"ref": avatar_label_id}, "txtChildName": {"ref": name_id},
               "txtGradeLabel": {"ref": grade_id}})
     # Grade selector: a toggle with its arrow and a panel of six buttons.

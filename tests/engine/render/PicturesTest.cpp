@@ -69,6 +69,10 @@ TEST(PicturesTest, KeysMissingNamesAndLazySheets) {
   EXPECT_EQ(byKey->PixelSize().x, 256.f);
   EXPECT_EQ(Pictures::Find(c.assets, "鹅", 100)->PixelSize().x, 128.f);
   EXPECT_EQ(Pictures::Find(c.assets, "鹅", 129)->PixelSize().x, 256.f);
+  EXPECT_EQ(Sprite::Find(c.assets, "图片/鹅@128")->PixelSize().x, 128.f);
+  EXPECT_EQ(Sprite::Find(c.assets, "图片/鹅@64"), Pictures::Find(c.assets, "鹅", 128));
+  // Not a size: the whole is the name (so the neutral frame).
+  EXPECT_EQ(Sprite::Find(c.assets, "图片/鹅@x"), Pictures::Find(c.assets, "框"));
   EXPECT_FALSE(Pictures::IsPictureKey(std::string_view("图片/256/动物#goose")));
   EXPECT_TRUE(Pictures::IsPictureKey(std::u16string_view(u"图片/鹅")));
   EXPECT_FALSE(Pictures::IsPictureKey(std::u16string_view(u"图片/")));
