@@ -66,6 +66,8 @@ void HomeController::Describe(engine::FieldList<HomeController>& f) {
       .Field("imgAvatar", &HomeController::imgAvatar)
       .Field("spriteNotLoggedIn", &HomeController::spriteNotLoggedIn)
       .Field("spriteLoggedIn", &HomeController::spriteLoggedIn)
+      .Field("spriteBoy", &HomeController::spriteBoy)
+      .Field("spriteGirl", &HomeController::spriteGirl)
       .Field("btnAvatar", &HomeController::btnAvatar)
       .Field("txtAvatarLabel", &HomeController::txtAvatarLabel)
       .Field("toggleGuShi", &HomeController::toggleGuShi)
@@ -198,7 +200,10 @@ void HomeController::UpdateUserInfo() {
     t->SetText(std::u16string(HomeRules::GradeName(HZuvo::Me().CurrentGrade())));
   const bool loggedIn = IsLogin();
   if (engine::Image* img = imgAvatar.Get()) {
-    if (loggedIn && spriteLoggedIn)
+    const auto& child = prefs.PlayerGender() == u"男" ? spriteBoy : spriteGirl;
+    if (child)
+      img->sprite = child;
+    else if (loggedIn && spriteLoggedIn)
       img->sprite = spriteLoggedIn;
     else if (spriteNotLoggedIn)
       img->sprite = spriteNotLoggedIn;

@@ -44,6 +44,9 @@ class HomeController : public engine::Component {
   engine::Ref<engine::Text> txtChildName, txtGradeLabel;
   engine::Ref<engine::Image> imgAvatar;
   std::shared_ptr<engine::Sprite> spriteNotLoggedIn, spriteLoggedIn;
+  // The child's picture by the stored gender ("男" the boy, otherwise the girl); when set it
+  // replaces the logged-in and logged-out discs.
+  std::shared_ptr<engine::Sprite> spriteBoy, spriteGirl;
   engine::Ref<engine::Button> btnAvatar;
   engine::Ref<engine::Text> txtAvatarLabel;
   engine::Ref<engine::Toggle> toggleGuShi, toggleChengYu, toggleWuQianNian;

@@ -9,7 +9,7 @@ PACKAGES=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libbox
   time
   libssl-dev libjpeg-dev locales
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
-  sqlite3
+  sqlite3 librsvg2-bin
   xvfb xauth)
 missing=()
 for p in "${PACKAGES[@]}"; do

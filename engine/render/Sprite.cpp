@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/SpriteSheet.h"
 
 namespace engine {
@@ -36,7 +37,10 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Bitmap> bitmap, Rect rect
 
 std::shared_ptr<Sprite> Sprite::Find(Assets& assets, std::string_view key) {
   auto hash = key.find('#');
-  if (hash == std::string_view::npos) return assets.Load<Sprite>(key);
+  if (hash == std::string_view::npos) {
+    if (Pictures::IsPictureKey(key)) return Pictures::FindByKey(assets, key);
+    return assets.Load<Sprite>(key);
+  }
   auto sheet = assets.Load<SpriteSheet>(key.substr(0, hash));
   if (!sheet) return nullptr;
   auto s = sheet->Get(key.substr(hash + 1));

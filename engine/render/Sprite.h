@@ -3,7 +3,7 @@
 // Loaded by path without extension: "ui/按钮" reads "ui/按钮.png" (an optional
 // "ui/按钮.sprite.json" beside it gives {"pivot": [x, y], "border": [left, bottom, right, top],
 // "pixelsPerUnit": n}), and "ui/atlas#star" is the sprite "star" of the sheet "ui/atlas.sheet.json"
-// (see SpriteSheet). Scene files name sprites by that same key. Rectangles are in bitmap pixels
+// (see SpriteSheet); "图片/NAME" is a picture of the pictures pack (see Pictures). Scene files name sprites by that same key. Rectangles are in bitmap pixels
 // from the top-left; the pivot is normalised from the bottom-left, as positions are.
 #include <memory>
 #include <string>
@@ -24,7 +24,7 @@ class Sprite : public Asset {
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Bitmap> bitmap, Rect rect = {},
                                         Vec2 pivot = {0.5f, 0.5f}, Vec4 border = {},
                                         float pixelsPerUnit = 100, std::string name = {});
-  // A sprite by key ("path" or "sheet#name"); null (logged) when missing.
+  // A sprite by key ("path", "sheet#name" or "图片/NAME"); null (logged) when missing.
   static std::shared_ptr<Sprite> Find(Assets& assets, std::string_view key);
 
   const Bitmap* Texture() const { return bitmap_.get(); }

@@ -6,6 +6,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Utf.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Sprite.h"
 #include "pinyin/Resource.h"
 
@@ -36,8 +38,13 @@ T* FindInDescendants(engine::GameObject* root) {
   return nullptr;
 }
 
+// A course path, or a picture of the app's pictures pack ("图片/鹅"), which lies outside the course
+// folder.
 inline std::shared_ptr<engine::Sprite> LoadSprite(std::u16string_view path) {
-  return path.empty() ? nullptr : Resource::LoadSO<engine::Sprite>(path);
+  if (path.empty()) return nullptr;
+  if (engine::Pictures::IsPictureKey(path))
+    return engine::Pictures::FindByKey(Resource::Instance().Assets(), engine::ToUtf8(path));
+  return Resource::LoadSO<engine::Sprite>(path);
 }
 inline std::shared_ptr<engine::AudioClip> LoadClip(std::u16string_view path) {
   return path.empty() ? nullptr : Resource::LoadSO<engine::AudioClip>(path);

@@ -12,6 +12,8 @@
 #include "engine/render/input/InputScript.h"
 #include "engine/render/input/PointerEventData.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/ui/Image.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Toggle.h"
 #include "home/FlowLineStartScene.h"
@@ -35,7 +37,7 @@ class HomePagesTest : public DialogTest {
     zuvo::HomeComponents::Register();
     const fs::path content = ZUVO_CONTENT_DIR;
     for (const char* folder :
-         {"首页面", "scenes", "视频", "音频/咏鹅", "音频/朝代和作者", "成语SO"}) {
+         {"首页面", "scenes", "视频", "音频/咏鹅", "音频/朝代和作者", "成语SO", "图片"}) {
       fs::create_directories(root / folder);
       fs::copy(content / folder, root / folder,
                fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -123,6 +125,27 @@ TEST_F(HomePagesTest, QuickStartAcrossGradesLogsTheChangeAndUserInfoDefaults) {
   EXPECT_EQ(zuvo::HPrefs::Me().CurrentWord(), u"五");
   EXPECT_NE(zuvo::HPrefs::Me().OpListForCloud().find(u"一键开始跨年级:天→五"),
             std::u16string::npos);
+}
+
+TEST_F(HomePagesTest, TheAvatarIsTheChildsPictureByTheStoredGenderAndEachTileHasOne) {
+  Open(u"01首页面");
+  engine::Assets& assets = engine.Assets();
+  auto* avatar = Find<engine::Image>(u"Canvas/头像");
+  ASSERT_NE(avatar, nullptr);
+  ASSERT_TRUE(avatar->sprite);
+  EXPECT_EQ(avatar->sprite->Key(), engine::Pictures::SpriteKey(assets, "女孩", 128));  // the default
+  zuvo::HPrefs::Me().SetPlayerGender(u"男");
+  Home()->UpdateUserInfo();
+  EXPECT_EQ(avatar->sprite->Key(), engine::Pictures::SpriteKey(assets, "男孩", 128));
+  for (const char16_t* tile : {u"Canvas/主按钮/识字/图片", u"Canvas/主按钮/古诗/图片", u"Canvas/拼音课/图片",
+                               u"Canvas/特色功能/词条/图片", u"Canvas/特色功能/字卡/图片",
+                               u"Canvas/特色功能/甲骨文/图片", u"Canvas/特色功能/拼读/图片",
+                               u"Canvas/特色功能/儿歌/图片", u"Canvas/特色功能/成语/图片"}) {
+    auto* picture = Find<engine::Image>(tile);
+    ASSERT_NE(picture, nullptr) << engine::ToUtf8(tile);
+    ASSERT_TRUE(picture->sprite) << engine::ToUtf8(tile);
+    EXPECT_NE(picture->sprite->Key(), engine::Pictures::SpriteKey(assets, "框", 128)) << engine::ToUtf8(tile);
+  }
 }
 
 TEST_F(HomePagesTest, TheOpenGradeMenuTakesTheTapsOverTheTiles) {

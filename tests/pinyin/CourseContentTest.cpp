@@ -1,12 +1,15 @@
 // The authored course as the lesson scene plays it: every lesson loads by its index, each of its
 // cards (and every card a trigger inserts) finds a template that exists and carries a card, and
 // every letter and syllable the course shows or sounds has its own sticker, picture and sound
-// (hint letters also a guide recording), which load and sound for a sensible time.
+// (hint letters also a guide recording), which load and sound for a sensible time; every item and
+// hint that is not a letter shows its own picture of the pictures pack.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -24,6 +27,7 @@
 #include "pinyin/LessonResourceManager.h"
 #include "pinyin/PinyinComponents.h"
 #include "pinyin/PinyinUtils.h"
+#include "pinyin/cards/CardParts.h"
 #include "pinyin/cards/GuideTutorialCard.h"
 
 namespace zuvo::pinyin {
@@ -165,6 +169,45 @@ TEST_F(CourseContentTest, EveryLetterUsedHasItsOwnStickerPictureAndSound) {
       EXPECT_GT(guide->Length(), 0.2f);
       EXPECT_LT(guide->Length(), 6.0f);
     }
+  }
+}
+
+TEST_F(CourseContentTest, EveryItemAndHintThatIsNotALetterShowsItsOwnPicture) {
+  auto collection = Resource::LoadSO<LetterResourceCollection>(u"SO/字母资源");
+  ASSERT_TRUE(collection);
+  auto neutral = cards::LoadSprite(collection->defaultSticker);
+  ASSERT_TRUE(neutral);  // anything unlisted gets the pack's neutral frame, never a blank disc
+  std::set<std::u16string> seen;
+  auto check = [&](const std::u16string& text) {
+    if (IsLetterText(text) || !seen.insert(text).second) return;
+    SCOPED_TRACE(U8(text));
+    const LetterResourceSet* set = collection->GetLetterResource(text);
+    ASSERT_TRUE(set);
+    EXPECT_TRUE(engine::Pictures::IsPictureKey(set->sticker));
+    auto sticker = cards::LoadSprite(collection->GetSticker(text));
+    ASSERT_TRUE(sticker);
+    EXPECT_NE(sticker, neutral);
+  };
+  for (int index = 0; index < FeatureShowcaseCarouselMono::kLessonCount; ++index) {
+    std::shared_ptr<LessonFlow> flow;
+    std::u16string path;
+    ASSERT_TRUE(
+        FeatureShowcaseCarouselMono::TryLoadLessonFlowByIndex_zandor_20260619(index, flow, path));
+    ASSERT_TRUE(flow->lessonContent);
+    for (const auto& item : flow->lessonContent->primaryContent) check(item.content);
+    for (const auto& item : flow->lessonContent->reviewContent) check(item.content);
+    for (const auto& card : flow->cards)
+      if (card && card->type == CardType::DisplayHint) check(card->title);
+  }
+  for (const char16_t* text : {u"啊", u"鹅", u"23 个声母"}) EXPECT_TRUE(seen.count(text)) << U8(text);
+
+  // No content file still names the old grey "?" sticker.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ZUVO_CONTENT_DIR)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().find("Art/贴纸/默认"), std::string::npos) << entry.path();
   }
 }
 

@@ -18,6 +18,7 @@ import { createRequire } from 'node:module';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { pinyin } from 'pinyin-pro';
+import { PNG } from 'pngjs';
 
 import { Coverage, Image, parsePath } from './lib/raster.mjs';
 import {
@@ -607,10 +608,44 @@ storyScript('!开场白', OPENING_STORY, '音频/剧情/开场白');
 // ---------------------------------------------------------------------------------------------
 // ancient to modern pictures of 天 and 日: two drawn stages, then the modern character
 
-function ancientSheet(c, draw) {
+// A picture of the pictures pack (content/图片, made by pictures/make-pictures.py), box-filtered
+// down to `size` and pasted at (dx, 0) of `img`.
+function pastePicture(img, name, size, dx) {
+  const table = JSON.parse(fs.readFileSync(path.join(root, 'content/图片/图片表.json'), 'utf8'));
+  const [group, sprite] = table.pictures[name].split('#');
+  const big = Math.max(...table.sizes);
+  const sheet = JSON.parse(fs.readFileSync(path.join(root, `content/图片/${big}/${group}.sheet.json`), 'utf8'));
+  const [sx, sy, sw] = sheet.sprites.find((e) => e.name === sprite).rect;
+  const src = PNG.sync.read(fs.readFileSync(path.join(root, `content/图片/${big}/${group}.png`)));
+  for (let y = 0; y < size; y++) {
+    for (let x = 0; x < size; x++) {
+      // Premultiplied average over the source pixels this one covers.
+      const x0 = Math.floor((x * sw) / size), x1 = Math.floor(((x + 1) * sw) / size);
+      const y0 = Math.floor((y * sw) / size), y1 = Math.floor(((y + 1) * sw) / size);
+      const sum = [0, 0, 0, 0];
+      for (let v = y0; v < y1; v++) {
+        for (let u = x0; u < x1; u++) {
+          const o = ((sy + v) * src.width + sx + u) * 4, a = src.data[o + 3];
+          for (let k = 0; k < 3; k++) sum[k] += src.data[o + k] * a;
+          sum[3] += a;
+        }
+      }
+      const o = (y * img.width + dx + x) * 4;
+      const n = (x1 - x0) * (y1 - y0);
+      for (let k = 0; k < 3; k++) img.data[o + k] = sum[3] ? Math.round(sum[k] / sum[3]) : 0;
+      img.data[o + 3] = Math.round(sum[3] / n);
+    }
+  }
+}
+
+function ancientSheet(c, draw, firstPicture = null) {
   const S = 160;
   const img = new Image(S * 3 + 2, S, [0, 0, 0, 0]);
   for (let stage = 0; stage < 2; stage++) {
+    if (stage === 0 && firstPicture) {
+      pastePicture(img, firstPicture, S, 0);
+      continue;
+    }
     const cov = new Coverage(S, S);
     draw(cov, stage, S);
     img.paint(cov, [60, 40, 20, 255], stage * (S + 1), 0);
@@ -635,18 +670,13 @@ ancientSheet('天', (cov, stage, S) => {
   cov.line(S / 2, 100, S / 2 + 40, 145, 9);
 });
 ancientSheet('日', (cov, stage, S) => {
-  // The sun with a dot, then a rounded box with a stroke.
-  if (stage === 0) {
-    cov.ring(S / 2, S / 2, 55, 9);
-    cov.circle(S / 2, S / 2, 9);
-  } else {
-    cov.line(40, 25, 40, 135, 9);
-    cov.line(120, 25, 120, 135, 9);
-    cov.line(40, 25, 120, 25, 9);
-    cov.line(40, 135, 120, 135, 9);
-    cov.line(40, 80, 120, 80, 9);
-  }
-});
+  // The sun itself (the pack's picture), then a rounded box with a stroke.
+  cov.line(40, 25, 40, 135, 9);
+  cov.line(120, 25, 120, 135, 9);
+  cov.line(40, 25, 120, 25, 9);
+  cov.line(40, 135, 120, 135, 9);
+  cov.line(40, 80, 120, 80, 9);
+}, '日');
 
 // ---------------------------------------------------------------------------------------------
 // pinyin-pro's syllables (every reading of every common ideograph), for the content test

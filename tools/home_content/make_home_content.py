@@ -180,6 +180,32 @@ FEATURES = [("btnCiTiao", "词条"), ("btnZiKa", "字卡"), ("btnJiaGuWen", "甲
 GRADES = ["幼儿园/一年级", "二年级", "三年级", "四年级", "五年级", "六年级"]
 
 
+# The pictures pack's picture each tile of the new home carries (content/图片/图片表.json); the
+# home reads the 128-pixel sheet only, which keeps its memory and start-up small.
+TILE_PICTURES = {"识字": "书", "古诗": "卷轴", "拼音课": "字母", "词条": "卡片", "字卡": "纸牌",
+                 "甲骨文": "骨头", "拼读": "说话", "儿歌": "音乐", "成语": "书本"}
+
+
+def with_picture(ids, tile, caption, size, side):
+    """Adds the caption's picture to a tile: beside its label (side "left") or above it ("top");
+    the label keeps the rest of the tile."""
+    w, h = tile["components"][0]["sizeDelta"]
+    label = tile["children"][0]["components"][0]
+    gap = 12
+    if side == "left":
+        pos = (-w / 2 + gap + size / 2, 0)
+        label["sizeDelta"] = [-(size + gap), 0]
+        label["anchoredPosition"] = [(size + gap) / 2, 0]
+    else:
+        pos = (0, h / 2 - gap - size / 2)
+        label["sizeDelta"] = [0, -(size + gap)]
+        label["anchoredPosition"] = [0, -(size + gap) / 2]
+    tile["children"].append(obj("图片", [rect(ids, pos, (size, size)),
+                                        image(ids, "#FFFFFF",
+                                              sprite="图片/" + TILE_PICTURES[caption] + "@128")]))
+    return tile
+
+
 def home_scene():
     ids = Ids()
     host = ids()
@@ -191,12 +217,14 @@ def home_scene():
     aid, avatar = button(ids, "头像", "", (-940, 470), (170, 170), "#90CAF9")
     avatar["components"][1]["sprite"] = "首页面/头像-未登录"
     flat(avatar)
+    avatar["components"][1]["color"] = "#FFFFFF"  # the child's picture shows in its own colours
     avatar_label_id, avatar_label = label_obj(ids, "头像说明", "点击登录", (-940, 350), (300, 70), 40)
     name_id, name = label_obj(ids, "昵称", "小朋友", (-690, 505), (300, 80), 52, align=3)
     grade_id, grade = label_obj(ids, "年级", "", (-690, 425), (300, 70), 34, align=3)
     children += [avatar, avatar_label, name, grade]
     f.update({"btnAvatar": {"ref": aid}, "imgAvatar": {"ref": aid},
               "spriteNotLoggedIn": "首页面/头像-未登录", "spriteLoggedIn": "首页面/头像-已登录",
+              "spriteBoy": "图片/男孩@128", "spriteGirl": "图片/女孩@128",
               "txtAvatarLabel": {"ref": avatar_label_id}, "txtChildName": {"ref": name_id},
               "txtGradeLabel": {"ref": grade_id}})
     # Grade selector: a toggle with its arrow and a panel of six buttons.
@@ -226,6 +254,8 @@ def home_scene():
     # The main group: characters and poems.
     lit, literacy = button(ids, "识字", "识字", (-430, 40), (620, 420), "#FFB74D", font_size=150)
     poe, poetry = button(ids, "古诗", "古诗", (430, 40), (620, 420), "#81C784", font_size=150)
+    with_picture(ids, literacy, "识字", 190, "top")
+    with_picture(ids, poetry, "古诗", 190, "top")
     children.append(obj("主按钮", [rect(ids, (0, 0), (1800, 600))], [literacy, poetry]))
     f.update({"btnLiteracy": {"ref": lit}, "btnPoetry": {"ref": poe}})
     # Quick start with the character and the grade number.
@@ -249,7 +279,7 @@ def home_scene():
     for i, (field, caption) in enumerate(FEATURES):
         bid, b = button(ids, caption, caption, (-825 + i * 330, 0), (300, 120), "#4DB6AC",
                         font_size=52)
-        row.append(b)
+        row.append(with_picture(ids, b, caption, 96, "left"))
         f[field] = {"ref": bid}
     children.append(obj("特色功能", [rect(ids, (0, -500), (2100, 140))], row))
     # Listening toggles in one group (one player at a time), and the oracle-card toggle, in a
@@ -295,6 +325,7 @@ def home_scene():
     # Exit, pinyin course, pull cord.
     eid, exit_button = button(ids, "退出", "退出", (960, 500), (200, 100), GREY, font_size=48)
     pid, pinyin = button(ids, "拼音课", "拼音课", (-900, -300), (300, 130), BLUE, font_size=56)
+    with_picture(ids, pinyin, "拼音课", 100, "left")
     cord_obj = pull_cord(ids, (700, 621))
     cord_id = ids()
     cord_obj["components"][2]["id"] = cord_id

@@ -62,6 +62,10 @@ HINTS = {
     "à": ("第四声 往下降 à", "di4 si4 sheng1, wang3 xia4 jiang4, a4"),
 }
 
+# Items and hint titles that are not letters show a picture of the app's pictures pack (its name
+# in content/图片/图片表.json): the characters of lesson 01 and lesson 13's overview hint.
+PICTURES = {"啊": "啊", "哦": "哦", "鹅": "鹅", "23 个声母": "字母"}
+
 INITIAL_VOWEL = {"b": "o", "p": "o", "m": "o", "f": "o", "d": "e", "t": "e", "n": "e", "l": "e",
                  "g": "e", "k": "e", "h": "e", "j": "i", "q": "i", "x": "i", "zh": "i",
                  "ch": "i", "sh": "i", "r": "i", "z": "i", "c": "i", "s": "i", "y": "i",
@@ -183,6 +187,30 @@ def make_lesson(lid, row):
     write_json(os.path.join(SO, content_name + ".json"), content)
 
 
+def pictures_used():
+    """The items and hint titles that are not letters, each with its picture's key."""
+    with open(os.path.join(ROOT, "content", "图片", "图片表.json"), encoding="utf-8") as f:
+        table = json.load(f)["pictures"]
+    found = []
+    for lid in [f"{i:02d}" for i in range(1, 22)]:
+        flow_name, content_name, _ = lesson_files(lid)
+        with open(os.path.join(SO, flow_name + ".json"), encoding="utf-8") as f:
+            flow = json.load(f)
+        with open(os.path.join(SO, content_name + ".json"), encoding="utf-8") as f:
+            content = json.load(f)
+        texts = [i["content"] for i in content["primaryContent"] + content.get("reviewContent", [])
+                 if i.get("type", "Pinyin") != "Pinyin"]
+        texts += [c.get("title", "") for c in flow["cards"] if c["type"] == "DisplayHint" and
+                  not re.fullmatch(r"[a-zü" + "".join(TONED) + "]+", c.get("title", ""))]
+        for text in texts:
+            if text in found:
+                continue
+            if PICTURES.get(text) not in table:
+                raise SystemExit(f"lesson {lid}: {text} has no picture in the pack (PICTURES)")
+            found.append(text)
+    return [(text, "图片/" + PICTURES[text]) for text in found]
+
+
 def letters_used():
     """Every letter and syllable the course shows or sounds, and the hint letters."""
     used, hints = [], set()
@@ -236,8 +264,11 @@ def write_letters(used, hints):
         if letter in hints:
             entry["guideAudioClip"] = f"Audio/引导/{name}"
         resources.append(entry)
+    for text, key in pictures_used():
+        resources.append({"letter": text, "sticker": key, "imageSprite": key})
+    # Anything else gets the pack's neutral frame rather than a blank disc.
     write_json(os.path.join(SO, "字母资源.json"), {
-        "letterResources": resources, "defaultSticker": "Art/贴纸/默认", "defaultAudio": ""})
+        "letterResources": resources, "defaultSticker": "图片/框", "defaultAudio": ""})
 
 
 def write_lists(used, hints):
@@ -257,7 +288,6 @@ def write_lists(used, hints):
         clips.append(f"{base}/声调/{tone}.ogg\ta{tone}")
     for i, word in enumerate(["ding1", "bo1", "hao3"]):
         clips.append(f"{base}/音效/{i}.ogg\t{word}")
-    art.append("sticker-default\t?\tArt/贴纸/默认.png")
     for tone, mark in enumerate("āáǎà", 1):
         art.append(f"bear\t{mark}\tArt/小熊/{tone}.png")
     art.append("tonepath\t-\tArt/声调路线.png")

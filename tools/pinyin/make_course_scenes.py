@@ -348,8 +348,7 @@ def match_pairs():
 
 
 def runner():
-    player = obj("Player", [rect((0, 0), (160, 160)), image("#FF8F00")],
-                 [label("Label", "我", (0, 0), (160, 160), 96, "#FFFFFF")])
+    player = obj("Player", [rect((0, 0), (160, 160)), image("#FFFFFF", "图片/男孩")])
     bubble = obj("Bubble", [rect((800, 0), (150, 150)), image("#FFFFFF", "ZuvoPinYin/Art/泡泡")],
                  [label("Label", "", (0, 0), (150, 150), 72, "#1B3A5C", PINYIN)], active=False)
     spawn = obj("SpawnArea", [rect((0, 0), (1800, 500))], [bubble])

@@ -196,11 +196,12 @@ def dialogue_box():
                       font_size=50)
     figures = []
     fids = []
-    for name, color in (("男孩", "#64B5F6"), ("女孩", "#F48FB1"), ("狗", "#A1887F")):
+    # Each speaker is the pack's picture of its name.
+    for name in ("男孩", "女孩", "狗"):
         fid = ids()
         fids.append(fid)
-        figures.append(obj(name, [rect(ids, (-760, 80), (300, 300)), image(ids, color)],
-                           [obj("名", [rect(ids, stretch=True), text(ids, name, 80, "#FFFFFF")])],
+        figures.append(obj(name, [rect(ids, (-760, 80), (300, 300)),
+                                  image(ids, "#FFFFFF", sprite="图片/" + name)],
                            active=False, oid=fid))
     panel = obj("框", [rect(ids, (0, -400), (1800, 380)), image(ids, PAPER)],
                 [speaker, line, mark, go_on])
@@ -213,8 +214,7 @@ def dialogue_box():
 
 def npc_dog():
     ids = Ids()
-    return obj("NPC-狗", [rect(ids, (-800, -200), (260, 260)), image(ids, "#A1887F")],
-               [obj("名", [rect(ids, stretch=True), text(ids, "狗", 90, "#FFFFFF")])])
+    return obj("NPC-狗", [rect(ids, (-800, -200), (260, 260)), image(ids, "#FFFFFF", sprite="图片/狗")])
 
 
 def sticker_wall():
