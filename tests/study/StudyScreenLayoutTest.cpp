@@ -300,7 +300,9 @@ TEST_F(StudyScreenLayoutTest, TheLinkTitleIsDrawnAboveTheBackgroundAndTheLinksOn
   ASSERT_TRUE(leave);
   const Box lb = ScreenBox(leave);
   EXPECT_TRUE(lb.Inside(width, height)) << Describe(lb);
-  EXPECT_EQ(frame->Pixel(int(lb.x0 + 6), height - int(lb.CentreY())) & 0xFFFFFF, 0x90A4AEu);
+  // Past the rounded face's corner and shadow; the face is shaded a little towards its foot.
+  const uint32_t ground = frame->Pixel(int(lb.x0 + 16), height - int(lb.CentreY()));
+  EXPECT_TRUE(NearColour(ground, 0x90A4AEu, 12)) << std::hex << ground;
 
   // A dialog made later covers the label: where its panel meets the label's lower edge, the
   // panel's paper shows.
