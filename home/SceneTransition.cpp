@@ -97,24 +97,26 @@ engine::Image* SceneTransition::FullScreenImage(const char16_t* name, engine::Co
 
 engine::Task SceneTransition::Fade(std::function<void()> loadAction, float duration) {
   const FadeTimes times = FadeTimings(duration);
-  engine::Image* overlay = FullScreenImage(u"FadeOverlay", {0, 0, 0, 0}, true);
-  co_await WhileRuns(
-      ImageColor(overlay, {0.05f, 0.04f, 0.03f, 0.85f}, times.in).SetEase(engine::Ease::InQuad));
+  // The load in between may destroy anything: the overlay is held by a Ref and tested.
+  engine::Ref<engine::Image> overlay(FullScreenImage(u"FadeOverlay", {0, 0, 0, 0}, true));
+  co_await WhileRuns(ImageColor(overlay.Get(), {0.05f, 0.04f, 0.03f, 0.85f}, times.in)
+                         .SetEase(engine::Ease::InQuad));
   const double loadedAt = RealNow();
   if (loadAction) loadAction();
   auto held = [loadedAt, times] { return RealNow() - loadedAt >= times.hold; };
   co_await engine::Until(held);
-  co_await WhileRuns(ImageAlpha(overlay, 0, times.out).SetEase(engine::Ease::OutQuad));
+  if (overlay)
+    co_await WhileRuns(ImageAlpha(overlay.Get(), 0, times.out).SetEase(engine::Ease::OutQuad));
   Cleanup();
 }
 
 engine::Task SceneTransition::Ink(std::function<void()> loadAction, float duration) {
   const InkTimes times = InkTimings(duration);
   FullScreenImage(u"Blocker", {0, 0, 0, 0}, true);
-  engine::Image* layers[LayerCount];
+  engine::Ref<engine::Image> layers[LayerCount];
   for (int i = 0; i < LayerCount; ++i) {
     const std::u16string name = u"Ink_" + engine::ToUtf16(std::to_string(i));
-    layers[i] = FullScreenImage(name.c_str(), {0, 0, 0, 0}, false);
+    layers[i] = engine::Ref<engine::Image>(FullScreenImage(name.c_str(), {0, 0, 0, 0}, false));
     const float s = 1.5f + 0.15f * i;
     layers[i]->gameObject()->SetLocalScale({s, s, 1});
   }
@@ -126,7 +128,7 @@ engine::Task SceneTransition::Ink(std::function<void()> loadAction, float durati
         .SetEase(engine::Ease::OutSine)
         .SetDelay(delay)
         .SetClock(engine::TweenClock::Unscaled);
-    ImageColor(layers[i], InkColors[i], time).SetEase(engine::Ease::InQuad).SetDelay(delay);
+    ImageColor(layers[i].Get(), InkColors[i], time).SetEase(engine::Ease::InQuad).SetDelay(delay);
     const float angle = (i % 2 == 0 ? 3.0f : -3.0f) * (i + 1);
     engine::Ref<engine::GameObject> ref(go);
     engine::TweenLocalRotate(go, {0, 0, angle}, time / 2)
@@ -146,12 +148,13 @@ engine::Task SceneTransition::Ink(std::function<void()> loadAction, float durati
     const int i = LayerCount - 1 - a;
     const float delay = times.stagger * a;
     const float time = times.disperse - delay;
+    if (!layers[i]) continue;  // gone with the load
     engine::GameObject* go = layers[i]->gameObject();
     engine::TweenScale(go, 0.6f, time)
         .SetEase(engine::Ease::InSine)
         .SetDelay(delay)
         .SetClock(engine::TweenClock::Unscaled);
-    ImageAlpha(layers[i], 0, time).SetEase(engine::Ease::OutQuad).SetDelay(delay);
+    ImageAlpha(layers[i].Get(), 0, time).SetEase(engine::Ease::OutQuad).SetDelay(delay);
     engine::TweenLocalRotate(go, {0, 0, i % 2 == 0 ? -5.0f : 5.0f}, time)
         .SetEase(engine::Ease::InSine)
         .SetDelay(delay)

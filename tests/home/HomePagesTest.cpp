@@ -273,6 +273,33 @@ TEST_F(HomePagesTest, AnOverlayWhoseTweenWasKilledStillEndsAndASecondRequestIsIg
   EXPECT_FALSE(zuvo::SceneTransition::IsRunning());
 }
 
+TEST_F(HomePagesTest, ALoadThatDestroysTheTransitionsPicturesStillEndsTheTransition) {
+  Open(u"01首页面");
+  // The load destroys the overlay (fade) or every ink layer: the rest of the transition skips
+  // what is gone and still cleans up.
+  const struct {
+    bool ink;
+    float duration;
+  } cases[] = {{false, 1.1f}, {true, 2.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ink ? "ink" : "fade");
+    int loads = 0;
+    auto load = [&loads] {
+      ++loads;
+      engine::GameObject* root = engine::GameObject::FindInScenes(u"[SceneTransition]");
+      ASSERT_TRUE(root);
+      for (size_t i = root->ChildCount(); i-- > 0;)
+        if (root->Child(i)->Name() != u"Blocker") engine::DestroyImmediate(root->Child(i));
+    };
+    ASSERT_TRUE(c.ink ? zuvo::SceneTransition::PlayInk(load, c.duration)
+                      : zuvo::SceneTransition::PlayFade(load, c.duration));
+    StepSeconds(c.duration + 1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(zuvo::SceneTransition::IsRunning());
+    EXPECT_EQ(CountRoots(u"[SceneTransition]"), 0);
+  }
+}
+
 TEST_F(HomePagesTest, TheClassicalRoadNamesItsLighthousesAndDispatchesTaps) {
   SetCurrentWord(u"天");
   Open(u"01-首页面-古典模式");
