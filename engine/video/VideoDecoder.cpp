@@ -52,6 +52,17 @@ bool IsVideoContainer(const char* name) {
                   std::strstr(name, "mov") || std::strstr(name, "mp4"));
 }
 
+// Each frame thread keeps a whole decoder context and its frames in flight (about 5 MB a thread
+// at 720p): a clip that one core decodes with time to spare gets one thread, a heavier one a few.
+int ThreadsFor(const AVStream* st) {
+  AVRational rate = st->avg_frame_rate.num > 0 && st->avg_frame_rate.den > 0 ? st->avg_frame_rate
+                                                                             : st->r_frame_rate;
+  double fps = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 30.0;
+  double pixelsPerSecond = double(st->codecpar->width) * st->codecpar->height * fps;
+  if (pixelsPerSecond <= VideoDecoder::kOneThreadPixelRate) return 1;
+  return std::min(4, int(std::max(1u, std::thread::hardware_concurrency())));
+}
+
 }  // namespace
 
 VideoDecoder::VideoDecoder() = default;
@@ -109,8 +120,7 @@ bool VideoDecoder::Open(const std::filesystem::path& file, std::string& error, i
     Close();
     return false;
   }
-  int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-  codec_->thread_count = threads > 0 ? threads : std::min(4, cores);
+  codec_->thread_count = threads > 0 ? threads : ThreadsFor(st);
   codec_->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
   if ((rc = avcodec_open2(codec_, decoder, nullptr)) < 0) {
     error = std::string("cannot open the ") + decoder->name + " decoder (" + AvError(rc) + ")";
@@ -147,6 +157,10 @@ bool VideoDecoder::Open(const std::filesystem::path& file, std::string& error, i
   havePacket_ = false;
   skipped_ = 0;
   return true;
+}
+
+int VideoDecoder::Threads() const {
+  return codec_ ? codec_->thread_count : 0;
 }
 
 bool VideoDecoder::Receive(VideoFrame& out) {
