@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -39,6 +40,28 @@ TEST(VideoDecoderTest, DecoderThreadsFollowTheClipsPixelRate) {
   }
   VideoDecoder closed;
   EXPECT_EQ(closed.Threads(), 0);
+}
+
+bool LibavcodecMapped() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find("libavcodec.so") != std::string::npos) return true;
+  return false;
+}
+
+// The codec libraries cost megabytes from the moment they are mapped: they come with the first
+// clip opened, not with the process.
+TEST(VideoDecoderTest, TheCodecLibrariesLoadWithTheFirstClipOpened) {
+  Log::SetEchoToStdout(false);
+  if (LibavcodecMapped()) GTEST_SKIP() << "an earlier case in this process opened a clip";
+  VideoDecoder missing;
+  std::string error;
+  EXPECT_FALSE(missing.Open(kFixtures / "no such clip.mp4", error));
+  EXPECT_FALSE(LibavcodecMapped());
+  VideoDecoder decoder;
+  ASSERT_TRUE(decoder.Open(kFixtures / "clip.mp4", error)) << error;
+  EXPECT_TRUE(LibavcodecMapped());
 }
 
 }  // namespace
