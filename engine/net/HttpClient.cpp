@@ -1,6 +1,5 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <map>
@@ -8,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/net/Curl.h"
 #include "engine/net/WebRequest.h"
 
 namespace engine::http {
@@ -39,16 +39,12 @@ HttpClient* HttpClient::Current() {
   return &For(Engine::Current());
 }
 
-HttpClient::HttpClient(Engine& engine) : engine_(engine) {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
-}
+HttpClient::HttpClient(Engine& engine) : engine_(engine) {}
 
 HttpClient::~HttpClient() {
   // The engine is going: what is still in flight is dropped without a callback.
   while (!active_.empty()) Detach(*active_.back());
-  curl_multi_cleanup(multi_);
+  if (multi_) curl::Get().curl_multi_cleanup(multi_);
 }
 
 double HttpClient::Now() const {
@@ -56,10 +52,19 @@ double HttpClient::Now() const {
 }
 
 bool HttpClient::Start(WebRequest& request, std::string& error) {
+  // libcurl and the multi handle come with the first request.
+  if (!multi_) {
+    if (!curl::Load(error)) return false;
+    multi_ = curl::Get().curl_multi_init();
+    if (!multi_) {
+      error = "Cannot start a request (libcurl)";
+      return false;
+    }
+  }
   CURL* easy = request.Prepare(error);
   if (!easy) return false;
-  if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
-    curl_easy_cleanup(easy);
+  if (curl::Get().curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+    curl::Get().curl_easy_cleanup(easy);
     error = "Cannot start a request (libcurl)";
     return false;
   }
@@ -72,10 +77,10 @@ bool HttpClient::Start(WebRequest& request, std::string& error) {
 
 void HttpClient::Detach(WebRequest& request) {
   if (!request.easy_) return;
-  curl_multi_remove_handle(multi_, request.easy_);
-  curl_easy_cleanup(request.easy_);
-  curl_mime_free(static_cast<curl_mime*>(request.mime_));
-  curl_slist_free_all(static_cast<curl_slist*>(request.headerList_));
+  curl::Get().curl_multi_remove_handle(multi_, request.easy_);
+  curl::Get().curl_easy_cleanup(request.easy_);
+  curl::Get().curl_mime_free(static_cast<curl_mime*>(request.mime_));
+  curl::Get().curl_slist_free_all(static_cast<curl_slist*>(request.headerList_));
   request.easy_ = nullptr;
   request.mime_ = nullptr;
   request.headerList_ = nullptr;
@@ -94,7 +99,7 @@ void HttpClient::Poll() {
 
   if (!active_.empty()) {
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl::Get().curl_multi_perform(multi_, &running);
     // A perform sends at most one upload buffer. While a big body is going out and a socket is
     // ready again at once (the kernel took the buffer), a few more rounds go on in this frame,
     // bounded so it never stalls; with only small requests one perform is all a poll costs.
@@ -102,15 +107,15 @@ void HttpClient::Poll() {
         std::any_of(active_.begin(), active_.end(), [](WebRequest* r) { return r->bigUpload_; });
     for (int round = 1; uploading && round < kRoundsPerPoll && running > 0; ++round) {
       int ready = 0;
-      if (curl_multi_wait(multi_, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) break;
-      curl_multi_perform(multi_, &running);
+      if (curl::Get().curl_multi_wait(multi_, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) break;
+      curl::Get().curl_multi_perform(multi_, &running);
     }
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* message = curl::Get().curl_multi_info_read(multi_, &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       CURLcode code = message->data.result;
       WebRequest* request = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
+      curl::Get().curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
       if (!request) continue;
       request->Complete(code, request->errorBuffer_);
       Detach(*request);

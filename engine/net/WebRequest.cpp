@@ -1,11 +1,11 @@
 #include "engine/net/WebRequest.h"
 
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/net/Curl.h"
 #include "engine/core/LogicalFrame.h"
 #include "engine/core/Settings.h"
 #include "engine/net/Address.h"
@@ -81,9 +81,9 @@ WebRequest::~WebRequest() {
   if (auto client = client_.lock()) {
     client->Detach(*this);
   } else {
-    curl_easy_cleanup(easy_);
-    curl_mime_free(static_cast<curl_mime*>(mime_));
-    curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+    curl::Get().curl_easy_cleanup(easy_);
+    curl::Get().curl_mime_free(static_cast<curl_mime*>(mime_));
+    curl::Get().curl_slist_free_all(static_cast<curl_slist*>(headerList_));
     easy_ = nullptr;
   }
 }
@@ -268,74 +268,74 @@ CURL* WebRequest::Prepare(std::string& error) {
     return nullptr;
   }
 
-  CURL* e = curl_easy_init();
+  CURL* e = curl::Get().curl_easy_init();
   if (!e) {
     error = "Cannot start a request (libcurl)";
     return nullptr;
   }
-  curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  curl::Get().curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
+  curl::Get().curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl::Get().curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   // A connection of its own: libcurl re-sends a request only on a reused connection.
-  if (!repeatable_) curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!repeatable_) curl::Get().curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+  curl::Get().curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl::Get().curl_easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+  curl::Get().curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl::Get().curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   if (std::string ca = settings.Get("ca_file"); !ca.empty()) {
-    curl_easy_setopt(e, CURLOPT_CAINFO, ca.c_str());  // libcurl copies option strings
-    curl_easy_setopt(e, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+    curl::Get().curl_easy_setopt(e, CURLOPT_CAINFO, ca.c_str());  // libcurl copies option strings
+    curl::Get().curl_easy_setopt(e, CURLOPT_CAPATH, static_cast<char*>(nullptr));
   }
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer_);
-  curl_easy_setopt(e, CURLOPT_PRIVATE, this);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kDownloadBuffer);
+  curl::Get().curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer_);
+  curl::Get().curl_easy_setopt(e, CURLOPT_PRIVATE, this);
+  curl::Get().curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
+  curl::Get().curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+  curl::Get().curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
+  curl::Get().curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
+  curl::Get().curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+  curl::Get().curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kDownloadBuffer);
 
   curl_slist* list = nullptr;
   // Waiting for "100 Continue" costs a round trip (a second when the server ignores it).
-  list = curl_slist_append(list, "Expect:");
+  list = curl::Get().curl_slist_append(list, "Expect:");
   if (!contentType_.empty())
-    list = curl_slist_append(list, ("Content-Type: " + contentType_).c_str());
+    list = curl::Get().curl_slist_append(list, ("Content-Type: " + contentType_).c_str());
   for (const auto& [name, value] : headers_)
-    list = curl_slist_append(list, (name + ": " + value).c_str());
+    list = curl::Get().curl_slist_append(list, (name + ": " + value).c_str());
   headerList_ = list;
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
+  curl::Get().curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
 
   switch (bodyKind_) {
     case BodyKind::None:
       if (method_ == "GET")
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        curl::Get().curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
       else
-        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method_.c_str());
+        curl::Get().curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method_.c_str());
       break;
     case BodyKind::Form:
     case BodyKind::Raw:
-      curl_easy_setopt(e, CURLOPT_POSTFIELDS, requestBody_.data());
-      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+      curl::Get().curl_easy_setopt(e, CURLOPT_POSTFIELDS, requestBody_.data());
+      curl::Get().curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
                        static_cast<curl_off_t>(requestBody_.size()));
       break;
     case BodyKind::Multipart: {
-      curl_mime* mime = curl_mime_init(e);
+      curl_mime* mime = curl::Get().curl_mime_init(e);
       for (const MultipartPart& p : parts_) {
-        curl_mimepart* part = curl_mime_addpart(mime);
-        curl_mime_name(part, p.name.c_str());
-        curl_mime_data(part, p.bytes.data(), p.bytes.size());
-        if (!p.fileName.empty()) curl_mime_filename(part, p.fileName.c_str());
-        if (!p.contentType.empty()) curl_mime_type(part, p.contentType.c_str());
+        curl_mimepart* part = curl::Get().curl_mime_addpart(mime);
+        curl::Get().curl_mime_name(part, p.name.c_str());
+        curl::Get().curl_mime_data(part, p.bytes.data(), p.bytes.size());
+        if (!p.fileName.empty()) curl::Get().curl_mime_filename(part, p.fileName.c_str());
+        if (!p.contentType.empty()) curl::Get().curl_mime_type(part, p.contentType.c_str());
       }
       mime_ = mime;
-      curl_easy_setopt(e, CURLOPT_MIMEPOST, mime);
+      curl::Get().curl_easy_setopt(e, CURLOPT_MIMEPOST, mime);
       break;
     }
   }
   bigUpload_ = static_cast<long>(bodySize) > kDefaultUploadBuffer;
   if (bigUpload_) {
     long buffer = std::min<long>(static_cast<long>(bodySize), kMaxUploadBuffer);
-    curl_easy_setopt(e, CURLOPT_UPLOAD_BUFFERSIZE, buffer);
+    curl::Get().curl_easy_setopt(e, CURLOPT_UPLOAD_BUFFERSIZE, buffer);
   }
   return e;
 }
@@ -373,7 +373,7 @@ size_t WebRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
 
 void WebRequest::Complete(int curlCode, const char* curlText) {
   long status = 0;
-  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+  curl::Get().curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
   status_ = status;
   auto code = static_cast<CURLcode>(curlCode);
   if (overCap_) {
@@ -392,7 +392,7 @@ void WebRequest::Complete(int curlCode, const char* curlText) {
   } else if (code == CURLE_OPERATION_TIMEDOUT) {
     error_ = kTimeoutError;
   } else {
-    error_ = curlText && *curlText ? curlText : curl_easy_strerror(code);
+    error_ = curlText && *curlText ? curlText : curl::Get().curl_easy_strerror(code);
   }
 }
 

@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
+#include <dlfcn.h>
 #include <SDL2/SDL_surface.h>
 
 #include <algorithm>
@@ -22,6 +23,88 @@ namespace engine {
 
 namespace {
 
+// libav is loaded the first time a clip is opened, not with the app: its libraries and theirs
+// (every codec, container and network protocol FFmpeg was built with) take about 25 MB resident
+// from the moment they are mapped, and most screens never play a video. Loaded once, kept.
+enum LibavLibrary { kUtil, kScale, kCodec, kFormat, kLibavLibraries };
+
+#define ZUVO_LIBAV_FUNCTIONS(X) \
+  X(kUtil, av_log_set_level) \
+  X(kUtil, av_log_set_callback) \
+  X(kUtil, av_strerror) \
+  X(kUtil, av_frame_alloc) \
+  X(kUtil, av_frame_free) \
+  X(kUtil, av_frame_unref) \
+  X(kScale, sws_getCachedContext) \
+  X(kScale, sws_getCoefficients) \
+  X(kScale, sws_setColorspaceDetails) \
+  X(kScale, sws_scale) \
+  X(kScale, sws_freeContext) \
+  X(kCodec, avcodec_alloc_context3) \
+  X(kCodec, avcodec_parameters_to_context) \
+  X(kCodec, avcodec_open2) \
+  X(kCodec, avcodec_receive_frame) \
+  X(kCodec, avcodec_send_packet) \
+  X(kCodec, avcodec_flush_buffers) \
+  X(kCodec, avcodec_free_context) \
+  X(kCodec, av_packet_alloc) \
+  X(kCodec, av_packet_free) \
+  X(kCodec, av_packet_unref) \
+  X(kFormat, avformat_open_input) \
+  X(kFormat, avformat_find_stream_info) \
+  X(kFormat, av_find_best_stream) \
+  X(kFormat, av_read_frame) \
+  X(kFormat, av_seek_frame) \
+  X(kFormat, avformat_seek_file) \
+  X(kFormat, avformat_close_input)
+
+struct Libav {
+#define ZUVO_LIBAV_POINTER(lib, name) decltype(&::name) name = nullptr;
+  ZUVO_LIBAV_FUNCTIONS(ZUVO_LIBAV_POINTER)
+#undef ZUVO_LIBAV_POINTER
+};
+
+Libav libav;
+bool libavLoaded = false;
+std::string libavFailure;
+
+// The functions, or null with the reason (a library or a function missing).
+const Libav* LoadLibav(std::string& error) {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const std::string names[kLibavLibraries] = {
+        "libavutil.so." + std::to_string(LIBAVUTIL_VERSION_MAJOR),
+        "libswscale.so." + std::to_string(LIBSWSCALE_VERSION_MAJOR),
+        "libavcodec.so." + std::to_string(LIBAVCODEC_VERSION_MAJOR),
+        "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR)};
+    void* handles[kLibavLibraries] = {};
+    for (int i = 0; i < kLibavLibraries; ++i) {
+      handles[i] = dlopen(names[i].c_str(), RTLD_NOW | RTLD_LOCAL);
+      if (!handles[i]) {
+        const char* why = dlerror();
+        libavFailure = "cannot load " + names[i] + " (" + (why ? why : "?") + ")";
+        return;
+      }
+    }
+#define ZUVO_LIBAV_RESOLVE(lib, name)                                                  \
+  libav.name = reinterpret_cast<decltype(libav.name)>(dlsym(handles[lib], #name));    \
+  if (!libav.name) {                                                                  \
+    libavFailure = std::string("no ") + #name + " in " + names[lib];                   \
+    return;                                                                           \
+  }
+    ZUVO_LIBAV_FUNCTIONS(ZUVO_LIBAV_RESOLVE)
+#undef ZUVO_LIBAV_RESOLVE
+    libavLoaded = true;
+  });
+  if (!libavLoaded) error = libavFailure;
+  return libavLoaded ? &libav : nullptr;
+}
+
+// Only called on a path that has loaded them (a decoder with something open).
+const Libav& Av() {
+  return libav;
+}
+
 // libav's own messages (damaged data, mostly) go to the engine log without the context
 // pointers libav would print, so two runs of a scene log the same lines.
 void LogFromLibav(void*, int level, const char* format, va_list args) {
@@ -36,20 +119,31 @@ void LogFromLibav(void*, int level, const char* format, va_list args) {
 void InstallLibavLog() {
   static std::once_flag once;
   std::call_once(once, [] {
-    av_log_set_level(AV_LOG_ERROR);
-    av_log_set_callback(LogFromLibav);
+    Av().av_log_set_level(AV_LOG_ERROR);
+    Av().av_log_set_callback(LogFromLibav);
   });
 }
 
 std::string AvError(int rc) {
   char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(rc, buf, sizeof buf);
+  Av().av_strerror(rc, buf, sizeof buf);
   return buf;
 }
 
 bool IsVideoContainer(const char* name) {
   return name && (std::strstr(name, "matroska") || std::strstr(name, "webm") ||
                   std::strstr(name, "mov") || std::strstr(name, "mp4"));
+}
+
+// Each frame thread keeps a whole decoder context and its frames in flight (about 5 MB a thread
+// at 720p): a clip that one core decodes with time to spare gets one thread, a heavier one a few.
+int ThreadsFor(const AVStream* st) {
+  AVRational rate = st->avg_frame_rate.num > 0 && st->avg_frame_rate.den > 0 ? st->avg_frame_rate
+                                                                             : st->r_frame_rate;
+  double fps = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 30.0;
+  double pixelsPerSecond = double(st->codecpar->width) * st->codecpar->height * fps;
+  if (pixelsPerSecond <= VideoDecoder::kOneThreadPixelRate) return 1;
+  return std::min(4, int(std::max(1u, std::thread::hardware_concurrency())));
 }
 
 }  // namespace
@@ -61,24 +155,25 @@ VideoDecoder::~VideoDecoder() {
 }
 
 void VideoDecoder::Close() {
-  if (sws_) sws_freeContext(sws_);
+  if (sws_) Av().sws_freeContext(sws_);
   sws_ = nullptr;
-  if (packet_) av_packet_free(&packet_);
-  if (frame_) av_frame_free(&frame_);
-  if (codec_) avcodec_free_context(&codec_);
-  if (format_) avformat_close_input(&format_);
+  if (packet_) Av().av_packet_free(&packet_);
+  if (frame_) Av().av_frame_free(&frame_);
+  if (codec_) Av().avcodec_free_context(&codec_);
+  if (format_) Av().avformat_close_input(&format_);
   stream_ = -1;
 }
 
 bool VideoDecoder::Open(const std::filesystem::path& file, std::string& error, int threads) {
-  InstallLibavLog();
   Close();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
     error = "no file " + file.string();
     return false;
   }
-  int rc = avformat_open_input(&format_, file.string().c_str(), nullptr, nullptr);
+  if (!LoadLibav(error)) return false;
+  InstallLibavLog();
+  int rc = Av().avformat_open_input(&format_, file.string().c_str(), nullptr, nullptr);
   if (rc < 0) {
     error = "not a video file: " + file.filename().string() + " (" + AvError(rc) + ")";
     return false;
@@ -90,35 +185,34 @@ bool VideoDecoder::Open(const std::filesystem::path& file, std::string& error, i
     Close();
     return false;
   }
-  if ((rc = avformat_find_stream_info(format_, nullptr)) < 0) {
+  if ((rc = Av().avformat_find_stream_info(format_, nullptr)) < 0) {
     error = "unreadable video " + file.filename().string() + " (" + AvError(rc) + ")";
     Close();
     return false;
   }
   const AVCodec* decoder = nullptr;
-  stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  stream_ = Av().av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   if (stream_ < 0 || !decoder) {
     error = "no video stream that can be decoded in " + file.filename().string();
     Close();
     return false;
   }
   AVStream* st = format_->streams[stream_];
-  codec_ = avcodec_alloc_context3(decoder);
-  if (!codec_ || avcodec_parameters_to_context(codec_, st->codecpar) < 0) {
+  codec_ = Av().avcodec_alloc_context3(decoder);
+  if (!codec_ || Av().avcodec_parameters_to_context(codec_, st->codecpar) < 0) {
     error = "cannot set up the decoder";
     Close();
     return false;
   }
-  int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-  codec_->thread_count = threads > 0 ? threads : std::min(4, cores);
+  codec_->thread_count = threads > 0 ? threads : ThreadsFor(st);
   codec_->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
-  if ((rc = avcodec_open2(codec_, decoder, nullptr)) < 0) {
+  if ((rc = Av().avcodec_open2(codec_, decoder, nullptr)) < 0) {
     error = std::string("cannot open the ") + decoder->name + " decoder (" + AvError(rc) + ")";
     Close();
     return false;
   }
-  frame_ = av_frame_alloc();
-  packet_ = av_packet_alloc();
+  frame_ = Av().av_frame_alloc();
+  packet_ = Av().av_packet_alloc();
   if (!frame_ || !packet_ || codec_->width <= 0 || codec_->height <= 0 || codec_->width > 8192 ||
       codec_->height > 8192) {
     error = "unusable video size " + std::to_string(codec_->width) + "x" +
@@ -140,7 +234,7 @@ bool VideoDecoder::Open(const std::filesystem::path& file, std::string& error, i
     info_.length = double(format_->duration) / AV_TIME_BASE;
   info_.codec = decoder->name;
   info_.container = container;
-  info_.hasSound = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
+  info_.hasSound = Av().av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
   lastTime_ = -1;
   draining_ = false;
   drained_ = false;
@@ -149,15 +243,19 @@ bool VideoDecoder::Open(const std::filesystem::path& file, std::string& error, i
   return true;
 }
 
+int VideoDecoder::Threads() const {
+  return codec_ ? codec_->thread_count : 0;
+}
+
 bool VideoDecoder::Receive(VideoFrame& out) {
-  int rc = avcodec_receive_frame(codec_, frame_);
+  int rc = Av().avcodec_receive_frame(codec_, frame_);
   if (rc == AVERROR_EOF) {
     drained_ = true;
     return false;
   }
   if (rc < 0) return false;
   Convert(out);
-  av_frame_unref(frame_);
+  Av().av_frame_unref(frame_);
   return true;
 }
 
@@ -166,13 +264,13 @@ void VideoDecoder::Convert(VideoFrame& out) {
   Bitmap& b = *out.bitmap;
   auto format = static_cast<AVPixelFormat>(frame_->format);
   SwsContext* before = sws_;
-  sws_ = sws_getCachedContext(sws_, w, h, format, b.Width(), b.Height(), AV_PIX_FMT_BGRA,
+  sws_ = Av().sws_getCachedContext(sws_, w, h, format, b.Width(), b.Height(), AV_PIX_FMT_BGRA,
                               SWS_BILINEAR, nullptr, nullptr, nullptr);
   int space = frame_->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
   int fullRange = frame_->color_range == AVCOL_RANGE_JPEG ? 1 : 0;
   if (sws_ && (sws_ != before || space != swsSpace_ || fullRange != swsRange_)) {
-    const int* coefficients = sws_getCoefficients(space);
-    sws_setColorspaceDetails(sws_, coefficients, fullRange, coefficients, 1, 0, 1 << 16, 1 << 16);
+    const int* coefficients = Av().sws_getCoefficients(space);
+    Av().sws_setColorspaceDetails(sws_, coefficients, fullRange, coefficients, 1, 0, 1 << 16, 1 << 16);
     swsSpace_ = space;
     swsRange_ = fullRange;
   }
@@ -180,7 +278,7 @@ void VideoDecoder::Convert(VideoFrame& out) {
     // BGRA bytes are 0xAARRGGBB words on a little-endian machine: the bitmap format.
     uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(b.Row(0)), nullptr, nullptr, nullptr};
     int stride[4] = {b.Surface()->pitch, 0, 0, 0};
-    sws_scale(sws_, frame_->data, frame_->linesize, 0, h, dst, stride);
+    Av().sws_scale(sws_, frame_->data, frame_->linesize, 0, h, dst, stride);
   } else {
     b.Fill(0xFF000000u);
   }
@@ -206,33 +304,33 @@ VideoDecoder::Result VideoDecoder::Next(VideoFrame& out, std::string& error) {
     if (!havePacket_) {
       if (draining_) return Result::End;
       // The end of the file, or a read error in a damaged one: what is buffered still comes out.
-      if (av_read_frame(format_, packet_) < 0) {
-        avcodec_send_packet(codec_, nullptr);
+      if (Av().av_read_frame(format_, packet_) < 0) {
+        Av().avcodec_send_packet(codec_, nullptr);
         draining_ = true;
         continue;
       }
       if (packet_->stream_index != stream_) {
-        av_packet_unref(packet_);
+        Av().av_packet_unref(packet_);
         continue;
       }
       havePacket_ = true;
     }
-    int rc = avcodec_send_packet(codec_, packet_);
+    int rc = Av().avcodec_send_packet(codec_, packet_);
     if (rc == AVERROR(EAGAIN) && ++stalls < 3) continue;  // take the waiting frames first
     stalls = 0;
     havePacket_ = false;
-    av_packet_unref(packet_);
+    Av().av_packet_unref(packet_);
     if (rc < 0) ++skipped_;
   }
 }
 
 bool VideoDecoder::Rewind() {
   if (!format_ || !codec_) return false;
-  if (av_seek_frame(format_, stream_, startPts_, AVSEEK_FLAG_BACKWARD) < 0 &&
-      avformat_seek_file(format_, stream_, INT64_MIN, startPts_, startPts_, 0) < 0)
+  if (Av().av_seek_frame(format_, stream_, startPts_, AVSEEK_FLAG_BACKWARD) < 0 &&
+      Av().avformat_seek_file(format_, stream_, INT64_MIN, startPts_, startPts_, 0) < 0)
     return false;
-  avcodec_flush_buffers(codec_);
-  if (havePacket_) av_packet_unref(packet_);
+  Av().avcodec_flush_buffers(codec_);
+  if (havePacket_) Av().av_packet_unref(packet_);
   havePacket_ = false;
   draining_ = false;
   drained_ = false;

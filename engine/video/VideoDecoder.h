@@ -50,9 +50,13 @@ class VideoDecoder {
   VideoDecoder& operator=(const VideoDecoder&) = delete;
 
   // Opens `file` and its video decoder; false with `error` when it is missing, not a WebM or
-  // MP4 file, or holds no video stream that can be decoded. `threads` decoder threads (0: a few).
+  // MP4 file, or holds no video stream that can be decoded. `threads` decoder threads (0: one
+  // for a clip of up to kOneThreadPixelRate pixels a second, a few for a heavier one).
+  static constexpr double kOneThreadPixelRate = 1280.0 * 720 * 30;
   bool Open(const std::filesystem::path& file, std::string& error, int threads = 0);
   const VideoInfo& Info() const { return info_; }
+  // Decoder threads of the open stream (0 when none is open).
+  int Threads() const;
 
   // The next frame into `out`'s bitmap (Error without one). End after the last frame, and after
   // the last good frame of a damaged file; Error only for a decoder that cannot go on at all.

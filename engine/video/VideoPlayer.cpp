@@ -89,9 +89,10 @@ void VideoPlayer::Stop() {
 
 void VideoPlayer::StartDecoding(int firstLap) {
   // Frames are decoded straight into the bitmaps that are drawn: one shown, one being decoded,
-  // two queued ahead (more only cost memory and cache). The decode thread makes them as it needs
-  // them; they share one texture, made now while the clip is prepared, not in the frame that
-  // first shows it.
+  // two queued ahead (more only cost memory and cache), one ahead for a clip light enough for one
+  // decoder thread (it decodes in a fraction of its frame time). The decode thread makes them as
+  // it needs them; they share one texture, made now while the clip is prepared, not in the frame
+  // that first shows it.
   const int w = clip->Width(), h = clip->Height();
   if (w <= 0 || h <= 0) {
     pendingError_ = "the clip has no picture size";
@@ -104,7 +105,9 @@ void VideoPlayer::StartDecoding(int firstLap) {
   VideoDecodeThread::Frames frames;
   frames.width = w;
   frames.height = h;
-  frames.count = 4;
+  const bool light =
+      double(w) * h * clip->FrameRate() <= VideoDecoder::kOneThreadPixelRate && clip->FrameRate() > 0;
+  frames.count = light ? 3 : 4;
   frames.slot = slot_;
   decoder_ =
       std::make_unique<VideoDecodeThread>(clip->Source(), std::move(frames), isLooping, firstLap);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -88,6 +89,29 @@ class WebRequestTest : public ::testing::Test {
   int listener = 0;
   std::vector<LogMessage> exceptions;
 };
+
+bool LibcurlMapped() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find("libcurl.so") != std::string::npos) return true;
+  return false;
+}
+
+// libcurl and what it brings take megabytes from the moment they are mapped: a client that sends
+// nothing never maps them, its first request does.
+TEST_F(WebRequestTest, LibcurlLoadsWithTheFirstRequest) {
+  if (LibcurlMapped()) GTEST_SKIP() << "an earlier case in this process sent a request";
+  http::HttpClient::For(engine);
+  engine.Step(1.0 / 60);
+  EXPECT_FALSE(LibcurlMapped());
+  server.Route("/ping", LoopbackRoute::Reply());
+  auto request = WebRequest::Get(server.Url("/ping"));
+  request->Send();
+  ASSERT_TRUE(PumpUntilDone(request));
+  EXPECT_TRUE(request->Succeeded()) << request->Error();
+  EXPECT_TRUE(LibcurlMapped());
+}
 
 TEST_F(WebRequestTest, FormFieldsArriveInOrderAsUtf8) {
   server.Route("/api/sendaction", LoopbackRoute::Reply());
