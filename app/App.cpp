@@ -26,6 +26,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/input/InputScript.h"
+#include "engine/video/VideoDecoder.h"
 #include "services/AndroidToast.h"
 
 namespace zuvo {
@@ -171,6 +172,9 @@ bool App::Boot() {
                  scene.c_str(), (content / "scenes").string().c_str());
     return false;
   }
+  // The app's own start leads to the splash video: its codec libraries load meanwhile, off the
+  // frame that opens the clip.
+  if (scene == engine::ToUtf8(AllConst::Scene_Agree_00)) engine::VideoDecoder::LoadLibrariesAhead();
   engine::Log::Info("[App] starting with scene " + scene + " (content " + content.string() +
                     ", data " + data + ")");
   if (!engine_->Scenes().LoadNow(engine::ToUtf16(scene))) {

@@ -3,7 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
@@ -274,7 +280,11 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
     if (cmd.bitmap && !entry) continue;
     SDL_Texture* tex = entry ? entry->texture : nullptr;
     ++calls;
+    const ClipRect* clipRect = clip < 0 ? nullptr : &list.Clips()[clip];
     if (cmd.kind == DrawCommand::Kind::Mesh) {
+      if (!tex && kind_ == BackendKind::Software &&
+          FillPlainMesh(list, cmd, clipRect, fillBlending))
+        continue;
       if (tex && !entry->blending) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         entry->blending = true;
@@ -296,6 +306,12 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
       if (blend != fillBlending) {
         SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         fillBlending = blend;
+      }
+      if (blend && kind_ == BackendKind::Software) {
+        // The rectangle SDL's software renderer would fill for this one.
+        const SDL_Rect r{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
+        BlendFill(&r, 1, cmd.tint, clipRect);
+        continue;
       }
       SDL_SetRenderDrawColor(renderer_, cmd.tint.r, cmd.tint.g, cmd.tint.b, cmd.tint.a);
       SDL_RenderFillRectF(renderer_, &dst);
@@ -437,6 +453,116 @@ bool SdlBackend::CoveredByFirstQuad(const DrawList& list) {
   Entry* e = TextureFor(cmd.bitmap);
   return e && e->opaque && cmd.sx >= 0 && cmd.sy >= 0 && cmd.sx + cmd.sw <= cmd.bitmap->Width() &&
          cmd.sy + cmd.sh <= cmd.bitmap->Height();
+}
+
+namespace {
+// One row of the software target under a plain colour, by SDL's own blend of a filled rectangle
+// (colour premultiplied, each channel inva * d / 255 + c, truncated), so the pixels are the ones
+// SDL would write; four pixels at a time where SSE2 is there. x / 255 is (x + 1 + (x >> 8)) >> 8
+// for every product of two bytes.
+void BlendRow(uint32_t* p, int n, uint32_t premultiplied, unsigned inva) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i factor = _mm_set1_epi16(short(inva));
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i src = _mm_set1_epi32(int(premultiplied));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), factor);
+    __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), factor);
+    lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i),
+                     _mm_add_epi8(_mm_packus_epi16(lo, hi), src));
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint32_t d = p[i];
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+      out |= ((inva * ((d >> shift) & 0xFF)) / 255 + ((premultiplied >> shift) & 0xFF)) << shift;
+    p[i] = out;
+  }
+}
+}  // namespace
+
+// SDL's software renderer blends a filled rectangle pixel by pixel through its generic pixel
+// macros: a full-screen dim costs about 4 ms. The same arithmetic on whole rows, after what SDL
+// has queued is flushed, costs a fraction of that.
+void SdlBackend::BlendFill(const SDL_Rect* rects, int count, Color32 c, const ClipRect* clip) {
+  if (c.a == 0 || count <= 0) return;
+  SDL_RenderFlush(renderer_);
+  SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+  if (clip) {
+    const SDL_Rect cr{clip->x, clip->y, clip->w, clip->h};
+    if (!SDL_IntersectRect(&bounds, &cr, &bounds)) return;
+  }
+  const unsigned a = c.a, inva = 255 - a;
+  const uint32_t premultiplied =
+      a << 24 | (c.r * a / 255) << 16 | (c.g * a / 255) << 8 | (c.b * a / 255);
+  const bool locked = SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) == 0;
+  auto* base = static_cast<uint8_t*>(surface_->pixels);
+  for (int k = 0; k < count; ++k) {
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&rects[k], &bounds, &r)) continue;
+    for (int y = r.y; y < r.y + r.h; ++y)
+      BlendRow(reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(surface_->pitch)) + r.x, r.w,
+               premultiplied, inva);
+  }
+  if (locked) SDL_UnlockSurface(surface_);
+}
+
+// The software renderer fills a triangle by testing every pixel of its box (a rotated
+// full-screen panel, like the ink transition's layers, costs 6 ms). A mesh of one plain colour is
+// filled as row spans instead, a pixel taken when its centre lies in the triangle (left edge in,
+// right edge out), so triangles that share an edge neither overlap nor leave a seam.
+bool SdlBackend::FillPlainMesh(const DrawList& list, const DrawCommand& cmd,
+                               const ClipRect* clip, bool& fillBlending) {
+  const DrawVertex* v = list.Vertices().data() + cmd.firstVertex;
+  const int* idx = list.Indices().data() + cmd.firstIndex;
+  if (cmd.indexCount <= 0 || cmd.indexCount % 3 != 0 || cmd.vertexCount <= 0) return false;
+  const Color32 c = v[0].color;
+  for (int i = 1; i < cmd.vertexCount; ++i)
+    if (!(v[i].color == c)) return false;
+  for (int i = 0; i < cmd.indexCount; ++i)
+    if (idx[i] < 0 || idx[i] >= cmd.vertexCount) return false;
+  if (c.a == 0) return true;
+  const int height = surface_->h, width = surface_->w;
+  thread_local std::vector<SDL_Rect> spans;  // kept between draws: no allocation a frame
+  spans.clear();
+  for (int t = 0; t < cmd.indexCount; t += 3) {
+    const DrawVertex* p[3] = {&v[idx[t]], &v[idx[t + 1]], &v[idx[t + 2]]};
+    std::sort(p, p + 3, [](const DrawVertex* a, const DrawVertex* b) { return a->y < b->y; });
+    const float y0 = p[0]->y, y1 = p[1]->y, y2 = p[2]->y;
+    if (!(y2 > y0)) continue;  // flat, or not a number
+    // x on the edge from a to b (a above b) at height y.
+    auto at = [](const DrawVertex* a, const DrawVertex* b, float y) {
+      return a->x + (b->x - a->x) * ((y - a->y) / (b->y - a->y));
+    };
+    const int first = std::max(0, int(std::ceil(y0 - 0.5f)));
+    const int end = std::min(height, int(std::ceil(y2 - 0.5f)));
+    for (int row = first; row < end; ++row) {
+      const float yc = float(row) + 0.5f;
+      const float xLong = at(p[0], p[2], yc);
+      const float xShort = yc < y1 ? at(p[0], p[1], yc) : at(p[1], p[2], yc);
+      const float xl = std::min(xLong, xShort), xr = std::max(xLong, xShort);
+      const int x0 = int(std::clamp(std::ceil(xl - 0.5f), -1.0f, float(width)));
+      const int x1 = int(std::clamp(std::ceil(xr - 0.5f), -1.0f, float(width)));
+      if (x1 > x0) spans.push_back(SDL_Rect{x0, row, x1 - x0, 1});
+    }
+  }
+  if (c.a != 255) {
+    BlendFill(spans.data(), int(spans.size()), c, clip);
+    return true;
+  }
+  if (fillBlending) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    fillBlending = false;
+  }
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  if (!spans.empty()) SDL_RenderFillRects(renderer_, spans.data(), int(spans.size()));
+  return true;
 }
 
 void SdlBackend::WarmUp() {

@@ -21,10 +21,13 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
 struct DrawCommand;
+struct ClipRect;
+struct Color32;
 
 class SdlBackend : public RenderBackend {
  public:
@@ -63,6 +66,9 @@ class SdlBackend : public RenderBackend {
   bool CoveredByFirstQuad(const DrawList& list);
   bool DrawTinted(Entry& e, const DrawCommand& cmd);
   void DropTinted(Entry& e);
+  bool FillPlainMesh(const DrawList& list, const DrawCommand& cmd, const ClipRect* clip,
+                     bool& fillBlending);
+  void BlendFill(const SDL_Rect* rects, int count, Color32 c, const ClipRect* clip);
 
   struct Entry {
     std::weak_ptr<const void> owner;  // the bitmap, or the slot its bitmaps share

@@ -100,6 +100,16 @@ const Libav* LoadLibav(std::string& error) {
   return libavLoaded ? &libav : nullptr;
 }
 
+// The thread of LoadLibrariesAhead, joined at exit (a load is a few tens of milliseconds).
+struct AheadLoad {
+  std::once_flag once;
+  std::thread thread;
+  ~AheadLoad() {
+    if (thread.joinable()) thread.join();
+  }
+};
+AheadLoad ahead;
+
 // Only called on a path that has loaded them (a decoder with something open).
 const Libav& Av() {
   return libav;
@@ -162,6 +172,15 @@ void VideoDecoder::Close() {
   if (codec_) Av().avcodec_free_context(&codec_);
   if (format_) Av().avformat_close_input(&format_);
   stream_ = -1;
+}
+
+void VideoDecoder::LoadLibrariesAhead() {
+  std::call_once(ahead.once, [] {
+    ahead.thread = std::thread([] {
+      std::string error;
+      if (!LoadLibav(error)) Log::Warning("[VideoDecoder] " + error);
+    });
+  });
 }
 
 bool VideoDecoder::Open(const std::filesystem::path& file, std::string& error, int threads) {

@@ -49,6 +49,11 @@ class VideoDecoder {
   VideoDecoder(const VideoDecoder&) = delete;
   VideoDecoder& operator=(const VideoDecoder&) = delete;
 
+  // Loads the codec libraries on a thread of their own, once, so that the first clip opened (a
+  // probe in the frame that loads its scene) does not wait for them; an Open meanwhile waits for
+  // that load to finish. For runs that are about to play a clip; others never load them.
+  static void LoadLibrariesAhead();
+
   // Opens `file` and its video decoder; false with `error` when it is missing, not a WebM or
   // MP4 file, or holds no video stream that can be decoded. `threads` decoder threads (0: one
   // for a clip of up to kOneThreadPixelRate pixels a second, a few for a heavier one).

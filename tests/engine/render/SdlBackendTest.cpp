@@ -2,7 +2,8 @@
 // picture, a slot's texture made ahead holds nothing until drawn and goes with the slot, and the
 // OpenGL kinds' shader warm-up leaves nothing in the picture, and a picture found opaque is
 // copied unblended; on the software renderer a steady tint is drawn from a tinted copy that
-// follows the picture and its tint.
+// follows the picture and its tint; its plain fills blend exactly as SDL's own and a plain mesh
+// covers each pixel once.
 #include "engine/render/SdlBackend.h"
 
 #include <SDL2/SDL.h>
@@ -199,6 +200,89 @@ TEST(SdlBackendTest, APictureFoundOpaqueIsDrawnUnblended) {
     ASSERT_EQ(SDL_GetTextureBlendMode(texture, &mode), 0);
     EXPECT_EQ(mode, c.mode);
   }
+}
+
+TEST(SdlBackendTest, SoftwarePlainFillsBlendAsSdlDoesAndAPlainMeshCoversEachPixelOnce) {
+  constexpr int kW = 37, kH = 23;
+  std::string error;
+  auto backend = SdlBackend::CreateSoftware(kW, kH, error);
+  ASSERT_TRUE(backend) << error;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(sdl);
+  const Color clear{0.2f, 0.6f, 0.9f, 1};
+  const Color32 c = Color32::From(clear);
+  SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+  SDL_RenderClear(sdl);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+
+  // Overlapping fills, fractional, partly off the target, one under a clip, alphas 1 to 254.
+  const ClipRect clip{5, 4, 20, 9};
+  const struct {
+    float x, y, w, h;
+    Color32 colour;
+    bool clipped;
+  } fills[] = {
+      {0, 0, kW, kH, {200, 10, 90, 77}, false},      {2.7f, 1.2f, 20.5f, 9.9f, {1, 250, 3, 128}, false},
+      {-4, 10, 15, 30, {255, 255, 255, 1}, false},   {30.5f, -2, 20, 10, {0, 0, 0, 254}, false},
+      {3, 3, 30, 15, {90, 90, 255, 200}, true},      {10.2f, 8.8f, 0.4f, 0.3f, {9, 8, 7, 100}, false},
+  };
+  DrawList list;
+  for (const auto& f : fills) {
+    list.SetClip(f.clipped ? &clip : nullptr);
+    list.AddFill(f.x, f.y, f.w, f.h, f.colour);
+    const SDL_Rect r{clip.x, clip.y, clip.w, clip.h};
+    SDL_RenderSetClipRect(sdl, f.clipped ? &r : nullptr);
+    SDL_SetRenderDrawColor(sdl, f.colour.r, f.colour.g, f.colour.b, f.colour.a);
+    const SDL_FRect fr{f.x, f.y, f.w, f.h};
+    SDL_RenderFillRectF(sdl, &fr);
+  }
+  // A rectangle given as two plain triangles blends each pixel once, as the same rectangle filled.
+  list.SetClip(nullptr);
+  const Color32 half{250, 40, 10, 128};
+  const DrawVertex quad[4] = {{4, 5, half, 0, 0}, {33, 5, half, 0, 0}, {33, 19, half, 0, 0},
+                              {4, 19, half, 0, 0}};
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  list.AddMesh(nullptr, quad, 4, order, 6);
+  SDL_RenderSetClipRect(sdl, nullptr);
+  SDL_SetRenderDrawColor(sdl, half.r, half.g, half.b, half.a);
+  const SDL_Rect same{4, 5, 29, 14};
+  SDL_RenderFillRect(sdl, &same);
+  SDL_RenderFlush(sdl);
+
+  backend->Render(list, clear);
+  auto frame = backend->ReadPixels();
+  ASSERT_TRUE(frame);
+  int differing = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const uint32_t want =
+          static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] | 0xFF000000u;
+      if ((frame->Pixel(x, y) | 0xFF000000u) != want && differing++ < 5)
+        ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << frame->Pixel(x, y)
+                      << " against SDL's " << want;
+    }
+  EXPECT_EQ(differing, 0);
+
+  // A rotated plain quad over black: every pixel is black or blended once, never twice.
+  DrawList turned;
+  const Color32 grey{255, 255, 255, 128};
+  const DrawVertex diamond[4] = {{18.5f, -3, grey, 0, 0}, {40, 11.5f, grey, 0, 0},
+                                 {18.5f, 26, grey, 0, 0}, {-3, 11.5f, grey, 0, 0}};
+  turned.AddMesh(nullptr, diamond, 4, order, 6);
+  backend->Render(turned, Color{0, 0, 0, 1});
+  frame = backend->ReadPixels();
+  ASSERT_TRUE(frame);
+  int covered = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const uint32_t p = frame->Pixel(x, y) & 0xFFFFFF;
+      EXPECT_TRUE(p == 0 || p == 0x808080u) << std::hex << p << " at " << std::dec << x << "," << y;
+      covered += p != 0;
+    }
+  EXPECT_GT(covered, kW * kH / 2);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
 }
 
 TEST(SdlBackendTest, TheOpenGlWarmUpLeavesNothingInThePicture) {

@@ -64,4 +64,17 @@ TEST(VideoDecoderTest, TheCodecLibrariesLoadWithTheFirstClipOpened) {
   EXPECT_TRUE(LibavcodecMapped());
 }
 
+// Loaded ahead on their own thread: asking twice starts one load, and a clip opened while it runs
+// waits for it rather than loading them again.
+TEST(VideoDecoderTest, LibrariesLoadedAheadServeTheFirstClip) {
+  Log::SetEchoToStdout(false);
+  VideoDecoder::LoadLibrariesAhead();
+  VideoDecoder::LoadLibrariesAhead();
+  VideoDecoder decoder;
+  std::string error;
+  ASSERT_TRUE(decoder.Open(kFixtures / "clip.mp4", error)) << error;
+  EXPECT_TRUE(LibavcodecMapped());
+  EXPECT_GT(decoder.Info().width, 0);
+}
+
 }  // namespace
