@@ -120,6 +120,10 @@ void App::RequestStop() {
 }
 
 bool App::Boot() {
+  // The app's own start (no --scene) leads to the splash video within a frame or two: its codec
+  // libraries load on their own thread from now on, while the engine and content come up, not in
+  // the frame that opens the clip.
+  if (options_.scene.empty() && options_.lesson.empty()) engine::VideoDecoder::LoadLibrariesAhead();
   engine_ = std::make_unique<engine::Engine>();
   if (options_.seed >= 0) {
     engine::Random::Seed(static_cast<uint64_t>(options_.seed));
@@ -172,9 +176,6 @@ bool App::Boot() {
                  scene.c_str(), (content / "scenes").string().c_str());
     return false;
   }
-  // The app's own start leads to the splash video: its codec libraries load meanwhile, off the
-  // frame that opens the clip.
-  if (scene == engine::ToUtf8(AllConst::Scene_Agree_00)) engine::VideoDecoder::LoadLibrariesAhead();
   engine::Log::Info("[App] starting with scene " + scene + " (content " + content.string() +
                     ", data " + data + ")");
   if (!engine_->Scenes().LoadNow(engine::ToUtf16(scene))) {

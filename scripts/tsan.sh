@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests of the engine's threaded parts with ThreadSanitizer into build-tsan/ and runs
-# them: the log sink, objects made off the main thread, asynchronous scene parses, the preference
+# them: the log sink, objects made off the main thread, asynchronous scene parses, the file
+# worker (pictures encoded and written off the frame), the preference
 # store's sync thread, the audio ring, output and microphone, and HTTP requests against a
 # loopback server. Any data race fails the run.
 set -euo pipefail
@@ -20,6 +21,7 @@ if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; t
 fi
 "${run[@]}" ./build-tsan/engine_core_tests \
   --gtest_filter='LogTest.*:ObjectTest.*:SmallBlocksTest.*:TaskTest.*:SceneManagerTest.*'\
+':FileWorkerTest.*'\
 ':PreferencesTest.*'
 "${run[@]}" ./build-tsan/engine_audio_tests \
   --gtest_filter='AudioFeedTest.*:SdlAudioOutputTest.*:MicrophoneTest.*:AudioSystemTest.*'

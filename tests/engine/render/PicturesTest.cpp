@@ -93,8 +93,10 @@ TEST(PicturesTest, KeysMissingNamesAndLazySheets) {
   ContentAssets fresh;
   ASSERT_TRUE(Pictures::Find(fresh.assets, "cat"));
   EXPECT_EQ(fresh.assets.CachedCount(), 2u);
-  ASSERT_TRUE(Pictures::Find(fresh.assets, "dog"));
+  ASSERT_TRUE(Pictures::Find(fresh.assets, "duck"));  // the same group
   EXPECT_EQ(fresh.assets.CachedCount(), 2u);
+  ASSERT_TRUE(Pictures::Find(fresh.assets, "dog"));  // its own small group
+  EXPECT_EQ(fresh.assets.CachedCount(), 3u);
 }
 
 TEST(PicturesTest, WithoutThePackNothingIsFound) {
