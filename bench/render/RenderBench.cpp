@@ -130,6 +130,48 @@ void BM_OpaqueFillRawSdlSoftware(benchmark::State& state) {
   }
 }
 
+// (d2) Five translucent full-screen plain fills (a dim, the ink transition's layers) on the
+// software renderer: the engine's row blend against SDL's own blended fill, each after a clear.
+constexpr uint8_t kLayerAlphas[5] = {26, 46, 77, 128, 217};
+
+void BM_TranslucentFillsEngineSoftware(benchmark::State& state) {
+  std::string error;
+  auto backend = engine::SdlBackend::CreateSoftware(kWidth, kHeight, error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::DrawList list;
+  for (uint8_t a : kLayerAlphas) list.AddFill(0, 0, kWidth, kHeight, {40, 30, 20, a});
+  const engine::Color clear = engine::Color::FromBytes(200, 220, 240);
+  for (auto _ : state) {
+    backend->Render(list, clear);
+    Finish(backend->Renderer());
+  }
+}
+
+void BM_TranslucentFillsRawSdlSoftware(benchmark::State& state) {
+  std::string error;
+  auto backend = engine::SdlBackend::CreateSoftware(kWidth, kHeight, error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  SDL_Renderer* r = backend->Renderer();
+  SDL_Rect all{0, 0, kWidth, kHeight};
+  for (auto _ : state) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 200, 220, 240, 255);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    for (uint8_t a : kLayerAlphas) {
+      SDL_SetRenderDrawColor(r, 40, 30, 20, a);
+      SDL_RenderFillRect(r, &all);
+    }
+    Finish(r);
+  }
+}
+
 void BM_EngineCpuNullBackend(benchmark::State& state) {
   BenchCanvas& canvas = Canvas();
   for (auto _ : state) {
@@ -268,6 +310,8 @@ BENCHMARK(BM_FrameEngineOpenGl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRawSdlOpenGl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpaqueImageEngineSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpaqueFillRawSdlSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslucentFillsEngineSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslucentFillsRawSdlSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineCpuNullBackend)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawListFromFlatArray)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnchangedLabels100Frames)->Unit(benchmark::kMillisecond);
