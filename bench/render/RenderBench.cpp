@@ -10,6 +10,8 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "BenchCanvas.h"
 #include "BenchContent.h"
 #include "RawSdlFrame.h"
@@ -91,14 +93,22 @@ void BM_FrameRawSdlOpenGl(benchmark::State& s) {
   RawFrame(s, true);
 }
 
+// A full-size software backend, or null with the benchmark skipped and why.
+std::unique_ptr<engine::SdlBackend> SoftwareBackend(benchmark::State& state) {
+  std::string error;
+  auto backend = engine::SdlBackend::CreateSoftware(kWidth, kHeight, error);
+  if (!backend) state.SkipWithError(error.c_str());
+  return backend;
+}
+
 // (d) One opaque full-screen picture through the engine's software backend (no blending for an
 // opaque quad) against a raw SDL_RenderFillRect of the screen with blending off.
 void BM_OpaqueImageEngineSoftware(benchmark::State& state) {
-  std::string error;
-  auto backend = engine::SdlBackend::CreateSoftware(kWidth, kHeight, error);
+  auto backend = SoftwareBackend(state);
+  if (!backend) return;
   auto picture = engine::Bitmap::Create(kWidth, kHeight);
-  if (!backend || !picture) {
-    state.SkipWithError(error.c_str());
+  if (!picture) {
+    state.SkipWithError("no picture");
     return;
   }
   for (int y = 0; y < kHeight; ++y)
@@ -114,12 +124,8 @@ void BM_OpaqueImageEngineSoftware(benchmark::State& state) {
 }
 
 void BM_OpaqueFillRawSdlSoftware(benchmark::State& state) {
-  std::string error;
-  auto backend = engine::SdlBackend::CreateSoftware(kWidth, kHeight, error);
-  if (!backend) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto backend = SoftwareBackend(state);
+  if (!backend) return;
   SDL_Renderer* r = backend->Renderer();
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_Rect all{0, 0, kWidth, kHeight};
@@ -135,12 +141,8 @@ void BM_OpaqueFillRawSdlSoftware(benchmark::State& state) {
 constexpr uint8_t kLayerAlphas[5] = {26, 46, 77, 128, 217};
 
 void BM_TranslucentFillsEngineSoftware(benchmark::State& state) {
-  std::string error;
-  auto backend = engine::SdlBackend::CreateSoftware(kWidth, kHeight, error);
-  if (!backend) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto backend = SoftwareBackend(state);
+  if (!backend) return;
   engine::DrawList list;
   for (uint8_t a : kLayerAlphas) list.AddFill(0, 0, kWidth, kHeight, {40, 30, 20, a});
   const engine::Color clear = engine::Color::FromBytes(200, 220, 240);
@@ -151,12 +153,8 @@ void BM_TranslucentFillsEngineSoftware(benchmark::State& state) {
 }
 
 void BM_TranslucentFillsRawSdlSoftware(benchmark::State& state) {
-  std::string error;
-  auto backend = engine::SdlBackend::CreateSoftware(kWidth, kHeight, error);
-  if (!backend) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto backend = SoftwareBackend(state);
+  if (!backend) return;
   SDL_Renderer* r = backend->Renderer();
   SDL_Rect all{0, 0, kWidth, kHeight};
   for (auto _ : state) {
