@@ -250,6 +250,17 @@ void SdlBackend::DropDeadTextures() {
   }
 }
 
+namespace {
+// The software renderer cuts a picture's place to whole pixels by dropping the fractions of its
+// corner and of its size apart, so two pictures that meet at x = 150.6 (a sliced panel's pieces)
+// can leave a column between them. Rounding each edge instead makes pictures that share an edge
+// meet on the same pixel.
+SDL_FRect PixelEdges(const SDL_FRect& r) {
+  const float x0 = std::round(r.x), y0 = std::round(r.y);
+  return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+}  // namespace
+
 void SdlBackend::Render(const DrawList& list, Color clear) {
   if ((++frames_ & 1) == 0) DropDeadTextures();
   Color32 c = Color32::From(clear);
@@ -317,6 +328,7 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
       SDL_RenderFillRectF(renderer_, &dst);
       continue;
     }
+    if (kind_ == BackendKind::Software) dst = PixelEdges(dst);
     if (kind_ == BackendKind::Software && DrawTinted(*entry, cmd)) continue;
     bool blend = !entry->opaque || cmd.tint.a != 255;
     if (blend != entry->blending) {
@@ -431,7 +443,7 @@ bool SdlBackend::DrawTinted(Entry& e, const DrawCommand& cmd) {
   }
   SDL_Rect src{static_cast<int>(cmd.sx), static_cast<int>(cmd.sy), static_cast<int>(cmd.sw),
                static_cast<int>(cmd.sh)};
-  SDL_FRect dst{cmd.dx, cmd.dy, cmd.dw, cmd.dh};
+  const SDL_FRect dst = PixelEdges({cmd.dx, cmd.dy, cmd.dw, cmd.dh});
   if (cmd.flip)
     SDL_RenderCopyExF(renderer_, e.tinted, &src, &dst, 0, nullptr,
                       static_cast<SDL_RendererFlip>(((cmd.flip & 1) ? SDL_FLIP_HORIZONTAL : 0) |

@@ -285,6 +285,27 @@ TEST(SdlBackendTest, SoftwarePlainFillsBlendAsSdlDoesAndAPlainMeshCoversEachPixe
   SDL_FreeSurface(surface);
 }
 
+// A sliced panel's pieces meet at fractional places: on the software renderer they meet on the
+// same pixel, leaving no column or row of the background between them.
+TEST(SdlBackendTest, SoftwarePicturesThatShareAnEdgeLeaveNoGap) {
+  constexpr int kW = 40, kH = 12;
+  std::string error;
+  auto backend = SdlBackend::CreateSoftware(kW, kH, error);
+  ASSERT_TRUE(backend) << error;
+  auto piece = Plain(0xFF20A040u);
+  for (float edge : {10.6f, 11.4f, 12.5f, 17.95f}) {
+    SCOPED_TRACE(edge);
+    DrawList list;
+    list.AddQuad(piece.get(), 0, 0, kSide, kSide, 2.7f, 1.7f, edge - 2.7f, 8.6f, Color32{});
+    list.AddQuad(piece.get(), 0, 0, kSide, kSide, edge, 1.7f, 30.2f - edge, 8.6f, Color32{});
+    backend->Render(list, Color{0, 0, 0, 1});
+    auto frame = backend->ReadPixels();
+    ASSERT_TRUE(frame);
+    for (int x = 3; x < 29; ++x)
+      EXPECT_EQ(frame->Pixel(x, 5) & 0xFFFFFF, 0x20A040u) << "column " << x;
+  }
+}
+
 TEST(SdlBackendTest, TheOpenGlWarmUpLeavesNothingInThePicture) {
 #ifdef ZUVO_SANITIZED
   GTEST_SKIP() << "Mesa's driver stack leaks at exit under LeakSanitizer";
