@@ -314,22 +314,24 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
     // (an opaque full-screen picture costs several times a plain copy).
     if (!tex) {
       bool blend = cmd.tint.a != 255;
-      if (blend != fillBlending) {
-        SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        fillBlending = blend;
-      }
       if (blend && kind_ == BackendKind::Software) {
         // The rectangle SDL's software renderer would fill for this one.
         const SDL_Rect r{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
         BlendFill(&r, 1, cmd.tint, clipRect);
         continue;
       }
+      if (blend != fillBlending) {
+        SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        fillBlending = blend;
+      }
       SDL_SetRenderDrawColor(renderer_, cmd.tint.r, cmd.tint.g, cmd.tint.b, cmd.tint.a);
       SDL_RenderFillRectF(renderer_, &dst);
       continue;
     }
-    if (kind_ == BackendKind::Software) dst = PixelEdges(dst);
-    if (kind_ == BackendKind::Software && DrawTinted(*entry, cmd)) continue;
+    if (kind_ == BackendKind::Software) {
+      dst = PixelEdges(dst);
+      if (DrawTinted(*entry, cmd, dst)) continue;
+    }
     bool blend = !entry->opaque || cmd.tint.a != 255;
     if (blend != entry->blending) {
       SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -378,7 +380,7 @@ void SdlBackend::DropTinted(Entry& e) {
 // drawn with several tints in a frame (a sprite many objects share) is modulated as it is drawn,
 // from the frame after: the choice follows the frame before, so a still scene draws the same
 // bytes every frame.
-bool SdlBackend::DrawTinted(Entry& e, const DrawCommand& cmd) {
+bool SdlBackend::DrawTinted(Entry& e, const DrawCommand& cmd, const SDL_FRect& dst) {
   // Only colour: with its alpha modulated too, SDL's plain blit would round the edges
   // differently from the modulated one.
   const Color32 t = cmd.tint;
@@ -443,7 +445,6 @@ bool SdlBackend::DrawTinted(Entry& e, const DrawCommand& cmd) {
   }
   SDL_Rect src{static_cast<int>(cmd.sx), static_cast<int>(cmd.sy), static_cast<int>(cmd.sw),
                static_cast<int>(cmd.sh)};
-  const SDL_FRect dst = PixelEdges({cmd.dx, cmd.dy, cmd.dw, cmd.dh});
   if (cmd.flip)
     SDL_RenderCopyExF(renderer_, e.tinted, &src, &dst, 0, nullptr,
                       static_cast<SDL_RendererFlip>(((cmd.flip & 1) ? SDL_FLIP_HORIZONTAL : 0) |

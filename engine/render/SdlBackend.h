@@ -22,6 +22,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -64,7 +65,7 @@ class SdlBackend : public RenderBackend {
   void DropDeadTextures();
   void FinishGlFrame();
   bool CoveredByFirstQuad(const DrawList& list);
-  bool DrawTinted(Entry& e, const DrawCommand& cmd);
+  bool DrawTinted(Entry& e, const DrawCommand& cmd, const SDL_FRect& dst);
   void DropTinted(Entry& e);
   bool FillPlainMesh(const DrawList& list, const DrawCommand& cmd, const ClipRect* clip,
                      bool& fillBlending);
