@@ -11,7 +11,7 @@ if [ ! -f build-tsan/build.ninja ]; then
   cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=thread \
     -DZUVO_BENCH=OFF
 fi
-ninja -C build-tsan engine_core_tests engine_audio_tests engine_net_tests "$@"
+ninja -C build-tsan engine_core_tests engine_audio_tests engine_net_tests engine_render_tests "$@"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 # The kernel's address-space randomisation can collide with ThreadSanitizer's shadow memory.
@@ -26,3 +26,4 @@ fi
 "${run[@]}" ./build-tsan/engine_audio_tests \
   --gtest_filter='AudioFeedTest.*:SdlAudioOutputTest.*:MicrophoneTest.*:AudioSystemTest.*'
 "${run[@]}" ./build-tsan/engine_net_tests --gtest_filter='WebRequestTest.*'
+"${run[@]}" ./build-tsan/engine_render_tests --gtest_filter='PicturesAheadTest.*'

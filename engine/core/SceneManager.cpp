@@ -19,7 +19,20 @@ struct SceneManager::Parse {
   nlohmann::json json;
   std::string error;
   bool ok = false;
+  std::shared_ptr<void> ahead;  // what the ahead work made, held until the scene is built
 };
+
+namespace {
+// Set once at start-up (before any load), read by loader threads started after it.
+SceneManager::AheadWork& Ahead() {
+  static SceneManager::AheadWork work;
+  return work;
+}
+}  // namespace
+
+void SceneManager::SetAheadWork(AheadWork work) {
+  Ahead() = std::move(work);
+}
 
 struct SceneManager::Pending {
   std::u16string name;
@@ -28,6 +41,7 @@ struct SceneManager::Pending {
   AsyncOperationPtr op;  // null for LoadScene
   std::filesystem::path file;
   std::future<Parse> parse;  // async loads: the loader thread's work
+  std::shared_ptr<void> ahead;  // the loader's ahead work, until the scene has been activated
 };
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
@@ -103,6 +117,7 @@ bool SceneManager::Collect(Pending& p, bool wait) {
   if (p.content || !p.parse.valid()) return true;
   if (!wait && p.parse.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
   Parse result = p.parse.get();
+  p.ahead = std::move(result.ahead);
   p.content = Build(p.name, p.file, result.ok ? &result.json : nullptr, result.error);
   return true;
 }
@@ -120,13 +135,15 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(std::u16string_view name, LoadSce
   if (file.empty()) return nullptr;
   auto op = std::make_shared<AsyncOperation>();
   auto p = std::make_unique<Pending>(Pending{std::u16string(name), nullptr, mode, op, file, {}});
-  // The loader thread reads and parses only: it touches no engine state.
-  p->parse = std::async(std::launch::async, [file, hook = loaderHook_] {
-    if (hook) hook();
-    Parse result;
-    result.ok = ReadJsonFile(file, result.json, result.error);
-    return result;
-  });
+  // The loader thread reads, parses and does the ahead work: it touches no engine state.
+  p->parse = std::async(std::launch::async,
+                        [file, hook = loaderHook_, ahead = Ahead(), root = engine_.Assets().Root()] {
+                          if (hook) hook();
+                          Parse result;
+                          result.ok = ReadJsonFile(file, result.json, result.error);
+                          if (result.ok && ahead) result.ahead = ahead(result.json, root);
+                          return result;
+                        });
   pending_.push_back(std::move(p));
   return op;
 }

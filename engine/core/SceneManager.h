@@ -74,6 +74,14 @@ class SceneManager {
   // Runs on the loader thread before each parse (tests hold a load back with it).
   void SetLoaderHookForTests(std::function<void()> hook) { loaderHook_ = std::move(hook); }
 
+  // Work the loader thread does after parsing an async load, for the assets the document names
+  // (pictures decoded ahead, so that building the scene in a frame does not decode them): it gets
+  // the document and the content root, touches no engine state, and what it returns is held
+  // until the scene has been built. Process-wide, set by the layer that knows the asset kinds.
+  using AheadWork = std::function<std::shared_ptr<void>(const nlohmann::json& document,
+                                                        const std::filesystem::path& root)>;
+  static void SetAheadWork(AheadWork work);
+
  private:
   struct Pending;
   struct Parse;

@@ -15,6 +15,7 @@
 
 #include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/render/SdlLibrary.h"
 
 namespace engine {
@@ -70,6 +71,11 @@ std::shared_ptr<Bitmap> Bitmap::Adopt(SDL_Surface* surface) {
 }
 
 std::shared_ptr<Bitmap> Bitmap::Load(const std::filesystem::path& file, std::string& error) {
+  if (auto ahead = PicturesAhead::Take(file)) return ahead;
+  return Decode(file, error);
+}
+
+std::shared_ptr<Bitmap> Bitmap::Decode(const std::filesystem::path& file, std::string& error) {
   SdlLibrary::EnsureImage();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {

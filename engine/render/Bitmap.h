@@ -38,6 +38,8 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   static std::shared_ptr<Bitmap> Adopt(SDL_Surface* surface);
   // PNG or JPEG through SDL2_image; null with `error` when the file is missing or unreadable.
   static std::shared_ptr<Bitmap> Load(const std::filesystem::path& file, std::string& error);
+  // Load without asking the pictures decoded ahead (PicturesAhead): any thread.
+  static std::shared_ptr<Bitmap> Decode(const std::filesystem::path& file, std::string& error);
   ~Bitmap();
   Bitmap(const Bitmap&) = delete;
   Bitmap& operator=(const Bitmap&) = delete;

@@ -74,11 +74,12 @@ bool Pictures::IsPictureKey(std::u16string_view key) {
   return key.size() > 3 && key.substr(0, 3) == u"图片/" && key.find(u'#') == std::u16string_view::npos;
 }
 
-std::shared_ptr<Sprite> Pictures::FindByKey(Assets& assets, std::string_view key) {
-  if (!IsPictureKey(key)) return nullptr;
+namespace {
+// "图片/NAME" or "图片/NAME@128" (at least that size: the smallest such, for pictures drawn
+// small): the name and the pixels asked for.
+std::string_view NameAndPixels(std::string_view key, int& pixels) {
   std::string_view name = key.substr(kPrefix.size());
-  int pixels = 1 << 30;
-  // "NAME@128": at least that size (the smallest such), for pictures drawn small.
+  pixels = 1 << 30;
   if (auto at = name.rfind('@'); at != std::string_view::npos && at + 1 < name.size()) {
     int asked = 0;
     bool digits = at + 6 > name.size();
@@ -91,7 +92,24 @@ std::shared_ptr<Sprite> Pictures::FindByKey(Assets& assets, std::string_view key
       name = name.substr(0, at);
     }
   }
+  return name;
+}
+}  // namespace
+
+std::shared_ptr<Sprite> Pictures::FindByKey(Assets& assets, std::string_view key) {
+  if (!IsPictureKey(key)) return nullptr;
+  int pixels;
+  std::string_view name = NameAndPixels(key, pixels);
   return Find(assets, name, pixels);
+}
+
+std::string Pictures::SpriteKeyOf(const PictureTable& table, std::string_view key) {
+  if (!IsPictureKey(key)) return {};
+  int pixels;
+  std::string_view name = NameAndPixels(key, pixels);
+  std::string_view groupSprite = table.SheetKey(name);
+  return SizedKey(table, groupSprite.empty() ? std::string_view(table.Fallback()) : groupSprite,
+                  pixels);
 }
 
 std::string Pictures::SpriteKey(Assets& assets, std::string_view name, int pixels) {

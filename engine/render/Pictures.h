@@ -58,6 +58,9 @@ class Pictures {
   static bool Has(Assets& assets, std::string_view name);
   // The sprite key ("图片/256/GROUP#sprite") of a table name, or empty.
   static std::string SpriteKey(Assets& assets, std::string_view name, int pixels = 1 << 30);
+  // The sprite key a picture key ("图片/NAME" or "图片/NAME@128") reads from `table` (the neutral
+  // frame's for a missing name), or empty; nothing is logged (the scene loader's thread asks).
+  static std::string SpriteKeyOf(const PictureTable& table, std::string_view key);
 };
 
 }  // namespace engine

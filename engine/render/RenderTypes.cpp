@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/input/HitShape2D.h"
@@ -36,6 +37,7 @@ void RegisterRenderTypes() {
   static bool done = false;
   if (done) return;
   done = true;
+  PicturesAhead::Install();
   ComponentType::Register<Camera>("Camera");
   ComponentType::Register<SpriteRenderer>("SpriteRenderer");
   ComponentType::Register<LineRenderer>("LineRenderer");

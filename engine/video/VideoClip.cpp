@@ -5,14 +5,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/video/VideoHeader.h"
 
 namespace engine {
 
 std::shared_ptr<VideoClip> VideoClip::Open(const std::filesystem::path& file, std::string& error) {
-  VideoDecoder probe;
-  if (!probe.Open(file, error, 1)) return nullptr;
   auto clip = std::make_shared<VideoClip>();
   clip->source_ = file;
+  // The container's header first: no codec libraries on the thread that loads the scene.
+  if (ReadVideoHeader(file, clip->info_)) return clip;
+  VideoDecoder probe;
+  if (!probe.Open(file, error, 1)) return nullptr;
   clip->info_ = probe.Info();
   return clip;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A video clip by path without extension ("video/开机", a .webm or .mp4 file). Loading opens the
-// file once to read what it is (size, frame rate, length, codec) and closes it again; a player
-// decodes it on its own thread when it prepares. A file that is no WebM or MP4 video (a picture
+// A video clip by path without extension ("video/开机", a .webm or .mp4 file). Loading reads
+// what it is (size, frame rate, length, codec) from the container's header, asking libav only
+// for a layout that reader does not know; a player decodes it on its own thread when it prepares. A file that is no WebM or MP4 video (a picture
 // given a video's name, say) does not load: Assets logs why and the field stays empty, which a
 // player reports as its error. Sound tracks are not played.
 #include <filesystem>

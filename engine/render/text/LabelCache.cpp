@@ -8,6 +8,8 @@
 #include <emmintrin.h>
 #endif
 
+#include <SDL2/SDL.h>
+
 #include "engine/render/Bitmap.h"
 #include "engine/render/text/FontLibrary.h"
 

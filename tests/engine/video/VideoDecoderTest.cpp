@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoHeader.h"
 
 using namespace engine;
 
@@ -75,6 +77,68 @@ TEST(VideoDecoderTest, LibrariesLoadedAheadServeTheFirstClip) {
   ASSERT_TRUE(decoder.Open(kFixtures / "clip.mp4", error)) << error;
   EXPECT_TRUE(LibavcodecMapped());
   EXPECT_GT(decoder.Info().width, 0);
+}
+
+// A clip's header is read without the codec libraries and says what libav's full probe says.
+TEST(VideoDecoderTest, TheContainerHeaderSaysWhatTheProbeSays) {
+  Log::SetEchoToStdout(false);
+  const bool mappedBefore = LibavcodecMapped();
+  const std::filesystem::path clips[] = {kFixtures / "clip.webm", kFixtures / "clip.mp4",
+                                         ZUVO_SOURCE_DIR "/content/视频/开机视频.mp4"};
+  std::vector<VideoInfo> fromHeader;
+  for (const auto& file : clips) {
+    VideoInfo info;
+    EXPECT_TRUE(ReadVideoHeader(file, info)) << file;
+    fromHeader.push_back(info);
+    std::string error;
+    EXPECT_TRUE(VideoClip::Open(file, error)) << error;
+  }
+  if (!mappedBefore) {
+    EXPECT_FALSE(LibavcodecMapped()) << "loading a clip needs no codec library";
+  }
+  for (size_t i = 0; i < std::size(clips); ++i) {
+    SCOPED_TRACE(clips[i].string());
+    VideoDecoder probe;
+    std::string error;
+    ASSERT_TRUE(probe.Open(clips[i], error, 1)) << error;
+    const VideoInfo& want = probe.Info();
+    const VideoInfo& got = fromHeader[i];
+    EXPECT_EQ(got.width, want.width);
+    EXPECT_EQ(got.height, want.height);
+    EXPECT_DOUBLE_EQ(got.frameRate, want.frameRate);
+    EXPECT_NEAR(got.length, want.length, 1e-6);
+    EXPECT_EQ(got.codec, want.codec);
+    EXPECT_EQ(got.container, want.container);
+    EXPECT_EQ(got.hasSound, want.hasSound);
+  }
+}
+
+// What the header reader does not understand goes to libav, which decides: a cut header, a
+// picture, nothing at all.
+TEST(VideoDecoderTest, AHeaderTheReaderCannotReadIsLeftToLibav) {
+  Log::SetEchoToStdout(false);
+  const auto dir = std::filesystem::temp_directory_path() / "video-header-test";
+  std::filesystem::create_directories(dir);
+  auto cut = [&](const char* name, size_t bytes) {
+    std::ifstream in(kFixtures / name, std::ios::binary);
+    std::string head(bytes, '\0');
+    in.read(head.data(), std::streamsize(bytes));
+    head.resize(size_t(in.gcount()));
+    auto out = dir / (std::to_string(bytes) + name);
+    std::ofstream(out, std::ios::binary) << head;
+    return out;
+  };
+  const std::filesystem::path files[] = {cut("clip.webm", 40), cut("clip.webm", 200),
+                                         cut("clip.mp4", 30), cut("clip.mp4", 600),
+                                         kFixtures / "PhysicsBox.png", dir / "missing.webm"};
+  for (const auto& file : files) {
+    VideoInfo info;
+    EXPECT_FALSE(ReadVideoHeader(file, info)) << file;
+    std::string error;
+    EXPECT_FALSE(VideoClip::Open(file, error)) << file;
+    EXPECT_FALSE(error.empty()) << file;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Pictures a scene names, decoded on the scene loader's thread while the scene file is read, so
+// that the frame which builds the scene finds them decoded: a home screen names a dozen pictures
+// and decoding them there took most of that frame.
+//
+// The loader does not know which of the document's strings are pictures; it tries each string
+// the way a sprite field would read it: "path" (a .png/.jpg picture), "sheet#sprite" (the sheet's
+// picture) and "图片/NAME[@size]" (the pictures pack's sheet). What it decodes is on offer to
+// Bitmap::Load of the same file until the token it returned is dropped (after the scene has been
+// activated); a picture nobody asks for is freed with the token. Holds at most 96 MB at once.
+#include <filesystem>
+#include <memory>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class Bitmap;
+
+class PicturesAhead {
+ public:
+  // Installs Decode as the scene loader's ahead work (once; the render types do it).
+  static void Install();
+  // Loader thread: decodes the pictures `document`'s strings name under `root`.
+  static std::shared_ptr<void> Decode(const nlohmann::json& document,
+                                      const std::filesystem::path& root);
+  // The picture decoded ahead from `file`, taken off offer; null when there is none.
+  static std::shared_ptr<Bitmap> Take(const std::filesystem::path& file);
+  // Pictures on offer now (tests).
+  static size_t OnOffer();
+};
+
+}  // namespace engine

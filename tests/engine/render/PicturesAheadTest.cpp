@@ -1,0 +1,120 @@
+// Pictures a scene names are decoded on the loader's thread and taken by the build that reads
+// them; what nobody takes is freed with the load.
+#include "engine/render/PicturesAhead.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+  return true;
+}
+
+TEST(PicturesAheadTest, EveryWayAFieldNamesAPictureIsDecodedOnceAndTakenOnce) {
+  Log::SetEchoToStdout(false);
+  const fs::path root = ZUVO_CONTENT_DIR;
+  // A plain picture, a sheet's sprite, two keys of the pack that share one sheet, a missing
+  // name of the pack (its neutral frame's sheet), and strings that name no picture.
+  auto doc = nlohmann::json::parse(R"({
+    "objects": [{"name": "首页面/头像-未登录", "sprite": "首页面/头像-未登录"},
+                {"list": ["角色/角色#Idle-0", "图片/猫@128", "图片/cat@128", "图片/没有这个@128"]},
+                {"other": ["no/such", "../scenes/00Agree", "", 3, true, null]}]
+  })");
+  ASSERT_EQ(PicturesAhead::OnOffer(), 0u);
+  auto token = PicturesAhead::Decode(doc, root);
+  ASSERT_TRUE(token);
+  const fs::path plain = root / "首页面/头像-未登录.png";
+  const fs::path animals = root / "图片/128/动物.png";
+  const fs::path frame = root / "图片/128/通用.png";
+  const fs::path sheet = root / "角色/角色.png";
+  EXPECT_EQ(PicturesAhead::OnOffer(), 4u);
+
+  std::string error;
+  auto fresh = Bitmap::Decode(plain, error);
+  ASSERT_TRUE(fresh) << error;
+  auto taken = Bitmap::Load(root / "首页面/./头像-未登录.png", error);
+  ASSERT_TRUE(taken) << error;
+  EXPECT_TRUE(SamePixels(*taken, *fresh));
+  EXPECT_EQ(PicturesAhead::OnOffer(), 3u);
+  EXPECT_FALSE(PicturesAhead::Take(plain)) << "taken once";
+  for (const auto& file : {animals, frame, sheet}) EXPECT_TRUE(PicturesAhead::Take(file)) << file;
+  EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
+
+  // What nobody took goes with the token.
+  auto again = PicturesAhead::Decode(doc, root);
+  EXPECT_EQ(PicturesAhead::OnOffer(), 4u);
+  again.reset();
+  EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
+}
+
+TEST(PicturesAheadTest, APackKeyReadsTheSheetItsSpriteComesFrom) {
+  Log::SetEchoToStdout(false);
+  Assets assets;
+  assets.SetRoot(ZUVO_CONTENT_DIR);
+  auto table = assets.Load<PictureTable>(Pictures::kTable);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(Pictures::SpriteKeyOf(*table, "图片/猫@128"), Pictures::SpriteKey(assets, "猫", 128));
+  EXPECT_EQ(Pictures::SpriteKeyOf(*table, "图片/猫"), Pictures::SpriteKey(assets, "猫"));
+  EXPECT_EQ(Pictures::SpriteKeyOf(*table, "图片/没有这个"),
+            "图片/" + std::to_string(table->Sizes().back()) + "/" + table->Fallback());
+  EXPECT_EQ(Pictures::SpriteKeyOf(*table, "猫"), "");
+}
+
+// An async load: the build takes the scene's pictures from the loader, before activation.
+TEST(PicturesAheadTest, AnAsyncLoadsBuildTakesItsPicturesFromTheLoader) {
+  Log::SetEchoToStdout(false);
+  RegisterRenderTypes();
+  const fs::path root = fs::temp_directory_path() / ("pictures-ahead-" + std::to_string(::getpid()));
+  fs::create_directories(root / "scenes");
+  std::string error;
+  for (const char* name : {"used", "unused"}) {
+    auto b = Bitmap::Create(8, 8);
+    ASSERT_TRUE(b->SavePng(root / (std::string(name) + ".png"), error)) << error;
+  }
+  std::ofstream(root / "scenes/画.json") << R"({"objects": [{"name": "画", "components": [
+      {"type": "SpriteRenderer", "sprite": "used"}]}, {"name": "unused"}]})";
+  {
+    Engine engine;
+    engine.Assets().SetRoot(root);
+    engine.Scenes().RegisterScenesInContent();
+    auto op = engine.Scenes().LoadSceneAsync(u"画");
+    ASSERT_TRUE(op);
+    op->SetAllowSceneActivation(false);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(PicturesAhead::OnOffer(), 1u) << "the build took its picture; the other waits";
+    op->SetAllowSceneActivation(true);
+    engine.Step(1.0 / 60);
+    ASSERT_TRUE(op->IsDone());
+    EXPECT_EQ(PicturesAhead::OnOffer(), 0u) << "the rest goes with the load";
+    auto* g = GameObject::FindInScenes(u"画");
+    ASSERT_TRUE(g);
+    auto* r = g->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(r && r->sprite);
+    EXPECT_EQ(r->sprite->Texture()->Width(), 8);
+  }
+  fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace engine
