@@ -11,6 +11,10 @@ copy under its own prefix so that its file names stay apart from other fixtures)
     <prefix>角色/角色.png + 角色.sheet.json  16 frames of the child's character (4 per state)
     <prefix>角色/{Idle,Walk,Kaixin,Cuole}.anim.json
     <prefix>角色.controller.json
+and, for the app only, the character of the study road in parts (docs/animation.md):
+    content/角色-路面/角色-路面.png + .sheet.json   its parts, a boy's and a girl's dress
+    content/角色-路面/parts.json                   the tree its template is built from
+    content/角色-路面/角色-路面.controller.json + one .anim.json per state
 The output is committed; run it again after changing a drawing.
 """
 import json
