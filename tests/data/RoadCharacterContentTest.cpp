@@ -92,6 +92,23 @@ TEST_F(RoadCharacterContentTest, EveryPartHasBothDressesOnTheSheet) {
   }
   for (const char* part : {"head", "arm back", "arm front", "leg back", "leg front", "bow", "stick"})
     EXPECT_TRUE(names.count(part)) << part;
+  // The sprites are cut for the places the dress-up moves these two to; the boy is the default.
+  const struct {
+    const char* part;
+    const char* dress;
+    float x, y;
+  } places[] = {{"body sprite", "boy", -0.017f, 0.16f},  {"body sprite", "girl", 0.024f, 0.14f},
+                {"chest sprite", "boy", -0.026f, 0.145f}, {"chest sprite", "girl", -0.001f, 0.133f}};
+  for (const auto& p : places) {
+    const auto& at = parts["dressPositions"][p.part][p.dress];
+    EXPECT_FLOAT_EQ(at[0].get<float>(), p.x) << p.part << " " << p.dress;
+    EXPECT_FLOAT_EQ(at[1].get<float>(), p.y) << p.part << " " << p.dress;
+    if (std::string(p.dress) == "boy")
+      for (const auto& part : parts["parts"])
+        if (part["name"] == p.part) {
+          EXPECT_EQ(part["localPosition"], at) << p.part;
+        }
+  }
   EXPECT_FALSE(Logged("[Sprite]"));
 }
 

@@ -508,7 +508,7 @@ const ROAD_SFX = {
   问号砖: 'synth 0.08 square 988 : synth 0.3 square 1319 fade 0 0.3 0.25 vol 0.4',
   拉弓: 'synth 0.45 sawtooth 80:150 lowpass 700 tremolo 22 60 fade 0.05 0.45 0.1 vol 0.5',
   跳: 'synth 0.22 sine 280:860 fade 0 0.22 0.12',
-  走路: 'synth 0.06 brownnoise lowpass 700 fade 0.005 0.06 0.05 pad 0 0.22 repeat 1',
+  走路: 'synth 0.06 brownnoise lowpass 700 fade 0.005 0.06 0.05 pad 0 0.22 repeat 7',
 };
 Object.assign(SFX, ROAD_SFX);
 for (const [name, recipe] of Object.entries(SFX)) audioList.push(`content/音频/系统音效/${name}.ogg\tsox:${recipe}`);
