@@ -936,6 +936,8 @@ def road_controller():
         {"from": "HouKongFan_t", "to": "Fall", "exitTime": 1},
         {"from": "HouKongFan_h", "to": "HouKongFan", "conditions": [cond("IsJumping", "ifNot")]},
         {"from": "PunchLoop", "to": "Idle", "conditions": [cond("IsPunching", "ifNot")]},
+        # A draw with no arrow to shoot is let go after a while.
+        {"from": "Bow Load Side", "to": "Idle", "exitTime": 10},
     ]
     for s in ("Land", "QianFan", "Kaixin", "Cuole", "Wuliao", "Bow Release", "PlayerPlayGunZi",
               "PlayerPlayGong", "ChuQuan_l", "DouZi"):

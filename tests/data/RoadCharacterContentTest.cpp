@@ -179,6 +179,7 @@ TEST_F(RoadCharacterContentTest, EveryStateIsReachedAndComesBackToIdle) {
        "HouKongFan_h", [](Animator& a) { a.SetBool("IsJumping", false); }, 1},
       {"landing", trigger("OnGround"), "Land", none, 0},
       {"bow", trigger("Bow Load"), "Bow Load Side", trigger("Bow Release"), 0},
+      {"bow with nothing to shoot", trigger("Bow Load"), "Bow Load Side", none, 0},
       {"shot", trigger("Bow Release"), "Bow Release", none, 0},
       {"stick swing", trigger("GunZi"), "PlayerPlayGunZi", none, 0},
       {"bow twang", trigger("Gong"), "PlayerPlayGong", none, 0},
