@@ -114,6 +114,7 @@
 #include "services/StarLightupController.h"
 #include "services/TextVertical.h"
 #include "services/TweenPositionArc.h"
+#include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
@@ -123,7 +124,9 @@
 #include "study/FlowLinePlaceholderMono.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/LoadingTransitionSceneMono.h"
+#include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
+#include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 
@@ -257,6 +260,10 @@ void RegisterComponents() {
   FlowLineNewWordEnterMono::Register();
   FlowLinePlaceholderMono::Register();
   NPCOnOldMan::Register();
+  // The child's character on the road.
+  Player::Register();
+  MakeupBoyAndGirl::Register();
+  engine::ComponentType::Register<CharacterFootCollider>("CharacterFootCollider");
   RegisterLinkControllers();
 }
 
