@@ -115,6 +115,7 @@
 #include "services/TextVertical.h"
 #include "services/TweenPositionArc.h"
 #include "study/ClickObjForTip.h"
+#include "study/Controller2D.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
@@ -257,6 +258,7 @@ void RegisterComponents() {
   FlowLineNewWordEnterMono::Register();
   FlowLinePlaceholderMono::Register();
   NPCOnOldMan::Register();
+  Controller2D::Register();
   RegisterLinkControllers();
 }
 
