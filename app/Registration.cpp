@@ -116,6 +116,7 @@
 #include "services/TweenPositionArc.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
+#include "study/Controller2D.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
@@ -261,6 +262,7 @@ void RegisterComponents() {
   FlowLineNewWordEnterMono::Register();
   FlowLinePlaceholderMono::Register();
   NPCOnOldMan::Register();
+  Controller2D::Register();
   // The child's character on the road.
   Player::Register();
   MakeupBoyAndGirl::Register();

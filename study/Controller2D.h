@@ -13,6 +13,10 @@
 #include "engine/core/Task.h"
 #include "study/RaycastController.h"
 
+namespace engine {
+class Physics2D;
+}
+
 namespace zuvo {
 
 class Controller2D : public RaycastController {
@@ -74,6 +78,7 @@ class Controller2D : public RaycastController {
   engine::RaycastHit2D Cast(engine::Vec2 origin, engine::Vec2 direction, float length);
 
   engine::TaskHandle fallReset_;
+  engine::Physics2D* physics_ = nullptr;  // only while a move runs
   int rays_ = 0;
 };
 
