@@ -39,7 +39,17 @@ void PetAnimalController::Awake() {
 }
 
 void PetAnimalController::TellCharacter() const {
-  if (Player* player = Player::Current()) player->petAnimation.Reset(Pet());
+  AnimalAnimation* pet = Pet();
+  if (Player* player = Player::Current()) player->petAnimation.Reset(pet);
+  // A tap on the pet opens the pet board through the study scene component ("OnClickPet").
+  if (pet)
+    pet->onClick.AddListener([] {
+      FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get();
+      if (scene && engine::Methods::Has(scene, "OnClickPet"))
+        engine::Methods::Invoke(scene, "OnClickPet", {});
+      else
+        engine::Log::Warning("[PetAnimalController] pet tapped: no study screen to open the board");
+    });
 }
 
 void PetAnimalController::Register() {

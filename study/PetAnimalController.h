@@ -72,7 +72,8 @@ class PetAnimalController : public engine::Component {
  private:
   // Makes the stored pet (falling back to "Duck").
   void CreateStoredPet();
-  // The character's jumps and attacks drive the pet now on the holder.
+  // The character's jumps and attacks drive the pet now on the holder, and its tap opens the
+  // board.
   void TellCharacter() const;
 
   std::u16string _currentPetName;

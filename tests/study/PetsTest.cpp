@@ -164,6 +164,20 @@ TEST_F(PetsTest, ATapWalksAndSheepAndChickenSpeak) {
   EXPECT_EQ(State(holder), "walk") << "a dead pet keeps its state";
 }
 
+TEST_F(PetsTest, TheHolderHidesWhileALinkPlaysAndGoesQuietWhenDestroyed) {
+  FlowLineStudySceneMono* host = Host();
+  PetAnimalController* holder = Holder();
+  engine::Ref<engine::GameObject> g(holder->gameObject());
+  host->RaiseStartLink();
+  EXPECT_FALSE(g->ActiveSelf());
+  host->RaiseEndLink();
+  EXPECT_TRUE(g->ActiveSelf());
+  engine::DestroyImmediate(g.Get());
+  host->RaiseStartLink();
+  host->RaiseEndLink();
+  EXPECT_FALSE(g) << "a destroyed holder is skipped";
+}
+
 TEST_F(PetsTest, ReplacingThePetStoresItsNameAndAMissingTemplateKeepsIt) {
   PetAnimalController* holder = Holder();
   engine::GameObject* before = holder->PetObject();

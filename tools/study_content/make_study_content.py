@@ -502,10 +502,12 @@ PET_BEHIND_X = -1.4
 
 def pet_holder(ids, character):
     """The road pet's holder: it follows the character (a position constraint on the
-    character's root) and makes the stored pet when it starts."""
+    character's root) and makes the stored pet when it starts. It is on the character's layer,
+    outside the mover's collision mask, so the character's rays never meet its box."""
     character.setdefault("id", ids())
     x, y, z = character["position"]
-    return {"name": "宠物位置", "id": ids(), "position": [x + PET_BEHIND_X, y, z],
+    return {"name": "宠物位置", "id": ids(), "layer": character.get("layer", 8),
+            "position": [x + PET_BEHIND_X, y, z],
             "components": [{"type": "BoxCollider2D", "enabled": False, "isTrigger": True,
                             "size": [1.0, 1.0], "offset": [0, 0.5]},
                            {"type": "PositionConstraint", "constraintActive": True,
