@@ -76,8 +76,12 @@ void PetAnimalController::SetPetName(std::u16string_view name) {
   HPrefs::Me().SetPetNameFromScoreExchange(name);
 }
 
-void PetAnimalController::Hide() { gameObject()->SetActive(false); }
-void PetAnimalController::Show() { gameObject()->SetActive(true); }
+void PetAnimalController::Hide() {
+  gameObject()->SetActive(false);
+}
+void PetAnimalController::Show() {
+  gameObject()->SetActive(true);
+}
 
 engine::GameObject* PetAnimalController::PetObject() const {
   const auto& children = gameObject()->Children();
@@ -137,14 +141,16 @@ void PetAnimalController::Start() {
 
 void PetAnimalController::Update() {
   const engine::Vec3 now = gameObject()->Position();
-  const bool moved = _changed || now.x != _lastPosition.x || now.y != _lastPosition.y ||
-                     now.z != _lastPosition.z;
+  const bool moved =
+      _changed || now.x != _lastPosition.x || now.y != _lastPosition.y || now.z != _lastPosition.z;
   _lastPosition = now;
   if (_currentPetName.empty() || !moved) return;
   _changed = false;
   if (AnimalAnimation* pet = Pet()) pet->Walk();
 }
 
-void PetAnimalController::OnDestroy() { _links.DisconnectAll(); }
+void PetAnimalController::OnDestroy() {
+  _links.DisconnectAll();
+}
 
 }  // namespace zuvo
