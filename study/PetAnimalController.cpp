@@ -32,6 +32,8 @@ PetAnimalController* PetAnimalController::Road() {
 
 void PetAnimalController::Awake() {
   engine::Engine::Current().Local<RoadPetHolder>().current.Reset(this);
+  // Subscribed at once: the scene component's first run may start a link before this starts.
+  Subscribe();
   // The character's pushes mark the holder as moved.
   Player::hooks().MarkPetMoved = [] {
     if (PetAnimalController* road = Road()) road->ResetChanged();
@@ -125,16 +127,21 @@ void PetAnimalController::CreateStoredPet() {
   if (auto* box = gameObject()->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
 }
 
+void PetAnimalController::Subscribe() {
+  if (!_links.Empty()) return;
+  FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get();
+  if (!scene) return;
+  engine::Ref<PetAnimalController> self(this);
+  _links += SubscribeRoad(scene->StartLink, self, [self] {
+    if (self) self->Hide();
+  });
+  _links += SubscribeRoad(scene->EndLink, self, [self] {
+    if (self) self->Show();
+  });
+}
+
 void PetAnimalController::Start() {
-  if (FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get()) {
-    engine::Ref<PetAnimalController> self(this);
-    _links += SubscribeRoad(scene->StartLink, self, [self] {
-      if (self) self->Hide();
-    });
-    _links += SubscribeRoad(scene->EndLink, self, [self] {
-      if (self) self->Show();
-    });
-  }
+  Subscribe();
   CreateStoredPet();
   _lastPosition = gameObject()->Position();
 }

@@ -173,6 +173,16 @@ TEST_F(PetsTest, TheHolderHidesWhileALinkPlaysAndGoesQuietWhenDestroyed) {
   EXPECT_FALSE(g->ActiveSelf());
   host->RaiseEndLink();
   EXPECT_TRUE(g->ActiveSelf());
+  // A link raised before the holder started (the scene component starts first) still hides it;
+  // the pet is made once it shows.
+  auto* late = engine::GameObject::Create(u"宠物位置2");
+  late->AddComponent<PetAnimalController>();
+  host->RaiseStartLink();
+  EXPECT_FALSE(late->ActiveSelf());
+  host->RaiseEndLink();
+  Step();
+  EXPECT_TRUE(late->ActiveSelf());
+  EXPECT_TRUE(late->GetComponent<PetAnimalController>()->PetObject());
   engine::DestroyImmediate(g.Get());
   host->RaiseStartLink();
   host->RaiseEndLink();
