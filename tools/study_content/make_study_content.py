@@ -324,6 +324,7 @@ def ground_strip(ids, name, color, oid):
 # about -5.0) and the drawn strip's reach either side.
 ROAD_TOP = -4.0
 ROAD_REACH = 20
+GROUND_STRIP_TOP = ROAD_TOP  # where the road's character is placed, its feet on the grass
 
 
 def sprite(name, picture, at, scale=1.0, layer="Default", order=0, active=True, oid=None):
