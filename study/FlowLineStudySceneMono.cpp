@@ -40,6 +40,8 @@
 #include "core/DialogueBox.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
+#include "study/MakeupBoyAndGirl.h"
+#include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "engine/core/Prototype.h"
 
@@ -89,6 +91,7 @@ void FlowLineStudySceneMono::Describe(engine::FieldList<FlowLineStudySceneMono>&
       .Field("dailyMask", &S::dailyMask)
       .Field("catGround", &S::catGround)
       .Field("myCamera", &S::myCamera)
+      .Field("player", &S::player)
       .Field("ground", &S::ground)
       .Field("gameMusic", &S::gameMusic)
       .Field("bgs", &S::bgs)
@@ -150,8 +153,8 @@ void FlowLineStudySceneMono::Awake() {
   if (gameMusic)
     if (engine::AudioSource* channel = AudioSource()) channel->SetClip(gameMusic);
   if (facade.IsInStudyScene()) {
-    if (FlowLineGeneral::seams().DressPlayer)
-      FlowLineGeneral::seams().DressPlayer(HPrefs::Me().PlayerGender() == u"男");
+    if (Player* p = player.Get())
+      if (auto* dress = p->GetComponent<MakeupBoyAndGirl>()) dress->ApplyStoredGender();
     if (FlowLineGeneral::seams().LayGround) FlowLineGeneral::seams().LayGround();
     if (!bgs.empty()) _currentBg = bgs[0];
   }
@@ -211,7 +214,7 @@ void FlowLineStudySceneMono::FirstRun() {
   if (IsInStudy())
     if (ProgressBarOnStudyScene* bar = ProgressBar()) bar->UpdateRate();
   if (IsReviewScene()) return;
-  if (FlowLineGeneral::seams().SetPlayerVisible) FlowLineGeneral::seams().SetPlayerVisible(true);
+  if (Player* p = player.Get()) p->gameObject()->SetActive(true);
   if (FlowLineGeneral::seams().CameraRoadOffset) FlowLineGeneral::seams().CameraRoadOffset();
   if (auto* b =
           btnSettingsInBottom.Get() ? btnSettingsInBottom->GetComponent<engine::Button>() : nullptr)
@@ -548,7 +551,7 @@ void FlowLineStudySceneMono::ReleaseBtnsDown() {
 
 void FlowLineStudySceneMono::OnStartLinkOwn() {
   ShowLinkName();
-  if (FlowLineGeneral::seams().PlayerStopMove) FlowLineGeneral::seams().PlayerStopMove();
+  if (Player* p = player.Get()) p->StopMove();
   if (FlowLineGeneral::seams().ShowMasterMark) FlowLineGeneral::seams().ShowMasterMark(false);
   HideGameUIElements();
   StopGameBgMusic();
@@ -565,8 +568,8 @@ void FlowLineStudySceneMono::OnEndLinkOwn() {
   ShowProgressBar();
   HideLinkMask();
   ShowGameUIElements();
-  if (FlowLineGeneral::seams().PlayerToggleAutoMode)
-    FlowLineGeneral::seams().PlayerToggleAutoMode(true);
+  // The move button is always shown for now: the child steers.
+  if (Player* p = player.Get()) p->ToggleAutoMode(true);
 }
 
 void FlowLineStudySceneMono::RaiseStartLink() {

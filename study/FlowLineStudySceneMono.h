@@ -38,6 +38,7 @@ namespace zuvo {
 class DataPrefabs;
 class DialogueBox;
 class DialogueManager;
+class Player;
 class ProgressBarOnStudyScene;
 
 class FlowLineStudySceneMono : public engine::Component {
@@ -69,6 +70,8 @@ class FlowLineStudySceneMono : public engine::Component {
   engine::Ref<engine::GameObject> dailyMask;
   engine::Ref<engine::GameObject> catGround;
   engine::Ref<engine::GameObject> myCamera;
+  // The child's character on the road (the study scene only).
+  engine::Ref<Player> player;
   // The road's ground (its tiles are laid by the ground spawner).
   engine::Ref<engine::GameObject> ground;
   // The scene's music, given to the study-scene channel at creation (not started).
