@@ -13,6 +13,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/render/input/EventSystem.h"
 #include "engine/render/input/Input.h"
@@ -21,7 +22,9 @@
 #include "services/BackEventManager.h"
 #include "core/DialogueBox.h"
 #include "core/Note.h"
+#include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
+#include "study/Controller2D.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
@@ -30,8 +33,10 @@
 #include "study/FlowLinePlaceholderMono.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/LoadingTransitionSceneMono.h"
+#include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
 #include "study/PetRegistration.h"
+#include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 #include "tests/core/FacadeFixture.h"
@@ -63,6 +68,11 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLinePlaceholderMono::Register();
     zuvo::NPCOnOldMan::Register();
     zuvo::RegisterPets();
+    engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
+    zuvo::Controller2D::Register();
+    zuvo::Player::Register();
+    zuvo::MakeupBoyAndGirl::Register();
+    engine::ComponentType::Register<zuvo::CharacterFootCollider>("CharacterFootCollider");
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
