@@ -127,6 +127,7 @@
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
+#include "study/PetRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
@@ -266,6 +267,8 @@ void RegisterComponents() {
   Player::Register();
   MakeupBoyAndGirl::Register();
   engine::ComponentType::Register<CharacterFootCollider>("CharacterFootCollider");
+  // The road pet, its board and the streaming particles.
+  RegisterPets();
   RegisterLinkControllers();
 }
 

@@ -53,14 +53,14 @@ class Controller2DTest : public ::testing::Test {
         {{x0, 0}, {x0 + run, 0}, {x0 + run, run * std::tan(degrees * kDeg)}});
   }
   // The character: a unit box on its own layer, the mover started.
-  Controller2D* Mover(Vec3 at, int mask = 1 << kRoadLayer) {
+  Controller2D* Mover(Vec3 at, int mask = 1 << kRoadLayer, bool started = true) {
     auto* g = Made(GameObject::Create(u"Player"));
     g->SetPosition(at);
     g->SetLayer(kPlayerLayer);
     g->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
     auto* c = g->AddComponent<Controller2D>();
     c->collisionMask = mask;
-    engine.StepFrames(1);
+    if (started) engine.StepFrames(1);
     return c;
   }
   static Vec3 At(Controller2D* c) { return c->gameObject()->Position(); }
@@ -102,6 +102,14 @@ TEST_F(Controller2DTest, ARestingBoxStaysAndKeepsBelow) {
   }
   c->Move({0, 0, 0}, true);
   EXPECT_TRUE(c->collisions.below) << "standing on a platform";
+}
+
+TEST_F(Controller2DTest, AMoveBeforeTheFirstFrameStillMeetsTheFloor) {
+  Floor();
+  Controller2D* c = Mover({0, 0.5f, 0}, 1 << kRoadLayer, false);
+  c->Move({0, -0.2f, 0});
+  EXPECT_NEAR(At(c).y, 0.5f, 1e-4);
+  EXPECT_TRUE(c->collisions.below);
 }
 
 struct WallRow {

@@ -35,6 +35,7 @@
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
+#include "study/PetRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
@@ -66,6 +67,7 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLineNewWordEnterMono::Register();
     zuvo::FlowLinePlaceholderMono::Register();
     zuvo::NPCOnOldMan::Register();
+    zuvo::RegisterPets();
     engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
     zuvo::Controller2D::Register();
     zuvo::Player::Register();

@@ -494,17 +494,21 @@ const SFX = {
   提示: 'synth 0.25 sine 660 fade 0 0.25 0.2',
   消失: 'synth 0.3 brownnoise fade 0 0.3 0.28 vol 0.5',
 };
+// The road pets' voices (group 14): a sheep's bleat and a chicken's cluck.
+SFX.羊叫 = 'synth 0.55 sawtooth 470 tremolo 14 85 lowpass 2200 fade 0.03 0.55 0.25 vol 0.5';
+SFX.鸡叫 = 'synth 0.07 square 950:520 fade 0 0.07 0.03 vol 0.35 pad 0 0.06 repeat 2';
 for (const [name, recipe] of Object.entries(SFX)) audioList.push(`content/音频/系统音效/${name}.ogg\tsox:${recipe}`);
 const sfx = (n) => `音频/系统音效/${n}`;
 const cycle = ['点击', '正确', '错误', '翻页', '弹出', '星星', '提示', '消失'];
 const groupSizes = [30, 3, 5, 24, 14, 4, 4, 4, 4, 2, 4, 19, 10, 13];
+const petVoices = ['羊叫', '鸡叫'];
 const fixed = { '0,3': '翻页', '0,4': '正确', '0,5': '错误', '0,13': '消失', '1,0': '翻页', '2,4': '点击', '9,0': '提示', '9,1': '星星', '11,17': '提示', '11,18': '星星', '13,8': '星星' };
 writeJson('SO/音频：系统音效', {
   type: 'DataClips',
   clips: groupSizes.map((n, g) => ({
     name: `第${g}组`,
     clipPaths: Array.from({ length: n }, (_, i) => sfx(fixed[`${g},${i}`] || cycle[(g + i) % cycle.length])),
-  })),
+  })).concat([{ name: '第14组', clipPaths: petVoices.map(sfx) }]),
 });
 
 // ---------------------------------------------------------------------------------------------

@@ -25,9 +25,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "app_content"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_app_content as m  # noqa: E402
+import road_art  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
-                              box, effect, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
+                              box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 
 # Placeholder links: template name, the title a child sees, the value its "完成" reports (-1:
 # none), the holder item (a data-holder item, or "field:NAME" for a template the scene component
@@ -217,10 +219,143 @@ def npc_dog():
     return obj("NPC-狗", [rect(ids, (-800, -200), (260, 260)), image(ids, "#FFFFFF", sprite="图片/狗")])
 
 
+# The pets' pictures (the pictures pack), in the wall's order; the full-body ones face left and
+# are turned to walk with the character.
+PET_PICTURES = {"小猫": "cat", "小狗": "dog", "小兔": "rabbit", "小鸭": "duck", "小鹿": "deer",
+                "熊猫": "panda", "小猪": "pig", "小羊": "sheep", "小马": "horse", "老虎": "tiger",
+                "狮子": "lion", "大象": "elephant"}
+PET_FACING_LEFT = {"rabbit", "duck", "pig", "sheep", "horse", "tiger", "elephant"}
+# The rank titles in rank order: the board stores the title of the pet picked, so every title
+# names a pet too.
+RANK_TITLES = ["头名秀才", "解元举人", "一甲进士", "翰林院编修", "中书舍人", "兰台给事中", "丹笔御史",
+               "工部员外郎", "国子监祭酒", "礼部侍郎", "吏部尚书", "内阁大学士"]
+PET_FOLDER = "跨场景的资源/宠物/"
+PET_CONTROLLER = PET_FOLDER + "动作/宠物"
+
+
+def pet_clips():
+    """The pets' one controller: seven states posed by transform tracks on the picture "身体"
+    (its rest pose: local y 0.5, scale 0.4). The one-off acts (eat, eat4boar, jump) end in idle
+    through the pet's PlayAnimationComplete."""
+    def track(field, keys):
+        return {"path": "身体", "component": "Transform", "field": field,
+                "keys": [[t, v] for t, v in keys]}
+    rest = lambda t: [(0, 0.5), (t, 0.5)]  # noqa: E731
+    clips = {
+        "idle": (True, 1.6, [track("localScale.y", [(0, 0.4), (0.8, 0.416), (1.6, 0.4)]),
+                             track("localPosition.y", rest(1.6))]),
+        "idle2": (True, 2.0, [track("localEulerAngles.z", [(0, 0), (0.5, 6), (1, 0), (1.5, -6),
+                                                           (2, 0)]),
+                              track("localPosition.y", rest(2.0))]),
+        "walk": (True, 0.4, [track("localPosition.y", [(0, 0.5), (0.1, 0.62), (0.2, 0.5),
+                                                       (0.3, 0.62), (0.4, 0.5)]),
+                             track("localEulerAngles.z", [(0, -5), (0.2, 5), (0.4, -5)])]),
+        "jump": (False, 0.6, [track("localPosition.y", [(0, 0.5), (0.1, 0.45), (0.3, 1.3),
+                                                        (0.5, 0.5), (0.6, 0.5)]),
+                              track("localScale.y", [(0, 0.4), (0.1, 0.34), (0.2, 0.44),
+                                                     (0.5, 0.4)])]),
+        "eat": (False, 0.8, [track("localEulerAngles.z", [(0, 0), (0.15, -18), (0.3, 0),
+                                                          (0.45, -18), (0.6, 0), (0.8, 0)]),
+                             track("localPosition.y", [(0, 0.5), (0.15, 0.42), (0.3, 0.5),
+                                                       (0.45, 0.42), (0.6, 0.5)])]),
+        "eat4boar": (False, 0.9, [track("localPosition.x", [(0, 0), (0.15, 0.25), (0.3, 0),
+                                                            (0.45, 0.25), (0.6, 0), (0.9, 0)]),
+                                  track("localEulerAngles.z", [(0, 0), (0.15, -10), (0.3, 0),
+                                                               (0.45, -10), (0.6, 0)])]),
+        "sleep": (True, 2.4, [track("localScale.y", [(0, 0.36), (1.2, 0.33), (2.4, 0.36)]),
+                              track("localPosition.y", [(0, 0.45), (1.2, 0.43), (2.4, 0.45)]),
+                              track("localEulerAngles.z", [(0, 0), (2.4, 0)])]),
+    }
+    states = []
+    for name, (loop, length, tracks) in clips.items():
+        clip = {"name": name, "loop": loop, "length": length, "tracks": tracks}
+        if not loop:
+            clip["events"] = [{"time": length, "function": "PlayAnimationComplete"}]
+        write(PET_FOLDER + "动作/%s.anim.json" % name, clip)
+        states.append({"name": name, "clip": PET_FOLDER + "动作/" + name})
+    write(PET_CONTROLLER + ".controller.json", {"defaultState": "idle", "states": states})
+
+
+def pet(root_name, picture):
+    """A road pet: the picture "身体" above the holder's point, posed by the pets' controller;
+    a tap box for the pet's tap. The sheep's root holds "Sheep" (its bleat)."""
+    body = {"name": "身体", "position": [0, 0.5, 0], "scale": [0.4, 0.4, 1],
+            "components": [{"type": "SpriteRenderer", "sprite": "图片/" + picture,
+                            "flipX": picture in PET_FACING_LEFT,
+                            "sortingLayerName": "古变今", "sortingOrder": 5}]}
+    return {"name": root_name,
+            "components": [{"type": "AnimalAnimation"},
+                           {"type": "Animator", "controller": PET_CONTROLLER},
+                           {"type": "HitShape2D", "size": [1.0, 1.0], "offset": [0, 0.5]}],
+            "children": [body]}
+
+
+def pet_templates():
+    """Each pet under its own name and again under its rank title, and the fallback "Duck"."""
+    pet_clips()
+    for i, name in enumerate(PETS):
+        picture = PET_PICTURES[name]
+        mark = "Sheep" if picture == "sheep" else ""
+        write(PET_FOLDER + name + ".prefab.json", pet(name + mark, picture))
+        write(PET_FOLDER + RANK_TITLES[i] + ".prefab.json", pet(RANK_TITLES[i] + mark, picture))
+    write(PET_FOLDER + "Duck.prefab.json", pet("Duck", "duck"))
+
+
+def sticker(ids, name, index):
+    """A pet on the board: its picture, its name and the rank that unlocks it; a tap picks it."""
+    bg = rounded(image(ids, "#FFF3E0", raycast=True))
+    return obj(name, [rect(ids, (0, 0), (210, 280)), bg,
+                      {"type": "Button", "targetGraphic": {"ref": bg["id"]}}],
+               [obj("图", [rect(ids, (0, 40), (170, 170)),
+                          image(ids, "#FFFFFF", sprite="图片/" + PET_PICTURES[name])]),
+                obj("名", [rect(ids, (0, -68), (200, 56)), text(ids, name, 42, INK)]),
+                obj("官", [rect(ids, (0, -112), (200, 40)),
+                          text(ids, RANK_TITLES[index], 28, ORANGE)])])
+
+
 def sticker_wall():
+    """The pet board "灵宠榜": a dialog box (title, close button) over the main canvas. "Grid"
+    holds the twelve pets in rank order (hidden; the run's pet names are its children's names);
+    the board copies them, or the locked slot, into "格子". The first locked slot's score is a
+    tap target that slides the tip out of its window below the slots."""
     ids = Ids()
-    pets = [obj(p, [rect(ids, (0, 0), (150, 150)), text(ids, p, 40, INK)]) for p in PETS]
-    return obj("预制体-角色贴纸墙", [rect(ids, (0, 0), (1200, 800))], [obj("Grid", [rect(ids)], pets)])
+    root_id, title_id, close_id, grid_id, samples_id, lock_id, tip_id = (ids() for _ in range(7))
+    w, h = 1500, 1000
+    panel = obj("背板", [rect(ids, (0, 0), (w, h)), rounded(image(ids, PAPER, raycast=True),
+                                                            m.ROUNDED_PANEL)])
+    title = obj("标题", [rect(ids, (0, h / 2 - 90), (w - 300, 120)),
+                        text(ids, "灵宠榜(0分)", 72, ORANGE)], oid=title_id)
+    _, close = button(ids, "关闭", "×", (w / 2 - 80, h / 2 - 80), (110, 110), GREY, font_size=64)
+    close["id"] = close_id
+    samples = obj("Grid", [rect(ids, (0, 0), (10, 10))],
+                  [sticker(ids, p, i) for i, p in enumerate(PETS)], active=False, oid=samples_id)
+    lock_bg = rounded(image(ids, "#CFD8DC", raycast=True))
+    score_text = text(ids, "", 48, ORANGE)
+    score_text["raycastTarget"] = True
+    locked = obj("lock", [rect(ids, (0, 0), (210, 280)), lock_bg,
+                          {"type": "Button", "targetGraphic": {"ref": lock_bg["id"]}}],
+                 [obj("锁", [rect(ids, (0, 30), (170, 170)), text(ids, "?", 120, "#90A4AE")]),
+                  obj("分数", [rect(ids, (0, -95), (190, 70)), score_text,
+                              {"type": "Button", "targetGraphic": {"ref": score_text["id"]}}])],
+                 active=False, oid=lock_id)
+    slots = obj("格子", [rect(ids, (0, -10), (6 * 210 + 5 * 24, 2 * 280 + 30)),
+                        {"type": "GridLayoutGroup", "cellSize": [210, 280], "spacing": [24, 30],
+                         "constraint": 1, "constraintCount": 6, "childAlignment": 4}],
+                oid=grid_id)
+    # The tip's window clips it: at local x 115 it is out of sight to the left, at 700 inside.
+    tip = obj("提示", [rect(ids, (115, 0), (560, 80), pivot=(1, 0.5)),
+                      rounded(image(ids, "#FFE0B2")), ],
+              [obj("字", [rect(ids, stretch=True), text(ids, "", 40, INK)])], oid=tip_id)
+    window = obj("提示窗", [rect(ids, (-300, -h / 2 + 70), (600, 90), pivot=(0, 0.5)),
+                          {"type": "RectMask2D"}],
+                 [obj("轨道", [rect(ids, (-120, 0), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5))],
+                      [tip])])
+    board = {"type": "PetAnimalBoardManager", "lockedSticker": {"ref": lock_id},
+             "grid": {"ref": grid_id}, "sampleGrid": {"ref": samples_id},
+             "showTipText": {"ref": tip_id}}
+    box_fields = {"type": "DialogueBox", "title": {"ref": title_id}, "btnRight": {"ref": close_id}}
+    return obj("预制体-角色贴纸墙", [rect(ids, stretch=True), box_fields, board],
+               [panel, title, samples, locked, slots, window, close], oid=root_id)
 
 
 def flame_path():
@@ -317,6 +452,73 @@ def ground_strip(ids, name, color, oid):
                        "anchoredPosition": [0, 0]}, image(ids, color)], oid=oid)
 
 
+# The road of 03识字模块 until the road generation lays its tiles: the grass line's height in world
+# units (the camera keeps 22.08 units across; 4:3 screens see down to -8.28, the widest phones to
+# about -5.0) and the drawn strip's reach either side.
+ROAD_TOP = -4.0
+ROAD_REACH = 20
+GROUND_STRIP_TOP = ROAD_TOP  # where the road's character is placed, its feet on the grass
+
+
+def sprite(name, picture, at, scale=1.0, layer="Default", order=0, active=True, oid=None):
+    """A world picture; `scale` a number or an (x, y) pair."""
+    sx, sy = (scale, scale) if isinstance(scale, (int, float)) else scale
+    o = {"name": name, "position": list(at), "scale": [sx, sy, 1],
+         "components": [{"type": "SpriteRenderer", "sprite": picture,
+                         "sortingLayerName": layer, "sortingOrder": order}]}
+    if not active:
+        o["active"] = False
+    if oid is not None:
+        o["id"] = oid
+    return o
+
+
+def road_backgrounds(bg0, bg1):
+    """Day and evening behind the road: a drawn sky with hills, its foot behind the ground, and
+    pictures of the pack in front of it, all on the sorting layer "BG"."""
+    def sky(name, picture, extras, active, oid):
+        o = sprite(name, "%s/%s" % (road_art.FOLDER, picture), (0, ROAD_TOP - 2 + 7.46, 0),
+                   (1.05, 1.2), "BG", 0, active, oid)
+        # The children undo the sky's stretch so that pictures keep their shape.
+        o["children"] = [dict(e, position=[e["position"][0] / 1.05,
+                                           (e["position"][1] - o["position"][1]) / 1.2, 0],
+                              scale=[e["scale"][0] / 1.05, e["scale"][1] / 1.2, 1])
+                         for e in extras]
+        return o
+    day = [sprite("太阳", "图片/太阳", (7.7, 4.5, 0), 0.8, "BG", 2),
+           sprite("云", "图片/云", (-4.8, 4.6, 0), 0.6, "BG", 2),
+           sprite("云2", "图片/云", (-8.8, 2.0, 0), 0.55, "BG", 2),
+           sprite("树", "图片/树", (-8.6, ROAD_TOP + 0.9, 0), 0.9, "BG", 3),
+           sprite("树2", "图片/树", (9.2, ROAD_TOP + 0.7, 0), 0.7, "BG", 3)]
+    evening = [sprite("月亮", "图片/月亮", (7.7, 4.5, 0), 0.8, "BG", 2),
+               sprite("星星", "图片/星星", (-5.4, 4.9, 0), 0.25, "BG", 2),
+               sprite("星星2", "图片/星星", (4.6, 5.2, 0), 0.18, "BG", 2),
+               sprite("星星3", "图片/星星", (-9.6, 2.6, 0), 0.2, "BG", 2),
+               sprite("树", "图片/树", (-8.6, ROAD_TOP + 0.9, 0), 0.9, "BG", 3)]
+    return [sky("背景-白天", "背景-白天", day, True, bg0),
+            sky("背景-夜晚", "背景-夜晚", evening, False, bg1)]
+
+
+def road_ground(ids, drawn):
+    """The road's floor: a static box tagged "Ground" whose top is the grass line, far wider than
+    the screen, with its drawing as a child (`drawn`, the scene component's `ground`, hidden
+    while a link shows; the box stays so that the character keeps its footing)."""
+    tiles = []
+    step = road_art.TILE_W / road_art.TILE_PPU
+    x = -ROAD_REACH
+    while x < ROAD_REACH:
+        tiles.append(sprite("块", "%s/地面" % road_art.FOLDER, (round(x, 2), 0, 0), 1.0,
+                            "Default", -10))
+        x += step
+    earth_top = -road_art.TILE_TOP + 0.02
+    earth = sprite("泥土", "%s/泥土" % road_art.FOLDER, (0, earth_top - 4, 0),
+                   (2 * ROAD_REACH + 2, 8), "Default", -11)
+    picture = {"name": "地面图", "id": drawn, "components": [], "children": tiles + [earth]}
+    return {"name": "地面", "tag": "Ground", "position": [0, ROAD_TOP, 0],
+            "components": [{"type": "BoxCollider2D", "size": [200, 10], "offset": [0, -5]}],
+            "children": [picture]}
+
+
 # The road character's place in 03识字模块: left of the middle, its feet on the ground's top.
 ROAD_CHARACTER = "角色-路面/角色.prefab.json"
 ROAD_CHARACTER_X = -6.0
@@ -363,6 +565,25 @@ def road_character(ids):
     return tree, player
 
 
+# The pet walks behind the character, its feet on the road.
+PET_BEHIND_X = -1.4
+
+
+def pet_holder(ids, character):
+    """The road pet's holder: it follows the character (a position constraint on the
+    character's root) and makes the stored pet when it starts."""
+    character.setdefault("id", ids())
+    x, y, z = character["position"]
+    return {"name": "宠物位置", "id": ids(), "position": [x + PET_BEHIND_X, y, z],
+            "components": [{"type": "BoxCollider2D", "enabled": False, "isTrigger": True,
+                            "size": [1.0, 1.0], "offset": [0, 0.5]},
+                           {"type": "PositionConstraint", "constraintActive": True,
+                            "translationOffset": [PET_BEHIND_X, 0, 0],
+                            "sources": [{"sourceTransform": {"ref": character["id"]},
+                                         "weight": 1}]},
+                           {"type": "PetAnimalController"}]}
+
+
 def study_scene(name, fields):
     """One study scene. Three root canvases: the backgrounds, drawn first by the camera on the
     sorting layer "BG"; the link canvas "studyCanvas", a world canvas that the scene component
@@ -381,8 +602,6 @@ def study_scene(name, fields):
     children = []
     if name == "03小猫场景":
         children.append(ground_strip(ids, "猫的地面", "#A5D6A7", ground))
-    if name == "03识字模块":
-        children.append(ground_strip(ids, "地面", "#BCAAA4", ground))
     _, b = button(ids, "返回", "返回", (130, -80), (200, 110), GREY, font_size=50)
     b["id"] = back
     children.append(anchored(b, (0, 1)))
@@ -444,9 +663,14 @@ def study_scene(name, fields):
                               "backgroundColor": "#E8F4FD"}]}
     objects = [camera, background, links, canvas]
     if name == "03识字模块":
+        # World pictures behind the road instead of the background canvas, and a ground to walk.
+        objects = [camera, *road_backgrounds(bg0, bg1), road_ground(ids, ground), links, canvas]
         character, player = road_character(ids)
         mono["player"] = {"ref": player}
         objects.append(character)
+        holder = pet_holder(ids, character)
+        mono["petParent"] = {"ref": holder["id"]}
+        objects.append(holder)
     write("scenes/%s.json" % name, {"objects": objects})
 
 
@@ -509,6 +733,7 @@ def story():
 
 
 def main():
+    road_art.write_all(m.ROOT)
     fields = holders()
     transition_templates()
     for name in ("03识字模块", "03小猫场景", "03小狗场景", "03成语场景", "03消消乐批量查看"):
@@ -516,6 +741,7 @@ def main():
     transition_scene()
     story()
     write(m.os.path.join("跨场景的资源", "预制体-角色贴纸墙.prefab.json"), sticker_wall())
+    pet_templates()
 
 
 if __name__ == "__main__":
