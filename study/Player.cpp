@@ -143,6 +143,8 @@ void Player::Awake() {
   _audio.Reset(GetComponent<engine::AudioSource>());
   _body.Reset(GetComponent<engine::Rigidbody2D>());
   const int stored = HPrefs::Me().ArrowType();
+  if (stored < 0 || stored > 4)
+    engine::Log::Warning("[Player] 箭矢类型 " + std::to_string(stored) + " is no kind: shown as 木");
   arrowType = static_cast<ArrowType>(stored);
   if (!_controller.Get()) engine::Log::Warning("[Player] 无 Controller2D: the character stands");
 }
