@@ -310,6 +310,32 @@ TEST_F(PlayerTest, TheShotAndTheHitFlashGoToTheBowAndEnemyPieces) {
   EXPECT_EQ(p->moveSpeed, Player::MOVE_SPEED);
 }
 
+TEST_F(PlayerTest, RightAndWrongAnswersShowOnTheCharacter) {
+  struct Row {
+    const char* what;
+    void (Player::*react)();
+    const char* state;
+  };
+  const Row rows[] = {{"right", &Player::OnHappy, "Kaixin"},
+                      {"wrong", &Player::OnSad, "Cuole"},
+                      {"bored", &Player::OnBoring, "Wuliao"}};
+  Floor();
+  Player* p = Character();
+  ASSERT_TRUE(p && p->Animator());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    (p->*row.react)();
+    Step(2);
+    EXPECT_EQ(p->Animator()->CurrentStateName(), row.state);
+    StepSeconds(3);
+    EXPECT_EQ(p->Animator()->CurrentStateName(), "Idle") << "back to standing";
+  }
+  p->AutoMove();
+  Step(2);
+  EXPECT_EQ(p->Animator()->GetFloat("Speed"), 3);
+  EXPECT_EQ(p->Animator()->CurrentStateName(), "Walk");
+}
+
 TEST_F(PlayerTest, TheFootTipIsSixTenthsWiderPerCharacter) {
   struct Row {
     const char16_t* title;
