@@ -257,6 +257,8 @@ void Player::ManualControlLogic() {
 void Player::AutoMove() {
   _animSpeed = 3;
   PlayAudioInScript_12(kWalkSound, true, 0.3f);
+  // The steps go on until the character stops.
+  if (engine::AudioSource* s = _audio.Get()) s->SetLoop(true);
   const bool noRadical = HZuvo::Me().GetCurrentPianPangName().empty();
   input = {noRadical ? 0.8f : 0.5f, 0};
 }
@@ -421,6 +423,7 @@ void Player::PlayAudioInScript_12(int number, bool needSetVolume, float volume) 
     return;
   }
   s->SetClip(std::move(clip));
+  s->SetLoop(false);
   s->SetVolume(needSetVolume ? volume : 1.f);
   s->Play();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/UserType.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Prototype.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -334,6 +335,13 @@ TEST_F(PlayerTest, RightAndWrongAnswersShowOnTheCharacter) {
   Step(2);
   EXPECT_EQ(p->Animator()->GetFloat("Speed"), 3);
   EXPECT_EQ(p->Animator()->CurrentStateName(), "Walk");
+  auto* steps = p->GetComponent<engine::AudioSource>();
+  ASSERT_TRUE(steps);
+  EXPECT_EQ(steps->Clip(), HZuvo::Me().GetAudioBySO(12, 18)) << "the walking sound";
+  EXPECT_TRUE(steps->IsPlaying() && steps->Loop());
+  EXPECT_NEAR(steps->Volume(), 0.3f, 1e-6);
+  p->StopMove();
+  EXPECT_FALSE(steps->IsPlaying());
 }
 
 TEST_F(PlayerTest, TheFootTipIsSixTenthsWiderPerCharacter) {
