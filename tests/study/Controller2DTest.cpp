@@ -267,6 +267,18 @@ TEST_F(Controller2DTest, WithoutPhysicsTheBoxMovesThroughEverything) {
   EXPECT_FALSE(c->collisions.right || c->collisions.below);
 }
 
+TEST_F(Controller2DTest, WithoutABoxItOnlyTranslates) {
+  Floor();
+  auto* g = Made(GameObject::Create(u"Player"));
+  g->SetLayer(kPlayerLayer);
+  auto* c = g->AddComponent<Controller2D>();
+  engine.StepFrames(1);
+  c->Move({0.5f, -0.25f, 0});
+  EXPECT_NEAR(At(c).x, 0.5f, 1e-6);
+  EXPECT_NEAR(At(c).y, -0.25f, 1e-6) << "no rays from its feet, no push out of the floor";
+  EXPECT_FALSE(c->collisions.below);
+}
+
 struct PassRow {
   const char* name;
   bool trigger;
