@@ -454,8 +454,9 @@ def ground_strip(ids, name, color, oid):
 
 # The road of 03识字模块 until the road generation lays its tiles: the grass line's height in world
 # units (the camera keeps 22.08 units across; 4:3 screens see down to -8.28, the widest phones to
-# about -5.0) and the drawn strip's reach either side.
-ROAD_TOP = -4.0
+# about -5.0), just above the foot of the links' middle band (about -3.9), so that a character
+# standing on it is wholly behind a link's panel, and the drawn strip's reach either side.
+ROAD_TOP = -3.8
 ROAD_REACH = 20
 GROUND_STRIP_TOP = ROAD_TOP  # where the road's character is placed, its feet on the grass
 
