@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -88,6 +90,18 @@ TEST_F(Controller2DTest, StartsWithTheDefaultsAndTheSpacingOfTheShrunkBox) {
   c->UpdateRaycastOrigins();
   EXPECT_NEAR(c->raycastOrigins.bottomLeft.x, -0.485f, 1e-5);
   EXPECT_NEAR(c->raycastOrigins.topRight.y, 5.485f, 1e-5);
+}
+
+TEST_F(Controller2DTest, RegisteredWithTheFieldsASceneSets) {
+  const engine::ComponentType* type = engine::ComponentType::Find("Controller2D");
+  ASSERT_TRUE(type);
+  std::vector<std::string> names;
+  for (const auto& f : type->Fields()) names.push_back(f.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"collisionMask", "horizontalRayCount",
+                                             "verticalRayCount", "maxClimbAngle",
+                                             "maxDescendAngle", "checkGroundAheadLength",
+                                             "HandlePhysic"}));
+  EXPECT_TRUE(engine::ComponentType::Find("RaycastController"));
 }
 
 TEST_F(Controller2DTest, ARestingBoxStaysAndKeepsBelow) {
