@@ -260,6 +260,13 @@ TEST_F(Controller2DTest, OneWayPlatformsFromAboveBelowAndDroppedThrough) {
   c->Move({0, -0.2f, 0});
   EXPECT_NEAR(At(c).y, 2.7f, 1e-4) << "landable again";
   EXPECT_TRUE(c->collisions.below);
+
+  c->Move({0, -0.1f, 0}, {0, -1});
+  ASSERT_TRUE(c->collisions.fallingThroughPlatform);
+  c->SetEnabled(false);
+  EXPECT_FALSE(c->collisions.fallingThroughPlatform) << "its delayed reset went with the disable";
+  c->SetEnabled(true);
+  engine.StepFrames(40);
 }
 
 TEST_F(Controller2DTest, AnOrdinaryPlatformIsNotDroppedThrough) {
