@@ -104,7 +104,8 @@ void Controller2D::Move(engine::Vec3 moveAmount, engine::Vec2 input, bool standi
 
   engine::Physics2D& physics = engine::Physics2D::Current();
   physics_ = &physics;
-  {
+  // Without a box there is nothing to cast from (logged when it woke): it only translates.
+  if (boxcollider) {
     // Nothing moves until the translation below: one sync serves every ray of the move.
     engine::Physics2D::QueryBatch batch(physics);
     if (moveAmount.y < 0) DescendSlope(moveAmount);

@@ -454,8 +454,9 @@ def ground_strip(ids, name, color, oid):
 
 # The road of 03识字模块 until the road generation lays its tiles: the grass line's height in world
 # units (the camera keeps 22.08 units across; 4:3 screens see down to -8.28, the widest phones to
-# about -5.0) and the drawn strip's reach either side.
-ROAD_TOP = -4.0
+# about -5.0), just above the foot of the links' middle band (about -3.9), so that a character
+# standing on it is wholly behind a link's panel, and the drawn strip's reach either side.
+ROAD_TOP = -3.8
 ROAD_REACH = 20
 GROUND_STRIP_TOP = ROAD_TOP  # where the road's character is placed, its feet on the grass
 
@@ -488,13 +489,13 @@ def road_backgrounds(bg0, bg1):
     day = [sprite("太阳", "图片/太阳", (7.7, 4.5, 0), 0.8, "BG", 2),
            sprite("云", "图片/云", (-4.8, 4.6, 0), 0.6, "BG", 2),
            sprite("云2", "图片/云", (-8.8, 2.0, 0), 0.55, "BG", 2),
-           sprite("树", "图片/树", (-8.6, ROAD_TOP + 0.9, 0), 0.9, "BG", 3),
+           sprite("树", "图片/树", (4.2, ROAD_TOP + 0.9, 0), 0.9, "BG", 3),
            sprite("树2", "图片/树", (9.2, ROAD_TOP + 0.7, 0), 0.7, "BG", 3)]
     evening = [sprite("月亮", "图片/月亮", (7.7, 4.5, 0), 0.8, "BG", 2),
                sprite("星星", "图片/星星", (-5.4, 4.9, 0), 0.25, "BG", 2),
                sprite("星星2", "图片/星星", (4.6, 5.2, 0), 0.18, "BG", 2),
                sprite("星星3", "图片/星星", (-9.6, 2.6, 0), 0.2, "BG", 2),
-               sprite("树", "图片/树", (-8.6, ROAD_TOP + 0.9, 0), 0.9, "BG", 3)]
+               sprite("树", "图片/树", (4.2, ROAD_TOP + 0.9, 0), 0.9, "BG", 3)]
     return [sky("背景-白天", "背景-白天", day, True, bg0),
             sky("背景-夜晚", "背景-夜晚", evening, False, bg1)]
 
