@@ -9,10 +9,12 @@
 #include "data/HPrefs.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/DesktopDeviceServices.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/render/input/EventSystem.h"
 #include "engine/render/input/Input.h"
@@ -21,7 +23,9 @@
 #include "services/BackEventManager.h"
 #include "core/DialogueBox.h"
 #include "core/Note.h"
+#include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
+#include "study/Controller2D.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
@@ -30,8 +34,10 @@
 #include "study/FlowLinePlaceholderMono.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/LoadingTransitionSceneMono.h"
+#include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
 #include "study/PetRegistration.h"
+#include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 #include "tests/core/FacadeFixture.h"
@@ -49,6 +55,7 @@ class StudyTest : public FacadeTest {
     engine::RegisterRenderTypes();
     engine::ParticleSystem::Register();
     engine::Animator::Register();
+    engine::Physics2D::RegisterComponents();
     engine::ComponentType::Register<zuvo::DialogueBox>("DialogueBox");
     engine::ComponentType::Register<zuvo::Note>("Note");
     engine::ComponentType::Register<zuvo::FlowLineStudySceneMono>("FlowLineStudySceneMono");
@@ -63,6 +70,11 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLinePlaceholderMono::Register();
     zuvo::NPCOnOldMan::Register();
     zuvo::RegisterPets();
+    engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
+    zuvo::Controller2D::Register();
+    zuvo::Player::Register();
+    zuvo::MakeupBoyAndGirl::Register();
+    engine::ComponentType::Register<zuvo::CharacterFootCollider>("CharacterFootCollider");
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
