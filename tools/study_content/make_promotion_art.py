@@ -52,8 +52,8 @@ def plaque():
 
 def glow():
     c = s.Canvas(128, 128, clear=(1.0, 1.0, 0.8))
-    for i in range(12):
-        c.fill(*s.circle(64, 64, 62 - 5 * i), (1.0, 0.95, 0.6), 0.12)
+    for i in range(30):
+        c.fill(*s.circle(64, 64, 62 - 2 * i), (1.0, 0.95, 0.6), 0.06)
     return c
 
 

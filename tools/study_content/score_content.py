@@ -8,6 +8,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "app_content"))
 from make_app_content import Ids, obj, rect, image, text, write, effect  # noqa: E402
 
 ART = "跨场景的资源/积分升官/"
+# The height of the big badges about the camera: below the screen's top row (back, progress bar,
+# link title), above the scroll.
+Y = 2.0
 SHOW = "跨场景的资源/预制体-积分升官动画"
 STARS = ART + "星星"
 # The show draws above the road and the links.
@@ -49,7 +52,7 @@ def score_bar(ids, oid):
                          "rightText": {"ref": right_title["components"][1]["id"]},
                          "scoreText": {"ref": score_id}}],
               [left, track, right])
-    return obj("积分栏", [rect(ids, (320, -205), (600, 100))], [bar], oid=oid)
+    return obj("积分栏", [rect(ids, (330, -205), (600, 100))], [bar], oid=oid)
 
 
 # ---- the show --------------------------------------------------------------------------------
@@ -148,11 +151,11 @@ def promotion_show():
     r = {k: ids() for k in ("bigL", "bigR", "bigM", "smallL", "smallR", "stars", "spiral",
                             "cloud", "windL", "windR", "scroll", "badge", "mask", "magA", "magB")}
     glow = ART + "光晕"
-    mask = sprite("遮罩", ART + "遮罩", scale=(40, 20, 1), order=0, color="#00000099",
-                  active=False, oid=r["mask"], children=[
-                      sprite("手指", ART + "手指", pos=(0, 0.9), scale=1.0, order=60,
-                             extra=[{"type": "Animator", "controller": ART + "手指"}]),
-                      mesh("提示", "点一下，升官啦！", 0.6, "#FFFFFF", 61, pos=(0, -0.3))])
+    mask = empty("遮罩", oid=r["mask"], active=False, children=[
+        sprite("幕", ART + "遮罩", scale=(40, 20, 1), order=0, color="#00000099"),
+        sprite("手指", ART + "手指", pos=(0, -0.6), scale=1.0, order=60,
+               extra=[{"type": "Animator", "controller": ART + "手指"}]),
+        mesh("提示", "点一下，升官啦！", 0.07, "#FFFFFF", 61, pos=(0, -1.9))])
     # The tap hint pulses.
     write(ART + "手指.anim.json", {"name": "手指", "loop": True, "length": 1, "tracks": [
         {"path": "", "component": "Transform", "field": "localScale.x",
@@ -161,13 +164,13 @@ def promotion_show():
          "keys": [[0, 1], [0.5, 1.15], [1, 1]]}]})
     write(ART + "手指.controller.json", {"defaultState": "点",
                                        "states": [{"name": "点", "clip": ART + "手指"}]})
-    stars = empty("星星", (0, 3), oid=r["stars"], children=[
+    stars = empty("星星", (0, Y), oid=r["stars"], children=[
         empty("星%d" % i, comps=[{"type": "Animator", "controller": STARS}], children=[
             sprite("星", "FX/星星", scale=0, order=45, color=("#FFE082" if i % 2 else "#FFFFFF"))])
         for i in range(8)])
     for i, holder in enumerate(stars["children"]):
         holder["rotation"] = [0, 0, 22.5 + 45 * i]
-    spiral = empty("螺旋", (0, 3), oid=r["spiral"], active=False,
+    spiral = empty("螺旋", (0, Y), oid=r["spiral"], active=False,
                    comps=[{"type": "Animator", "controller": ART + "螺旋"}],
                    children=[layered(effect("螺旋粒子", duration=1, loop=True, lifetime=(0.8, 1.2),
                                             speed=(0.4, 0.9), size=(0.15, 0.35),
@@ -175,11 +178,12 @@ def promotion_show():
                                             shape={"shapeType": "circle", "radius": 2.2,
                                                    "radiusThickness": 0},
                                             sprite="FX/星星", max_particles=80), 35)])
-    cloud = layered(effect("云", duration=1, loop=True, lifetime=(1.2, 1.8), speed=(0.2, 0.5),
+    # The cloud puffs for three seconds and drifts away.
+    cloud = layered(effect("云", duration=3, loop=False, lifetime=(1.2, 1.8), speed=(0.2, 0.5),
                            size=(1.2, 2.2), colors=("#FFFFFF", "#E3F2FD"), rate=18,
                            shape={"shapeType": "circle", "radius": 2.4, "radiusThickness": 1},
                            max_particles=60), 12)
-    cloud.update({"id": r["cloud"], "position": [0, 1.6, 0], "scale": [1, 1, 1]})
+    cloud.update({"id": r["cloud"], "position": [0, Y - 1.2, 0], "scale": [1, 1, 1]})
     cloud["components"][0]["id"] = ids()
     cloud["components"][0]["main"]["playOnAwake"] = False
     winds = []
@@ -189,26 +193,26 @@ def promotion_show():
                            max_particles=60), 36)
         w["components"][0]["id"] = ids()
         w["components"][0]["main"]["playOnAwake"] = False
-        w["position"] = [0, 3, 0]
+        w["position"] = [0, Y, 0]
         winds.append((w, key))
     text_id = ids()
     paper = sprite("纸", ART + "卷轴纸", scale=(10, 78, 1), order=20, children=[
-        mesh("官职", "", 20, "#BE6E01", 24, scale=(0.0065, 0.013, 1), oid=text_id)])
-    scroll = empty("卷轴", (0, -0.9), scale=0.064, oid=r["scroll"], active=False, children=[
+        mesh("官职", "", 2, "#BE6E01", 24, scale=(0.0065, 0.013, 1), oid=text_id)])
+    scroll = empty("卷轴", (0, -1.6), scale=0.064, oid=r["scroll"], active=False, children=[
         sprite("左轴", ART + "卷轴轴", pos=(5, 0), scale=(16, 43, 1), order=22),
         sprite("右轴", ART + "卷轴轴", pos=(-5, 0), scale=(16, 43, 1), order=22),
         paper])
     template = sprite("徽章模板", ART + "牌匾", order=30, active=False, oid=r["badge"], children=[
-        mesh("文字", "", 0.56, HELD, 31)])
+        mesh("文字", "", 0.05, HELD, 31)])
     markers = [
-        sprite("大-左", glow, (-5.6, 3.1), 0.8, 10, "#FFF59DCC", oid=r["bigL"]),
-        sprite("大-右", glow, (5.6, 3.1), 0.8, 10, "#FFF59DCC", oid=r["bigR"]),
-        sprite("大-中", glow, (0, 3), 1.3, 10, "#FFF59D", oid=r["bigM"]),
+        sprite("大-左", glow, (-5.6, Y), 0.8, 10, "#FFF59DCC", oid=r["bigL"]),
+        sprite("大-右", glow, (5.6, Y), 0.8, 10, "#FFF59DCC", oid=r["bigR"]),
+        sprite("大-中", glow, (0, Y), 1.3, 10, "#FFF59D", oid=r["bigM"]),
         empty("小-左", scale=0.5, oid=r["smallL"]),
         empty("小-右", scale=0.5, oid=r["smallR"]),
     ]
-    magnets = [sprite("磁铁A", ART + "磁铁", (-7.6, 3.1), 1.0, 8, rotation=-90, oid=r["magA"]),
-               sprite("磁铁B", ART + "磁铁", (7.6, 3.1), 1.0, 8, rotation=90, oid=r["magB"])]
+    magnets = [sprite("磁铁A", ART + "磁铁", (-7.6, Y), 1.0, 8, rotation=-90, oid=r["magA"]),
+               sprite("磁铁B", ART + "磁铁", (7.6, Y), (1, -1, 1), 8, rotation=-90, oid=r["magB"])]
     clips = ["音频/系统音效/升官-开场"] + ["音频/官职/" + t for t in TITLES]
     show = {"type": "PromotionAnimation",
             "shadowBigLeft": {"ref": r["bigL"]}, "shadowBigRight": {"ref": r["bigR"]},
