@@ -50,9 +50,10 @@ void SetLabel(GameObject* copy, const std::u16string& text) {
 
 Vec3 Mid(Vec3 a, Vec3 b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; }
 
-// The show's tweens are killed with it.
+// The show's tweens carry the show as their id (a transform tween keeps its object as target),
+// so that disabling the show kills them all; they die with it too.
 engine::Tween Own(engine::Tween t, GameObject* show) {
-  t.SetTarget(show).SetLink(show);
+  t.SetId(engine::TweenId(show)).SetLink(show);
   return t;
 }
 
@@ -118,11 +119,13 @@ void PromotionAnimation::OnEnable() {
 }
 
 void PromotionAnimation::OnDisable() {
+  // The grow of the badge too: a show disabled before the tap and enabled again must not start a
+  // second waiting task when the first grow ends.
+  engine::TweenManager::Current().Kill(engine::TweenId(gameObject()));
   if (!_waiting.Valid()) return;
   StopCoroutine(_waiting);
   _waiting = {};
   onAnimationEnd.clear();
-  engine::TweenManager::Current().Kill(engine::TweenId(gameObject()));
 }
 
 GameObject* PromotionAnimation::MakeCopy(GameObject* at) {
@@ -205,7 +208,6 @@ void PromotionAnimation::StartShow() {
   shadowSmallLeft->SetPosition(LevelScoreBar::WorldPointOnScreen(left));
   shadowSmallRight->SetPosition(LevelScoreBar::WorldPointOnScreen(right));
   const Vec3 s = shadowSmallLeft->LocalScale();
-  GameObject* self = gameObject();
 
   if (!_rightCopy) _rightCopy = Ref<GameObject>(MakeCopy(right));
   if (GameObject* copy = _rightCopy.Get()) {
@@ -214,15 +216,11 @@ void PromotionAnimation::StartShow() {
       if (engine::Image* image = BadgeImage(right)) sr->sprite = image->sprite;
     if (auto* t = TextOf(copy))
       if (engine::Text* badge = BadgeText(right)) t->color = badge->color;
-    engine::TweenScale(copy, shadowBigMiddle->LocalScale(), 1)
-        .SetEase(engine::Ease::InOutSine)
-        .SetTarget(self)
-        .SetLink(self);
+    Owned(engine::TweenScale(copy, shadowBigMiddle->LocalScale(), 1))
+        .SetEase(engine::Ease::InOutSine);
     Ref<PromotionAnimation> me(this);
-    engine::TweenLocalMove(copy, shadowBigMiddle->LocalPosition(), 1)
+    Owned(engine::TweenLocalMove(copy, shadowBigMiddle->LocalPosition(), 1))
         .SetEase(engine::Ease::InOutSine)
-        .SetTarget(self)
-        .SetLink(self)
         .OnComplete([me] {
           if (!me || !me->gameObject()->ActiveInHierarchy()) return;
           if (GameObject* m = me->mask.Get()) m->SetActive(true);

@@ -90,6 +90,11 @@ TEST_F(LevelScoreBarTest, RanksFillsAndPointsByScore) {
 }
 
 TEST_F(LevelScoreBarTest, TableQueriesAnswerOutOfRangeWithEmptyOrZeroAndALogLine) {
+  // The facade's rank table and the bar's are the same.
+  for (size_t i = 0; i < LevelScoreBar::_levelThreshold.size(); ++i)
+    EXPECT_EQ(zuvo::HZuvo::levelThreshold[i], LevelScoreBar::_levelThreshold[i]) << i;
+  for (size_t i = 0; i < LevelScoreBar::_allLevels.size(); ++i)
+    EXPECT_EQ(zuvo::HZuvo::allLevelsInScore[i], LevelScoreBar::_allLevels[i]) << i;
   EXPECT_EQ(LevelScoreBar::GetNextLevel(u"内阁大学士"), u"内阁大学士");
   EXPECT_EQ(LevelScoreBar::GetNextLevel(u"状元"), u"头名秀才");
   struct Row {
@@ -125,6 +130,27 @@ TEST_F(LevelScoreBarTest, TheScoreDialogTellsTheRankAndWhatTheNextNeeds) {
   EXPECT_EQ(LevelScoreBar::ScoreDialogText(200),
             u"目前积分" + red(200.f) + u"分，官职" + red(std::u16string(u"内阁大学士")) +
                 u"恭喜！您已达到最高级别。");
+}
+
+TEST_F(LevelScoreBarTest, TheStudyScreensBarShowsTheRanksAndOpensTheScoreBox) {
+  Learned(7);
+  zuvo::FlowLineStudySceneMono* scene = Load(u"03识字模块");
+  ASSERT_TRUE(scene && scene->scoreBarHolder);
+  auto* bar = scene->scoreBarHolder->GetComponentInChildren<LevelScoreBar>(true);
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->leftText->text, u"解元举人");
+  EXPECT_EQ(bar->rightText->text, u"一甲进士");
+  EXPECT_EQ(bar->scoreText->gameObject()->Name(), u"7");
+  ASSERT_TRUE(bar->SliderHandle());
+  EXPECT_EQ(bar->leftText->gameObject()->Parent()->Parent()->Parent(), bar->gameObject())
+      << "each badge in a holder of its own";
+  bar->OnClickBar();
+  Step();
+  engine::GameObject* g = engine::GameObject::FindInScenes(u"弹窗-小型-单按钮");
+  zuvo::DialogueBox* box = g ? g->GetComponent<zuvo::DialogueBox>() : nullptr;
+  ASSERT_TRUE(box && box->title.Get());
+  EXPECT_EQ(box->title->text, u"积分升官");
+  EXPECT_EQ(box->content->text, LevelScoreBar::ScoreDialogText(7));
 }
 
 TEST_F(LevelScoreBarTest, TheBarShowsTheRankAndEachCoinAddsItsOwnValueOnce) {
@@ -176,7 +202,7 @@ TEST_F(LevelScoreBarTest, ARankUpMakesThePetAndOutsideALinkRaisesTheShow) {
     EXPECT_EQ(CountLogged("升级啦") - upBefore, row.show ? 1 : 0);
     // The streamers, under the bar: its three texts and slider, and the effect.
     EXPECT_EQ(bar->gameObject()->ChildCount(), row.show ? 5u : 4u);
-    if (!row.show) EXPECT_TRUE(Logged("在学习中，不能升级"));
+    EXPECT_EQ(Logged("在学习中，不能升级"), !row.show);
     engine::Destroy(bar->gameObject());
     Step();
   }
@@ -270,13 +296,26 @@ TEST_F(PromotionAnimationTest, DisablingTheShowStopsItsTaskAndTweens) {
   StepSeconds(1.1);
   Tap();
   StepSeconds(4);
+  ASSERT_TRUE(engine::TweenManager::Current().IsTweening(engine::TweenId(show->gameObject())))
+      << "the scroll unrolls";
   show->gameObject()->SetActive(false);
   EXPECT_FALSE(show->_waiting.Valid());
   EXPECT_TRUE(show->onAnimationEnd.empty());
+  EXPECT_FALSE(Logged("[Tween]")) << "every tween of the show is its own";
   EXPECT_FALSE(engine::TweenManager::Current().IsTweening(engine::TweenId(show->gameObject())));
   StepSeconds(10);
   EXPECT_EQ(ends, 0);
   EXPECT_FALSE(show->gameObject()->ActiveSelf());
+  // Disabled while its badge grows, enabled again: one waiting task, from the new grow.
+  show->gameObject()->SetActive(true);
+  StepSeconds(0.5);
+  show->gameObject()->SetActive(false);
+  show->gameObject()->SetActive(true);
+  StepSeconds(0.7);
+  EXPECT_FALSE(show->_waiting.Valid()) << "the first grow was stopped";
+  StepSeconds(0.5);
+  EXPECT_TRUE(show->IsWaitingForTap());
+  EXPECT_EQ(show->RunningTaskCount(), 1u);
 }
 
 }  // namespace
