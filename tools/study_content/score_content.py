@@ -36,7 +36,7 @@ def score_bar(ids, oid):
                         "anchorMax": [0, 1], "sizeDelta": [0, 0], "pivot": [0, 0.5],
                         "anchoredPosition": [0, 0]}, image(ids, "#FFB300")])
     handle = obj("滑块", [{"type": "RectTransform", "id": handle_rect, "anchorMin": [0, 0.5],
-                          "anchorMax": [0, 0.5], "sizeDelta": [52, 52], "pivot": [0.5, 0.5],
+                          "anchorMax": [0, 0.5], "sizeDelta": [44, 44], "pivot": [0.5, 0.5],
                           "anchoredPosition": [0, 0]},
                          image(ids, "#FFFFFF", sprite="图片/星星@128")])
     score_id = ids()
@@ -44,7 +44,7 @@ def score_bar(ids, oid):
                                                           id=score_id)])
     slider = {"type": "Slider", "id": ids(), "fillRect": {"ref": fill_rect},
               "handleRect": {"ref": handle_rect}, "interactable": False}
-    track = obj("滑条", [rect(ids, (0, 0), (220, 34)), image(ids, "#6D4C41CC"), slider],
+    track = obj("滑条", [rect(ids, (0, 0), (200, 34)), image(ids, "#6D4C41CC"), slider],
                 [obj("填充区", [rect(ids, stretch=True)], [fill]),
                  obj("滑块区", [rect(ids, stretch=True)], [handle]), score])
     bar = obj("积分条", [rect(ids, stretch=True),
