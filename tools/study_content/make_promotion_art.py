@@ -75,13 +75,14 @@ def roller():
 
 
 def magnet():
-    """A red horseshoe magnet, open to the top, with grey tips."""
+    """A red horseshoe magnet open to the right (the show mirrors it for the right side), with
+    grey tips."""
     c = s.Canvas(128, 128, clear=s.hexc("#E53935"))
-    c.fill(*s.arc(64, 64, 36, 180, 360, 16, steps=20), s.hexc("#E53935"))
-    c.fill(*s.capsule(28, 64, 28, 104, 16), s.hexc("#E53935"))
-    c.fill(*s.capsule(100, 64, 100, 104, 16), s.hexc("#E53935"))
-    c.fill(*s.rbox(28, 108, 16, 10, 3), s.hexc("#CFD8DC"))
-    c.fill(*s.rbox(100, 108, 16, 10, 3), s.hexc("#CFD8DC"))
+    c.fill(*s.arc(64, 64, 36, 90, 270, 16, steps=20), s.hexc("#E53935"))
+    c.fill(*s.capsule(64, 28, 104, 28, 16), s.hexc("#E53935"))
+    c.fill(*s.capsule(64, 100, 104, 100, 16), s.hexc("#E53935"))
+    c.fill(*s.rbox(108, 28, 10, 16, 3), s.hexc("#CFD8DC"))
+    c.fill(*s.rbox(108, 100, 10, 16, 3), s.hexc("#CFD8DC"))
     return c
 
 

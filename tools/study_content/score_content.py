@@ -211,8 +211,8 @@ def promotion_show():
         empty("小-左", scale=0.5, oid=r["smallL"]),
         empty("小-右", scale=0.5, oid=r["smallR"]),
     ]
-    magnets = [sprite("磁铁A", ART + "磁铁", (-7.6, Y), 1.0, 8, rotation=-90, oid=r["magA"]),
-               sprite("磁铁B", ART + "磁铁", (7.6, Y), (1, -1, 1), 8, rotation=-90, oid=r["magB"])]
+    magnets = [sprite("磁铁A", ART + "磁铁", (-7.6, Y), 1.0, 8, oid=r["magA"]),
+               sprite("磁铁B", ART + "磁铁", (7.6, Y), (-1, 1, 1), 8, oid=r["magB"])]
     clips = ["音频/系统音效/升官-开场"] + ["音频/官职/" + t for t in TITLES]
     show = {"type": "PromotionAnimation",
             "shadowBigLeft": {"ref": r["bigL"]}, "shadowBigRight": {"ref": r["bigR"]},
