@@ -83,6 +83,7 @@ set(ZUVO_NOT_UNITY
   tests/pinyin/cards/PinyinFlowCardTest.cpp
   tests/pinyin/cards/RunnerCollectCardTest.cpp
   tests/study/FlowLineStudySceneMonoTest.cpp
+  tests/study/LevelScoreBarTest.cpp
   tests/study/LinkControllerTest.cpp
   tests/study/StudyAfterLessonChainTest.cpp
   tests/study/StudyReviewChainsTest.cpp

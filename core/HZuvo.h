@@ -828,7 +828,8 @@ class HZuvo {
 
   // ---- Study report, ranks and daily review ---------------------------------------------------
   static const std::array<std::u16string_view, 12> allLevelsInScore;
-  static const std::array<int, 12> levelThreshold;
+  // Fourteen: the last two are never a rank's lower bound (the score bar's fill uses them).
+  static const std::array<int, 14> levelThreshold;
   static const std::array<std::u16string_view, 5> dailyReviewLevelNames;
   std::u16string GetLongStudyReportContent();
   // Empties the two quiz lists after building the text.

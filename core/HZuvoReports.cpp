@@ -17,7 +17,8 @@ namespace zuvo {
 const std::array<std::u16string_view, 12> HZuvo::allLevelsInScore = {
     u"头名秀才", u"解元举人",   u"一甲进士",   u"翰林院编修", u"中书舍人", u"兰台给事中",
     u"丹笔御史", u"工部员外郎", u"国子监祭酒", u"礼部侍郎",   u"吏部尚书", u"内阁大学士"};
-const std::array<int, 12> HZuvo::levelThreshold = {0, 5, 10, 20, 30, 40, 50, 60, 80, 100, 150, 200};
+const std::array<int, 14> HZuvo::levelThreshold = {0,  5,  10,  20,  30,  40,  50,
+                                                   60, 80, 100, 150, 200, 250, 300};
 const std::array<std::u16string_view, 5> HZuvo::dailyReviewLevelNames = {
     u"南瓜灯", u"小火车-开场复习轮换", u"换装眼镜-开场复习", u"泡泡龙-开场复习",
     u"开盲盒-开场复习"};

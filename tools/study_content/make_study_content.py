@@ -18,6 +18,7 @@ It writes, under content/:
     SO/预制体：各个游戏/10进度条场景.json and its flame templates
     每轮剧情/!默认轮.json, 每轮剧情/对话框.prefab.json, 每轮剧情/NPC-狗.prefab.json
     跨场景的资源/预制体-角色贴纸墙.prefab.json (12 pets)
+    跨场景的资源/预制体-积分升官动画.prefab.json (the rank-up show) and its star animations
 The output is committed; run it again after changing a table here.
 """
 import json
@@ -30,6 +31,7 @@ import make_app_content as m  # noqa: E402
 import road_art  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
+from score_content import score_bar, promotion_show  # noqa: E402
 
 # Placeholder links: template name, the title a child sees, the value its "完成" reports (-1:
 # none), the holder item (a data-holder item, or "field:NAME" for a template the scene component
@@ -616,9 +618,7 @@ def study_scene(name, fields):
         _, st = button(ids, "设置", "设置", (-130, 60), (200, 100), BLUE, font_size=50)
         st["id"] = settings
         children.append(anchored(st, (1, 0)))
-        children.append(anchored(obj("积分栏", [rect(ids, (230, -195), (400, 90)),
-                                              text(ids, "头名秀才", 44, ORANGE)], oid=score),
-                                 (0, 1)))
+        children.append(anchored(score_bar(ids, score), (0, 1)))
     bar_id = None
     if name in ("03识字模块", "03小狗场景"):
         bar_id, bar = progress_bar(ids)
@@ -745,6 +745,7 @@ def main():
     story()
     write(m.os.path.join("跨场景的资源", "预制体-角色贴纸墙.prefab.json"), sticker_wall())
     pet_templates()
+    promotion_show()
 
 
 if __name__ == "__main__":
