@@ -308,8 +308,8 @@ def sticker(ids, name, index):
                       {"type": "Button", "targetGraphic": {"ref": bg["id"]}}],
                [obj("图", [rect(ids, (0, 40), (170, 170)),
                           image(ids, "#FFFFFF", sprite="图片/" + PET_PICTURES[name])]),
-                obj("名", [rect(ids, (0, -68), (200, 56)), text(ids, name, 42, INK)]),
-                obj("官", [rect(ids, (0, -112), (200, 40)),
+                obj("名", [rect(ids, (0, -64), (200, 56)), text(ids, name, 42, INK)]),
+                obj("官", [rect(ids, (0, -106), (200, 40)),
                           text(ids, RANK_TITLES[index], 28, ORANGE)])])
 
 
@@ -330,7 +330,7 @@ def sticker_wall():
     samples = obj("Grid", [rect(ids, (0, 0), (10, 10))],
                   [sticker(ids, p, i) for i, p in enumerate(PETS)], active=False, oid=samples_id)
     lock_bg = rounded(image(ids, "#CFD8DC", raycast=True))
-    score_text = text(ids, "", 48, ORANGE)
+    score_text = text(ids, "", 56, ORANGE)
     score_text["raycastTarget"] = True
     locked = obj("lock", [rect(ids, (0, 0), (210, 280)), lock_bg,
                           {"type": "Button", "targetGraphic": {"ref": lock_bg["id"]}}],
@@ -346,7 +346,7 @@ def sticker_wall():
     tip = obj("提示", [rect(ids, (115, 0), (560, 80), pivot=(1, 0.5)),
                       rounded(image(ids, "#FFE0B2")), ],
               [obj("字", [rect(ids, stretch=True), text(ids, "", 40, INK)])], oid=tip_id)
-    window = obj("提示窗", [rect(ids, (-300, -h / 2 + 70), (600, 90), pivot=(0, 0.5)),
+    window = obj("提示窗", [rect(ids, (-300, -h / 2 + 80), (600, 120), pivot=(0, 0.5)),
                           {"type": "RectMask2D"}],
                  [obj("轨道", [rect(ids, (-120, 0), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5))],
                       [tip])])
@@ -572,10 +572,12 @@ PET_BEHIND_X = -1.4
 
 def pet_holder(ids, character):
     """The road pet's holder: it follows the character (a position constraint on the
-    character's root) and makes the stored pet when it starts."""
+    character's root) and makes the stored pet when it starts. It is on the character's layer,
+    outside the mover's collision mask, so the character's rays never meet its box."""
     character.setdefault("id", ids())
     x, y, z = character["position"]
-    return {"name": "宠物位置", "id": ids(), "position": [x + PET_BEHIND_X, y, z],
+    return {"name": "宠物位置", "id": ids(), "layer": character.get("layer", 8),
+            "position": [x + PET_BEHIND_X, y, z],
             "components": [{"type": "BoxCollider2D", "enabled": False, "isTrigger": True,
                             "size": [1.0, 1.0], "offset": [0, 0.5]},
                            {"type": "PositionConstraint", "constraintActive": True,
