@@ -571,12 +571,12 @@ void FlowLineStudySceneMono::OnEndLinkOwn() {
 
 void FlowLineStudySceneMono::RaiseStartLink() {
   OnStartLinkOwn();
-  if (StartLink) StartLink();
+  StartLink.Raise();
 }
 
 void FlowLineStudySceneMono::RaiseEndLink() {
   OnEndLinkOwn();
-  if (EndLink) EndLink();
+  EndLink.Raise();
 }
 
 // ---- Road pieces ----------------------------------------------------------------------------

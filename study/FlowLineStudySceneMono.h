@@ -26,6 +26,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
+#include "study/RoadEvent.h"
 
 namespace engine {
 class AudioClip;
@@ -84,8 +85,14 @@ class FlowLineStudySceneMono : public engine::Component {
   EnumGeneral lastFinishedLink = EnumGeneral::DailyReview;
   std::u16string currentAndNextWord;
   int tokenIdx = 0;
-  std::function<void()> StartLink;
-  std::function<void()> EndLink;
+  // Raised after the component's own start and end work; the road's pieces add handlers tied
+  // to their own life (see RoadEvent).
+  RoadEvent<> StartLink;
+  RoadEvent<> EndLink;
+  // The road toggles' actions (enemies, bricks, roadside poems listen).
+  RoadEvent<bool> OnClickMonsterToggle;
+  RoadEvent<bool> OnClickJumpToggle;
+  RoadEvent<bool> OnClickMoveToggle;
 
   static void Describe(engine::FieldList<FlowLineStudySceneMono>& f);
   // The methods scene files and the log console call by name ("SkipCurrentLink", the logo
