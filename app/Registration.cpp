@@ -115,6 +115,7 @@
 #include "services/TextVertical.h"
 #include "services/TweenPositionArc.h"
 #include "study/ClickObjForTip.h"
+#include "study/ConfigGameElementsBox.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
@@ -252,6 +253,7 @@ void RegisterComponents() {
   engine::ComponentType::Register<ThreeStarsSoundPlayer_zandor_20260527>(
       "ThreeStarsSoundPlayer_zandor_20260527");
   engine::ComponentType::Register<ClickObjForTip>("ClickObjForTip");
+  ConfigGameElementsBox::Register();
   FlowLineStudySceneMono::RegisterMethods();
   DialogueManager::Register();
   FlowLineNewWordEnterMono::Register();

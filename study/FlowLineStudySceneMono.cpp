@@ -108,7 +108,19 @@ void FlowLineStudySceneMono::Describe(engine::FieldList<FlowLineStudySceneMono>&
       .Field("dailyReview_Bubbles", &S::dailyReview_Bubbles)
       .Field("dailyReview_OpenGift", &S::dailyReview_OpenGift)
       .Field("idiomPrefab", &S::idiomPrefab)
-      .Field("xfxPrefab", &S::xfxPrefab);
+      .Field("xfxPrefab", &S::xfxPrefab)
+      .Field("btnPlayerAttack", &S::btnPlayerAttack)
+      .Field("player", &S::player)
+      .Field("scoreBar", &S::scoreBar)
+      .Field("tipCircleBtnMove", &S::tipCircleBtnMove)
+      .Field("weaponController", &S::weaponController)
+      .Field("btnJump", &S::btnJump)
+      .Field("btnMove", &S::btnMove)
+      .Field("currentWordShow", &S::currentWordShow)
+      .Field("petParent", &S::petParent)
+      .Field("centerCoin", &S::centerCoin)
+      .Field("silverCoin", &S::silverCoin)
+      .Field("_masterMark", &S::_masterMark);
 }
 
 void FlowLineStudySceneMono::RegisterMethods() {
@@ -124,6 +136,14 @@ void FlowLineStudySceneMono::RegisterMethods() {
   engine::Methods::Register<S>("ShowGround", &S::ShowGround);
   engine::Methods::Register<S>("HideGround", &S::HideGround);
   engine::Methods::Register<S>("DoFadeAnim", &S::DoFadeAnim);
+  engine::Methods::Register<S>("OnClickPet", &S::OnClickPet);
+  engine::Methods::Register<S>("OnClickPlayerFootText", &S::OnClickPlayerFootText);
+  engine::Methods::Register<S>("PauseAnimation", &S::PauseAnimation);
+  engine::Methods::Register<S>("LetPlayerAutoMove", &S::LetPlayerAutoMove);
+  engine::Methods::Register<S>("HideThreeBtns", &S::HideThreeBtns);
+  engine::Methods::Register<S>("ReleaseBtnsDown", &S::ReleaseBtnsDown);
+  engine::Methods::Register<S>("ChangeToBow", &S::ChangeToBow);
+  engine::Methods::Register<S>("ResetBtns", &S::ResetBtns);
 }
 
 // ---- Set-up ---------------------------------------------------------------------------------
@@ -153,6 +173,7 @@ void FlowLineStudySceneMono::Awake() {
     if (FlowLineGeneral::seams().DressPlayer)
       FlowLineGeneral::seams().DressPlayer(HPrefs::Me().PlayerGender() == u"男");
     if (FlowLineGeneral::seams().LayGround) FlowLineGeneral::seams().LayGround();
+    AwakeHud();
     if (!bgs.empty()) _currentBg = bgs[0];
   }
   if (auto* b = zuvoLogo.Get() ? zuvoLogo->GetComponent<engine::Button>() : nullptr) {
@@ -210,6 +231,7 @@ void FlowLineStudySceneMono::FirstRun() {
   // A resumed lesson shows what it has learned at once, not from the next card on.
   if (IsInStudy())
     if (ProgressBarOnStudyScene* bar = ProgressBar()) bar->UpdateRate();
+  FirstRunHud();
   if (IsReviewScene()) return;
   if (FlowLineGeneral::seams().SetPlayerVisible) FlowLineGeneral::seams().SetPlayerVisible(true);
   if (FlowLineGeneral::seams().CameraRoadOffset) FlowLineGeneral::seams().CameraRoadOffset();
@@ -542,14 +564,10 @@ void FlowLineStudySceneMono::SkipCurrentLink() {
   FlowLineGeneral::Instance().CallBackToGeneral(E::BtnSkip_OnClick);
 }
 
-void FlowLineStudySceneMono::ReleaseBtnsDown() {
-  if (FlowLineGeneral::seams().ReleaseBtnsDown) FlowLineGeneral::seams().ReleaseBtnsDown();
-}
-
 void FlowLineStudySceneMono::OnStartLinkOwn() {
   ShowLinkName();
   if (FlowLineGeneral::seams().PlayerStopMove) FlowLineGeneral::seams().PlayerStopMove();
-  if (FlowLineGeneral::seams().ShowMasterMark) FlowLineGeneral::seams().ShowMasterMark(false);
+  HideMasterMark();
   HideGameUIElements();
   StopGameBgMusic();
   if (engine::GameObject* canvas = studyCanvas.Get())
@@ -594,10 +612,6 @@ void FlowLineStudySceneMono::HideGround() {
     }
 }
 
-void FlowLineStudySceneMono::ShowAndPlayTip(std::u16string_view tweenId) {
-  if (FlowLineGeneral::seams().ShowAndPlayTip) FlowLineGeneral::seams().ShowAndPlayTip(tweenId);
-}
-
 void FlowLineStudySceneMono::ShowCatGround() {
   if (engine::GameObject* g = catGround.Get())
     g->SetActive(true);
@@ -625,12 +639,12 @@ void FlowLineStudySceneMono::HideBtnBack() {
 void FlowLineStudySceneMono::ShowGameUIElements() {
   if (IsReviewScene()) return;
   if (engine::GameObject* g = scoreBarHolder.Get()) g->SetActive(true);
-  if (FlowLineGeneral::seams().ShowMasterMark) FlowLineGeneral::seams().ShowMasterMark(true);
+  ShowMasterMark();
 }
 void FlowLineStudySceneMono::HideGameUIElements() {
   if (IsReviewScene()) return;
   if (engine::GameObject* g = scoreBarHolder.Get()) g->SetActive(false);
-  if (FlowLineGeneral::seams().ShowMasterMark) FlowLineGeneral::seams().ShowMasterMark(false);
+  HideMasterMark();
 }
 
 engine::AudioSource* FlowLineStudySceneMono::AudioSource() const {

@@ -19,9 +19,11 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/Methods.h"
 #include "services/BackEventManager.h"
+#include "services/MyButton.h"
 #include "core/DialogueBox.h"
 #include "core/Note.h"
 #include "study/ClickObjForTip.h"
+#include "study/ConfigGameElementsBox.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
@@ -56,6 +58,8 @@ class StudyTest : public FacadeTest {
     engine::ComponentType::Register<zuvo::ThreeStarsSoundPlayer_zandor_20260527>(
         "ThreeStarsSoundPlayer_zandor_20260527");
     engine::ComponentType::Register<zuvo::ClickObjForTip>("ClickObjForTip");
+    engine::ComponentType::Register<zuvo::MyButton>("MyButton");
+    zuvo::ConfigGameElementsBox::Register();
     zuvo::FlowLineStudySceneMono::RegisterMethods();
     zuvo::DialogueManager::Register();
     zuvo::FlowLineNewWordEnterMono::Register();

@@ -317,6 +317,124 @@ def ground_strip(ids, name, color, oid):
                        "anchoredPosition": [0, 0]}, image(ids, color)], oid=oid)
 
 
+ROAD_TOGGLES = [("toggleShowMonster", "路上有怪物"), ("toggleShowBtnAttack", "显示箭棍按钮"),
+                ("toggleShowBtnJump", "显示跳跃按钮"), ("toggleShowBtnMove", "显示前进按钮")]
+
+
+def road_hud(ids):
+    """The road HUD of 03识字模块. On the overlay canvas, clear of the score bar (top left), the
+    progress bar (top middle) and the settings button (bottom right): the move button and its
+    pulsing hint circle bottom left, the jump and attack buttons bottom right. The attack button's
+    Note holds the weapon icons "箭" and "棍子"; its child "数量" shows the arrow count. Under the
+    scene component: the coin templates (world sprites, a gold coin one unit wide, the silver one
+    half as wide). At the scene root: the master mark. On the link canvas: the flashed character.
+    Returns (canvas children, scene component children, root objects, link canvas children,
+    scene component fields)."""
+    def hud_button(name, caption, pos, size, color, anchor, children=(), extra=()):
+        oid = ids()
+        img = m.rounded(image(ids, color, raycast=True))
+        btn_id = ids()
+        b = {"type": "MyButton", "id": btn_id, "targetGraphic": {"ref": img["id"]},
+             "pressedSprite": m.ROUNDED_PRESSED}
+        kids = list(children)
+        if caption:
+            kids.append(obj("Label", [rect(ids, stretch=True), text(ids, caption, 64, "#FFFFFF")]))
+        return oid, btn_id, anchored(obj(name, [rect(ids, pos, size), img, b, *extra], kids,
+                                         oid=oid), anchor)
+
+    bow_id, stick_id = ids(), ids()
+    icons = [obj("箭", [rect(ids, (0, 10), (160, 160)), text(ids, "弓", 110, "#FFFFFF")], oid=bow_id),
+             obj("棍子", [rect(ids, (0, 10), (160, 160)), text(ids, "棍", 110, "#FFFFFF")],
+                 active=False, oid=stick_id)]
+    count = obj("数量", [rect(ids, (60, -65), (80, 60)), text(ids, "0", 44, "#FFFFFF")])
+    attack_id, _, attack = hud_button(
+        "btnPlayerAttack", None, (-170, 330), (200, 200), ORANGE, (1, 0), icons + [count],
+        [{"type": "Note", "mySiblings": [{"ref": bow_id}, {"ref": stick_id}]}])
+    _, jump_btn, jump = hud_button("btnJump", "跳", (-410, 170), (200, 200), BLUE, (1, 0))
+    _, move_btn, move = hud_button("btnMove", "前进", (170, 230), (220, 220), GREEN, (0, 0))
+    tip_id = ids()
+    pulse = {"type": "TweenAnimation", "animationType": "scale", "endValueV3": [1.18, 1.18, 1],
+             "duration": 0.6, "ease": "InOutSine", "loops": -1, "loopType": "yoyo", "id": "loop"}
+    tip = anchored(obj("tipCircleBtnMove", [rect(ids, (170, 230), (290, 290)),
+                                            m.rounded(image(ids, ORANGE + "88")), pulse],
+                       active=False, oid=tip_id), (0, 0))
+    gold_id, silver_id = ids(), ids()
+
+    def coin(name, oid, scale):
+        return {"name": name, "id": oid, "active": False, "scale": [scale, scale, 1],
+                "components": [{"type": "SpriteRenderer", "sprite": "跨场景的资源/图片-金币"
+                                if name == "centerCoin" else "跨场景的资源/图片-银币"}]}
+    coins = [coin("centerCoin", gold_id, 1), coin("silverCoin", silver_id, 0.5)]
+    mark_id, constraint_id = ids(), ids()
+    mark = {"name": "主标记", "id": mark_id, "active": False,
+            "components": [{"type": "PositionConstraint", "id": constraint_id,
+                            "translationOffset": [0, 2.2, 0]},
+                           {"type": "SpriteRenderer", "sprite": "图片/星星"}]}
+    word_id = ids()
+    word = obj("currentWordShow", [rect(ids, (0, 0), (500, 500)),
+                                   text(ids, "", 360, ORANGE + "00")], oid=word_id)
+    fields = {"btnPlayerAttack": {"ref": attack_id}, "btnJump": {"ref": jump_btn},
+              "btnMove": {"ref": move_btn}, "tipCircleBtnMove": {"ref": tip_id},
+              "centerCoin": {"ref": gold_id}, "silverCoin": {"ref": silver_id},
+              "_masterMark": {"ref": constraint_id}, "currentWordShow": {"ref": word_id}}
+    return [tip, move, jump, attack], coins, [mark], [word], fields
+
+
+def coin_pictures():
+    """The gold and the silver coin, drawn: a rim, a face and a square hole, 64 pixels a unit."""
+    def coin(face, rim, hole):
+        def pixel(x, y, n=64):
+            dx, dy = x + 0.5 - n / 2, y + 0.5 - n / 2
+            r = (dx * dx + dy * dy) ** 0.5
+            if r > n / 2 - 0.5:
+                a = max(0.0, min(1.0, n / 2 + 0.5 - r))
+                return (*rim, int(a * 255))
+            if max(abs(dx), abs(dy)) < 7:
+                return (*hole, 255)
+            if r > n / 2 - 6:
+                return (*rim, 255)
+            return (*face, 255)
+        return pixel
+    for name, face, rim, hole in (("金币", (255, 200, 40), (214, 140, 0), (150, 95, 0)),
+                                  ("银币", (222, 226, 232), (150, 158, 170), (110, 116, 128))):
+        m.png("跨场景的资源/图片-%s.png" % name, 64, 64, coin(face, rim, hole))
+        write("跨场景的资源/图片-%s.sprite.json" % name, {"pixelsPerUnit": 64})
+
+
+def settings_box():
+    """弹框-设置识字场景的游戏元素: the four road toggles, 取消 and 确定 (ConfigGameElementsBox)."""
+    refs = {}
+
+    def toggles(ids):
+        out = []
+        for i, (field, caption) in enumerate(ROAD_TOGGLES):
+            tid = ids()
+            bg = m.rounded(image(ids, "#FFFFFF", raycast=True))
+            mark = image(ids, GREEN)
+            t = {"type": "Toggle", "id": ids(), "targetGraphic": {"ref": bg["id"]},
+                 "graphic": {"ref": mark["id"]}}
+            refs[field] = t["id"]
+            check = obj("勾", [rect(ids, (-300, 0), (50, 50)), mark])
+            cap = label_obj(ids, "Label", caption, (40, 0), (560, 80), 52)[1]
+            out.append(obj(field, [rect(ids, (0, 190 - i * 105), (720, 90)), bg, t],
+                           [check, cap], oid=tid))
+        for field, caption, x, color in (("btnCancel", "取消", -240, GREY),
+                                         ("btnConfirm", "确定", 240, GREEN)):
+            bid, b = button(ids, field, caption, (x, -275), color=color)
+            btn = next(c for c in b["components"] if c["type"] == "Button")
+            btn["id"] = ids()
+            refs[field] = btn["id"]
+            out.append(b)
+        return out
+
+    def host(ids):
+        return [dict({"type": "ConfigGameElementsBox"},
+                     **{k: {"ref": v} for k, v in refs.items()})]
+    made = box("弹框-设置识字场景的游戏元素", "", buttons="none", title="路上的游戏元素",
+               title_active=True, size=(1300, 820), extra=toggles, root_extra=host)
+    write("02弹框/弹框-设置识字场景的游戏元素.prefab.json", made)
+
+
 def study_scene(name, fields):
     """One study scene. Three root canvases: the backgrounds, drawn first by the camera on the
     sorting layer "BG"; the link canvas "studyCanvas", a world canvas that the scene component
@@ -351,6 +469,10 @@ def study_scene(name, fields):
         children.append(anchored(obj("积分栏", [rect(ids, (230, -195), (400, 90)),
                                               text(ids, "头名秀才", 44, ORANGE)], oid=score),
                                  (0, 1)))
+    hud_roots, hud_links, hud_fields = [], [], {}
+    if name == "03识字模块":
+        hud, hud_mono, hud_roots, hud_links, hud_fields = road_hud(ids)
+        children.extend(hud)
     bar_id = None
     if name in ("03识字模块", "03小狗场景"):
         bar_id, bar = progress_bar(ids)
@@ -379,7 +501,9 @@ def study_scene(name, fields):
         mono["ground"] = {"ref": ground}
     if bar_id:
         mono["progressBar"] = {"ref": bar_id}
-    children.append(obj("总控", [rect(ids, (0, 0), (10, 10)), mono]))
+    mono.update(hud_fields)
+    children.append(obj("总控", [rect(ids, (0, 0), (10, 10)), mono],
+                        hud_mono if name == "03识字模块" else ()))
     scaler = {"type": "CanvasScaler", "referenceResolution": [2208, 1242], "matchWidthOrHeight": 1}
     background = {"name": "背景画布", "layer": UI,
                   "components": [rect(ids), {"type": "Canvas", "renderMode": 1,
@@ -389,14 +513,14 @@ def study_scene(name, fields):
     links = {"name": "studyCanvas", "id": study, "layer": UI, "scale": [0.01, 0.01, 1],
              "components": [rect(ids, (0, 0), (2208, 1242)), {"type": "Canvas", "renderMode": 2}],
              "children": [obj("shield", [rect(ids, stretch=True), image(ids, "#00000066")],
-                              active=False, oid=shield)]}
+                              active=False, oid=shield)] + hud_links}
     canvas = {"name": "Canvas", "id": canvas_id, "layer": UI, "tag": "Canvas",
               "components": [rect(ids), {"type": "Canvas"}, dict(scaler)],
               "children": children}
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
               "components": [{"type": "Camera", "orthographicSize": 6.21,
                               "backgroundColor": "#E8F4FD"}]}
-    write("scenes/%s.json" % name, {"objects": [camera, background, links, canvas]})
+    write("scenes/%s.json" % name, {"objects": [camera, background, links, canvas] + hud_roots})
 
 
 def transition_scene():
@@ -465,6 +589,8 @@ def main():
     transition_scene()
     story()
     write(m.os.path.join("跨场景的资源", "预制体-角色贴纸墙.prefab.json"), sticker_wall())
+    coin_pictures()
+    settings_box()
 
 
 if __name__ == "__main__":
