@@ -114,8 +114,10 @@
 #include "services/StarLightupController.h"
 #include "services/TextVertical.h"
 #include "services/TweenPositionArc.h"
+#include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
 #include "study/ConfigGameElementsBox.h"
+#include "study/Controller2D.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
@@ -124,7 +126,9 @@
 #include "study/FlowLinePlaceholderMono.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/LoadingTransitionSceneMono.h"
+#include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
+#include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 
@@ -259,6 +263,11 @@ void RegisterComponents() {
   FlowLineNewWordEnterMono::Register();
   FlowLinePlaceholderMono::Register();
   NPCOnOldMan::Register();
+  Controller2D::Register();
+  // The child's character on the road.
+  Player::Register();
+  MakeupBoyAndGirl::Register();
+  engine::ComponentType::Register<CharacterFootCollider>("CharacterFootCollider");
   RegisterLinkControllers();
 }
 

@@ -378,5 +378,364 @@ def main():
             write_json(os.path.join(base, "角色.controller.json"), controller(prefix))
 
 
+# ---------------------------------------------------------------------------------------------
+# The child on the road, in parts: each part is its own sprite on one sheet, posed by the
+# transform tracks of its clips, so the dress (boy or girl sprites) holds in every state.
+#
+# Parts are drawn in the character's own pixels (100 a world unit, feet at y 0, facing right) and
+# cropped; each sprite's pivot is its joint, so a part at its joint's local position lands where
+# it was drawn.
+
+ROAD = "角色-路面"
+ROAD_PPU = 100
+ROAD_OX, ROAD_OY = 120, 30  # where the character's feet are on a part's drawing canvas
+ROAD_W, ROAD_H = 260, 250
+
+BOY_HAIR = hexc("#3B2A20")
+GIRL_HAIR = hexc("#2A1D1A")
+BOY_SHIRT = hexc("#3F8EDC")
+BOY_PANTS = hexc("#2E4A7D")
+BOY_SHOES = hexc("#6B4330")
+GIRL_DRESS = hexc("#FF6FA8")
+GIRL_SHOES = hexc("#E0343F")
+RIBBON = hexc("#E0343F")
+GOLD = hexc("#FFC83D")
+WOOD = hexc("#A8642F")
+STAFF = hexc("#D8402F")
+
+# Joints, in character pixels; a dressed part may sit at a different joint for each dress (the
+# dress-up moves "body sprite" and "chest sprite" to the dress's own place).
+RIG = (0, 90)
+TORSO = (0, 55)
+JOINTS = {
+    "leg back": (-7, 56), "leg front": (7, 56),
+    "arm back": (-9, 95), "arm front": (9, 95),
+    "head": (2, 100), "hand": (10, 59),
+}
+BODY_AT = {"boy": (-1.7, 16), "girl": (2.4, 14)}     # "body sprite" from the torso
+CHEST_AT = {"boy": (-2.6, 14.5), "girl": (-0.1, 13.3)}  # "chest sprite" from the torso
+HEAD_C = (6, 138)  # the head's centre
+HEAD_R = 37
+
+
+class Part:
+    def __init__(self):
+        self.c = Canvas(ROAD_W, ROAD_H)
+
+    def at(self, x, y):
+        return x + ROAD_OX, y + ROAD_OY
+
+    def fill(self, shape, color, alpha=1.0):
+        self.c.fill(*shape, color, alpha)
+
+    def line(self, shape, color, width=2.5):
+        self.c.fill(*grown(shape, width), INK)
+        self.c.fill(*shape, color)
+
+
+def P(x, y):
+    return x + ROAD_OX, y + ROAD_OY
+
+
+def p_circle(x, y, r):
+    return circle(*P(x, y), r)
+
+
+def p_ellipse(x, y, rx, ry):
+    return ellipse(*P(x, y), rx, ry)
+
+
+def p_capsule(ax, ay, bx, by, r):
+    return capsule(*P(ax, ay), *P(bx, by), r)
+
+
+def p_rbox(x, y, hw, hh, rad):
+    return rbox(*P(x, y), hw, hh, rad)
+
+
+def p_poly(points):
+    return polygon([P(x, y) for x, y in points])
+
+
+def p_polyline(points, r):
+    return polyline([P(x, y) for x, y in points], r)
+
+
+def p_arc(x, y, radius, a0, a1, r):
+    return arc(*P(x, y), radius, a0, a1, r)
+
+
+def draw_leg(dress, side):
+    p = Part()
+    hx, hy = JOINTS["leg " + side]
+    if dress == "boy":
+        p.line(p_capsule(hx, hy, hx, 13, 9), BOY_PANTS)
+        p.line(p_ellipse(hx + 5, 7, 12, 7), BOY_SHOES)
+    else:
+        p.line(p_capsule(hx, hy - 14, hx, 13, 6.5), SKIN)
+        p.line(p_capsule(hx, 24, hx, 12, 7), WHITE, 2)
+        p.line(p_ellipse(hx + 5, 7, 11.5, 6.5), GIRL_SHOES)
+        p.fill(p_capsule(hx - 2, 12, hx + 7, 12, 1.6), INK)
+    return p
+
+
+def draw_arm(dress, side):
+    p = Part()
+    sx, sy = JOINTS["arm " + side]
+    hx, hy = sx + 1, 60
+    p.line(p_capsule(sx, sy - 10, hx, hy + 4, 5.5), SKIN)
+    p.line(p_circle(hx, hy, 7), SKIN)
+    if dress == "boy":
+        p.line(p_capsule(sx, sy, sx, sy - 14, 8.5), BOY_SHIRT)
+    else:
+        p.line(p_circle(sx, sy - 4, 10), GIRL_DRESS)
+        p.fill(p_capsule(sx - 7, sy - 12, sx + 7, sy - 12, 1.6), WHITE)
+    return p
+
+
+def draw_body(dress):
+    p = Part()
+    if dress == "boy":
+        p.line(p_rbox(0, 58, 21, 8, 5), BOY_PANTS)          # the trousers' top
+        p.line(p_rbox(0, 80, 21, 19, 10), BOY_SHIRT)
+        p.fill(p_rbox(0, 62.5, 21, 1.6, 1), INK)
+    else:
+        dress_shape = p_poly([(-15, 101), (17, 101), (31, 36), (-29, 36)])
+        p.line((lambda f, b: ((lambda x, y: f(x, y) - 5), (b[0] - 5, b[1] - 5, b[2] + 5, b[3] + 5)))
+               (*dress_shape), GIRL_DRESS)
+        for k in range(6):  # a white hem of small scallops
+            p.fill(p_circle(-26 + k * 10.6, 33, 4.2), WHITE)
+    return p
+
+
+def draw_chest(dress):
+    p = Part()
+    if dress == "boy":
+        p.fill(p_poly([(-9, 99), (13, 99), (2, 90)]), WHITE)        # collar
+        p.fill(polygon([P(x, y) for x, y in star_points(-6, 80, 8.5, 3.6)]), INK)
+        p.fill(polygon([P(x, y) for x, y in star_points(-6, 80, 6.5, 2.6)]), GOLD)
+    else:
+        for side in (-1, 1):
+            p.line(p_ellipse(2 + side * 7, 96, 8, 4.5), WHITE, 1.6)
+        for side in (-1, 1):  # a red bow at the collar
+            p.line(p_poly([(2, 91), (2 + side * 8, 96), (2 + side * 8, 86)]), RIBBON, 1.4)
+        p.line(p_circle(2, 91, 2.6), RIBBON, 1.2)
+    return p
+
+
+def draw_head():
+    p = Part()
+    cx, cy = HEAD_C
+    p.line(p_capsule(2, 98, 2, 104, 7), SKIN)  # neck
+    p.line(p_ellipse(cx - 30, cy - 2, 7, 9), SKIN)  # ear
+    p.line(p_circle(cx, cy, HEAD_R), SKIN, 3)
+    p.fill(p_ellipse(cx - 30, cy - 2, 3, 4.5), hexc("#F4B48C"))
+    for dx in (3, 35):
+        p.fill(p_ellipse(cx + dx, cy - 14, 6.5, 4.2), CHEEK, 0.8)
+    return p
+
+
+EYES_X = (10, 30)  # from the head's centre
+
+
+def draw_face(kind):
+    p = Part()
+    cx, cy = HEAD_C
+    ey = cy - 2
+    for k, dx in enumerate(EYES_X):
+        ex = cx + dx - 2
+        r = 4.6 if k == 0 else 5.2
+        if kind == "eyes":
+            p.fill(p_ellipse(ex, ey, r, r * 1.45), INK)
+            p.fill(p_circle(ex + 1.6, ey + 2.6, 1.8), WHITE)
+        elif kind == "eyes closed":
+            p.fill(p_arc(ex, ey + 3, 6, 200, 340, 1.7), INK)
+        elif kind == "eyes happy":
+            p.fill(p_arc(ex, ey - 3, 6, 20, 160, 1.9), INK)
+        elif kind == "eyes sad":
+            p.fill(p_ellipse(ex, ey - 1, r * 0.8, r * 1.1), INK)
+            p.fill(p_capsule(ex - 5, ey + 9 - (k * 2 - 1) * 2.5, ex + 5, ey + 9 + (k * 2 - 1) * 2.5, 1.5),
+                   INK)
+    mx, my = cx + 19, cy - 17
+    if kind == "mouth":
+        p.fill(p_arc(mx, my + 6, 8, 220, 320, 1.8), INK)
+    elif kind == "mouth open":
+        m = clip_below(p_circle(mx, my, 8), P(0, my + 1)[1])
+        p.fill(grown(m, 1.8), INK)
+        p.fill(m, hexc("#B8393F"))
+        p.fill(clip_below(p_circle(mx, my - 9, 5), P(0, my - 5)[1]), hexc("#FF8A8A"))
+    elif kind == "mouth sad":
+        p.fill(p_arc(mx, my - 8, 7, 45, 135, 1.8), INK)
+    return p
+
+
+def draw_hair(dress):
+    p = Part()
+    cx, cy = HEAD_C
+    hair = BOY_HAIR if dress == "boy" else GIRL_HAIR
+    cap = clip_above(p_circle(cx - 1, cy + 3, HEAD_R + 2), P(0, cy + 12)[1])
+    if dress == "girl":
+        for (tx, ty) in ((-38, cy - 6), (40, cy + 18)):
+            p.line(p_ellipse(tx + cx - 4, ty, 10, 16), hair)
+        p.line(p_capsule(cx - 26, cy - 14, cx - 16, cy + 10, 12), hair)  # hair behind the ear
+    else:
+        p.line(p_capsule(cx - 26, cy - 4, cx - 18, cy + 12, 9), hair)
+    p.line(cap, hair)
+    # Fringe: small rounded locks over the brow.
+    locks = [(-14, 11), (-2, 9), (10, 8), (22, 10)] if dress == "boy" else \
+        [(-16, 10), (-5, 8), (6, 7), (17, 8), (27, 11)]
+    for (dx, dy) in locks:
+        p.fill(p_circle(cx + dx, cy + dy + 6, 7.5), hair)
+    if dress == "boy":
+        p.line(p_polyline([(cx - 2, cy + 38), (cx + 4, cy + 48), (cx + 12, cy + 46)], 3.2), hair, 2)
+    else:
+        for (tx, ty) in ((cx - 38, cy + 9), (cx + 40, cy + 33)):
+            for side in (-1, 1):
+                p.line(p_poly([(tx, ty), (tx + side * 9, ty + 6), (tx + side * 9, ty - 6)]), RIBBON, 1.6)
+            p.line(p_circle(tx, ty, 3), RIBBON, 1.4)
+    p.fill(p_arc(cx + 4, cy + 20, 22, 95, 140, 2.2), WHITE, 0.35)  # shine
+    return p
+
+
+def draw_bow():
+    p = Part()
+    hx, hy = JOINTS["hand"]
+    cx = hx - 34
+    p.fill(p_capsule(cx + 34 * math.cos(math.radians(62)), hy + 30, cx + 34 * math.cos(math.radians(62)),
+                     hy - 30, 0.9), hexc("#F4EBD0"))  # string
+    p.line(p_arc(cx, hy, 34, -62, 62, 3), WOOD, 2)
+    for s in (-1, 1):
+        a = math.radians(62 * s)
+        p.line(p_circle(cx + 34 * math.cos(a), hy + 34 * math.sin(a), 3.4), GOLD, 1.6)
+    return p
+
+
+def draw_stick():
+    p = Part()
+    hx, hy = JOINTS["hand"]
+    p.line(p_capsule(hx, hy - 44, hx, hy + 58, 4), STAFF, 2)
+    for y0 in (hy - 44, hy + 50):
+        p.line(p_rbox(hx, y0 + 3, 5.2, 6, 2), GOLD, 1.6)
+    return p
+
+
+def crop(part, joint):
+    """The drawn pixels' box and the joint as a pivot in it (0..1, y up)."""
+    c = part.c
+    xs, ys = [], []
+    for i, px in enumerate(c.px):
+        if px[3] > 0.004:
+            xs.append(i % c.w)
+            ys.append(i // c.w)
+    x0, x1 = min(xs) - 1, max(xs) + 2
+    r0, r1 = min(ys) - 1, max(ys) + 2   # rows from the top
+    out = Canvas(x1 - x0, r1 - r0)
+    for r in range(r0, r1):
+        for x in range(x0, x1):
+            out.px[(r - r0) * out.w + x - x0] = list(c.px[r * c.w + x])
+    jx, jy = P(*joint)
+    bottom = c.h - r1  # canvas y (up) of the crop's bottom edge
+    return out, [round((jx - x0) / out.w, 4), round((jy - bottom) / out.h, 4)]
+
+
+def sub(a, b):
+    return [round((a[0] - b[0]) / ROAD_PPU, 4), round((a[1] - b[1]) / ROAD_PPU, 4), 0]
+
+
+def add(a, b):
+    return (a[0] + b[0], a[1] + b[1])
+
+
+# name, parent, drawing per dress (boy, girl), joint per dress, sorting order, shown at first
+def road_parts():
+    head = JOINTS["head"]
+    face = lambda kind: (lambda d: draw_face(kind))
+    return [
+        ("arm back", "torso", lambda d: draw_arm(d, "back"), JOINTS["arm back"], 1, True),
+        ("leg back", "rig", lambda d: draw_leg(d, "back"), JOINTS["leg back"], 2, True),
+        ("leg front", "rig", lambda d: draw_leg(d, "front"), JOINTS["leg front"], 3, True),
+        ("body sprite", "torso", draw_body, {d: add(TORSO, BODY_AT[d]) for d in BODY_AT}, 4, True),
+        ("chest sprite", "torso", draw_chest, {d: add(TORSO, CHEST_AT[d]) for d in CHEST_AT}, 5, True),
+        ("head", "torso", lambda d: draw_head(), head, 6, True),
+        ("eyes", "head", face("eyes"), head, 7, True),
+        ("eyes closed", "head", face("eyes closed"), head, 7, False),
+        ("eyes happy", "head", face("eyes happy"), head, 7, False),
+        ("eyes sad", "head", face("eyes sad"), head, 7, False),
+        ("mouth", "head", face("mouth"), head, 7, True),
+        ("mouth open", "head", face("mouth open"), head, 7, False),
+        ("mouth sad", "head", face("mouth sad"), head, 7, False),
+        ("hair", "head", draw_hair, head, 8, True),
+        ("arm front", "torso", lambda d: draw_arm(d, "front"), JOINTS["arm front"], 10, True),
+        ("bow", "arm front", lambda d: draw_bow(), JOINTS["hand"], 9, True),
+        ("stick", "arm front", lambda d: draw_stick(), JOINTS["hand"], 9, False),
+    ]
+
+
+ROAD_BONES = [("rig", "", RIG), ("torso", "rig", TORSO)]
+DRESSED = {"arm back", "arm front", "leg back", "leg front", "body sprite", "chest sprite", "hair"}
+
+
+def road_character():
+    """The sheet's pictures and entries, and parts.json."""
+    joints = {name: at for name, _, at in ROAD_BONES}
+    pictures, entries, parts = [], [], []
+    for name, parent, draw, joint, order, shown in road_parts():
+        per = joint if isinstance(joint, dict) else {"boy": joint, "girl": joint}
+        joints[name] = per["boy"]
+        names = {}
+        for dress in ("boy", "girl"):
+            if name not in DRESSED and dress == "girl":
+                names["girl"] = names["boy"]
+                continue
+            sprite = name.replace(" ", "-") + ("-" + dress if name in DRESSED else "")
+            pic, pivot = crop(draw(dress), per[dress])
+            pictures.append((sprite, pic, pivot))
+            names[dress] = sprite
+        parts.append({
+            "name": name, "parent": parent,
+            "boySprite": ROAD + "/" + ROAD + "#" + names["boy"],
+            "girlSprite": ROAD + "/" + ROAD + "#" + names["girl"],
+            "boyColor": "#FFFFFFFF", "girlColor": "#FFFFFFFF",
+            "localPosition": sub(per["boy"], joints[parent]),
+            "sortingOrder": order, "active": shown,
+        })
+    # Pack by rows, 4 px apart so filtering never reads a neighbour.
+    width, x, y, row_h = 1024, 4, 4, 0
+    placed = []
+    for sprite, pic, pivot in sorted(pictures, key=lambda p: -p[1].h):
+        if x + pic.w + 4 > width:
+            x, y, row_h = 4, y + row_h + 4, 0
+        placed.append((sprite, pic, pivot, x, y))
+        x += pic.w + 4
+        row_h = max(row_h, pic.h)
+    height = y + row_h + 4
+    sheet = Canvas(width, height)
+    for sprite, pic, pivot, px, py in placed:
+        sheet.blit(pic, px, py)
+        entries.append({"name": sprite, "rect": [px, py, pic.w, pic.h], "pivot": pivot})
+    entries.sort(key=lambda e: e["name"])
+    bones = [{"name": n, "parent": par, "localPosition": sub(at, joints[par] if par else (0, 0))}
+             for n, par, at in ROAD_BONES]
+    contract = {
+        "sheet": ROAD + "/" + ROAD, "controller": ROAD + "/" + ROAD,
+        "pixelsPerUnit": ROAD_PPU, "height": 1.8,
+        "bones": bones, "parts": parts,
+        "dressPositions": {
+            "body sprite": {d: sub(add(TORSO, BODY_AT[d]), TORSO) for d in BODY_AT},
+            "chest sprite": {d: sub(add(TORSO, CHEST_AT[d]), TORSO) for d in CHEST_AT},
+        },
+    }
+    return sheet, entries, contract
+
+
+def write_road(preview=None):
+    sheet, entries, contract = road_character()
+    base = os.path.join("content", ROAD)
+    sheet.png(os.path.join(base, ROAD + ".png"))
+    write_json(os.path.join(base, ROAD + ".sheet.json"), {"pixelsPerUnit": ROAD_PPU, "sprites": entries})
+    write_json(os.path.join(base, "parts.json"), contract)
+
+
 if __name__ == "__main__":
     main()
+    write_road()

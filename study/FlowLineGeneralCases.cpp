@@ -22,6 +22,7 @@
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/LessonRoute.h"
+#include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "util/IDebug.h"
 
@@ -325,7 +326,7 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
         Go(row.to);
         return;
       }
-      if (seams().SetPlayerVisible) seams().SetPlayerVisible(false);
+      if (Player* p = scene->player.Get()) p->gameObject()->SetActive(false);
       scene->StopGameBgMusic();
       dashboard.SetReviewWords(WithoutRepeats(prefs.LearnedWordsInThisRound()));
       if (DialogueBox* box = facade.CreateBox_BeforeCurrentRoundReview())
@@ -509,7 +510,7 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
     case RouteKind::RoadEvent: {
       FlowLineStudySceneMono* scene = Scene(link);
       if (!scene) return;
-      if (seams().PlayerIsJumping && seams().PlayerIsJumping()) {
+      if (scene->player && scene->player->IsJumping()) {
         IDebug::Debug::Log(u"还在空中");
         HZuvoExtension::MyInvoke(
             scene, [] { FlowLineGeneral::Instance().CallStudyStart(); }, 1.0f);
@@ -518,8 +519,10 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
         HZuvoExtension::MyInvoke(
             scene,
             [] {
-              if (seams().PlayerStopMove) seams().PlayerStopMove();
-              if (seams().PlayerForceStopMove) seams().PlayerForceStopMove();
+              if (Player* p = Player::Current()) {
+                p->StopMove();
+                p->ForceStopMove();
+              }
               FlowLineGeneral::Instance().CallStudyStart();
             },
             0.2f);

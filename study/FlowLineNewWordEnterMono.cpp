@@ -14,6 +14,7 @@
 #include "engine/tween/PropertyTweens.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
+#include "study/Player.h"
 
 namespace zuvo {
 
@@ -57,8 +58,7 @@ void FlowLineNewWordEnterMono::OnTap() {
   if (!waiting_) return;
   waiting_ = false;
   engine::Log::Info("[FlowLineNewWordEnterMono] 点击了字入场");
-  if (FlowLineGeneral::seams().PlayerToggleAutoMode)
-    FlowLineGeneral::seams().PlayerToggleAutoMode(false);
+  if (Player* p = Player::Current()) p->ToggleAutoMode(false);
   FinishIt();
 }
 

@@ -36,10 +36,13 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "services/BackEventManager.h"
+#include "services/MyButton.h"
 #include "core/DashboardMono.h"
 #include "core/DialogueBox.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
+#include "study/MakeupBoyAndGirl.h"
+#include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "engine/core/Prototype.h"
 
@@ -89,6 +92,7 @@ void FlowLineStudySceneMono::Describe(engine::FieldList<FlowLineStudySceneMono>&
       .Field("dailyMask", &S::dailyMask)
       .Field("catGround", &S::catGround)
       .Field("myCamera", &S::myCamera)
+      .Field("player", &S::player)
       .Field("ground", &S::ground)
       .Field("gameMusic", &S::gameMusic)
       .Field("bgs", &S::bgs)
@@ -110,7 +114,6 @@ void FlowLineStudySceneMono::Describe(engine::FieldList<FlowLineStudySceneMono>&
       .Field("idiomPrefab", &S::idiomPrefab)
       .Field("xfxPrefab", &S::xfxPrefab)
       .Field("btnPlayerAttack", &S::btnPlayerAttack)
-      .Field("player", &S::player)
       .Field("scoreBar", &S::scoreBar)
       .Field("tipCircleBtnMove", &S::tipCircleBtnMove)
       .Field("weaponController", &S::weaponController)
@@ -170,8 +173,8 @@ void FlowLineStudySceneMono::Awake() {
   if (gameMusic)
     if (engine::AudioSource* channel = AudioSource()) channel->SetClip(gameMusic);
   if (facade.IsInStudyScene()) {
-    if (FlowLineGeneral::seams().DressPlayer)
-      FlowLineGeneral::seams().DressPlayer(HPrefs::Me().PlayerGender() == u"男");
+    if (Player* p = player.Get())
+      if (auto* dress = p->GetComponent<MakeupBoyAndGirl>()) dress->ApplyStoredGender();
     if (FlowLineGeneral::seams().LayGround) FlowLineGeneral::seams().LayGround();
     AwakeHud();
     if (!bgs.empty()) _currentBg = bgs[0];
@@ -233,7 +236,7 @@ void FlowLineStudySceneMono::FirstRun() {
     if (ProgressBarOnStudyScene* bar = ProgressBar()) bar->UpdateRate();
   FirstRunHud();
   if (IsReviewScene()) return;
-  if (FlowLineGeneral::seams().SetPlayerVisible) FlowLineGeneral::seams().SetPlayerVisible(true);
+  if (Player* p = player.Get()) p->gameObject()->SetActive(true);
   if (FlowLineGeneral::seams().CameraRoadOffset) FlowLineGeneral::seams().CameraRoadOffset();
   if (auto* b =
           btnSettingsInBottom.Get() ? btnSettingsInBottom->GetComponent<engine::Button>() : nullptr)
@@ -566,7 +569,7 @@ void FlowLineStudySceneMono::SkipCurrentLink() {
 
 void FlowLineStudySceneMono::OnStartLinkOwn() {
   ShowLinkName();
-  if (FlowLineGeneral::seams().PlayerStopMove) FlowLineGeneral::seams().PlayerStopMove();
+  if (Player* p = player.Get()) p->StopMove();
   HideMasterMark();
   HideGameUIElements();
   StopGameBgMusic();
@@ -583,8 +586,9 @@ void FlowLineStudySceneMono::OnEndLinkOwn() {
   ShowProgressBar();
   HideLinkMask();
   ShowGameUIElements();
-  if (FlowLineGeneral::seams().PlayerToggleAutoMode)
-    FlowLineGeneral::seams().PlayerToggleAutoMode(true);
+  // A shown move button: the child steers; a hidden one: the character walks by itself.
+  MyButton* move = btnMove.Get();
+  if (Player* p = player.Get()) p->ToggleAutoMode(move && move->gameObject()->ActiveSelf());
 }
 
 void FlowLineStudySceneMono::RaiseStartLink() {

@@ -78,6 +78,8 @@ class FlowLineStudySceneMono : public engine::Component {
   engine::Ref<engine::GameObject> dailyMask;
   engine::Ref<engine::GameObject> catGround;
   engine::Ref<engine::GameObject> myCamera;
+  // The child's character on the road (the study scene only).
+  engine::Ref<Player> player;
   // The road's ground (its tiles are laid by the ground spawner).
   engine::Ref<engine::GameObject> ground;
   // The scene's music, given to the study-scene channel at creation (not started).
@@ -87,7 +89,6 @@ class FlowLineStudySceneMono : public engine::Component {
   // The attack button: its Note's siblings are the weapon icons "箭" and "棍子", its child text
   // the arrow count.
   engine::Ref<engine::GameObject> btnPlayerAttack;
-  engine::Ref<Player> player;
   engine::Ref<LevelScoreBar> scoreBar;
   // The hint circle round the move button; its pulse is the authored tweens with id "loop".
   engine::Ref<engine::GameObject> tipCircleBtnMove;

@@ -100,15 +100,23 @@ class Player : public engine::Component, public engine::MouseHandler {
   float _jumpNumber = 0.8f;
   ArrowType arrowType = ArrowType::mu;
 
-  // Work the road's later pieces fill in; empty, each logs its name once.
+  // Work the road's later pieces fill in; empty, each logs its name once (a query answers its
+  // default).
   struct Hooks {
     // A head hit on a brick (the brick's collider).
     engine::Hook<void(engine::Collider2D& brick)> BrickContact{"Player.BrickContact"};
-    // Each physics step in an enemy, and leaving it.
-    engine::Hook<void(engine::Collider2D& enemy)> EnemyContact{"Player.EnemyContact"};
-    engine::Hook<void()> EnemyLeft{"Player.EnemyLeft"};
+    // The hit flash on an enemy, with its damage.
     engine::Hook<void(engine::GameObject* enemy)> ShowShiningCircle{"Player.ShowShiningCircle"};
+    // The bow's shot.
     engine::Hook<void()> Shoot{"Player.Shoot"};
+    // The close range of an enemy within which the character stands still.
+    engine::Hook<float(engine::GameObject* enemy)> EnemyMinRange{"Player.EnemyMinRange"};
+    // Whether the road HUD holds the stick (else the bow).
+    engine::Hook<bool()> IsHoldingStick{"Player.IsHoldingStick"};
+    // The rank title the foot tip shows when the character starts.
+    engine::Hook<std::u16string()> CurrentLevelTitle{"Player.CurrentLevelTitle"};
+    // The pet's holder moved with the character (the pet then walks).
+    engine::Hook<void()> MarkPetMoved{"Player.MarkPetMoved"};
   };
   // The hooks of the current engine.
   static Hooks& hooks();

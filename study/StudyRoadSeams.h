@@ -18,14 +18,6 @@ namespace zuvo {
 class DataWordBase;
 
 struct StudyRoadSeams {
-  // ---- The child's character (Player, MakeupBoyAndGirl, CharacterAttack) ----
-  engine::Hook<bool()> PlayerIsJumping{"StudyRoad.PlayerIsJumping"};
-  engine::Hook<void()> PlayerStopMove{"StudyRoad.PlayerStopMove"};
-  engine::Hook<void()> PlayerForceStopMove{"StudyRoad.PlayerForceStopMove"};
-  // True: the character walks by itself; false: the child steers.
-  engine::Hook<void(bool autoMode)> PlayerToggleAutoMode{"StudyRoad.PlayerToggleAutoMode"};
-  engine::Hook<void(bool visible)> SetPlayerVisible{"StudyRoad.SetPlayerVisible"};
-  engine::Hook<void(bool boy)> DressPlayer{"StudyRoad.DressPlayer"};
   // ---- Road (GroundSpawner, CameraFollow) ----
   engine::Hook<void()> LayGround{"StudyRoad.LayGround"};
   engine::Hook<void()> CameraRoadOffset{"StudyRoad.CameraRoadOffset"};

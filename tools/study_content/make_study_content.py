@@ -435,6 +435,52 @@ def settings_box():
     write("02弹框/弹框-设置识字场景的游戏元素.prefab.json", made)
 
 
+# The road character's place in 03识字模块: left of the middle, its feet on the ground's top.
+ROAD_CHARACTER = "角色-路面/角色.prefab.json"
+ROAD_CHARACTER_X = -6.0
+ROAD_GROUND_TOP = -5.01
+
+
+def road_character(ids):
+    """The character's prefab inlined into the scene (its ids renumbered into the scene's);
+    returns the object and the id of its Player component."""
+    with open(os.path.join(os.path.dirname(__file__), "..", "..", "content", ROAD_CHARACTER),
+              encoding="utf-8") as f:
+        tree = json.load(f)
+    new = {}
+
+    def renumber(o):
+        if isinstance(o, dict):
+            if isinstance(o.get("id"), int):
+                new[o["id"]] = ids()
+            for v in o.values():
+                renumber(v)
+        elif isinstance(o, list):
+            for v in o:
+                renumber(v)
+
+    def relink(o):
+        if isinstance(o, dict):
+            if set(o) == {"ref"} and o["ref"] in new:
+                o["ref"] = new[o["ref"]]
+                return
+            if isinstance(o.get("id"), int):
+                o["id"] = new[o["id"]]
+            for v in o.values():
+                relink(v)
+        elif isinstance(o, list):
+            for v in o:
+                relink(v)
+
+    renumber(tree)
+    relink(tree)
+    player = next(c["id"] for c in tree["components"] if c["type"] == "Player")
+    tree["position"] = [ROAD_CHARACTER_X, globals().get("GROUND_STRIP_TOP", ROAD_GROUND_TOP), 0]
+    # Shown by the scene component's first run, on the road only.
+    tree["active"] = False
+    return tree, player
+
+
 def study_scene(name, fields):
     """One study scene. Three root canvases: the backgrounds, drawn first by the camera on the
     sorting layer "BG"; the link canvas "studyCanvas", a world canvas that the scene component
@@ -520,7 +566,12 @@ def study_scene(name, fields):
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
               "components": [{"type": "Camera", "orthographicSize": 6.21,
                               "backgroundColor": "#E8F4FD"}]}
-    write("scenes/%s.json" % name, {"objects": [camera, background, links, canvas] + hud_roots})
+    objects = [camera, background, links, canvas] + hud_roots
+    if name == "03识字模块":
+        character, player = road_character(ids)
+        mono["player"] = {"ref": player}
+        objects.append(character)
+    write("scenes/%s.json" % name, {"objects": objects})
 
 
 def transition_scene():
