@@ -44,6 +44,9 @@ class LevelScoreBar : public engine::Component {
   // ---- Run-time fields ----
   // Raised on a rank-up outside a link (the scene component's PlayLevelUpAnim).
   std::function<void()> doLevelUp;
+  // Makes the pet of a name from DashboardMono::petNamesInOrder (the scene component's
+  // CreateNewPetOnLevelUp); unset, the pet is only logged.
+  std::function<void(const std::u16string& petName)> createNewPet;
   engine::Ref<engine::Slider> _slider;
   float _scoreValue = 0;
   std::u16string _levelTitle;
@@ -95,6 +98,8 @@ class LevelScoreBar : public engine::Component {
   // the bar's own position when there is no handle.
   engine::GameObject* SliderHandle() const;
   engine::Vec3 HandleWorldPoint() const;
+  // The world point (z 0) seen on screen where `g` is: through its canvas when it is on one.
+  static engine::Vec3 WorldPointOnScreen(engine::GameObject* g);
 
  private:
   engine::Slider* FindSlider();
