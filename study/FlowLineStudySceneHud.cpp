@@ -75,6 +75,9 @@ void FlowLineStudySceneMono::AwakeHud() {
     bar->doLevelUp = [self] {
       if (FlowLineStudySceneMono* me = self.Get()) me->PlayLevelUpAnim();
     };
+    bar->createNewPet = [self](const std::u16string& petName) {
+      if (FlowLineStudySceneMono* me = self.Get()) me->CreateNewPetOnLevelUp(petName);
+    };
   }
 }
 
