@@ -125,11 +125,13 @@
 #include "study/FlowLinePlaceholder.h"
 #include "study/FlowLinePlaceholderMono.h"
 #include "study/FlowLineStudySceneMono.h"
+#include "study/LevelScoreBar.h"
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
+#include "study/PromotionAnimation.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 
 namespace zuvo {
@@ -253,6 +255,8 @@ void RegisterComponents() {
   // (the game families add theirs through RegisterGameFamilies).
   engine::ComponentType::Register<FlowLineStudySceneMono>("FlowLineStudySceneMono");
   ProgressBarOnStudyScene::Register();
+  LevelScoreBar::Register();
+  PromotionAnimation::Register();
   engine::ComponentType::Register<LoadingTransitionSceneMono>("LoadingTransitionSceneMono");
   engine::ComponentType::Register<ThreeStarsSoundPlayer_zandor_20260527>(
       "ThreeStarsSoundPlayer_zandor_20260527");

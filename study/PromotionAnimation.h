@@ -22,6 +22,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class AudioClip;
@@ -84,6 +85,7 @@ class PromotionAnimation : public engine::Component {
   void StartShow();
   engine::Task Waiting();
   engine::GameObject* MakeCopy(engine::GameObject* at);
+  engine::Tween Owned(engine::Tween t);
   void PlayClip(const std::shared_ptr<engine::AudioClip>& clip, float volume = 1);
   bool _tapped = false;
 };

@@ -33,7 +33,9 @@
 #include "study/FlowLineStudySceneMono.h"
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/NPCOnOldMan.h"
+#include "study/LevelScoreBar.h"
 #include "study/ProgressBarOnStudyScene.h"
+#include "study/PromotionAnimation.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 #include "tests/core/FacadeFixture.h"
 
@@ -54,6 +56,8 @@ class StudyTest : public FacadeTest {
     engine::ComponentType::Register<zuvo::Note>("Note");
     engine::ComponentType::Register<zuvo::FlowLineStudySceneMono>("FlowLineStudySceneMono");
     zuvo::ProgressBarOnStudyScene::Register();
+    zuvo::LevelScoreBar::Register();
+    zuvo::PromotionAnimation::Register();
     engine::ComponentType::Register<zuvo::LoadingTransitionSceneMono>("LoadingTransitionSceneMono");
     engine::ComponentType::Register<zuvo::ThreeStarsSoundPlayer_zandor_20260527>(
         "ThreeStarsSoundPlayer_zandor_20260527");

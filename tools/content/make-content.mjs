@@ -493,12 +493,16 @@ const SFX = {
   星星: 'synth 0.1 sine 1047 : synth 0.1 sine 1319 : synth 0.2 sine 1568 fade 0 0.2 0.15',
   提示: 'synth 0.25 sine 660 fade 0 0.25 0.2',
   消失: 'synth 0.3 brownnoise fade 0 0.3 0.28 vol 0.5',
+  // The rank-up show: a wind that loops without a seam, the stamp that ends it, and its opening.
+  风声: 'synth 2 pinknoise lowpass 900 tremolo 0.5 60 fade 0.3 2 0.3 vol 0.5',
+  盖章: 'synth 0.25 sine 90:50 : synth 0.08 brownnoise fade 0 0.08 0.07 vol 0.9',
+  '升官-开场': 'synth 0.9 pluck 392 pluck 494 pluck 587 fade 0 0.9 0.6 : synth 0.7 pluck 784 fade 0 0.7 0.5',
 };
 for (const [name, recipe] of Object.entries(SFX)) audioList.push(`content/音频/系统音效/${name}.ogg\tsox:${recipe}`);
 const sfx = (n) => `音频/系统音效/${n}`;
 const cycle = ['点击', '正确', '错误', '翻页', '弹出', '星星', '提示', '消失'];
 const groupSizes = [30, 3, 5, 24, 14, 4, 4, 4, 4, 2, 4, 19, 10, 13];
-const fixed = { '0,3': '翻页', '0,4': '正确', '0,5': '错误', '0,13': '消失', '1,0': '翻页', '2,4': '点击', '9,0': '提示', '9,1': '星星', '11,17': '提示', '11,18': '星星', '13,8': '星星' };
+const fixed = { '0,3': '翻页', '0,4': '正确', '0,5': '错误', '0,13': '消失', '1,0': '翻页', '2,4': '点击', '9,0': '提示', '9,1': '星星', '11,17': '提示', '11,18': '星星', '13,0': '风声', '13,1': '盖章', '13,8': '星星' };
 writeJson('SO/音频：系统音效', {
   type: 'DataClips',
   clips: groupSizes.map((n, g) => ({
@@ -506,6 +510,17 @@ writeJson('SO/音频：系统音效', {
     clipPaths: Array.from({ length: n }, (_, i) => sfx(fixed[`${g},${i}`] || cycle[(g + i) % cycle.length])),
   })),
 });
+
+// The twelve official ranks of the study road, voiced when the rank-up show unrolls a title.
+const RANK_TITLES = [
+  ['头名秀才', 'tou2 ming2 xiu4 cai2'], ['解元举人', 'jie4 yuan2 ju3 ren2'],
+  ['一甲进士', 'yi4 jia3 jin4 shi4'], ['翰林院编修', 'han4 lin2 yuan4 bian1 xiu1'],
+  ['中书舍人', 'zhong1 shu1 she4 ren2'], ['兰台给事中', 'lan2 tai2 ji3 shi4 zhong1'],
+  ['丹笔御史', 'dan1 bi3 yu4 shi3'], ['工部员外郎', 'gong1 bu4 yuan2 wai4 lang2'],
+  ['国子监祭酒', 'guo2 zi3 jian4 ji4 jiu3'], ['礼部侍郎', 'li3 bu4 shi4 lang2'],
+  ['吏部尚书', 'li4 bu4 shang4 shu1'], ['内阁大学士', 'nei4 ge2 da4 xue2 shi4'],
+];
+for (const [title, say] of RANK_TITLES) clip(`音频/官职/${title}`, say);
 
 // ---------------------------------------------------------------------------------------------
 // radicals, rhyme characters

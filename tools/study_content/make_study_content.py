@@ -18,6 +18,7 @@ It writes, under content/:
     SO/预制体：各个游戏/10进度条场景.json and its flame templates
     每轮剧情/!默认轮.json, 每轮剧情/对话框.prefab.json, 每轮剧情/NPC-狗.prefab.json
     跨场景的资源/预制体-角色贴纸墙.prefab.json (12 pets)
+    跨场景的资源/预制体-积分升官动画.prefab.json (the rank-up show) and its star animations
 The output is committed; run it again after changing a table here.
 """
 import json
@@ -28,6 +29,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "app_content"))
 import make_app_content as m  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
+from score_content import score_bar, promotion_show  # noqa: E402
 
 # Placeholder links: template name, the title a child sees, the value its "完成" reports (-1:
 # none), the holder item (a data-holder item, or "field:NAME" for a template the scene component
@@ -380,6 +382,19 @@ def road_hud(ids):
     return [tip, move, jump, attack], coins, [mark], [word], fields
 
 
+def component_in(o, kind, ids):
+    """The first component of `kind` in the made tree `o`, given an id when it has none."""
+    for c in o.get("components", []):
+        if c.get("type") == kind:
+            c.setdefault("id", ids())
+            return c
+    for child in o.get("children", []):
+        found = component_in(child, kind, ids)
+        if found:
+            return found
+    return None
+
+
 def coin_pictures():
     """The gold and the silver coin, drawn: a rim, a face and a square hole, 64 pixels a unit."""
     def coin(face, rim, hole):
@@ -512,13 +527,14 @@ def study_scene(name, fields):
         _, st = button(ids, "设置", "设置", (-130, 60), (200, 100), BLUE, font_size=50)
         st["id"] = settings
         children.append(anchored(st, (1, 0)))
-        children.append(anchored(obj("积分栏", [rect(ids, (230, -195), (400, 90)),
-                                              text(ids, "头名秀才", 44, ORANGE)], oid=score),
-                                 (0, 1)))
+        children.append(anchored(score_bar(ids, score), (0, 1)))
     hud_roots, hud_links, hud_fields = [], [], {}
     if name == "03识字模块":
         hud, hud_mono, hud_roots, hud_links, hud_fields = road_hud(ids)
         children.extend(hud)
+        bar = component_in(children[-1 - len(hud)], "LevelScoreBar", ids)
+        if bar:
+            hud_fields["scoreBar"] = {"ref": bar["id"]}
     bar_id = None
     if name in ("03识字模块", "03小狗场景"):
         bar_id, bar = progress_bar(ids)
@@ -642,6 +658,7 @@ def main():
     write(m.os.path.join("跨场景的资源", "预制体-角色贴纸墙.prefab.json"), sticker_wall())
     coin_pictures()
     settings_box()
+    promotion_show()
 
 
 if __name__ == "__main__":
