@@ -74,6 +74,7 @@ float Controller2D::SlopeAngle(engine::Vec2 normal) {
 
 engine::RaycastHit2D Controller2D::Cast(engine::Vec2 origin, engine::Vec2 direction, float length) {
   ++rays_;
+  if (castLog) castLog->push_back({origin, direction, length});
   engine::Physics2D& physics = *physics_;
   engine::RaycastHit2D hit = physics.Raycast(origin, direction, length, collisionMask);
   auto blocks = [this](const engine::Collider2D* c) {
@@ -96,12 +97,16 @@ void Controller2D::Move(engine::Vec3 moveAmount, engine::Vec2 input, bool standi
 
   engine::Physics2D& physics = engine::Physics2D::Current();
   physics_ = &physics;
-  if (moveAmount.y < 0) DescendSlope(moveAmount);
-  if (HandlePhysic) {
-    HorizontalCollisions(moveAmount);
-    if (moveAmount.y != 0) VerticalCollisions(moveAmount);
+  {
+    // Nothing moves until the translation below: one sync serves every ray of the move.
+    engine::Physics2D::QueryBatch batch(physics);
+    if (moveAmount.y < 0) DescendSlope(moveAmount);
+    if (HandlePhysic) {
+      HorizontalCollisions(moveAmount);
+      if (moveAmount.y != 0) VerticalCollisions(moveAmount);
+    }
+    CheckGroundAhead();
   }
-  CheckGroundAhead();
   physics_ = nullptr;
 
   engine::GameObject* g = gameObject();

@@ -8,6 +8,8 @@
 // Lifecycle: `collisions` is reset at the start of every move except `faceDir`, `velocityOld`
 // and `fallingThroughPlatform`; the last is cleared 0.5 s after a drop by a delayed call on this
 // component (and when the component is disabled, which would drop that call). Main thread.
+#include <vector>
+
 #include "engine/core/ComponentType.h"
 #include "engine/core/Math.h"
 #include "engine/core/Task.h"
@@ -64,6 +66,13 @@ class Controller2D : public RaycastController {
   static float SlopeAngle(engine::Vec2 normal);
   // Rays cast by the last move (benchmarks count them).
   int LastRayCount() const { return rays_; }
+  // One ray as the mover cast it; while `castLog` is set every cast is appended (benchmarks
+  // replay them against the bare physics queries).
+  struct CastRecord {
+    engine::Vec2 origin, direction;
+    float length = 0;
+  };
+  std::vector<CastRecord>* castLog = nullptr;
 
  protected:
   void Start() override;

@@ -1437,7 +1437,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
   std::vector<RaycastHit2D> hits;
   float len = direction.Length();
   if (!Finite(origin) || !(len > 1e-12f) || !Finite(len) || std::isnan(distance)) return hits;
-  SyncTransforms();
+  SyncForQuery();
   Vec2 d = direction / len;
   float L = std::clamp(distance, 0.f, kMaxQueryDistance);
   QueryFilter filter{layerMask, queriesHitTriggers_};
@@ -1540,7 +1540,7 @@ std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vec2 origin, Vec2 size, float an
   if (!Finite(origin) || !Finite(size) || !Finite(angle) || !(len > 1e-12f) || !Finite(len) ||
       std::isnan(distance))
     return hits;
-  SyncTransforms();
+  SyncForQuery();
   Vec2 d = direction / len;
   float L = std::clamp(distance, 0.f, kMaxQueryDistance);
   QueryFilter filter{layerMask, queriesHitTriggers_};
@@ -1614,7 +1614,7 @@ RaycastHit2D Physics2D::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direct
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 point, float radius, int layerMask) {
   std::vector<Collider2D*> out;
   if (!Finite(point) || !Finite(radius)) return out;
-  SyncTransforms();
+  SyncForQuery();
   QueryFilter filter{layerMask, queriesHitTriggers_};
   b2CircleShape circle;
   circle.m_p = {point.x * scale_, point.y * scale_};
@@ -1686,7 +1686,7 @@ Collider2D* Physics2D::OverlapCircle(Vec2 point, float radius, int layerMask) {
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, int layerMask) {
   std::vector<Collider2D*> out;
   if (!Finite(point)) return out;
-  SyncTransforms();
+  SyncForQuery();
   QueryFilter filter{layerMask, queriesHitTriggers_};
   b2Vec2 p{point.x * scale_, point.y * scale_};
   struct PointQuery : b2QueryCallback {

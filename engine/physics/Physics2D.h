@@ -117,6 +117,20 @@ class Physics2D {
 
   // Brings every body and shape in line with the transforms now (queries do it themselves).
   void SyncTransforms();
+  // While one lives, queries skip their own sync and see the world as synced when it began: for
+  // a run of queries with nothing moved between them (a mover's rays before it moves). Nests.
+  class QueryBatch {
+   public:
+    explicit QueryBatch(Physics2D& world) : world_(world) {
+      if (world_.queryBatch_++ == 0) world_.SyncTransforms();
+    }
+    ~QueryBatch() { --world_.queryBatch_; }
+    QueryBatch(const QueryBatch&) = delete;
+    QueryBatch& operator=(const QueryBatch&) = delete;
+
+   private:
+    Physics2D& world_;
+  };
   // One physics step of `dt` seconds (the hook calls it with the fixed step; benchmarks too).
   void Simulate(float dt);
   int64_t StepCount() const { return steps_; }
@@ -202,6 +216,10 @@ class Physics2D {
   float pendingScale_ = 0;  // set during a step or dispatch, applied after it
   bool queriesHitTriggers_ = true;
   bool queriesStartInColliders_ = true;
+  int queryBatch_ = 0;  // QueryBatch scopes alive
+  void SyncForQuery() {
+    if (queryBatch_ == 0) SyncTransforms();
+  }
   int velocityIterations_ = 8;
   int positionIterations_ = 3;
   uint32_t matrix_[32];

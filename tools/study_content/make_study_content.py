@@ -26,7 +26,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "app_content"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_app_content as m  # noqa: E402
+import road_art  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 from score_content import score_bar, promotion_show  # noqa: E402
@@ -496,6 +498,72 @@ def road_character(ids):
     return tree, player
 
 
+# The road of 03识字模块 until the road generation lays its tiles: the grass line's height in world
+# units (the camera keeps 22.08 units across; 4:3 screens see down to -8.28, the widest phones to
+# about -5.0) and the drawn strip's reach either side.
+ROAD_TOP = -4.0
+ROAD_REACH = 20
+
+
+def sprite(name, picture, at, scale=1.0, layer="Default", order=0, active=True, oid=None):
+    """A world picture; `scale` a number or an (x, y) pair."""
+    sx, sy = (scale, scale) if isinstance(scale, (int, float)) else scale
+    o = {"name": name, "position": list(at), "scale": [sx, sy, 1],
+         "components": [{"type": "SpriteRenderer", "sprite": picture,
+                         "sortingLayerName": layer, "sortingOrder": order}]}
+    if not active:
+        o["active"] = False
+    if oid is not None:
+        o["id"] = oid
+    return o
+
+
+def road_backgrounds(bg0, bg1):
+    """Day and evening behind the road: a drawn sky with hills, its foot behind the ground, and
+    pictures of the pack in front of it, all on the sorting layer "BG"."""
+    def sky(name, picture, extras, active, oid):
+        o = sprite(name, "%s/%s" % (road_art.FOLDER, picture), (0, ROAD_TOP - 2 + 7.46, 0),
+                   (1.05, 1.2), "BG", 0, active, oid)
+        # The children undo the sky's stretch so that pictures keep their shape.
+        o["children"] = [dict(e, position=[e["position"][0] / 1.05,
+                                           (e["position"][1] - o["position"][1]) / 1.2, 0],
+                              scale=[e["scale"][0] / 1.05, e["scale"][1] / 1.2, 1])
+                         for e in extras]
+        return o
+    day = [sprite("太阳", "图片/太阳", (7.7, 4.5, 0), 0.8, "BG", 2),
+           sprite("云", "图片/云", (-4.8, 4.6, 0), 0.6, "BG", 2),
+           sprite("云2", "图片/云", (-8.8, 2.0, 0), 0.55, "BG", 2),
+           sprite("树", "图片/树", (-8.6, ROAD_TOP + 0.9, 0), 0.9, "BG", 3),
+           sprite("树2", "图片/树", (9.2, ROAD_TOP + 0.7, 0), 0.7, "BG", 3)]
+    evening = [sprite("月亮", "图片/月亮", (7.7, 4.5, 0), 0.8, "BG", 2),
+               sprite("星星", "图片/星星", (-5.4, 4.9, 0), 0.25, "BG", 2),
+               sprite("星星2", "图片/星星", (4.6, 5.2, 0), 0.18, "BG", 2),
+               sprite("星星3", "图片/星星", (-9.6, 2.6, 0), 0.2, "BG", 2),
+               sprite("树", "图片/树", (-8.6, ROAD_TOP + 0.9, 0), 0.9, "BG", 3)]
+    return [sky("背景-白天", "背景-白天", day, True, bg0),
+            sky("背景-夜晚", "背景-夜晚", evening, False, bg1)]
+
+
+def road_ground(ids, drawn):
+    """The road's floor: a static box tagged "Ground" whose top is the grass line, far wider than
+    the screen, with its drawing as a child (`drawn`, the scene component's `ground`, hidden
+    while a link shows; the box stays so that the character keeps its footing)."""
+    tiles = []
+    step = road_art.TILE_W / road_art.TILE_PPU
+    x = -ROAD_REACH
+    while x < ROAD_REACH:
+        tiles.append(sprite("块", "%s/地面" % road_art.FOLDER, (round(x, 2), 0, 0), 1.0,
+                            "Default", -10))
+        x += step
+    earth_top = -road_art.TILE_TOP + 0.02
+    earth = sprite("泥土", "%s/泥土" % road_art.FOLDER, (0, earth_top - 4, 0),
+                   (2 * ROAD_REACH + 2, 8), "Default", -11)
+    picture = {"name": "地面图", "id": drawn, "components": [], "children": tiles + [earth]}
+    return {"name": "地面", "tag": "Ground", "position": [0, ROAD_TOP, 0],
+            "components": [{"type": "BoxCollider2D", "size": [200, 10], "offset": [0, -5]}],
+            "children": [picture]}
+
+
 def study_scene(name, fields):
     """One study scene. Three root canvases: the backgrounds, drawn first by the camera on the
     sorting layer "BG"; the link canvas "studyCanvas", a world canvas that the scene component
@@ -514,8 +582,6 @@ def study_scene(name, fields):
     children = []
     if name == "03小猫场景":
         children.append(ground_strip(ids, "猫的地面", "#A5D6A7", ground))
-    if name == "03识字模块":
-        children.append(ground_strip(ids, "地面", "#BCAAA4", ground))
     _, b = button(ids, "返回", "返回", (130, -80), (200, 110), GREY, font_size=50)
     b["id"] = back
     children.append(anchored(b, (0, 1)))
@@ -582,11 +648,15 @@ def study_scene(name, fields):
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
               "components": [{"type": "Camera", "orthographicSize": 6.21,
                               "backgroundColor": "#E8F4FD"}]}
-    objects = [camera, background, links, canvas] + hud_roots
     if name == "03识字模块":
+        # World pictures behind the road instead of the background canvas, and a ground to walk.
+        world = road_backgrounds(bg0, bg1) + [road_ground(ids, ground)]
+        objects = [camera, *world, links, canvas] + hud_roots
         character, player = road_character(ids)
         mono["player"] = {"ref": player}
         objects.append(character)
+    else:
+        objects = [camera, background, links, canvas]
     write("scenes/%s.json" % name, {"objects": objects})
 
 
@@ -649,6 +719,7 @@ def story():
 
 
 def main():
+    road_art.write_all(m.ROOT)
     fields = holders()
     transition_templates()
     for name in ("03识字模块", "03小猫场景", "03小狗场景", "03成语场景", "03消消乐批量查看"):

@@ -176,4 +176,18 @@ TEST_F(Physics2DQueryTest, QueriesWorkInAScaledWorld) {
   EXPECT_NEAR(World().BoxCast({0, 300}, {100, 100}, 0, {1, 0}, 1000).distance, 390, 3);
 }
 
+TEST_F(Physics2DQueryTest, AQueryBatchSyncsOnceWhenItBegins) {
+  GameObject* wall = Solid(u"Wall", {5, 0, 0}, {2, 2});
+  {
+    Physics2D::QueryBatch batch(World());
+    wall->SetPosition({8, 0, 0});
+    EXPECT_NEAR(World().Raycast({0, 0}, {1, 0}).distance, 4, 1e-4) << "as the batch began";
+    Physics2D::QueryBatch nested(World());
+    EXPECT_NEAR(World().Raycast({0, 0}, {1, 0}).distance, 4, 1e-4);
+  }
+  EXPECT_NEAR(World().Raycast({0, 0}, {1, 0}).distance, 7, 1e-4) << "synced again after it";
+  Physics2D::QueryBatch later(World());
+  EXPECT_NEAR(World().Raycast({0, 0}, {1, 0}).distance, 7, 1e-4);
+}
+
 }  // namespace
