@@ -129,6 +129,7 @@
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
+#include "study/PetRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -272,6 +273,8 @@ void RegisterComponents() {
   Player::Register();
   MakeupBoyAndGirl::Register();
   engine::ComponentType::Register<CharacterFootCollider>("CharacterFootCollider");
+  // The road pet, its board and the streaming particles.
+  RegisterPets();
   RegisterLinkControllers();
 }
 

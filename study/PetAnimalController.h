@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -26,7 +27,6 @@ class GameObject;
 namespace zuvo {
 
 class AnimalAnimation;
-class FlowLineStudySceneMono;
 
 class PetAnimalController : public engine::Component {
  public:
@@ -38,6 +38,9 @@ class PetAnimalController : public engine::Component {
   // The component type and its methods by name ("SetPetName", "ResetChanged", "Hide", "Show").
   static void Register();
 
+  // The live road holder of the current engine (the last one that woke), or null.
+  static PetAnimalController* Road();
+
   // The pet's template path for a name ("跨场景的资源/宠物/" + name).
   static std::u16string PetPath(std::u16string_view name);
   // The pet template of that name, or null (the asset cache, owner scope the scene).
@@ -45,6 +48,7 @@ class PetAnimalController : public engine::Component {
 
   // Keeps the name and stores it under "积分兑换的宠物名".
   void SetPetName(std::u16string_view name);
+  void SetPetNameText(std::u16string name) { SetPetName(name); }
   const std::u16string& CurrentPetName() const { return _currentPetName; }
   // Marks the holder as moved: the pet plays Walk on the next frame. The character's MoveRight.
   void ResetChanged() { _changed = true; }
@@ -60,6 +64,7 @@ class PetAnimalController : public engine::Component {
   engine::GameObject* ReplacePet(const engine::GameObject* original, std::u16string_view name);
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
@@ -67,13 +72,13 @@ class PetAnimalController : public engine::Component {
  private:
   // Makes the stored pet (falling back to "Duck").
   void CreateStoredPet();
+  // The character's jumps and attacks drive the pet now on the holder.
+  void TellCharacter() const;
 
   std::u16string _currentPetName;
   bool _changed = false;
-  bool _hasLast = false;
   engine::Vec3 _lastPosition{};
-  engine::Ref<FlowLineStudySceneMono> _scene;
-  bool _subscribed = false;
+  engine::Connections _links;
 };
 
 }  // namespace zuvo

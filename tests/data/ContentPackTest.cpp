@@ -237,7 +237,11 @@ TEST_F(ContentPackTest, LevelsPoemsAndTheirClips) {
 
 TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   ASSERT_TRUE(Facade().GetAudioBySO(13, 12));
-  EXPECT_FALSE(Facade().GetAudioBySO(14, 0)) << "14 groups";
+  // Group 14 (the road pets): a bleat and a cluck; no group after it.
+  EXPECT_TRUE(Facade().GetAudioBySO(14, 0)) << "bleat";
+  EXPECT_TRUE(Facade().GetAudioBySO(14, 1)) << "cluck";
+  EXPECT_FALSE(Facade().GetAudioBySO(14, 2)) << "two pet voices";
+  EXPECT_FALSE(Facade().GetAudioBySO(15, 0)) << "15 groups";
   const std::pair<int, int> used[] = {
       {0, 1}, {0, 3},  {0, 4},   {0, 15},  {0, 22}, {0, 23}, {0, 24}, {0, 26}, {0, 28}, {0, 29},
       {1, 0}, {1, 2},  {2, 4},   {4, 13},  {12, 1}, {12, 5}, {12, 8}, {12, 9}, {13, 6}, {13, 12},

@@ -34,6 +34,7 @@
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/NPCOnOldMan.h"
 #include "study/LevelScoreBar.h"
+#include "study/PetRegistration.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
@@ -69,6 +70,7 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLineNewWordEnterMono::Register();
     zuvo::FlowLinePlaceholderMono::Register();
     zuvo::NPCOnOldMan::Register();
+    zuvo::RegisterPets();
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",

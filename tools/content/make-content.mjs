@@ -498,17 +498,21 @@ const SFX = {
   盖章: 'synth 0.25 sine 90:50 : synth 0.08 brownnoise fade 0 0.08 0.07 vol 0.9',
   '升官-开场': 'synth 0.9 pluck 392 pluck 494 pluck 587 fade 0 0.9 0.6 : synth 0.7 pluck 784 fade 0 0.7 0.5',
 };
+// The road pets' voices (group 14): a sheep's bleat and a chicken's cluck.
+SFX.羊叫 = 'synth 0.55 sawtooth 470 tremolo 14 85 lowpass 2200 fade 0.03 0.55 0.25 vol 0.5';
+SFX.鸡叫 = 'synth 0.07 square 950:520 fade 0 0.07 0.03 vol 0.35 pad 0 0.06 repeat 2';
 for (const [name, recipe] of Object.entries(SFX)) audioList.push(`content/音频/系统音效/${name}.ogg\tsox:${recipe}`);
 const sfx = (n) => `音频/系统音效/${n}`;
 const cycle = ['点击', '正确', '错误', '翻页', '弹出', '星星', '提示', '消失'];
 const groupSizes = [30, 3, 5, 24, 14, 4, 4, 4, 4, 2, 4, 19, 10, 13];
+const petVoices = ['羊叫', '鸡叫'];
 const fixed = { '0,3': '翻页', '0,4': '正确', '0,5': '错误', '0,13': '消失', '1,0': '翻页', '2,4': '点击', '9,0': '提示', '9,1': '星星', '11,17': '提示', '11,18': '星星', '13,0': '风声', '13,1': '盖章', '13,8': '星星' };
 writeJson('SO/音频：系统音效', {
   type: 'DataClips',
   clips: groupSizes.map((n, g) => ({
     name: `第${g}组`,
     clipPaths: Array.from({ length: n }, (_, i) => sfx(fixed[`${g},${i}`] || cycle[(g + i) % cycle.length])),
-  })),
+  })).concat([{ name: '第14组', clipPaths: petVoices.map(sfx) }]),
 });
 
 // The twelve official ranks of the study road, voiced when the rank-up show unrolls a title.

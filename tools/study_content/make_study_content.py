@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_app_content as m  # noqa: E402
 import road_art  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
-                              box, effect, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
+                              box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 from score_content import score_bar, promotion_show  # noqa: E402
 
 # Placeholder links: template name, the title a child sees, the value its "完成" reports (-1:
@@ -221,10 +221,143 @@ def npc_dog():
     return obj("NPC-狗", [rect(ids, (-800, -200), (260, 260)), image(ids, "#FFFFFF", sprite="图片/狗")])
 
 
+# The pets' pictures (the pictures pack), in the wall's order; the full-body ones face left and
+# are turned to walk with the character.
+PET_PICTURES = {"小猫": "cat", "小狗": "dog", "小兔": "rabbit", "小鸭": "duck", "小鹿": "deer",
+                "熊猫": "panda", "小猪": "pig", "小羊": "sheep", "小马": "horse", "老虎": "tiger",
+                "狮子": "lion", "大象": "elephant"}
+PET_FACING_LEFT = {"rabbit", "duck", "pig", "sheep", "horse", "tiger", "elephant"}
+# The rank titles in rank order: the board stores the title of the pet picked, so every title
+# names a pet too.
+RANK_TITLES = ["头名秀才", "解元举人", "一甲进士", "翰林院编修", "中书舍人", "兰台给事中", "丹笔御史",
+               "工部员外郎", "国子监祭酒", "礼部侍郎", "吏部尚书", "内阁大学士"]
+PET_FOLDER = "跨场景的资源/宠物/"
+PET_CONTROLLER = PET_FOLDER + "动作/宠物"
+
+
+def pet_clips():
+    """The pets' one controller: seven states posed by transform tracks on the picture "身体"
+    (its rest pose: local y 0.5, scale 0.4). The one-off acts (eat, eat4boar, jump) end in idle
+    through the pet's PlayAnimationComplete."""
+    def track(field, keys):
+        return {"path": "身体", "component": "Transform", "field": field,
+                "keys": [[t, v] for t, v in keys]}
+    rest = lambda t: [(0, 0.5), (t, 0.5)]  # noqa: E731
+    clips = {
+        "idle": (True, 1.6, [track("localScale.y", [(0, 0.4), (0.8, 0.416), (1.6, 0.4)]),
+                             track("localPosition.y", rest(1.6))]),
+        "idle2": (True, 2.0, [track("localEulerAngles.z", [(0, 0), (0.5, 6), (1, 0), (1.5, -6),
+                                                           (2, 0)]),
+                              track("localPosition.y", rest(2.0))]),
+        "walk": (True, 0.4, [track("localPosition.y", [(0, 0.5), (0.1, 0.62), (0.2, 0.5),
+                                                       (0.3, 0.62), (0.4, 0.5)]),
+                             track("localEulerAngles.z", [(0, -5), (0.2, 5), (0.4, -5)])]),
+        "jump": (False, 0.6, [track("localPosition.y", [(0, 0.5), (0.1, 0.45), (0.3, 1.3),
+                                                        (0.5, 0.5), (0.6, 0.5)]),
+                              track("localScale.y", [(0, 0.4), (0.1, 0.34), (0.2, 0.44),
+                                                     (0.5, 0.4)])]),
+        "eat": (False, 0.8, [track("localEulerAngles.z", [(0, 0), (0.15, -18), (0.3, 0),
+                                                          (0.45, -18), (0.6, 0), (0.8, 0)]),
+                             track("localPosition.y", [(0, 0.5), (0.15, 0.42), (0.3, 0.5),
+                                                       (0.45, 0.42), (0.6, 0.5)])]),
+        "eat4boar": (False, 0.9, [track("localPosition.x", [(0, 0), (0.15, 0.25), (0.3, 0),
+                                                            (0.45, 0.25), (0.6, 0), (0.9, 0)]),
+                                  track("localEulerAngles.z", [(0, 0), (0.15, -10), (0.3, 0),
+                                                               (0.45, -10), (0.6, 0)])]),
+        "sleep": (True, 2.4, [track("localScale.y", [(0, 0.36), (1.2, 0.33), (2.4, 0.36)]),
+                              track("localPosition.y", [(0, 0.45), (1.2, 0.43), (2.4, 0.45)]),
+                              track("localEulerAngles.z", [(0, 0), (2.4, 0)])]),
+    }
+    states = []
+    for name, (loop, length, tracks) in clips.items():
+        clip = {"name": name, "loop": loop, "length": length, "tracks": tracks}
+        if not loop:
+            clip["events"] = [{"time": length, "function": "PlayAnimationComplete"}]
+        write(PET_FOLDER + "动作/%s.anim.json" % name, clip)
+        states.append({"name": name, "clip": PET_FOLDER + "动作/" + name})
+    write(PET_CONTROLLER + ".controller.json", {"defaultState": "idle", "states": states})
+
+
+def pet(root_name, picture):
+    """A road pet: the picture "身体" above the holder's point, posed by the pets' controller;
+    a tap box for the pet's tap. The sheep's root holds "Sheep" (its bleat)."""
+    body = {"name": "身体", "position": [0, 0.5, 0], "scale": [0.4, 0.4, 1],
+            "components": [{"type": "SpriteRenderer", "sprite": "图片/" + picture,
+                            "flipX": picture in PET_FACING_LEFT,
+                            "sortingLayerName": "古变今", "sortingOrder": 5}]}
+    return {"name": root_name,
+            "components": [{"type": "AnimalAnimation"},
+                           {"type": "Animator", "controller": PET_CONTROLLER},
+                           {"type": "HitShape2D", "size": [1.0, 1.0], "offset": [0, 0.5]}],
+            "children": [body]}
+
+
+def pet_templates():
+    """Each pet under its own name and again under its rank title, and the fallback "Duck"."""
+    pet_clips()
+    for i, name in enumerate(PETS):
+        picture = PET_PICTURES[name]
+        mark = "Sheep" if picture == "sheep" else ""
+        write(PET_FOLDER + name + ".prefab.json", pet(name + mark, picture))
+        write(PET_FOLDER + RANK_TITLES[i] + ".prefab.json", pet(RANK_TITLES[i] + mark, picture))
+    write(PET_FOLDER + "Duck.prefab.json", pet("Duck", "duck"))
+
+
+def sticker(ids, name, index):
+    """A pet on the board: its picture, its name and the rank that unlocks it; a tap picks it."""
+    bg = rounded(image(ids, "#FFF3E0", raycast=True))
+    return obj(name, [rect(ids, (0, 0), (210, 280)), bg,
+                      {"type": "Button", "targetGraphic": {"ref": bg["id"]}}],
+               [obj("图", [rect(ids, (0, 40), (170, 170)),
+                          image(ids, "#FFFFFF", sprite="图片/" + PET_PICTURES[name])]),
+                obj("名", [rect(ids, (0, -68), (200, 56)), text(ids, name, 42, INK)]),
+                obj("官", [rect(ids, (0, -112), (200, 40)),
+                          text(ids, RANK_TITLES[index], 28, ORANGE)])])
+
+
 def sticker_wall():
+    """The pet board "灵宠榜": a dialog box (title, close button) over the main canvas. "Grid"
+    holds the twelve pets in rank order (hidden; the run's pet names are its children's names);
+    the board copies them, or the locked slot, into "格子". The first locked slot's score is a
+    tap target that slides the tip out of its window below the slots."""
     ids = Ids()
-    pets = [obj(p, [rect(ids, (0, 0), (150, 150)), text(ids, p, 40, INK)]) for p in PETS]
-    return obj("预制体-角色贴纸墙", [rect(ids, (0, 0), (1200, 800))], [obj("Grid", [rect(ids)], pets)])
+    root_id, title_id, close_id, grid_id, samples_id, lock_id, tip_id = (ids() for _ in range(7))
+    w, h = 1500, 1000
+    panel = obj("背板", [rect(ids, (0, 0), (w, h)), rounded(image(ids, PAPER, raycast=True),
+                                                            m.ROUNDED_PANEL)])
+    title = obj("标题", [rect(ids, (0, h / 2 - 90), (w - 300, 120)),
+                        text(ids, "灵宠榜(0分)", 72, ORANGE)], oid=title_id)
+    _, close = button(ids, "关闭", "×", (w / 2 - 80, h / 2 - 80), (110, 110), GREY, font_size=64)
+    close["id"] = close_id
+    samples = obj("Grid", [rect(ids, (0, 0), (10, 10))],
+                  [sticker(ids, p, i) for i, p in enumerate(PETS)], active=False, oid=samples_id)
+    lock_bg = rounded(image(ids, "#CFD8DC", raycast=True))
+    score_text = text(ids, "", 48, ORANGE)
+    score_text["raycastTarget"] = True
+    locked = obj("lock", [rect(ids, (0, 0), (210, 280)), lock_bg,
+                          {"type": "Button", "targetGraphic": {"ref": lock_bg["id"]}}],
+                 [obj("锁", [rect(ids, (0, 30), (170, 170)), text(ids, "?", 120, "#90A4AE")]),
+                  obj("分数", [rect(ids, (0, -95), (190, 70)), score_text,
+                              {"type": "Button", "targetGraphic": {"ref": score_text["id"]}}])],
+                 active=False, oid=lock_id)
+    slots = obj("格子", [rect(ids, (0, -10), (6 * 210 + 5 * 24, 2 * 280 + 30)),
+                        {"type": "GridLayoutGroup", "cellSize": [210, 280], "spacing": [24, 30],
+                         "constraint": 1, "constraintCount": 6, "childAlignment": 4}],
+                oid=grid_id)
+    # The tip's window clips it: at local x 115 it is out of sight to the left, at 700 inside.
+    tip = obj("提示", [rect(ids, (115, 0), (560, 80), pivot=(1, 0.5)),
+                      rounded(image(ids, "#FFE0B2")), ],
+              [obj("字", [rect(ids, stretch=True), text(ids, "", 40, INK)])], oid=tip_id)
+    window = obj("提示窗", [rect(ids, (-300, -h / 2 + 70), (600, 90), pivot=(0, 0.5)),
+                          {"type": "RectMask2D"}],
+                 [obj("轨道", [rect(ids, (-120, 0), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5))],
+                      [tip])])
+    board = {"type": "PetAnimalBoardManager", "lockedSticker": {"ref": lock_id},
+             "grid": {"ref": grid_id}, "sampleGrid": {"ref": samples_id},
+             "showTipText": {"ref": tip_id}}
+    box_fields = {"type": "DialogueBox", "title": {"ref": title_id}, "btnRight": {"ref": close_id}}
+    return obj("预制体-角色贴纸墙", [rect(ids, stretch=True), box_fields, board],
+               [panel, title, samples, locked, slots, window, close], oid=root_id)
 
 
 def flame_path():
@@ -564,6 +697,25 @@ def road_ground(ids, drawn):
             "children": [picture]}
 
 
+# The pet walks behind the character, its feet on the road.
+PET_BEHIND_X = -1.4
+
+
+def pet_holder(ids, character):
+    """The road pet's holder: it follows the character (a position constraint on the
+    character's root) and makes the stored pet when it starts."""
+    character.setdefault("id", ids())
+    x, y, z = character["position"]
+    return {"name": "宠物位置", "id": ids(), "position": [x + PET_BEHIND_X, y, z],
+            "components": [{"type": "BoxCollider2D", "enabled": False, "isTrigger": True,
+                            "size": [1.0, 1.0], "offset": [0, 0.5]},
+                           {"type": "PositionConstraint", "constraintActive": True,
+                            "translationOffset": [PET_BEHIND_X, 0, 0],
+                            "sources": [{"sourceTransform": {"ref": character["id"]},
+                                         "weight": 1}]},
+                           {"type": "PetAnimalController"}]}
+
+
 def study_scene(name, fields):
     """One study scene. Three root canvases: the backgrounds, drawn first by the camera on the
     sorting layer "BG"; the link canvas "studyCanvas", a world canvas that the scene component
@@ -655,6 +807,9 @@ def study_scene(name, fields):
         character, player = road_character(ids)
         mono["player"] = {"ref": player}
         objects.append(character)
+        holder = pet_holder(ids, character)
+        mono["petParent"] = {"ref": holder["id"]}
+        objects.append(holder)
     else:
         objects = [camera, background, links, canvas]
     write("scenes/%s.json" % name, {"objects": objects})
@@ -730,6 +885,7 @@ def main():
     coin_pictures()
     settings_box()
     promotion_show()
+    pet_templates()
 
 
 if __name__ == "__main__":
