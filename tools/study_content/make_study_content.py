@@ -636,6 +636,7 @@ def road_character(ids):
 # about -5.0) and the drawn strip's reach either side.
 ROAD_TOP = -4.0
 ROAD_REACH = 20
+GROUND_STRIP_TOP = ROAD_TOP  # where the road's character is placed, its feet on the grass
 
 
 def sprite(name, picture, at, scale=1.0, layer="Default", order=0, active=True, oid=None):
