@@ -10,6 +10,7 @@ option(ZUVO_PCH "Precompile the headers most files include" ON)
 # Paths relative to the project root.
 set(ZUVO_NOT_UNITY
   core/HZuvoReports.cpp
+  study/PromotionAnimation.cpp
   app/ZuvoPinYinAppHost.cpp
   app/demo/ContentDemo.cpp
   app/demo/ReadingDemo.cpp

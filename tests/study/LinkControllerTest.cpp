@@ -77,10 +77,10 @@ TEST_F(LinkControllerTest, TheWordEntryNeverReportsAndClosesItselfOnlyForItsOwnR
 }
 
 TEST_F(LinkControllerTest, AutoWalkShowsThePromptPlaysNoSoundAndClearsTheFlag) {
-  Host();
+  FlowLineStudySceneMono* host = Host();
+  auto* character = engine::GameObject::Create(u"角色");
+  host->player.Reset(character->AddComponent<Player>());
   Facade().SetFlagIntoDict(MyLastingFlags::NeedWaitingForUserClickInWordEnter, true);
-  bool handedOver = true;
-  FlowLineGeneral::seams().PlayerToggleAutoMode = [&](bool autoMode) { handedOver = autoMode; };
   auto model = Facade().MyLoad<engine::Template>(u"预制体-识字/00字入场", UserType::CurrentScene);
   engine::GameObject* entry = engine::Instantiate(model->Root());
   auto* mono = entry->GetComponent<FlowLineNewWordEnterMono>();
@@ -88,7 +88,8 @@ TEST_F(LinkControllerTest, AutoWalkShowsThePromptPlaysNoSoundAndClearsTheFlag) {
   EXPECT_TRUE(entry->Child(0)->ActiveSelf());
   EXPECT_FALSE(Facade().GetFlagFromDict(MyLastingFlags::NeedWaitingForUserClickInWordEnter));
   mono->OnTap();
-  EXPECT_FALSE(handedOver) << "the walk goes to the child";
+  EXPECT_EQ(host->player->_animSpeed, 3) << "the character walks by itself";
+  EXPECT_TRUE(Logged("auto控制"));
   EXPECT_TRUE(Logged("点击了字入场"));
 }
 

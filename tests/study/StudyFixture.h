@@ -13,6 +13,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/render/input/EventSystem.h"
 #include "engine/render/input/Input.h"
@@ -22,8 +23,10 @@
 #include "services/MyButton.h"
 #include "core/DialogueBox.h"
 #include "core/Note.h"
+#include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
 #include "study/ConfigGameElementsBox.h"
+#include "study/Controller2D.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
@@ -32,9 +35,11 @@
 #include "study/FlowLinePlaceholderMono.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/LoadingTransitionSceneMono.h"
+#include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
 #include "study/LevelScoreBar.h"
 #include "study/PetRegistration.h"
+#include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
@@ -71,6 +76,11 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLinePlaceholderMono::Register();
     zuvo::NPCOnOldMan::Register();
     zuvo::RegisterPets();
+    engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
+    zuvo::Controller2D::Register();
+    zuvo::Player::Register();
+    zuvo::MakeupBoyAndGirl::Register();
+    engine::ComponentType::Register<zuvo::CharacterFootCollider>("CharacterFootCollider");
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",

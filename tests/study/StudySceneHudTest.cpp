@@ -221,12 +221,12 @@ TEST_F(StudySceneHudTest, TheGroundAndTheLinkCanvas) {
 }
 
 TEST_F(StudySceneHudTest, TheFirstRunShowsTheChildsCharacterOnTheRoadOnly) {
-  std::vector<bool> shown;
-  FlowLineGeneral::seams().SetPlayerVisible = [&](bool v) { shown.push_back(v); };
-  ASSERT_TRUE(Load(u"03小狗场景"));
-  EXPECT_TRUE(shown.empty()) << "a review screen has no road";
-  ASSERT_TRUE(Load(u"03识字模块"));
-  EXPECT_EQ(shown, std::vector<bool>{true});
+  FlowLineStudySceneMono* review = Load(u"03小狗场景");
+  ASSERT_TRUE(review);
+  EXPECT_FALSE(review->player.Get()) << "a review screen has no road";
+  FlowLineStudySceneMono* study = Load(u"03识字模块");
+  ASSERT_TRUE(study && study->player.Get());
+  EXPECT_TRUE(study->player->gameObject()->ActiveInHierarchy());
 }
 
 TEST_F(StudySceneHudTest, TheScenesMusicWaitsOnTheStudyChannel) {

@@ -8,8 +8,8 @@ Run from the repository root (standard library only):
 
 The character's root stands on its feet (local y 0 is the bottom of its box) and holds the
 four components of the road's character (Player, Controller2D, MakeupBoyAndGirl,
-CharacterFootCollider) with its trigger box, kinematic body, audio source, animator and sorting
-group. Under it: the dressed tree (the list's bones, then its parts, each a sprite renderer
+CharacterFootCollider) with its trigger box (the mover's too: it meets the ground when it stands
+on it), kinematic body, audio source, animator and sorting group. Under it: the dressed tree (the list's bones, then its parts, each a sprite renderer
 whose boy and girl looks go into `makeups`), the rank title under its feet (a text with a
 sliced background), the hit flash, the floating text, the arrow kind's label, the charged
 jump's number, the stick's attack point and reach, and the place the pet's holder follows.
@@ -24,7 +24,7 @@ FOLDER = "角色-路面"
 KAITI = "FangZheng_Kaiti_SDF"
 PLAYER_LAYER = 8           # outside the mover's mask: its rays start inside its own box
 COLLISION_MASK = 1         # the road's solid colliders (layer Default)
-BOX = (0.7, 1.7)           # the trigger box, standing on local y 0
+BOX = (0.7, 1.7)           # the mover's box and the character's trigger, standing on local y 0
 FOOT_TIP_SCALE = 0.3       # the title's background is 1.6 wide per character, 1.53 high
 LAYER = "古变今"           # the road's sorting layer (the scene component moves it to "Default"
                            # during a link)
