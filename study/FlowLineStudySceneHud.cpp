@@ -360,8 +360,16 @@ void FlowLineStudySceneMono::SwitchButtonStatus(std::u16string_view buttonName) 
 void FlowLineStudySceneMono::SetAttackCount(int total) {
   engine::GameObject* attack = btnPlayerAttack.Get();
   if (!attack) return;
+  // The count is the child text that is not a weapon icon.
+  auto* note = attack->GetComponent<Note>();
+  auto isIcon = [note](const engine::GameObject* g) {
+    if (note)
+      for (const auto& s : note->mySiblings)
+        if (s.Get() == g) return true;
+    return false;
+  };
   for (const auto& child : attack->Children())
-    if (auto* t = child->GetComponent<engine::Text>()) {
+    if (auto* t = child->GetComponent<engine::Text>(); t && !isIcon(child.get())) {
       t->text = engine::ToUtf16(std::to_string(total));
       return;
     }

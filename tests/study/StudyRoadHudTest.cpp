@@ -17,6 +17,8 @@
 #include "engine/render/ui/Toggle.h"
 #include "services/DialogueBoxOnParentControl.h"
 #include "services/MyButton.h"
+#include "services/ServicesHooks.h"
+#include "engine/tween/TweenAnimation.h"
 #include "study/ConfigGameElementsBox.h"
 #include "study/LevelScoreBar.h"
 #include "study/PetAnimalController.h"
@@ -30,6 +32,13 @@ namespace {
 
 class StudyRoadHudTest : public zuvotest::StudyTest {
  protected:
+  void SetUp() override {
+    StudyTest::SetUp();
+    engine::ComponentType::Register<engine::PositionConstraint>("PositionConstraint");
+    engine::ComponentType::Register<DialogueBoxOnParentControl>("DialogueBoxOnParentControl");
+    engine::TweenAnimation::Register();
+    InstallServicesHooks();
+  }
   // The study screen, its first frame run.
   FlowLineStudySceneMono* Road() {
     FlowLineStudySceneMono* scene = Load(u"03识字模块");
@@ -339,10 +348,11 @@ TEST_F(StudyRoadHudTest, TheSettingsBoxActsLiveAndSavesOnlyBehindTheGate) {
     bool rightAnswer; // only with a change
     bool gate;
     bool jumpShownAfter;
-    const char16_t* storedJump;
+    bool storedJump;
   } rows[] = {
-      {"unchanged: closes without the gate", false, false, false, true, u"true"},
-      {"changed, wrong answer: the road as stored", true, false, true, true, u"true"},
+      {"unchanged: closes without the gate", false, false, false, true, true},
+      {"changed, wrong answer: the road as stored", true, false, true, true, true},
+      {"changed, right answer: saved", true, true, true, false, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -361,24 +371,25 @@ TEST_F(StudyRoadHudTest, TheSettingsBoxActsLiveAndSavesOnlyBehindTheGate) {
     }
     config->btnConfirm->Press();
     Step();
-    engine::GameObject* gate = engine::GameObject::FindInScenes(u"弹窗-家长控制");
-    EXPECT_EQ(gate != nullptr, row.gate);
-    if (gate) {
-      auto* quiz = gate->GetComponent<DialogueBoxOnParentControl>();
-      ASSERT_TRUE(quiz);
-      for (char16_t d : std::u16string(u"00")) {
+    auto* quiz = Facade().GetCanvas()->GetComponentInChildren<DialogueBoxOnParentControl>();
+    EXPECT_EQ(quiz != nullptr, row.gate);
+    if (quiz) {
+      const std::u16string typed = row.rightAnswer ? quiz->Answer() : u"00";
+      for (char16_t d : typed) {
         quiz->keyboards->Find(std::u16string(1, d))->GetComponent<engine::Button>()->Press();
         StepSeconds(0.12);
       }
       StepSeconds(0.2);
-      engine::GameObject* refusal = engine::GameObject::FindInScenes(u"弹窗-小型-单按钮");
-      ASSERT_TRUE(refusal);
-      refusal->GetComponent<DialogueBox>()->btnRight->Press();
+      if (!row.rightAnswer) {
+        engine::GameObject* refusal = engine::GameObject::FindInScenes(u"弹窗-小型-单按钮");
+        ASSERT_TRUE(refusal);
+        refusal->GetComponent<DialogueBox>()->btnRight->Press();
+      }
       StepSeconds(0.3);
     }
     EXPECT_FALSE(boxObject.Get() && !boxObject->IsDestroyPending()) << "the box closed";
     EXPECT_EQ(scene->btnJump->gameObject()->ActiveSelf(), row.jumpShownAfter);
-    EXPECT_EQ(Pref(u"路面上显示跳跃按钮_bool"), row.storedJump);
+    EXPECT_EQ(HPrefs::Me().ShowBtnJump(), row.storedJump);
     StepSeconds(0.5);
   }
 }
