@@ -115,10 +115,18 @@ void PetAnimalBoardManager::FillSlots() {
     slot->SetName(from->Name());
     slot->SetActive(true);
     if (k == unlocked)
-      if (auto* text = slot->GetComponentInChildren<engine::Text>(true))
+      if (engine::Text* text = ScoreLabel(slot))
         text->SetText(engine::ToUtf16(std::to_string(RankThreshold(k))));
     WireSlot(slot);
   }
+}
+
+engine::Text* PetAnimalBoardManager::ScoreLabel(engine::GameObject* slot) {
+  if (!slot) return nullptr;
+  for (engine::Button* b : slot->GetComponentsInChildren<engine::Button>(true))
+    if (b->gameObject() != slot)
+      if (auto* t = b->gameObject()->GetComponentInChildren<engine::Text>(true)) return t;
+  return slot->GetComponentInChildren<engine::Text>(true);
 }
 
 void PetAnimalBoardManager::WireSlot(engine::GameObject* slot) {

@@ -53,6 +53,9 @@ class PetAnimalBoardManager : public engine::Component {
   // A tap on a slot's score: the tip with that score. Nothing for an empty text.
   void OnClickScoreText(engine::Text* text);
 
+  // The label of a slot that shows a score: the text of its score button (a child button), or
+  // its first text.
+  static engine::Text* ScoreLabel(engine::GameObject* slot);
   int CurrentStickerCount() const { return _currentStickerCount; }
   // The board's title for a score: "灵宠榜(N分)".
   static std::u16string Title(float score);

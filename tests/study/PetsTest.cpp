@@ -56,8 +56,15 @@ class PetsTest : public zuvotest::StudyTest {
     return out;
   }
   static std::u16string SlotText(engine::GameObject* slot) {
-    auto* t = slot->GetComponentInChildren<engine::Text>(true);
+    auto* t = PetAnimalBoardManager::ScoreLabel(slot);
     return t ? t->text : u"?";
+  }
+  // The level score is the number of distinct characters learned.
+  void Learned(int count) {
+    std::u16string words;
+    for (int i = 0; i < count; ++i) words.push_back(static_cast<char16_t>(0x4E00 + i));
+    SetPref(u"本节课已学字", words);
+    Dashboard().SetLearnedWordsInLocalAndCloud(u"");
   }
 };
 
@@ -187,7 +194,8 @@ TEST_F(PetsTest, TheBoardOpensTheSlotsOfTheRanksReached) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.score);
-    HPrefs::Me().SetLevelScore(row.score);
+    Learned(static_cast<int>(row.score));
+    ASSERT_EQ(HPrefs::Me().LevelScore(), row.score);
     PetAnimalBoardManager* board = Board();
     ASSERT_TRUE(board);
     EXPECT_EQ(board->CurrentStickerCount(), row.open - 1);
@@ -212,7 +220,7 @@ TEST_F(PetsTest, TheBoardOpensTheSlotsOfTheRanksReached) {
 }
 
 TEST_F(PetsTest, ATapOnTheBoardPicksAnOpenPetOnlyAndTheScoreShowsTheTip) {
-  HPrefs::Me().SetLevelScore(0);
+  Learned(0);
   PetAnimalController* holder = Holder();
   engine::GameObject* before = holder->PetObject();
   PetAnimalBoardManager* board = Board();

@@ -310,8 +310,8 @@ def sticker(ids, name, index):
                       {"type": "Button", "targetGraphic": {"ref": bg["id"]}}],
                [obj("图", [rect(ids, (0, 40), (170, 170)),
                           image(ids, "#FFFFFF", sprite="图片/" + PET_PICTURES[name])]),
-                obj("名", [rect(ids, (0, -68), (200, 56)), text(ids, name, 42, INK)]),
-                obj("官", [rect(ids, (0, -112), (200, 40)),
+                obj("名", [rect(ids, (0, -64), (200, 56)), text(ids, name, 42, INK)]),
+                obj("官", [rect(ids, (0, -106), (200, 40)),
                           text(ids, RANK_TITLES[index], 28, ORANGE)])])
 
 
@@ -332,7 +332,7 @@ def sticker_wall():
     samples = obj("Grid", [rect(ids, (0, 0), (10, 10))],
                   [sticker(ids, p, i) for i, p in enumerate(PETS)], active=False, oid=samples_id)
     lock_bg = rounded(image(ids, "#CFD8DC", raycast=True))
-    score_text = text(ids, "", 48, ORANGE)
+    score_text = text(ids, "", 56, ORANGE)
     score_text["raycastTarget"] = True
     locked = obj("lock", [rect(ids, (0, 0), (210, 280)), lock_bg,
                           {"type": "Button", "targetGraphic": {"ref": lock_bg["id"]}}],
@@ -348,7 +348,7 @@ def sticker_wall():
     tip = obj("提示", [rect(ids, (115, 0), (560, 80), pivot=(1, 0.5)),
                       rounded(image(ids, "#FFE0B2")), ],
               [obj("字", [rect(ids, stretch=True), text(ids, "", 40, INK)])], oid=tip_id)
-    window = obj("提示窗", [rect(ids, (-300, -h / 2 + 70), (600, 90), pivot=(0, 0.5)),
+    window = obj("提示窗", [rect(ids, (-300, -h / 2 + 80), (600, 120), pivot=(0, 0.5)),
                           {"type": "RectMask2D"}],
                  [obj("轨道", [rect(ids, (-120, 0), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5))],
                       [tip])])
