@@ -117,6 +117,7 @@
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
 #include "study/ConfigGameElementsBox.h"
+#include "study/PlayerFootTextTap.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
@@ -263,6 +264,7 @@ void RegisterComponents() {
       "ThreeStarsSoundPlayer_zandor_20260527");
   engine::ComponentType::Register<ClickObjForTip>("ClickObjForTip");
   ConfigGameElementsBox::Register();
+  PlayerFootTextTap::Register();
   FlowLineStudySceneMono::RegisterMethods();
   DialogueManager::Register();
   FlowLineNewWordEnterMono::Register();

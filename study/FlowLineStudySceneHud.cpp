@@ -84,8 +84,10 @@ void FlowLineStudySceneMono::AwakeHud() {
 void FlowLineStudySceneMono::FirstRunHud() {
   _stillHasArrow = HPrefs::Me().ArrowCount() > 0;
   if (IsReviewScene()) return;
-  // The buttons follow the settings from the first frame on.
+  // The buttons follow the settings from the first frame on; no hint round a hidden button.
   ResetBtns();
+  if (!HPrefs::Me().ShowBtnMove()) PauseAnimation();
+  SetAttackCount(HPrefs::Me().ArrowCount());
 }
 
 // ---- Coins ----------------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
 #include "study/ConfigGameElementsBox.h"
+#include "study/PlayerFootTextTap.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
@@ -70,6 +71,7 @@ class StudyTest : public FacadeTest {
     engine::ComponentType::Register<zuvo::ClickObjForTip>("ClickObjForTip");
     engine::ComponentType::Register<zuvo::MyButton>("MyButton");
     zuvo::ConfigGameElementsBox::Register();
+    zuvo::PlayerFootTextTap::Register();
     zuvo::FlowLineStudySceneMono::RegisterMethods();
     zuvo::DialogueManager::Register();
     zuvo::FlowLineNewWordEnterMono::Register();

@@ -459,9 +459,10 @@ ROAD_TOGGLES = [("toggleShowMonster", "路上有怪物"), ("toggleShowBtnAttack"
 
 
 def road_hud(ids):
-    """The road HUD of 03识字模块. On the overlay canvas, clear of the score bar (top left), the
-    progress bar (top middle) and the settings button (bottom right): the move button and its
-    pulsing hint circle bottom left, the jump and attack buttons bottom right. The attack button's
+    """The road HUD of 03识字模块. On the overlay canvas, in the bottom band below the links (which
+    take the whole width of a 4:3 screen), clear of the score bar (top left), the progress bar
+    (top middle) and the settings button (bottom right): the move button and its pulsing hint
+    circle bottom left, the jump and attack buttons bottom right, left of the settings. The attack button's
     Note holds the weapon icons "箭" and "棍子"; its child "数量" shows the arrow count. Under the
     scene component: the coin templates (world sprites, a gold coin one unit wide, the silver one
     half as wide). At the scene root: the master mark. On the link canvas: the flashed character.
@@ -485,16 +486,16 @@ def road_hud(ids):
                  active=False, oid=stick_id)]
     count = obj("数量", [rect(ids, (60, -65), (80, 60)), text(ids, "0", 44, "#FFFFFF")])
     attack_id, _, attack = hud_button(
-        "btnPlayerAttack", None, (-170, 330), (200, 200), ORANGE, (1, 0), icons + [count],
+        "btnPlayerAttack", None, (-390, 115), (190, 190), ORANGE, (1, 0), icons + [count],
         [{"type": "Note", "mySiblings": [{"ref": bow_id}, {"ref": stick_id}]}])
-    _, jump_btn, jump = hud_button("btnJump", "跳", (-410, 170), (200, 200), BLUE, (1, 0))
-    _, move_btn, move = hud_button("btnMove", "前进", (170, 230), (220, 220), GREEN, (0, 0))
+    _, jump_btn, jump = hud_button("btnJump", "跳", (-610, 115), (190, 190), BLUE, (1, 0))
+    _, move_btn, move = hud_button("btnMove", "前进", (150, 130), (190, 190), GREEN, (0, 0))
     tip_id = ids()
-    pulse = {"type": "TweenAnimation", "animationType": "scale", "endValueV3": [1.18, 1.18, 1],
+    pulse = {"type": "TweenAnimation", "animationType": "scale", "endValueV3": [1.1, 1.1, 1],
              "duration": 0.6, "ease": "InOutSine", "loops": -1, "loopType": "yoyo", "id": "loop"}
-    tip = anchored(obj("tipCircleBtnMove", [rect(ids, (170, 230), (290, 290)),
+    tip = anchored(obj("tipCircleBtnMove", [rect(ids, (150, 130), (220, 220)),
                                             m.rounded(image(ids, ORANGE + "88")), pulse],
-                       active=False, oid=tip_id), (0, 0))
+                       oid=tip_id), (0, 0))
     gold_id, silver_id = ids(), ids()
 
     def coin(name, oid, scale):
@@ -528,6 +529,16 @@ def component_in(o, kind, ids):
         if found:
             return found
     return None
+
+
+def foot_tip_tap(character):
+    """The character's foot label answers taps (PlayerFootTextTap, its box a trigger)."""
+    player = next(c for c in character["components"] if c["type"] == "Player")
+    label = player.get("showingLevel", {}).get("ref")
+    for child in character.get("children", []):
+        if child.get("id") == label:
+            child["components"].append({"type": "PlayerFootTextTap"})
+            return
 
 
 def coin_pictures():
@@ -807,6 +818,7 @@ def study_scene(name, fields):
         objects = [camera, *world, links, canvas] + hud_roots
         character, player = road_character(ids)
         mono["player"] = {"ref": player}
+        foot_tip_tap(character)
         objects.append(character)
         holder = pet_holder(ids, character)
         mono["petParent"] = {"ref": holder["id"]}
