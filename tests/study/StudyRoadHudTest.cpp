@@ -10,6 +10,7 @@
 #include "core/Note.h"
 #include "data/AllConst.h"
 #include "engine/core/PositionConstraint.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Prototype.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ui/Button.h"
@@ -22,6 +23,8 @@
 #include "study/ConfigGameElementsBox.h"
 #include "study/LevelScoreBar.h"
 #include "study/PetAnimalController.h"
+#include "study/Player.h"
+#include "study/PlayerFootTextTap.h"
 #include "study/RoadEvent.h"
 #include "tests/study/StudyFixture.h"
 
@@ -413,4 +416,56 @@ TEST_F(StudyRoadHudTest, TheMoveHintPulsesOnlyWithTheMoveButton) {
     }
   }
   SetPref(u"路面上显示前进按钮_bool", u"true");
+}
+
+TEST_F(StudyRoadHudTest, ATapOnTheFootLabelOpensTheScoreBoxOnlyWhileTheChildSteers) {
+  for (bool steers : {true, false}) {
+    SCOPED_TRACE(steers ? "the child steers" : "automatic");
+    SetPref(u"路面上显示前进按钮_bool", steers ? u"true" : u"false");
+    FlowLineStudySceneMono* scene = Road();
+    ASSERT_TRUE(scene && scene->player.Get());
+    engine::GameObject* label = scene->player->showingLevel.Get();
+    ASSERT_TRUE(label);
+    auto* tap = label->GetComponent<PlayerFootTextTap>();
+    ASSERT_TRUE(tap) << "the label answers taps";
+    EXPECT_TRUE(label->GetComponent<engine::BoxCollider2D>());
+    tap->OnTap();
+    Step();
+    engine::GameObject* box = Facade().GetCanvas()->Find(u"弹窗-小型-单按钮");
+    const bool open = box && box->ActiveSelf() && !box->IsDestroyPending();
+    EXPECT_EQ(open, steers);
+    if (open) {
+      auto* dialog = box->GetComponent<DialogueBox>();
+      ASSERT_TRUE(dialog && dialog->title.Get());
+      EXPECT_EQ(dialog->title->text, u"积分升官");
+    }
+  }
+  SetPref(u"路面上显示前进按钮_bool", u"true");
+}
+
+TEST_F(StudyRoadHudTest, HeldButtonsAreLetGoWhenALinkStartsAndTheMonsterToggle) {
+  FlowLineStudySceneMono* scene = Road();
+  ASSERT_TRUE(scene && scene->btnJump.Get() && scene->btnPlayerAttack.Get());
+  int ups = 0;
+  scene->btnJump->onPointUp.AddListener([&] { ++ups; });
+  scene->btnPlayerAttack->GetComponent<MyButton>()->onPointUp.AddListener([&] { ++ups; });
+  scene->ReleaseBtnsDown();
+  EXPECT_EQ(ups, 2) << "the attack and the jump button";
+
+  int spawns = 0;
+  Hud::hudHooks().SpawnSingleEnemy = [&] { ++spawns; };
+  engine::GameObject* mark = scene->_masterMark->gameObject();
+  mark->SetActive(false);
+  scene->OnToggleShowMonster(false);
+  scene->OnToggleShowMonster(true);
+  EXPECT_EQ(spawns, 1) << "without enemies the spawner is asked for one";
+  EXPECT_FALSE(mark->ActiveSelf());
+  std::vector<bool> heard;
+  auto* enemy = engine::GameObject::Create(u"怪");
+  scene->OnClickMonsterToggle.Add(engine::Ref<engine::Object>(enemy),
+                                  [&](bool on) { heard.push_back(on); });
+  scene->OnToggleShowMonster(true);
+  EXPECT_EQ(heard, std::vector<bool>{true});
+  EXPECT_TRUE(mark->ActiveSelf()) << "the mark shows with the enemies";
+  EXPECT_EQ(spawns, 1);
 }
