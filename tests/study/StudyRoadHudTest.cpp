@@ -25,6 +25,7 @@
 #include "study/PetAnimalController.h"
 #include "study/Player.h"
 #include "study/PlayerFootTextTap.h"
+#include "study/PromotionAnimation.h"
 #include "study/RoadEvent.h"
 #include "tests/study/StudyFixture.h"
 
@@ -468,4 +469,31 @@ TEST_F(StudyRoadHudTest, HeldButtonsAreLetGoWhenALinkStartsAndTheMonsterToggle) 
   EXPECT_EQ(heard, std::vector<bool>{true});
   EXPECT_TRUE(mark->ActiveSelf()) << "the mark shows with the enemies";
   EXPECT_EQ(spawns, 1);
+}
+
+TEST_F(StudyRoadHudTest, TheRankUpShowIsMadeOnceAndItsEndPutsTheBadgesBack) {
+  FlowLineStudySceneMono* scene = Road();
+  ASSERT_TRUE(scene && scene->scoreBar.Get() && scene->player.Get());
+  LevelScoreBar* bar = scene->scoreBar.Get();
+  engine::GameObject* left = bar->leftText->gameObject()->Parent();
+  engine::GameObject* right = bar->rightText->gameObject()->Parent();
+  scene->PlayLevelUpAnim();
+  engine::GameObject* show = scene->_levelUpAnim.Get();
+  ASSERT_TRUE(show);
+  EXPECT_TRUE(show->ActiveSelf());
+  EXPECT_EQ(left->Name(), bar->leftText->text) << "the badges are named after their titles";
+  EXPECT_EQ(right->Name(), bar->rightText->text);
+  EXPECT_FALSE(left->Parent()->ActiveSelf());
+  EXPECT_FALSE(right->Parent()->ActiveSelf());
+  EXPECT_TRUE(scene->player->FootTipText().empty()) << "the rank label is cleared for the show";
+  auto* anim = show->GetComponent<PromotionAnimation>();
+  ASSERT_TRUE(anim);
+  ASSERT_FALSE(anim->onAnimationEnd.empty());
+  auto ends = anim->onAnimationEnd;
+  for (auto& end : ends) end();
+  EXPECT_TRUE(left->Parent()->ActiveSelf());
+  EXPECT_TRUE(right->Parent()->ActiveSelf());
+  EXPECT_EQ(scene->player->FootTipText(), bar->GetCurrentTitle());
+  scene->PlayLevelUpAnim();
+  EXPECT_EQ(scene->_levelUpAnim.Get(), show) << "made once";
 }
