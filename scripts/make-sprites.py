@@ -11,6 +11,10 @@ copy under its own prefix so that its file names stay apart from other fixtures)
     <prefix>角色/角色.png + 角色.sheet.json  16 frames of the child's character (4 per state)
     <prefix>角色/{Idle,Walk,Kaixin,Cuole}.anim.json
     <prefix>角色.controller.json
+and, for the app only, the character of the study road in parts (docs/animation.md):
+    content/角色-路面/角色-路面.png + .sheet.json   its parts, a boy's and a girl's dress
+    content/角色-路面/parts.json                   the tree its template is built from
+    content/角色-路面/角色-路面.controller.json + one .anim.json per state
 The output is committed; run it again after changing a drawing.
 """
 import json
@@ -600,21 +604,21 @@ def draw_hair(dress):
 def draw_bow():
     p = Part()
     hx, hy = JOINTS["hand"]
-    cx = hx - 34
-    p.fill(p_capsule(cx + 34 * math.cos(math.radians(62)), hy + 30, cx + 34 * math.cos(math.radians(62)),
-                     hy - 30, 0.9), hexc("#F4EBD0"))  # string
-    p.line(p_arc(cx, hy, 34, -62, 62, 3), WOOD, 2)
+    r = 30
+    cx = hx - r
+    sx, sy = cx + r * math.cos(math.radians(62)), r * math.sin(math.radians(62))
+    p.fill(p_capsule(sx, hy + sy, sx, hy - sy, 0.9), hexc("#F4EBD0"))  # string
+    p.line(p_arc(cx, hy, r, -62, 62, 3), WOOD, 2)
     for s in (-1, 1):
-        a = math.radians(62 * s)
-        p.line(p_circle(cx + 34 * math.cos(a), hy + 34 * math.sin(a), 3.4), GOLD, 1.6)
+        p.line(p_circle(sx, hy + s * sy, 3.4), GOLD, 1.6)
     return p
 
 
 def draw_stick():
     p = Part()
     hx, hy = JOINTS["hand"]
-    p.line(p_capsule(hx, hy - 44, hx, hy + 58, 4), STAFF, 2)
-    for y0 in (hy - 44, hy + 50):
+    p.line(p_capsule(hx, hy - 48, hx, hy + 40, 4), STAFF, 2)
+    for y0 in (hy - 48, hy + 32):
         p.line(p_rbox(hx, y0 + 3, 5.2, 6, 2), GOLD, 1.6)
     return p
 
@@ -728,12 +732,233 @@ def road_character():
     return sheet, entries, contract
 
 
-def write_road(preview=None):
+# ---------------------------------------------------------------------------------------------
+# The road character's clips and controller. Every clip keys every posed value (a value a clip
+# leaves alone would keep the last state's pose), and none swaps a sprite: the dress-up owns them.
+
+ROAD_CHANNELS = [  # short name, path, field, rest value
+    ("y", "rig", "localPosition.y", RIG[1] / ROAD_PPU),
+    ("spin", "rig", "localEulerAngles.z", 0),
+    ("legB", "rig/leg back", "localEulerAngles.z", 0),
+    ("legF", "rig/leg front", "localEulerAngles.z", 0),
+    ("torso", "rig/torso", "localEulerAngles.z", 0),
+    ("armB", "rig/torso/arm back", "localEulerAngles.z", 0),
+    ("armF", "rig/torso/arm front", "localEulerAngles.z", 0),
+    ("head", "rig/torso/head", "localEulerAngles.z", 0),
+    ("bow", "rig/torso/arm front/bow", "localEulerAngles.z", 0),
+    ("stick", "rig/torso/arm front/stick", "localEulerAngles.z", 0),
+]
+ROAD_EYES = ["eyes", "eyes closed", "eyes happy", "eyes sad"]
+ROAD_MOUTHS = ["mouth", "mouth open", "mouth sad"]
+
+# Legs swung by a angle lift the feet; the rig drops so that they stay on the road.
+def _drop(angle):
+    return round(RIG[1] / ROAD_PPU - 0.5 * (1 - math.cos(math.radians(angle))), 3)
+
+
+def _k(*pairs):
+    return [[t, v] for t, v in pairs]
+
+
+ROAD_CLIPS = {
+    # name: (length, loop, channels, face keys [(time, eyes, mouth)], events)
+    "Idle": (2.0, True, {
+        "y": _k((0, 0.9), (1.0, 0.912), (2.0, 0.9)),
+        "armB": _k((0, 3), (1.0, -2), (2.0, 3)), "armF": _k((0, -3), (1.0, 2), (2.0, -3)),
+        "head": _k((0, 0), (1.0, 2.5), (2.0, 0)),
+    }, [(0, "eyes", "mouth"), (1.5, "eyes closed", "mouth"), (1.62, "eyes", "mouth")], []),
+    "Walk": (0.5, True, {
+        "y": _k((0, _drop(28)), (0.125, 0.905), (0.25, _drop(28)), (0.375, 0.905), (0.5, _drop(28))),
+        "legB": _k((0, 28), (0.25, -28), (0.5, 28)), "legF": _k((0, -28), (0.25, 28), (0.5, -28)),
+        "armB": _k((0, -26), (0.25, 26), (0.5, -26)), "armF": _k((0, 26), (0.25, -26), (0.5, 26)),
+        "torso": _k((0, -5)), "head": _k((0, 3)),
+    }, [(0, "eyes", "mouth")], []),
+    "Jump": (0.25, False, {
+        "legB": _k((0, 0), (0.15, 35)), "legF": _k((0, 0), (0.15, 65)),
+        "armB": _k((0, 0), (0.15, 160)), "armF": _k((0, 0), (0.15, 100)),
+        "head": _k((0, 0), (0.15, 6)),
+    }, [(0, "eyes", "mouth open")], []),
+    "Fall": (0.3, False, {
+        "legB": _k((0, 20), (0.3, 5)), "legF": _k((0, 40), (0.3, 20)),
+        "armB": _k((0, 150), (0.3, 120)), "armF": _k((0, 100), (0.3, 85)),
+    }, [(0, "eyes", "mouth open")], []),
+    "Land": (0.25, False, {
+        "y": _k((0, _drop(25) - 0.03), (0.25, 0.9)),
+        "legB": _k((0, -25), (0.25, 0)), "legF": _k((0, 25), (0.25, 0)),
+        "armB": _k((0, 60), (0.25, 0)), "armF": _k((0, 70), (0.25, 0)),
+        "torso": _k((0, -8), (0.25, 0)),
+    }, [(0, "eyes", "mouth")], []),
+    "HouKongFan": (0.7, False, {
+        "y": _k((0, 0.9), (0.1, _drop(25) - 0.03), (0.2, 0.9)),
+        "spin": _k((0, 0), (0.15, 0), (0.6, 360), (0.7, 360)),
+        "legB": _k((0, 0), (0.1, -25), (0.22, 75), (0.55, 75), (0.68, 0)),
+        "legF": _k((0, 0), (0.1, 25), (0.22, 95), (0.55, 95), (0.68, 0)),
+        "armB": _k((0, 0), (0.1, -45), (0.22, 160), (0.55, 110), (0.7, 0)),
+        "armF": _k((0, 0), (0.1, -35), (0.22, 170), (0.55, 120), (0.7, 0)),
+        "torso": _k((0, 0), (0.1, -10), (0.22, 0)),
+    }, [(0, "eyes", "mouth"), (0.15, "eyes happy", "mouth open"), (0.62, "eyes", "mouth open")],
+        [(0.1, "Jump")]),
+    "HouKongFan_t": (1.15, False, {
+        "y": _k((0, 0.9), (0.1, _drop(25) - 0.03), (0.2, 0.9)),
+        "spin": _k((0, 0), (0.15, 0), (1.05, 720), (1.15, 720)),
+        "legB": _k((0, 0), (0.1, -25), (0.22, 80), (1.0, 80), (1.13, 0)),
+        "legF": _k((0, 0), (0.1, 25), (0.22, 100), (1.0, 100), (1.13, 0)),
+        "armB": _k((0, 0), (0.1, -45), (0.22, 160), (1.0, 110), (1.15, 0)),
+        "armF": _k((0, 0), (0.1, -35), (0.22, 170), (1.0, 120), (1.15, 0)),
+        "torso": _k((0, 0), (0.1, -10), (0.22, 0)),
+    }, [(0, "eyes", "mouth"), (0.15, "eyes happy", "mouth open"), (1.07, "eyes", "mouth open")],
+        [(0.1, "Jump")]),
+    "HouKongFan_h": (0.6, True, {  # crouched, gathering a charged jump
+        "y": _k((0, _drop(28) - 0.04), (0.3, _drop(28) - 0.05), (0.6, _drop(28) - 0.04)),
+        "legB": _k((0, -28)), "legF": _k((0, 28)),
+        "armB": _k((0, -50), (0.3, -56), (0.6, -50)), "armF": _k((0, -40), (0.3, -46), (0.6, -40)),
+        "torso": _k((0, -14)), "head": _k((0, 10)),
+    }, [(0, "eyes", "mouth")], []),
+    "QianFan": (0.55, False, {  # a front somersault on the dash
+        "y": _k((0, 0.9), (0.08, _drop(25) - 0.03), (0.25, 1.35), (0.45, 1.1), (0.55, 0.9)),
+        "spin": _k((0, 0), (0.1, 0), (0.5, -360), (0.55, -360)),
+        "legB": _k((0, 0), (0.08, -25), (0.18, 80), (0.45, 80), (0.55, 0)),
+        "legF": _k((0, 0), (0.08, 25), (0.18, 100), (0.45, 100), (0.55, 0)),
+        "armB": _k((0, 0), (0.18, 120), (0.45, 120), (0.55, 0)),
+        "armF": _k((0, 0), (0.18, 130), (0.45, 130), (0.55, 0)),
+    }, [(0, "eyes", "mouth"), (0.1, "eyes happy", "mouth open"), (0.5, "eyes", "mouth")], []),
+    "Kaixin": (1.3, False, {  # two hops with the arms up
+        "y": _k((0, 0.9), (0.16, 1.2), (0.32, 0.9), (0.48, 1.2), (0.64, 0.9), (1.3, 0.9)),
+        "legB": _k((0, 0), (0.16, 25), (0.32, 0), (0.48, 25), (0.64, 0)),
+        "legF": _k((0, 0), (0.16, 45), (0.32, 0), (0.48, 45), (0.64, 0)),
+        "armB": _k((0, 0), (0.16, 165), (0.4, 140), (0.64, 165), (0.9, 150), (1.3, 0)),
+        "armF": _k((0, 0), (0.16, 118), (0.4, 100), (0.64, 118), (0.9, 105), (1.3, 0)),
+        "head": _k((0, 0), (0.16, 8), (0.64, 8), (1.3, 0)),
+    }, [(0, "eyes happy", "mouth open"), (1.15, "eyes", "mouth")], []),
+    "Cuole": (1.4, False, {  # head down and a little shake
+        "y": _k((0, 0.9), (0.2, 0.885), (1.2, 0.885), (1.4, 0.9)),
+        "head": _k((0, 0), (0.2, -12), (0.4, -5), (0.6, -12), (0.8, -5), (1.0, -12), (1.4, 0)),
+        "torso": _k((0, 0), (0.2, -6), (1.2, -6), (1.4, 0)),
+        "armB": _k((0, 0), (0.2, -10), (1.2, -10), (1.4, 0)),
+        "armF": _k((0, 0), (0.2, 12), (1.2, 12), (1.4, 0)),
+    }, [(0, "eyes sad", "mouth sad"), (1.3, "eyes", "mouth")], []),
+    "Wuliao": (2.0, False, {  # a long stretch and a yawn
+        "armB": _k((0, 0), (0.4, 168), (1.4, 174), (1.8, 0)),
+        "armF": _k((0, 0), (0.4, 146), (1.4, 146), (1.8, 0)),
+        "head": _k((0, 0), (0.4, 10), (1.4, 10), (1.8, 0)),
+        "torso": _k((0, 0), (0.4, 5), (1.4, 5), (1.8, 0)),
+        "y": _k((0, 0.9), (0.4, 0.92), (1.4, 0.92), (1.8, 0.9)),
+    }, [(0, "eyes", "mouth"), (0.3, "eyes closed", "mouth open"), (1.5, "eyes", "mouth")], []),
+    "Bow Load Side": (0.45, False, {  # bow up in front, the string drawn; held until the release
+        "armF": _k((0, 0), (0.3, 75)), "bow": _k((0, 0), (0.3, -90)),
+        "armB": _k((0, 0), (0.3, 72), (0.45, 82)), "torso": _k((0, 0), (0.3, 4)),
+    }, [(0, "eyes", "mouth")], []),
+    "Bow Release": (0.4, False, {
+        "armF": _k((0, 75), (0.22, 75), (0.4, 0)), "bow": _k((0, -90), (0.22, -90), (0.4, 0)),
+        "armB": _k((0, 82), (0.07, 35), (0.4, 0)), "torso": _k((0, 4), (0.07, -3), (0.4, 0)),
+    }, [(0, "eyes happy", "mouth open"), (0.3, "eyes", "mouth")], []),
+    "PlayerPlayGunZi": (0.55, False, {  # the stick swung from over the head
+        "armF": _k((0, 0), (0.14, 155), (0.3, 35), (0.55, 0)),
+        "stick": _k((0, 0), (0.14, 30), (0.3, -45), (0.55, 0)),
+        "torso": _k((0, 0), (0.14, 6), (0.3, -10), (0.55, 0)),
+        "armB": _k((0, 0), (0.14, -20), (0.3, 30), (0.55, 0)),
+    }, [(0, "eyes", "mouth open"), (0.45, "eyes", "mouth")], []),
+    "PlayerPlayGong": (0.8, False, {  # the bow held up and its string plucked
+        "armF": _k((0, 0), (0.2, 75), (0.6, 75), (0.8, 0)),
+        "bow": _k((0, 0), (0.2, -90), (0.6, -90), (0.8, 0)),
+        "armB": _k((0, 0), (0.2, 82), (0.28, 55), (0.36, 82), (0.44, 55), (0.6, 82), (0.8, 0)),
+        "head": _k((0, 0), (0.2, 6), (0.6, 6), (0.8, 0)),
+    }, [(0, "eyes happy", "mouth open"), (0.7, "eyes", "mouth")], []),
+    "ChuQuan_l": (0.35, False, {  # a thrust of the stick
+        "armF": _k((0, 0), (0.08, 95), (0.22, 95), (0.35, 0)),
+        "stick": _k((0, 0), (0.08, -5), (0.35, 0)),
+        "torso": _k((0, 0), (0.08, -9), (0.22, -9), (0.35, 0)),
+        "legF": _k((0, 0), (0.08, 18), (0.22, 18), (0.35, 0)),
+        "legB": _k((0, 0), (0.08, -12), (0.22, -12), (0.35, 0)),
+        "y": _k((0, 0.9), (0.08, _drop(18)), (0.22, _drop(18)), (0.35, 0.9)),
+    }, [(0, "eyes", "mouth open"), (0.25, "eyes", "mouth")], []),
+    "DouZi": (0.6, False, {  # the stick twirled in front
+        "armF": _k((0, 0), (0.1, 80), (0.5, 80), (0.6, 0)),
+        "stick": _k((0, 0), (0.1, 0), (0.5, -720), (0.6, -720)),
+        "armB": _k((0, 0), (0.1, 30), (0.5, 30), (0.6, 0)),
+    }, [(0, "eyes happy", "mouth open"), (0.55, "eyes", "mouth")], []),
+    "PunchLoop": (0.3, True, {  # quick thrusts while the button is held
+        "armF": _k((0, 40), (0.15, 95), (0.3, 40)), "stick": _k((0, -5)),
+        "torso": _k((0, -4), (0.15, -9), (0.3, -4)),
+    }, [(0, "eyes", "mouth open")], []),
+}
+
+# Any-state transitions by trigger, in order: the first that holds wins.
+ROAD_TRIGGERS = [
+    ("OnGround", "Land"), ("Bow Release", "Bow Release"), ("Bow Load", "Bow Load Side"),
+    ("GunZi", "PlayerPlayGunZi"), ("Gong", "PlayerPlayGong"), ("ChuQuan_l", "ChuQuan_l"),
+    ("DouZi", "DouZi"), ("HouKongFan_t", "HouKongFan_t"), ("HouKongFan_h", "HouKongFan_h"),
+    ("HouKongFan", "HouKongFan"), ("QianFan", "QianFan"), ("Kaixin", "Kaixin"),
+    ("Cuole", "Cuole"), ("Wuliao", "Wuliao"),
+]
+
+
+def road_clip(name):
+    length, loop, channels, face, events = ROAD_CLIPS[name]
+    tracks = []
+    for short, path, field, rest in ROAD_CHANNELS:
+        keys = channels.get(short, _k((0, rest)))
+        tracks.append({"path": path, "component": "Transform", "field": field, "keys": keys})
+    for group in (ROAD_EYES, ROAD_MOUTHS):
+        for part in group:
+            keys = [[t, 1 if part in (eyes, mouth) else 0] for t, eyes, mouth in face]
+            tracks.append({"path": "rig/torso/head/" + part, "component": "GameObject",
+                           "field": "active", "keys": keys, "stepped": True})
+    clip = {"name": name, "loop": loop, "length": length, "tracks": tracks}
+    if events:
+        clip["events"] = [{"time": t, "function": f} for t, f in events]
+    return clip
+
+
+def road_controller():
+    cond = lambda p, mode=None, threshold=None: dict(
+        {"parameter": p}, **({"mode": mode} if mode else {}),
+        **({"threshold": threshold} if threshold is not None else {}))
+    params = [{"name": "Speed", "type": "float", "default": 0},
+              {"name": "Direction", "type": "float", "default": 1},
+              {"name": "Yvelocity", "type": "float", "default": 0},
+              {"name": "IsJumping", "type": "bool", "default": False},
+              {"name": "IsPunching", "type": "bool", "default": False}]
+    params += [{"name": t, "type": "trigger"} for t, _ in ROAD_TRIGGERS]
+    moves = []
+    for s in ("Idle", "Walk"):
+        moves.append({"from": s, "to": "Jump", "conditions": [cond("Yvelocity", "greater", 2)]})
+        moves.append({"from": s, "to": "PunchLoop", "conditions": [cond("IsPunching")]})
+    transitions = [{"from": "*", "to": to, "conditions": [cond(t)]} for t, to in ROAD_TRIGGERS]
+    transitions += moves + [
+        {"from": "Idle", "to": "Walk", "conditions": [cond("Speed", "greater", 0.1)]},
+        {"from": "Walk", "to": "Idle", "conditions": [cond("Speed", "less", 0.1)]},
+        {"from": "Jump", "to": "Fall", "conditions": [cond("Yvelocity", "less", 0)]},
+        # Landing without a jump raises no "OnGround": once the fall has shown, a speed near
+        # rest ends it.
+        {"from": "Fall", "to": "Idle", "exitTime": 1, "conditions": [cond("Yvelocity", "greater", -4)]},
+        {"from": "HouKongFan", "to": "Fall", "exitTime": 1},
+        {"from": "HouKongFan_t", "to": "Fall", "exitTime": 1},
+        {"from": "HouKongFan_h", "to": "HouKongFan", "conditions": [cond("IsJumping", "ifNot")]},
+        {"from": "PunchLoop", "to": "Idle", "conditions": [cond("IsPunching", "ifNot")]},
+        # A draw with no arrow to shoot is let go after a while.
+        {"from": "Bow Load Side", "to": "Idle", "exitTime": 10},
+    ]
+    for s in ("Land", "QianFan", "Kaixin", "Cuole", "Wuliao", "Bow Release", "PlayerPlayGunZi",
+              "PlayerPlayGong", "ChuQuan_l", "DouZi"):
+        transitions.append({"from": s, "to": "Idle", "exitTime": 1})
+    return {
+        "parameters": params,
+        "defaultState": "Idle",
+        "states": [{"name": s, "clip": ROAD + "/" + s} for s in ROAD_CLIPS],
+        "transitions": transitions,
+    }
+
+
+def write_road():
     sheet, entries, contract = road_character()
     base = os.path.join("content", ROAD)
     sheet.png(os.path.join(base, ROAD + ".png"))
     write_json(os.path.join(base, ROAD + ".sheet.json"), {"pixelsPerUnit": ROAD_PPU, "sprites": entries})
     write_json(os.path.join(base, "parts.json"), contract)
+    for name in ROAD_CLIPS:
+        write_json(os.path.join(base, name + ".anim.json"), road_clip(name))
+    write_json(os.path.join(base, ROAD + ".controller.json"), road_controller())
 
 
 if __name__ == "__main__":

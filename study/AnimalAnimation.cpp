@@ -29,13 +29,20 @@ void AnimalAnimation::Register() {
 
 std::string_view AnimalAnimation::StateOf(Acting acting) {
   switch (acting) {
-    case Acting::Eat: return "eat";
-    case Acting::Eat2: return "eat4boar";
-    case Acting::Idle: return "idle";
-    case Acting::Jump: return "jump";
-    case Acting::Sleep: return "sleep";
-    case Acting::Walk: return "walk";
-    case Acting::Idle2: return "idle2";
+    case Acting::Eat:
+      return "eat";
+    case Acting::Eat2:
+      return "eat4boar";
+    case Acting::Idle:
+      return "idle";
+    case Acting::Jump:
+      return "jump";
+    case Acting::Sleep:
+      return "sleep";
+    case Acting::Walk:
+      return "walk";
+    case Acting::Idle2:
+      return "idle2";
   }
   return "idle";
 }

@@ -89,6 +89,13 @@ engine::RaycastHit2D Controller2D::Cast(engine::Vec2 origin, engine::Vec2 direct
 
 void Controller2D::Move(engine::Vec3 moveAmount, engine::Vec2 input, bool standingOnPlatform) {
   rays_ = 0;
+  if (!boxcollider) {
+    // Added after the mover woke: take it now, spacing and all.
+    boxcollider.Reset(gameObject()->GetComponent<engine::BoxCollider2D>());
+    if (boxcollider) CalculateRaySpacing();
+  } else if (horizontalRaySpacing == 0 && verticalRaySpacing == 0) {
+    CalculateRaySpacing();  // moved before its first frame
+  }
   UpdateRaycastOrigins();
   collisions.Reset();
   collisions.velocityOld = moveAmount;
@@ -97,7 +104,8 @@ void Controller2D::Move(engine::Vec3 moveAmount, engine::Vec2 input, bool standi
 
   engine::Physics2D& physics = engine::Physics2D::Current();
   physics_ = &physics;
-  {
+  // Without a box there is nothing to cast from (logged when it woke): it only translates.
+  if (boxcollider) {
     // Nothing moves until the translation below: one sync serves every ray of the move.
     engine::Physics2D::QueryBatch batch(physics);
     if (moveAmount.y < 0) DescendSlope(moveAmount);

@@ -39,8 +39,8 @@ void PartCollecter::Update() {
     const float dx = goal.x - p.position.x;
     const float dy = goal.y - p.position.y;
     const float length = std::sqrt(dx * dx + dy * dy);
-    p.velocity = length > 0 ? engine::Vec2{dx / length * speed, dy / length * speed}
-                            : engine::Vec2{0, 0};
+    p.velocity =
+        length > 0 ? engine::Vec2{dx / length * speed, dy / length * speed} : engine::Vec2{0, 0};
   }
   ps->SetParticles(particles, count);
 }

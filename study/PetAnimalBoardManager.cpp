@@ -81,7 +81,8 @@ void PetAnimalBoardManager::Start() {
   FillSlots();
   if (engine::GameObject* tip = showTipText.Get()) {
     _tipTextSequence = engine::Sequence::Create();
-    _tipTextSequence.Append(engine::TweenLocalMoveX(tip, kTipShownX, 0.2f).SetEase(engine::Ease::OutCirc))
+    _tipTextSequence
+        .Append(engine::TweenLocalMoveX(tip, kTipShownX, 0.2f).SetEase(engine::Ease::OutCirc))
         .AppendInterval(2)
         .Append(engine::TweenLocalMoveX(tip, kTipHiddenX, 0.2f).SetEase(engine::Ease::OutCirc));
     _tipTextSequence.SetAutoKill(false).SetLink(self);
@@ -178,6 +179,8 @@ void PetAnimalBoardManager::OnClickScoreText(engine::Text* text) {
   _tipTextSequence.Restart();
 }
 
-void PetAnimalBoardManager::OnDestroy() { _tipTextSequence.Kill(); }
+void PetAnimalBoardManager::OnDestroy() {
+  _tipTextSequence.Kill();
+}
 
 }  // namespace zuvo

@@ -32,6 +32,8 @@ PetAnimalController* PetAnimalController::Road() {
 
 void PetAnimalController::Awake() {
   engine::Engine::Current().Local<RoadPetHolder>().current.Reset(this);
+  // Subscribed at once: the scene component's first run may start a link before this starts.
+  Subscribe();
   // The character's pushes mark the holder as moved.
   Player::hooks().MarkPetMoved = [] {
     if (PetAnimalController* road = Road()) road->ResetChanged();
@@ -39,7 +41,17 @@ void PetAnimalController::Awake() {
 }
 
 void PetAnimalController::TellCharacter() const {
-  if (Player* player = Player::Current()) player->petAnimation.Reset(Pet());
+  AnimalAnimation* pet = Pet();
+  if (Player* player = Player::Current()) player->petAnimation.Reset(pet);
+  // A tap on the pet opens the pet board through the study scene component ("OnClickPet").
+  if (pet)
+    pet->onClick.AddListener([] {
+      FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get();
+      if (scene && engine::Methods::Has(scene, "OnClickPet"))
+        engine::Methods::Invoke(scene, "OnClickPet", {});
+      else
+        engine::Log::Warning("[PetAnimalController] pet tapped: no study screen to open the board");
+    });
 }
 
 void PetAnimalController::Register() {
@@ -66,8 +78,12 @@ void PetAnimalController::SetPetName(std::u16string_view name) {
   HPrefs::Me().SetPetNameFromScoreExchange(name);
 }
 
-void PetAnimalController::Hide() { gameObject()->SetActive(false); }
-void PetAnimalController::Show() { gameObject()->SetActive(true); }
+void PetAnimalController::Hide() {
+  gameObject()->SetActive(false);
+}
+void PetAnimalController::Show() {
+  gameObject()->SetActive(true);
+}
 
 engine::GameObject* PetAnimalController::PetObject() const {
   const auto& children = gameObject()->Children();
@@ -111,30 +127,37 @@ void PetAnimalController::CreateStoredPet() {
   if (auto* box = gameObject()->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
 }
 
+void PetAnimalController::Subscribe() {
+  if (!_links.Empty()) return;
+  FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get();
+  if (!scene) return;
+  engine::Ref<PetAnimalController> self(this);
+  _links += SubscribeRoad(scene->StartLink, self, [self] {
+    if (self) self->Hide();
+  });
+  _links += SubscribeRoad(scene->EndLink, self, [self] {
+    if (self) self->Show();
+  });
+}
+
 void PetAnimalController::Start() {
-  if (FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get()) {
-    engine::Ref<PetAnimalController> self(this);
-    _links += SubscribeRoad(scene->StartLink, self, [self] {
-      if (self) self->Hide();
-    });
-    _links += SubscribeRoad(scene->EndLink, self, [self] {
-      if (self) self->Show();
-    });
-  }
+  Subscribe();
   CreateStoredPet();
   _lastPosition = gameObject()->Position();
 }
 
 void PetAnimalController::Update() {
   const engine::Vec3 now = gameObject()->Position();
-  const bool moved = _changed || now.x != _lastPosition.x || now.y != _lastPosition.y ||
-                     now.z != _lastPosition.z;
+  const bool moved =
+      _changed || now.x != _lastPosition.x || now.y != _lastPosition.y || now.z != _lastPosition.z;
   _lastPosition = now;
   if (_currentPetName.empty() || !moved) return;
   _changed = false;
   if (AnimalAnimation* pet = Pet()) pet->Walk();
 }
 
-void PetAnimalController::OnDestroy() { _links.DisconnectAll(); }
+void PetAnimalController::OnDestroy() {
+  _links.DisconnectAll();
+}
 
 }  // namespace zuvo

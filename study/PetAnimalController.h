@@ -7,8 +7,9 @@
 // A name with no template falls back to "Duck", which is then stored; with no "Duck" either the
 // holder stays empty (logged) and the stored name is kept.
 //
-// Lifecycle: Start subscribes Hide / Show to the study scene component's StartLink / EndLink and
-// makes the pet; OnDestroy removes both subscriptions. The pet is a child of the holder and dies
+// Lifecycle: Awake (or Start, when the study scene component came later) subscribes Hide / Show
+// to the study scene component's StartLink / EndLink; Start makes the pet; OnDestroy removes both
+// subscriptions. The pet is a child of the holder and dies
 // with it; the controller reaches it through the holder's children each time (never held).
 // Main thread only.
 #include <string>
@@ -70,9 +71,12 @@ class PetAnimalController : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // Hide / Show on the study scene component's StartLink / EndLink (once; none without one).
+  void Subscribe();
   // Makes the stored pet (falling back to "Duck").
   void CreateStoredPet();
-  // The character's jumps and attacks drive the pet now on the holder.
+  // The character's jumps and attacks drive the pet now on the holder, and its tap opens the
+  // board.
   void TellCharacter() const;
 
   std::u16string _currentPetName;

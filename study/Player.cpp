@@ -43,7 +43,7 @@ constexpr float kFootTipWidthPerCharacter = 0.4f * 4;
 constexpr float kFootTipHeight = 1.53f;
 
 // Critically damped smoothing towards `target` (no speed limit).
-float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
+float SmoothSpeed(float current, float target, float& speed, float smoothTime, float dt) {
   if (dt <= 0) return current;
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2 / smoothTime;
@@ -60,9 +60,9 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
   return out;
 }
 
-float Sign(float v) { return v < 0 ? -1.f : 1.f; }
+float FaceSign(float v) { return v < 0 ? -1.f : 1.f; }
 
-engine::TextMesh* TextOf(engine::GameObject* g) {
+engine::TextMesh* TextMeshOf(engine::GameObject* g) {
   return g ? g->GetComponentInChildren<engine::TextMesh>(true) : nullptr;
 }
 
@@ -143,6 +143,8 @@ void Player::Awake() {
   _audio.Reset(GetComponent<engine::AudioSource>());
   _body.Reset(GetComponent<engine::Rigidbody2D>());
   const int stored = HPrefs::Me().ArrowType();
+  if (stored < 0 || stored > 4)
+    engine::Log::Warning("[Player] 箭矢类型 " + std::to_string(stored) + " is no kind: shown as 木");
   arrowType = static_cast<ArrowType>(stored);
   if (!_controller.Get()) engine::Log::Warning("[Player] 无 Controller2D: the character stands");
 }
@@ -150,7 +152,7 @@ void Player::Awake() {
 void Player::Start() {
   if (engine::GameObject* t = textAnimPlayer.Get()) _textStartPos = t->LocalPosition();
   ComputeJumpValues();
-  if (engine::TextMesh* label = TextOf(arrowTypeText.Get()))
+  if (engine::TextMesh* label = TextMeshOf(arrowTypeText.Get()))
     label->SetText(ArrowTypeStringText(arrowType));
   const std::u16string title = hooks().CurrentLevelTitle();
   if (!title.empty()) ShowLevel(title);
@@ -190,7 +192,7 @@ void Player::LateUpdate() { LateTick(engine::Engine::Current().Time().DeltaTime(
 
 void Player::Tick(float dt) {
   const float target = input.x * moveSpeed;
-  velocity.x = SmoothDamp(velocity.x, target, velocityXSmoothing,
+  velocity.x = SmoothSpeed(velocity.x, target, velocityXSmoothing,
                           _lastBelow ? accelerationTimeGrounded : accelerationTimeAirborne, dt);
   velocity.y += gravity * dt;
   if (_isJumping && velocity.y < 0 && _previousYVelocity > 0) {
@@ -200,7 +202,7 @@ void Player::Tick(float dt) {
   _previousYVelocity = velocity.y;
   if (engine::Animator* a = _animator.Get()) {
     a->SetFloat("Speed", std::abs(_animSpeed));
-    a->SetFloat("Direction", Sign(velocity.x));
+    a->SetFloat("Direction", FaceSign(velocity.x));
     a->SetFloat("Yvelocity", velocity.y);
   }
 }
@@ -255,6 +257,8 @@ void Player::ManualControlLogic() {
 void Player::AutoMove() {
   _animSpeed = 3;
   PlayAudioInScript_12(kWalkSound, true, 0.3f);
+  // The steps go on until the character stops.
+  if (engine::AudioSource* s = _audio.Get()) s->SetLoop(true);
   const bool noRadical = HZuvo::Me().GetCurrentPianPangName().empty();
   input = {noRadical ? 0.8f : 0.5f, 0};
 }
@@ -362,7 +366,7 @@ void Player::MaxJumpAdd() {
   if (_jumpNumber >= 1.28f && _isCanVibrate) PlayVibrateHere();
   engine::Animator* a = _animator.Get();
   if (!_isPushLong || (a && a->GetBool("IsJumping"))) return;
-  if (engine::TextMesh* t = TextOf(jumpNumberText.Get())) {
+  if (engine::TextMesh* t = TextMeshOf(jumpNumberText.Get())) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2fm", _jumpNumber);
     t->SetText(engine::ToUtf16(buf));
@@ -419,6 +423,7 @@ void Player::PlayAudioInScript_12(int number, bool needSetVolume, float volume) 
     return;
   }
   s->SetClip(std::move(clip));
+  s->SetLoop(false);
   s->SetVolume(needSetVolume ? volume : 1.f);
   s->Play();
 }
@@ -566,7 +571,7 @@ Player::ArrowType Player::GetTypeByString(std::u16string_view text) {
 }
 
 void Player::FadeText(engine::GameObject* g, float alpha, float seconds) {
-  engine::TextMesh* t = TextOf(g);
+  engine::TextMesh* t = TextMeshOf(g);
   if (!t) return;
   engine::Ref<engine::TextMesh> held(t);
   engine::TweenManager::Current().Kill(engine::TweenId(t));
@@ -579,7 +584,7 @@ void Player::FadeText(engine::GameObject* g, float alpha, float seconds) {
 }
 
 void Player::PlayArrowClip() {
-  engine::TextMesh* t = TextOf(arrowTypeText.Get());
+  engine::TextMesh* t = TextMeshOf(arrowTypeText.Get());
   const std::u16string label = t ? t->text : ArrowTypeStringText(arrowType);
   auto clip = HZuvo::Me().MyLoad<engine::AudioClip>(std::u16string(HZuvo::kSharedFolder) + label,
                                                    UserType::CurrentScene);
@@ -593,7 +598,7 @@ void Player::PlayArrowClip() {
 void Player::NextArrowKind() {
   const int k = static_cast<int>(arrowType);
   arrowType = static_cast<ArrowType>(((k % 5) + 5 + 1) % 5);
-  if (engine::TextMesh* t = TextOf(arrowTypeText.Get())) t->SetText(ArrowTypeStringText(arrowType));
+  if (engine::TextMesh* t = TextMeshOf(arrowTypeText.Get())) t->SetText(ArrowTypeStringText(arrowType));
   PlayArrowClip();
   HPrefs::Me().SetArrowType(static_cast<int>(arrowType));
 }
@@ -667,7 +672,7 @@ void Player::OnClick() {
   if (!text) return;
   engine::TweenManager::Current().Kill(engine::TweenId(text));
   text->SetLocalPosition(_textStartPos);
-  if (engine::TextMesh* t = TextOf(text)) t->SetText(u"惊弓之鸟");
+  if (engine::TextMesh* t = TextMeshOf(text)) t->SetText(u"惊弓之鸟");
   engine::TweenLocalMoveY(text, _textStartPos.y + 20, 9).SetDelay(0.5f);
 }
 

@@ -6,7 +6,8 @@
 //
 // Lifecycle: the box collider is fetched in Awake and held by Ref; the spacing is computed in
 // Start (CalculateRaySpacing) and the corners at every move (UpdateRaycastOrigins). Without a box
-// collider (logged once) the corners stay at the object's position. Main thread.
+// collider (logged once) the corners stay at the object's position and the mover casts nothing.
+// Main thread.
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Math.h"

@@ -18,6 +18,11 @@
 #include "diagnostics/DiagnosticsHooks.h"
 #include "services/ServicesHooks.h"
 #include "sync/SyncHooks.h"
+#include "engine/core/PositionConstraint.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SortingGroup.h"
+#include "study/CharacterFootCollider.h"
+#include "study/Controller2D.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
@@ -26,6 +31,9 @@
 #include "study/FlowLinePlaceholderMono.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/LoadingTransitionSceneMono.h"
+#include "study/MakeupBoyAndGirl.h"
+#include "study/PetRegistration.h"
+#include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 
@@ -51,6 +59,15 @@ StudyWorld::StudyWorld() {
   zuvo::DialogueManager::Register();
   zuvo::FlowLineNewWordEnterMono::Register();
   zuvo::FlowLinePlaceholderMono::Register();
+  // The road: its ground, the child's character and the pet.
+  engine::Physics2D::RegisterComponents();
+  engine::ComponentType::Register<engine::PositionConstraint>("PositionConstraint");
+  engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
+  zuvo::Controller2D::Register();
+  zuvo::Player::Register();
+  zuvo::MakeupBoyAndGirl::Register();
+  engine::ComponentType::Register<zuvo::CharacterFootCollider>("CharacterFootCollider");
+  zuvo::RegisterPets();
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
                                            [] { zuvo::FlowLinePlaceholder::Uninstall(); });
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",

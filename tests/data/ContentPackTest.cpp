@@ -248,6 +248,16 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
       {0, 5}, {0, 13}, {11, 17}, {11, 18}, {13, 8}, {9, 0},  {9, 1},  {3, 23},
   };
   for (auto [g, i] : used) EXPECT_TRUE(Facade().GetAudioBySO(g, i)) << g << "," << i;
+  // The road's group: the shot, arrows, beaten enemies, hits, feet, bricks, the bow, a jump and
+  // the walking loop, 19 in all.
+  for (int i : {0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 13, 16, 18})
+    EXPECT_TRUE(Facade().GetAudioBySO(12, i)) << "12," << i;
+  EXPECT_FALSE(Facade().GetAudioBySO(12, 19)) << "19 in group 12";
+  EXPECT_NE(Facade().GetAudioBySO(12, 7), Facade().GetAudioBySO(12, 13)) << "feet are not a jump";
+  for (const char16_t* kind : {u"金", u"木", u"水", u"火", u"土"})
+    EXPECT_TRUE(Facade().MyLoad<engine::AudioClip>(u"跨场景的资源/" + std::u16string(kind),
+                                                   UserType::CurrentGame))
+        << "the arrow kind is said";
 }
 
 TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -53,14 +55,14 @@ class Controller2DTest : public ::testing::Test {
         {{x0, 0}, {x0 + run, 0}, {x0 + run, run * std::tan(degrees * kDeg)}});
   }
   // The character: a unit box on its own layer, the mover started.
-  Controller2D* Mover(Vec3 at, int mask = 1 << kRoadLayer) {
+  Controller2D* Mover(Vec3 at, int mask = 1 << kRoadLayer, bool started = true) {
     auto* g = Made(GameObject::Create(u"Player"));
     g->SetPosition(at);
     g->SetLayer(kPlayerLayer);
     g->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
     auto* c = g->AddComponent<Controller2D>();
     c->collisionMask = mask;
-    engine.StepFrames(1);
+    if (started) engine.StepFrames(1);
     return c;
   }
   static Vec3 At(Controller2D* c) { return c->gameObject()->Position(); }
@@ -90,6 +92,18 @@ TEST_F(Controller2DTest, StartsWithTheDefaultsAndTheSpacingOfTheShrunkBox) {
   EXPECT_NEAR(c->raycastOrigins.topRight.y, 5.485f, 1e-5);
 }
 
+TEST_F(Controller2DTest, RegisteredWithTheFieldsASceneSets) {
+  const engine::ComponentType* type = engine::ComponentType::Find("Controller2D");
+  ASSERT_TRUE(type);
+  std::vector<std::string> names;
+  for (const auto& f : type->Fields()) names.push_back(f.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"collisionMask", "horizontalRayCount",
+                                             "verticalRayCount", "maxClimbAngle",
+                                             "maxDescendAngle", "checkGroundAheadLength",
+                                             "HandlePhysic"}));
+  EXPECT_TRUE(engine::ComponentType::Find("RaycastController"));
+}
+
 TEST_F(Controller2DTest, ARestingBoxStaysAndKeepsBelow) {
   Floor();
   Controller2D* c = Mover({0, 0.5f, 0});
@@ -102,6 +116,14 @@ TEST_F(Controller2DTest, ARestingBoxStaysAndKeepsBelow) {
   }
   c->Move({0, 0, 0}, true);
   EXPECT_TRUE(c->collisions.below) << "standing on a platform";
+}
+
+TEST_F(Controller2DTest, AMoveBeforeTheFirstFrameStillMeetsTheFloor) {
+  Floor();
+  Controller2D* c = Mover({0, 0.5f, 0}, 1 << kRoadLayer, false);
+  c->Move({0, -0.2f, 0});
+  EXPECT_NEAR(At(c).y, 0.5f, 1e-4);
+  EXPECT_TRUE(c->collisions.below);
 }
 
 struct WallRow {
@@ -238,6 +260,13 @@ TEST_F(Controller2DTest, OneWayPlatformsFromAboveBelowAndDroppedThrough) {
   c->Move({0, -0.2f, 0});
   EXPECT_NEAR(At(c).y, 2.7f, 1e-4) << "landable again";
   EXPECT_TRUE(c->collisions.below);
+
+  c->Move({0, -0.1f, 0}, {0, -1});
+  ASSERT_TRUE(c->collisions.fallingThroughPlatform);
+  c->SetEnabled(false);
+  EXPECT_FALSE(c->collisions.fallingThroughPlatform) << "its delayed reset went with the disable";
+  c->SetEnabled(true);
+  engine.StepFrames(40);
 }
 
 TEST_F(Controller2DTest, AnOrdinaryPlatformIsNotDroppedThrough) {
@@ -257,6 +286,18 @@ TEST_F(Controller2DTest, WithoutPhysicsTheBoxMovesThroughEverything) {
   EXPECT_NEAR(At(c).x, 3, 1e-5);
   EXPECT_NEAR(At(c).y, -0.5f, 1e-5);
   EXPECT_FALSE(c->collisions.right || c->collisions.below);
+}
+
+TEST_F(Controller2DTest, WithoutABoxItOnlyTranslates) {
+  Floor();
+  auto* g = Made(GameObject::Create(u"Player"));
+  g->SetLayer(kPlayerLayer);
+  auto* c = g->AddComponent<Controller2D>();
+  engine.StepFrames(1);
+  c->Move({0.5f, -0.25f, 0});
+  EXPECT_NEAR(At(c).x, 0.5f, 1e-6);
+  EXPECT_NEAR(At(c).y, -0.25f, 1e-6) << "no rays from its feet, no push out of the floor";
+  EXPECT_FALSE(c->collisions.below);
 }
 
 struct PassRow {

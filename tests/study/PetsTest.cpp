@@ -20,6 +20,7 @@
 #include "study/PartCollecter.h"
 #include "study/PetAnimalBoardManager.h"
 #include "study/PetAnimalController.h"
+#include "study/Player.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -74,9 +75,9 @@ TEST_F(PetsTest, TheStoredPetIsMadeAndANameWithoutTemplateFallsBackToDuck) {
     const char16_t* kept;
   };
   const Row rows[] = {
-      {u"duck", u"Duck"},         // the stored default: only "Duck" exists
-      {u"小羊", u"小羊"},         // a pet of the wall
-      {u"解元举人", u"解元举人"}, // a rank title the board stored
+      {u"duck", u"Duck"},          // the stored default: only "Duck" exists
+      {u"小羊", u"小羊"},          // a pet of the wall
+      {u"解元举人", u"解元举人"},  // a rank title the board stored
       {u"没有这种宠物", u"Duck"},
   };
   for (const Row& row : rows) {
@@ -113,7 +114,7 @@ TEST_F(PetsTest, ThePetWalksOncePerMove) {
   // Before each frame the pet is put to sleep; a frame with a move (or the character's mark)
   // makes it walk, a still frame leaves the last state playing.
   const Row rows[] = {
-      {false, false, "sleep"}, {true, false, "walk"}, {false, false, "sleep"},
+      {false, false, "sleep"}, {true, false, "walk"},   {false, false, "sleep"},
       {false, true, "walk"},   {false, false, "sleep"}, {true, true, "walk"},
   };
   int i = 0;
@@ -121,7 +122,7 @@ TEST_F(PetsTest, ThePetWalksOncePerMove) {
     SCOPED_TRACE(i++);
     holder->Pet()->Sleep();
     if (row.move) holder->gameObject()->Translate({0.5f, 0, 0});
-    if (row.mark) holder->ResetChanged();
+    if (row.mark) Player::hooks().MarkPetMoved();  // the character's MoveRight
     Step();
     EXPECT_EQ(State(holder), row.state);
   }
@@ -162,6 +163,30 @@ TEST_F(PetsTest, ATapWalksAndSheepAndChickenSpeak) {
   pet->IsDead = true;
   pet->Sleep();
   EXPECT_EQ(State(holder), "walk") << "a dead pet keeps its state";
+}
+
+TEST_F(PetsTest, TheHolderHidesWhileALinkPlaysAndGoesQuietWhenDestroyed) {
+  FlowLineStudySceneMono* host = Host();
+  PetAnimalController* holder = Holder();
+  engine::Ref<engine::GameObject> g(holder->gameObject());
+  host->RaiseStartLink();
+  EXPECT_FALSE(g->ActiveSelf());
+  host->RaiseEndLink();
+  EXPECT_TRUE(g->ActiveSelf());
+  // A link raised before the holder started (the scene component starts first) still hides it;
+  // the pet is made once it shows.
+  auto* late = engine::GameObject::Create(u"宠物位置2");
+  late->AddComponent<PetAnimalController>();
+  host->RaiseStartLink();
+  EXPECT_FALSE(late->ActiveSelf());
+  host->RaiseEndLink();
+  Step();
+  EXPECT_TRUE(late->ActiveSelf());
+  EXPECT_TRUE(late->GetComponent<PetAnimalController>()->PetObject());
+  engine::DestroyImmediate(g.Get());
+  host->RaiseStartLink();
+  host->RaiseEndLink();
+  EXPECT_FALSE(g) << "a destroyed holder is skipped";
 }
 
 TEST_F(PetsTest, ReplacingThePetStoresItsNameAndAMissingTemplateKeepsIt) {
@@ -210,8 +235,9 @@ TEST_F(PetsTest, TheBoardOpensTheSlotsOfTheRanksReached) {
       if (k < row.open) {
         EXPECT_EQ(slots[k]->Name(), PetAnimalBoardManager::RankTitle(k)) << "named by its rank";
       } else {
-        EXPECT_EQ(slots[k]->Name(), u"lock" + engine::ToUtf16(std::to_string(
-                                                  PetAnimalBoardManager::RankThreshold(k))));
+        EXPECT_EQ(
+            slots[k]->Name(),
+            u"lock" + engine::ToUtf16(std::to_string(PetAnimalBoardManager::RankThreshold(k))));
         EXPECT_EQ(SlotText(slots[k]), k == row.open ? row.next : u"");
       }
     }

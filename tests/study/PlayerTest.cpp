@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/UserType.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Prototype.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -250,6 +251,97 @@ TEST_F(PlayerTest, TheArrowKindWrapsAndIsStored) {
   Player* q = Character();
   ASSERT_TRUE(q);
   EXPECT_EQ(q->arrowType, Player::ArrowType::shui);
+  // A broken stored kind is logged and shows 木; the next change wraps it into the five.
+  HPrefs::Me().SetArrowType(9);
+  Player* r = Character();
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(Logged("箭矢类型 9 is no kind"));
+  EXPECT_EQ(Label(r->arrowTypeText.Get())->text, u"木");
+  r->ArrowTypeChangeWhenClick();
+  EXPECT_EQ(HPrefs::Me().ArrowType(), 0);
+}
+
+TEST_F(PlayerTest, AChargedJumpGrowsWhileHeldAndFallsBackASecondAfterTheRelease) {
+  Floor();
+  Player* p = Character();
+  ASSERT_TRUE(p);
+  p->PushCheckButtonDown();
+  for (int i = 0; i < 120; ++i) {
+    p->MaxJumpAdd();
+    Step();
+  }
+  EXPECT_NEAR(p->maxJumpVelocity, 1.27f * 15, 1e-3);
+  EXPECT_NEAR(p->_jumpNumber, 1.3f, 1e-4);
+  ASSERT_TRUE(Label(p->jumpNumberText.Get()));
+  EXPECT_EQ(Label(p->jumpNumberText.Get())->text, u"1.30m");
+  EXPECT_FALSE(p->_isCanVibrate) << "one vibration at full charge";
+  p->MaxJumpReset();
+  p->Jump();
+  EXPECT_NEAR(p->velocity.y, 1.27f * 15, 1e-3) << "the charge holds until the reset's second";
+  StepSeconds(1.1);
+  EXPECT_NEAR(p->maxJumpVelocity, 15, 1e-4);
+  EXPECT_NEAR(p->_jumpNumber, 0.8f, 1e-6);
+}
+
+TEST_F(PlayerTest, TheShotAndTheHitFlashGoToTheBowAndEnemyPieces) {
+  Floor();
+  Player* p = Character();
+  ASSERT_TRUE(p);
+  int shots = 0, flashes = 0;
+  Player::hooks().Shoot = [&] { ++shots; };
+  Player::hooks().ShowShiningCircle = [&](engine::GameObject*) { ++flashes; };
+  p->Shoot();
+  p->_isStabbing = true;
+  p->Shoot();
+  EXPECT_EQ(shots, 1) << "no shot while stabbing";
+  p->AutoMove();
+  auto* enemy = engine::GameObject::Create(u"怪");
+  made_.emplace_back(enemy);
+  enemy->SetTag(u"Enemy");
+  auto* box = enemy->AddComponent<engine::BoxCollider2D>();
+  p->OnEnemyStay(*box);
+  EXPECT_EQ(flashes, 1);
+  EXPECT_TRUE(p->_isTouchEnemy);
+  EXPECT_EQ(p->velocity.x, -5);
+  EXPECT_EQ(p->_animSpeed, 0) << "stopped";
+  EXPECT_TRUE(Logged("碰到怪物了"));
+  p->moveSpeed = 2;
+  p->OnEnemyExit();
+  EXPECT_FALSE(p->_isTouchEnemy);
+  EXPECT_EQ(p->moveSpeed, Player::MOVE_SPEED);
+}
+
+TEST_F(PlayerTest, RightAndWrongAnswersShowOnTheCharacter) {
+  struct Row {
+    const char* what;
+    void (Player::*react)();
+    const char* state;
+  };
+  const Row rows[] = {{"right", &Player::OnHappy, "Kaixin"},
+                      {"wrong", &Player::OnSad, "Cuole"},
+                      {"bored", &Player::OnBoring, "Wuliao"}};
+  Floor();
+  Player* p = Character();
+  ASSERT_TRUE(p && p->Animator());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    (p->*row.react)();
+    Step(2);
+    EXPECT_EQ(p->Animator()->CurrentStateName(), row.state);
+    StepSeconds(3);
+    EXPECT_EQ(p->Animator()->CurrentStateName(), "Idle") << "back to standing";
+  }
+  p->AutoMove();
+  Step(2);
+  EXPECT_EQ(p->Animator()->GetFloat("Speed"), 3);
+  EXPECT_EQ(p->Animator()->CurrentStateName(), "Walk");
+  auto* steps = p->GetComponent<engine::AudioSource>();
+  ASSERT_TRUE(steps);
+  EXPECT_EQ(steps->Clip(), HZuvo::Me().GetAudioBySO(12, 18)) << "the walking sound";
+  EXPECT_TRUE(steps->IsPlaying() && steps->Loop());
+  EXPECT_NEAR(steps->Volume(), 0.3f, 1e-6);
+  p->StopMove();
+  EXPECT_FALSE(steps->IsPlaying());
 }
 
 TEST_F(PlayerTest, TheFootTipIsSixTenthsWiderPerCharacter) {

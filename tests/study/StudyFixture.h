@@ -9,6 +9,7 @@
 #include "data/HPrefs.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/DesktopDeviceServices.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderTypes.h"
@@ -59,6 +60,7 @@ class StudyTest : public FacadeTest {
     engine::RegisterRenderTypes();
     engine::ParticleSystem::Register();
     engine::Animator::Register();
+    engine::Physics2D::RegisterComponents();
     engine::ComponentType::Register<zuvo::DialogueBox>("DialogueBox");
     engine::ComponentType::Register<zuvo::Note>("Note");
     engine::ComponentType::Register<zuvo::FlowLineStudySceneMono>("FlowLineStudySceneMono");

@@ -12,7 +12,8 @@ CharacterFootCollider) with its trigger box (the mover's too: it meets the groun
 on it), kinematic body, audio source, animator and sorting group. Under it: the dressed tree (the list's bones, then its parts, each a sprite renderer
 whose boy and girl looks go into `makeups`), the rank title under its feet (a text with a
 sliced background), the hit flash, the floating text, the arrow kind's label, the charged
-jump's number, the stick's attack point and reach, and the place the pet's holder follows.
+jump's number, and the stick's attack point and reach. The pet's holder is the scene's own
+object, which follows the root.
 The output is committed; run it again after changing the parts list.
 """
 import json
@@ -119,7 +120,6 @@ def character(parts):
         node("攻击范围", [sprite(ids, "图集/圆角#面板", 9, "#FFE08266", drawMode=1,
                                   size=[2.4, 0.5])],
              pos=(1.4, 0.9, 0), active=False, oid=reach),
-        node("宠物位置", pos=(-1.3, 0, 0)),
     ]
     components = [
         {"type": "BoxCollider2D", "size": list(BOX), "offset": [0, BOX[1] / 2], "isTrigger": True},

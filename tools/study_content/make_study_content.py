@@ -644,8 +644,9 @@ def road_character(ids):
 
 # The road of 03识字模块 until the road generation lays its tiles: the grass line's height in world
 # units (the camera keeps 22.08 units across; 4:3 screens see down to -8.28, the widest phones to
-# about -5.0) and the drawn strip's reach either side.
-ROAD_TOP = -4.0
+# about -5.0), just above the foot of the links' middle band (about -3.9), so that a character
+# standing on it is wholly behind a link's panel, and the drawn strip's reach either side.
+ROAD_TOP = -3.8
 ROAD_REACH = 20
 GROUND_STRIP_TOP = ROAD_TOP  # where the road's character is placed, its feet on the grass
 
@@ -675,16 +676,16 @@ def road_backgrounds(bg0, bg1):
                               scale=[e["scale"][0] / 1.05, e["scale"][1] / 1.2, 1])
                          for e in extras]
         return o
-    day = [sprite("太阳", "图片/太阳", (7.7, 4.5, 0), 0.8, "BG", 2),
+    day = [sprite("太阳", "图片/太阳", (6.3, 4.6, 0), 0.8, "BG", 2),
            sprite("云", "图片/云", (-4.8, 4.6, 0), 0.6, "BG", 2),
            sprite("云2", "图片/云", (-8.8, 2.0, 0), 0.55, "BG", 2),
-           sprite("树", "图片/树", (-8.6, ROAD_TOP + 0.9, 0), 0.9, "BG", 3),
+           sprite("树", "图片/树", (4.2, ROAD_TOP + 0.9, 0), 0.9, "BG", 3),
            sprite("树2", "图片/树", (9.2, ROAD_TOP + 0.7, 0), 0.7, "BG", 3)]
-    evening = [sprite("月亮", "图片/月亮", (7.7, 4.5, 0), 0.8, "BG", 2),
+    evening = [sprite("月亮", "图片/月亮", (6.3, 4.6, 0), 0.8, "BG", 2),
                sprite("星星", "图片/星星", (-5.4, 4.9, 0), 0.25, "BG", 2),
                sprite("星星2", "图片/星星", (4.6, 5.2, 0), 0.18, "BG", 2),
                sprite("星星3", "图片/星星", (-9.6, 2.6, 0), 0.2, "BG", 2),
-               sprite("树", "图片/树", (-8.6, ROAD_TOP + 0.9, 0), 0.9, "BG", 3)]
+               sprite("树", "图片/树", (4.2, ROAD_TOP + 0.9, 0), 0.9, "BG", 3)]
     return [sky("背景-白天", "背景-白天", day, True, bg0),
             sky("背景-夜晚", "背景-夜晚", evening, False, bg1)]
 
@@ -715,10 +716,12 @@ PET_BEHIND_X = -1.4
 
 def pet_holder(ids, character):
     """The road pet's holder: it follows the character (a position constraint on the
-    character's root) and makes the stored pet when it starts."""
+    character's root) and makes the stored pet when it starts. It is on the character's layer,
+    outside the mover's collision mask, so the character's rays never meet its box."""
     character.setdefault("id", ids())
     x, y, z = character["position"]
-    return {"name": "宠物位置", "id": ids(), "position": [x + PET_BEHIND_X, y, z],
+    return {"name": "宠物位置", "id": ids(), "layer": character.get("layer", 8),
+            "position": [x + PET_BEHIND_X, y, z],
             "components": [{"type": "BoxCollider2D", "enabled": False, "isTrigger": True,
                             "size": [1.0, 1.0], "offset": [0, 0.5]},
                            {"type": "PositionConstraint", "constraintActive": True,
@@ -812,10 +815,11 @@ def study_scene(name, fields):
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
               "components": [{"type": "Camera", "orthographicSize": 6.21,
                               "backgroundColor": "#E8F4FD"}]}
+    objects = [camera, background, links, canvas]
     if name == "03识字模块":
         # World pictures behind the road instead of the background canvas, and a ground to walk.
-        world = road_backgrounds(bg0, bg1) + [road_ground(ids, ground)]
-        objects = [camera, *world, links, canvas] + hud_roots
+        objects = [camera, *road_backgrounds(bg0, bg1), road_ground(ids, ground), links,
+                   canvas] + hud_roots
         character, player = road_character(ids)
         mono["player"] = {"ref": player}
         foot_tip_tap(character)
