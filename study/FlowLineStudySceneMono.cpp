@@ -41,6 +41,7 @@
 #include "core/DialogueBox.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
+#include "study/LevelScoreBar.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
@@ -147,6 +148,16 @@ void FlowLineStudySceneMono::RegisterMethods() {
   engine::Methods::Register<S>("ReleaseBtnsDown", &S::ReleaseBtnsDown);
   engine::Methods::Register<S>("ChangeToBow", &S::ChangeToBow);
   engine::Methods::Register<S>("ResetBtns", &S::ResetBtns);
+  // The character asks the HUD for the weapon in hand and the score bar for its title.
+  Player::hooks().IsHoldingStick = [] {
+    FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get();
+    return scene && scene->IsHoldingStick();
+  };
+  Player::hooks().CurrentLevelTitle = [] {
+    FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get();
+    LevelScoreBar* bar = scene ? scene->scoreBar.Get() : nullptr;
+    return bar ? bar->GetCurrentTitle() : std::u16string();
+  };
 }
 
 // ---- Set-up ---------------------------------------------------------------------------------

@@ -283,6 +283,8 @@ TEST_F(StudyRoadHudTest, TheAttackButtonLetGo) {
     EXPECT_EQ(scene->OnButtonClick(row.isDown), row.result);
     EXPECT_EQ(scene->_currentWeaponState, row.after);
     EXPECT_EQ(scene->IsHoldingStick(), row.after == Hud::_weaponState::Stick);
+    EXPECT_EQ(Player::hooks().IsHoldingStick(), row.after == Hud::_weaponState::Stick)
+        << "the character asks the HUD";
     EXPECT_EQ(sticks, row.sticks);
   }
 }
@@ -429,6 +431,7 @@ TEST_F(StudyRoadHudTest, ATapOnTheFootLabelOpensTheScoreBoxOnlyWhileTheChildStee
     ASSERT_TRUE(label);
     auto* tap = label->GetComponent<PlayerFootTextTap>();
     ASSERT_TRUE(tap) << "the label answers taps";
+    EXPECT_EQ(scene->player->FootTipText(), scene->scoreBar->GetCurrentTitle());
     EXPECT_TRUE(label->GetComponent<engine::BoxCollider2D>());
     tap->OnTap();
     Step();
