@@ -116,6 +116,8 @@
 #include "services/TweenPositionArc.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
+#include "study/ConfigGameElementsBox.h"
+#include "study/PlayerFootTextTap.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
@@ -261,6 +263,8 @@ void RegisterComponents() {
   engine::ComponentType::Register<ThreeStarsSoundPlayer_zandor_20260527>(
       "ThreeStarsSoundPlayer_zandor_20260527");
   engine::ComponentType::Register<ClickObjForTip>("ClickObjForTip");
+  ConfigGameElementsBox::Register();
+  PlayerFootTextTap::Register();
   FlowLineStudySceneMono::RegisterMethods();
   DialogueManager::Register();
   FlowLineNewWordEnterMono::Register();

@@ -10,6 +10,7 @@ option(ZUVO_PCH "Precompile the headers most files include" ON)
 # Paths relative to the project root.
 set(ZUVO_NOT_UNITY
   core/HZuvoReports.cpp
+  study/PromotionAnimation.cpp
   app/ZuvoPinYinAppHost.cpp
   app/demo/ContentDemo.cpp
   app/demo/ReadingDemo.cpp
@@ -60,6 +61,7 @@ set(ZUVO_NOT_UNITY
   tests/app/ScreenCheckRunTest.cpp
   tests/app/SharedComponentsRunTest.cpp
   tests/app/StudyLessonRunTest.cpp
+  tests/app/StudyRoadRunTest.cpp
   tests/app/SyncRunTest.cpp
   tests/core/HZuvoExtensionTextTest.cpp
   tests/core/HZuvoExtensionUiTest.cpp

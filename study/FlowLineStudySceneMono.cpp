@@ -36,10 +36,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "services/BackEventManager.h"
+#include "services/MyButton.h"
 #include "core/DashboardMono.h"
 #include "core/DialogueBox.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
+#include "study/LevelScoreBar.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
@@ -111,7 +113,18 @@ void FlowLineStudySceneMono::Describe(engine::FieldList<FlowLineStudySceneMono>&
       .Field("dailyReview_Bubbles", &S::dailyReview_Bubbles)
       .Field("dailyReview_OpenGift", &S::dailyReview_OpenGift)
       .Field("idiomPrefab", &S::idiomPrefab)
-      .Field("xfxPrefab", &S::xfxPrefab);
+      .Field("xfxPrefab", &S::xfxPrefab)
+      .Field("btnPlayerAttack", &S::btnPlayerAttack)
+      .Field("scoreBar", &S::scoreBar)
+      .Field("tipCircleBtnMove", &S::tipCircleBtnMove)
+      .Field("weaponController", &S::weaponController)
+      .Field("btnJump", &S::btnJump)
+      .Field("btnMove", &S::btnMove)
+      .Field("currentWordShow", &S::currentWordShow)
+      .Field("petParent", &S::petParent)
+      .Field("centerCoin", &S::centerCoin)
+      .Field("silverCoin", &S::silverCoin)
+      .Field("_masterMark", &S::_masterMark);
 }
 
 void FlowLineStudySceneMono::RegisterMethods() {
@@ -127,6 +140,24 @@ void FlowLineStudySceneMono::RegisterMethods() {
   engine::Methods::Register<S>("ShowGround", &S::ShowGround);
   engine::Methods::Register<S>("HideGround", &S::HideGround);
   engine::Methods::Register<S>("DoFadeAnim", &S::DoFadeAnim);
+  engine::Methods::Register<S>("OnClickPet", &S::OnClickPet);
+  engine::Methods::Register<S>("OnClickPlayerFootText", &S::OnClickPlayerFootText);
+  engine::Methods::Register<S>("PauseAnimation", &S::PauseAnimation);
+  engine::Methods::Register<S>("LetPlayerAutoMove", &S::LetPlayerAutoMove);
+  engine::Methods::Register<S>("HideThreeBtns", &S::HideThreeBtns);
+  engine::Methods::Register<S>("ReleaseBtnsDown", &S::ReleaseBtnsDown);
+  engine::Methods::Register<S>("ChangeToBow", &S::ChangeToBow);
+  engine::Methods::Register<S>("ResetBtns", &S::ResetBtns);
+  // The character asks the HUD for the weapon in hand and the score bar for its title.
+  Player::hooks().IsHoldingStick = [] {
+    FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get();
+    return scene && scene->IsHoldingStick();
+  };
+  Player::hooks().CurrentLevelTitle = [] {
+    FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get();
+    LevelScoreBar* bar = scene ? scene->scoreBar.Get() : nullptr;
+    return bar ? bar->GetCurrentTitle() : std::u16string();
+  };
 }
 
 // ---- Set-up ---------------------------------------------------------------------------------
@@ -156,6 +187,7 @@ void FlowLineStudySceneMono::Awake() {
     if (Player* p = player.Get())
       if (auto* dress = p->GetComponent<MakeupBoyAndGirl>()) dress->ApplyStoredGender();
     if (FlowLineGeneral::seams().LayGround) FlowLineGeneral::seams().LayGround();
+    AwakeHud();
     if (!bgs.empty()) _currentBg = bgs[0];
   }
   if (auto* b = zuvoLogo.Get() ? zuvoLogo->GetComponent<engine::Button>() : nullptr) {
@@ -213,6 +245,7 @@ void FlowLineStudySceneMono::FirstRun() {
   // A resumed lesson shows what it has learned at once, not from the next card on.
   if (IsInStudy())
     if (ProgressBarOnStudyScene* bar = ProgressBar()) bar->UpdateRate();
+  FirstRunHud();
   if (IsReviewScene()) return;
   if (Player* p = player.Get()) p->gameObject()->SetActive(true);
   if (FlowLineGeneral::seams().CameraRoadOffset) FlowLineGeneral::seams().CameraRoadOffset();
@@ -545,14 +578,10 @@ void FlowLineStudySceneMono::SkipCurrentLink() {
   FlowLineGeneral::Instance().CallBackToGeneral(E::BtnSkip_OnClick);
 }
 
-void FlowLineStudySceneMono::ReleaseBtnsDown() {
-  if (FlowLineGeneral::seams().ReleaseBtnsDown) FlowLineGeneral::seams().ReleaseBtnsDown();
-}
-
 void FlowLineStudySceneMono::OnStartLinkOwn() {
   ShowLinkName();
   if (Player* p = player.Get()) p->StopMove();
-  if (FlowLineGeneral::seams().ShowMasterMark) FlowLineGeneral::seams().ShowMasterMark(false);
+  HideMasterMark();
   HideGameUIElements();
   StopGameBgMusic();
   if (engine::GameObject* canvas = studyCanvas.Get())
@@ -568,18 +597,19 @@ void FlowLineStudySceneMono::OnEndLinkOwn() {
   ShowProgressBar();
   HideLinkMask();
   ShowGameUIElements();
-  // The move button is always shown for now: the child steers.
-  if (Player* p = player.Get()) p->ToggleAutoMode(true);
+  // A shown move button: the child steers; a hidden one: the character walks by itself.
+  MyButton* move = btnMove.Get();
+  if (Player* p = player.Get()) p->ToggleAutoMode(move && move->gameObject()->ActiveSelf());
 }
 
 void FlowLineStudySceneMono::RaiseStartLink() {
   OnStartLinkOwn();
-  if (StartLink) StartLink();
+  StartLink.Raise();
 }
 
 void FlowLineStudySceneMono::RaiseEndLink() {
   OnEndLinkOwn();
-  if (EndLink) EndLink();
+  EndLink.Raise();
 }
 
 // ---- Road pieces ----------------------------------------------------------------------------
@@ -595,10 +625,6 @@ void FlowLineStudySceneMono::HideGround() {
       engine::Vec3 at = camera->gameObject()->Position();
       canvas->SetPosition({at.x, at.y, 0});
     }
-}
-
-void FlowLineStudySceneMono::ShowAndPlayTip(std::u16string_view tweenId) {
-  if (FlowLineGeneral::seams().ShowAndPlayTip) FlowLineGeneral::seams().ShowAndPlayTip(tweenId);
 }
 
 void FlowLineStudySceneMono::ShowCatGround() {
@@ -628,12 +654,12 @@ void FlowLineStudySceneMono::HideBtnBack() {
 void FlowLineStudySceneMono::ShowGameUIElements() {
   if (IsReviewScene()) return;
   if (engine::GameObject* g = scoreBarHolder.Get()) g->SetActive(true);
-  if (FlowLineGeneral::seams().ShowMasterMark) FlowLineGeneral::seams().ShowMasterMark(true);
+  ShowMasterMark();
 }
 void FlowLineStudySceneMono::HideGameUIElements() {
   if (IsReviewScene()) return;
   if (engine::GameObject* g = scoreBarHolder.Get()) g->SetActive(false);
-  if (FlowLineGeneral::seams().ShowMasterMark) FlowLineGeneral::seams().ShowMasterMark(false);
+  HideMasterMark();
 }
 
 engine::AudioSource* FlowLineStudySceneMono::AudioSource() const {

@@ -15,6 +15,7 @@
 // label, the link object, the mask copy) is held by Ref and dies with the scene. Main thread only.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hook.h"
+#include "engine/core/Math.h"
 #include "engine/core/Task.h"
+#include "study/RoadEvent.h"
 
 namespace engine {
 class AudioClip;
 class AudioSource;
+class PositionConstraint;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -38,6 +44,8 @@ namespace zuvo {
 class DataPrefabs;
 class DialogueBox;
 class DialogueManager;
+class LevelScoreBar;
+class MyButton;
 class Player;
 class ProgressBarOnStudyScene;
 
@@ -77,6 +85,26 @@ class FlowLineStudySceneMono : public engine::Component {
   // The scene's music, given to the study-scene channel at creation (not started).
   std::shared_ptr<engine::AudioClip> gameMusic;
   std::vector<engine::Ref<engine::GameObject>> bgs;
+  // ---- The road HUD (authored) ----
+  // The attack button: its Note's siblings are the weapon icons "箭" and "棍子", its child text
+  // the arrow count.
+  engine::Ref<engine::GameObject> btnPlayerAttack;
+  engine::Ref<LevelScoreBar> scoreBar;
+  // The hint circle round the move button; its pulse is the authored tweens with id "loop".
+  engine::Ref<engine::GameObject> tipCircleBtnMove;
+  // The weapon change's player (its work is a hook until the weapons land).
+  engine::Ref<engine::GameObject> weaponController;
+  engine::Ref<MyButton> btnJump;
+  engine::Ref<MyButton> btnMove;
+  // The big character flashed on the road (a text).
+  engine::Ref<engine::GameObject> currentWordShow;
+  // The pet's holder (PetAnimalController).
+  engine::Ref<engine::GameObject> petParent;
+  // Coin templates, each with a sprite renderer.
+  engine::Ref<engine::GameObject> centerCoin;
+  engine::Ref<engine::GameObject> silverCoin;
+  // The mark over the master enemy.
+  engine::Ref<engine::PositionConstraint> _masterMark;
   // Template paths of the links the table names by field.
   std::u16string catPrefab, pumpkinPrefab, cutFruitPrefab, recogPrefab, xxlPrefab, challengePrefab,
       drivingTrainPrefab, whackAMole, bubbleShooter, avatarWearingGlasses, openningGiftBox,
@@ -87,8 +115,41 @@ class FlowLineStudySceneMono : public engine::Component {
   EnumGeneral lastFinishedLink = EnumGeneral::DailyReview;
   std::u16string currentAndNextWord;
   int tokenIdx = 0;
-  std::function<void()> StartLink;
-  std::function<void()> EndLink;
+  // Raised after the component's own start and end work; the road's pieces add handlers tied
+  // to their own life (see RoadEvent).
+  RoadEvent<> StartLink;
+  RoadEvent<> EndLink;
+  // The road toggles' actions (enemies, bricks, roadside poems listen).
+  RoadEvent<bool> OnClickMonsterToggle;
+  RoadEvent<bool> OnClickJumpToggle;
+  RoadEvent<bool> OnClickMoveToggle;
+
+  // ---- The road HUD (run time) ----
+  enum class _weaponState { Bow = 0, Stick = 1 };
+  _weaponState _currentWeaponState = _weaponState::Bow;
+  bool _stillHasArrow = true;
+  // An arrow came while a stab was readied: the controls take the bow after the stab.
+  bool needChangeToBow = false;
+  bool isPlayingStabReady = false;
+  // The current master enemy's object.
+  engine::Ref<engine::GameObject> _playerTrigger;
+  engine::Ref<engine::GameObject> _levelUpAnim;
+
+  // The HUD's calls into the character's attack and the weapon change, and the road spawner's
+  // single enemy: pieces that are not built yet fill them. Per engine.
+  struct HudHooks {
+    // CharacterAttack.SwitchAttack: the character's attack becomes the stick.
+    engine::Hook<void()> SwitchAttackToStick{"CharacterAttack.SwitchAttack"};
+    // CharacterAttack.SwitchBow.
+    engine::Hook<void()> SwitchBow{"CharacterAttack.SwitchBow"};
+    // CharacterAttack._arrowCount (the stored count while there is no attack).
+    engine::Hook<int()> ArrowCount{"CharacterAttack.ArrowCount", engine::HookEmpty::Quiet};
+    // WeaponSwitcher.PlaySwitchWeaponAnim(from, to).
+    engine::Hook<void(int from, int to)> PlaySwitchWeaponAnim{"WeaponSwitcher.PlaySwitchWeaponAnim"};
+    // SpawnManager.SpawnSingleEnemy (makes none today).
+    engine::Hook<void()> SpawnSingleEnemy{"SpawnManager.SpawnSingleEnemy"};
+  };
+  static HudHooks& hudHooks();
 
   static void Describe(engine::FieldList<FlowLineStudySceneMono>& f);
   // The methods scene files and the log console call by name ("SkipCurrentLink", the logo
@@ -127,16 +188,60 @@ class FlowLineStudySceneMono : public engine::Component {
   static void PutDailyMaskBelowPopup_zandor_20260618(engine::GameObject* mask, DialogueBox* popup);
   void SkipCurrentLink();
   void ReadyForNewWordEnter() { tokenIdx = 0; }
-  void ReleaseBtnsDown();
   void RaiseStartLink();
   void RaiseEndLink();
+
+  // ---- Road HUD: coins, master, rank-up, pet ----
+  // `score` coins of `type` ("gold", "silver") from `start` (or from the path's points, one a
+  // coin; a short path leaves the rest in the row), each flying into the score bar.
+  void CollectScoreForLevelUp(std::u16string_view type, int score, engine::Vec3 start,
+                              std::span<const engine::Vec3> path = {});
+  // One coin's flight after `delay`: a 0.4 s arc to the handle, then its points. `index` unused.
+  engine::Task JumpToTarget(int index, engine::Ref<engine::GameObject> coin, float delay);
+  // The gap and width rule of the coin row: x of coin i of `score` (gold width w).
+  static float CoinRowX(float startX, float w, float gap, int i, int score);
+  void BecomeMaster(engine::GameObject* enemy);
+  void ShowMasterMark();
+  void HideMasterMark();
+  void PlayLevelUpAnim();
+  void CreateNewPetOnLevelUp(std::u16string_view petName);
+  void OnClickPet();
+  void OnClickPlayerFootText();
+  int GetCurrentLevelInt();
+  std::u16string GetLevelNameByIdx(int index);
+  int GetLevelThresholdByIdx(int index);
+
+  // ---- Road HUD: buttons, weapons, toggles ----
+  // The move button's hint: only while the move button is in the settings.
+  void ShowAndPlayTip(std::u16string_view tweenId);
+  void PauseAnimation();
+  // The attack button let go: true when the bow shot (or would).
+  bool OnButtonClick(bool isDown);
+  void SwitchButtonStatus(std::u16string_view buttonName);
+  void UpdateArrowCount(int change, int total);
+  bool IsHoldingStick() const { return _currentWeaponState == _weaponState::Stick; }
+  void ChangeToBow();
+  // Lets held buttons go (outside review scenes): the driver calls it when a link starts.
+  void ReleaseBtnsDown();
+  // The four toggles from the settings (all off in automatic mode).
+  void ResetBtns();
+  void HideThreeBtns();
+  void LetPlayerAutoMove();
+  void OnToggleShowMonster(bool isShow);
+  void OnToggleShowBtnAttack(bool on);
+  void OnToggleShowBtnJump(bool on);
+  void OnToggleShowBtnMove(bool on);
+  // True while the move button is not shown.
+  bool IsStudying() const;
+  // Flashes the current character at the camera. The position is not used.
+  void ShowCurrentWord(engine::Vec3 position);
+  // The thumbnails of "图片-古变今的缩略图", loaded on first use.
+  const std::vector<std::shared_ptr<engine::Sprite>>& OracleSprs();
 
   // ---- Road pieces ----
   void ShowGround();
   // Hides the ground and brings the link canvas to the camera.
   void HideGround();
-  // The road's spoken tip (the HUD's; through the road seam).
-  void ShowAndPlayTip(std::u16string_view tweenId);
   void ShowCatGround();
   void HideCatGround();
   void ShowProgressBar();
@@ -194,6 +299,11 @@ class FlowLineStudySceneMono : public engine::Component {
   const engine::GameObject* FindTemplate(std::u16string_view linkName);
   void OnStartLinkOwn();
   void OnEndLinkOwn();
+  // The HUD's part of the creation and of the first run.
+  void AwakeHud();
+  void FirstRunHud();
+  engine::GameObject* AttackIcon(std::u16string_view name) const;
+  void SetAttackCount(int total);
 
   engine::Ref<engine::GameObject> _currentLink;
   engine::Ref<engine::GameObject> _dailyMask;
@@ -210,6 +320,8 @@ class FlowLineStudySceneMono : public engine::Component {
   bool _linkTableRead = false;
   bool _dataRead = false;
   bool _backRegistered = false;
+  std::vector<std::shared_ptr<engine::Sprite>> _oracleSprs;
+  bool _oracleRead = false;
 };
 
 }  // namespace zuvo

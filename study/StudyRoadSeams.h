@@ -18,12 +18,9 @@ namespace zuvo {
 class DataWordBase;
 
 struct StudyRoadSeams {
-  // ---- Road and HUD (GroundSpawner, CameraFollow, LevelScoreBar, master mark, tips) ----
+  // ---- Road (GroundSpawner, CameraFollow) ----
   engine::Hook<void()> LayGround{"StudyRoad.LayGround"};
   engine::Hook<void()> CameraRoadOffset{"StudyRoad.CameraRoadOffset"};
-  engine::Hook<void(bool shown)> ShowMasterMark{"StudyRoad.ShowMasterMark"};
-  engine::Hook<void(std::u16string_view tweenId)> ShowAndPlayTip{"StudyRoad.ShowAndPlayTip"};
-  engine::Hook<void()> ReleaseBtnsDown{"StudyRoad.ReleaseBtnsDown"};
   // ---- Game hand-overs (FlowLineBlackboard, FlowLineGameWriting, Game_dog, GroundLoopOnParent)
   engine::Hook<void(std::shared_ptr<DataWordBase> whiteAndRed)> BlackboardWhiteAndRed{
       "StudyRoad.BlackboardWhiteAndRed"};

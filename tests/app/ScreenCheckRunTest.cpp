@@ -88,7 +88,7 @@ struct Screens {
   const char* name;
   std::vector<std::string> args;
   std::string killAt;
-  enum class Data { Fresh, Study, StudyResumed, C2, Parents } data = Data::Fresh;
+  enum class Data { Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto } data = Data::Fresh;
 };
 
 std::string Fixture(const std::string& path) {
@@ -116,6 +116,14 @@ const Screens kRuns[] = {
      {"--seed", "1", "--scene", "01首页面", "--script", Fixture("c2-road.script")},
      {},
      Screens::Data::C2},
+    {"study_road_1",
+     {"--seed", "1", "--scene", "01首页面", "--script", Fixture("study/road-1.script")},
+     {},
+     Screens::Data::Road},
+    {"study_road_1_auto",
+     {"--seed", "1", "--scene", "01首页面", "--script", Fixture("study/road-1-auto.script")},
+     {},
+     Screens::Data::RoadAuto},
     {"pinyin_lesson01",
      {"--seed", "1", "--scene", "00HomePage", "--script", Fixture("pinyin/lesson01.script")}},
     {"pinyin_cards_a",
@@ -195,6 +203,18 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
                     "Flow: GamePinYin (地)");
           ASSERT_NE(a.output.find("Flow: GamePinYin (地)"), std::string::npos) << a.output;
         }
+        break;
+      }
+      case Screens::Data::Road:
+      case Screens::Data::RoadAuto: {
+        // The lesson's preferences, the boy, and for the automatic walk no move button.
+        const std::string db = (data / "prefs.db").string();
+        std::string make = "sqlite3 " + db + " < " + Fixture("study/lesson-data-prefs.sql") +
+                           " && sqlite3 " + db + " \"INSERT INTO prefs VALUES ('性别', '男');";
+        if (kind == Screens::Data::RoadAuto)
+          make += " INSERT INTO prefs VALUES ('路面上显示前进按钮_bool', 'False');";
+        make += "\"";
+        ASSERT_EQ(std::system(make.c_str()), 0);
         break;
       }
       case Screens::Data::C2:

@@ -70,11 +70,11 @@ TEST_F(FlowLineStudySceneMonoTest, AWholeLessonOfThreeCharactersWalksToTheReview
   ASSERT_TRUE(scene);
   std::vector<int> countsAt28;
   std::u16string names;
-  scene->StartLink = [&] {
+  scene->StartLink.Add([&] {
     if (Dashboard().playingLink == E::WhichLinkShouldBe_CurrentWordEnd ||
         Flows().back() == "WhichLinkShouldBe_CurrentWordEnd")
       countsAt28.push_back(ObjectCount(&names));
-  };
+  });
   WalkToReviewBox();
   ASSERT_TRUE(engine::GameObject::FindInScenes(u"弹窗-复习开始前奏")) << "the review box";
   const std::vector<std::string> flows = Flows();

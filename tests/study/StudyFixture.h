@@ -21,10 +21,13 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/Methods.h"
 #include "services/BackEventManager.h"
+#include "services/MyButton.h"
 #include "core/DialogueBox.h"
 #include "core/Note.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
+#include "study/ConfigGameElementsBox.h"
+#include "study/PlayerFootTextTap.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
@@ -68,6 +71,9 @@ class StudyTest : public FacadeTest {
     engine::ComponentType::Register<zuvo::ThreeStarsSoundPlayer_zandor_20260527>(
         "ThreeStarsSoundPlayer_zandor_20260527");
     engine::ComponentType::Register<zuvo::ClickObjForTip>("ClickObjForTip");
+    engine::ComponentType::Register<zuvo::MyButton>("MyButton");
+    zuvo::ConfigGameElementsBox::Register();
+    zuvo::PlayerFootTextTap::Register();
     zuvo::FlowLineStudySceneMono::RegisterMethods();
     zuvo::DialogueManager::Register();
     zuvo::FlowLineNewWordEnterMono::Register();

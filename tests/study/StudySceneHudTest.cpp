@@ -367,8 +367,6 @@ TEST_F(StudySceneHudTest, TheLogoButtonAsksTheBatchWritingReviewForNewFruit) {
 }
 
 TEST_F(StudySceneHudTest, ARoadsidePieceReplaysTheTip) {
-  std::vector<std::u16string> tips;
-  FlowLineGeneral::seams().ShowAndPlayTip = [&](std::u16string_view id) { tips.emplace_back(id); };
   auto* piece = engine::GameObject::Create(u"诗句");
   auto* tip = piece->AddComponent<ClickObjForTip>();
   tip->AdjustCollider(5);
@@ -377,11 +375,13 @@ TEST_F(StudySceneHudTest, ARoadsidePieceReplaysTheTip) {
   EXPECT_EQ(box->size, (engine::Vec2{2, 10}));
   EXPECT_EQ(box->offset, (engine::Vec2{0, 5}));
   tip->OnTap();
-  EXPECT_TRUE(tips.empty()) << "no study screen up";
   EXPECT_TRUE(Logged("无场景组件"));
-  Host();
+  FlowLineStudySceneMono* scene = Host();
+  auto* circle = engine::GameObject::Create(u"tipCircleBtnMove");
+  circle->SetActive(false);
+  scene->tipCircleBtnMove.Reset(circle);
   tip->OnMouseUpAsButton();
-  EXPECT_EQ(tips, std::vector<std::u16string>{u"loop"});
+  EXPECT_TRUE(circle->ActiveSelf()) << "the move button's hint is shown";
   EXPECT_TRUE(Logged("click"));
 }
 

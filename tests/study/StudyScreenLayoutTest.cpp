@@ -193,7 +193,7 @@ TEST_F(StudyScreenLayoutTest, LinksAfterStartLinkAreOnScreenAndTheScreensKeepApa
                 linkCanvas->EffectiveMode() == engine::Canvas::RenderMode::WorldSpace)
         << "the link canvas is a root world canvas";
     int startLinks = 0, onLinkCanvas = 0, checked = 0;
-    scene->StartLink = [&] { ++startLinks; };
+    scene->StartLink.Add([&] { ++startLinks; });
     for (int i = 0; i < 3000 && !StarBox(); ++i) {
       if (LivePlaceholder().empty()) {
         Step();

@@ -310,8 +310,6 @@ def dialogs():
                                   extra=stars)),
         ("弹窗-课后练习结束", dict(message="课后练习结束啦！", buttons="right",
                                   right_caption="回到首页")),
-        ("弹框-设置识字场景的游戏元素", dict(message="识字路上的游戏元素：前进、跳跃、弓箭",
-                                          buttons="right", right_caption="好的")),
         ("弹框-小孩-每日复习", dict(message="今天要先复习学过的字哦！", buttons="right",
                                    right_caption="好的")),
         ("弹框-学完所有字的提醒", dict(message="太棒了！所有的字都学完了！", buttons="right",

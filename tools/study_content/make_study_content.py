@@ -454,6 +454,194 @@ def ground_strip(ids, name, color, oid):
                        "anchoredPosition": [0, 0]}, image(ids, color)], oid=oid)
 
 
+ROAD_TOGGLES = [("toggleShowMonster", "路上有怪物"), ("toggleShowBtnAttack", "显示箭棍按钮"),
+                ("toggleShowBtnJump", "显示跳跃按钮"), ("toggleShowBtnMove", "显示前进按钮")]
+
+
+def road_hud(ids):
+    """The road HUD of 03识字模块. On the overlay canvas, in the bottom band below the links (which
+    take the whole width of a 4:3 screen), clear of the score bar (top left), the progress bar
+    (top middle) and the settings button (bottom right): the move button and its pulsing hint
+    circle bottom left, the jump and attack buttons bottom right, left of the settings. The attack button's
+    Note holds the weapon icons "箭" and "棍子"; its child "数量" shows the arrow count. Under the
+    scene component: the coin templates (world sprites, a gold coin one unit wide, the silver one
+    half as wide). At the scene root: the master mark. On the link canvas: the flashed character.
+    Returns (canvas children, scene component children, root objects, link canvas children,
+    scene component fields)."""
+    def hud_button(name, caption, pos, size, color, anchor, children=(), extra=()):
+        oid = ids()
+        img = m.rounded(image(ids, color, raycast=True))
+        btn_id = ids()
+        b = {"type": "MyButton", "id": btn_id, "targetGraphic": {"ref": img["id"]},
+             "pressedSprite": m.ROUNDED_PRESSED}
+        kids = list(children)
+        if caption:
+            kids.append(obj("Label", [rect(ids, stretch=True), text(ids, caption, 64, "#FFFFFF")]))
+        return oid, btn_id, anchored(obj(name, [rect(ids, pos, size), img, b, *extra], kids,
+                                         oid=oid), anchor)
+
+    bow_id, stick_id = ids(), ids()
+    icons = [obj("箭", [rect(ids, (0, 10), (160, 160)), text(ids, "弓", 110, "#FFFFFF")], oid=bow_id),
+             obj("棍子", [rect(ids, (0, 10), (160, 160)), text(ids, "棍", 110, "#FFFFFF")],
+                 active=False, oid=stick_id)]
+    count = obj("数量", [rect(ids, (60, -65), (80, 60)), text(ids, "0", 44, "#FFFFFF")])
+    attack_id, _, attack = hud_button(
+        "btnPlayerAttack", None, (-390, 115), (190, 190), ORANGE, (1, 0), icons + [count],
+        [{"type": "Note", "mySiblings": [{"ref": bow_id}, {"ref": stick_id}]}])
+    _, jump_btn, jump = hud_button("btnJump", "跳", (-610, 115), (190, 190), BLUE, (1, 0))
+    _, move_btn, move = hud_button("btnMove", "前进", (150, 130), (190, 190), GREEN, (0, 0))
+    tip_id = ids()
+    pulse = {"type": "TweenAnimation", "animationType": "scale", "endValueV3": [1.1, 1.1, 1],
+             "duration": 0.6, "ease": "InOutSine", "loops": -1, "loopType": "yoyo", "id": "loop"}
+    tip = anchored(obj("tipCircleBtnMove", [rect(ids, (150, 130), (220, 220)),
+                                            m.rounded(image(ids, ORANGE + "88")), pulse],
+                       oid=tip_id), (0, 0))
+    gold_id, silver_id = ids(), ids()
+
+    def coin(name, oid, scale):
+        return {"name": name, "id": oid, "active": False, "scale": [scale, scale, 1],
+                "components": [{"type": "SpriteRenderer", "sprite": "跨场景的资源/图片-金币"
+                                if name == "centerCoin" else "跨场景的资源/图片-银币"}]}
+    coins = [coin("centerCoin", gold_id, 1), coin("silverCoin", silver_id, 0.5)]
+    mark_id, constraint_id = ids(), ids()
+    mark = {"name": "主标记", "id": mark_id, "active": False,
+            "components": [{"type": "PositionConstraint", "id": constraint_id,
+                            "translationOffset": [0, 2.2, 0]},
+                           {"type": "SpriteRenderer", "sprite": "图片/星星"}]}
+    word_id = ids()
+    word = obj("currentWordShow", [rect(ids, (0, 0), (500, 500)),
+                                   text(ids, "", 360, ORANGE + "00")], oid=word_id)
+    fields = {"btnPlayerAttack": {"ref": attack_id}, "btnJump": {"ref": jump_btn},
+              "btnMove": {"ref": move_btn}, "tipCircleBtnMove": {"ref": tip_id},
+              "centerCoin": {"ref": gold_id}, "silverCoin": {"ref": silver_id},
+              "_masterMark": {"ref": constraint_id}, "currentWordShow": {"ref": word_id}}
+    return [tip, move, jump, attack], coins, [mark], [word], fields
+
+
+def component_in(o, kind, ids):
+    """The first component of `kind` in the made tree `o`, given an id when it has none."""
+    for c in o.get("components", []):
+        if c.get("type") == kind:
+            c.setdefault("id", ids())
+            return c
+    for child in o.get("children", []):
+        found = component_in(child, kind, ids)
+        if found:
+            return found
+    return None
+
+
+def foot_tip_tap(character):
+    """The character's foot label answers taps (PlayerFootTextTap, its box a trigger)."""
+    player = next(c for c in character["components"] if c["type"] == "Player")
+    label = player.get("showingLevel", {}).get("ref")
+    for child in character.get("children", []):
+        if child.get("id") == label:
+            child["components"].append({"type": "PlayerFootTextTap"})
+            return
+
+
+def coin_pictures():
+    """The gold and the silver coin, drawn: a rim, a face and a square hole, 64 pixels a unit."""
+    def coin(face, rim, hole):
+        def pixel(x, y, n=64):
+            dx, dy = x + 0.5 - n / 2, y + 0.5 - n / 2
+            r = (dx * dx + dy * dy) ** 0.5
+            if r > n / 2 - 0.5:
+                a = max(0.0, min(1.0, n / 2 + 0.5 - r))
+                return (*rim, int(a * 255))
+            if max(abs(dx), abs(dy)) < 7:
+                return (*hole, 255)
+            if r > n / 2 - 6:
+                return (*rim, 255)
+            return (*face, 255)
+        return pixel
+    for name, face, rim, hole in (("金币", (255, 200, 40), (214, 140, 0), (150, 95, 0)),
+                                  ("银币", (222, 226, 232), (150, 158, 170), (110, 116, 128))):
+        m.png("跨场景的资源/图片-%s.png" % name, 64, 64, coin(face, rim, hole))
+        write("跨场景的资源/图片-%s.sprite.json" % name, {"pixelsPerUnit": 64})
+
+
+def settings_box():
+    """弹框-设置识字场景的游戏元素: the four road toggles, 取消 and 确定 (ConfigGameElementsBox)."""
+    refs = {}
+
+    def toggles(ids):
+        out = []
+        for i, (field, caption) in enumerate(ROAD_TOGGLES):
+            tid = ids()
+            bg = m.rounded(image(ids, "#FFFFFF", raycast=True))
+            mark = image(ids, GREEN)
+            t = {"type": "Toggle", "id": ids(), "targetGraphic": {"ref": bg["id"]},
+                 "graphic": {"ref": mark["id"]}}
+            refs[field] = t["id"]
+            check = obj("勾", [rect(ids, (-300, 0), (50, 50)), mark])
+            cap = label_obj(ids, "Label", caption, (40, 0), (560, 80), 52)[1]
+            out.append(obj(field, [rect(ids, (0, 190 - i * 105), (720, 90)), bg, t],
+                           [check, cap], oid=tid))
+        for field, caption, x, color in (("btnCancel", "取消", -240, GREY),
+                                         ("btnConfirm", "确定", 240, GREEN)):
+            bid, b = button(ids, field, caption, (x, -275), color=color)
+            btn = next(c for c in b["components"] if c["type"] == "Button")
+            btn["id"] = ids()
+            refs[field] = btn["id"]
+            out.append(b)
+        return out
+
+    def host(ids):
+        return [dict({"type": "ConfigGameElementsBox"},
+                     **{k: {"ref": v} for k, v in refs.items()})]
+    made = box("弹框-设置识字场景的游戏元素", "", buttons="none", title="路上的游戏元素",
+               title_active=True, size=(1300, 820), extra=toggles, root_extra=host)
+    write("02弹框/弹框-设置识字场景的游戏元素.prefab.json", made)
+
+
+# The road character's place in 03识字模块: left of the middle, its feet on the ground's top.
+ROAD_CHARACTER = "角色-路面/角色.prefab.json"
+ROAD_CHARACTER_X = -6.0
+ROAD_GROUND_TOP = -5.01
+
+
+def road_character(ids):
+    """The character's prefab inlined into the scene (its ids renumbered into the scene's);
+    returns the object and the id of its Player component."""
+    with open(os.path.join(os.path.dirname(__file__), "..", "..", "content", ROAD_CHARACTER),
+              encoding="utf-8") as f:
+        tree = json.load(f)
+    new = {}
+
+    def renumber(o):
+        if isinstance(o, dict):
+            if isinstance(o.get("id"), int):
+                new[o["id"]] = ids()
+            for v in o.values():
+                renumber(v)
+        elif isinstance(o, list):
+            for v in o:
+                renumber(v)
+
+    def relink(o):
+        if isinstance(o, dict):
+            if set(o) == {"ref"} and o["ref"] in new:
+                o["ref"] = new[o["ref"]]
+                return
+            if isinstance(o.get("id"), int):
+                o["id"] = new[o["id"]]
+            for v in o.values():
+                relink(v)
+        elif isinstance(o, list):
+            for v in o:
+                relink(v)
+
+    renumber(tree)
+    relink(tree)
+    player = next(c["id"] for c in tree["components"] if c["type"] == "Player")
+    tree["position"] = [ROAD_CHARACTER_X, globals().get("GROUND_STRIP_TOP", ROAD_GROUND_TOP), 0]
+    # Shown by the scene component's first run, on the road only.
+    tree["active"] = False
+    return tree, player
+
+
 # The road of 03识字模块 until the road generation lays its tiles: the grass line's height in world
 # units (the camera keeps 22.08 units across; 4:3 screens see down to -8.28, the widest phones to
 # about -5.0), just above the foot of the links' middle band (about -3.9), so that a character
@@ -522,52 +710,6 @@ def road_ground(ids, drawn):
             "children": [picture]}
 
 
-# The road character's place in 03识字模块: left of the middle, its feet on the ground's top.
-ROAD_CHARACTER = "角色-路面/角色.prefab.json"
-ROAD_CHARACTER_X = -6.0
-ROAD_GROUND_TOP = -5.01
-
-
-def road_character(ids):
-    """The character's prefab inlined into the scene (its ids renumbered into the scene's);
-    returns the object and the id of its Player component."""
-    with open(os.path.join(os.path.dirname(__file__), "..", "..", "content", ROAD_CHARACTER),
-              encoding="utf-8") as f:
-        tree = json.load(f)
-    new = {}
-
-    def renumber(o):
-        if isinstance(o, dict):
-            if isinstance(o.get("id"), int):
-                new[o["id"]] = ids()
-            for v in o.values():
-                renumber(v)
-        elif isinstance(o, list):
-            for v in o:
-                renumber(v)
-
-    def relink(o):
-        if isinstance(o, dict):
-            if set(o) == {"ref"} and o["ref"] in new:
-                o["ref"] = new[o["ref"]]
-                return
-            if isinstance(o.get("id"), int):
-                o["id"] = new[o["id"]]
-            for v in o.values():
-                relink(v)
-        elif isinstance(o, list):
-            for v in o:
-                relink(v)
-
-    renumber(tree)
-    relink(tree)
-    player = next(c["id"] for c in tree["components"] if c["type"] == "Player")
-    tree["position"] = [ROAD_CHARACTER_X, globals().get("GROUND_STRIP_TOP", ROAD_GROUND_TOP), 0]
-    # Shown by the scene component's first run, on the road only.
-    tree["active"] = False
-    return tree, player
-
-
 # The pet walks behind the character, its feet on the road.
 PET_BEHIND_X = -1.4
 
@@ -619,6 +761,13 @@ def study_scene(name, fields):
         st["id"] = settings
         children.append(anchored(st, (1, 0)))
         children.append(anchored(score_bar(ids, score), (0, 1)))
+    hud_roots, hud_links, hud_fields = [], [], {}
+    if name == "03识字模块":
+        hud, hud_mono, hud_roots, hud_links, hud_fields = road_hud(ids)
+        children.extend(hud)
+        bar = component_in(children[-1 - len(hud)], "LevelScoreBar", ids)
+        if bar:
+            hud_fields["scoreBar"] = {"ref": bar["id"]}
     bar_id = None
     if name in ("03识字模块", "03小狗场景"):
         bar_id, bar = progress_bar(ids)
@@ -647,7 +796,9 @@ def study_scene(name, fields):
         mono["ground"] = {"ref": ground}
     if bar_id:
         mono["progressBar"] = {"ref": bar_id}
-    children.append(obj("总控", [rect(ids, (0, 0), (10, 10)), mono]))
+    mono.update(hud_fields)
+    children.append(obj("总控", [rect(ids, (0, 0), (10, 10)), mono],
+                        hud_mono if name == "03识字模块" else ()))
     scaler = {"type": "CanvasScaler", "referenceResolution": [2208, 1242], "matchWidthOrHeight": 1}
     background = {"name": "背景画布", "layer": UI,
                   "components": [rect(ids), {"type": "Canvas", "renderMode": 1,
@@ -657,7 +808,7 @@ def study_scene(name, fields):
     links = {"name": "studyCanvas", "id": study, "layer": UI, "scale": [0.01, 0.01, 1],
              "components": [rect(ids, (0, 0), (2208, 1242)), {"type": "Canvas", "renderMode": 2}],
              "children": [obj("shield", [rect(ids, stretch=True), image(ids, "#00000066")],
-                              active=False, oid=shield)]}
+                              active=False, oid=shield)] + hud_links}
     canvas = {"name": "Canvas", "id": canvas_id, "layer": UI, "tag": "Canvas",
               "components": [rect(ids), {"type": "Canvas"}, dict(scaler)],
               "children": children}
@@ -667,13 +818,17 @@ def study_scene(name, fields):
     objects = [camera, background, links, canvas]
     if name == "03识字模块":
         # World pictures behind the road instead of the background canvas, and a ground to walk.
-        objects = [camera, *road_backgrounds(bg0, bg1), road_ground(ids, ground), links, canvas]
+        objects = [camera, *road_backgrounds(bg0, bg1), road_ground(ids, ground), links,
+                   canvas] + hud_roots
         character, player = road_character(ids)
         mono["player"] = {"ref": player}
+        foot_tip_tap(character)
         objects.append(character)
         holder = pet_holder(ids, character)
         mono["petParent"] = {"ref": holder["id"]}
         objects.append(holder)
+    else:
+        objects = [camera, background, links, canvas]
     write("scenes/%s.json" % name, {"objects": objects})
 
 
@@ -744,8 +899,10 @@ def main():
     transition_scene()
     story()
     write(m.os.path.join("跨场景的资源", "预制体-角色贴纸墙.prefab.json"), sticker_wall())
-    pet_templates()
+    coin_pictures()
+    settings_box()
     promotion_show()
+    pet_templates()
 
 
 if __name__ == "__main__":

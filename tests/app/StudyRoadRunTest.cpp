@@ -1,0 +1,130 @@
+// The study road through the real executable, over the lesson's preferences with "性别" 男:
+// road-1.script (the move button shown: the child steers) and road-1-auto.script (the move button
+// hidden: the character walks by itself). Each runs twice over fresh data folders and must log
+// and draw the same; the log, the stored preferences and the pictures are read.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Preferences.h"
+#include "tests/app/ZuvoProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
+
+void ExpectInOrder(const std::string& out, const std::vector<std::string>& steps) {
+  size_t at = 0;
+  for (const std::string& step : steps) {
+    size_t found = out.find(step, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << out;
+    at = found + step.size();
+  }
+}
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The log without what differs between two runs of the same script: clock stamps, load times,
+// the run's own folders and the frame statistics.
+std::string Steady(const std::string& out, const fs::path& dir) {
+  std::string s = std::regex_replace(out, std::regex(R"(\[\d\d:\d\d:\d\d\] )"), "");
+  s = std::regex_replace(s, std::regex(R"(用时 [0-9.]+ 秒)"), "");
+  s = std::regex_replace(s, std::regex(R"(\[FrameStats\][^\n]*)"), "");
+  s = std::regex_replace(s, std::regex(R"(MemoryWatcher\][^\n]*)"), "");
+  for (size_t at; (at = s.find(dir.string())) != std::string::npos;)
+    s.replace(at, dir.string().size(), "DIR");
+  return s;
+}
+
+class StudyRoadRun : public ::testing::Test {
+ protected:
+  struct Run {
+    zuvotest::ZuvoRun result;
+    fs::path dir;
+  };
+  void TearDown() override {
+    for (const fs::path& d : dirs) fs::remove_all(d);
+  }
+  // A fresh data folder (the lesson's preferences, "性别" 男, plus `extra`), then the script.
+  Run Start(const std::string& script, const std::string& extra) {
+    fs::path dir = fs::temp_directory_path() /
+                   ("zuvo-road-" + std::to_string(getpid()) + "-" + std::to_string(dirs.size()));
+    dirs.push_back(dir);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "shots");
+    const std::string db = (dir / "data/prefs.db").string();
+    const std::string make = "sqlite3 " + db + " < " +
+                             (kFixtures / "study/lesson-data-prefs.sql").string() +
+                             " && sqlite3 " + db +
+                             " \"INSERT INTO prefs (key, value) VALUES ('性别', '男');" + extra +
+                             "\"";
+    EXPECT_EQ(std::system(make.c_str()), 0);
+    std::string args = "--seed 1 --data '" + (dir / "data").string() +
+                       "' --scene 01首页面 --script '" + (kFixtures / "study" / script).string() +
+                       "' --screenshot '" + (dir / "shots").string() + "' --frame-stats '" +
+                       (dir / "F.json").string() + "'";
+    return {zuvotest::RunZuvo(args), dir};
+  }
+  std::string Stored(const fs::path& dir, const std::string& key) {
+    engine::Preferences store;
+    EXPECT_TRUE(store.Open((dir / "data/prefs.db").string()));
+    std::string v = store.GetString(key);
+    store.Close();
+    return v;
+  }
+  // Both runs logged and drew the same.
+  void ExpectSame(const Run& a, const Run& b, const std::vector<std::string>& shots) {
+    EXPECT_EQ(Steady(a.result.output, a.dir), Steady(b.result.output, b.dir));
+    for (const std::string& shot : shots) {
+      const fs::path pa = a.dir / "shots" / (shot + ".png"), pb = b.dir / "shots" / (shot + ".png");
+      ASSERT_TRUE(fs::exists(pa) && fs::exists(pb)) << shot;
+      EXPECT_EQ(Bytes(pa), Bytes(pb)) << shot << " differs between the runs";
+    }
+  }
+  std::vector<fs::path> dirs;
+};
+
+TEST_F(StudyRoadRun, TheChildSteersTapsTheRankAndTheBoyAndTheFirstLinkStopsTheRoad) {
+  const Run a = Start("road-1.script", "");
+  ASSERT_EQ(a.result.exitCode, 0) << a.result.output;
+  ExpectInOrder(a.result.output,
+                {"loaded scene 03识字模块", "Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (天)",
+                 "Flow: GameBbWhite (天)"});
+  EXPECT_EQ(a.result.output.find("auto控制"), std::string::npos) << "the child steers";
+  EXPECT_EQ(a.result.output.find("Error"), std::string::npos) << a.result.output;
+  EXPECT_EQ(Stored(a.dir, "性别"), "女") << "the tap on the boy dressed the girl";
+  const Run b = Start("road-1.script", "");
+  ASSERT_EQ(b.result.exitCode, 0) << b.result.output;
+  ExpectSame(a, b, {"r1-01-road", "r1-02-score-box", "r1-03-girl", "r1-04-link"});
+}
+
+TEST_F(StudyRoadRun, WithoutTheMoveButtonTheEntryWaitsAndItsTapStartsTheWalk) {
+  const std::string hidden = " INSERT INTO prefs (key, value) VALUES ('路面上显示前进按钮_bool', 'False');";
+  const Run a = Start("road-1-auto.script", hidden);
+  ASSERT_EQ(a.result.exitCode, 0) << a.result.output;
+  ExpectInOrder(a.result.output, {"loaded scene 03识字模块", "点击了字入场", "auto控制",
+                                  "Flow: GameBbWhite (天)"});
+  EXPECT_EQ(a.result.output.find("Error"), std::string::npos) << a.result.output;
+  const Run b = Start("road-1-auto.script", hidden);
+  ASSERT_EQ(b.result.exitCode, 0) << b.result.output;
+  ExpectSame(a, b, {"a1-01-prompt", "a1-02-walk", "a1-03-walk", "a1-04-link"});
+  EXPECT_NE(Bytes(a.dir / "shots/a1-02-walk.png"), Bytes(a.dir / "shots/a1-03-walk.png"))
+      << "the character walks between the two frames";
+}
+
+}  // namespace
