@@ -55,6 +55,18 @@ RUNS = [
     {'name': 'lesson-b', 'readme': 'the same with `lesson-b.script`',
      'cmd': './build/zuvo --headless --seed 1 --data /tmp/D --scene 01首页面 --script '
             'tests/fixtures/study/lesson-b.script --screenshot out/study'},
+    {'name': 'road',
+     'cmd': 'rm -rf /tmp/R && mkdir -p /tmp/R && sqlite3 /tmp/R/prefs.db < '
+            'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R/prefs.db "INSERT INTO prefs '
+            'VALUES (\'性别\', \'男\')" && ./build/zuvo --headless --seed 1 --data /tmp/R --scene '
+            '01首页面 --script tests/fixtures/study/road-1.script --screenshot out/road --frame-stats '
+            'out/road.json'},
+    {'name': 'road-auto', 'readme': '`road-1-auto.script` shows the road without',
+     'cmd': 'rm -rf /tmp/RA && mkdir -p /tmp/RA && sqlite3 /tmp/RA/prefs.db < '
+            'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/RA/prefs.db "INSERT INTO prefs '
+            'VALUES (\'性别\', \'男\'), (\'路面上显示前进按钮_bool\', \'False\')" && ./build/zuvo '
+            '--headless --seed 1 --data /tmp/RA --scene 01首页面 --script '
+            'tests/fixtures/study/road-1-auto.script --screenshot out/road-auto'},
     {'name': 'transition', 'cmd': './build/zuvo --headless --data /tmp/zuvo-transition --scene '
                                   '03识字模块 --add-scene 03进度条 --frames 1100'},
     {'name': 'reading', 'cmd': './build/zuvo --headless --seed 1 --data /tmp/zuvo-reading --scene '
