@@ -245,6 +245,13 @@ void FlowLineStudySceneMono::FirstRun() {
   // A resumed lesson shows what it has learned at once, not from the next card on.
   if (IsInStudy())
     if (ProgressBarOnStudyScene* bar = ProgressBar()) bar->UpdateRate();
+  // Resumed at a game, the lesson never passed a door: the road's pieces take the state a
+  // link's start gives them (the character behind the panel, its rank label and the pet hidden).
+  if (IsInStudy() && start != E::WhichLinkShouldBe_CurrentWordBegin && CurrentLink() &&
+      !_linkStarted) {
+    _linkStarted = true;
+    StartLink.Raise();
+  }
   FirstRunHud();
   if (IsReviewScene()) return;
   if (Player* p = player.Get()) p->gameObject()->SetActive(true);
@@ -603,11 +610,13 @@ void FlowLineStudySceneMono::OnEndLinkOwn() {
 }
 
 void FlowLineStudySceneMono::RaiseStartLink() {
+  _linkStarted = true;
   OnStartLinkOwn();
   StartLink.Raise();
 }
 
 void FlowLineStudySceneMono::RaiseEndLink() {
+  _linkStarted = false;
   OnEndLinkOwn();
   EndLink.Raise();
 }

@@ -190,6 +190,10 @@ class FlowLineStudySceneMono : public engine::Component {
   void ReadyForNewWordEnter() { tokenIdx = 0; }
   void RaiseStartLink();
   void RaiseEndLink();
+  // True from a StartLink until the next EndLink: a road piece that subscribes later (a resumed
+  // lesson starts its link in the first run, before the character and the pet have started)
+  // takes the link's state at once.
+  bool LinkStarted() const { return _linkStarted; }
 
   // ---- Road HUD: coins, master, rank-up, pet ----
   // `score` coins of `type` ("gold", "silver") from `start` (or from the path's points, one a
@@ -322,6 +326,7 @@ class FlowLineStudySceneMono : public engine::Component {
   bool _backRegistered = false;
   std::vector<std::shared_ptr<engine::Sprite>> _oracleSprs;
   bool _oracleRead = false;
+  bool _linkStarted = false;
 };
 
 }  // namespace zuvo

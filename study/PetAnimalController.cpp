@@ -138,6 +138,7 @@ void PetAnimalController::Subscribe() {
   _links += SubscribeRoad(scene->EndLink, self, [self] {
     if (self) self->Show();
   });
+  if (scene->LinkStarted()) Hide();
 }
 
 void PetAnimalController::Start() {

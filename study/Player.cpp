@@ -170,6 +170,7 @@ void Player::Subscribe(FlowLineStudySceneMono* scene) {
   _endLinkId = AddTo(scene->EndLink, self, [self] {
     if (Player* me = self.Get()) me->ShowFootTipAndRecoverLayer();
   });
+  if (scene->LinkStarted()) HideFootTipAndChangeLayer();
 }
 
 void Player::OnDestroy() {

@@ -8,8 +8,10 @@
 
 #include "data/MyLastingFlags.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/ui/Slider.h"
 #include "services/HEvent.h"
+#include "study/Player.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -131,6 +133,15 @@ TEST_F(FlowLineStudySceneMonoTest, AResumedLessonShowsWhatItLearnedAtOnce) {
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->showText->text, u"天");
   EXPECT_NEAR(bar->_slider->Value(), 2.f / 12, 1e-4);
+  // It never passed a door: the road's pieces are as a link's start leaves them.
+  EXPECT_TRUE(scene->LinkStarted());
+  Player* p = scene->player.Get();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->GetComponent<engine::SortingGroup>()->sortingLayerName, "Default");
+  EXPECT_FALSE(p->showingLevel->ActiveSelf());
+  engine::GameObject* pet = scene->petParent.Get();
+  ASSERT_TRUE(pet);
+  EXPECT_FALSE(pet->ActiveSelf());
 }
 
 TEST_F(FlowLineStudySceneMonoTest, AStartLinkWithoutTemplateFallsBackToTheCharactersBeginning) {

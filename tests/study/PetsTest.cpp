@@ -183,6 +183,14 @@ TEST_F(PetsTest, TheHolderHidesWhileALinkPlaysAndGoesQuietWhenDestroyed) {
   Step();
   EXPECT_TRUE(late->ActiveSelf());
   EXPECT_TRUE(late->GetComponent<PetAnimalController>()->PetObject());
+  // One that wakes while a link plays hides at once (a resumed lesson starts its link first).
+  host->RaiseStartLink();
+  auto* later = engine::GameObject::Create(u"宠物位置3");
+  later->AddComponent<PetAnimalController>();
+  Step();
+  EXPECT_FALSE(later->ActiveSelf());
+  host->RaiseEndLink();
+  EXPECT_TRUE(later->ActiveSelf());
   engine::DestroyImmediate(g.Get());
   host->RaiseStartLink();
   host->RaiseEndLink();

@@ -429,6 +429,15 @@ TEST_F(PlayerTest, ALinkHidesTheFootTipAndMovesTheCharacterToTheDefaultLayer) {
   scene->RaiseEndLink();
   EXPECT_EQ(group->sortingLayerName, "古变今");
   EXPECT_TRUE(p->showingLevel->ActiveSelf());
+  // A character that starts while a link plays (a resumed lesson) takes the link's state.
+  scene->RaiseStartLink();
+  Player* late = Character();
+  ASSERT_TRUE(late);
+  EXPECT_EQ(late->GetComponent<engine::SortingGroup>()->sortingLayerName, "Default");
+  EXPECT_FALSE(late->showingLevel->ActiveSelf());
+  scene->RaiseEndLink();
+  EXPECT_EQ(late->GetComponent<engine::SortingGroup>()->sortingLayerName, "古变今");
+  engine::DestroyImmediate(late->gameObject());
   // A character that went is skipped.
   engine::DestroyImmediate(p->gameObject());
   scene->RaiseStartLink();
