@@ -108,7 +108,7 @@ def character(parts):
                     pos=(0, -0.32, 0), scale=(FOOT_TIP_SCALE, FOOT_TIP_SCALE, 1), oid=tip)
     extras = [
         foot_tip,
-        node("闪光", [sprite(ids, "图片/星星", 40)], pos=(0.9, 0.9, 0), scale=(0.6, 0.6, 1),
+        node("闪光", [sprite(ids, "图片/星星@128", 40)], pos=(0.9, 0.9, 0), scale=(1.2, 1.2, 1),
              active=False, oid=flash),
         node("飘字", [text_mesh(ids, "", 60, "#FFB300FF", 41)], pos=(0, height + 0.4, 0),
              oid=floating),

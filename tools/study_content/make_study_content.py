@@ -237,11 +237,13 @@ PET_CONTROLLER = PET_FOLDER + "动作/宠物"
 
 def pet_clips():
     """The pets' one controller: seven states posed by transform tracks on the picture "身体"
-    (its rest pose: local y 0.5, scale 0.4). The one-off acts (eat, eat4boar, jump) end in idle
-    through the pet's PlayAnimationComplete."""
+    (its rest pose: local y 0.5, scale 0.8 of a 128-pixel picture; the scale keys below are
+    written for 0.4 of a 256-pixel one, the same size). The one-off acts (eat, eat4boar, jump)
+    end in idle through the pet's PlayAnimationComplete."""
     def track(field, keys):
+        k = 2 if field.startswith("localScale") else 1
         return {"path": "身体", "component": "Transform", "field": field,
-                "keys": [[t, v] for t, v in keys]}
+                "keys": [[t, round(v * k, 4)] for t, v in keys]}
     rest = lambda t: [(0, 0.5), (t, 0.5)]  # noqa: E731
     clips = {
         "idle": (True, 1.6, [track("localScale.y", [(0, 0.4), (0.8, 0.416), (1.6, 0.4)]),
@@ -281,8 +283,8 @@ def pet_clips():
 def pet(root_name, picture):
     """A road pet: the picture "身体" above the holder's point, posed by the pets' controller;
     a tap box for the pet's tap. The sheep's root holds "Sheep" (its bleat)."""
-    body = {"name": "身体", "position": [0, 0.5, 0], "scale": [0.4, 0.4, 1],
-            "components": [{"type": "SpriteRenderer", "sprite": "图片/" + picture,
+    body = {"name": "身体", "position": [0, 0.5, 0], "scale": [0.8, 0.8, 1],
+            "components": [{"type": "SpriteRenderer", "sprite": "图片/" + picture + "@128",
                             "flipX": picture in PET_FACING_LEFT,
                             "sortingLayerName": "古变今", "sortingOrder": 5}]}
     return {"name": root_name,
@@ -309,7 +311,7 @@ def sticker(ids, name, index):
     return obj(name, [rect(ids, (0, 0), (210, 280)), bg,
                       {"type": "Button", "targetGraphic": {"ref": bg["id"]}}],
                [obj("图", [rect(ids, (0, 40), (170, 170)),
-                          image(ids, "#FFFFFF", sprite="图片/" + PET_PICTURES[name])]),
+                          image(ids, "#FFFFFF", sprite="图片/" + PET_PICTURES[name] + "@128")]),
                 obj("名", [rect(ids, (0, -64), (200, 56)), text(ids, name, 42, INK)]),
                 obj("官", [rect(ids, (0, -106), (200, 40)),
                           text(ids, RANK_TITLES[index], 28, ORANGE)])])
@@ -504,10 +506,10 @@ def road_hud(ids):
                                 if name == "centerCoin" else "跨场景的资源/图片-银币"}]}
     coins = [coin("centerCoin", gold_id, 1), coin("silverCoin", silver_id, 0.5)]
     mark_id, constraint_id = ids(), ids()
-    mark = {"name": "主标记", "id": mark_id, "active": False,
+    mark = {"name": "主标记", "id": mark_id, "active": False, "scale": [2, 2, 1],
             "components": [{"type": "PositionConstraint", "id": constraint_id,
                             "translationOffset": [0, 2.2, 0]},
-                           {"type": "SpriteRenderer", "sprite": "图片/星星"}]}
+                           {"type": "SpriteRenderer", "sprite": "图片/星星@128"}]}
     word_id = ids()
     word = obj("currentWordShow", [rect(ids, (0, 0), (500, 500)),
                                    text(ids, "", 360, ORANGE + "00")], oid=word_id)
@@ -676,16 +678,16 @@ def road_backgrounds(bg0, bg1):
                               scale=[e["scale"][0] / 1.05, e["scale"][1] / 1.2, 1])
                          for e in extras]
         return o
-    day = [sprite("太阳", "图片/太阳", (6.3, 4.6, 0), 0.8, "BG", 2),
-           sprite("云", "图片/云", (-4.8, 4.6, 0), 0.6, "BG", 2),
-           sprite("云2", "图片/云", (-8.8, 2.0, 0), 0.55, "BG", 2),
-           sprite("树", "图片/树", (4.2, ROAD_TOP + 0.9, 0), 0.9, "BG", 3),
-           sprite("树2", "图片/树", (9.2, ROAD_TOP + 0.7, 0), 0.7, "BG", 3)]
-    evening = [sprite("月亮", "图片/月亮", (6.3, 4.6, 0), 0.8, "BG", 2),
-               sprite("星星", "图片/星星", (-5.4, 4.9, 0), 0.25, "BG", 2),
-               sprite("星星2", "图片/星星", (4.6, 5.2, 0), 0.18, "BG", 2),
-               sprite("星星3", "图片/星星", (-9.6, 2.6, 0), 0.2, "BG", 2),
-               sprite("树", "图片/树", (4.2, ROAD_TOP + 0.9, 0), 0.9, "BG", 3)]
+    day = [sprite("太阳", "图片/太阳@128", (6.3, 4.6, 0), 1.6, "BG", 2),
+           sprite("云", "图片/云@128", (-4.8, 4.6, 0), 1.2, "BG", 2),
+           sprite("云2", "图片/云@128", (-8.8, 2.0, 0), 1.1, "BG", 2),
+           sprite("树", "图片/树@128", (4.2, ROAD_TOP + 0.9, 0), 1.8, "BG", 3),
+           sprite("树2", "图片/树@128", (9.2, ROAD_TOP + 0.7, 0), 1.4, "BG", 3)]
+    evening = [sprite("月亮", "图片/月亮@128", (6.3, 4.6, 0), 1.6, "BG", 2),
+               sprite("星星", "图片/星星@128", (-5.4, 4.9, 0), 0.5, "BG", 2),
+               sprite("星星2", "图片/星星@128", (4.6, 5.2, 0), 0.36, "BG", 2),
+               sprite("星星3", "图片/星星@128", (-9.6, 2.6, 0), 0.4, "BG", 2),
+               sprite("树", "图片/树@128", (4.2, ROAD_TOP + 0.9, 0), 1.8, "BG", 3)]
     return [sky("背景-白天", "背景-白天", day, True, bg0),
             sky("背景-夜晚", "背景-夜晚", evening, False, bg1)]
 
