@@ -63,28 +63,36 @@ bool IsFile(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
-// The picture file a sprite field reading `key` would decode, or empty.
-fs::path PictureFileOf(const fs::path& root, std::string key) {
+// The picture a sheet file names, or empty.
+fs::path SheetPicture(const fs::path& sheet) {
+  if (!IsFile(sheet)) return {};
+  nlohmann::json j;
+  std::string error;
+  if (!ReadJsonFile(sheet, j, error) || !j.is_object()) return {};
+  std::string stem = sheet.filename().string();
+  std::string image = stem.substr(0, stem.size() - std::string(".sheet.json").size()) + ".png";
+  if (auto it = j.find("image"); it != j.end()) {
+    if (!it->is_string()) return {};
+    image = it->get<std::string>();
+  }
+  if (!Assets::IsSafePath(image)) return {};
+  fs::path picture = sheet.parent_path() / image;
+  return IsFile(picture) ? picture : fs::path();
+}
+
+// The picture file a sprite field reading `key` would decode, or empty. `sheets` keeps each
+// sheet's picture once read (a scene names many sprites of one sheet).
+fs::path PictureFileOf(const fs::path& root, std::string key,
+                       std::map<std::string, fs::path>& sheets) {
   if (Pictures::IsPictureKey(key)) {
     auto table = TableFor(root);
     key = table ? Pictures::SpriteKeyOf(*table, key) : std::string();
     if (key.empty()) return {};
   }
   if (auto hash = key.find('#'); hash != std::string::npos) {
-    fs::path sheet = root / (key.substr(0, hash) + ".sheet.json");
-    if (!IsFile(sheet)) return {};
-    nlohmann::json j;
-    std::string error;
-    if (!ReadJsonFile(sheet, j, error) || !j.is_object()) return {};
-    std::string stem = sheet.filename().string();
-    std::string image = stem.substr(0, stem.size() - std::string(".sheet.json").size()) + ".png";
-    if (auto it = j.find("image"); it != j.end()) {
-      if (!it->is_string()) return {};
-      image = it->get<std::string>();
-    }
-    if (!Assets::IsSafePath(image)) return {};
-    fs::path picture = sheet.parent_path() / image;
-    return IsFile(picture) ? picture : fs::path();
+    auto [known, fresh] = sheets.try_emplace(key.substr(0, hash));
+    if (fresh) known->second = SheetPicture(root / (known->first + ".sheet.json"));
+    return known->second;
   }
   for (const char* ext : {".png", ".jpg", ".jpeg"}) {
     fs::path picture = root / (key + ext);
@@ -133,8 +141,9 @@ std::shared_ptr<void> PicturesAhead::Decode(const nlohmann::json& document,
   std::set<std::string> strings;
   Strings(document, strings);
   std::set<std::string> files;
+  std::map<std::string, fs::path> sheets;
   for (const auto& s : strings)
-    if (fs::path file = PictureFileOf(root, s); !file.empty()) files.insert(KeyOf(file));
+    if (fs::path file = PictureFileOf(root, s, sheets); !file.empty()) files.insert(KeyOf(file));
   auto token = std::make_shared<Token>();
   Offer& offer = TheOffer();
   for (const auto& file : files) {
