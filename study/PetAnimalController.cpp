@@ -141,6 +141,10 @@ void PetAnimalController::Subscribe() {
   if (scene->LinkStarted()) Hide();
 }
 
+void PetAnimalController::OnMouseUpAsButton() {
+  if (AnimalAnimation* pet = Pet()) pet->OnTap();
+}
+
 void PetAnimalController::Start() {
   Subscribe();
   CreateStoredPet();

@@ -20,6 +20,7 @@
 #include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/input/EventHandlers.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +30,7 @@ namespace zuvo {
 
 class AnimalAnimation;
 
-class PetAnimalController : public engine::Component {
+class PetAnimalController : public engine::Component, public engine::MouseHandler {
  public:
   static constexpr std::u16string_view kPetFolder = u"跨场景的资源/宠物/";
   static constexpr std::u16string_view kPrefKey = u"积分兑换的宠物名";
@@ -65,6 +66,8 @@ class PetAnimalController : public engine::Component {
   engine::GameObject* ReplacePet(const engine::GameObject* original, std::u16string_view name);
 
  protected:
+  // The holder's own box (the character's layer) can lie over the pet: a tap there is the pet's.
+  void OnMouseUpAsButton() override;
   void Awake() override;
   void Start() override;
   void Update() override;

@@ -160,6 +160,11 @@ TEST_F(PetsTest, ATapWalksAndSheepAndChickenSpeak) {
     }
   }
   EXPECT_EQ(clicks, 3);
+  // The holder's own box can lie over the pet: a tap there is the pet's.
+  pet->Sleep();
+  static_cast<engine::MouseHandler*>(holder)->OnMouseUpAsButton();
+  EXPECT_EQ(State(holder), "walk");
+  EXPECT_EQ(clicks, 4);
   pet->IsDead = true;
   pet->Sleep();
   EXPECT_EQ(State(holder), "walk") << "a dead pet keeps its state";
