@@ -18,6 +18,10 @@ The output is committed; run it again after changing the parts list.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app_content"))
+from make_app_content import Ids  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 CONTENT = os.path.join(ROOT, "content")
@@ -29,15 +33,6 @@ BOX = (0.7, 1.7)           # the mover's box and the character's trigger, standi
 FOOT_TIP_SCALE = 0.3       # the title's background is 1.6 wide per character, 1.53 high
 LAYER = "古变今"           # the road's sorting layer (the scene component moves it to "Default"
                            # during a link)
-
-
-class Ids:
-    def __init__(self):
-        self.n = 0
-
-    def __call__(self):
-        self.n += 1
-        return self.n
 
 
 def node(name, components=(), children=(), pos=(0, 0, 0), scale=None, active=True, oid=None,

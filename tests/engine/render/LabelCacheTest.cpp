@@ -7,6 +7,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/text/FontLibrary.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/engine/render/SamePixels.h"
 
 using namespace engine;
 
@@ -32,13 +33,7 @@ class LabelCacheTest : public rendertest::RenderFixture {
   }
 };
 
-bool SamePixels(const Bitmap& a, const Bitmap& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-  return true;
-}
+using rendertest::SamePixels;
 
 // Labels of different keys share a picture exactly when their glyphs land alike; a shared
 // picture is the one rasterising that label afresh makes.

@@ -17,19 +17,14 @@
 #include "engine/render/Pictures.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/engine/render/SamePixels.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool SamePixels(const Bitmap& a, const Bitmap& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-  return true;
-}
+using rendertest::SamePixels;
 
 TEST(PicturesAheadTest, EveryWayAFieldNamesAPictureIsDecodedOnceAndTakenOnce) {
   Log::SetEchoToStdout(false);
