@@ -140,6 +140,17 @@ std::shared_ptr<void> PicturesAhead::Decode(const nlohmann::json& document,
                                             const fs::path& root) {
   std::set<std::string> strings;
   Strings(document, strings);
+  // Templates a scene's components load by a path in code while the scene is built: the scene
+  // names them in "aheadTemplates" so their pictures are decoded here too.
+  const auto ahead = document.is_object() ? document.find("aheadTemplates") : document.end();
+  if (ahead != document.end() && ahead->is_array())
+    for (const auto& name : *ahead) {
+      if (!name.is_string() || !Assets::IsSafePath(name.get_ref<const std::string&>())) continue;
+      nlohmann::json templ;
+      std::string error;
+      if (ReadJsonFile(root / (name.get<std::string>() + ".prefab.json"), templ, error))
+        Strings(templ, strings);
+    }
   std::set<std::string> files;
   std::map<std::string, fs::path> sheets;
   for (const auto& s : strings)

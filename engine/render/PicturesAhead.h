@@ -5,7 +5,8 @@
 //
 // The loader does not know which of the document's strings are pictures; it tries each string
 // the way a sprite field would read it: "path" (a .png/.jpg picture), "sheet#sprite" (the sheet's
-// picture) and "图片/NAME[@size]" (the pictures pack's sheet). What it decodes is on offer to
+// picture) and "图片/NAME[@size]" (the pictures pack's sheet). A scene's "aheadTemplates" lists
+// templates its code loads while the scene is built; their strings are read the same way. What it decodes is on offer to
 // Bitmap::Load of the same file until the token it returned is dropped (after the scene has been
 // activated); a picture nobody asks for is freed with the token. Holds at most 96 MB at once.
 #include <filesystem>

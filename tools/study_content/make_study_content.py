@@ -831,7 +831,11 @@ def study_scene(name, fields):
         objects.append(holder)
     else:
         objects = [camera, background, links, canvas]
-    write("scenes/%s.json" % name, {"objects": objects})
+    scene = {"objects": objects}
+    if name == "03识字模块":
+        # The scene component reads the pet wall's names while the scene is built.
+        scene["aheadTemplates"] = ["跨场景的资源/预制体-角色贴纸墙"]
+    write("scenes/%s.json" % name, scene)
 
 
 def transition_scene():

@@ -63,6 +63,25 @@ TEST(PicturesAheadTest, EveryWayAFieldNamesAPictureIsDecodedOnceAndTakenOnce) {
   EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
 }
 
+// A template the scene's code loads by path is named in "aheadTemplates"; a broken entry is
+// skipped, not fatal.
+TEST(PicturesAheadTest, TemplatesASceneNamesAheadHaveTheirPicturesDecoded) {
+  Log::SetEchoToStdout(false);
+  const fs::path root = ZUVO_CONTENT_DIR;
+  auto doc = nlohmann::json::parse(R"({
+    "objects": [],
+    "aheadTemplates": ["跨场景的资源/预制体-角色贴纸墙", "没有/这个模板", "../outside", 7]
+  })");
+  auto token = PicturesAhead::Decode(doc, root);
+  EXPECT_TRUE(PicturesAhead::Take(root / "图片/128/动物.png")) << "the wall's pet pictures";
+  token.reset();
+  EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
+  // Without the list the same scene decodes nothing.
+  doc.erase("aheadTemplates");
+  token = PicturesAhead::Decode(doc, root);
+  EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
+}
+
 TEST(PicturesAheadTest, APackKeyReadsTheSheetItsSpriteComesFrom) {
   Log::SetEchoToStdout(false);
   Assets assets;
