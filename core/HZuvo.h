@@ -510,6 +510,11 @@ class HZuvo {
   // first when asked (empty entries when missing).
   std::vector<std::shared_ptr<engine::AudioClip>> GetAllPoetryClipsByTitle(
       std::u16string_view poetryTitle, bool needDynastyAndAuthor, UserType userType);
+  // The clips of line `line` (0-based) of a poem, in order: the pack voices one clip per segment
+  // (a piece a mark closes), so the line's first clip comes after the segments of the lines
+  // before it. Missing clips are left out; an unknown poem or line gives none. Scope CurrentScene.
+  std::vector<std::shared_ptr<engine::AudioClip>> GetPoetryLineClips(std::u16string_view title,
+                                                                     int line);
   // Shows the panel on top, fades in the poem's central-idea clip on `source` and returns the
   // idea split after "。？；：".
   std::vector<std::u16string> PlayPoetryThought(engine::AudioSource* source,

@@ -237,6 +237,34 @@ std::vector<std::shared_ptr<engine::AudioClip>> HZuvo::GetAllPoetryClipsByTitle(
   return clips;
 }
 
+std::vector<std::shared_ptr<engine::AudioClip>> HZuvo::GetPoetryLineClips(std::u16string_view title,
+                                                                         int line) {
+  const Level* level = GetLevelByTitle(title);
+  if (!level) {
+    IDebug::Debug::LogWarning(u"[HZuvo] 没有这首诗的记录：" + std::u16string(title));
+    return {};
+  }
+  const auto& lines = level->separateLines_WithPuncs;
+  if (line < 0 || static_cast<size_t>(line) >= lines.size()) return {};
+  auto segments = [](std::u16string_view text) {
+    int n = 0;
+    for (char16_t c : text)
+      if (std::u16string_view(u"，。？！；").find(c) != std::u16string_view::npos) ++n;
+    return n;
+  };
+  int first = 1;  // clip 00 is the title
+  for (int i = 0; i < line; ++i) first += segments(lines[static_cast<size_t>(i)]);
+  const int count = segments(lines[static_cast<size_t>(line)]);
+  std::vector<std::shared_ptr<engine::AudioClip>> clips;
+  const std::u16string folder = std::u16string(MyAudioType::Poetry) + std::u16string(title) + u"/";
+  for (int k = first; k < first + count; ++k) {
+    const std::u16string name = (k < 10 ? u"0" : u"") + engine::ToUtf16(std::to_string(k));
+    if (auto clip = MyLoad<engine::AudioClip>(folder + name, UserType::CurrentScene))
+      clips.push_back(std::move(clip));
+  }
+  return clips;
+}
+
 std::vector<std::u16string> HZuvo::PlayPoetryThought(engine::AudioSource* source,
                                                      engine::GameObject* poeThought,
                                                      std::u16string_view poeTitle) {

@@ -62,7 +62,7 @@ TEST(ContentDemo, QueriesSoundsEvictionAndTheStrokeSheet) {
           "[ContentDemo] 天 strokes: 横 横 撇 捺 (4 strokes, 4 stroke sprites, 4 fruit lines)"),
       std::string::npos);
   EXPECT_NE(
-      out.find("[ContentDemo] 天 poem lines: 曲{qū}项{xiàng}向{xiàng}天{tiān}歌{gē}。@ 咏鹅=1"),
+      out.find("[ContentDemo] 天 poem lines: 曲{qū}项{xiàng}向{xiàng}天{tiān}歌{gē}。@疑{yí}是{shì}银{yín}河{hé}落{luò}九{jiǔ}天{tiān}。@ 咏鹅=1@望庐山瀑布=3"),
       std::string::npos);
   EXPECT_NE(out.find("[ContentDemo] 日 milestone: 杭州"), std::string::npos);
   std::smatch sound;

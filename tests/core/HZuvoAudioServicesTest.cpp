@@ -178,6 +178,38 @@ TEST_F(HZuvoAudioServicesTest, PoemClipsWithDynastyAndAuthor) {
   EXPECT_TRUE(Logged("没有这首诗的记录：无名诗"));
 }
 
+// One clip per segment: 咏鹅's first line "鹅，鹅，鹅，" has three, so its second line is clip 04.
+TEST_F(HZuvoAudioServicesTest, APoemLinesClipsComeAfterTheSegmentsOfTheLinesBeforeIt) {
+  Write("SO/所有关卡.json", R"({"type": "DataAllLevels", "levels": [
+    ["咏鹅", {"title": "咏鹅", "type": "poetry", "separateLines_WithPuncs":
+      ["鹅，鹅，鹅，", "曲项向天歌。", "白毛浮绿水，", "红掌拨清波。"]}],
+    ["两句", {"title": "两句", "type": "poetry", "separateLines_WithPuncs": ["春来了，花开了。"]}]]})");
+  for (const char* n : {"00", "01", "02", "03", "04", "06"}) Clip(std::string("音频/咏鹅/") + n);
+  Clip("音频/两句/01");
+  Clip("音频/两句/02");
+  struct Row {
+    const char16_t* title;
+    int line;
+    std::vector<std::u16string> names;
+  };
+  const Row rows[] = {{u"咏鹅", 1, {u"04"}},
+                      {u"咏鹅", 0, {u"01", u"02", u"03"}},
+                      {u"咏鹅", 2, {}},  // clip 05 is missing: nothing plays
+                      {u"咏鹅", 3, {u"06"}},
+                      {u"咏鹅", 4, {}},
+                      {u"咏鹅", -1, {}},
+                      {u"两句", 0, {u"01", u"02"}},
+                      {u"无名诗", 0, {}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(engine::ToUtf8(row.title) + " " + std::to_string(row.line));
+    std::vector<std::u16string> names;
+    for (const auto& clip : Facade().GetPoetryLineClips(row.title, row.line))
+      names.push_back(clip->Name());
+    EXPECT_EQ(names, row.names);
+  }
+  EXPECT_TRUE(Logged("没有这首诗的记录：无名诗"));
+}
+
 TEST_F(HZuvoAudioServicesTest, CentralIdeaPanelClipAndPieces) {
   Write("Table/诗中心思想.txt", "咏鹅：白鹅。它在水里；真美？是：的");
   Clip("音频/诗中心思想/咏鹅");

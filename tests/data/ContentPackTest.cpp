@@ -200,17 +200,18 @@ TEST_F(ContentPackTest, EverythingTheQueriesBuildExistsForEachCharacter) {
 
 TEST_F(ContentPackTest, LevelsPoemsAndTheirClips) {
   const auto& levels = Facade().AllLevels();
-  // Six grades, the eight feature levels of the classical home's road, then the poems.
-  ASSERT_EQ(levels.Size(), 17u);
+  // Six grades, the eight feature levels of the classical home's road, then the fifteen poems.
+  ASSERT_EQ(levels.Size(), 29u);
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(levels.At(static_cast<size_t>(i)).second.type, LevelType::words);
   for (int i = 6; i < 14; ++i)
     EXPECT_EQ(levels.At(static_cast<size_t>(i)).second.type, LevelType::feature);
   const auto& names = Facade().AllLevelNames();
   EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const auto& n) { return !n.empty(); }),
-            17);
+            29);
   const std::set<std::u16string> syllables = Syllables();
-  for (const char16_t* title : {u"咏鹅", u"江南", u"忆江南"}) {
+  for (size_t k = 14; k < levels.Size(); ++k) {
+    const std::u16string& title = levels.At(k).second.title;
     SCOPED_TRACE(engine::ToUtf8(title));
     const Level* poem = Facade().GetLevelByTitle(title);
     ASSERT_TRUE(poem);
@@ -230,7 +231,17 @@ TEST_F(ContentPackTest, LevelsPoemsAndTheirClips) {
   }
   EXPECT_EQ(Facade().GetPoetryThoughtText(u"江南").substr(0, 3), u"这首诗");
   auto [lines, refs] = Facade().GetPoetryLineByWord(u"天", 2);
-  EXPECT_EQ(refs, u"咏鹅=1");
+  EXPECT_EQ(refs, u"咏鹅=1@望庐山瀑布=3");
+  // The road's poem stones: a line for at least a third of the course.
+  int course = 0, withLine = 0;
+  for (int i = 0; i < 6; ++i)
+    for (const auto& line : levels.At(static_cast<size_t>(i)).second.lines)
+      for (char16_t c : line) {
+        ++course;
+        withLine += !Facade().GetPoetryLineByWord(std::u16string(1, c), 1).first.empty();
+      }
+  EXPECT_EQ(course, 60);
+  EXPECT_GE(withLine, 20);
   for (const char16_t* c : {u"天", u"日"})
     EXPECT_EQ(Facade().GetBGJSpritesByWord(c).size(), 3u) << "ancient to modern";
 }

@@ -105,8 +105,35 @@ export const POEMS = [
     idea: '这首诗写了江南人们采莲的热闹场面，鱼儿在莲叶间快乐地游来游去。' },
   { title: '忆江南', dynasty: '唐', author: '白居易', source: { file: 'quantangshi/poet.tang.49000.json', title: '憶江南 一' },
     idea: '这首词写了江南春天美丽的景色，表达了诗人对江南的怀念。' },
+  { title: '春晓', dynasty: '唐', author: '孟浩然', source: { file: 'quantangshi/poet.tang.7000.json', title: '春曉' },
+    idea: '这首诗写了春天早晨醒来听到的鸟叫声，也想到夜里的风雨吹落了多少花。' },
+  { title: '登鹳雀楼', dynasty: '唐', author: '王之涣', source: { file: 'quantangshi/poet.tang.13000.json', title: '登鸛雀樓' },
+    idea: '这首诗写了登上高楼看到的大好风景，告诉我们想看得更远，就要站得更高。' },
+  { title: '悯农', dynasty: '唐', author: '李绅', source: { file: 'quantangshi/poet.tang.25000.json', title: '古風二首 二' },
+    idea: '这首诗写了农民在太阳下种地的辛苦，告诉我们要爱惜每一粒粮食。' },
+  { title: '江雪', dynasty: '唐', author: '柳宗元', source: { file: 'quantangshi/poet.tang.18000.json', title: '江雪' },
+    idea: '这首诗写了大雪里一位老人独自在江上钓鱼，四周安安静静的。' },
+  { title: '鹿柴', dynasty: '唐', author: '王维', source: { file: 'quantangshi/poet.tang.6000.json', title: '輞川集 鹿柴' },
+    idea: '这首诗写了空山深林里的安静，只听见人说话的声音，看见阳光照在青苔上。' },
+  { title: '风', dynasty: '唐', author: '李峤', source: { file: 'quantangshi/poet.tang.3000.json', title: '風', first: '解落' },
+    idea: '这首诗没有写一个风字，却让我们看到风吹落叶子、吹开花朵、掀起大浪。' },
+  { title: '寻隐者不遇', dynasty: '唐', author: '贾岛', source: { file: 'quantangshi/poet.tang.32000.json', title: '尋隱者不遇' },
+    idea: '这首诗写了诗人去山里找一位老师，童子说老师去采药了，就在云雾深深的山中。' },
+  { title: '望庐山瀑布', dynasty: '唐', author: '李白', source: { file: 'quantangshi/poet.tang.8000.json', title: '望廬山瀑布水二首 二' },
+    idea: '这首诗写了庐山瀑布从高高的山上飞流直下，好像银河从天上落下来。' },
+  { title: '咏柳', dynasty: '唐', author: '贺知章', source: { file: 'quantangshi/poet.tang.5000.json', title: '詠柳' },
+    idea: '这首诗写了春天柳树的美丽，把春风比作一把剪刀，剪出了细细的柳叶。' },
+  { title: '赠汪伦', dynasty: '唐', author: '李白', source: { file: 'quantangshi/poet.tang.8000.json', title: '贈汪倫' },
+    idea: '这首诗写了好朋友汪伦唱着歌来送李白，表达了朋友之间深深的情谊。' },
+  { title: '绝句', dynasty: '唐', author: '杜甫', source: { file: 'quantangshi/poet.tang.11000.json', title: '絕句四首 三' },
+    idea: '这首诗写了黄鹂在柳树上唱歌、白鹭飞上青天，窗外是雪山，门前停着大船。' },
+  { title: '静夜思', dynasty: '唐', author: '李白', source: { file: 'quantangshi/poet.tang.8000.json', title: '靜夜思' },
+    idea: '这首诗写了诗人在安静的夜里看见月光，想起了远方的家乡。' },
 ];
-export const POEM_READINGS = { 曲项: ['qū', 'xiàng'], 叶间: ['yè', 'jiān'] };
+export const POEM_READINGS = {
+  曲项: ['qū', 'xiàng'], 叶间: ['yè', 'jiān'], 鹿柴: ['lù', 'zhài'], 返景: ['fǎn', 'yǐng'],
+  一行: ['yì', 'háng'], 门泊: ['mén', 'bó'], 当午: ['dāng', 'wǔ'], 只在: ['zhǐ', 'zài'],
+};
 
 // Idiom stories: the table's subtitles and values, and one story with its parts.
 export const IDIOMS = [

@@ -331,7 +331,8 @@ function poemSegments(p) {
   if (p.lines) return p.lines;
   const file = require.resolve(`chinese-poetry/dist/${p.source.file}`);
   const poem = JSON.parse(fs.readFileSync(file, 'utf8'))
-    .find((x) => x.title === p.source.title && toSimplified(x.author) === p.author);
+    .find((x) => x.title === p.source.title && toSimplified(x.author) === p.author &&
+      (!p.source.first || x.paragraphs[0].startsWith(p.source.first)));
   if (!poem) throw new Error(`chinese-poetry has no ${p.source.title}`);
   return poem.paragraphs.flatMap((para) => toSimplified(para).match(/[^，。？！；]+[，。？！；]/g));
 }
@@ -376,10 +377,17 @@ for (const p of POEMS) {
   segments.forEach((l, k) => clip(`音频/${p.title}/${String(k + 1).padStart(2, '0')}`, sayText(l, POEM_READINGS)));
   clip(`音频/诗中心思想/${p.title}`, sayText(p.idea));
 }
+// The road's poem stones need lines holding the lessons' characters.
+const withLine = order.filter((c) => levels.some(([, l]) => l.type === 'poetry' &&
+  l.separateLines_PureWords.some((x) => x.includes(c))));
+if (withLine.length < 20) {
+  console.error(`poem lines hold only ${withLine.length} of the ${order.length} characters (20 needed)`);
+  process.exit(1);
+}
 for (const who of new Set(POEMS.flatMap((p) => [p.dynasty, p.author]))) clip(`音频/朝代和作者/${who}`, sayText(who));
 writeJson('SO/所有关卡', { type: 'DataAllLevels', levels });
 // 忆江南 stands before 江南: a lookup of "江南：" must not stop inside "忆江南：".
-write('Table/诗中心思想.txt', [thoughts[2], thoughts[0], thoughts[1]].join('\n') + '\n');
+write('Table/诗中心思想.txt', [thoughts[2], thoughts[0], thoughts[1], ...thoughts.slice(3)].join('\n') + '\n');
 write('Table/关卡名.txt', levels.map(([t]) => t).join('\n') + '\n');
 write('Table/正文表.txt', UNITS.map((u) => u.lines.join('\n')).join('\n') + '\n');
 write('Table/造句.txt', sentences.join('\n') + '\n');
