@@ -59,6 +59,12 @@ void ShowPicture(engine::Image* image, std::shared_ptr<engine::Sprite> sprite) {
   image->SetAlpha(1);
 }
 
+// Where an object stands in its parent; a rectangle not laid out yet is placed first.
+engine::Vec3 LaidOutLocalPosition(engine::GameObject* g) {
+  if (auto* rect = g->GetComponent<engine::RectTransform>()) rect->AnchoredPosition();
+  return g->LocalPosition();
+}
+
 }  // namespace
 
 void BagSystem::Describe(engine::FieldList<BagSystem>& f) {
@@ -186,6 +192,7 @@ float BagSystem::CloseTabMenu() {
   engine::Ref<engine::GameObject> held(bag);
   engine::TweenMove(bag, to, kFoldSeconds).SetEase(engine::Ease::InQuart).OnComplete([held] {
     if (engine::GameObject* g = held.Get()) g->SetActive(false);
+    engine::Log::Info("[BagSystem] folded");
   });
   return kFoldSeconds;
 }
@@ -204,7 +211,8 @@ void BagSystem::OnClickTab(engine::Toggle* toggle) {
     if (auto* text = label->GetComponent<engine::Text>()) text->color = color;
   if (auto* image = tab->GetComponent<engine::Image>()) image->color = color;
   if (on && line)
-    engine::TweenLocalMoveX(line, tab->LocalPosition().x, 0.2f).SetEase(engine::Ease::InOutQuad);
+    engine::TweenLocalMoveX(line, LaidOutLocalPosition(tab).x, 0.2f)
+        .SetEase(engine::Ease::InOutQuad);
 }
 
 engine::ToggleGroup* BagSystem::Tabs() const {
@@ -271,6 +279,7 @@ void BagSystem::OnClickItem(engine::Button* button) {
     engine::Log::Warning("[BagSystem] OnClickItem: no picture or no 边栏/头像");
     return;
   }
+  engine::Log::Info("[BagSystem] 头像：" + (from->sprite ? from->sprite->SpriteName() : ""));
   ShowPicture(portrait->GetComponent<engine::Image>(), from->sprite);
 }
 

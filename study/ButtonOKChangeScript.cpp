@@ -10,6 +10,17 @@
 
 namespace zuvo {
 
+namespace {
+
+// Where an object stands in its parent; a rectangle not laid out yet (hidden since it was made)
+// is placed first from its anchored position.
+engine::Vec3 PlacedLocalPosition(engine::GameObject* g) {
+  if (auto* rect = g->GetComponent<engine::RectTransform>()) rect->AnchoredPosition();
+  return g->LocalPosition();
+}
+
+}  // namespace
+
 void ButtonOKChangeScript::Describe(engine::FieldList<ButtonOKChangeScript>& f) {
   f.Field("transTarget", &ButtonOKChangeScript::transTarget)
       .Field("buttonOKText", &ButtonOKChangeScript::buttonOKText)
@@ -56,7 +67,7 @@ void ButtonOKChangeScript::MoveToTargetPositionWithUI() {
     return;
   }
   engine::Ref<ButtonOKChangeScript> self(this);
-  engine::TweenLocalJump(gameObject(), target->LocalPosition(), 20, 1, 0.8f).OnComplete([self] {
+  engine::TweenLocalJump(gameObject(), PlacedLocalPosition(target), 20, 1, 0.8f).OnComplete([self] {
     ButtonOKChangeScript* me = self.Get();
     if (!me) return;
     me->PutOutNewButtonGia();
