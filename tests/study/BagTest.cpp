@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataImages.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/DesktopDeviceServices.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderTypes.h"
@@ -162,8 +163,10 @@ TEST_F(BagTest, PlusOneCountsTheEntryAndStoresTheCount) {
 
 TEST_F(BagTest, OpeningFoldingTabsAndTheSidebar) {
   zuvo::BagSystem* bag = Bag();
+  auto* box = BagObject()->AddComponent<engine::BoxCollider2D>();
   engine::Toggle* button = bag->btnStatic.Get();
   button->SetIsOn(true);
+  EXPECT_EQ(box->size, (engine::Vec2{1330, 830})) << "the holder's rectangle and 30";
   StepSeconds(0.8);
   GameObject* g = BagObject();
   EXPECT_TRUE(g->ActiveSelf());
