@@ -114,6 +114,7 @@
 #include "services/StarLightupController.h"
 #include "services/TextVertical.h"
 #include "services/TweenPositionArc.h"
+#include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
 #include "study/ConfigGameElementsBox.h"
@@ -277,6 +278,8 @@ void RegisterComponents() {
   engine::ComponentType::Register<CharacterFootCollider>("CharacterFootCollider");
   // The road pet, its board and the streaming particles.
   RegisterPets();
+  // The bag and the reward buttons (templates call them).
+  RegisterBag();
   RegisterLinkControllers();
 }
 

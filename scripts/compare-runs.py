@@ -67,6 +67,9 @@ RUNS = [
             'VALUES (\'性别\', \'男\'), (\'路面上显示前进按钮_bool\', \'False\')" && ./build/zuvo '
             '--headless --seed 1 --data /tmp/RA --scene 01首页面 --script '
             'tests/fixtures/study/road-1-auto.script --screenshot out/road-auto'},
+    {'name': 'bag', 'cmd': './build/zuvo --headless --seed 1 --data /tmp/zuvo-bag --content '
+                           'tests/fixtures/road --scene 背包 --script tests/fixtures/road/背包.script '
+                           '--screenshot out/bag'},
     {'name': 'transition', 'cmd': './build/zuvo --headless --data /tmp/zuvo-transition --scene '
                                   '03识字模块 --add-scene 03进度条 --frames 1100'},
     {'name': 'reading', 'cmd': './build/zuvo --headless --seed 1 --data /tmp/zuvo-reading --scene '
