@@ -234,24 +234,26 @@ void FlowLineStudySceneMono::FirstRun() {
   const EnumGeneral start = ChooseStartLink(stop);
   if (stop) return;
   FlowLineGeneral& driver = FlowLineGeneral::Instance();
+  // Started past the word entry (a checkpoint, or a caller's start link), the lesson passes no
+  // door: the link's start comes first, as at a door, so the road's doors, bricks and HUD are
+  // out of the way before the link is made.
+  const bool startsAtLink = facade.IsInStudyScene() && IsInStudy() &&
+                            start != E::WhichLinkShouldBe_CurrentWordBegin &&
+                            start != E::GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing;
+  if (startsAtLink) RaiseStartLink();
   try {
     driver.CallBackToGeneral(start);
   } catch (const std::exception& e) {
     facade.AddOpListIntoCloud(u"恢复 link=" + std::u16string(EnumGeneralName(start)) + u" 抛异常:" +
                               engine::ToUtf16(e.what()) + u",降级字头");
     engine::Log::Error("resume " + engine::ToUtf8(EnumGeneralName(start)) + " threw: " + e.what());
+    // The character's beginning walks the road again: its pieces come back.
+    if (startsAtLink && _linkStarted) UndoStartLink();
     driver.CallBackToGeneral(E::WhichLinkShouldBe_CurrentWordBegin);
   }
   // A resumed lesson shows what it has learned at once, not from the next card on.
   if (IsInStudy())
     if (ProgressBarOnStudyScene* bar = ProgressBar()) bar->UpdateRate();
-  // Resumed at a game, the lesson never passed a door: the road's pieces take the state a
-  // link's start gives them (the character behind the panel, its rank label and the pet hidden).
-  if (IsInStudy() && start != E::WhichLinkShouldBe_CurrentWordBegin && CurrentLink() &&
-      !_linkStarted) {
-    _linkStarted = true;
-    StartLink.Raise();
-  }
   FirstRunHud();
   if (IsReviewScene()) return;
   if (Player* p = player.Get()) p->gameObject()->SetActive(true);
@@ -613,6 +615,13 @@ void FlowLineStudySceneMono::RaiseStartLink() {
   _linkStarted = true;
   OnStartLinkOwn();
   StartLink.Raise();
+}
+
+void FlowLineStudySceneMono::UndoStartLink() {
+  _linkStarted = false;
+  HideLinkName();
+  ShowGameUIElements();
+  EndLink.Raise();
 }
 
 void FlowLineStudySceneMono::RaiseEndLink() {

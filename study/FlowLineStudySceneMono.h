@@ -299,6 +299,9 @@ class FlowLineStudySceneMono : public engine::Component {
  private:
   // The first run (Start): background, canvas, start link, the driver's first call.
   void FirstRun();
+  // Takes back a start raised for a link that could not be made: the road's pieces show again;
+  // the character's control is left as the first run leaves it.
+  void UndoStartLink();
   EnumGeneral ChooseStartLink(bool& stop);
   const engine::GameObject* FindTemplate(std::u16string_view linkName);
   void OnStartLinkOwn();
