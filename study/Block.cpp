@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Utf.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -73,7 +74,24 @@ engine::TextMesh* Block::CountText() const {
   return g ? g->GetComponentInChildren<engine::TextMesh>(true) : nullptr;
 }
 
+void Block::CharacterContact(engine::Collider2D& brick) {
+  engine::GameObject* g = brick.gameObject();
+  Block* block = g ? g->GetComponent<Block>() : nullptr;
+  if (!block) return;
+  Player* character = Player::Current();
+  if (!character) {
+    if (engine::GameObject* tagged = engine::GameObject::FindWithTag(u"Player"))
+      character = tagged->GetComponent<Player>();
+  }
+  if (!character) return;
+  character->velocity.y -= 5;
+  if (engine::GameObject* group = g->Parent()) group->SetName(group->Name() + std::u16string(kHitMark));
+  block->TopHit(*character);
+}
+
 void Block::Awake() {
+  // The character's brick contact is this type's: it is wired with the first brick.
+  Player::hooks().BrickContact = &Block::CharacterContact;
   if (randomCountPrint.Get()) {
     _blockType = BlockType::Question;
     ShuffleArrowCount();
@@ -81,9 +99,7 @@ void Block::Awake() {
     _blockType = BlockType::Regular;
   }
   if (gameObject()->Name() == kLinkName) _blockType = BlockType::Link;
-}
-
-void Block::Start() {
+  // Subscribed before it may deactivate itself, so that the jump button brings it back.
   Subscribe();
   if (!BrickJumpButtonOn()) gameObject()->SetActive(false);
 }
@@ -104,6 +120,8 @@ void Block::Subscribe() {
   _links += scene->OnClickJumpToggle.Connect(engine::Ref<engine::Object>(self), [self](bool on) {
     if (self) self->ShowOrHide(on);
   });
+  // Placed while a link plays (a resumed lesson starts one before the road is laid).
+  if (scene->LinkStarted()) Hide();
 }
 
 void Block::ShuffleArrowCount() {
