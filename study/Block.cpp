@@ -18,6 +18,7 @@
 #include "engine/tween/Sequence.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineStudySceneMono.h"
+#include "study/ObjectPool.h"
 #include "study/Player.h"
 #include "study/RoadSubscribe.h"
 
@@ -148,13 +149,26 @@ void Block::BreakIntoPieces() {
     engine::Log::Warning(u"[Block] " + gameObject()->Name() + u": no pieces template");
     return;
   }
-  engine::Instantiate(pieces, gameObject()->Position(), gameObject()->Parent());
+  // The template waits inactive beside the bricks; its copy flies.
+  if (engine::GameObject* copy =
+          engine::Instantiate(pieces, gameObject()->Position(), gameObject()->Parent()))
+    copy->SetActive(true);
 }
 
 void Block::ReleaseArrows(engine::Vec3 at) {
+  if (_randomCount <= 0) return;
+  ObjectPool* pool = ObjectPool::Instance().Get();
+  if (!pool) {
+    engine::Log::Warning("[Block] no effect pool: " + std::to_string(_randomCount) +
+                         " arrows not released");
+    return;
+  }
   const engine::Vec2 v = VelocityFromName(gameObject()->Name());
-  (void)v;
-  (void)at;
+  for (int i = 0; i < _randomCount; ++i) {
+    engine::GameObject* arrow = pool->PullFromPool(kArrowTag, {at.x, at.y + 1, 100});
+    if (!arrow) return;
+    if (auto* body = arrow->GetComponent<engine::Rigidbody2D>()) body->SetVelocity(v);
+  }
 }
 
 void Block::TopHit(Player& character) {
@@ -170,10 +184,17 @@ void Block::TopHit(Player& character) {
       engine::Ref<engine::SpriteRenderer> held(sr);
       auto get = [](engine::SpriteRenderer& r) { return r.color; };
       auto set = [](engine::SpriteRenderer& r, engine::Color c) { r.color = c; };
+      engine::Ref<engine::GameObject> lit(glow);
+      // The glow has left the brick: it goes once it has pulsed.
       engine::Sequence::Create()
           .Append(engine::TweenFade(held, get, set, 0.8f, 0.2f).SetEase(engine::Ease::OutBack))
           .Append(engine::TweenFade(held, get, set, 0.f, 0.2f).SetEase(engine::Ease::OutBack))
-          .SetLink(held);
+          .SetLink(lit)
+          .OnComplete([lit] {
+            if (lit) engine::Destroy(lit.Get());
+          });
+    } else {
+      engine::Destroy(glow);
     }
   }
 
