@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/tween/PropertyTweens.h"
 #include "study/Block.h"
 #include "study/BlockDestroyEffect.h"
 #include "study/BrickRegistration.h"
@@ -201,6 +202,27 @@ TEST_F(BricksTest, AHitBreaksTheBrickOnceWithItsPiecesSoundAndArrows) {
     EXPECT_FALSE(lit) << "gone once it pulsed";
     EXPECT_FALSE(Named(group, row.brick));
   }
+}
+
+TEST_F(BricksTest, AHitWhileTheGlowStillFadesBreaksTheBrickAsAnyHit) {
+  Pool();
+  engine::GameObject* group = Group(1);
+  Block* b = Named(group, u"3,8");
+  b->_randomCount = 1;
+  engine::GameObject* glow = b->gameObject()->Find(Block::kGlowName);
+  ASSERT_TRUE(glow);
+  engine::Ref<engine::SpriteRenderer> sr(glow->GetComponent<engine::SpriteRenderer>());
+  engine::TweenFade(
+      sr, [](engine::SpriteRenderer& r) { return r.color; },
+      [](engine::SpriteRenderer& r, engine::Color c) { r.color = c; }, 0.f, 1.f)
+      .From(1.f);
+  Step();
+  Played();
+  b->TopHit(*Hitter());
+  EXPECT_TRUE(b->gameObject()->IsDestroyPending());
+  EXPECT_EQ(Played(), std::vector{Sound(9)});
+  EXPECT_EQ(Pieces(group), 4);
+  EXPECT_EQ(Arrows().size(), 1u);
 }
 
 TEST_F(BricksTest, WithoutAPoolTheBrickStillBreaksAndReleasesNothing) {
