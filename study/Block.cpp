@@ -45,7 +45,9 @@ int BrickNumberOr0(std::u16string_view part) {
   return v;
 }
 
-bool BrickJumpButtonOn() { return HPrefs::Me().ShowBtnJump(); }
+bool BrickJumpButtonOn() {
+  return HPrefs::Me().ShowBtnJump();
+}
 
 }  // namespace
 
@@ -65,9 +67,13 @@ void Block::Register() {
 
 engine::Vec2 Block::VelocityFromName(std::u16string_view name) {
   const size_t comma = name.find(u',');
-  if (comma == std::u16string_view::npos) return {static_cast<float>(BrickNumberOr0(name)), 0};
-  return {static_cast<float>(BrickNumberOr0(name.substr(0, comma))),
-          static_cast<float>(BrickNumberOr0(name.substr(comma + 1)))};
+  const std::u16string_view vx = name.substr(0, comma);
+  std::u16string_view vy;
+  if (comma != std::u16string_view::npos) {
+    vy = name.substr(comma + 1);
+    vy = vy.substr(0, vy.find(u','));
+  }
+  return {static_cast<float>(BrickNumberOr0(vx)), static_cast<float>(BrickNumberOr0(vy))};
 }
 
 engine::TextMesh* Block::CountText() const {
@@ -86,7 +92,8 @@ void Block::CharacterContact(engine::Collider2D& brick) {
   }
   if (!character) return;
   character->velocity.y -= 5;
-  if (engine::GameObject* group = g->Parent()) group->SetName(group->Name() + std::u16string(kHitMark));
+  if (engine::GameObject* group = g->Parent())
+    group->SetName(group->Name() + std::u16string(kHitMark));
   block->TopHit(*character);
 }
 
@@ -105,7 +112,9 @@ void Block::Awake() {
   if (!BrickJumpButtonOn()) gameObject()->SetActive(false);
 }
 
-void Block::OnDestroy() { _links.DisconnectAll(); }
+void Block::OnDestroy() {
+  _links.DisconnectAll();
+}
 
 void Block::Subscribe() {
   if (!_links.Empty()) return;
@@ -128,7 +137,8 @@ void Block::Subscribe() {
 void Block::ShuffleArrowCount() {
   if (!randomCountPrint.Get() || _randomArray.empty()) return;
   _randomCount = _randomArray[engine::Random::Range(0, static_cast<int>(_randomArray.size()))];
-  if (engine::TextMesh* t = CountText()) t->SetText(u"箭x" + engine::ToUtf16(std::to_string(_randomCount)));
+  if (engine::TextMesh* t = CountText())
+    t->SetText(u"箭x" + engine::ToUtf16(std::to_string(_randomCount)));
 }
 
 void Block::Hide() {

@@ -36,7 +36,9 @@ void BlockDestroyEffect::Start() {
   }
 }
 
-void BlockDestroyEffect::Update() { Tick(engine::Engine::Current().Time().DeltaTime()); }
+void BlockDestroyEffect::Update() {
+  Tick(engine::Engine::Current().Time().DeltaTime());
+}
 
 void BlockDestroyEffect::Tick(float dt) {
   if (_gone) return;

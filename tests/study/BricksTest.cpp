@@ -82,7 +82,8 @@ class BricksTest : public zuvotest::StudyTest {
   }
   static int Pieces(engine::GameObject* group) {
     int n = 0;
-    for (auto* e : group->GetComponentsInChildren<BlockDestroyEffect>(false)) n += !e->gameObject()->IsDestroyPending();
+    for (auto* e : group->GetComponentsInChildren<BlockDestroyEffect>(false))
+      n += !e->gameObject()->IsDestroyPending();
     return n;
   }
   static std::vector<engine::GameObject*> Arrows() {
@@ -139,9 +140,9 @@ TEST_F(BricksTest, TheNameGivesTheArrowsVelocity) {
     const char16_t* name;
     float vx, vy;
   };
-  const Row rows[] = {{u"3,8", 3, 8},   {u"-3,8", -3, 8}, {u" 4 , 7 ", 4, 7}, {u"砖", 0, 0},
-                      {u"a,9", 0, 9},   {u"2,b", 2, 0},   {u"3.5,8", 0, 8},  {u"", 0, 0},
-                      {u"5", 5, 0},     {u"00", 0, 0}};
+  const Row rows[] = {{u"3,8", 3, 8}, {u"-3,8", -3, 8}, {u" 4 , 7 ", 4, 7}, {u"砖", 0, 0},
+                      {u"a,9", 0, 9}, {u"2,b", 2, 0},   {u"3.5,8", 0, 8},   {u"", 0, 0},
+                      {u"5", 5, 0},   {u"00", 0, 0},    {u"3,8,1", 3, 8},   {u"+2,-9", 2, -9}};
   for (const Row& row : rows) {
     SCOPED_TRACE(engine::ToUtf8(row.name));
     const engine::Vec2 v = Block::VelocityFromName(row.name);
@@ -160,9 +161,7 @@ TEST_F(BricksTest, AHitBreaksTheBrickOnceWithItsPiecesSoundAndArrows) {
     float vx, vy;
   };
   // A question brick's arrows leave with its name's velocity; one that drew 0 still breaks.
-  const Row rows[] = {{u"3,8", 2, 9, 3, 8},
-                      {u"-3,8", 0, 9, 0, 0},
-                      {u"砖", 0, 8, 0, 0}};
+  const Row rows[] = {{u"3,8", 2, 9, 3, 8}, {u"-3,8", 0, 9, 0, 0}, {u"砖", 0, 8, 0, 0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(engine::ToUtf8(row.brick));
     engine::GameObject* group = Group(1, {10, 5, 100});
@@ -252,9 +251,8 @@ TEST_F(BricksTest, TheJumpButtonAndTheLinksShowAndHideTheBricks) {
     int shown;
   };
   const Row rows[] = {
-      {"start", true, 4},        {"link", true, 0},  {"end", true, 4},
-      {"toggle", false, 0},      {"end", false, 0},  {"link", false, 0},
-      {"end", false, 0},         {"toggle", true, 4},
+      {"start", true, 4}, {"link", true, 0},  {"end", true, 4},  {"toggle", false, 0},
+      {"end", false, 0},  {"link", false, 0}, {"end", false, 0}, {"toggle", true, 4},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.step);
@@ -378,8 +376,7 @@ TEST_F(BricksTest, PiecesPassThroughFirstThenCollideAndFadeAfterTwoSeconds) {
     bool collides;
     bool fading;
   };
-  const Row rows[] = {{17, false, false}, {19, true, false}, {119, true, false},
-                      {121, true, true}};
+  const Row rows[] = {{17, false, false}, {19, true, false}, {119, true, false}, {121, true, true}};
   int frame = 1;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.frame);
