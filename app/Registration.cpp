@@ -130,6 +130,7 @@
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
+#include "study/BrickRegistration.h"
 #include "study/PetRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
@@ -277,6 +278,7 @@ void RegisterComponents() {
   engine::ComponentType::Register<CharacterFootCollider>("CharacterFootCollider");
   // The road pet, its board and the streaming particles.
   RegisterPets();
+  RegisterBricks();
   RegisterLinkControllers();
 }
 
