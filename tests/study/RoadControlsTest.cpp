@@ -240,6 +240,53 @@ TEST_F(RoadControlsTest, FeetSoundsByNumber) {
   }
 }
 
+TEST_F(RoadControlsTest, VoicesGoToTheSpeakerOrToASharedPlayer) {
+  struct Row {
+    const char* name;
+    void (AnimationTrigger::*voice)(int);
+    int group, item;
+    bool onSpeaker;
+  } rows[] = {
+      {"SetVoiceSO_12", &AnimationTrigger::SetVoiceSO_12, 12, 13, true},
+      {"SetVoiceSO_0", &AnimationTrigger::SetVoiceSO_0, 0, 4, true},
+      {"SetVoiceSO_1", &AnimationTrigger::SetVoiceSO_1, 1, 0, true},
+      {"SetVoiceSo_NewAudioPlayer_12", &AnimationTrigger::SetVoiceSo_NewAudioPlayer_12, 12, 13,
+       false},
+      {"SetVoiceSo_NewAudioPlayer_1", &AnimationTrigger::SetVoiceSo_NewAudioPlayer_1, 1, 0, false},
+  };
+  auto* g = engine::GameObject::Create(u"角色");
+  auto* speaker = g->AddComponent<engine::AudioSource>();
+  auto* trigger = g->AddComponent<AnimationTrigger>();
+  ASSERT_EQ(trigger->EffectAudioSpeaker.Get(), speaker) << "taken from its object";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    speaker->SetClip(nullptr);
+    (trigger->*row.voice)(row.item);
+    EXPECT_EQ(speaker->Clip() == Sound(row.group, row.item) && speaker->IsPlaying(), row.onSpeaker);
+    auto shared = Played();
+    EXPECT_EQ(std::count(shared.begin(), shared.end(), Sound(row.group, row.item)),
+              row.onSpeaker ? 0 : 1);
+    if (row.voice == &AnimationTrigger::SetVoiceSO_1) {
+      StepSeconds(0.3);
+      EXPECT_NEAR(speaker->Volume(), 0.5f, 0.03f) << "the speaker dips";
+      StepSeconds(0.35);
+      EXPECT_NEAR(speaker->Volume(), 1.f, 1e-4) << "and comes back";
+    }
+    for (auto* a : engine::GameObject::FindGameObjectsWithTag(AllConst::Tag_AudioPlayer))
+      engine::DestroyImmediate(a);
+  }
+}
+
+TEST_F(RoadControlsTest, ARandomClickJumpsAtOnceAndTriggersSoonAfter) {
+  Road();
+  p->gameObject()->GetComponent<AnimationTrigger>()->RandomClickTrigger(u"Kaixin");
+  EXPECT_TRUE(p->IsJumping());
+  Step();
+  EXPECT_NE(State(), "Kaixin") << "not before 0.05 s";
+  StepSeconds(0.1);
+  EXPECT_EQ(State(), "Kaixin") << "by 0.1 s";
+}
+
 TEST_F(RoadControlsTest, TheCharactersClipsStepJumpAndSound) {
   Road();
   // Walking by itself, each step of the walk is heard: left and right foot.

@@ -1,5 +1,5 @@
-"""The road character's animation events that reach its controls: the flips jump, the walk's
-feet strike the ground, the flips and the landing are heard. Added to the clips that
+"""The road character's animation events that reach its controls: the back-flips jump, the
+walk's feet strike the ground, the flips and the landing are heard. Added to the clips that
 scripts/make-sprites.py draws (content/角色-路面/*.anim.json), keeping the events it writes; the
 receiver of the sounds is AnimationTrigger on the character's root, beside its Animator.
 
@@ -15,8 +15,8 @@ EVENTS = {
     "HouKongFan": [(0.1, "Jump", None), (0.1, "SetVoiceSo_NewAudioPlayer_12", 13)],
     "HouKongFan_t": [(0.1, "Jump", None), (0.1, "SetVoiceSo_NewAudioPlayer_12", 13),
                      (0.6, "SetVoiceSo_NewAudioPlayer_12", 13)],
-    # The forward flip on a double press of the move button leaves the ground too.
-    "QianFan": [(0.08, "Jump", None), (0.08, "SetVoiceSo_NewAudioPlayer_12", 13)],
+    # The forward flip is a dash along the road: heard, but it keeps to the ground.
+    "QianFan": [(0.08, "SetVoiceSo_NewAudioPlayer_12", 13)],
     "Land": [(0.0, "PlayFeetSound", 3), (0.05, "PlayFeetSound", 4)],
 }
 
