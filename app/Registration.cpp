@@ -132,6 +132,7 @@
 #include "study/NPCOnOldMan.h"
 #include "study/BrickRegistration.h"
 #include "study/PetRegistration.h"
+#include "study/RoadControlsRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -279,6 +280,7 @@ void RegisterComponents() {
   // The road pet, its board and the streaming particles.
   RegisterPets();
   RegisterBricks();
+  RegisterRoadControls();
   RegisterLinkControllers();
 }
 
