@@ -124,6 +124,23 @@ TEST_F(RoadGenerationTest, TheRoadFromZero) {
   EXPECT_THAT(Xs(*road, SpawnManager::kBrick), testing::ElementsAre(Near(62), Near(80.5f)));
 }
 
+TEST_F(RoadGenerationTest, TheRadicalBrickByName) {
+  SpawnManager* road = Road();
+  road->SetTemplates({}, nullptr, nullptr,
+                     Stub({{"name", "偏旁砖块"},
+                           {"children", {{{"name", "00"},
+                                          {"components", {{{"type", "SpriteRenderer"}}}}}}}}));
+  character->SetPosition({2, 0, 0});
+  const nlohmann::json radical = "双人旁";
+  ASSERT_TRUE(engine::Methods::Invoke(road, "CreateFirstBrickForPianPang", {&radical}));
+  engine::GameObject* brick = engine::GameObject::FindInScenes(u"偏旁砖块(Clone)");
+  ASSERT_TRUE(brick);
+  EXPECT_THAT(brick->Position(), NearV(6, 5, 0));
+  auto* picture = brick->Find(u"00")->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(picture->sprite);
+  EXPECT_EQ(picture->sprite->SpriteName(), "1-2");
+}
+
 TEST_F(RoadGenerationTest, NoPoemStackInAutomaticModeOrWithoutALine) {
   struct Case {
     const char16_t* word;
