@@ -133,6 +133,7 @@
 #include "study/BrickRegistration.h"
 #include "study/PetRegistration.h"
 #include "study/RoadControlsRegistration.h"
+#include "study/RoadGenerationRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -281,6 +282,7 @@ void RegisterComponents() {
   RegisterPets();
   RegisterBricks();
   RegisterRoadControls();
+  RegisterRoadGeneration();
   RegisterLinkControllers();
 }
 
