@@ -131,6 +131,7 @@
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
 #include "study/PetRegistration.h"
+#include "study/SceneryRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -277,6 +278,8 @@ void RegisterComponents() {
   engine::ComponentType::Register<CharacterFootCollider>("CharacterFootCollider");
   // The road pet, its board and the streaming particles.
   RegisterPets();
+  // The camera follower and the road's scenery.
+  RegisterScenery();
   RegisterLinkControllers();
 }
 

@@ -39,6 +39,7 @@
 #include "services/MyButton.h"
 #include "core/DashboardMono.h"
 #include "core/DialogueBox.h"
+#include "study/CameraFollow.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/LevelScoreBar.h"
@@ -255,7 +256,13 @@ void FlowLineStudySceneMono::FirstRun() {
   FirstRunHud();
   if (IsReviewScene()) return;
   if (Player* p = player.Get()) p->gameObject()->SetActive(true);
-  if (FlowLineGeneral::seams().CameraRoadOffset) FlowLineGeneral::seams().CameraRoadOffset();
+  if (CameraFollow* follow = CameraFollow::OnMainCamera()) {
+    follow->ChangeOffset();
+    // The camera took its road place: what was fitted at its scene place goes with it.
+    FitWorldCanvas(studyCanvas.Get());
+    if (engine::GameObject* link = _currentLink.Get())
+      if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas()) FitWorldCanvas(link);
+  }
   if (auto* b =
           btnSettingsInBottom.Get() ? btnSettingsInBottom->GetComponent<engine::Button>() : nullptr)
     b->onClick.AddListener([] {

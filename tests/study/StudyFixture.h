@@ -44,6 +44,7 @@
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
+#include "study/SceneryRegistration.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 #include "tests/core/FacadeFixture.h"
 
@@ -80,6 +81,7 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLinePlaceholderMono::Register();
     zuvo::NPCOnOldMan::Register();
     zuvo::RegisterPets();
+    zuvo::RegisterScenery();
     engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
     zuvo::Controller2D::Register();
     zuvo::Player::Register();
