@@ -1,15 +1,17 @@
 #include "study/FlowLineStudySceneMono.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
 
+#include "core/DashboardMono.h"
+#include "core/DialogueBox.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "util/IDebug.h"
 #include "data/AllConst.h"
 #include "data/DataDayScript.h"
 #include "data/DataPrefabs.h"
@@ -20,6 +22,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prototype.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Utf.h"
@@ -37,8 +40,6 @@
 #include "engine/tween/TweenManager.h"
 #include "services/BackEventManager.h"
 #include "services/MyButton.h"
-#include "core/DashboardMono.h"
-#include "core/DialogueBox.h"
 #include "study/CameraFollow.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
@@ -46,7 +47,7 @@
 #include "study/MakeupBoyAndGirl.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
-#include "engine/core/Prototype.h"
+#include "util/IDebug.h"
 
 namespace zuvo {
 
@@ -261,7 +262,8 @@ void FlowLineStudySceneMono::FirstRun() {
     // The camera took its road place: what was fitted at its scene place goes with it.
     FitWorldCanvas(studyCanvas.Get());
     if (engine::GameObject* link = _currentLink.Get())
-      if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas()) FitWorldCanvas(link);
+      if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas())
+        FitWorldCanvas(link);
   }
   if (auto* b =
           btnSettingsInBottom.Get() ? btnSettingsInBottom->GetComponent<engine::Button>() : nullptr)
@@ -279,7 +281,28 @@ void FlowLineStudySceneMono::Update() {
   HZuvo::Me().SetCameraSizeByScreenWidthAndHeight();
   FitWorldCanvas(studyCanvas.Get());
   if (engine::GameObject* link = _currentLink.Get())
-    if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas()) FitWorldCanvas(link);
+    if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas())
+      FitWorldCanvas(link);
+}
+
+void FlowLineStudySceneMono::LateUpdate() {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return;
+  const engine::Vec3 at = camera->gameObject()->Position();
+  if (_cameraKnown && (at.x != _cameraAt.x || at.y != _cameraAt.y)) {
+    // Only what was placed at the camera: a link set at a world point stays there.
+    auto carry = [&](engine::GameObject* g) {
+      if (!g) return;
+      const engine::Vec3 p = g->Position();
+      if (std::abs(p.x - _cameraAt.x) < 0.01f && std::abs(p.y - _cameraAt.y) < 0.01f)
+        g->SetPosition({at.x, at.y, p.z});
+    };
+    carry(studyCanvas.Get());
+    if (engine::GameObject* link = _currentLink.Get())
+      if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas()) carry(link);
+  }
+  _cameraAt = at;
+  _cameraKnown = true;
 }
 
 EnumGeneral FlowLineStudySceneMono::ChooseStartLink(bool& stop) {
