@@ -8,10 +8,9 @@
 #include <tuple>
 #include <utility>
 
-#include "core/DashboardMono.h"
-#include "core/DialogueBox.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
+#include "util/IDebug.h"
 #include "data/AllConst.h"
 #include "data/DataDayScript.h"
 #include "data/DataPrefabs.h"
@@ -22,7 +21,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prototype.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Utf.h"
@@ -40,6 +38,8 @@
 #include "engine/tween/TweenManager.h"
 #include "services/BackEventManager.h"
 #include "services/MyButton.h"
+#include "core/DashboardMono.h"
+#include "core/DialogueBox.h"
 #include "study/CameraFollow.h"
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
@@ -47,7 +47,7 @@
 #include "study/MakeupBoyAndGirl.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
-#include "util/IDebug.h"
+#include "engine/core/Prototype.h"
 
 namespace zuvo {
 
@@ -281,8 +281,7 @@ void FlowLineStudySceneMono::Update() {
   HZuvo::Me().SetCameraSizeByScreenWidthAndHeight();
   FitWorldCanvas(studyCanvas.Get());
   if (engine::GameObject* link = _currentLink.Get())
-    if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas())
-      FitWorldCanvas(link);
+    if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas()) FitWorldCanvas(link);
 }
 
 void FlowLineStudySceneMono::LateUpdate() {

@@ -145,8 +145,7 @@ class FlowLineStudySceneMono : public engine::Component {
     // CharacterAttack._arrowCount (the stored count while there is no attack).
     engine::Hook<int()> ArrowCount{"CharacterAttack.ArrowCount", engine::HookEmpty::Quiet};
     // WeaponSwitcher.PlaySwitchWeaponAnim(from, to).
-    engine::Hook<void(int from, int to)> PlaySwitchWeaponAnim{
-        "WeaponSwitcher.PlaySwitchWeaponAnim"};
+    engine::Hook<void(int from, int to)> PlaySwitchWeaponAnim{"WeaponSwitcher.PlaySwitchWeaponAnim"};
     // SpawnManager.SpawnSingleEnemy (makes none today).
     engine::Hook<void()> SpawnSingleEnemy{"SpawnManager.SpawnSingleEnemy"};
   };
