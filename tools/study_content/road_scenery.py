@@ -233,7 +233,7 @@ def _rain(name, rate, speed, size, alpha):
 
 def _leaves(name, rate, speed, lifetime):
     main = {"duration": 5, "loop": True, "startLifetime": lifetime, "startSpeed": speed,
-            "startSize": [0.16, 0.26], "startRotation": [0, 360], "maxParticles": 200}
+            "startSize": [0.24, 0.38], "startRotation": [0, 360], "maxParticles": 200}
     # Along the left edge of the widest view, blowing right.
     shape = {"shapeType": "edge", "radius": 4.5, "position": [-13, 1.2], "rotation": -90}
     return _particles(name, "落叶", main, {"rateOverTime": rate}, shape, extra={
@@ -242,7 +242,7 @@ def _leaves(name, rate, speed, lifetime):
 
 def _gusts(name, rate):
     main = {"duration": 5, "loop": True, "startLifetime": 2.4, "startSpeed": [11, 15],
-            "startSize": 0.08, "startColor": "#FFFFFF88", "maxParticles": 60}
+            "startSize": 0.09, "startColor": "#FFFFFFCC", "maxParticles": 60}
     shape = {"shapeType": "edge", "radius": 4.0, "position": [-13, 2.0], "rotation": -90}
     return _particles(name, "风线", main, {"rateOverTime": rate}, shape, extra={
         "colorOverLifetime": {"enabled": True,
@@ -264,10 +264,10 @@ def weather(sun_at):
     scenes = [
         {"name": "晴天", "children": [rays]},
         {"name": "微风", "children": [_leaves("落叶", 1.2, [1.6, 2.6], 14)]},
-        {"name": "大风", "children": [_leaves("落叶", 5, [5, 7.5], 5), _gusts("风线", 3)]},
-        {"name": "小雨", "children": [_rain("雨", 35, [9, 11], 0.45, 0x99)]},
-        {"name": "中雨", "children": [_dim(0x30), _rain("雨", 90, [11, 13], 0.55, 0xAA)]},
-        {"name": "大雨", "children": [_dim(0x55), _rain("雨", 200, [13, 16], 0.65, 0xBB)]},
+        {"name": "大风", "children": [_leaves("落叶", 5, [5, 7.5], 5), _gusts("风线", 5)]},
+        {"name": "小雨", "children": [_rain("雨", 45, [9, 11], 0.45, 0x99)]},
+        {"name": "中雨", "children": [_dim(0x30), _rain("雨", 140, [11, 13], 0.55, 0xAA)]},
+        {"name": "大雨", "children": [_dim(0x60), _rain("雨", 320, [13, 16], 0.7, 0xCC)]},
     ]
     for s in scenes[1:]:
         s["active"] = False
@@ -293,7 +293,9 @@ def dress_road(objects, ids):
     # The skies go with the camera; the pack's clouds and trees give way to the scrolling clouds
     # and the roadside plants (standing on the sky, they would walk with the character).
     children = camera.setdefault("children", [])
-    sun_at = (6.3, 4.6)
+    # The sun and the moon a little lower than the sky had them: the widest phones see only 5.1
+    # above the camera.
+    sun_at, sky_sun_y = (6.3, 3.9), 4.6
     for name, tint in (("背景-白天", "#FFFFFFEE"), ("背景-夜晚", "#8C8FB8AA")):
         sky = _find(objects, name)
         objects.remove(sky)
@@ -301,6 +303,9 @@ def dress_road(objects, ids):
         sky["position"] = [x - cx, y - cy, z - cz]
         sky["children"] = [c for c in sky.get("children", [])
                            if c["name"] not in ("树", "树2", "云", "云2")]
+        for c in sky["children"]:
+            if c["name"] in ("太阳", "月亮"):
+                c["position"][1] += (sun_at[1] - sky_sun_y) / sky["scale"][1]
         sky["children"].insert(0, cloud_band(sky["scale"][:2], tint))
         children.append(sky)
     children.append(weather((sun_at[0] - cx, sun_at[1] - cy)))
