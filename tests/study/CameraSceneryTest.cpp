@@ -130,6 +130,15 @@ TEST_F(CameraSceneryTest, TheStudyRoadFramesTheCharacterAndItsLinkCanvasGoesWith
   Step(2);
   EXPECT_NEAR(cameraAt().x, character->Position().x + 6, 0.01f);
   EXPECT_TRUE(canvasOnCamera()) << "the link canvas went with the camera";
+  // The scenery: six weather scenes with the camera, one showing; every roadside plant sways.
+  engine::GameObject* weather = camera->gameObject()->Find(u"天气");
+  ASSERT_TRUE(weather && weather->GetComponent<WeatherController>());
+  EXPECT_EQ(weather->ChildCount(), 6u);
+  EXPECT_EQ(ActiveChildren(weather), std::vector<int>{0});
+  engine::GameObject* plants = engine::GameObject::FindInScenes(u"路边植物");
+  ASSERT_TRUE(plants && plants->ChildCount() > 0);
+  for (const auto& plant : plants->Children())
+    EXPECT_TRUE(plant->GetComponent<SwingObject>()) << engine::ToUtf8(plant->Name());
   // The pet holder follows the character through the smoothed proxy.
   auto* holder = scene->petParent->GetComponent<engine::PositionConstraint>();
   ASSERT_TRUE(holder && holder->SourceCount() == 1);
