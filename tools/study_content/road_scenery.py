@@ -100,7 +100,6 @@ def draw_rays():
                (64 + 62 * math.cos(a), 64 + 62 * math.sin(a)),
                (64 + 22 * math.cos(a + 0.12), 64 + 22 * math.sin(a + 0.12))]
         c.fill(*sp.polygon(pts), (1, 1, 1), 0.8)
-    c.fill(*sp.circle(64, 64, 30), (1, 1, 1), 0.5)
     return c
 
 
@@ -257,7 +256,7 @@ def _dim(alpha):
 def weather(sun_at):
     """The six weather scenes in the order of the weather's values; the first shows at the start
     and the controller shows one at a time."""
-    rays = _sprite("光芒", "光芒", (sun_at[0], sun_at[1], 0), 1.3, ORDER_RAYS, "#FFF6C8AA", extra=[
+    rays = _sprite("光芒", "光芒", (sun_at[0], sun_at[1], 0), 1.3, ORDER_RAYS, "#FFF6C899", extra=[
         {"type": "TweenAnimation", "animationType": "localRotate", "endValueV3": [0, 0, -360],
          "relative": True, "duration": 40, "ease": "Linear", "loops": -1,
          "loopType": "restart"}])
