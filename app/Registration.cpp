@@ -134,6 +134,7 @@
 #include "study/PetRegistration.h"
 #include "study/RoadControlsRegistration.h"
 #include "study/RoadGenerationRegistration.h"
+#include "study/SceneryRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -283,6 +284,8 @@ void RegisterComponents() {
   RegisterBricks();
   RegisterRoadControls();
   RegisterRoadGeneration();
+  // The camera follower and the road's scenery.
+  RegisterScenery();
   RegisterLinkControllers();
 }
 
