@@ -36,6 +36,7 @@
 #include "study/PetRegistration.h"
 #include "study/RoadControlsRegistration.h"
 #include "study/RoadGenerationRegistration.h"
+#include "study/SceneryRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
@@ -75,6 +76,7 @@ StudyWorld::StudyWorld() {
   zuvo::RegisterRoadGeneration();
   zuvo::RegisterBricks();
   zuvo::RegisterRoadControls();
+  zuvo::RegisterScenery();
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
                                            [] { zuvo::FlowLinePlaceholder::Uninstall(); });
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",

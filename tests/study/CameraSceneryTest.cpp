@@ -114,7 +114,8 @@ TEST_F(CameraSceneryTest, TheStudyRoadFramesTheCharacterAndItsLinkCanvasGoesWith
   UseScreen(2048, 1536);
   FlowLineStudySceneMono* scene = Load(u"03识字模块");
   ASSERT_TRUE(scene);
-  Step();
+  // The character starts just above its ground piece: it lands first.
+  StepSeconds(1);
   engine::GameObject* character = scene->player->gameObject();
   engine::Camera* camera = engine::Camera::Main();
   ASSERT_TRUE(camera && camera->gameObject()->GetComponent<CameraFollow>());
