@@ -130,6 +130,7 @@
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
+#include "study/LinkDoorRegistration.h"
 #include "study/PetRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
@@ -277,6 +278,8 @@ void RegisterComponents() {
   engine::ComponentType::Register<CharacterFootCollider>("CharacterFootCollider");
   // The road pet, its board and the streaming particles.
   RegisterPets();
+  // The road's link doors.
+  RegisterLinkDoors();
   RegisterLinkControllers();
 }
 
