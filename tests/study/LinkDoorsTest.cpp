@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/input/HitShape2D.h"
@@ -40,6 +41,7 @@ class LinkDoorsTest : public zuvotest::StudyTest {
     engine::Physics2D::For(engine);
     engine::ComponentType::Register<engine::HitShape2D>("HitShape2D");
     engine::ComponentType::Register<engine::EventTrigger>("EventTrigger");
+    engine::ComponentType::Register<engine::SpriteMask>("SpriteMask");
     RegisterLinkDoors();
     ObjectPool::Register();
   }

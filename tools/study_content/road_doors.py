@@ -72,8 +72,8 @@ def draw_glow():
     c = sp.Canvas(w, h, clear=(1.0, 0.95, 0.6))
     for i in range(12, 0, -1):
         k = i / 12
-        c.fill(*sp.rbox(w / 2, h / 2 - 10, 120 + 40 * k, 180 + 40 * k, 90), sp.hexc("#FFF1A8"),
-               0.12)
+        c.fill(*sp.rbox(w / 2, h / 2 - 10, 120 + 40 * k, 180 + 40 * k, 90), sp.hexc("#FFE45C"),
+               0.2)
     return c
 
 
@@ -90,10 +90,10 @@ def draw_tip():
 
 def draw_balloon():
     """The round badge behind a rising pinyin item: white, with a blue rim."""
-    w, h = 150, 100
+    w, h = 190, 110
     c = sp.Canvas(w, h, clear=(1.0, 1.0, 1.0))
-    c.fill(*sp.rbox(w / 2, h / 2, 73, 48, 46), sp.hexc("#1E88E5"))
-    c.fill(*sp.rbox(w / 2, h / 2, 67, 42, 40), (1, 1, 1))
+    c.fill(*sp.rbox(w / 2, h / 2, 93, 53, 50), sp.hexc("#1E88E5"))
+    c.fill(*sp.rbox(w / 2, h / 2, 87, 47, 44), (1, 1, 1))
     return c
 
 
@@ -137,7 +137,7 @@ def door_template():
     text_model = {
         "name": "字模板", "id": model, "active": False,
         "components": [{"type": "TextMesh", "text": "", "font": "Andika", "fontSize": 100,
-                        "characterSize": 0.06, "anchor": 4, "alignment": 1,
+                        "characterSize": 0.072, "anchor": 4, "alignment": 1,
                         "color": "#0D47A1FF", "sortingLayerName": "Default", "sortingOrder": 5}],
         "children": [{"name": "气球", "components": [renderer(FOLDER + "/气球", 4)]}]}
     children = [
@@ -166,11 +166,11 @@ def splash_template():
     return {"name": "水花四溅", "components": [{
         "type": "ParticleSystem", "sortingLayerName": "古变今", "sortingOrder": 50,
         "main": {"duration": 0.3, "loop": False, "playOnAwake": True,
-                 "startLifetime": [0.35, 0.6], "startSpeed": [0.8, 1.6],
-                 "startSize": [0.1, 0.22], "startColor": {"min": "#81D4FA", "max": "#E1F5FE"},
+                 "startLifetime": [0.4, 0.7], "startSpeed": [2.5, 5],
+                 "startSize": [0.06, 0.14], "startColor": {"min": "#4FC3F7", "max": "#E1F5FE"},
                  "gravityModifier": 1.2, "maxParticles": 40, "simulationSpace": "world"},
-        "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 24}]},
-        "shape": {"shapeType": "cone", "angle": 35, "radius": 0.05},
+        "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 30}]},
+        "shape": {"shapeType": "cone", "angle": 50, "radius": 0.05},
         "colorOverLifetime": {"enabled": True,
                               "color": [[0, "#FFFFFFFF"], [0.7, "#FFFFFFFF"], [1, "#FFFFFF00"]]},
         "sizeOverLifetime": {"enabled": True, "size": [[0, 1], [1, 0.5]]},
