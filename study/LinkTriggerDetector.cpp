@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/Methods.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/Sequence.h"
@@ -300,6 +301,11 @@ void LinkTriggerDetector::SelfCreatWaterFlower(engine::Collider2D& arrow) {
   if (!splash) return;
   splash->SetLocalEulerAngles({0, 0, 90});
   splash->SetLocalScale({1.5f, 4, 1});
+  // A splash taken back from the ring while it still plays bursts again here.
+  if (auto* burst = splash->GetComponent<engine::ParticleSystem>()) {
+    burst->Stop(true, engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
+    burst->Play();
+  }
 }
 
 void LinkTriggerDetector::OnClickBottomTip() {

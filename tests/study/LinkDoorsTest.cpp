@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/input/HitShape2D.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/EventTrigger.h"
 #include "services/HEvent.h"
 #include "study/LinkDoorRegistration.h"
@@ -189,6 +190,7 @@ TEST_F(LinkDoorsTest, StuckArrowsSplashAndFallWhenTheCharacterEnters) {
   EXPECT_NEAR(splashes[0]->Position().x, at.x + 5.3f, 0.01f)
       << "at the arrow's point nearest to the door";
   EXPECT_NEAR(splashes[0]->Position().y, at.y + 1.9f, 0.01f);
+  EXPECT_GT(splashes[0]->GetComponent<engine::ParticleSystem>()->ParticleCount(), 0) << "it bursts";
   EXPECT_EQ(Reports(), 0);
 
   const float stuckY = arrow->Position().y;
