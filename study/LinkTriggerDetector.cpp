@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -209,11 +210,11 @@ engine::Task LinkTriggerDetector::GenerateObjects(float animTime, float flyHeigh
       item->SetParent(parent, false);
       auto* r = item->AddComponent<engine::SpriteRenderer>();
       r->maskInteraction = engine::SpriteRenderer::MaskInteraction::VisibleOutsideMask;
-      if (auto* lead = parent->GetComponent<engine::SpriteRenderer>()) {
+      // Sorted as the letters are, so that content sets both at once.
+      const engine::GameObject* model = textModel.Get();
+      if (auto* lead = model ? model->GetComponent<engine::Renderer2D>() : nullptr) {
         r->sortingLayerName = lead->sortingLayerName;
         r->sortingOrder = lead->sortingOrder;
-      } else {
-        r->sortingLayerName = "古变今";
       }
     }
     item->SetLocalPosition({0, 1, 0});
