@@ -132,6 +132,7 @@
 #include "study/NPCOnOldMan.h"
 #include "study/LinkDoorRegistration.h"
 #include "study/PetRegistration.h"
+#include "study/RoadGenerationRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -280,6 +281,7 @@ void RegisterComponents() {
   RegisterPets();
   // The road's link doors.
   RegisterLinkDoors();
+  RegisterRoadGeneration();
   RegisterLinkControllers();
 }
 
