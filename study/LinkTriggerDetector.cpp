@@ -96,7 +96,6 @@ void LinkTriggerDetector::Awake() {
       if (self) self->OnClickBottomTip();
     });
   }
-  MarqueeEffect(u"");
   _nextWord = HEvent::Me().Connect<std::u16string>(u"FinishCurrentWord",
                                                    [self](const std::u16string& next) {
                                                      if (self) self->MarqueeEffect(next);
@@ -108,9 +107,10 @@ void LinkTriggerDetector::Awake() {
     _links += SubscribeRoad(scene->EndLink, self, [self] {
       if (self) self->Show();
     });
-    // A door placed while a link plays stays out of the way until it ends.
+    // A door placed while a link plays stays out of the way (and takes no turn) until it ends.
     if (scene->LinkStarted()) Hide();
   }
+  MarqueeEffect(u"");
 }
 
 void LinkTriggerDetector::OnDestroy() {

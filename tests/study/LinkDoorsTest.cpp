@@ -167,8 +167,8 @@ TEST_F(LinkDoorsTest, ADoorReportsOnceHoweverItIsEntered) {
 TEST_F(LinkDoorsTest, StuckArrowsSplashAndFallWhenTheCharacterEnters) {
   Player* p = Road();
   ASSERT_TRUE(p);
-  auto* poolObject = engine::GameObject::Create(u"对象池");
-  poolObject->AddComponent<ObjectPool>();
+  if (!ObjectPool::Instance())  // the screen's own pool, or one of the test's
+    engine::GameObject::Create(u"对象池")->AddComponent<ObjectPool>();
   const engine::Vec3 at = p->gameObject()->Position();
   LinkTriggerDetector* door = Door(at.x + 6, at.y);
   ASSERT_TRUE(door);
@@ -207,6 +207,7 @@ TEST_F(LinkDoorsTest, StuckArrowsSplashAndFallWhenTheCharacterEnters) {
 TEST_F(LinkDoorsTest, WithoutAPoolAnArrowStillSticksWithoutASplash) {
   Player* p = Road();
   ASSERT_TRUE(p);
+  if (ObjectPool* pool = ObjectPool::Instance().Get()) engine::DestroyImmediate(pool->gameObject());
   const engine::Vec3 at = p->gameObject()->Position();
   LinkTriggerDetector* door = Door(at.x + 6, at.y);
   Step();
@@ -359,12 +360,13 @@ TEST_F(LinkDoorsTest, TheDriverWaitsASecondForACharacterInTheAir) {
 TEST_F(LinkDoorsTest, DoorsHideDuringALinkAndComeBackWithAFreshMarquee) {
   FlowLineStudySceneMono* scene = Between();
   ASSERT_TRUE(scene);
+  auto shown = [] { return engine::GameObject::FindGameObjectsWithTag(u"Token").size(); };
   LinkTriggerDetector* door = Door(30);
   ASSERT_TRUE(door);
   engine::GameObject* g = door->gameObject();
   const int turns = scene->tokenIdx;
   scene->RaiseStartLink();
-  EXPECT_FALSE(g->ActiveSelf());
+  EXPECT_EQ(shown(), 0u) << "every door hides";
   HEvent::Me().Trigger(u"FinishCurrentWord", std::u16string(u"地"));
   EXPECT_EQ(scene->tokenIdx, turns) << "a hidden door starts no marquee";
   LinkTriggerDetector* late = Door(48.5f);
@@ -372,14 +374,17 @@ TEST_F(LinkDoorsTest, DoorsHideDuringALinkAndComeBackWithAFreshMarquee) {
   scene->RaiseEndLink();
   EXPECT_TRUE(g->ActiveSelf());
   EXPECT_TRUE(late->gameObject()->ActiveSelf());
-  EXPECT_EQ(scene->tokenIdx, turns + 3);
+  const int doors = static_cast<int>(shown());
+  EXPECT_GE(doors, 2);
+  EXPECT_EQ(scene->tokenIdx, turns + doors) << "each door shown starts its marquee again";
   HEvent::Me().Trigger(u"FinishCurrentWord", std::u16string(u"地"));
-  EXPECT_EQ(scene->tokenIdx, turns + 5);
+  EXPECT_EQ(scene->tokenIdx, turns + 2 * doors);
   EXPECT_EQ(g->Name(), u"天") << "the next character leaves the name";
   const int handlers = scene->StartLink.Count();
+  const size_t listeners = HEvent::Me().ListenerCount(u"FinishCurrentWord");
   engine::DestroyImmediate(g);
   EXPECT_EQ(scene->StartLink.Count(), handlers - 1);
-  EXPECT_EQ(HEvent::Me().ListenerCount(u"FinishCurrentWord"), 1u);
+  EXPECT_EQ(HEvent::Me().ListenerCount(u"FinishCurrentWord"), listeners - 1);
 }
 
 TEST_F(LinkDoorsTest, TheSectionMarkerLogsTheSideTheCharacterCameFrom) {
