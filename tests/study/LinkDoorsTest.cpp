@@ -312,8 +312,8 @@ TEST_F(LinkDoorsTest, TapsOnTheDoorAndItsHintSendTheCharacterWalking) {
     StepSeconds(0.1);
     if (!row.hint) {
       EXPECT_NEAR(door->triggerLight->color.a, 0.8f, 0.25f) << "the glow shows";
-      door->ShowLight();  // ignored while it shows
-      StepSeconds(0.4);
+      door->ShowLight();  // ignored while it shows: the pulse still ends 0.4 s after the tap
+      StepSeconds(0.3);
       EXPECT_NEAR(door->triggerLight->color.a, 0, 0.02f);
     }
     StepSeconds(0.5);
