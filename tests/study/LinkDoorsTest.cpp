@@ -20,6 +20,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/input/HitShape2D.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/render/ui/EventTrigger.h"
 #include "services/HEvent.h"
 #include "study/LinkDoorRegistration.h"
@@ -43,6 +44,7 @@ class LinkDoorsTest : public zuvotest::StudyTest {
     engine::ComponentType::Register<engine::HitShape2D>("HitShape2D");
     engine::ComponentType::Register<engine::EventTrigger>("EventTrigger");
     engine::ComponentType::Register<engine::SpriteMask>("SpriteMask");
+    engine::TweenAnimation::Register();
     RegisterLinkDoors();
     ObjectPool::Register();
   }

@@ -130,7 +130,8 @@ def renderer(picture, order, color="#FFFFFFFF", layer="Default"):
 
 def door_template():
     """The door, its feet on the road: glow (order 3), rising items (4, 5), the door (6) and its
-    mask, the hint under the road's edge, a trigger tagged "Token" over the opening."""
+    mask, the hint under the road's edge (pulsing, so that a child taps it), a trigger tagged
+    "Token" over the opening."""
     ids = iter(range(1, 100))
     glow, marquee, floating, model, tip = (next(ids) for _ in range(5))
     door = FOLDER + "/门"
@@ -149,7 +150,10 @@ def door_template():
         {"name": "遮罩", "components": [{"type": "SpriteMask", "sprite": door, "alphaCutoff": 0.2}]},
         {"name": "提示", "id": tip, "position": [0, -0.75, 0],
          "components": [renderer(FOLDER + "/提示", 6),
-                        {"type": "HitShape2D", "shape": 1, "radius": 0.5}]},
+                        {"type": "HitShape2D", "shape": 1, "radius": 0.5},
+                        {"type": "TweenAnimation", "animationType": "scale",
+                         "endValueV3": [1.12, 1.12, 1], "duration": 0.6, "ease": "InOutSine",
+                         "loops": -1, "loopType": "yoyo", "id": "loop"}]},
     ]
     return {"name": "预制体-路面的门", "tag": "Token",
             "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [2.2, 3.3],
