@@ -131,6 +131,7 @@
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
 #include "study/BrickRegistration.h"
+#include "study/LinkDoorRegistration.h"
 #include "study/PetRegistration.h"
 #include "study/RoadControlsRegistration.h"
 #include "study/RoadGenerationRegistration.h"
@@ -283,6 +284,8 @@ void RegisterComponents() {
   RegisterPets();
   RegisterBricks();
   RegisterRoadControls();
+  // The road's link doors.
+  RegisterLinkDoors();
   RegisterRoadGeneration();
   // The camera follower and the road's scenery.
   RegisterScenery();
