@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "study/LinkTriggerDetector.h"
 #include "study/SpawnManager.h"
 #include "tests/study/StudyFixture.h"
 
@@ -52,7 +53,7 @@ TEST_F(RoadStartTest, TheFirstLinkStartsAfterASecondOrAtTheFirstDoorOfTheWalk) {
       {"the child steers", true, true, Tap::None, u"", true, "GameBbWhite"},
       {"no tap: the lesson waits", false, true, Tap::None, u"", false, "GameBbWhite"},
       {"tap on the entry", false, true, Tap::Entry, u"", false, "GameBbWhite"},
-      {"tap on a door", false, true, Tap::Door, u"", false, "GameBbWhite"},
+      {"tap on a door's hint", false, true, Tap::Door, u"", false, "GameBbWhite"},
       {"white board off", false, true, Tap::Entry, u"白字黑板=False", false,
        "GameWritingZhaoZheXie"},
       {"no door on the road", false, false, Tap::None, u"", true, "GameBbWhite"},
@@ -73,7 +74,11 @@ TEST_F(RoadStartTest, TheFirstLinkStartsAfterASecondOrAtTheFirstDoorOfTheWalk) {
     EXPECT_EQ(Entry()->IsWaitingForTap(), !row.moveShown);
     StepSeconds(0.5);
     if (row.tap == Tap::Entry) Entry()->OnTap();
-    if (row.tap == Tap::Door) scene->LetPlayerAutoMove();
+    if (row.tap == Tap::Door) {
+      engine::GameObject* door = engine::GameObject::FindWithTag(u"Token");
+      ASSERT_TRUE(door && door->GetComponent<LinkTriggerDetector>());
+      door->GetComponent<LinkTriggerDetector>()->OnClickBottomTip();
+    }
     if (row.tap != Tap::None) {
       EXPECT_TRUE(p->IsMoving()) << "the tap sends the character walking";
       EXPECT_FALSE(Entry() && Entry()->IsWaitingForTap());
