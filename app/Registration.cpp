@@ -131,7 +131,12 @@
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
+#include "study/BrickRegistration.h"
+#include "study/LinkDoorRegistration.h"
 #include "study/PetRegistration.h"
+#include "study/RoadControlsRegistration.h"
+#include "study/RoadGenerationRegistration.h"
+#include "study/SceneryRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -280,6 +285,13 @@ void RegisterComponents() {
   RegisterPets();
   // The bag and the reward buttons (templates call them).
   RegisterBag();
+  RegisterBricks();
+  RegisterRoadControls();
+  // The road's link doors.
+  RegisterLinkDoors();
+  RegisterRoadGeneration();
+  // The camera follower and the road's scenery.
+  RegisterScenery();
   RegisterLinkControllers();
 }
 

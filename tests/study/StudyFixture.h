@@ -40,10 +40,15 @@
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
+#include "study/BrickRegistration.h"
+#include "study/LinkDoorRegistration.h"
 #include "study/PetRegistration.h"
+#include "study/RoadControlsRegistration.h"
+#include "study/RoadGenerationRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
+#include "study/SceneryRegistration.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 #include "tests/core/FacadeFixture.h"
 
@@ -80,6 +85,11 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLinePlaceholderMono::Register();
     zuvo::NPCOnOldMan::Register();
     zuvo::RegisterPets();
+    zuvo::RegisterRoadControls();
+    zuvo::RegisterRoadGeneration();
+    zuvo::RegisterScenery();
+    zuvo::RegisterBricks();
+    zuvo::RegisterLinkDoors();
     engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
     zuvo::Controller2D::Register();
     zuvo::Player::Register();
