@@ -134,33 +134,32 @@ TEST_F(RoadControlsTest, OneDoublePressWindowServesTheThreeButtons) {
 }
 
 TEST_F(RoadControlsTest, ButtonsLookPressedAndReleased) {
+  using Handler = void (ControllerInput::*)(engine::GameObject*);
+  enum Which { kMove, kJump, kAttack };
   struct Row {
     const char* name;
-    void (ControllerInput::*handler)(engine::GameObject*);
-    engine::GameObject* (RoadControlsTest::*button)();
+    Handler handler;
+    Which button;
     float scale;
     engine::Color label;
   } rows[] = {
-      {"move down", &ControllerInput::MoveButtonDown, &RoadControlsTest::Move, 0.94f, kGrey},
-      {"jump down", &ControllerInput::JumpButtonDown, &RoadControlsTest::Jump, 0.94f, kGrey},
-      {"attack down: scale only", &ControllerInput::AttackButtonDown, &RoadControlsTest::Attack,
-       0.94f, kOwn},
-      {"move up", &ControllerInput::MoveButtonUp, &RoadControlsTest::Move, 1,
-       engine::Color::White()},
-      {"jump up", &ControllerInput::JumpButtonUp, &RoadControlsTest::Jump, 1,
-       engine::Color::White()},
-      {"attack up keeps its colour", &ControllerInput::AttackButtonUp, &RoadControlsTest::Attack, 1,
-       kOwn},
+      {"move down", &ControllerInput::MoveButtonDown, kMove, 0.94f, kGrey},
+      {"jump down", &ControllerInput::JumpButtonDown, kJump, 0.94f, kGrey},
+      {"attack down: scale only", &ControllerInput::AttackButtonDown, kAttack, 0.94f, kOwn},
+      {"move up", &ControllerInput::MoveButtonUp, kMove, 1, engine::Color::White()},
+      {"jump up", &ControllerInput::JumpButtonUp, kJump, 1, engine::Color::White()},
+      {"attack up keeps its colour", &ControllerInput::AttackButtonUp, kAttack, 1, kOwn},
   };
   Road();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    engine::GameObject* b = (this->*row.button)();
+    engine::GameObject* b = row.button == kMove ? Move() : row.button == kJump ? Jump() : Attack();
     b->SetActive(true);
     b->SetLocalScale({0.5f, 0.5f, 1});
     b->Children()[0]->GetComponent<engine::Text>()->color = kOwn;
     p->StopMove();
-    (input->*row.handler)(b);
+    ControllerInput& controls = *input;
+    (controls.*row.handler)(b);
     EXPECT_FLOAT_EQ(b->LocalScale().x, row.scale);
     EXPECT_FLOAT_EQ(b->LocalScale().y, row.scale);
     EXPECT_EQ(LabelColour(b), row.label);
