@@ -133,6 +133,7 @@
 #include "study/NPCOnOldMan.h"
 #include "study/BrickRegistration.h"
 #include "study/PetRegistration.h"
+#include "study/RoadControlsRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -282,6 +283,7 @@ void RegisterComponents() {
   // The bag and the reward buttons (templates call them).
   RegisterBag();
   RegisterBricks();
+  RegisterRoadControls();
   RegisterLinkControllers();
 }
 

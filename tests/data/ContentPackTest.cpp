@@ -265,6 +265,11 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
     EXPECT_TRUE(Facade().GetAudioBySO(12, i)) << "12," << i;
   EXPECT_FALSE(Facade().GetAudioBySO(12, 19)) << "19 in group 12";
   EXPECT_NE(Facade().GetAudioBySO(12, 7), Facade().GetAudioBySO(12, 13)) << "feet are not a jump";
+  // Group 0 ends with the walking character's two steps, 32 in all.
+  EXPECT_TRUE(Facade().GetAudioBySO(0, 30)) << "left foot";
+  EXPECT_TRUE(Facade().GetAudioBySO(0, 31)) << "right foot";
+  EXPECT_NE(Facade().GetAudioBySO(0, 30), Facade().GetAudioBySO(0, 31));
+  EXPECT_FALSE(Facade().GetAudioBySO(0, 32)) << "32 in group 0";
   for (const char16_t* kind : {u"金", u"木", u"水", u"火", u"土"})
     EXPECT_TRUE(Facade().MyLoad<engine::AudioClip>(u"跨场景的资源/" + std::u16string(kind),
                                                    UserType::CurrentGame))

@@ -526,17 +526,24 @@ Object.assign(SFX, ROAD_SFX);
 // The road pets' voices (group 14): a sheep's bleat and a chicken's cluck.
 SFX.羊叫 = 'synth 0.55 sawtooth 470 tremolo 14 85 lowpass 2200 fade 0.03 0.55 0.25 vol 0.5';
 SFX.鸡叫 = 'synth 0.07 square 950:520 fade 0 0.07 0.03 vol 0.35 pad 0 0.06 repeat 2';
+// The walking character's own steps (group 0, 30 and 31): a soft left and right foot on grass.
+Object.assign(SFX, {
+  草地脚步1: 'synth 0.07 pinknoise lowpass 1100 fade 0.005 0.07 0.06 vol 0.7',
+  草地脚步2: 'synth 0.07 pinknoise lowpass 800 fade 0.005 0.07 0.06 vol 0.7',
+});
 for (const [name, recipe] of Object.entries(SFX)) audioList.push(`content/音频/系统音效/${name}.ogg\tsox:${recipe}`);
 const sfx = (n) => `音频/系统音效/${n}`;
 const cycle = ['点击', '正确', '错误', '翻页', '弹出', '星星', '提示', '消失'];
-const groupSizes = [30, 3, 5, 24, 14, 4, 4, 4, 4, 2, 4, 19, 19, 13];
+const groupSizes = [32, 3, 5, 24, 14, 4, 4, 4, 4, 2, 4, 19, 19, 13];
 const petVoices = ['羊叫', '鸡叫'];
 const fixed = { '0,3': '翻页', '0,4': '正确', '0,5': '错误', '0,13': '消失', '1,0': '翻页', '2,4': '点击', '9,0': '提示', '9,1': '星星', '11,17': '提示', '11,18': '星星', '13,0': '风声', '13,1': '盖章', '13,8': '星星',
   // the road: 0 the shot, 1 an arrow's flight, 2 and 3 an enemy beaten, 4 a hit, 5 an arrow in the
   // ground, 7 and 16 feet, 8 a brick, 9 a question brick, 11 the bow drawn, 13 a jump, 18 walking
   '12,0': '射箭', '12,1': '飞箭', '12,2': '倒下', '12,3': '噗', '12,4': '击中', '12,5': '箭落地',
   '12,7': '脚步1', '12,8': '砖块', '12,9': '问号砖', '12,11': '拉弓', '12,13': '跳', '12,16': '脚步2',
-  '12,18': '走路' };
+  '12,18': '走路',
+  // the road character's steps
+  '0,30': '草地脚步1', '0,31': '草地脚步2' };
 // The five arrow kinds, said when the kind changes.
 for (const [kind, say] of [['金', 'jin1'], ['木', 'mu4'], ['水', 'shui3'], ['火', 'huo3'], ['土', 'tu3']])
   clip(`跨场景的资源/${kind}`, say);

@@ -22,6 +22,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app_content"))
 from make_app_content import Ids  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import clip_events  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 CONTENT = os.path.join(ROOT, "content")
@@ -133,12 +135,14 @@ def character(parts):
     controller = parts.get("controller")
     if controller and os.path.exists(os.path.join(CONTENT, controller + ".controller.json")):
         components.insert(4, {"type": "Animator", "controller": controller})
+    clip_events.receiver(components, ids)
     return node("角色", components, roots + extras, tag="Player")
 
 
 def main():
     with open(os.path.join(CONTENT, FOLDER, "parts.json"), encoding="utf-8") as f:
         parts = json.load(f)
+    clip_events.add_events(os.path.join(CONTENT, FOLDER))
     out = os.path.join(CONTENT, FOLDER, "角色.prefab.json")
     with open(out, "w", encoding="utf-8") as f:
         json.dump(character(parts), f, ensure_ascii=False, indent=1)

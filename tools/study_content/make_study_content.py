@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_app_content as m  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
+import road_controls  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 from score_content import score_bar, promotion_show  # noqa: E402
@@ -830,6 +831,7 @@ def study_scene(name, fields):
         holder = pet_holder(ids, character)
         mono["petParent"] = {"ref": holder["id"]}
         objects.append(holder)
+        road_controls.add(objects, ids, player)
     else:
         objects = [camera, background, links, canvas]
     scene = {"objects": objects}
