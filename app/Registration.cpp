@@ -138,6 +138,7 @@
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
+#include "study/WeaponRegistration.h"
 
 namespace zuvo {
 
@@ -284,6 +285,7 @@ void RegisterComponents() {
   RegisterBag();
   RegisterBricks();
   RegisterRoadControls();
+  RegisterWeapons();
   RegisterLinkControllers();
 }
 
