@@ -132,6 +132,7 @@
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
 #include "study/PetRegistration.h"
+#include "study/RoadGenerationRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -280,6 +281,7 @@ void RegisterComponents() {
   RegisterPets();
   // The bag and the reward buttons (templates call them).
   RegisterBag();
+  RegisterRoadGeneration();
   RegisterLinkControllers();
 }
 
