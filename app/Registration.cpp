@@ -133,6 +133,7 @@
 #include "study/NPCOnOldMan.h"
 #include "study/PetRegistration.h"
 #include "study/RoadGenerationRegistration.h"
+#include "study/RoadPoemRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -282,6 +283,7 @@ void RegisterComponents() {
   // The bag and the reward buttons (templates call them).
   RegisterBag();
   RegisterRoadGeneration();
+  RegisterRoadPoems();
   RegisterLinkControllers();
 }
 
