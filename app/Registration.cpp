@@ -131,6 +131,7 @@
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
+#include "study/BrickRegistration.h"
 #include "study/PetRegistration.h"
 #include "study/RoadGenerationRegistration.h"
 #include "study/RoadPoemRegistration.h"
@@ -284,6 +285,7 @@ void RegisterComponents() {
   RegisterBag();
   RegisterRoadGeneration();
   RegisterRoadPoems();
+  RegisterBricks();
   RegisterLinkControllers();
 }
 

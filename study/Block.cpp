@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Utf.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -17,6 +18,7 @@
 #include "engine/tween/Sequence.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineStudySceneMono.h"
+#include "study/ObjectPool.h"
 #include "study/Player.h"
 #include "study/RoadSubscribe.h"
 
@@ -43,7 +45,9 @@ int BrickNumberOr0(std::u16string_view part) {
   return v;
 }
 
-bool BrickJumpButtonOn() { return HPrefs::Me().ShowBtnJump(); }
+bool BrickJumpButtonOn() {
+  return HPrefs::Me().ShowBtnJump();
+}
 
 }  // namespace
 
@@ -63,9 +67,13 @@ void Block::Register() {
 
 engine::Vec2 Block::VelocityFromName(std::u16string_view name) {
   const size_t comma = name.find(u',');
-  if (comma == std::u16string_view::npos) return {static_cast<float>(BrickNumberOr0(name)), 0};
-  return {static_cast<float>(BrickNumberOr0(name.substr(0, comma))),
-          static_cast<float>(BrickNumberOr0(name.substr(comma + 1)))};
+  const std::u16string_view vx = name.substr(0, comma);
+  std::u16string_view vy;
+  if (comma != std::u16string_view::npos) {
+    vy = name.substr(comma + 1);
+    vy = vy.substr(0, vy.find(u','));
+  }
+  return {static_cast<float>(BrickNumberOr0(vx)), static_cast<float>(BrickNumberOr0(vy))};
 }
 
 engine::TextMesh* Block::CountText() const {
@@ -73,7 +81,25 @@ engine::TextMesh* Block::CountText() const {
   return g ? g->GetComponentInChildren<engine::TextMesh>(true) : nullptr;
 }
 
+void Block::CharacterContact(engine::Collider2D& brick) {
+  engine::GameObject* g = brick.gameObject();
+  Block* block = g ? g->GetComponent<Block>() : nullptr;
+  if (!block) return;
+  Player* character = Player::Current();
+  if (!character) {
+    if (engine::GameObject* tagged = engine::GameObject::FindWithTag(u"Player"))
+      character = tagged->GetComponent<Player>();
+  }
+  if (!character) return;
+  character->velocity.y -= 5;
+  if (engine::GameObject* group = g->Parent())
+    group->SetName(group->Name() + std::u16string(kHitMark));
+  block->TopHit(*character);
+}
+
 void Block::Awake() {
+  // The character's brick contact is this type's: it is wired with the first brick.
+  Player::hooks().BrickContact = &Block::CharacterContact;
   if (randomCountPrint.Get()) {
     _blockType = BlockType::Question;
     ShuffleArrowCount();
@@ -81,14 +107,14 @@ void Block::Awake() {
     _blockType = BlockType::Regular;
   }
   if (gameObject()->Name() == kLinkName) _blockType = BlockType::Link;
-}
-
-void Block::Start() {
+  // Subscribed before it may deactivate itself, so that the jump button brings it back.
   Subscribe();
   if (!BrickJumpButtonOn()) gameObject()->SetActive(false);
 }
 
-void Block::OnDestroy() { _links.DisconnectAll(); }
+void Block::OnDestroy() {
+  _links.DisconnectAll();
+}
 
 void Block::Subscribe() {
   if (!_links.Empty()) return;
@@ -104,12 +130,15 @@ void Block::Subscribe() {
   _links += scene->OnClickJumpToggle.Connect(engine::Ref<engine::Object>(self), [self](bool on) {
     if (self) self->ShowOrHide(on);
   });
+  // Placed while a link plays (a resumed lesson starts one before the road is laid).
+  if (scene->LinkStarted()) Hide();
 }
 
 void Block::ShuffleArrowCount() {
   if (!randomCountPrint.Get() || _randomArray.empty()) return;
   _randomCount = _randomArray[engine::Random::Range(0, static_cast<int>(_randomArray.size()))];
-  if (engine::TextMesh* t = CountText()) t->SetText(u"箭x" + engine::ToUtf16(std::to_string(_randomCount)));
+  if (engine::TextMesh* t = CountText())
+    t->SetText(u"箭x" + engine::ToUtf16(std::to_string(_randomCount)));
 }
 
 void Block::Hide() {
@@ -130,13 +159,26 @@ void Block::BreakIntoPieces() {
     engine::Log::Warning(u"[Block] " + gameObject()->Name() + u": no pieces template");
     return;
   }
-  engine::Instantiate(pieces, gameObject()->Position(), gameObject()->Parent());
+  // The template waits inactive beside the bricks; its copy flies.
+  if (engine::GameObject* copy =
+          engine::Instantiate(pieces, gameObject()->Position(), gameObject()->Parent()))
+    copy->SetActive(true);
 }
 
 void Block::ReleaseArrows(engine::Vec3 at) {
+  if (_randomCount <= 0) return;
+  ObjectPool* pool = ObjectPool::Instance().Get();
+  if (!pool) {
+    engine::Log::Warning("[Block] no effect pool: " + std::to_string(_randomCount) +
+                         " arrows not released");
+    return;
+  }
   const engine::Vec2 v = VelocityFromName(gameObject()->Name());
-  (void)v;
-  (void)at;
+  for (int i = 0; i < _randomCount; ++i) {
+    engine::GameObject* arrow = pool->PullFromPool(kArrowTag, {at.x, at.y + 1, 100});
+    if (!arrow) return;
+    if (auto* body = arrow->GetComponent<engine::Rigidbody2D>()) body->SetVelocity(v);
+  }
 }
 
 void Block::TopHit(Player& character) {
@@ -152,10 +194,17 @@ void Block::TopHit(Player& character) {
       engine::Ref<engine::SpriteRenderer> held(sr);
       auto get = [](engine::SpriteRenderer& r) { return r.color; };
       auto set = [](engine::SpriteRenderer& r, engine::Color c) { r.color = c; };
+      engine::Ref<engine::GameObject> lit(glow);
+      // The glow has left the brick: it goes once it has pulsed.
       engine::Sequence::Create()
           .Append(engine::TweenFade(held, get, set, 0.8f, 0.2f).SetEase(engine::Ease::OutBack))
           .Append(engine::TweenFade(held, get, set, 0.f, 0.2f).SetEase(engine::Ease::OutBack))
-          .SetLink(held);
+          .SetLink(lit)
+          .OnComplete([lit] {
+            if (lit) engine::Destroy(lit.Get());
+          });
+    } else {
+      engine::Destroy(glow);
     }
   }
 

@@ -7,9 +7,9 @@
 // The brick's object name carries its arrows' launch velocity: "vx,vy" (a part that is not a
 // number counts as 0).
 //
-// Lifecycle: Awake picks the kind and draws a first count; Start subscribes Hide / Show /
-// ShowOrHide to the study scene component's StartLink / EndLink / OnClickJumpToggle (tied to
-// its life, dropped in OnDestroy) and deactivates the brick when the jump button is off.
+// Lifecycle: Awake picks the kind, draws a first count, subscribes Hide / Show / ShowOrHide to
+// the study scene component's StartLink / EndLink / OnClickJumpToggle (tied to its life,
+// dropped in OnDestroy) and deactivates the brick when the jump button is off or a link plays.
 // Main thread only; other objects are held as Refs.
 #include <string>
 #include <string_view>
@@ -22,6 +22,7 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+class Collider2D;
 class GameObject;
 class TextMesh;
 }  // namespace engine
@@ -69,6 +70,13 @@ class Block : public engine::Component {
   void Show();
   void ShowOrHide(bool on);
 
+  // The character's head entering a brick's collider: the character is pushed down by 5, the
+  // brick's group is marked "*残缺" (the recycler then destroys it) and the brick is hit.
+  // Nothing for a collider without a Block or with no character about.
+  static void CharacterContact(engine::Collider2D& brick);
+  // What the character adds to its group's name once it hit one of its bricks.
+  static constexpr std::u16string_view kHitMark = u"*残缺";
+
   // The arrows' launch velocity from an object name "vx,vy".
   static engine::Vec2 VelocityFromName(std::u16string_view name);
   // The count text's mesh, or null.
@@ -76,7 +84,6 @@ class Block : public engine::Component {
 
  protected:
   void Awake() override;
-  void Start() override;
   void OnDestroy() override;
 
  private:
