@@ -134,6 +134,8 @@
 #include "study/BrickRegistration.h"
 #include "study/PetRegistration.h"
 #include "study/RoadControlsRegistration.h"
+#include "study/RoadGenerationRegistration.h"
+#include "study/RoadPoemRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -283,6 +285,8 @@ void RegisterComponents() {
   RegisterPets();
   // The bag and the reward buttons (templates call them).
   RegisterBag();
+  RegisterRoadGeneration();
+  RegisterRoadPoems();
   RegisterBricks();
   RegisterRoadControls();
   RegisterWeapons();

@@ -42,6 +42,7 @@
 #include "study/NPCOnOldMan.h"
 #include "study/PetRegistration.h"
 #include "study/RoadControlsRegistration.h"
+#include "study/RoadGenerationRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -82,6 +83,7 @@ class StudyTest : public FacadeTest {
     zuvo::NPCOnOldMan::Register();
     zuvo::RegisterPets();
     zuvo::RegisterRoadControls();
+    zuvo::RegisterRoadGeneration();
     engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
     zuvo::Controller2D::Register();
     zuvo::Player::Register();
