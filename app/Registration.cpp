@@ -131,6 +131,7 @@
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
+#include "study/BrickRegistration.h"
 #include "study/PetRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
@@ -280,6 +281,7 @@ void RegisterComponents() {
   RegisterPets();
   // The bag and the reward buttons (templates call them).
   RegisterBag();
+  RegisterBricks();
   RegisterLinkControllers();
 }
 
