@@ -121,6 +121,7 @@
 #include "study/PlayerFootTextTap.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
+#include "study/EnemyRegistration.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
 #include "study/FlowLineNewWordEnterMono.h"
@@ -282,6 +283,7 @@ void RegisterComponents() {
   // The bag and the reward buttons (templates call them).
   RegisterBag();
   RegisterBricks();
+  RegisterEnemies();
   RegisterLinkControllers();
 }
 
