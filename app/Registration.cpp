@@ -121,6 +121,7 @@
 #include "study/PlayerFootTextTap.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
+#include "study/EnemyRegistration.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
 #include "study/FlowLineNewWordEnterMono.h"
@@ -290,6 +291,7 @@ void RegisterComponents() {
   RegisterBricks();
   RegisterRoadControls();
   RegisterWeapons();
+  RegisterEnemies();
   RegisterLinkControllers();
 }
 
