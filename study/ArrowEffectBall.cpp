@@ -10,8 +10,8 @@
 namespace zuvo {
 
 namespace {
-constexpr int kSoundGroup = 11;
-constexpr int kTouchSound = 15;
+constexpr int kBallSoundGroup = 11;
+constexpr int kBallTouchSound = 15;
 }  // namespace
 
 void ArrowEffectBall::Describe(engine::FieldList<ArrowEffectBall>& f) {
@@ -52,7 +52,7 @@ void ArrowEffectBall::Start() {
 void ArrowEffectBall::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject* g = other.gameObject();
   if (!g || !g->CompareTag(u"Player")) return;
-  HZuvo::Me().PlayAudioBySO(kSoundGroup, kTouchSound, nullptr, 1);
+  HZuvo::Me().PlayAudioBySO(kBallSoundGroup, kBallTouchSound, nullptr, 1);
   engine::Destroy(gameObject());
 }
 

@@ -19,13 +19,13 @@ namespace zuvo {
 
 namespace {
 
-constexpr int kEffectGroup = 12;
-constexpr int kLaunchSound = 1;
-constexpr int kLandSound = 5;
-constexpr float kTrailTime = 0.8f;
-constexpr float kFloatDrag = 1000000;
+constexpr int kArrowSoundGroup = 12;
+constexpr int kArrowLaunchSound = 1;
+constexpr int kArrowLandSound = 5;
+constexpr float kArrowTrailTime = 0.8f;
+constexpr float kArrowFloatDrag = 1000000;
 
-float Lerp(float a, float b, float t) {
+float ArrowLerp(float a, float b, float t) {
   t = std::clamp(t, 0.f, 1.f);
   return a + (b - a) * t;
 }
@@ -94,7 +94,7 @@ void ArrowFly::ResetFlight() {
   if (engine::GameObject* line = self->Find(kTrailName))
     if (auto* trail = line->GetComponent<engine::TrailRenderer>()) {
       engine::TweenManager::Current().Kill(engine::TweenId(trail));
-      trail->SetTime(kTrailTime);
+      trail->SetTime(kArrowTrailTime);
       // A pooled arrow starts a new trail where it is pulled.
       trail->Clear();
     }
@@ -102,11 +102,11 @@ void ArrowFly::ResetFlight() {
 }
 
 float ArrowFly::LaunchSpin() const {
-  return Lerp(0, _downCicle * (1 - _downSpeed), _downSpeed);
+  return ArrowLerp(0, _downCicle * (1 - _downSpeed), _downSpeed);
 }
 
 void ArrowFly::Launch() {
-  HZuvo::Me().PlayAudioBySO(kEffectGroup, kLaunchSound, nullptr, 1);
+  HZuvo::Me().PlayAudioBySO(kArrowSoundGroup, kArrowLaunchSound, nullptr, 1);
   if (engine::Rigidbody2D* rb = Body()) {
     rb->SetVelocity({_flySpeedX, _flySpeedY});
     rb->SetAngularVelocity(LaunchSpin());
@@ -119,10 +119,10 @@ engine::Task ArrowFly::Droop() {
   if (!isFlying || gameObject()->Name() == kStoredArrowName) co_return;
   engine::Rigidbody2D* rb = Body();
   if (!rb) co_return;
-  rb->SetGravityScale(Lerp(rb->GravityScale(), _downPower, _downSpeed));
+  rb->SetGravityScale(ArrowLerp(rb->GravityScale(), _downPower, _downSpeed));
   const float rad = gameObject()->RotationZ() * std::numbers::pi_v<float> / 180.f;
   const float quatZ = std::sin(rad / 2);
-  rb->SetAngularVelocity(Lerp(quatZ, _downCicle / (1 - _downSpeed), 1 - _downSpeed));
+  rb->SetAngularVelocity(ArrowLerp(quatZ, _downCicle / (1 - _downSpeed), 1 - _downSpeed));
 }
 
 void ArrowFly::Update() { Tick(); }
@@ -155,9 +155,9 @@ void ArrowFly::FloatStep() {
     const float top = 2 * _maxHeight - _minHeight;
     const float clamped = std::clamp(y, _maxHeight, top);
     const float t = top > _maxHeight ? (clamped - _maxHeight) / (top - _maxHeight) : 0.f;
-    rb->SetGravityScale(Lerp(_minGravityScale, _maxGravityScale, t));
+    rb->SetGravityScale(ArrowLerp(_minGravityScale, _maxGravityScale, t));
   }
-  rb->SetAngularDrag(kFloatDrag);
+  rb->SetAngularDrag(kArrowFloatDrag);
 }
 
 void ArrowFly::StopTest(float limit) {
@@ -218,7 +218,7 @@ void ArrowFly::OnTriggerEnter2D(engine::Collider2D& other) {
     if (engine::Rigidbody2D* rb = Body()) rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
     if (!_hasGround) {
       _hasGround = true;
-      HZuvo::Me().PlayAudioBySO(kEffectGroup, kLandSound, nullptr, 1);
+      HZuvo::Me().PlayAudioBySO(kArrowSoundGroup, kArrowLandSound, nullptr, 1);
     }
   } else if (g->CompareTag(u"Token")) {
     EnterDoor(*g);

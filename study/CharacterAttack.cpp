@@ -27,7 +27,7 @@ namespace zuvo {
 
 namespace {
 
-constexpr int kEffectGroup = 12;
+constexpr int kStickSoundGroup = 12;
 constexpr int kStickHitSound = 4;
 constexpr float kTipSlide = 1000;
 constexpr float kTipSeconds = 0.8f;
@@ -292,7 +292,7 @@ void CharacterAttack::HitAlong(engine::Vec2 from, engine::Vec2 to, int damage) {
     engine::GameObject* enemy = enemies[i].Get();
     if (!enemy || !WeaponHits::IsEnemy(*enemy)) continue;
     WeaponHits::DamageEnemy(*enemy, damage);
-    HZuvo::Me().PlayAudioBySO(kEffectGroup, kStickHitSound, nullptr, 1);
+    HZuvo::Me().PlayAudioBySO(kStickSoundGroup, kStickHitSound, nullptr, 1);
     if (enemies[i]) WeaponHits::EnemyEffects(*enemies[i].Get(), points[i]);
   }
   for (const auto& poem : poems) {
