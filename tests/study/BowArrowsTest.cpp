@@ -34,6 +34,7 @@
 #include "study/OnBullet.h"
 #include "study/RoadPoemRegistration.h"
 #include "study/WeaponRegistration.h"
+#include "study/WeaponSwitcher.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -74,6 +75,12 @@ class BowArrowsTest : public zuvotest::StudyTest {
     heard_.clear();
     attack->ArrowCountChanged.Add([this](int change, int total) { heard_.push_back({change, total}); });
     return {};
+  }
+  static WeaponSwitcher* Switcher(Hud* scene) {
+    engine::GameObject* g = scene->weaponController.Get();
+    auto* w = g ? g->GetComponent<WeaponSwitcher>() : nullptr;
+    EXPECT_TRUE(w);
+    return w;
   }
   static std::u16string ButtonCount(Hud* scene) {
     engine::GameObject* b = scene->btnPlayerAttack.Get();
@@ -175,8 +182,11 @@ TEST_F(BowArrowsTest, PickupsFlyToTheButtonFillTheQuiverAndATouchInFlightGivesNo
     EXPECT_EQ(heard_.size(), static_cast<size_t>(i)) << "not before it lands";
     StepSeconds(0.7);
     EXPECT_FALSE(pickup->ActiveSelf());
+    // The first arrow after none plays the weapon change.
+    if (i == 0) EXPECT_TRUE(Shown(Switcher(scene)->weaponGrid));
   }
   StepSeconds(2);
+  EXPECT_FALSE(Shown(Switcher(scene)->weaponGrid));
   const std::vector<std::pair<int, int>> want = {{1, 1}, {1, 2}, {1, 3}, {1, 3}};
   EXPECT_EQ(heard_, want);
   EXPECT_EQ(attack->_arrowCount, 3);
@@ -323,7 +333,7 @@ TEST_F(BowArrowsTest, TheStickLinesFromTheCharactersXWhenItsPointsMeetAndHitsEne
   const engine::Vec3 s = start->Position();
   // Past the character's own box (its half width is 0.35), before the start point.
   const float midX = character->Position().x + 0.5f;
-  engine::GameObject* enemy = Box(u"Enemy", {midX, s.y, 0}, {0.1f, 1}, true, 11);
+  engine::GameObject* enemy = Box(u"Enemy", {midX, s.y, 0}, {0.1f, 1}, true, 10);
   auto* health = enemy->AddComponent<Health>();
   health->maxHealth = 3;
   engine::GameObject* poem = Box(u"Untagged", {midX, s.y, 0}, {0.1f, 1}, true, 10);

@@ -8,8 +8,8 @@ no-arrow tip is on the HUD: the scene generator links it.
 """
 
 WEAPON_ORDER = 44
-# Layers the stick strikes: enemies and roadside poems.
-ENEMY_LAYER = 11
+# Layers the stick strikes: enemies and roadside poems (they share one).
+ENEMY_LAYER = 10
 POEM_LAYER = 10
 
 
