@@ -379,6 +379,15 @@ TEST_F(BowArrowsTest, TheElementBallShowsItsColouredNameAndGoesAtTheCharacter) {
   EXPECT_EQ(mesh->text, ArrowEffectBall::Caption(u"水"));
   EXPECT_FALSE(effect->_ballEffectList[0]->ActiveSelf());
   EXPECT_TRUE(effect->_ballEffectList[1]->ActiveSelf());
+
+  engine::Ref<engine::GameObject> held(ball);
+  ball->SetPosition({900, 0, 0});
+  ball->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+  StepSeconds(0.1);
+  EXPECT_TRUE(held) << "nothing touched it";
+  Box(u"Player", {900.2f, 0, 0}, {0.7f, 1.7f}, true, 8);
+  StepSeconds(0.1);
+  EXPECT_FALSE(held) << "the character took it";
 }
 
 TEST_F(BowArrowsTest, ARedBeanBulletFliesSixSecondsAndLeavesItsEffect) {
