@@ -137,6 +137,7 @@
 #include "study/RoadControlsRegistration.h"
 #include "study/RoadGenerationRegistration.h"
 #include "study/RoadPoemRegistration.h"
+#include "study/SceneryRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -292,6 +293,8 @@ void RegisterComponents() {
   RegisterRoadControls();
   RegisterWeapons();
   RegisterEnemies();
+  // The camera follower and the road's scenery.
+  RegisterScenery();
   RegisterLinkControllers();
 }
 

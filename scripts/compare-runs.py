@@ -70,6 +70,18 @@ RUNS = [
     {'name': 'bag', 'cmd': './build/zuvo --headless --seed 1 --data /tmp/zuvo-bag --content '
                            'tests/fixtures/road --scene 背包 --script tests/fixtures/road/背包.script '
                            '--screenshot out/bag'},
+    {'name': 'road-2',
+     'cmd': 'rm -rf /tmp/R2 && mkdir -p /tmp/R2 && sqlite3 /tmp/R2/prefs.db < '
+            'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2/prefs.db "INSERT INTO prefs '
+            'VALUES (\'性别\', \'男\'), (\'路面上显示前进按钮_bool\', \'False\')" && ./build/zuvo '
+            '--headless --seed 1 --data /tmp/R2 --scene 01首页面 --script '
+            'tests/fixtures/study/road-2.script --screenshot out/road-2 --frame-stats out/road-2.json'},
+    {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
+     'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
+            'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '
+            'VALUES (\'性别\', \'男\')" && ./build/zuvo --headless --seed 1 --data /tmp/R2B --scene '
+            '01首页面 --script tests/fixtures/study/road-2-buttons.script --screenshot out/road-2-buttons '
+            '--frame-stats out/road-2-buttons.json'},
     {'name': 'transition', 'cmd': './build/zuvo --headless --data /tmp/zuvo-transition --scene '
                                   '03识字模块 --add-scene 03进度条 --frames 1100'},
     {'name': 'reading', 'cmd': './build/zuvo --headless --seed 1 --data /tmp/zuvo-reading --scene '

@@ -19,7 +19,10 @@
 #include "core/DashboardMono.h"
 #include "core/DialogueBox.h"
 #include "services/HEvent.h"
+#include "engine/core/GameObject.h"
 #include "study/FlowLineGeneral.h"
+#include "study/FlowLineNewWordEnter.h"
+#include "study/FlowLineNewWordEnterMono.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/LessonRoute.h"
 #include "study/Player.h"
@@ -31,6 +34,16 @@ namespace zuvo {
 namespace {
 
 using E = EnumGeneral;
+
+// The tag of a road door's trigger.
+constexpr std::u16string_view kDoorTag = u"Token";
+
+// The word entry just made waits for the child's tap (the character walks by itself).
+bool WordEntryWaitsForTap() {
+  if (!FlowLineNewWordEnter::HasInstance()) return false;
+  FlowLineNewWordEnterMono* entry = FlowLineNewWordEnter::Instance().myMono.Get();
+  return entry && entry->IsWaitingForTap();
+}
 
 void UpdateBar(FlowLineStudySceneMono* scene) {
   if (ProgressBarOnStudyScene* bar = scene ? scene->ProgressBar() : nullptr) bar->UpdateRate();
@@ -149,13 +162,24 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
       }
       LoadNewWordEnter();
       UpdateBar(scene);
+      // An entry waiting for its tap leaves the start to the road: the tap (or a tap on a door)
+      // sends the character walking and the first door it walks into starts the link.
+      const bool roadStarts = WordEntryWaitsForTap();
       // A skip inside this second has moved the lesson on: the start is for the word entry only.
       HZuvoExtension::MyInvoke(
           scene,
-          [] {
+          [roadStarts] {
             if (HZuvo::Me().GetPlayingLinkName() != AllConst::Link_WordEnter) {
               engine::Log::Info("[FlowLineGeneral] 字入场已结束，不再开始下一环节");
               return;
+            }
+            if (roadStarts) {
+              if (engine::GameObject::FindWithTag(kDoorTag)) {
+                engine::Log::Info("[FlowLineGeneral] 字入场等待点击，走进第一扇门再开始环节");
+                return;
+              }
+              // Without a door nothing would ever start the lesson.
+              engine::Log::Warning("[FlowLineGeneral] 路面上没有门，1 秒后照常开始环节");
             }
             FlowLineGeneral::Instance().CallStudyStart();
           },

@@ -56,9 +56,14 @@ void FlowLineNewWordEnterMono::InitGame() {
 
 void FlowLineNewWordEnterMono::OnTap() {
   if (!waiting_) return;
-  waiting_ = false;
   engine::Log::Info("[FlowLineNewWordEnterMono] 点击了字入场");
   if (Player* p = Player::Current()) p->ToggleAutoMode(false);
+  StopWaiting();
+}
+
+void FlowLineNewWordEnterMono::StopWaiting() {
+  if (!waiting_) return;
+  waiting_ = false;
   FinishIt();
 }
 

@@ -24,6 +24,8 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenManager.h"
 #include "services/MyButton.h"
+#include "study/FlowLineNewWordEnter.h"
+#include "study/FlowLineNewWordEnterMono.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/LevelScoreBar.h"
 #include "study/PetAnimalController.h"
@@ -326,6 +328,10 @@ void FlowLineStudySceneMono::PauseAnimation() {
 
 void FlowLineStudySceneMono::LetPlayerAutoMove() {
   if (Player* p = player.Get()) p->ToggleAutoMode(false);
+  // A tap on a door while the word entry waits for its own tap: the walk has begun all the same.
+  if (FlowLineNewWordEnter::HasInstance())
+    if (FlowLineNewWordEnterMono* entry = FlowLineNewWordEnter::Instance().myMono.Get())
+      entry->StopWaiting();
 }
 
 void FlowLineStudySceneMono::HideThreeBtns() {

@@ -1,6 +1,7 @@
 #include "study/FlowLineStudySceneMono.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
@@ -40,6 +41,7 @@
 #include "services/MyButton.h"
 #include "core/DashboardMono.h"
 #include "core/DialogueBox.h"
+#include "study/CameraFollow.h"
 #include "study/DialogueManager.h"
 #include "study/GroundSpawner.h"
 #include "study/SpawnManager.h"
@@ -242,28 +244,37 @@ void FlowLineStudySceneMono::FirstRun() {
   const EnumGeneral start = ChooseStartLink(stop);
   if (stop) return;
   FlowLineGeneral& driver = FlowLineGeneral::Instance();
+  // Started past the word entry (a checkpoint, or a caller's start link), the lesson passes no
+  // door: the link's start comes first, as at a door, so the road's doors, bricks and HUD are
+  // out of the way before the link is made.
+  const bool startsAtLink = facade.IsInStudyScene() && IsInStudy() &&
+                            start != E::WhichLinkShouldBe_CurrentWordBegin &&
+                            start != E::GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing;
+  if (startsAtLink) RaiseStartLink();
   try {
     driver.CallBackToGeneral(start);
   } catch (const std::exception& e) {
     facade.AddOpListIntoCloud(u"恢复 link=" + std::u16string(EnumGeneralName(start)) + u" 抛异常:" +
                               engine::ToUtf16(e.what()) + u",降级字头");
     engine::Log::Error("resume " + engine::ToUtf8(EnumGeneralName(start)) + " threw: " + e.what());
+    // The character's beginning walks the road again: its pieces come back.
+    if (startsAtLink && _linkStarted) UndoStartLink();
     driver.CallBackToGeneral(E::WhichLinkShouldBe_CurrentWordBegin);
   }
   // A resumed lesson shows what it has learned at once, not from the next card on.
   if (IsInStudy())
     if (ProgressBarOnStudyScene* bar = ProgressBar()) bar->UpdateRate();
-  // Resumed at a game, the lesson never passed a door: the road's pieces take the state a
-  // link's start gives them (the character behind the panel, its rank label and the pet hidden).
-  if (IsInStudy() && start != E::WhichLinkShouldBe_CurrentWordBegin && CurrentLink() &&
-      !_linkStarted) {
-    _linkStarted = true;
-    StartLink.Raise();
-  }
   FirstRunHud();
   if (IsReviewScene()) return;
   if (Player* p = player.Get()) p->gameObject()->SetActive(true);
-  if (FlowLineGeneral::seams().CameraRoadOffset) FlowLineGeneral::seams().CameraRoadOffset();
+  if (CameraFollow* follow = CameraFollow::OnMainCamera()) {
+    follow->ChangeOffset();
+    // The camera took its road place: what was fitted at its scene place goes with it.
+    FitWorldCanvas(studyCanvas.Get());
+    if (engine::GameObject* link = _currentLink.Get())
+      if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas())
+        FitWorldCanvas(link);
+  }
   if (auto* b =
           btnSettingsInBottom.Get() ? btnSettingsInBottom->GetComponent<engine::Button>() : nullptr)
     b->onClick.AddListener([] {
@@ -283,6 +294,26 @@ void FlowLineStudySceneMono::Update() {
   FitWorldCanvas(studyCanvas.Get());
   if (engine::GameObject* link = _currentLink.Get())
     if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas()) FitWorldCanvas(link);
+}
+
+void FlowLineStudySceneMono::LateUpdate() {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return;
+  const engine::Vec3 at = camera->gameObject()->Position();
+  if (_cameraKnown && (at.x != _cameraAt.x || at.y != _cameraAt.y)) {
+    // Only what was placed at the camera: a link set at a world point stays there.
+    auto carry = [&](engine::GameObject* g) {
+      if (!g) return;
+      const engine::Vec3 p = g->Position();
+      if (std::abs(p.x - _cameraAt.x) < 0.01f && std::abs(p.y - _cameraAt.y) < 0.01f)
+        g->SetPosition({at.x, at.y, p.z});
+    };
+    carry(studyCanvas.Get());
+    if (engine::GameObject* link = _currentLink.Get())
+      if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas()) carry(link);
+  }
+  _cameraAt = at;
+  _cameraKnown = true;
 }
 
 EnumGeneral FlowLineStudySceneMono::ChooseStartLink(bool& stop) {
@@ -623,6 +654,13 @@ void FlowLineStudySceneMono::RaiseStartLink() {
   _linkStarted = true;
   OnStartLinkOwn();
   StartLink.Raise();
+}
+
+void FlowLineStudySceneMono::UndoStartLink() {
+  _linkStarted = false;
+  HideLinkName();
+  ShowGameUIElements();
+  EndLink.Raise();
 }
 
 void FlowLineStudySceneMono::RaiseEndLink() {

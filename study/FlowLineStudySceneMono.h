@@ -294,11 +294,16 @@ class FlowLineStudySceneMono : public engine::Component {
   void Start() override;
   // A screen that changes size (a window): the camera and the link canvases are fitted again.
   void Update() override;
+  // The link canvases that sit at the camera go with it when it follows the character.
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
   // The first run (Start): background, canvas, start link, the driver's first call.
   void FirstRun();
+  // Takes back a start raised for a link that could not be made: the road's pieces show again;
+  // the character's control is left as the first run leaves it.
+  void UndoStartLink();
   EnumGeneral ChooseStartLink(bool& stop);
   const engine::GameObject* FindTemplate(std::u16string_view linkName);
   void OnStartLinkOwn();
@@ -315,6 +320,8 @@ class FlowLineStudySceneMono : public engine::Component {
   engine::Ref<engine::GameObject> _currentBg;
   int _fittedWidth = 0;
   int _fittedHeight = 0;
+  engine::Vec3 _cameraAt;
+  bool _cameraKnown = false;
   engine::Ref<engine::GameObject> _zuvoLogoCenterClone_zandor_20260818;
   int _lastToken = -1;
   engine::Ref<DialogueManager> _dialogueManager;

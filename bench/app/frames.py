@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """The slowest frames of the README's scripted runs: each run with --frame-stats, and per run the
 largest engine-CPU frame after the first (main-thread CPU around Engine::Step) with its frame
-number, the second largest, and the frames over 16 ms.
+number, the second largest, the frames over 16 ms, the median and 99th percentile of the frames
+after the first, and the run's peak RSS.
 
     python3 bench/app/frames.py [--build DIR] [--runs 3] [--renderer opengl|software]
                                 [--only NAME] [--keep DIR]
 
-Runs: study lesson-a and lesson-b (lesson-b on lesson-a's folder), the pinyin lesson, the
-parents' area against scripts/test-server.py on a free port, and the first launch. Each run is a
+Runs: study lesson-a and lesson-b (lesson-b on lesson-a's folder), the study road's road-2 and
+road-2-buttons, the pinyin lesson, the parents' area against scripts/test-server.py on a free
+port, and the first launch. Each run is a
 fresh process on a fresh data folder (headless, SDL offscreen, dummy audio), with its script's
 screenshots going to a scratch folder. Goal: no frame after the first over 16 ms; exit status 1
 when a run misses it.
@@ -49,12 +51,28 @@ def frame_rows(path):
     return rows
 
 
+# Peak RSS (MB) of the last run of zuvo_run.
+last_rss_mb = 0.0
+
+
 def zuvo_run(zuvo, renderer, data, args, stats, shots):
+    global last_rss_mb
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     cmd = [zuvo, "--headless", "--seed", "1", "--renderer", renderer, "--data", data,
            "--frame-stats", stats, "--screenshot", shots] + args
-    out = subprocess.run(cmd, env=env, cwd=ROOT, capture_output=True, text=True, check=False)
-    return out.stdout
+    with tempfile.TemporaryFile("w+") as out:
+        proc = subprocess.Popen(cmd, env=env, cwd=ROOT, stdout=out, stderr=subprocess.STDOUT,
+                                text=True)
+        _pid, _status, usage = os.wait4(proc.pid, 0)
+        proc.returncode = 0
+        last_rss_mb = usage.ru_maxrss / 1024.0
+        out.seek(0)
+        return out.read()
+
+
+def percentile(values, p):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(p / 100.0 * len(ordered)))]
 
 
 def lesson(zuvo, renderer, work, which):
@@ -69,6 +87,19 @@ def lesson(zuvo, renderer, work, which):
     script = ["--scene", "01首页面", "--script", "tests/fixtures/study/lesson-b.script"]
     zuvo_run(zuvo, renderer, data, script, stats_b, os.path.join(work, "shots-b"))
     return stats_b
+
+
+def road(zuvo, renderer, work, script, walks_by_itself):
+    data = os.path.join(work, "R")
+    seed_prefs(data, "tests/fixtures/study/lesson-data-prefs.sql")
+    rows = "('性别', '男')" + (", ('路面上显示前进按钮_bool', 'False')" if walks_by_itself else "")
+    subprocess.run(["sqlite3", os.path.join(data, "prefs.db"),
+                    "INSERT INTO prefs VALUES " + rows], check=True)
+    stats = os.path.join(work, "road.csv")
+    zuvo_run(zuvo, renderer, data,
+             ["--scene", "01首页面", "--script", "tests/fixtures/study/" + script], stats,
+             os.path.join(work, "shots"))
+    return stats
 
 
 def pinyin(zuvo, renderer, work):
@@ -114,6 +145,8 @@ def first_launch(zuvo, renderer, work):
 RUNS = [
     ("lesson-a", lambda z, r, w: lesson(z, r, w, "a")),
     ("lesson-b", lambda z, r, w: lesson(z, r, w, "b")),
+    ("road-2", lambda z, r, w: road(z, r, w, "road-2.script", True)),
+    ("road-2-buttons", lambda z, r, w: road(z, r, w, "road-2-buttons.script", False)),
     ("pinyin lesson01", pinyin),
     ("parents s4b", parents),
     ("first launch s4a", first_launch),
@@ -150,11 +183,13 @@ def main():
                 continue
             over = [r for r in later if r[1] > LIMIT_MS]
             maxima.append(later[0][1])
+            cpu = [r[1] for r in rows[1:]]
             print("  %-17s run %d: %5d frames, first %6.2f ms, max %6.2f ms (frame %d), "
-                  "next %6.2f ms (frame %d), %d over %g ms" % (
+                  "next %6.2f ms (frame %d), %d over %g ms; p50 %.2f ms, p99 %.2f ms, "
+                  "peak RSS %.1f MB" % (
                       name, i + 1, len(rows), rows[0][1], later[0][1], later[0][0],
                       later[1][1] if len(later) > 1 else 0, later[1][0] if len(later) > 1 else 0,
-                      len(over), LIMIT_MS))
+                      len(over), LIMIT_MS, percentile(cpu, 50), percentile(cpu, 99), last_rss_mb))
             missed = missed or bool(over)
         if maxima:
             print("  %-17s median of the maxima %.2f ms" % (name, statistics.median(maxima)))

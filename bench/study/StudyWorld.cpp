@@ -32,7 +32,11 @@
 #include "study/FlowLineStudySceneMono.h"
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/MakeupBoyAndGirl.h"
+#include "study/BrickRegistration.h"
 #include "study/PetRegistration.h"
+#include "study/RoadControlsRegistration.h"
+#include "study/RoadGenerationRegistration.h"
+#include "study/SceneryRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
@@ -68,6 +72,11 @@ StudyWorld::StudyWorld() {
   zuvo::MakeupBoyAndGirl::Register();
   engine::ComponentType::Register<zuvo::CharacterFootCollider>("CharacterFootCollider");
   zuvo::RegisterPets();
+  // The generated road: its spawners and pools, bricks and controls.
+  zuvo::RegisterRoadGeneration();
+  zuvo::RegisterBricks();
+  zuvo::RegisterRoadControls();
+  zuvo::RegisterScenery();
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
                                            [] { zuvo::FlowLinePlaceholder::Uninstall(); });
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",

@@ -1,6 +1,8 @@
 // The study road through the real executable, over the lesson's preferences with "性别" 男:
 // road-1.script (the move button shown: the child steers) and road-1-auto.script (the move button
-// hidden: the character walks by itself). Each runs twice over fresh data folders and must log
+// hidden: the character walks by itself); road-2.script (the generated road walked to its first
+// door, then the lesson to 地's pinyin) and road-2-buttons.script (the jump button's flips, the
+// first link after a second). Each runs twice over fresh data folders and must log
 // and draw the same; the log, the stored preferences and the pictures are read.
 #include <gtest/gtest.h>
 
@@ -125,6 +127,39 @@ TEST_F(StudyRoadRun, WithoutTheMoveButtonTheEntryWaitsAndItsTapStartsTheWalk) {
   ExpectSame(a, b, {"a1-01-prompt", "a1-02-walk", "a1-03-walk", "a1-04-link"});
   EXPECT_NE(Bytes(a.dir / "shots/a1-02-walk.png"), Bytes(a.dir / "shots/a1-03-walk.png"))
       << "the character walks between the two frames";
+}
+
+TEST_F(StudyRoadRun, TheGeneratedRoadIsWalkedToItsFirstDoorWhichStartsTheLesson) {
+  const std::string hidden = " INSERT INTO prefs (key, value) VALUES ('路面上显示前进按钮_bool', 'False');";
+  const Run a = Start("road-2.script", hidden);
+  ASSERT_EQ(a.result.exitCode, 0) << a.result.output;
+  ExpectInOrder(a.result.output,
+                {"loaded scene 03识字模块", "Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (天)",
+                 "字入场等待点击", "点击了字入场", "auto控制", "碰到了", "Flow: OnLinkStart (天)",
+                 "落地了", "Flow: GameBbWhite (天)", "Flow: CurrentWordExit (天)",
+                 "Flow: GamePinYin (地)"});
+  EXPECT_EQ(a.result.output.find("Error"), std::string::npos) << a.result.output;
+  const Run b = Start("road-2.script", hidden);
+  ASSERT_EQ(b.result.exitCode, 0) << b.result.output;
+  ExpectSame(a, b,
+             {"r2-01-road", "r2-02-walk", "r2-03-door-ahead", "r2-04-door-reached", "r2-05-link",
+              "r2-06-star-box", "r2-07-next-character", "r2-08-pinyin"});
+  EXPECT_NE(Bytes(a.dir / "shots/r2-02-walk.png"), Bytes(a.dir / "shots/r2-03-door-ahead.png"))
+      << "the road moves past as the character walks";
+}
+
+TEST_F(StudyRoadRun, WithTheButtonsTheJumpFlipsAndTheFirstLinkComesAfterASecond) {
+  const Run a = Start("road-2-buttons.script", "");
+  ASSERT_EQ(a.result.exitCode, 0) << a.result.output;
+  // The jump's top ("增加下落速度") comes within the entry's second.
+  ExpectInOrder(a.result.output,
+                {"loaded scene 03识字模块", "Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (天)",
+                 "增加下落速度", "Flow: GameBbWhite (天)"});
+  EXPECT_EQ(a.result.output.find("碰到了"), std::string::npos) << "no door before the link";
+  EXPECT_EQ(a.result.output.find("Error"), std::string::npos) << a.result.output;
+  const Run b = Start("road-2-buttons.script", "");
+  ASSERT_EQ(b.result.exitCode, 0) << b.result.output;
+  ExpectSame(a, b, {"b2-01-back-flip", "b2-02-double-flip", "b2-03-link"});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "services/HEvent.h"
 #include "study/Block.h"
 #include "study/BrickResourcePool.h"
+#include "study/CameraFollow.h"
 #include "study/GroundSpawner.h"
 #include "study/ObjectPool.h"
 #include "study/SpawnManager.h"
@@ -387,6 +388,8 @@ TEST_F(RoadGenerationTest, TheStudySceneLaysItsGroundAndStartsTheRoad) {
 
   // The camera goes right: pieces behind it move to the right end, the row stays unbroken.
   auto* camera = engine::Camera::Main()->gameObject();
+  // Moved by hand here, not after the standing character.
+  if (auto* follow = camera->GetComponent<CameraFollow>()) follow->SetEnabled(false);
   const float w = spawner->PieceWidth();
   for (int i = 1; i <= 40; ++i) {
     camera->SetPosition({i * 1.0f, 0, -10});

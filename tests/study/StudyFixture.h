@@ -46,6 +46,7 @@
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
+#include "study/SceneryRegistration.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 #include "tests/core/FacadeFixture.h"
 
@@ -84,6 +85,7 @@ class StudyTest : public FacadeTest {
     zuvo::RegisterPets();
     zuvo::RegisterRoadControls();
     zuvo::RegisterRoadGeneration();
+    zuvo::RegisterScenery();
     engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
     zuvo::Controller2D::Register();
     zuvo::Player::Register();

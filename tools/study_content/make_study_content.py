@@ -29,9 +29,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "app_content"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_app_content as m  # noqa: E402
 import road_art  # noqa: E402
-import road_generation  # noqa: E402
 import road_bricks  # noqa: E402
 import road_controls  # noqa: E402
+import road_generation  # noqa: E402
+import road_scenery  # noqa: E402
 import road_weapons  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
@@ -813,8 +814,9 @@ def study_scene(name, fields):
         holder = pet_holder(ids, character)
         mono["petParent"] = {"ref": holder["id"]}
         objects.append(holder)
-        road_generation.add_road(ids, objects, children, character, ground)
         road_controls.add(objects, ids, player)
+        road_generation.add_road(ids, objects, children, character, ground)
+        road_scenery.dress_road(objects, ids)
         road_weapons.add(ids, m, children, character, mono, anchored)
     else:
         objects = [camera, background, links, canvas]
@@ -885,8 +887,9 @@ def story():
 
 def main():
     road_art.write_all(m.ROOT)
-    road_generation.write_content(m.ROOT)
     road_bricks.write_all(m.ROOT, ROAD_TOP)
+    road_generation.write_content(m.ROOT)
+    road_scenery.write_all(m.ROOT)
     road_weapons.write_all(m.ROOT)
     fields = holders()
     transition_templates()
