@@ -8,6 +8,7 @@
 #include "data/HPrefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/TextMesh.h"
@@ -182,6 +183,8 @@ void CharacterAttack::ShootArrow() {
     return;
   }
   ChangeArrowCount(-1);
+  engine::Log::Info(u"[CharacterAttack] shot " + tag + u", " +
+                    engine::ToUtf16(std::to_string(_arrowCount)) + u" left");
   arrow->SetRotationZ(spawn ? spawn->RotationZ() : 0.f);
   if (auto* fly = arrow->GetComponent<ArrowFly>()) fly->SetEnabled(true);
 }
