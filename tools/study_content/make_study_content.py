@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_app_content as m  # noqa: E402
 import road_art  # noqa: E402
 import road_generation  # noqa: E402
+import road_poems  # noqa: E402
 import road_bricks  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
@@ -812,6 +813,7 @@ def study_scene(name, fields):
         mono["petParent"] = {"ref": holder["id"]}
         objects.append(holder)
         road_generation.add_road(ids, objects, children, character, ground)
+        road_poems.name_in_spawner(children)
     else:
         objects = [camera, background, links, canvas]
     scene = {"objects": objects}
@@ -882,6 +884,7 @@ def story():
 def main():
     road_art.write_all(m.ROOT)
     road_generation.write_content(m.ROOT)
+    road_poems.write_content(m.ROOT)
     road_bricks.write_all(m.ROOT, ROAD_TOP)
     fields = holders()
     transition_templates()
