@@ -20,6 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Methods.h"
 #include "engine/render/ui/Text.h"
@@ -62,6 +63,15 @@ float TextMeshHeight(const engine::TextMesh& mesh, const engine::GameObject& at)
 
 bool Blank(std::u16string_view s) {
   return std::all_of(s.begin(), s.end(), [](char16_t c) { return c == u' ' || c == u'\t'; });
+}
+
+// A pooled effect taken back from the ring while it still plays bursts again.
+void Burst(engine::GameObject* effect) {
+  if (!effect) return;
+  for (auto* ps : effect->GetComponentsInChildren<engine::ParticleSystem>()) {
+    ps->Stop(true, engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
+    ps->Play();
+  }
 }
 
 float SafeScale(float s) {
@@ -341,9 +351,9 @@ void FeiHuaLingOnRoad::HitByOther(engine::GameObject* other) {
   if (arrow) {
     const engine::Vec3 at = other->Position();
     if (engine::Ref<ObjectPool> pool = ObjectPool::Instance()) {
-      pool->PullFromPool(std::u16string(kHitEffect) + ArrowType(other->Name()),
-                         {at.x + 1.5f, gameObject()->Position().y, 0});
-      pool->PullFromPool(kFlashEffect, {at.x + 1, at.y, 0});
+      Burst(pool->PullFromPool(std::u16string(kHitEffect) + ArrowType(other->Name()),
+                               {at.x + 1.5f, gameObject()->Position().y, 0}));
+      Burst(pool->PullFromPool(kFlashEffect, {at.x + 1, at.y, 0}));
     }
     engine::Destroy(other);
   }
