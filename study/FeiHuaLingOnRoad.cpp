@@ -138,6 +138,8 @@ void FeiHuaLingOnRoad::Subscribe() {
   _links += scene->OnClickMoveToggle.Connect(engine::Ref<engine::Object>(self), [self](bool on) {
     if (self) self->ShowOrHide(on);
   });
+  // Placed while a link plays: hidden until it ends.
+  if (scene->LinkStarted()) Hide();
 }
 
 std::u16string FeiHuaLingOnRoad::Line() const {

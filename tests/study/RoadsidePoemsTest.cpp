@@ -367,6 +367,13 @@ TEST_F(RoadsidePoemsTest, ShownAgainOnlyAheadOfTheCharacterAndWithTheMoveButton)
     }
     Step();
   }
+  // Placed while a link plays: hidden until it ends.
+  SetPref(u"路面上显示前进按钮_bool", u"True");
+  scene->RaiseStartLink();
+  FeiHuaLingOnRoad* during = Poem(2, {5, kPoemRoadY, 0});
+  EXPECT_FALSE(during->gameObject()->ActiveSelf());
+  scene->RaiseEndLink();
+  EXPECT_TRUE(during->gameObject()->ActiveSelf());
 }
 
 TEST_F(RoadsidePoemsTest, TheDisplayAndTheColumnSitByTheScreensShape) {
