@@ -137,7 +137,7 @@ def stone_template():
     round_tile["id"] = circle
     # The line display: one character a row, rising from its point; a tap replays the tip.
     poem_text = {"name": "诗句", "id": display, "active": False, "position": [0, 0, 0],
-                 "components": [_text_mesh(DISPLAY_CHAR, 20, "#FFFFFFFF", anchor=7),
+                 "components": [_text_mesh(DISPLAY_CHAR, 20, "#B71C1CFF", anchor=7),
                                 {"type": "BoxCollider2D", "isTrigger": True, "size": [2, 2]},
                                 {"type": "ClickObjForTip"}]}
     # The column's entry: the character over a plaque that shows once it is filled.
