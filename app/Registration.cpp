@@ -135,6 +135,7 @@
 #include "study/PetRegistration.h"
 #include "study/RoadGenerationRegistration.h"
 #include "study/RoadPoemRegistration.h"
+#include "study/SceneryRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -286,6 +287,8 @@ void RegisterComponents() {
   RegisterRoadGeneration();
   RegisterRoadPoems();
   RegisterBricks();
+  // The camera follower and the road's scenery.
+  RegisterScenery();
   RegisterLinkControllers();
 }
 

@@ -1,6 +1,7 @@
 #include "study/FlowLineStudySceneMono.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
@@ -40,6 +41,7 @@
 #include "services/MyButton.h"
 #include "core/DashboardMono.h"
 #include "core/DialogueBox.h"
+#include "study/CameraFollow.h"
 #include "study/DialogueManager.h"
 #include "study/GroundSpawner.h"
 #include "study/SpawnManager.h"
@@ -263,7 +265,14 @@ void FlowLineStudySceneMono::FirstRun() {
   FirstRunHud();
   if (IsReviewScene()) return;
   if (Player* p = player.Get()) p->gameObject()->SetActive(true);
-  if (FlowLineGeneral::seams().CameraRoadOffset) FlowLineGeneral::seams().CameraRoadOffset();
+  if (CameraFollow* follow = CameraFollow::OnMainCamera()) {
+    follow->ChangeOffset();
+    // The camera took its road place: what was fitted at its scene place goes with it.
+    FitWorldCanvas(studyCanvas.Get());
+    if (engine::GameObject* link = _currentLink.Get())
+      if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas())
+        FitWorldCanvas(link);
+  }
   if (auto* b =
           btnSettingsInBottom.Get() ? btnSettingsInBottom->GetComponent<engine::Button>() : nullptr)
     b->onClick.AddListener([] {
@@ -283,6 +292,26 @@ void FlowLineStudySceneMono::Update() {
   FitWorldCanvas(studyCanvas.Get());
   if (engine::GameObject* link = _currentLink.Get())
     if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas()) FitWorldCanvas(link);
+}
+
+void FlowLineStudySceneMono::LateUpdate() {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return;
+  const engine::Vec3 at = camera->gameObject()->Position();
+  if (_cameraKnown && (at.x != _cameraAt.x || at.y != _cameraAt.y)) {
+    // Only what was placed at the camera: a link set at a world point stays there.
+    auto carry = [&](engine::GameObject* g) {
+      if (!g) return;
+      const engine::Vec3 p = g->Position();
+      if (std::abs(p.x - _cameraAt.x) < 0.01f && std::abs(p.y - _cameraAt.y) < 0.01f)
+        g->SetPosition({at.x, at.y, p.z});
+    };
+    carry(studyCanvas.Get());
+    if (engine::GameObject* link = _currentLink.Get())
+      if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas()) carry(link);
+  }
+  _cameraAt = at;
+  _cameraKnown = true;
 }
 
 EnumGeneral FlowLineStudySceneMono::ChooseStartLink(bool& stop) {

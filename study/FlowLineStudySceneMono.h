@@ -294,6 +294,8 @@ class FlowLineStudySceneMono : public engine::Component {
   void Start() override;
   // A screen that changes size (a window): the camera and the link canvases are fitted again.
   void Update() override;
+  // The link canvases that sit at the camera go with it when it follows the character.
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -315,6 +317,8 @@ class FlowLineStudySceneMono : public engine::Component {
   engine::Ref<engine::GameObject> _currentBg;
   int _fittedWidth = 0;
   int _fittedHeight = 0;
+  engine::Vec3 _cameraAt;
+  bool _cameraKnown = false;
   engine::Ref<engine::GameObject> _zuvoLogoCenterClone_zandor_20260818;
   int _lastToken = -1;
   engine::Ref<DialogueManager> _dialogueManager;

@@ -45,6 +45,7 @@
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
+#include "study/SceneryRegistration.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 #include "tests/core/FacadeFixture.h"
 
@@ -82,6 +83,7 @@ class StudyTest : public FacadeTest {
     zuvo::NPCOnOldMan::Register();
     zuvo::RegisterPets();
     zuvo::RegisterRoadGeneration();
+    zuvo::RegisterScenery();
     engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
     zuvo::Controller2D::Register();
     zuvo::Player::Register();

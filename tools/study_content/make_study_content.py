@@ -32,6 +32,7 @@ import road_art  # noqa: E402
 import road_generation  # noqa: E402
 import road_poems  # noqa: E402
 import road_bricks  # noqa: E402
+import road_scenery  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 from score_content import score_bar, promotion_show  # noqa: E402
@@ -814,6 +815,7 @@ def study_scene(name, fields):
         objects.append(holder)
         road_generation.add_road(ids, objects, children, character, ground)
         road_poems.name_in_spawner(children)
+        road_scenery.dress_road(objects, ids)
     else:
         objects = [camera, background, links, canvas]
     scene = {"objects": objects}
@@ -886,6 +888,7 @@ def main():
     road_generation.write_content(m.ROOT)
     road_poems.write_content(m.ROOT)
     road_bricks.write_all(m.ROOT, ROAD_TOP)
+    road_scenery.write_all(m.ROOT)
     fields = holders()
     transition_templates()
     for name in ("03识字模块", "03小猫场景", "03小狗场景", "03成语场景", "03消消乐批量查看"):
