@@ -34,6 +34,7 @@
 #include "study/Player.h"
 #include "study/RoadSubscribe.h"
 #include "study/SpawnManager.h"
+#include "study/SwingObject.h"
 
 namespace zuvo {
 
@@ -488,13 +489,7 @@ engine::Task FeiHuaLingOnRoad::TriggerPlayer(std::vector<engine::Ref<engine::Gam
       if (auto* mesh = g->GetComponentInChildren<engine::TextMesh>(true)) mesh->SetText(g->Name());
       if (g->ChildCount() > 0) g->Child(0)->SetActive(true);
     }
-    if (engine::GameObject* holder = treeLayout.Get()) {
-      if (const engine::ComponentType* swing = engine::ComponentType::Find("SwingObject"))
-        holder->AddComponent(*swing);
-      else
-        engine::Log::Warning(
-            "[FeiHuaLingOnRoad] SwingObject is not registered: the column hangs still");
-    }
+    if (engine::GameObject* holder = treeLayout.Get()) holder->AddComponent<SwingObject>();
   }
 }
 

@@ -261,12 +261,13 @@ TEST_F(RoadsidePoemsTest, ArrowAndStickEndInTheSwingingColumnAWalkInInTheDisplay
       EXPECT_EQ(column[3]->GetComponent<engine::TextMesh>()->text, u"");
       EXPECT_FALSE(poem->treeLayout->GetComponentByTypeName("SwingObject"));
       StepSeconds(0.1);
+      // Filled with its character (the swing then marks the entries' names).
       for (size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(column[i]->GetComponent<engine::TextMesh>()->text, column[i]->Name());
+        EXPECT_EQ(column[i]->GetComponent<engine::TextMesh>()->text,
+                  std::u16string(1, u"曲项向天歌"[i]));
         EXPECT_TRUE(column[i]->Child(0)->ActiveSelf());
         EXPECT_LT(column[i]->LocalPosition().y, i ? column[i - 1]->LocalPosition().y : 0.01f);
       }
-      EXPECT_EQ(column[3]->Name(), u"天");
       EXPECT_TRUE(poem->treeLayout->GetComponentByTypeName("SwingObject"));
       // The tiles flew into the column and went.
       StepSeconds(1);
