@@ -20,6 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Methods.h"
 #include "engine/render/ui/Text.h"
@@ -33,6 +34,7 @@
 #include "study/Player.h"
 #include "study/RoadSubscribe.h"
 #include "study/SpawnManager.h"
+#include "study/SwingObject.h"
 
 namespace zuvo {
 
@@ -62,6 +64,15 @@ float TextMeshHeight(const engine::TextMesh& mesh, const engine::GameObject& at)
 
 bool Blank(std::u16string_view s) {
   return std::all_of(s.begin(), s.end(), [](char16_t c) { return c == u' ' || c == u'\t'; });
+}
+
+// A pooled effect taken back from the ring while it still plays bursts again.
+void Burst(engine::GameObject* effect) {
+  if (!effect) return;
+  for (auto* ps : effect->GetComponentsInChildren<engine::ParticleSystem>()) {
+    ps->Stop(true, engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
+    ps->Play();
+  }
 }
 
 float SafeScale(float s) {
@@ -128,6 +139,8 @@ void FeiHuaLingOnRoad::Subscribe() {
   _links += scene->OnClickMoveToggle.Connect(engine::Ref<engine::Object>(self), [self](bool on) {
     if (self) self->ShowOrHide(on);
   });
+  // Placed while a link plays: hidden until it ends.
+  if (scene->LinkStarted()) Hide();
 }
 
 std::u16string FeiHuaLingOnRoad::Line() const {
@@ -341,9 +354,9 @@ void FeiHuaLingOnRoad::HitByOther(engine::GameObject* other) {
   if (arrow) {
     const engine::Vec3 at = other->Position();
     if (engine::Ref<ObjectPool> pool = ObjectPool::Instance()) {
-      pool->PullFromPool(std::u16string(kHitEffect) + ArrowType(other->Name()),
-                         {at.x + 1.5f, gameObject()->Position().y, 0});
-      pool->PullFromPool(kFlashEffect, {at.x + 1, at.y, 0});
+      Burst(pool->PullFromPool(std::u16string(kHitEffect) + ArrowType(other->Name()),
+                               {at.x + 1.5f, gameObject()->Position().y, 0}));
+      Burst(pool->PullFromPool(kFlashEffect, {at.x + 1, at.y, 0}));
     }
     engine::Destroy(other);
   }
@@ -476,13 +489,7 @@ engine::Task FeiHuaLingOnRoad::TriggerPlayer(std::vector<engine::Ref<engine::Gam
       if (auto* mesh = g->GetComponentInChildren<engine::TextMesh>(true)) mesh->SetText(g->Name());
       if (g->ChildCount() > 0) g->Child(0)->SetActive(true);
     }
-    if (engine::GameObject* holder = treeLayout.Get()) {
-      if (const engine::ComponentType* swing = engine::ComponentType::Find("SwingObject"))
-        holder->AddComponent(*swing);
-      else
-        engine::Log::Warning(
-            "[FeiHuaLingOnRoad] SwingObject is not registered: the column hangs still");
-    }
+    if (engine::GameObject* holder = treeLayout.Get()) holder->AddComponent<SwingObject>();
   }
 }
 

@@ -32,6 +32,7 @@ import road_art  # noqa: E402
 import road_bricks  # noqa: E402
 import road_controls  # noqa: E402
 import road_generation  # noqa: E402
+import road_poems  # noqa: E402
 import road_scenery  # noqa: E402
 import road_weapons  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
@@ -816,6 +817,7 @@ def study_scene(name, fields):
         objects.append(holder)
         road_controls.add(objects, ids, player)
         road_generation.add_road(ids, objects, children, character, ground)
+        road_poems.name_in_spawner(children)
         road_scenery.dress_road(objects, ids)
         road_weapons.add(ids, m, children, character, mono, anchored)
     else:
@@ -887,8 +889,9 @@ def story():
 
 def main():
     road_art.write_all(m.ROOT)
-    road_bricks.write_all(m.ROOT, ROAD_TOP)
     road_generation.write_content(m.ROOT)
+    road_poems.write_content(m.ROOT)
+    road_bricks.write_all(m.ROOT, ROAD_TOP)
     road_scenery.write_all(m.ROOT)
     road_weapons.write_all(m.ROOT)
     fields = holders()
