@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_app_content as m  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
+import road_enemies  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 from score_content import score_bar, promotion_show  # noqa: E402
@@ -900,6 +901,7 @@ def story():
 def main():
     road_art.write_all(m.ROOT)
     road_bricks.write_all(m.ROOT, ROAD_TOP)
+    road_enemies.write_all(m.ROOT)
     fields = holders()
     transition_templates()
     for name in ("03识字模块", "03小猫场景", "03小狗场景", "03成语场景", "03消消乐批量查看"):
