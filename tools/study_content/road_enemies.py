@@ -65,9 +65,13 @@ def _body():
     c.fill(*sp.ellipse(cx, cy, n / 2 - 4, n / 2 - 10), sp.hexc(BODY_EDGE))
     c.fill(*sp.ellipse(cx, cy, n / 2 - 9, n / 2 - 15), sp.hexc(BODY_FACE))
     c.fill(*sp.ellipse(cx, cy - 18, 30, 24), sp.hexc(BELLY))
-    # An old cloud scroll on the belly.
-    c.fill(*sp.arc(cx - 8, cy - 18, 8, 0, 300, 2.2), sp.hexc(CLOUD))
-    c.fill(*sp.arc(cx + 9, cy - 18, 8, 240, 540, 2.2), sp.hexc(CLOUD))
+    # An old bronze square-spiral mark on the belly.
+    mark = sp.hexc(CLOUD)
+    for hw in (13, 6):
+        outer = sp.rbox(cx, cy - 18, hw + 2, hw + 2, 2)
+        inner = sp.rbox(cx, cy - 18, hw - 1.5, hw - 1.5, 1)
+        ring = (lambda f, g: lambda x, y: max(f(x, y), -g(x, y)))(outer[0], inner[0])
+        c.fill(ring, outer[1], mark)
     # Cheeks.
     for side in (-1, 1):
         c.fill(*sp.ellipse(cx + side * 34, cy + 4, 7, 4.5), sp.hexc("#F48FB1"), 0.8)
@@ -292,7 +296,7 @@ def _ring(ids, ring_id):
         rect(), {"type": "Image", "id": ring_id, "sprite": _pic("血圈"), "color": RING,
                  "raycastTarget": False, "imageType": 3, "fillMethod": 4, "fillOrigin": 2,
                  "fillAmount": 1}, pulse]}
-    return {"name": "血条", "layer": 5, "position": [-0.52, HALF + 0.42, 0],
+    return {"name": "血条", "layer": 5, "position": [-0.76, HALF + 0.42, 0],
             "scale": [0.01, 0.01, 1],
             "components": [rect(), {"type": "Canvas", "renderMode": 2, "sortingLayerName": SORT,
                                     "sortingOrder": 30}],
@@ -313,14 +317,16 @@ def enemy():
             for n, x, oid in (("左脚", -FEET_X, left), ("右脚", FEET_X, right))]
     picture = _node("图像", children=[low, top] + feet + [body_part], oid=images)
     words = _node("文字", pos=(0, 0, 0), children=[
-        _node(KIND, [_text(ids, KIND, 60, "#FFFFFFFF", 31, label)], pos=(0.12, HALF + 0.42, 0)),
-        _node("脚底的字", [_text(ids, READING, 40, "#FFF8E1FF", 31)], pos=(0, -HALF - 0.2, 0)),
-        _node("字底", [{"type": "SpriteRenderer", "sprite": "图集/圆角#面板", "drawMode": 1,
-                         "size": [2.6, 1.0], "color": "#2F4F5A99", "sortingLayerName": SORT,
-                         "sortingOrder": 29}], pos=(0.12, HALF + 0.42, 0), scale=(0.55, 0.55, 1))])
+        # The plate is the label's child: it goes with the label when the enemy dies.
+        _node(KIND, [_text(ids, KIND, 66, "#FFFFFFFF", 31, label)], pos=(0.12, HALF + 0.42, 0),
+              children=[_node("字底", [{"type": "SpriteRenderer", "sprite": "图集/圆角#面板",
+                                        "drawMode": 1, "size": [2.4, 1.05],
+                                        "color": "#2F4F5A99", "sortingLayerName": SORT,
+                                        "sortingOrder": 29}], scale=(0.55, 0.55, 1))]),
+        _node("脚底的字", [_text(ids, READING, 40, "#FFF8E1FF", 31)], pos=(0, -HALF - 0.24, 0))])
     flag = _node("跟随标记", [{"type": "SpriteRenderer", "sprite": _pic("跟随旗"),
                               "sortingLayerName": SORT, "sortingOrder": 32}],
-                 pos=(0.45, HALF + 0.05, 0), active=False, oid=mark)
+                 pos=(0.0, HALF + 0.72, 0), active=False, oid=mark)
     dies = [{"target": {"ref": ai}, "method": "DeathAnimationTrigger"},
             {"target": {"ref": health}, "method": "Die"}]
     components = [
