@@ -134,6 +134,7 @@
 #include "study/NPCOnOldMan.h"
 #include "study/BrickRegistration.h"
 #include "study/PetRegistration.h"
+#include "study/RoadGenerationRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -283,6 +284,7 @@ void RegisterComponents() {
   // The bag and the reward buttons (templates call them).
   RegisterBag();
   RegisterBricks();
+  RegisterRoadGeneration();
   RegisterEnemies();
   RegisterLinkControllers();
 }

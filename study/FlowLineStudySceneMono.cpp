@@ -41,6 +41,8 @@
 #include "core/DashboardMono.h"
 #include "core/DialogueBox.h"
 #include "study/DialogueManager.h"
+#include "study/GroundSpawner.h"
+#include "study/SpawnManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/LevelScoreBar.h"
 #include "study/MakeupBoyAndGirl.h"
@@ -187,7 +189,12 @@ void FlowLineStudySceneMono::Awake() {
   if (facade.IsInStudyScene()) {
     if (Player* p = player.Get())
       if (auto* dress = p->GetComponent<MakeupBoyAndGirl>()) dress->ApplyStoredGender();
-    if (FlowLineGeneral::seams().LayGround) FlowLineGeneral::seams().LayGround();
+    // The ground is laid before anything stands on it; the character starts on its piece.
+    if (GroundSpawner* spawner = ground.Get() ? ground->GetComponent<GroundSpawner>() : nullptr) {
+      spawner->Init_zandor_20260527();
+      if (Player* p = player.Get())
+        p->gameObject()->SetPosition(spawner->GetCharacterSpawnPosition(p->gameObject()));
+    }
     AwakeHud();
     if (!bgs.empty()) _currentBg = bgs[0];
   }
@@ -263,6 +270,8 @@ void FlowLineStudySceneMono::FirstRun() {
       HZuvo::Me().PlayClick(true);
       HZuvo::Me().CreateBox_SettingGameElements();
     });
+  // The road fills once the buttons took the stored settings (the poems follow the move button).
+  if (SpawnManager* road = SpawnManager::Road()) road->SpawnThem();
 }
 
 void FlowLineStudySceneMono::Update() {
@@ -625,11 +634,22 @@ void FlowLineStudySceneMono::RaiseEndLink() {
 // ---- Road pieces ----------------------------------------------------------------------------
 
 void FlowLineStudySceneMono::ShowGround() {
-  if (engine::GameObject* g = ground.Get()) g->SetActive(true);
+  if (engine::GameObject* g = ground.Get()) {
+    if (auto* spawner = g->GetComponent<GroundSpawner>())
+      spawner->ShowPieces(true);
+    else
+      g->SetActive(true);
+  }
 }
 
 void FlowLineStudySceneMono::HideGround() {
-  if (engine::GameObject* g = ground.Get()) g->SetActive(false);
+  // A laid ground only hides its pictures: the character keeps its footing under the link.
+  if (engine::GameObject* g = ground.Get()) {
+    if (auto* spawner = g->GetComponent<GroundSpawner>())
+      spawner->ShowPieces(false);
+    else
+      g->SetActive(false);
+  }
   if (engine::GameObject* canvas = studyCanvas.Get())
     if (engine::Camera* camera = engine::Camera::Main()) {
       engine::Vec3 at = camera->gameObject()->Position();

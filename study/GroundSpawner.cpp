@@ -56,7 +56,10 @@ void GroundSpawner::Init_zandor_20260527() {
   for (int i = 0; i < initialSpawnCount; ++i) {
     engine::GameObject* made =
         engine::Instantiate(piece, GetNewGroundPiecePosition(i), gameObject());
-    if (made) made->SetAsLastSibling();
+    if (!made) continue;
+    made->SetAsLastSibling();
+    if (!_shown)
+      for (auto* r : made->GetComponentsInChildren<engine::Renderer2D>(true)) r->SetEnabled(false);
   }
 }
 
@@ -75,6 +78,12 @@ void GroundSpawner::RecycleChild() {
   const engine::Vec3 end = last->Position();
   first->SetPosition({end.x + _pieceWidth, end.y, end.z});
   first->SetAsLastSibling();
+}
+
+void GroundSpawner::ShowPieces(bool shown) {
+  _shown = shown;
+  for (const auto& piece : gameObject()->Children())
+    for (auto* r : piece->GetComponentsInChildren<engine::Renderer2D>(true)) r->SetEnabled(shown);
 }
 
 float GroundSpawner::CharacterHeight(const engine::GameObject& character) {

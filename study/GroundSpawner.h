@@ -57,6 +57,10 @@ class GroundSpawner : public engine::Component {
   // children, else the world bounds of its first renderer; 0 without either.
   static float CharacterHeight(const engine::GameObject& character);
 
+  // Shows or hides the pieces' pictures; their boxes stay (a link hides the ground).
+  void ShowPieces(bool shown);
+  bool PiecesShown() const { return _shown; }
+
   float PieceWidth() const { return _pieceWidth; }
   engine::Vec3 LastCameraPosition() const { return lastCameraPosition; }
 
@@ -71,6 +75,7 @@ class GroundSpawner : public engine::Component {
   float _pieceWidth = 0;
   engine::Vec3 lastCameraPosition{};
   bool _initialized_zandor_20260527 = false;
+  bool _shown = true;
 };
 
 }  // namespace zuvo

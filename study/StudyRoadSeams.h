@@ -18,8 +18,7 @@ namespace zuvo {
 class DataWordBase;
 
 struct StudyRoadSeams {
-  // ---- Road (GroundSpawner, CameraFollow) ----
-  engine::Hook<void()> LayGround{"StudyRoad.LayGround"};
+  // ---- Road (CameraFollow) ----
   engine::Hook<void()> CameraRoadOffset{"StudyRoad.CameraRoadOffset"};
   // ---- Game hand-overs (FlowLineBlackboard, FlowLineGameWriting, Game_dog, GroundLoopOnParent)
   engine::Hook<void(std::shared_ptr<DataWordBase> whiteAndRed)> BlackboardWhiteAndRed{

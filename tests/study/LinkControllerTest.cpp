@@ -100,15 +100,15 @@ namespace {
 TEST_F(LinkControllerTest, ANewEngineHasNoControllerDriverOrRoadHooks) {
   FlowLinePlaceholder::Instance().Register(Make(u"练习", E::GameCat_Finish));
   Host();
-  FlowLineGeneral::seams().LayGround = [] {};
+  FlowLineGeneral::seams().GroundLoopStopMoving = [] {};
   Relaunch();
   EXPECT_FALSE(FlowLinePlaceholder::HasInstance());
   EXPECT_FALSE(Driver().studySceneMono.IsSet());
-  EXPECT_FALSE(FlowLineGeneral::seams().LayGround.Wired());
+  EXPECT_FALSE(FlowLineGeneral::seams().GroundLoopStopMoving.Wired());
   messages.clear();
-  FlowLineGeneral::seams().LayGround();
-  EXPECT_FALSE(FlowLineGeneral::seams().LayGround);
-  EXPECT_EQ(CountLogged("hook not wired: StudyRoad.LayGround"), 1);
+  FlowLineGeneral::seams().GroundLoopStopMoving();
+  EXPECT_FALSE(FlowLineGeneral::seams().GroundLoopStopMoving);
+  EXPECT_EQ(CountLogged("hook not wired: StudyRoad.GroundLoopStopMoving"), 1);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
 #include "study/PetRegistration.h"
+#include "study/RoadGenerationRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
@@ -80,6 +81,7 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLinePlaceholderMono::Register();
     zuvo::NPCOnOldMan::Register();
     zuvo::RegisterPets();
+    zuvo::RegisterRoadGeneration();
     engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
     zuvo::Controller2D::Register();
     zuvo::Player::Register();

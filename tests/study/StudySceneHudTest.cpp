@@ -18,6 +18,7 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
 #include "study/TitleAndContent.h"
+#include "study/GroundSpawner.h"
 #include "tests/study/StudyFixture.h"
 #include "engine/core/Prototype.h"
 
@@ -208,16 +209,20 @@ TEST_F(StudySceneHudTest, TheGroundAndTheLinkCanvas) {
   FlowLineStudySceneMono* scene = Load(u"03识字模块");
   ASSERT_TRUE(scene);
   ASSERT_TRUE(scene->ground.Get());
+  // The laid ground hides its pictures only: the character keeps its footing under a link.
+  auto* spawner = scene->ground->GetComponent<GroundSpawner>();
+  ASSERT_TRUE(spawner);
   engine::Camera::Main()->gameObject()->SetPosition({7, 2, -10});
   scene->HideGround();
-  EXPECT_FALSE(scene->ground->ActiveSelf());
+  EXPECT_FALSE(spawner->PiecesShown());
+  EXPECT_TRUE(scene->ground->ActiveSelf());
   const engine::Vec3 at = scene->studyCanvas->Position();
   EXPECT_NEAR(at.x, 7, 1e-3);
   EXPECT_NEAR(at.y, 2, 1e-3);
   scene->ShowGround();
-  EXPECT_TRUE(scene->ground->ActiveSelf());
+  EXPECT_TRUE(spawner->PiecesShown());
   ASSERT_TRUE(engine::Methods::Invoke(scene, "HideGround", {}));
-  EXPECT_FALSE(scene->ground->ActiveSelf());
+  EXPECT_FALSE(spawner->PiecesShown());
 }
 
 TEST_F(StudySceneHudTest, TheFirstRunShowsTheChildsCharacterOnTheRoadOnly) {

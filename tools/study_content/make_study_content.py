@@ -31,6 +31,7 @@ import make_app_content as m  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
 import road_enemies  # noqa: E402
+import road_generation  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 from score_content import score_bar, promotion_show  # noqa: E402
@@ -646,12 +647,11 @@ def road_character(ids):
     return tree, player
 
 
-# The road of 03识字模块 until the road generation lays its tiles: the grass line's height in world
-# units (the camera keeps 22.08 units across; 4:3 screens see down to -8.28, the widest phones to
-# about -5.0), just above the foot of the links' middle band (about -3.9), so that a character
-# standing on it is wholly behind a link's panel, and the drawn strip's reach either side.
+# The road surface of 03识字模块, where its ground pieces stand their grass: the grass line's height
+# in world units (the camera keeps 22.08 units across; 4:3 screens see down to -8.28, the widest
+# phones to about -5.0), just above the foot of the links' middle band (about -3.9), so that a
+# character standing on it is wholly behind a link's panel.
 ROAD_TOP = -3.8
-ROAD_REACH = 20
 GROUND_STRIP_TOP = ROAD_TOP  # where the road's character is placed, its feet on the grass
 
 
@@ -692,26 +692,6 @@ def road_backgrounds(bg0, bg1):
                sprite("树", "图片/树@128", (4.2, ROAD_TOP + 0.9, 0), 1.8, "BG", 3)]
     return [sky("背景-白天", "背景-白天", day, True, bg0),
             sky("背景-夜晚", "背景-夜晚", evening, False, bg1)]
-
-
-def road_ground(ids, drawn):
-    """The road's floor: a static box tagged "Ground" whose top is the grass line, far wider than
-    the screen, with its drawing as a child (`drawn`, the scene component's `ground`, hidden
-    while a link shows; the box stays so that the character keeps its footing)."""
-    tiles = []
-    step = road_art.TILE_W / road_art.TILE_PPU
-    x = -ROAD_REACH
-    while x < ROAD_REACH:
-        tiles.append(sprite("块", "%s/地面" % road_art.FOLDER, (round(x, 2), 0, 0), 1.0,
-                            "Default", -10))
-        x += step
-    earth_top = -road_art.TILE_TOP + 0.02
-    earth = sprite("泥土", "%s/泥土" % road_art.FOLDER, (0, earth_top - 4, 0),
-                   (2 * ROAD_REACH + 2, 8), "Default", -11)
-    picture = {"name": "地面图", "id": drawn, "components": [], "children": tiles + [earth]}
-    return {"name": "地面", "tag": "Ground", "position": [0, ROAD_TOP, 0],
-            "components": [{"type": "BoxCollider2D", "size": [200, 10], "offset": [0, -5]}],
-            "children": [picture]}
 
 
 # The pet walks behind the character, its feet on the road.
@@ -822,7 +802,8 @@ def study_scene(name, fields):
     objects = [camera, background, links, canvas]
     if name == "03识字模块":
         # World pictures behind the road instead of the background canvas, and a ground to walk.
-        objects = [camera, *road_backgrounds(bg0, bg1), road_ground(ids, ground), links,
+        objects = [camera, *road_backgrounds(bg0, bg1),
+                   road_generation.ground_spawner(ids, ground, ROAD_TOP), links,
                    canvas] + hud_roots
         character, player = road_character(ids)
         mono["player"] = {"ref": player}
@@ -831,6 +812,7 @@ def study_scene(name, fields):
         holder = pet_holder(ids, character)
         mono["petParent"] = {"ref": holder["id"]}
         objects.append(holder)
+        road_generation.add_road(ids, objects, children, character, ground)
     else:
         objects = [camera, background, links, canvas]
     scene = {"objects": objects}
@@ -902,6 +884,7 @@ def main():
     road_art.write_all(m.ROOT)
     road_bricks.write_all(m.ROOT, ROAD_TOP)
     road_enemies.write_all(m.ROOT)
+    road_generation.write_content(m.ROOT)
     fields = holders()
     transition_templates()
     for name in ("03识字模块", "03小猫场景", "03小狗场景", "03成语场景", "03消消乐批量查看"):
