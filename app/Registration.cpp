@@ -133,6 +133,7 @@
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
 #include "study/BrickRegistration.h"
+#include "study/LinkDoorRegistration.h"
 #include "study/PetRegistration.h"
 #include "study/RoadGenerationRegistration.h"
 #include "study/Player.h"
@@ -284,6 +285,8 @@ void RegisterComponents() {
   // The bag and the reward buttons (templates call them).
   RegisterBag();
   RegisterBricks();
+  // The road's link doors.
+  RegisterLinkDoors();
   RegisterRoadGeneration();
   RegisterEnemies();
   RegisterLinkControllers();

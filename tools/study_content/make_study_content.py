@@ -31,6 +31,7 @@ import make_app_content as m  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
 import road_enemies  # noqa: E402
+import road_doors  # noqa: E402
 import road_generation  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
@@ -884,6 +885,7 @@ def main():
     road_art.write_all(m.ROOT)
     road_bricks.write_all(m.ROOT, ROAD_TOP)
     road_enemies.write_all(m.ROOT)
+    road_doors.write_all(m.ROOT)
     road_generation.write_content(m.ROOT)
     fields = holders()
     transition_templates()
