@@ -133,6 +133,7 @@
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
 #include "study/BrickRegistration.h"
+#include "study/LinkDoorRegistration.h"
 #include "study/PetRegistration.h"
 #include "study/RoadControlsRegistration.h"
 #include "study/RoadGenerationRegistration.h"
@@ -293,6 +294,8 @@ void RegisterComponents() {
   RegisterRoadControls();
   RegisterWeapons();
   RegisterEnemies();
+  // The road's link doors.
+  RegisterLinkDoors();
   // The camera follower and the road's scenery.
   RegisterScenery();
   RegisterLinkControllers();

@@ -163,6 +163,33 @@ bool SpriteRenderer::MaskedPicture(const Affine2& toWorld, const Bitmap*& tex, R
   }
   if (shapes.empty()) return !inside;
   if (!tex) return false;
+  // Masks whose box misses the picture's cut nothing: a picture clear of every mask is drawn as
+  // it is (or not at all), without a copy made each frame it moves.
+  {
+    const Rect r = LocalBounds();
+    const Vec2 corners[4] = {toWorld.Apply({r.x, r.y}), toWorld.Apply({r.x + r.width, r.y}),
+                             toWorld.Apply({r.x, r.y + r.height}),
+                             toWorld.Apply({r.x + r.width, r.y + r.height})};
+    auto box = [](const Vec2* p, int n) {
+      Vec4 b{p[0].x, p[0].y, p[0].x, p[0].y};
+      for (int i = 1; i < n; ++i) {
+        b.x = std::min(b.x, p[i].x), b.y = std::min(b.y, p[i].y);
+        b.z = std::max(b.z, p[i].x), b.w = std::max(b.w, p[i].y);
+      }
+      return b;
+    };
+    const Vec4 mine = box(corners, 4);
+    std::erase_if(shapes, [&](const SpriteMask::Shape& s) {
+      const Affine2 toMaskWorld = s.worldToLocal.Inverse();
+      const Rect& m = s.bounds;
+      const Vec2 mc[4] = {toMaskWorld.Apply({m.x, m.y}), toMaskWorld.Apply({m.x + m.width, m.y}),
+                          toMaskWorld.Apply({m.x, m.y + m.height}),
+                          toMaskWorld.Apply({m.x + m.width, m.y + m.height})};
+      const Vec4 theirs = box(mc, 4);
+      return theirs.x > mine.z || theirs.z < mine.x || theirs.y > mine.w || theirs.w < mine.y;
+    });
+    if (shapes.empty()) return !inside;
+  }
   // What the cut depends on; the copy is made again only when it changes.
   thread_local std::vector<float> key;
   key.clear();

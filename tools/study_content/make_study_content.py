@@ -31,6 +31,8 @@ import make_app_content as m  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
 import road_controls  # noqa: E402
+import road_doors  # noqa: E402
+import road_enemies  # noqa: E402
 import road_generation  # noqa: E402
 import road_poems  # noqa: E402
 import road_scenery  # noqa: E402
@@ -889,9 +891,11 @@ def story():
 
 def main():
     road_art.write_all(m.ROOT)
+    road_bricks.write_all(m.ROOT, ROAD_TOP)
+    road_doors.write_all(m.ROOT)
+    road_enemies.write_all(m.ROOT)
     road_generation.write_content(m.ROOT)
     road_poems.write_content(m.ROOT)
-    road_bricks.write_all(m.ROOT, ROAD_TOP)
     road_scenery.write_all(m.ROOT)
     road_weapons.write_all(m.ROOT)
     fields = holders()

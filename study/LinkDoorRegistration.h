@@ -1,0 +1,7 @@
+#pragma once
+// Registers the road's link doors and section markers for content files.
+namespace zuvo {
+
+void RegisterLinkDoors();
+
+}  // namespace zuvo
