@@ -168,8 +168,8 @@ void FeiHuaLingOnRoad::InitPos() {
     return;
   }
   const float height = static_cast<float>(engine::Screen::Height());
-  const float aspect = height > 0 ? static_cast<float>(engine::Screen::Width()) / height : 1.0f;
-  const engine::Vec2 f = HeightFractions(aspect);
+  // The facade's screen classes: tablet, wide phone, other.
+  const engine::Vec2 f = HeightFractions(HZuvo::Me().GetRatioOfWidthAndHeight());
   auto placeY = [&](engine::GameObject* g, float fraction) {
     if (!g) return;
     engine::Vec3 p = g->Position();
