@@ -20,6 +20,7 @@
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/Health.h"
+#include "study/LinkTriggerDetector.h"
 #include "study/Player.h"
 #include "study/RoadSubscribe.h"
 
@@ -233,7 +234,7 @@ void EnemyAIMono::BecomeMaster(engine::GameObject* other) {
   if (engine::GameObject* mark = belongingMark.Get()) mark->SetActive(false);
   if (!other) return;
   if (!other->GetComponent<Player>()) {
-    // (door light: wired with the doors)
+    if (auto* door = other->GetComponent<LinkTriggerDetector>()) door->ShowLight();
     Flip();
     return;
   }
