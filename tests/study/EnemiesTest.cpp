@@ -304,6 +304,31 @@ TEST_F(EnemiesTest, TheDeathSequenceKeepsItsTimingsByKind) {
   }
 }
 
+TEST_F(EnemiesTest, AnArrowCostsOneHealthAndNamesItsHitEffectByItsKind) {
+  struct Row {
+    const char16_t* arrow;
+    const char16_t* kind;
+  } rows[] = {{u"[tag=角色射的箭-水]", u"水"},
+              {u"[tag=角色射的箭-金]", u"金"},
+              {u"角色射的箭-土", u"土"},
+              {u"箭", u""}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(engine::ToUtf8(row.arrow));
+    EXPECT_EQ(Health::ArrowKindOf(row.arrow), row.kind);
+    EnemyAIMono* e = Place(farX_);
+    ASSERT_TRUE(e);
+    auto* arrow = engine::GameObject::Create(row.arrow);
+    // No pooled hit effect of the kind: only the damage (the pool logs the missing template).
+    HealthOf(e)->HitByArrow(*arrow);
+    EXPECT_EQ(HealthOf(e)->currentHealth, 2);
+    StepSeconds(0.8);
+    EXPECT_NEAR(e->circleAnim->fillAmount, 2.f / 3, 1e-3);
+    engine::Destroy(arrow);
+    engine::Destroy(e->gameObject());
+    Step();
+  }
+}
+
 // Every physics step inside an enemy pushes the character back; each push replaces the last.
 TEST_F(EnemiesTest, StepsInsideAnEnemyKeepOnePushOnTheCharacter) {
   Player* player = scene_->player.Get();
