@@ -114,6 +114,13 @@ void EnemyAIMono::Awake() {
   gameObject()->SetPosition(p);
 }
 
+// An enemy of a scene file may wake before the scene component: it looks again once started.
+void EnemyAIMono::Start() {
+  if (!_subscribed) Subscribe();
+  if (!target.Get())
+    if (Player* player = Player::Current()) target.Reset(player->gameObject());
+}
+
 void EnemyAIMono::OnEnable() {
   if (engine::Animator* a = animator.Get()) a->SetBool("Grounded", true);
 }
@@ -125,6 +132,7 @@ void EnemyAIMono::OnDestroy() {
 void EnemyAIMono::Subscribe() {
   FlowLineStudySceneMono* scene = Scene();
   if (!scene) return;
+  _subscribed = true;
   engine::Ref<EnemyAIMono> self(this);
   engine::Ref<engine::Object> owner(self);
   _links += scene->OnClickMonsterToggle.Connect(owner, [self](bool on) {
