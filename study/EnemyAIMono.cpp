@@ -20,6 +20,7 @@
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/Health.h"
+#include "study/LinkTriggerDetector.h"
 #include "study/Player.h"
 #include "study/RoadSubscribe.h"
 
@@ -113,6 +114,13 @@ void EnemyAIMono::Awake() {
   gameObject()->SetPosition(p);
 }
 
+// An enemy of a scene file may wake before the scene component: it looks again once started.
+void EnemyAIMono::Start() {
+  if (!_subscribed) Subscribe();
+  if (!target.Get())
+    if (Player* player = Player::Current()) target.Reset(player->gameObject());
+}
+
 void EnemyAIMono::OnEnable() {
   if (engine::Animator* a = animator.Get()) a->SetBool("Grounded", true);
 }
@@ -124,6 +132,7 @@ void EnemyAIMono::OnDestroy() {
 void EnemyAIMono::Subscribe() {
   FlowLineStudySceneMono* scene = Scene();
   if (!scene) return;
+  _subscribed = true;
   engine::Ref<EnemyAIMono> self(this);
   engine::Ref<engine::Object> owner(self);
   _links += scene->OnClickMonsterToggle.Connect(owner, [self](bool on) {
@@ -233,7 +242,7 @@ void EnemyAIMono::BecomeMaster(engine::GameObject* other) {
   if (engine::GameObject* mark = belongingMark.Get()) mark->SetActive(false);
   if (!other) return;
   if (!other->GetComponent<Player>()) {
-    // (door light: wired with the doors)
+    if (auto* door = other->GetComponent<LinkTriggerDetector>()) door->ShowLight();
     Flip();
     return;
   }

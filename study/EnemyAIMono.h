@@ -10,7 +10,8 @@
 //
 // Lifecycle: Awake finds the character, joins the Health's damage event and the study scene
 // component's OnClickMonsterToggle / StartLink / EndLink (tied to its life, dropped in
-// OnDestroy) and puts the enemy at z 5. Every tween and delayed call is tied to the enemy.
+// OnDestroy; Start tries again when the scene component was not up yet) and puts the enemy at
+// z 5. Every tween and delayed call is tied to the enemy.
 // Main thread only; other objects are held as Refs.
 #include <string>
 #include <string_view>
@@ -108,6 +109,7 @@ class EnemyAIMono : public engine::Component, public engine::MouseHandler {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
@@ -120,6 +122,7 @@ class EnemyAIMono : public engine::Component, public engine::MouseHandler {
   engine::Connections _links;
   engine::Tween _ringTween;
   bool _deathTriggered = false;
+  bool _subscribed = false;
 };
 
 }  // namespace zuvo

@@ -17,12 +17,14 @@
 #include "engine/render/ui/Image.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenManager.h"
+#include "study/BrickRegistration.h"
 #include "study/EnemyAIMono.h"
 #include "study/EnemyDie.h"
 #include "study/EnemyRegistration.h"
 #include "study/Health.h"
 #include "study/LevelScoreBar.h"
-#include "study/ObjectPool.h"
+#include "study/LinkDoorRegistration.h"
+#include "study/LinkTriggerDetector.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -30,7 +32,6 @@ using namespace zuvo;
 namespace {
 
 constexpr float kStandY = -3.2f;  // the enemy's middle when its feet are on the road
-constexpr float kFarX = 30;       // well away from the character
 
 class EnemiesTest : public zuvotest::StudyTest {
  protected:
@@ -39,10 +40,12 @@ class EnemiesTest : public zuvotest::StudyTest {
     engine::ComponentType::Register<engine::PositionConstraint>("PositionConstraint");
     engine::TweenAnimation::Register();
     engine::ComponentType::Register<engine::SpriteSkin>("SpriteSkin");
-    ObjectPool::Register();
+    RegisterBricks();
+    RegisterLinkDoors();
     RegisterEnemies();
     scene_ = Load(u"03识字模块");
     ASSERT_TRUE(scene_);
+    farX_ = ClearX();
     // The lesson's first link waits for its "完成": no link starts or ends under the tests.
     for (int i = 0; i < 600 && LivePlaceholder().empty(); ++i) Step();
     ASSERT_FALSE(LivePlaceholder().empty());
@@ -75,8 +78,32 @@ class EnemiesTest : public zuvotest::StudyTest {
     return nullptr;
   }
   double Now() { return engine.Time().TimeSeconds(); }
+  // A stretch of road ahead of the character with no door within `clear` of x.
+  static float ClearX(float clear = 8) {
+    for (float x = 6; x < 200; x += 1) {
+      bool door = false;
+      for (engine::Collider2D* c :
+           engine::Physics2D::Current().OverlapCircleAll({x, kStandY}, clear))
+        door = door || c->gameObject()->CompareTag(u"Token");
+      if (!door) return x;
+    }
+    return 6;
+  }
+  // The nearest road door ahead of the character, shown as the road shows it after a link.
+  static LinkTriggerDetector* DoorAhead() {
+    LinkTriggerDetector* best = nullptr;
+    for (engine::Scene* sc : engine::Engine::Current().World().LoadedScenes())
+      for (engine::GameObject* g : sc->RootObjects())
+        for (LinkTriggerDetector* d : g->GetComponentsInChildren<LinkTriggerDetector>(true)) {
+          const float x = d->gameObject()->Position().x;
+          if (x > 0 && (!best || x < best->gameObject()->Position().x)) best = d;
+        }
+    if (best) best->Show();
+    return best;
+  }
 
   FlowLineStudySceneMono* scene_ = nullptr;
+  float farX_ = 0;  // a clear place well away from the character
 };
 
 TEST_F(EnemiesTest, AnyStoredMonsterSettingRemovesTheEnemyWhenTheRoadResumes) {
@@ -84,7 +111,7 @@ TEST_F(EnemiesTest, AnyStoredMonsterSettingRemovesTheEnemyWhenTheRoadResumes) {
   for (const char16_t* value : stored) {
     SCOPED_TRACE(value ? engine::ToUtf8(value) : "unset");
     if (value) SetPref(u"路面上会有怪物_bool", value);
-    EnemyAIMono* e = Place(kFarX);
+    EnemyAIMono* e = Place(farX_);
     ASSERT_TRUE(e);
     engine::Ref<engine::GameObject> enemy(e->gameObject());
     scene_->RaiseStartLink();
@@ -105,7 +132,7 @@ TEST_F(EnemiesTest, ThreeStickHitsPayThreeGoldCoinsAndTheCharactersTouchNone) {
   } rows[] = {{"three stick hits", false, 3}, {"the character's touch", true, 0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.how);
-    EnemyAIMono* e = Place(kFarX);
+    EnemyAIMono* e = Place(farX_);
     ASSERT_TRUE(e);
     Health* h = HealthOf(e);
     ASSERT_EQ(h->maxHealth, 3);
@@ -118,7 +145,7 @@ TEST_F(EnemiesTest, ThreeStickHitsPayThreeGoldCoinsAndTheCharactersTouchNone) {
     } else {
       for (int i = 0; i < 3; ++i) {
         h->TakeDamage(1);
-        h->ApplyEffects(kFarX, kStandY);
+        h->ApplyEffects(farX_, kStandY);
         Step();
       }
     }
@@ -135,7 +162,7 @@ TEST_F(EnemiesTest, ThreeStickHitsPayThreeGoldCoinsAndTheCharactersTouchNone) {
 }
 
 TEST_F(EnemiesTest, TheDeathEventIsRaisedOnceAndTheRingFollowsTheLoss) {
-  EnemyAIMono* e = Place(kFarX);
+  EnemyAIMono* e = Place(farX_);
   ASSERT_TRUE(e);
   Health* h = HealthOf(e);
   int deaths = 0;
@@ -166,8 +193,8 @@ TEST_F(EnemiesTest, TwoFacingEnemiesMeetAndWalkOnTheSameWay) {
               {"the first is master: the other turns", true, 1, 1, false, true}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    EnemyAIMono* a = Place(kFarX);
-    EnemyAIMono* b = Place(kFarX + 2, true);
+    EnemyAIMono* a = Place(farX_);
+    EnemyAIMono* b = Place(farX_ + 2, true);
     ASSERT_TRUE(a && b);
     if (row.firstIsMaster) a->gameObject()->SetName(u"古精*主");
     a->stopMoving = b->stopMoving = false;
@@ -185,7 +212,7 @@ TEST_F(EnemiesTest, TwoFacingEnemiesMeetAndWalkOnTheSameWay) {
     Step();
   }
   // Alone, an enemy meets nobody: it never turns on its own collider.
-  EnemyAIMono* alone = Place(kFarX);
+  EnemyAIMono* alone = Place(farX_);
   alone->stopMoving = false;
   Step(10);
   EXPECT_EQ(alone->_facing, 1);
@@ -207,10 +234,22 @@ TEST_F(EnemiesTest, ALeftFacingEnemyAtTheCharacterBecomesMasterAndIsFlashed) {
   EXPECT_FLOAT_EQ(Player::hooks().EnemyMinRange(e->gameObject()), e->minRange);
 }
 
+TEST_F(EnemiesTest, AnEnemyWalkingIntoADoorBecomesMasterTurnsAndLightsIt) {
+  LinkTriggerDetector* detector = DoorAhead();
+  ASSERT_TRUE(detector && detector->triggerLight.Get());
+  EnemyAIMono* e = Place(detector->gameObject()->Position().x - 1.5f);
+  ASSERT_TRUE(e);
+  e->stopMoving = false;
+  for (int i = 0; i < 120 && e->_facing == 1; ++i) Step();
+  EXPECT_EQ(e->_facing, -1);
+  EXPECT_NE(e->gameObject()->Name().find(u"*主"), std::u16string::npos);
+  EXPECT_TRUE(engine::TweenManager::Current().IsTweening(detector->triggerLight));
+}
+
 TEST_F(EnemiesTest, ATapMakesAStandingOrWalkingEnemyJump) {
   for (bool walking : {false, true}) {
     SCOPED_TRACE(walking ? "walking" : "standing");
-    EnemyAIMono* e = Place(kFarX + (walking ? 10 : 0));
+    EnemyAIMono* e = Place(farX_);
     ASSERT_TRUE(e);
     e->stopMoving = !walking;
     StepSeconds(1);
@@ -219,6 +258,8 @@ TEST_F(EnemiesTest, ATapMakesAStandingOrWalkingEnemyJump) {
     Step();
     EXPECT_GT(e->rigidbody2d->Velocity().y, 1.5f);
     EXPECT_EQ(e->animator->CurrentStateName(), "Jump");
+    engine::Destroy(e->gameObject());
+    Step();
   }
 }
 
@@ -230,7 +271,7 @@ TEST_F(EnemiesTest, TheDeathSequenceKeepsItsTimingsByKind) {
   constexpr double kTol = 1.5 / 60;
   for (const Row& row : rows) {
     SCOPED_TRACE(engine::ToUtf8(row.kind));
-    EnemyAIMono* e = Place(kFarX);
+    EnemyAIMono* e = Place(farX_);
     ASSERT_TRUE(e);
     EnemyDie* die = e->GetComponent<EnemyDie>();
     ASSERT_EQ(die->_materials.size(), 3u) << "body and feet have their own material";
@@ -263,11 +304,36 @@ TEST_F(EnemiesTest, TheDeathSequenceKeepsItsTimingsByKind) {
   }
 }
 
+TEST_F(EnemiesTest, AnArrowCostsOneHealthAndNamesItsHitEffectByItsKind) {
+  struct Row {
+    const char16_t* arrow;
+    const char16_t* kind;
+  } rows[] = {{u"[tag=角色射的箭-水]", u"水"},
+              {u"[tag=角色射的箭-金]", u"金"},
+              {u"角色射的箭-土", u"土"},
+              {u"箭", u""}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(engine::ToUtf8(row.arrow));
+    EXPECT_EQ(Health::ArrowKindOf(row.arrow), row.kind);
+    EnemyAIMono* e = Place(farX_);
+    ASSERT_TRUE(e);
+    auto* arrow = engine::GameObject::Create(row.arrow);
+    // No pooled hit effect of the kind: only the damage (the pool logs the missing template).
+    HealthOf(e)->HitByArrow(*arrow);
+    EXPECT_EQ(HealthOf(e)->currentHealth, 2);
+    StepSeconds(0.8);
+    EXPECT_NEAR(e->circleAnim->fillAmount, 2.f / 3, 1e-3);
+    engine::Destroy(arrow);
+    engine::Destroy(e->gameObject());
+    Step();
+  }
+}
+
 // Every physics step inside an enemy pushes the character back; each push replaces the last.
 TEST_F(EnemiesTest, StepsInsideAnEnemyKeepOnePushOnTheCharacter) {
   Player* player = scene_->player.Get();
   ASSERT_TRUE(player);
-  EnemyAIMono* e = Place(kFarX);
+  EnemyAIMono* e = Place(farX_);
   ASSERT_TRUE(e);
   auto* box = e->GetComponent<engine::Collider2D>();
   for (int i = 0; i < 4; ++i) {
