@@ -175,7 +175,7 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
             }
             if (roadStarts) {
               if (engine::GameObject::FindWithTag(kDoorTag)) {
-                engine::Log::Info("[FlowLineGeneral] 字入场等待点击，走进第一扇门再开始环节");
+                engine::Log::Info("[FlowLineGeneral] 自动行走：走进第一扇门再开始环节");
                 return;
               }
               // Without a door nothing would ever start the lesson.

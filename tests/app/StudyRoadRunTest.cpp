@@ -137,7 +137,7 @@ TEST_F(StudyRoadRun, TheGeneratedRoadIsWalkedToItsFirstDoorWhichStartsTheLesson)
   ASSERT_EQ(a.result.exitCode, 0) << a.result.output;
   ExpectInOrder(a.result.output,
                 {"loaded scene 03识字模块", "Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (天)",
-                 "字入场等待点击", "点击了字入场", "auto控制", "碰到了", "Flow: OnLinkStart (天)",
+                 "点击了字入场", "auto控制", "走进第一扇门再开始环节", "碰到了", "Flow: OnLinkStart (天)",
                  "落地了", "Flow: GameBbWhite (天)", "Flow: CurrentWordExit (天)",
                  "Flow: GamePinYin (地)"});
   EXPECT_EQ(a.result.output.find("Error"), std::string::npos) << a.result.output;

@@ -1,10 +1,13 @@
 // How the study road starts its first link: after the word entry's second, or, when the character
-// walks by itself and the entry waits for its tap, at the first door the character walks into;
+// walks by itself and the entry waits for its tap, at the first road door the character walks
+// into (the scene's own generated road);
 // and a lesson started at a link (resumed, or a caller's start link) puts the road in a link's
 // state before the link is made.
 #include <string>
 #include <vector>
 
+#include "study/LinkTriggerDetector.h"
+#include "study/SpawnManager.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -18,11 +21,16 @@ class RoadStartTest : public zuvotest::StudyTest {
     if (!FlowLineNewWordEnter::HasInstance()) return nullptr;
     return FlowLineNewWordEnter::Instance().myMono.Get();
   }
-  // A door ahead on the road: only its trigger's tag is looked for.
-  void Door() {
-    auto* g = engine::GameObject::Create(u"路面的门");
-    g->SetTag(u"Token");
-    g->SetPosition({18.6f, -3.8f, 0});
+  // A road without doors: the spawner stopped, its doors gone.
+  void NoDoors() {
+    if (SpawnManager* road = SpawnManager::Road()) road->SetEnabled(false);
+    for (engine::GameObject* door : engine::GameObject::FindGameObjectsWithTag(u"Token"))
+      engine::DestroyImmediate(door);
+  }
+  // Steps until the character has walked into a door (at most `seconds`).
+  bool WalkIntoDoor(double seconds) {
+    for (double t = 0; t < seconds && !Logged("碰到了"); t += 0.1) StepSeconds(0.1);
+    return Logged("碰到了");
   }
   bool Ran(const std::string& flow) const {
     for (const std::string& f : Flows())
@@ -45,7 +53,7 @@ TEST_F(RoadStartTest, TheFirstLinkStartsAfterASecondOrAtTheFirstDoorOfTheWalk) {
       {"the child steers", true, true, Tap::None, u"", true, "GameBbWhite"},
       {"no tap: the lesson waits", false, true, Tap::None, u"", false, "GameBbWhite"},
       {"tap on the entry", false, true, Tap::Entry, u"", false, "GameBbWhite"},
-      {"tap on a door", false, true, Tap::Door, u"", false, "GameBbWhite"},
+      {"tap on a door's hint", false, true, Tap::Door, u"", false, "GameBbWhite"},
       {"white board off", false, true, Tap::Entry, u"白字黑板=False", false,
        "GameWritingZhaoZheXie"},
       {"no door on the road", false, false, Tap::None, u"", true, "GameBbWhite"},
@@ -61,12 +69,16 @@ TEST_F(RoadStartTest, TheFirstLinkStartsAfterASecondOrAtTheFirstDoorOfTheWalk) {
     ASSERT_TRUE(scene);
     Player* p = scene->player.Get();
     ASSERT_TRUE(p);
-    if (row.door) Door();
+    if (!row.door) NoDoors();
     ASSERT_TRUE(Entry());
     EXPECT_EQ(Entry()->IsWaitingForTap(), !row.moveShown);
     StepSeconds(0.5);
     if (row.tap == Tap::Entry) Entry()->OnTap();
-    if (row.tap == Tap::Door) scene->LetPlayerAutoMove();
+    if (row.tap == Tap::Door) {
+      engine::GameObject* door = engine::GameObject::FindWithTag(u"Token");
+      ASSERT_TRUE(door && door->GetComponent<LinkTriggerDetector>());
+      door->GetComponent<LinkTriggerDetector>()->OnClickBottomTip();
+    }
     if (row.tap != Tap::None) {
       EXPECT_TRUE(p->IsMoving()) << "the tap sends the character walking";
       EXPECT_FALSE(Entry() && Entry()->IsWaitingForTap());
@@ -76,11 +88,15 @@ TEST_F(RoadStartTest, TheFirstLinkStartsAfterASecondOrAtTheFirstDoorOfTheWalk) {
     EXPECT_EQ(Ran(row.first), row.startsAtOneSecond);
     EXPECT_EQ(Logged("路面上没有门"), !row.moveShown && !row.door);
     if (row.startsAtOneSecond) continue;
-    StepSeconds(2);
     EXPECT_FALSE(Ran(row.first)) << "the lesson waits for the door";
-    EXPECT_EQ(p->IsMoving(), row.tap != Tap::None);
-    // The door the character walks into reports, as a door does.
-    Call(E::OnLinkStart);
+    if (row.tap == Tap::None) {
+      StepSeconds(3);
+      EXPECT_FALSE(Ran(row.first));
+      EXPECT_FALSE(p->IsMoving()) << "nobody tapped: the character stands";
+      continue;
+    }
+    // The walk reaches the first door, which starts the link once the character has landed.
+    ASSERT_TRUE(WalkIntoDoor(15)) << "the character never reached a door";
     EXPECT_TRUE(Logged("落地了"));
     StepSeconds(0.3);
     EXPECT_TRUE(Ran(row.first));
@@ -130,6 +146,9 @@ TEST_F(RoadStartTest, ALessonStartedAtALinkPutsTheRoadInALinksStateFirst) {
     ASSERT_TRUE(scene->petParent.Get());
     Step();
     EXPECT_EQ(scene->petParent->ActiveSelf(), !row.atLink) << "the pet hides under a link";
+    // The road's doors and bricks, placed after the link began, stand hidden under it.
+    EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag(u"Token").empty(), row.atLink);
+    EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag(u"Brick").empty(), row.atLink);
   }
   FlowLineGeneral::RegisterUninstall("probe", nullptr);
 }

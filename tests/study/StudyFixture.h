@@ -40,6 +40,8 @@
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
+#include "study/BrickRegistration.h"
+#include "study/LinkDoorRegistration.h"
 #include "study/PetRegistration.h"
 #include "study/RoadControlsRegistration.h"
 #include "study/RoadGenerationRegistration.h"
@@ -86,6 +88,8 @@ class StudyTest : public FacadeTest {
     zuvo::RegisterRoadControls();
     zuvo::RegisterRoadGeneration();
     zuvo::RegisterScenery();
+    zuvo::RegisterBricks();
+    zuvo::RegisterLinkDoors();
     engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
     zuvo::Controller2D::Register();
     zuvo::Player::Register();
