@@ -121,6 +121,7 @@
 #include "study/PlayerFootTextTap.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
+#include "study/EnemyRegistration.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
 #include "study/FlowLineNewWordEnterMono.h"
@@ -136,11 +137,13 @@
 #include "study/PetRegistration.h"
 #include "study/RoadControlsRegistration.h"
 #include "study/RoadGenerationRegistration.h"
+#include "study/RoadPoemRegistration.h"
 #include "study/SceneryRegistration.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
+#include "study/WeaponRegistration.h"
 
 namespace zuvo {
 
@@ -285,11 +288,14 @@ void RegisterComponents() {
   RegisterPets();
   // The bag and the reward buttons (templates call them).
   RegisterBag();
+  RegisterRoadGeneration();
+  RegisterRoadPoems();
   RegisterBricks();
   RegisterRoadControls();
+  RegisterWeapons();
+  RegisterEnemies();
   // The road's link doors.
   RegisterLinkDoors();
-  RegisterRoadGeneration();
   // The camera follower and the road's scenery.
   RegisterScenery();
   RegisterLinkControllers();

@@ -11,6 +11,7 @@ option(ZUVO_PCH "Precompile the headers most files include" ON)
 set(ZUVO_NOT_UNITY
   core/HZuvoReports.cpp
   study/PromotionAnimation.cpp
+  study/FeiHuaLingOnRoad.cpp
   app/ZuvoPinYinAppHost.cpp
   app/demo/ContentDemo.cpp
   app/demo/ReadingDemo.cpp

@@ -82,6 +82,19 @@ RUNS = [
             'VALUES (\'性别\', \'男\')" && ./build/zuvo --headless --seed 1 --data /tmp/R2B --scene '
             '01首页面 --script tests/fixtures/study/road-2-buttons.script --screenshot out/road-2-buttons '
             '--frame-stats out/road-2-buttons.json'},
+    {'name': 'road-3',
+     'cmd': 'rm -rf /tmp/R3 && mkdir -p /tmp/R3 && sqlite3 /tmp/R3/prefs.db < '
+            'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R3/prefs.db "INSERT INTO prefs '
+            'VALUES (\'箭矢数量\', \'2\')" && ./build/zuvo --headless --seed 1 --data /tmp/R3 --scene '
+            '01首页面 --script tests/fixtures/study/road-3.script --screenshot out/road-3 '
+            '--frame-stats out/road-3.json'},
+    {'name': 'road-3-auto', 'readme': '`road-3-auto.script`',
+     'cmd': 'rm -rf /tmp/R3A && mkdir -p /tmp/R3A && sqlite3 /tmp/R3A/prefs.db < '
+            'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R3A/prefs.db "INSERT INTO prefs '
+            'VALUES (\'箭矢数量\', \'2\'), (\'路面上显示前进按钮_bool\', \'False\')" && ./build/zuvo '
+            '--headless --seed 1 --data /tmp/R3A --scene 01首页面 --script '
+            'tests/fixtures/study/road-3-auto.script --screenshot out/road-3-auto '
+            '--frame-stats out/road-3-auto.json'},
     {'name': 'transition', 'cmd': './build/zuvo --headless --data /tmp/zuvo-transition --scene '
                                   '03识字模块 --add-scene 03进度条 --frames 1100'},
     {'name': 'reading', 'cmd': './build/zuvo --headless --seed 1 --data /tmp/zuvo-reading --scene '

@@ -546,8 +546,32 @@ void Player::PlayVibrateHere() {
 }
 
 void Player::ShowShiningCircle(engine::GameObject* enemy) {
-  if (shiningCircle.Get() && engine::TweenManager::Current().IsTweening(shiningCircle)) return;
+  engine::GameObject* flash = shiningCircle.Get();
+  if (flash && engine::TweenManager::Current().IsTweening(shiningCircle)) return;
   hooks().ShowShiningCircle(enemy);
+  if (!flash) return;
+  flash->SetActive(true);
+  if (auto* sr = flash->GetComponent<engine::SpriteRenderer>()) {
+    engine::Ref<engine::SpriteRenderer> held(sr);
+    engine::TweenFade(
+        held, [](engine::SpriteRenderer& r) { return r.color; },
+        [](engine::SpriteRenderer& r, engine::Color c) { r.color = c; }, 0.f, 0.5f)
+        .SetEase(engine::Ease::InOutQuad)
+        .SetLink(shiningCircle);
+  }
+  // Grows while it fades, then waits hidden at its own size and colour.
+  engine::Ref<engine::GameObject> held(flash);
+  const engine::Vec3 s = flash->LocalScale();
+  engine::TweenScale(flash, {s.x + 0.1f, s.y + 0.1f, s.z + 0.1f}, 0.5f)
+      .SetEase(engine::Ease::OutBack)
+      .OnComplete([held] {
+        engine::GameObject* g = held.Get();
+        if (!g) return;
+        g->SetActive(false);
+        const engine::Vec3 t = g->LocalScale();
+        g->SetLocalScale({t.x - 0.1f, t.y - 0.1f, t.z - 0.1f});
+        if (auto* r = g->GetComponent<engine::SpriteRenderer>()) r->color = engine::Color::White();
+      });
 }
 
 // ---- Arrow kind -------------------------------------------------------------------------------
@@ -709,6 +733,8 @@ void Player::OnGroundEnter() {
 
 void Player::OnEnemyStay(engine::Collider2D& enemy) {
   velocity.x = -5;
+  // One push at a time: a step inside the enemy replaces the running one.
+  deltaMoveX.Kill();
   deltaMoveX = SpeedXTo0(this, 0.1f);
   _isTouchEnemy = true;
   if (engine::Rigidbody2D* body = _body.Get()) body->AddForce({-500, 0});

@@ -105,7 +105,7 @@ class Player : public engine::Component, public engine::MouseHandler {
   struct Hooks {
     // A head hit on a brick (the brick's collider).
     engine::Hook<void(engine::Collider2D& brick)> BrickContact{"Player.BrickContact"};
-    // The hit flash on an enemy, with its damage.
+    // The enemy's side of the hit flash: its mark and its damage.
     engine::Hook<void(engine::GameObject* enemy)> ShowShiningCircle{"Player.ShowShiningCircle"};
     // The bow's shot.
     engine::Hook<void()> Shoot{"Player.Shoot"};

@@ -41,6 +41,7 @@
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
+#include "study/WeaponRegistration.h"
 
 namespace zuvobench {
 
@@ -79,6 +80,8 @@ StudyWorld::StudyWorld() {
   zuvo::RegisterRoadControls();
   zuvo::RegisterScenery();
   zuvo::RegisterLinkDoors();
+  // The character's bow and stick, as the app has them.
+  zuvo::RegisterWeapons();
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
                                            [] { zuvo::FlowLinePlaceholder::Uninstall(); });
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",

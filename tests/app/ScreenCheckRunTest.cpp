@@ -88,7 +88,8 @@ struct Screens {
   const char* name;
   std::vector<std::string> args;
   std::string killAt;
-  enum class Data { Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto } data = Data::Fresh;
+  enum class Data { Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto } data =
+      Data::Fresh;
 };
 
 std::string Fixture(const std::string& path) {
@@ -132,6 +133,14 @@ const Screens kRuns[] = {
      {"--seed", "1", "--scene", "01首页面", "--script", Fixture("study/road-2-buttons.script")},
      {},
      Screens::Data::Road},
+    {"study_road_3",
+     {"--seed", "1", "--scene", "01首页面", "--script", Fixture("study/road-3.script")},
+     {},
+     Screens::Data::Arrows},
+    {"study_road_3_auto",
+     {"--seed", "1", "--scene", "01首页面", "--script", Fixture("study/road-3-auto.script")},
+     {},
+     Screens::Data::ArrowsAuto},
     {"pinyin_lesson01",
      {"--seed", "1", "--scene", "00HomePage", "--script", Fixture("pinyin/lesson01.script")}},
     {"pinyin_cards_a",
@@ -220,6 +229,18 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
         std::string make = "sqlite3 " + db + " < " + Fixture("study/lesson-data-prefs.sql") +
                            " && sqlite3 " + db + " \"INSERT INTO prefs VALUES ('性别', '男');";
         if (kind == Screens::Data::RoadAuto)
+          make += " INSERT INTO prefs VALUES ('路面上显示前进按钮_bool', 'False');";
+        make += "\"";
+        ASSERT_EQ(std::system(make.c_str()), 0);
+        break;
+      }
+      case Screens::Data::Arrows:
+      case Screens::Data::ArrowsAuto: {
+        // The lesson's preferences with two arrows stored; for the automatic walk no move button.
+        const std::string db = (data / "prefs.db").string();
+        std::string make = "sqlite3 " + db + " < " + Fixture("study/lesson-data-prefs.sql") +
+                           " && sqlite3 " + db + " \"INSERT INTO prefs VALUES ('箭矢数量', '2');";
+        if (kind == Screens::Data::ArrowsAuto)
           make += " INSERT INTO prefs VALUES ('路面上显示前进按钮_bool', 'False');";
         make += "\"";
         ASSERT_EQ(std::system(make.c_str()), 0);

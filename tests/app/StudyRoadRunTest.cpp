@@ -2,7 +2,9 @@
 // road-1.script (the move button shown: the child steers) and road-1-auto.script (the move button
 // hidden: the character walks by itself); road-2.script (the generated road walked to its first
 // door, then the lesson to 地's pinyin) and road-2-buttons.script (the jump button's flips, the
-// first link after a second). Each runs twice over fresh data folders and must log
+// first link after a second); road-3.script (two arrows stored: 天's poem stone ahead, a shot,
+// the first link hiding the stone) and road-3-auto.script (walking by itself: no stone, the door
+// starts the lesson). Each runs twice over fresh data folders and must log
 // and draw the same; the log, the stored preferences and the pictures are read.
 #include <gtest/gtest.h>
 
@@ -160,6 +162,35 @@ TEST_F(StudyRoadRun, WithTheButtonsTheJumpFlipsAndTheFirstLinkComesAfterASecond)
   const Run b = Start("road-2-buttons.script", "");
   ASSERT_EQ(b.result.exitCode, 0) << b.result.output;
   ExpectSame(a, b, {"b2-01-back-flip", "b2-02-double-flip", "b2-03-link"});
+}
+
+TEST_F(StudyRoadRun, ThePoemStoneStandsAheadAShotSpendsAnArrowAndTheFirstLinkHidesIt) {
+  const std::string arrows = " INSERT INTO prefs (key, value) VALUES ('箭矢数量', '2');";
+  const Run a = Start("road-3.script", arrows);
+  ASSERT_EQ(a.result.exitCode, 0) << a.result.output;
+  ExpectInOrder(a.result.output,
+                {"loaded scene 03识字模块", "Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (天)",
+                 "[CharacterAttack] shot 角色射的箭-", ", 1 left", "Flow: GameBbWhite (天)"});
+  EXPECT_EQ(a.result.output.find("Error"), std::string::npos) << a.result.output;
+  const Run b = Start("road-3.script", arrows);
+  ASSERT_EQ(b.result.exitCode, 0) << b.result.output;
+  ExpectSame(a, b, {"r3-01-road", "r3-02-shot", "r3-03-link"});
+  EXPECT_NE(Bytes(a.dir / "shots/r3-01-road.png"), Bytes(a.dir / "shots/r3-02-shot.png"))
+      << "the arrow in flight";
+}
+
+TEST_F(StudyRoadRun, WalkingByItselfTheRoadHasNoPoemStoneAndTheDoorStartsTheLesson) {
+  const std::string extra =
+      " INSERT INTO prefs (key, value) VALUES ('箭矢数量', '2'), ('路面上显示前进按钮_bool', 'False');";
+  const Run a = Start("road-3-auto.script", extra);
+  ASSERT_EQ(a.result.exitCode, 0) << a.result.output;
+  ExpectInOrder(a.result.output,
+                {"loaded scene 03识字模块", "点击了字入场", "auto控制", "碰到了",
+                 "Flow: OnLinkStart (天)", "落地了", "Flow: GameBbWhite (天)"});
+  EXPECT_EQ(a.result.output.find("Error"), std::string::npos) << a.result.output;
+  const Run b = Start("road-3-auto.script", extra);
+  ASSERT_EQ(b.result.exitCode, 0) << b.result.output;
+  ExpectSame(a, b, {"a3-01-road", "a3-02-walk", "a3-03-door-reached", "a3-04-link"});
 }
 
 }  // namespace

@@ -456,9 +456,6 @@ EFFECTS = {
         n, duration=4, loop=True, lifetime=(3, 5), speed=(0.05, 0.2), size=(0.05, 0.12),
         colors=("#FFF8E1", "#FFFFFF"), rate=10, shape={"shapeType": "box", "boxSize": [12, 7]},
         shrink=False),
-    "FX-敌人-古精": lambda n: effect(
-        n, duration=2, loop=True, lifetime=(0.8, 1.2), speed=(0.3, 0.8), size=(0.3, 0.5),
-        colors=("#7E57C2", "#B39DDB"), rate=20, gravity=-0.1, max_particles=60),
     "灰飞烟灭": lambda n: effect(
         n, duration=2, loop=False, lifetime=(0.8, 1.3), speed=(0.5, 1.5), size=(0.15, 0.3),
         colors=("#EFFB7C", "#EFFB7C"), rate=60, gravity=-0.3,
@@ -475,6 +472,8 @@ def particles():
     for name, make in EFFECTS.items():
         write("FX/%s.prefab.json" % name, make(name))
         paths.append("FX/" + name)
+    # The road enemy's death burst is drawn by tools/study_content/road_enemies.py.
+    paths.insert(paths.index("FX/灰飞烟灭"), "FX/FX-敌人-古精")
     write("SO/预制体：粒子特效.json", {"type": "DataPrefabs", "prefabs": paths})
 
 

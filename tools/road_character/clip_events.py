@@ -18,6 +18,9 @@ EVENTS = {
     # The forward flip is a dash along the road: heard, but it keeps to the ground.
     "QianFan": [(0.08, "SetVoiceSo_NewAudioPlayer_12", 13)],
     "Land": [(0.0, "PlayFeetSound", 3), (0.05, "PlayFeetSound", 4)],
+    # The stick strikes as the arm is out: the punch and the double strike.
+    "ChuQuan_l": [(0.15, "ApplyDamage", 1)],
+    "DouZi": [(0.15, "ApplyDamage", 1)],
 }
 
 

@@ -24,6 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from make_app_content import Ids  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import clip_events  # noqa: E402
+import character_weapons  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 CONTENT = os.path.join(ROOT, "content")
@@ -135,6 +136,7 @@ def character(parts):
     controller = parts.get("controller")
     if controller and os.path.exists(os.path.join(CONTENT, controller + ".controller.json")):
         components.insert(4, {"type": "Animator", "controller": controller})
+    character_weapons.add(ids, node, sprite, components, extras, BOX, point, height)
     clip_events.receiver(components, ids)
     return node("角色", components, roots + extras, tag="Player")
 

@@ -32,8 +32,11 @@ import road_art  # noqa: E402
 import road_bricks  # noqa: E402
 import road_controls  # noqa: E402
 import road_doors  # noqa: E402
+import road_enemies  # noqa: E402
 import road_generation  # noqa: E402
+import road_poems  # noqa: E402
 import road_scenery  # noqa: E402
+import road_weapons  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 from score_content import score_bar, promotion_show  # noqa: E402
@@ -816,7 +819,9 @@ def study_scene(name, fields):
         objects.append(holder)
         road_controls.add(objects, ids, player)
         road_generation.add_road(ids, objects, children, character, ground)
+        road_poems.name_in_spawner(children)
         road_scenery.dress_road(objects, ids)
+        road_weapons.add(ids, m, children, character, mono, anchored)
     else:
         objects = [camera, background, links, canvas]
     scene = {"objects": objects}
@@ -888,8 +893,11 @@ def main():
     road_art.write_all(m.ROOT)
     road_bricks.write_all(m.ROOT, ROAD_TOP)
     road_doors.write_all(m.ROOT)
+    road_enemies.write_all(m.ROOT)
     road_generation.write_content(m.ROOT)
+    road_poems.write_content(m.ROOT)
     road_scenery.write_all(m.ROOT)
+    road_weapons.write_all(m.ROOT)
     fields = holders()
     transition_templates()
     for name in ("03识字模块", "03小猫场景", "03小狗场景", "03成语场景", "03消消乐批量查看"):

@@ -1,0 +1,11 @@
+#include "study/RoadPoemRegistration.h"
+
+#include "study/FeiHuaLingOnRoad.h"
+
+namespace zuvo {
+
+void RegisterRoadPoems() {
+  FeiHuaLingOnRoad::Register();
+}
+
+}  // namespace zuvo
