@@ -1,5 +1,9 @@
 #include "study/CameraFollow.h"
 
+#include <algorithm>
+
+#include "study/Controller2D.h"
+
 #include "core/HZuvo.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -38,7 +42,16 @@ void CameraFollow::Follow() {
   const engine::GameObject* target = player.Get();
   if (!target) return;
   const engine::Vec3 at = target->Position();
-  gameObject()->SetPosition({at.x + offset.x, at.y + offset.y, offset.z});
+  float y = at.y + offset.y;
+  // In the air the camera does not rise with the character: following a flip up dropped the
+  // road and everything on it behind the bottom buttons and showed the sky's lower edge. It
+  // follows a fall at once and rises again only on the ground.
+  if (_placed) {
+    const auto* mover = target->GetComponent<Controller2D>();
+    if (mover && !mover->collisions.below) y = std::min(y, gameObject()->Position().y);
+  }
+  _placed = true;
+  gameObject()->SetPosition({at.x + offset.x, y, offset.z});
 }
 
 }  // namespace zuvo

@@ -1,7 +1,8 @@
 #pragma once
 // The study camera: once ChangeOffset has chosen the vertical offset for the screen's shape, the
 // camera sits every frame at the character's position plus `offset` (x and y; z is the offset's
-// own). A tablet-shaped screen (width / height at most 1.55) takes offset.y 5.3, a wide phone (at
+// own), except that in the air (the character's mover touching nothing below) it does not rise.
+// A tablet-shaped screen (width / height at most 1.55) takes offset.y 5.3, a wide phone (at
 // least 1.95) 3.2; other shapes keep the offset set on the scene.
 //
 // Lifecycle: inert until ChangeOffset (the study scene component calls it right after the
@@ -41,6 +42,7 @@ class CameraFollow : public engine::Component {
  private:
   void Follow();
   bool _isFollowNow = false;
+  bool _placed = false;
 };
 
 }  // namespace zuvo

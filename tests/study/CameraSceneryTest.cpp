@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/input/Input.h"
 #include "study/CameraFollow.h"
+#include "study/Controller2D.h"
 #include "study/PadFit.h"
 #include "study/RoadsideLoop.h"
 #include "study/SmoothFollowMono.h"
@@ -108,6 +109,42 @@ TEST_F(CameraSceneryTest, TheOffsetFollowsTheScreenShapeAndTheCameraFollowsOnlyA
     EXPECT_TRUE(Near(camera->Position(), {11, -2.8f + row.offsetY, -10})) << "a gone character";
     engine::DestroyImmediate(camera);
   }
+}
+
+// In the air the camera keeps its height (a flip would drop the road behind the bottom
+// buttons); it follows a fall at once and rises again once the character stands.
+TEST_F(CameraSceneryTest, InTheAirTheCameraDoesNotRiseWithTheCharacter) {
+  engine::GameObject* camera = MakeCamera({0, 0, -10});
+  auto* character = engine::GameObject::Create(u"角色");
+  character->SetPosition({0, -3.8f, 0});
+  auto* mover = character->AddComponent<Controller2D>();
+  auto* follow = camera->AddComponent<CameraFollow>();
+  follow->player.Reset(character);
+  follow->offset = {6, 4.0f, -10};
+  follow->ChangeOffset();
+  const float y0 = camera->Position().y;
+  struct Row {
+    const char* what;
+    float dy;
+    bool grounded;
+    float cameraDy;  // from y0
+  } rows[] = {
+      {"rises in the air: the camera stays", 2.5f, false, 0},
+      {"comes down in the air: still", -1.5f, false, 0},
+      {"falls below its start in the air: followed", -1.5f, false, -0.5f},
+      {"stands: followed", 0, true, -0.5f},
+      {"rises on the ground (a step up): followed", 1, true, 0.5f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    character->Translate({1, row.dy, 0});
+    mover->collisions.below = row.grounded;
+    Step();
+    EXPECT_NEAR(camera->Position().y, y0 + row.cameraDy, 1e-4);
+    EXPECT_NEAR(camera->Position().x, character->Position().x + 6, 1e-4) << "x always follows";
+  }
+  engine::DestroyImmediate(camera);
+  engine::DestroyImmediate(character);
 }
 
 TEST_F(CameraSceneryTest, TheStudyRoadFramesTheCharacterAndItsLinkCanvasGoesWithTheCamera) {
