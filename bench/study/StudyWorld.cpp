@@ -41,6 +41,7 @@
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
+#include "study/RoadPoemRegistration.h"
 #include "study/WeaponRegistration.h"
 
 namespace zuvobench {
@@ -82,6 +83,8 @@ StudyWorld::StudyWorld() {
   zuvo::RegisterLinkDoors();
   // The character's bow and stick, as the app has them.
   zuvo::RegisterWeapons();
+  // The roadside poems.
+  zuvo::RegisterRoadPoems();
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
                                            [] { zuvo::FlowLinePlaceholder::Uninstall(); });
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
