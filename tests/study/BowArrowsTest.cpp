@@ -48,13 +48,7 @@ class BowArrowsTest : public zuvotest::StudyTest {
  protected:
   void SetUp() override {
     StudyTest::SetUp();
-    engine::ComponentType::Register<engine::PositionConstraint>("PositionConstraint");
-    engine::TweenAnimation::Register();
-    ObjectPool::Register();
-    RegisterBricks();
-    RegisterRoadPoems();
-    RegisterEnemies();
-    RegisterWeapons();
+    RegisterRoadGame();
     engine::Physics2D::For(engine);
   }
 

@@ -31,13 +31,7 @@ class RoadCoinsTest : public zuvotest::StudyTest {
  protected:
   void SetUp() override {
     StudyTest::SetUp();
-    engine::ComponentType::Register<engine::PositionConstraint>("PositionConstraint");
-    engine::TweenAnimation::Register();
-    ObjectPool::Register();
-    RegisterBricks();
-    RegisterRoadPoems();
-    RegisterEnemies();
-    RegisterWeapons();
+    RegisterRoadGame();
     RegisterLinkDoors();
     engine::Display::Uninstall();
     engine::DisplayOptions o;

@@ -50,6 +50,12 @@
 #include "study/PromotionAnimation.h"
 #include "study/SceneryRegistration.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
+#include "engine/core/PositionConstraint.h"
+#include "engine/tween/TweenAnimation.h"
+#include "study/EnemyRegistration.h"
+#include "study/ObjectPool.h"
+#include "study/RoadPoemRegistration.h"
+#include "study/WeaponRegistration.h"
 #include "tests/core/FacadeFixture.h"
 
 namespace zuvotest {
@@ -188,6 +194,17 @@ class StudyTest : public FacadeTest {
     const bool ok = m->Finish();
     Step();
     return ok;
+  }
+  // The road's little game as the app registers it: poem stones, weapons, enemies and what they
+  // build on (the pool, bricks, the pet holder's constraint, authored tweens).
+  static void RegisterRoadGame() {
+    engine::ComponentType::Register<engine::PositionConstraint>("PositionConstraint");
+    engine::TweenAnimation::Register();
+    zuvo::ObjectPool::Register();
+    zuvo::RegisterBricks();
+    zuvo::RegisterRoadPoems();
+    zuvo::RegisterEnemies();
+    zuvo::RegisterWeapons();
   }
 };
 
