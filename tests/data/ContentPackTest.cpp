@@ -251,8 +251,13 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   // Group 14 (the road pets): a bleat and a cluck; no group after it.
   EXPECT_TRUE(Facade().GetAudioBySO(14, 0)) << "bleat";
   EXPECT_TRUE(Facade().GetAudioBySO(14, 1)) << "cluck";
-  EXPECT_FALSE(Facade().GetAudioBySO(14, 2)) << "two pet voices";
   EXPECT_FALSE(Facade().GetAudioBySO(15, 0)) << "15 groups";
+  // Every group's size: groups grow by appending only, so an index keeps its meaning.
+  const int sizes[] = {33, 3, 5, 24, 14, 4, 4, 4, 4, 2, 4, 19, 19, 19, 4};
+  for (int g = 0; g < 15; ++g) {
+    EXPECT_TRUE(Facade().GetAudioBySO(g, sizes[g] - 1)) << "group " << g;
+    EXPECT_FALSE(Facade().GetAudioBySO(g, sizes[g])) << "group " << g << " holds " << sizes[g];
+  }
   const std::pair<int, int> used[] = {
       {0, 1}, {0, 3},  {0, 4},   {0, 15},  {0, 22}, {0, 23}, {0, 24}, {0, 26}, {0, 28}, {0, 29},
       {1, 0}, {1, 2},  {2, 4},   {4, 13},  {12, 1}, {12, 5}, {12, 8}, {12, 9}, {13, 6}, {13, 12},
@@ -269,7 +274,15 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   EXPECT_TRUE(Facade().GetAudioBySO(0, 30)) << "left foot";
   EXPECT_TRUE(Facade().GetAudioBySO(0, 31)) << "right foot";
   EXPECT_NE(Facade().GetAudioBySO(0, 30), Facade().GetAudioBySO(0, 31));
-  EXPECT_FALSE(Facade().GetAudioBySO(0, 32)) << "32 in group 0";
+  // The study games' sounds: the blackboard's tick and prompts, the writing match's notes,
+  // chime and pops, the pinyin egg's crack and the word game's effects.
+  EXPECT_NE(Facade().GetAudioBySO(14, 3), Facade().GetAudioBySO(14, 1)) << "the tick";
+  for (int i = 8; i < 17; ++i)
+    EXPECT_NE(Facade().GetAudioBySO(3, i), Facade().GetAudioBySO(3, i + 1)) << "rising notes " << i;
+  for (auto [g, i] : {std::pair{0, 32}, {0, 22}, {0, 23}, {0, 24}, {3, 22}, {3, 23}, {13, 17},
+                      {13, 18}, {11, 11}, {11, 1}, {11, 2}, {11, 3}, {11, 6}})
+    EXPECT_NE(Facade().GetAudioBySO(g, i), Facade().GetAudioBySO(0, 0)) << g << "," << i;
+  EXPECT_NE(Facade().GetAudioBySO(11, 1), Facade().GetAudioBySO(11, 2)) << "two prompts";
   for (const char16_t* kind : {u"金", u"木", u"水", u"火", u"土"})
     EXPECT_TRUE(Facade().MyLoad<engine::AudioClip>(u"跨场景的资源/" + std::u16string(kind),
                                                    UserType::CurrentGame))

@@ -531,11 +531,29 @@ Object.assign(SFX, {
   草地脚步1: 'synth 0.07 pinknoise lowpass 1100 fade 0.005 0.07 0.06 vol 0.7',
   草地脚步2: 'synth 0.07 pinknoise lowpass 800 fade 0.005 0.07 0.06 vol 0.7',
 });
+// The study games' sounds: the blackboard's tick (14, 3), the writing match's rising notes
+// (3, 8-17), chime (0, 32) and pops, the pinyin keyboard's and word game's effects.
+Object.assign(SFX, {
+  滴答: 'synth 0.05 square 2400 fade 0 0.05 0.045 vol 0.4',
+  叮咚: 'synth 0.15 sine 1568 : synth 0.35 sine 2093 fade 0 0.35 0.3 vol 0.7',
+  啵: 'synth 0.07 sine 300:900 fade 0 0.07 0.05 vol 0.8',
+  啵2: 'synth 0.07 sine 400:1200 fade 0 0.07 0.05 vol 0.8',
+  啵3: 'synth 0.08 sine 250:750 fade 0 0.08 0.06 vol 0.8',
+  啵4: 'synth 0.06 sine 500:1400 fade 0 0.06 0.04 vol 0.8',
+  对了叮: 'synth 0.1 sine 1319 : synth 0.25 sine 1760 fade 0 0.25 0.2 vol 0.7',
+  嗡: 'synth 0.35 sawtooth 110 tremolo 30 70 fade 0 0.35 0.2 vol 0.4',
+  嗖: 'synth 0.3 pinknoise sinc 800-6000 fade 0.02 0.3 0.25 vol 0.6',
+  裂开: 'synth 0.2 brownnoise highpass 1500 fade 0 0.2 0.18 vol 0.8',
+});
+const NOTES = [523, 587, 659, 698, 784, 880, 988, 1047, 1175, 1319];
+NOTES.forEach((hz, k) => { SFX[`音阶${k + 1}`] = `synth 0.22 pluck ${hz} fade 0 0.22 0.18 vol 0.8`; });
 for (const [name, recipe] of Object.entries(SFX)) audioList.push(`content/音频/系统音效/${name}.ogg\tsox:${recipe}`);
-const sfx = (n) => `音频/系统音效/${n}`;
+// a name, or a path of its own (the spoken prompts)
+const sfx = (n) => (n.includes("/") ? n : `音频/系统音效/${n}`);
 const cycle = ['点击', '正确', '错误', '翻页', '弹出', '星星', '提示', '消失'];
-const groupSizes = [32, 3, 5, 24, 14, 4, 4, 4, 4, 2, 4, 19, 19, 13];
-const petVoices = ['羊叫', '鸡叫'];
+const groupSizes = [33, 3, 5, 24, 14, 4, 4, 4, 4, 2, 4, 19, 19, 19];
+// the pets' two voices, then the blackboards' plain effect and tick
+const petVoices = ['羊叫', '鸡叫', '点击', '滴答'];
 const fixed = { '0,3': '翻页', '0,4': '正确', '0,5': '错误', '0,13': '消失', '1,0': '翻页', '2,4': '点击', '9,0': '提示', '9,1': '星星', '11,17': '提示', '11,18': '星星', '13,0': '风声', '13,1': '盖章', '13,8': '星星',
   // the road: 0 the shot, 1 an arrow's flight, 2 and 3 an enemy beaten, 4 a hit, 5 an arrow in the
   // ground, 7 and 16 feet, 8 a brick, 9 a question brick, 11 the bow drawn, 13 a jump, 18 walking
@@ -543,7 +561,18 @@ const fixed = { '0,3': '翻页', '0,4': '正确', '0,5': '错误', '0,13': '消�
   '12,7': '脚步1', '12,8': '砖块', '12,9': '问号砖', '12,11': '拉弓', '12,13': '跳', '12,16': '脚步2',
   '12,18': '走路',
   // the road character's steps
-  '0,30': '草地脚步1', '0,31': '草地脚步2' };
+  '0,30': '草地脚步1', '0,31': '草地脚步2',
+  // the study games: the writing match's chime, notes and pops; the word game's chime, buzz and
+  // whoosh; the pinyin egg's crack; the word game's key pop; spoken prompts on group 11
+  '0,32': '叮咚', '0,22': '对了叮', '0,23': '嗡', '0,24': '嗖', '3,22': '啵', '3,23': '啵2',
+  '13,17': '啵4', '13,18': '啵3', '11,11': '裂开',
+  '11,1': '音频/提示语/转动船舵', '11,2': '音频/提示语/哪张卡片', '11,3': '音频/提示语/跟着笔顺写',
+  '11,6': '音频/提示语/哪个字能组词' };
+for (let k = 0; k < 10; k++) fixed[`3,${8 + k}`] = `音阶${k + 1}`;
+for (const [name, say] of [['转动船舵', 'zhuan3 dong4 chuan2 duo4, kan4 kan5 zi4 zen3 me5 bian4.'],
+  ['哪张卡片', 'na3 zhang1 ka3 pian4 neng2 tian2 jin4 kong4 ge2?'],
+  ['跟着笔顺写', 'gen1 zhe5 bi3 shun4 xie3 yi4 xie3.'],
+  ['哪个字能组词', 'na3 ge4 zi4 neng2 zu3 cheng2 ci2 yu3 ne5?']]) clip(`音频/提示语/${name}`, say);
 // The five arrow kinds, said when the kind changes.
 for (const [kind, say] of [['金', 'jin1'], ['木', 'mu4'], ['水', 'shui3'], ['火', 'huo3'], ['土', 'tu3']])
   clip(`跨场景的资源/${kind}`, say);
