@@ -253,7 +253,7 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   EXPECT_TRUE(Facade().GetAudioBySO(14, 1)) << "cluck";
   EXPECT_FALSE(Facade().GetAudioBySO(15, 0)) << "15 groups";
   // Every group's size: groups grow by appending only, so an index keeps its meaning.
-  const int sizes[] = {33, 3, 5, 24, 14, 4, 4, 4, 4, 2, 4, 19, 19, 19, 4};
+  const int sizes[] = {33, 3, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 19, 4};
   for (int g = 0; g < 15; ++g) {
     EXPECT_TRUE(Facade().GetAudioBySO(g, sizes[g] - 1)) << "group " << g;
     EXPECT_FALSE(Facade().GetAudioBySO(g, sizes[g])) << "group " << g << " holds " << sizes[g];
@@ -283,6 +283,9 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
                       {13, 18}, {11, 11}, {11, 1}, {11, 2}, {11, 3}, {11, 6}})
     EXPECT_NE(Facade().GetAudioBySO(g, i), Facade().GetAudioBySO(0, 0)) << g << "," << i;
   EXPECT_NE(Facade().GetAudioBySO(11, 1), Facade().GetAudioBySO(11, 2)) << "two prompts";
+  for (int i = 4; i < 13; ++i)
+    EXPECT_NE(Facade().GetAudioBySO(7, i), Facade().GetAudioBySO(7, i + 1)) << "a scale " << i;
+  EXPECT_NE(Facade().GetAudioBySO(2, 2), Facade().GetAudioBySO(2, 1)) << "the landing thud";
   for (const char16_t* kind : {u"金", u"木", u"水", u"火", u"土"})
     EXPECT_TRUE(Facade().MyLoad<engine::AudioClip>(u"跨场景的资源/" + std::u16string(kind),
                                                    UserType::CurrentGame))
