@@ -119,7 +119,7 @@ void GameWhiteBlackboardMono::Start() {
 
 std::u16string GameWhiteBlackboardMono::Word() const {
   if (_currentSO && !_currentSO->Path().empty()) {
-    const std::u16string path = engine::FromUtf8(_currentSO->Path());
+    const std::u16string path = engine::ToUtf16(_currentSO->Path());
     const size_t slash = path.find_last_of(u'/');
     return slash == std::u16string::npos ? path : path.substr(slash + 1);
   }
@@ -436,8 +436,8 @@ engine::Task GameWhiteBlackboardMono::CreateAndSetWordAnim() {
   const size_t entries = _currentSO ? _currentSO->WordAnim.size() : 0;
   const size_t n = std::min(_wordAnim.size(), entries);
   if (n < _wordAnim.size()) {
-    OpLine(u"黑板字动画表不齐[" + engine::FromUtf8(std::to_string(_wordAnim.size())) + u"/" +
-           engine::FromUtf8(std::to_string(entries)) + u"]");
+    OpLine(u"黑板字动画表不齐[" + engine::ToUtf16(std::to_string(_wordAnim.size())) + u"/" +
+           engine::ToUtf16(std::to_string(entries)) + u"]");
   }
   for (size_t i = 0; i < n; ++i) {
     engine::GameObject* g = _wordAnim[i].Get();
@@ -517,6 +517,7 @@ engine::Task GameWhiteBlackboardMono::PlayGuBianJinOnCountDown(bool isReverse) {
 
 void GameWhiteBlackboardMono::HideGuBianJinAndShowWordAnim() {
   if (engine::SpriteRenderer* glyph = GBJSpr.Get()) {
+    engine::TweenManager::Current().Kill(engine::TweenId(glyph));
     glyph->sprite.reset();
     glyph->gameObject()->SetParent(gameObject(), true);
   }
