@@ -128,12 +128,8 @@ void OnRudderOnce::OnDragRudder() {
 }
 
 void OnRudderOnce::FixedUpdate() {
+  if (!_isDrag) return;
   const float dt = engine::Engine::Current().Time().FixedDeltaTime();
-  if (!_isDrag) {
-    _stillFor += dt;
-    if (_stillFor >= kStillSeconds) runningSpeed = 0;
-    return;
-  }
   float a = Angle();
   _current = a;
   float d = a - _last;

@@ -30,7 +30,7 @@ class OnRudderOnce : public OnEverybody {
 
   float intervalAngle = 23.5f;
   // The angle change of the last physics step while dragged (degrees, either sense); 0 once the
-  // wheel has stood still for kStillSeconds.
+  // wheel has stood still for kStillSeconds of a drag.
   float runningSpeed = 0;
   static constexpr float kStillSeconds = 0.3f;
   float countDownSeconds = 1.5f;

@@ -173,9 +173,8 @@ int GameWhiteBlackboardMono::ShownForm() const {
 // ---- Hint -------------------------------------------------------------------------------------
 
 void GameWhiteBlackboardMono::BeginSmartTip() {
-  _titleText.Reset();
   if (FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get())
-    _titleText.Reset(scene->PrintLinkName());
+    if (engine::Text* title = scene->PrintLinkName()) _titleText.Reset(title);
   if (_currentSO && _currentSO->isNight) {
     if (engine::Text* title = _titleText.Get()) title->color = engine::Color::White();
   }
@@ -312,8 +311,10 @@ OnPointParent* GameWhiteBlackboardMono::CreateMask(engine::Vec3 A, engine::Vec3 
   engine::GameObject* copy = engine::Instantiate(model->gameObject(), parent);
   if (!copy) return nullptr;
   copy->SetPosition({(A.x + B.x) / 2, (A.y + B.y) / 2, 0});
-  const engine::Vec2 L =
-      HZuvoExtension::Zuvo_ToScreenSpace(parent->GetComponentInParent<engine::Canvas>(), A, B);
+  // The length on the study canvas, in its units.
+  const engine::Canvas* study =
+      parent->Parent() ? parent->Parent()->GetComponentInParent<engine::Canvas>() : nullptr;
+  const engine::Vec2 L = HZuvoExtension::Zuvo_ToScreenSpace(study, A, B);
   const engine::Vec2 size =
       isHorizontal ? engine::Vec2{L.x, kLineThickness} : engine::Vec2{kLineThickness, L.y};
   auto* strip = copy->GetComponent<engine::RectTransform>();
