@@ -17,6 +17,7 @@
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
+#include "services/CircleHealthBar.h"
 #include "study/02BlackBoard/FlowLineBlackboard.h"
 #include "study/02BlackBoard/GameBlackboardRotateRudder.h"
 #include "study/02BlackBoard/GameWhiteBlackboardMono.h"
@@ -41,6 +42,7 @@ class WhiteBlackboardTest : public zuvotest::StudyTest {
     StudyTest::SetUp();
     GameWhiteBlackboardMono::Register();
     engine::ComponentType::Register<engine::HitShape2D>("HitShape2D");
+    engine::ComponentType::Register<zuvo::CircleHealthBar>("CircleHealthBar");
   }
   void TearDown() override {
     FlowLineBlackboard::Uninstall();
@@ -445,6 +447,41 @@ TEST_F(WhiteBlackboardTest, LinesFlowByTheWheelsSense) {
   board->StopGuBianJin();
   Step();
   EXPECT_FALSE(board->_lineParent) << "the lines go with the glyph part";
+}
+
+}  // namespace
+
+namespace {
+
+// The generated template: what the board names is there, and 天 runs into its glyph part on it.
+TEST_F(WhiteBlackboardTest, TheTemplateCarriesWhatTheBoardNamesAndStartsTheGlyphPart) {
+  Screen();
+  auto tpl = engine.Assets().Load<engine::Template>("预制体-识字/黑板-白字黑板");
+  ASSERT_TRUE(tpl && tpl->Root());
+  FlowLineBlackboard::Instance().whiteAndRedSO = Asset();
+  GameObject* copy = engine::Instantiate(tpl->Root());
+  ASSERT_TRUE(copy);
+  auto* board = copy->GetComponent<GameWhiteBlackboardMono>();
+  ASSERT_TRUE(board);
+  EXPECT_TRUE(copy->Find(u"BG"));
+  EXPECT_TRUE(board->GBJSpr && board->focusBg && board->focusView1 && board->hmodel &&
+              board->vModel && board->pot1 && board->pot4);
+  ASSERT_TRUE(board->rudder);
+  EXPECT_EQ(board->rudder->gameObject()->Parent(), copy->Find(u"船舵"));
+  EXPECT_TRUE(board->rudder->sliderBar) << "the countdown ring";
+  EXPECT_TRUE(board->rudder->parsForBottom);
+  EXPECT_FALSE(copy->Find(u"船舵")->ActiveSelf());
+  Step(2);
+  EXPECT_TRUE(copy->Find(u"船舵")->ActiveSelf());
+  EXPECT_EQ(board->ShownForm(), 0);
+  EXPECT_TRUE(board->_myTimer) << "the hint (11, 1) every 6 s";
+  StepSeconds(0.4);
+  EXPECT_EQ(board->Lines().size(), 5u);
+  for (auto& line : board->Lines()) {
+    auto* strip = line->gameObject()->GetComponent<engine::RectTransform>();
+    ASSERT_TRUE(strip);
+    EXPECT_GT(std::max(strip->SizeDelta().x, strip->SizeDelta().y), 100) << "sized to its ends";
+  }
 }
 
 }  // namespace
