@@ -355,6 +355,8 @@ void GameWhiteBlackboardMono::StopGuBianJin() {
 void GameWhiteBlackboardMono::DestroyColliderAndCreateNewOne() {
   if (auto* old = gameObject()->GetComponent<engine::Collider2D>()) engine::DestroyImmediate(old);
   auto* box = gameObject()->AddComponent<engine::BoxCollider2D>();
+  // A trigger: the road character's mover must not stand on the board.
+  box->isTrigger = true;
   box->size = {3.3f, 4.3f};
   box->offset = {10, 5.5f};
 }

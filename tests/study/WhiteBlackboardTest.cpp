@@ -447,6 +447,14 @@ TEST_F(WhiteBlackboardTest, LinesFlowByTheWheelsSense) {
   board->StopGuBianJin();
   Step();
   EXPECT_FALSE(board->_lineParent) << "the lines go with the glyph part";
+  FlowLineBlackboard::Uninstall();
+  Step();
+
+  // Without a prop its two lines are left out; the glyph's and the rudder's stay.
+  board = Board(Asset(-5.5f, false));
+  StepSeconds(0.4);
+  EXPECT_EQ(board->Lines().size(), 3u);
+  EXPECT_FALSE(board->pot1->ActiveSelf());
 }
 
 }  // namespace
