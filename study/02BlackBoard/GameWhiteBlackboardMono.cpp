@@ -258,7 +258,8 @@ std::array<engine::Vec3, 10> GameWhiteBlackboardMono::GetPosABCDE() {
 }
 
 void GameWhiteBlackboardMono::ShowFlowingLines() {
-  if (_lineParent) return;
+  // Once the glyph part has stopped, a late fade's call makes no lines.
+  if (_lineParent || _guBianJinStopped_zandor_20260902) return;
   engine::GameObject* canvas = nullptr;
   if (FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get())
     canvas = scene->studyCanvas.Get();
