@@ -30,6 +30,8 @@
 #include "study/PlayerFootTextTap.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
+#include "study/02BlackBoard/FlowLineBlackboard.h"
+#include "study/02BlackBoard/GameRedBlackboardMono.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
 #include "study/FlowLineNewWordEnterMono.h"
@@ -105,6 +107,8 @@ class StudyTest : public FacadeTest {
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                              [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
+    engine::TweenAnimation::Register();
+    zuvo::RegisterBlackboards();
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
@@ -123,6 +127,7 @@ class StudyTest : public FacadeTest {
   void TearDown() override {
     zuvo::FlowLinePlaceholder::Uninstall();
     zuvo::FlowLineNewWordEnter::Uninstall();
+    zuvo::FlowLineBlackboard::Uninstall();
     zuvo::BackEventManager::Clear();
     engine::Display::Uninstall();
     engine::Input::Reset();
@@ -182,14 +187,29 @@ class StudyTest : public FacadeTest {
     }
     return out;
   }
-  // The live placeholder link's name, or "".
+  // The live placeholder link's name, or a live blackboard's template name, or "".
   std::u16string LivePlaceholder() {
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
-    return m && !m->gameObject()->IsDestroyPending() ? m->linkName : u"";
+    if (m && !m->gameObject()->IsDestroyPending()) return m->linkName;
+    return LiveBlackboard();
   }
-  // Presses "完成" of the live placeholder and steps a frame.
+  std::u16string LiveBlackboard() {
+    if (!zuvo::FlowLineBlackboard::HasInstance()) return u"";
+    zuvo::FlowLineBlackboard& bb = zuvo::FlowLineBlackboard::Instance();
+    auto live = [](engine::Component* c) { return c && !c->gameObject()->IsDestroyPending(); };
+    if (live(bb.whiteWord.Get())) return u"黑板-白字黑板";
+    if (live(bb.redWord.Get())) return u"黑板-红字黑板";
+    if (live(bb.yellowWord.Get())) return u"黑板-黄字黑板";
+    return u"";
+  }
+  // Presses "完成" of the live placeholder (or a blackboard's 退出) and steps a frame.
   bool FinishPlaceholder() {
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
+    if ((!m || m->gameObject()->IsDestroyPending()) && !LiveBlackboard().empty()) {
+      zuvo::FlowLineGeneral::seams().BlackboardOnCall(6);
+      Step();
+      return true;
+    }
     if (!m) return false;
     const bool ok = m->Finish();
     Step();

@@ -3,12 +3,13 @@ scripts/make-sprites.py.
 
 Called by make_study_content.py (holders); writes, under content/:
     预制体-识字/黑板-白字黑板.prefab.json   the board (GameWhiteBlackboardMono) at the camera
-    图片/黑板/白字黑板-*.png                the board, backdrop, spotlight, joint, dotted strip,
-                                            wheel, base and ring pictures
+    黑板画/白字黑板/*.png                   the backdrop, spotlight, joint, dotted strips, wheel,
+                                            base and ring pictures (the board picture is
+                                            blackboards.py's 黑板画/背景/黑板)
 
 The board's places are board-local world units (the board sits at the camera, z 0; the ground
 is about 3.8 below): the prop at (-5.5, 0.6) (the character asset's popAniEndPos), the glyph at
-(0, 0.8), the wheel at (5.5, -1.0). The glyph, the rudder "船舵" (wheel "轮", base "底座", ring
+(0, 0.8), the wheel at (3.2, -1.0). The glyph, the rudder "船舵" (wheel "轮", base "底座", ring
 "圆环") and the two line models start hidden; the board shows them as its steps come.
 """
 import json
@@ -18,18 +19,19 @@ import os
 import road_art
 
 sp = road_art.sp
-FOLDER = "图片/黑板"
-PREFIX = "白字黑板-"
+FOLDER = "黑板画/白字黑板"
+PREFIX = ""
+# The plain board picture the red board uses too (blackboards.py).
+BOARD_PICTURE = "黑板画/背景/黑板"
 NAME = "黑板-白字黑板"
 
 # Sorting: the board picture and its backdrop under the spotlights and the glyph; the prop, the
 # lines' canvas (made by the board) and the wheel on "Daoju".
 SCENE, GLYPH, PROPS = "场景动画", "古变今", "Daoju"
 
-BOARD_W, BOARD_H, BOARD_PPU = 552, 311, 25       # 22.08 x 12.44 units: the whole screen
 PROP_AT = (-5.5, 0.6)
 GLYPH_AT = (0, 0.8)
-WHEEL_AT = (5.5, -1.0)
+WHEEL_AT = (3.2, -1.0)     # clear of the glyph and of the jump button below
 # The dotted strip: 32 dots over 1024 px; at 1600 px a unit it jumps back after 0.64 units.
 DOTS_W, DOTS_H, DOTS_PPU = 1024, 16, 1600
 
@@ -42,17 +44,6 @@ def _json(path, value):
 
 
 # ---- pictures ----------------------------------------------------------------------------------
-
-def _board():
-    c = sp.Canvas(BOARD_W, BOARD_H)
-    c.fill(*sp.rbox(BOARD_W / 2, BOARD_H / 2, BOARD_W / 2, BOARD_H / 2, 0), sp.hexc("#8D5A36"))
-    c.fill(*sp.rbox(BOARD_W / 2, BOARD_H / 2, BOARD_W / 2 - 10, BOARD_H / 2 - 10, 6),
-           sp.hexc("#2F5D4A"))
-    # Chalk dust, faint.
-    for x, y, rx, ry in ((120, 90, 70, 14), (400, 220, 90, 12), (300, 60, 50, 8)):
-        c.fill(*sp.ellipse(x, y, rx, ry), sp.hexc("#5E8C78"), 0.25)
-    return c
-
 
 def _white_square():
     c = sp.Canvas(8, 8, (1.0, 1.0, 1.0))
@@ -120,7 +111,6 @@ def _ring():
 
 
 PICTURES = {
-    "黑板": (_board, BOARD_PPU),
     "白块": (_white_square, 8),
     "聚光": (_spotlight, 100),
     "接点": (_joint, 100),
@@ -204,6 +194,7 @@ def template():
     v_rid, v_model = _line_model(ids, "竖线模板", False)
 
     board_bg = _node("BG", (0, 0), [_sprite(ids, "黑板", SCENE, -100)])
+    board_bg["components"][0]["sprite"] = BOARD_PICTURE
     backdrop = _node("聚光背景", (0, 0), [_sprite(ids, "白块", SCENE, -90, "#0B1A14A0", bg_spot)],
                      scale=(23, 13, 1))
     spotlight = _node("聚光灯", GLYPH_AT, [_sprite(ids, "聚光", GLYPH, 0, "#FFFFFF00", spot)])
