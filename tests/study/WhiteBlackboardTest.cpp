@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/AllConst.h"
 #include "data/DataWordWhiteAndRed.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Prototype.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
