@@ -392,6 +392,20 @@ TEST_F(WhiteBlackboardTest, SecondRudderStepsEverySixFramesAtFourDegrees) {
   EXPECT_TRUE(board->_guBianJinStopped_zandor_20260902);
 }
 
+TEST_F(WhiteBlackboardTest, TheWheelsRunningSpeedIsItsLastTurnTheShortWayAndFallsToZeroWhenStill) {
+  GameWhiteBlackboardMono* board = Board(Asset());
+  OnRudderP* wheel = board->rudder.Get();
+  ASSERT_TRUE(wheel);
+  wheel->gameObject()->SetRotationZ(360 - 358);
+  wheel->OnPickMe();
+  wheel->OnDragMe();
+  wheel->gameObject()->SetRotationZ(360 - 4);  // 358 to 4: six degrees across 0
+  StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(wheel->runningSpeed, 6);
+  StepSeconds(0.35);
+  EXPECT_FLOAT_EQ(wheel->runningSpeed, 0) << "still for 0.3 s";
+}
+
 // ---- Flowing lines --------------------------------------------------------------------------
 
 TEST_F(WhiteBlackboardTest, ADottedImageJumpsBackAfterItsPicturesLength) {
