@@ -555,8 +555,10 @@ function background(look) {
   if (L.water) P([[[0, horizon + 30], [BG_W, horizon + 10], [BG_W, horizon + 90], [0, horizon + 110]]], [80, 150, 220, 255]);
   if (L.rows) for (let k = 0; k < 5; k++) P([[[0, horizon + 14 + k * 28], [BG_W, horizon + 14 + k * 28], [BG_W, horizon + 20 + k * 28], [0, horizon + 20 + k * 28]]], [110, 160, 60, 255]);
   if (look === 'night') {
+    let seed = 7;
+    const rnd = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
     for (let k = 0; k < 40; k++) {
-      const x = (k * 277) % BG_W, y = (k * 131) % Math.round(horizon * 0.8);
+      const x = rnd() * BG_W, y = rnd() * horizon * 0.8;
       P([ellipse(x, y, 2.5, 2.5, 0, 12)], [255, 255, 230, 255]);
     }
   }
@@ -583,10 +585,22 @@ function decoration(kind) {
       }
       P([ellipse(100, 100, 52, 52)], [255, 215, 70, 255]);
       break;
-    case 'moon':
-      P([ellipse(100, 100, 70, 70)], [255, 240, 170, 255]);
-      P([ellipse(70, 90, 14, 14), ellipse(120, 130, 10, 10), ellipse(125, 70, 8, 8)], [235, 215, 140, 255]);
+    case 'moon': {
+      // A crescent: inside the moon's disc, outside a disc shifted to the right, 4 x 4 samples.
+      for (let y = 0; y < S; y++) {
+        for (let x = 0; x < S; x++) {
+          let n = 0;
+          for (let v = 0; v < 4; v++) {
+            for (let u = 0; u < 4; u++) {
+              const px = x + (u + 0.5) / 4, py = y + (v + 0.5) / 4;
+              if (Math.hypot(px - 100, py - 100) < 75 && Math.hypot(px - 135, py - 85) >= 62) n++;
+            }
+          }
+          if (n) img.data.set([255, 235, 150, Math.round((n / 16) * 255)], (y * S + x) * 4);
+        }
+      }
       break;
+    }
     case 'cloud':
       P([ellipse(100, 120, 85, 40), ellipse(70, 100, 40, 38), ellipse(125, 90, 48, 46)], [255, 255, 255, 245]);
       break;
