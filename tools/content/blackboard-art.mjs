@@ -80,7 +80,7 @@ export const SCENES = {
   书: { bg: 'room', deco: 'window', scenes: [['页', [-6.5, 3.6], [-6, 3.6]]] },
   学: { bg: 'day', deco: 'sun', scenes: [['笔', [7, 4.2], [6, 3.8]]] },
   音: { bg: 'stage', deco: 'moon', scenes: [['音符', [-8, 3], [-4, 4]], ['音符', [8, 3.4], [5, 4.4]]] },
-  五: { bg: 'night', deco: 'moon', scenes: [['星', [-6, 4.6], [-5, 4.2]], ['星', [3, 5], [3.5, 4.4]]] },
+  五: { bg: 'day', deco: 'sun', scenes: [['星', [-6, 4.6], [-5, 4.2]], ['星', [3, 5], [3.5, 4.4]]] },
 };
 
 // Placements on the board (board-local world units; the board sits at the camera).
@@ -532,7 +532,7 @@ const LOOKS = {
   day: { top: [120, 190, 245], bottom: [200, 232, 250], ground: [110, 185, 90] },
   night: { top: [15, 25, 70], bottom: [40, 60, 120], ground: [30, 70, 60] },
   river: { top: [130, 200, 245], bottom: [205, 235, 250], ground: [110, 185, 90], water: true },
-  dusk: { top: [60, 50, 110], bottom: [240, 150, 110], ground: [80, 110, 70] },
+  dusk: { top: [150, 130, 200], bottom: [240, 150, 110], ground: [80, 110, 70] },
   hill: { top: [140, 200, 240], bottom: [215, 235, 245], ground: [130, 175, 100], hills: true },
   field: { top: [130, 195, 245], bottom: [220, 240, 250], ground: [150, 200, 80], rows: true },
   room: { top: [245, 225, 190], bottom: [235, 205, 160], ground: [170, 120, 80] },
