@@ -6,6 +6,7 @@
 #include "core/HZuvo.h"
 #include "data/DataWordWhiteAndRed.h"
 #include "engine/core/Prototype.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/anim/AnimationClip.h"
@@ -26,6 +27,10 @@ class BlackboardArtTest : public zuvotest::FacadeTest {
  protected:
   void SetUp() override {
     FacadeTest::SetUp();
+    // The component types the templates name, as the executable registers them at boot.
+    engine::RegisterRenderTypes();
+    engine::Animator::Register();
+    engine::TweenAnimation::Register();
     engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
     HZuvo::InstallContentSeams();
   }
