@@ -76,7 +76,7 @@ TEST_F(BlackboardArtTest, EveryWhiteCharacterHasThreeGlyphFormsOrMore) {
       // One size for every form, so the glyph does not jump while the wheel turns.
       EXPECT_EQ(form->PixelSize().x, forms[0]->PixelSize().x);
       EXPECT_EQ(form->PixelSize().y, forms[0]->PixelSize().y);
-      EXPECT_EQ(form->PixelSize().x / form->PixelsPerUnit(), 1.6f);
+      EXPECT_EQ(form->PixelSize().x / form->PixelsPerUnit(), 3.2f);
     }
     EXPECT_EQ(forms[0]->SpriteName(), engine::ToUtf8(word) + "_1") << "ancient first";
   }

@@ -84,14 +84,14 @@ export const SCENES = {
 };
 
 // Placements on the board (board-local world units; the board sits at the camera).
-const GLYPH_PLACE = { LocalPosition: [0, 0.8, 0], LocalScale: [1.6, 1.6, 1] };
+const GLYPH_PLACE = { LocalPosition: [0, 0.8, 0], LocalScale: [1, 1, 1] };
 const WHITE_PROP_PLACE = { LocalPosition: [-5.5, 0.6, 0], LocalScale: [1, 1, 1] };
 const RED_TEXT_PLACE = { LocalPosition: [3, 0.6, 0], LocalScale: [1, 1, 1] };
 const RED_PROP_PLACE = { LocalPosition: [-4.5, 0.6, 0], LocalScale: [1, 1, 1] };
 const DECO_PLACE = { LocalPosition: [-8.2, 4.1, 0], LocalScale: [1, 1, 1] };
 
-const GLYPH = 320; // glyph form pixels (1.6 units at 200 pixels per unit)
-const GLYPH_PPU = 200;
+const GLYPH = 320; // glyph form pixels (3.2 units)
+const GLYPH_PPU = 100;
 const BG_W = 1104, BG_H = 621, BG_PPU = 50; // the whole screen, 22.08 x 12.42 units
 const FRAME = 160; // scene-animation frame pixels (1.6 units)
 
@@ -328,10 +328,10 @@ function wordAnimation(io, c, folder, sheet) {
   const used = w.parts.flatMap(([, s]) => s).sort((a, b) => a - b);
   if (used.join() !== sheet.strokeTrans.map((_, k) => k).join())
     throw new Error(`${c}: the parts ${JSON.stringify(w.parts)} do not cover its ${sheet.strokeTrans.length} strokes once each`);
-  // The stroke sheet's box is 2 units, the glyph's 1.6: the parts are scaled to match it.
+  // The stroke sheet's box is 2 units, the glyph's 3.2: the parts are scaled to match it.
   const parts = w.parts.map(([name, strokes]) => ({
     name,
-    scale: [0.8, 0.8, 1],
+    scale: [1.6, 1.6, 1],
     children: strokes.map((k) => ({
       name: `笔${k + 1}`,
       position: sheet.strokeTrans[k].LocalPosition,
@@ -351,11 +351,11 @@ function wordAnimation(io, c, folder, sheet) {
   const WordAnim = w.parts.map(([name], i) => ({
     Name: [name],
     wordAniBeginPos: n === 1
-      ? { LocalPosition: [0, 1.3, 0], LocalScale: [1.9, 1.9, 1] }
+      ? { LocalPosition: [0, 1.3, 0], LocalScale: [1.2, 1.2, 1] }
       : {
-        LocalPosition: [r3((i - (n - 1) / 2) * 2.6), 1.2, 0],
+        LocalPosition: [r3((i - (n - 1) / 2) * 2.2), 1.2, 0],
         LocalRotation: zRotation((i - (n - 1) / 2) * -10),
-        LocalScale: [1.6, 1.6, 1],
+        LocalScale: [1, 1, 1],
       },
   }));
   return { WordAni: `${dir}/${c}`, WordAnim };
