@@ -3,6 +3,7 @@
 // record fields that name them. Called by make-content.mjs: blackboardFields() for each
 // character record, writeBlackboardArt() once at the end. Pictures of things come from the
 // pictures pack (content/图片) where it has one; the rest is drawn here.
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -246,6 +247,45 @@ function drawnPinwheel(img, size, dx, dy) {
 // ---------------------------------------------------------------------------------------------
 // glyph forms: the picture, the line form, the modern form
 
+// The character in AR PL UKai (rasterised by ffmpeg's drawtext, FreeType), laid over the box of
+// its hanzi-writer outline so the word animations' strokes land on it; null without the font.
+const KAI_FILE = '/usr/share/fonts/truetype/arphic/ukai.ttc';
+function kaiShape(c, outline) {
+  if (!fs.existsSync(KAI_FILE)) return null;
+  const N = 2 * outline.width;
+  const run = spawnSync('ffmpeg', [
+    '-v', 'error', '-f', 'lavfi', '-i', `color=c=black@0.0:s=${N}x${N},format=rgba`,
+    '-vf', `drawtext=fontfile=${KAI_FILE}:text='${c}':fontsize=${Math.round(N * 0.7)}:fontcolor=white:x=(w-tw)/2:y=(h-th)/2`,
+    '-frames:v', '1', '-f', 'rawvideo', '-pix_fmt', 'rgba', '-'], { maxBuffer: N * N * 8 });
+  if (run.status !== 0 || run.stdout.length !== N * N * 4) return null;
+  const A = (x, y) => (x < 0 || y < 0 || x >= N || y >= N ? 0 : run.stdout[(y * N + x) * 4 + 3] / 255);
+  const box = (w, h, at) => {
+    let x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) if (at(x, y) > 0.3) {
+      x0 = Math.min(x0, x); x1 = Math.max(x1, x); y0 = Math.min(y0, y); y1 = Math.max(y1, y);
+    }
+    return x1 < 0 ? null : { cx: (x0 + x1 + 1) / 2, cy: (y0 + y1 + 1) / 2, w: x1 - x0 + 1, h: y1 - y0 + 1 };
+  };
+  const kb = box(N, N, A);
+  const ob = box(outline.width, outline.height, (x, y) => outline.alpha[y * outline.width + x]);
+  if (!kb || !ob) return null;
+  const scale = (ob.w + ob.h) / (kb.w + kb.h); // output pixels per source pixel
+  const bilinear = (u, v) => {
+    const x = Math.floor(u - 0.5), y = Math.floor(v - 0.5), fx = u - 0.5 - x, fy = v - 0.5 - y;
+    return (A(x, y) * (1 - fx) + A(x + 1, y) * fx) * (1 - fy) + (A(x, y + 1) * (1 - fx) + A(x + 1, y + 1) * fx) * fy;
+  };
+  const out = new Coverage(outline.width, outline.height);
+  for (let y = 0; y < out.height; y++) {
+    for (let x = 0; x < out.width; x++) {
+      let sum = 0;
+      for (const [dx, dy] of [[0.25, 0.25], [0.75, 0.25], [0.25, 0.75], [0.75, 0.75]])
+        sum += bilinear(kb.cx + (x + dx - ob.cx) / scale, kb.cy + (y + dy - ob.cy) / scale);
+      out.alpha[y * out.width + x] = sum / 4;
+    }
+  }
+  return out;
+}
+
 function glyphSheet(io, c) {
   const S = GLYPH;
   const img = new Image(S * 3 + 2, S, [0, 0, 0, 0]);
@@ -255,11 +295,11 @@ function glyphSheet(io, c) {
   else drawnSoil(img, S, 0, 0, true);
   const data = io.charData(c);
   const lines = new Coverage(S, S);
-  for (const median of data.medians) roundPen(lines, median.map(toPx(S)), S * 0.075);
+  for (const median of data.medians) roundPen(lines, median.map(toPx(S)), S * 0.065);
   img.paint(lines, [255, 255, 255, 255], S + 1, 0);
-  const modern = new Coverage(S, S);
-  for (const d of data.strokes) modern.fill(parsePath(d).map((sub) => sub.map(toPx(S))));
-  img.paint(modern, [255, 255, 255, 255], 2 * (S + 1), 0);
+  const outline = new Coverage(S, S);
+  for (const d of data.strokes) outline.fill(parsePath(d).map((sub) => sub.map(toPx(S))));
+  img.paint(kaiShape(c, outline) || outline, [255, 255, 255, 255], 2 * (S + 1), 0);
   io.write(`01古变今图集/${c}.png`, img.png());
   io.writeJson(`01古变今图集/${c}.sheet`, {
     image: `${c}.png`,
