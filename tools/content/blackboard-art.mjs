@@ -65,23 +65,23 @@ export const RED_PROPS = {
 // Scene animations (frame sets) and backgrounds. `scenes`: [thing, begin, end] placements;
 // `bg`: the background's look; `night` the night sky.
 export const SCENES = {
-  天: { scenes: [['云', [-8, 4.2], [-2.5, 4.2]], ['鸟', [8, 3.2], [3.5, 3.6]]] },
+  天: { scenes: [['云', [-11, 4.2], [-6.5, 4]], ['鸟', [11, 3.2], [6.5, 3.8]]] },
   日: { bg: 'day', deco: 'sun', scenes: [['光', [-7.5, 3.8], [-7.5, 3.8]]] },
-  月: { bg: 'night', deco: 'moon', night: true, scenes: [['星', [-3, 4.6], [-2.5, 4.2]], ['星', [6, 5], [5, 4.3]]] },
+  月: { bg: 'night', deco: 'moon', night: true, scenes: [['星', [-5, 4.6], [-6.5, 4.2]], ['星', [8, 5], [6.5, 4.3]]] },
   水: { bg: 'river', deco: 'sun', scenes: [['浪', [-9, -3.2], [-4, -3.2]], ['浪', [9, -3.6], [4.5, -3.6]]] },
   火: { bg: 'dusk', deco: 'moon', scenes: [['火苗', [6.5, -3.1], [6.5, -3.1]]] },
-  石: { bg: 'hill', deco: 'sun', scenes: [['闪', [-3, 2.8], [-2.5, 3]]] },
+  石: { bg: 'hill', deco: 'sun', scenes: [['闪', [-4.2, 2.2], [-4.6, 2.4]]] },
   田: { bg: 'field', deco: 'sun', scenes: [['苗', [-8, -3.4], [-6.5, -3.4]], ['苗', [8, -3.4], [6.5, -3.4]]] },
-  鸟: { bg: 'day', deco: 'tree', scenes: [['鸟', [-10, 4.5], [-3, 4]]] },
+  鸟: { bg: 'day', deco: 'tree', scenes: [['鸟', [-11, 4.5], [-7, 3.6]]] },
   地: { bg: 'field', deco: 'sun', scenes: [['草', [-9, -3.6], [-6, -3.6]], ['草', [9, -3.6], [6.5, -3.6]]] },
   你: { bg: 'day', deco: 'tree', scenes: [['手', [7, 3.6], [6, 3.6]]] },
-  风: { bg: 'hill', deco: 'cloud', scenes: [['叶', [-10, 3], [-2, 3.6]], ['叶', [-10, 1.4], [7, 2]]] },
-  不: { bg: 'day', deco: 'cloud', scenes: [['鸟', [-2, 0], [3, 4.6]]] },
+  风: { bg: 'hill', deco: 'cloud', scenes: [['叶', [-11, 3], [-7.5, 3.4]], ['叶', [-11, 1.4], [7, 2.4]]] },
+  不: { bg: 'day', deco: 'cloud', scenes: [['鸟', [3, 0], [6.5, 4.2]]] },
   句: { bg: 'room', deco: 'window', scenes: [['气泡', [-6.5, 3.8], [-6, 3.8]]] },
   书: { bg: 'room', deco: 'window', scenes: [['页', [-6.5, 3.6], [-6, 3.6]]] },
   学: { bg: 'day', deco: 'sun', scenes: [['笔', [7, 4.2], [6, 3.8]]] },
-  音: { bg: 'stage', deco: 'moon', scenes: [['音符', [-8, 3], [-4, 4]], ['音符', [8, 3.4], [5, 4.4]]] },
-  五: { bg: 'day', deco: 'sun', scenes: [['星', [-6, 4.6], [-5, 4.2]], ['星', [3, 5], [3.5, 4.4]]] },
+  音: { bg: 'stage', deco: 'moon', scenes: [['音符', [-9, 3], [-7, 3.8]], ['音符', [9, 3.4], [7, 4]]] },
+  五: { bg: 'day', deco: 'sun', scenes: [['星', [-8, 4.6], [-6.5, 4.2]], ['星', [8, 5], [6.5, 4.2]]] },
 };
 
 // Placements on the board (board-local world units; the board sits at the camera).
