@@ -65,7 +65,8 @@ export const RED_PROPS = {
 // Scene animations (frame sets) and backgrounds. `scenes`: [thing, begin, end] placements;
 // `bg`: the background's look; `night` the night sky.
 export const SCENES = {
-  天: { scenes: [['云', [-11, 4.2], [-6.5, 4]], ['鸟', [11, 3.2], [6.5, 3.8]]] },
+  // 天's scene animations are made but never moved by the white board: they start in view.
+  天: { scenes: [['云', [-6.5, 4], [-6.5, 4]], ['鸟', [6.5, 3.8], [6.5, 3.8]]] },
   日: { bg: 'day', deco: 'sun', scenes: [['光', [-7.5, 3.8], [-7.5, 3.8]]] },
   月: { bg: 'night', deco: 'moon', night: true, scenes: [['星', [-5, 4.6], [-6.5, 4.2]], ['星', [8, 5], [6.5, 4.3]]] },
   水: { bg: 'river', deco: 'sun', scenes: [['浪', [-9, -3.2], [-4, -3.2]], ['浪', [9, -3.6], [4.5, -3.6]]] },
