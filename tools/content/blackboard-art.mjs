@@ -62,19 +62,20 @@ export const RED_PROPS = {
   音: { picture: '音乐', move: 'sway' },
 };
 
-// Scene animations (frame sets) and backgrounds. `scenes`: [thing, begin, end] placements;
+// Scene animations (frame sets) and backgrounds. `scenes`: [thing, begin, end] placements, kept
+// clear of the title (top centre), the subtitle panel (centre, y -1 to -3.8) and the road's buttons;
 // `bg`: the background's look; `night` the night sky.
 export const SCENES = {
   // 天's scene animations are made but never moved by the white board: they start in view.
   天: { scenes: [['云', [-6.5, 4], [-6.5, 4]], ['鸟', [6.5, 3.8], [6.5, 3.8]]] },
   日: { bg: 'day', deco: 'sun', scenes: [['光', [-7.5, 3.8], [-7.5, 3.8]]] },
   月: { bg: 'night', deco: 'moon', night: true, scenes: [['星', [-5, 4.6], [-6.5, 4.2]], ['星', [8, 5], [6.5, 4.3]]] },
-  水: { bg: 'river', deco: 'sun', scenes: [['浪', [-9, -3.2], [-4, -3.2]], ['浪', [9, -3.6], [4.5, -3.6]]] },
-  火: { bg: 'dusk', deco: 'moon', scenes: [['火苗', [6.5, -3.1], [6.5, -3.1]]] },
+  水: { bg: 'river', deco: 'sun', scenes: [['浪', [-9, -4.7], [-5, -4.7]], ['浪', [9, -4.9], [1.5, -4.9]]] },
+  火: { bg: 'dusk', deco: 'moon', scenes: [['火苗', [9, -2.6], [9, -2.6]]] },
   石: { bg: 'hill', deco: 'sun', scenes: [['闪', [-4.2, 2.2], [-4.6, 2.4]]] },
-  田: { bg: 'field', deco: 'sun', scenes: [['苗', [-8, -3.4], [-6.5, -3.4]], ['苗', [8, -3.4], [6.5, -3.4]]] },
+  田: { bg: 'field', deco: 'sun', scenes: [['苗', [-11, -2.7], [-9.3, -2.7]], ['苗', [11, -2.7], [9.3, -2.7]]] },
   鸟: { bg: 'day', deco: 'tree', scenes: [['鸟', [-11, 4.5], [-7, 3.6]]] },
-  地: { bg: 'field', deco: 'sun', scenes: [['草', [-9, -3.6], [-6, -3.6]], ['草', [9, -3.6], [6.5, -3.6]]] },
+  地: { bg: 'field', deco: 'sun', scenes: [['草', [-11, -2.7], [-9.3, -2.7]], ['草', [11, -2.7], [9.3, -2.7]]] },
   你: { bg: 'day', deco: 'tree', scenes: [['手', [7, 3.6], [6, 3.6]]] },
   风: { bg: 'hill', deco: 'cloud', scenes: [['叶', [-11, 3], [-7.5, 3.4]], ['叶', [-11, 1.4], [7, 2.4]]] },
   不: { bg: 'day', deco: 'cloud', scenes: [['鸟', [3, 0], [6.5, 4.2]]] },
