@@ -91,7 +91,7 @@ const GLYPH_PLACE = { LocalPosition: [0, 0.8, 0], LocalScale: [1, 1, 1] };
 const WHITE_PROP_PLACE = { LocalPosition: [-5.5, 0.6, 0], LocalScale: [1, 1, 1] };
 const RED_TEXT_PLACE = { LocalPosition: [3, 0.6, 0], LocalScale: [1, 1, 1] };
 const RED_PROP_PLACE = { LocalPosition: [-4.5, 0.6, 0], LocalScale: [1, 1, 1] };
-const DECO_PLACE = { LocalPosition: [-8.2, 4.1, 0], LocalScale: [1, 1, 1] };
+const DECO_PLACE = { LocalPosition: [-5.8, 4.2, 0], LocalScale: [1, 1, 1] }; // between 重播 and the title
 
 const GLYPH = 320; // glyph form pixels (3.2 units)
 const GLYPH_PPU = 100;
