@@ -68,22 +68,22 @@ export const RED_PROPS = {
 export const SCENES = {
   // 天's scene animations are made but never moved by the white board: they start in view.
   天: { scenes: [['云', [-6.5, 4], [-6.5, 4]], ['鸟', [6.5, 3.8], [6.5, 3.8]]] },
-  日: { bg: 'day', deco: 'sun', scenes: [['光', [-7.5, 3.8], [-7.5, 3.8]]] },
-  月: { bg: 'night', deco: 'moon', night: true, scenes: [['星', [-5, 4.6], [-6.5, 4.2]], ['星', [8, 5], [6.5, 4.3]]] },
+  日: { bg: 'day', deco: 'sun', scenes: [['光', [-5.8, 4.2], [-5.8, 4.2]]] },
+  月: { bg: 'night', deco: 'moon', night: true, scenes: [['星', [-7, 4.6], [-8.8, 2.8]], ['星', [8, 5], [6.5, 4.3]]] },
   水: { bg: 'river', deco: 'sun', scenes: [['浪', [-9, -4.7], [-5, -4.7]], ['浪', [9, -4.9], [1.5, -4.9]]] },
   火: { bg: 'dusk', deco: 'moon', scenes: [['火苗', [9, -2.6], [9, -2.6]]] },
   石: { bg: 'hill', deco: 'sun', scenes: [['闪', [-4.2, 2.2], [-4.6, 2.4]]] },
   田: { bg: 'field', deco: 'sun', scenes: [['苗', [-11, -2.7], [-9.3, -2.7]], ['苗', [11, -2.7], [9.3, -2.7]]] },
-  鸟: { bg: 'day', deco: 'tree', scenes: [['鸟', [-11, 4.5], [-7, 3.6]]] },
+  鸟: { bg: 'day', deco: 'tree', scenes: [['鸟', [-11, 4], [-8.5, 2.6]]] },
   地: { bg: 'field', deco: 'sun', scenes: [['草', [-11, -2.7], [-9.3, -2.7]], ['草', [11, -2.7], [9.3, -2.7]]] },
   你: { bg: 'day', deco: 'tree', scenes: [['手', [7, 3.6], [6, 3.6]]] },
   风: { bg: 'hill', deco: 'cloud', scenes: [['叶', [-11, 3], [-7.5, 3.4]], ['叶', [-11, 1.4], [7, 2.4]]] },
   不: { bg: 'day', deco: 'cloud', scenes: [['鸟', [3, 0], [6.5, 4.2]]] },
-  句: { bg: 'room', deco: 'window', scenes: [['气泡', [-6.5, 3.8], [-6, 3.8]]] },
-  书: { bg: 'room', deco: 'window', scenes: [['页', [-6.5, 3.6], [-6, 3.6]]] },
+  句: { bg: 'room', deco: 'window', scenes: [['气泡', [7, 3.6], [6.5, 3.6]]] },
+  书: { bg: 'room', deco: 'window', scenes: [['页', [7, 3.4], [6.5, 3.4]]] },
   学: { bg: 'day', deco: 'sun', scenes: [['笔', [7, 4.2], [6, 3.8]]] },
-  音: { bg: 'stage', deco: 'moon', scenes: [['音符', [-9, 3], [-7, 3.8]], ['音符', [9, 3.4], [7, 4]]] },
-  五: { bg: 'day', deco: 'sun', scenes: [['星', [-8, 4.6], [-6.5, 4.2]], ['星', [8, 5], [6.5, 4.2]]] },
+  音: { bg: 'stage', deco: 'moon', scenes: [['音符', [-9, 2], [-8.8, 2.8]], ['音符', [9, 3.4], [7, 4]]] },
+  五: { bg: 'day', deco: 'sun', scenes: [['星', [-7, 4.6], [-8.8, 2.8]], ['星', [8, 5], [6.5, 4.2]]] },
 };
 
 // Placements on the board (board-local world units; the board sits at the camera).
