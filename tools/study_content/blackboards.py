@@ -54,9 +54,10 @@ def red_board():
             {"name": "BG", "components": [{"type": "SpriteRenderer", "sprite": BOARD_PICTURE,
                                            "sortingLayerName": "场景动画", "sortingOrder": -50}]},
             # fontSize 100 at characterSize c: a line c x 10 units high.
-            {"name": "WordRed", "position": [0, 0.6, 0],
+            # Clear of the subtitle panel, whose top is about 0.9 below the middle.
+            {"name": "WordRed", "position": [0, 1.3, 0],
              "components": [{"type": "TextMesh", "text": "", "font": KAITI, "fontSize": 100,
-                             "characterSize": 0.4, "anchor": 4, "alignment": 1,
+                             "characterSize": 0.34, "anchor": 4, "alignment": 1,
                              "color": RED_INK, "sortingLayerName": "Word", "sortingOrder": 5}]},
         ]}
 
@@ -73,11 +74,12 @@ def countdown(canvas_root, anchored):
     leave["active"] = False
     _, timer = label_obj(ids, "倒计时", "", (150, -335), (240, 90), 60, ORANGE)
     # The subtitle above the ground strip: pinyin over up to four lines of text.
-    _, pinyin = label_obj(ids, "拼音", "", (0, 125), (1500, 70), 48, "#FFF59D")
-    _, said = label_obj(ids, "字幕", "", (0, -30), (1500, 240), 54, "#FFFFFF")
-    base = obj("底图", [rect(ids, (0, 0), (1600, 340)), rounded(image(ids, "#1B2B22D9"))],
+    # Its foot clears the road's jump and attack buttons (their tops 200 units up).
+    _, pinyin = label_obj(ids, "拼音", "", (0, 110), (1500, 64), 46, "#FFF59D")
+    _, said = label_obj(ids, "字幕", "", (0, -25), (1500, 220), 52, "#FFFFFF")
+    base = obj("底图", [rect(ids, (0, 0), (1600, 300)), rounded(image(ids, "#1B2B22D9"))],
                [pinyin, said])
-    panel = obj("讲解字幕", [rect(ids, (0, 150), (1600, 340), anchor=(0.5, 0), pivot=(0.5, 0))],
+    panel = obj("讲解字幕", [rect(ids, (0, 230), (1600, 300), anchor=(0.5, 0), pivot=(0.5, 0))],
                 [base], active=False)
     # The glyph frame, right of the board's middle. Scale 6 so the glyph, scaled 31 in it, shows
     # about 300 units tall; it takes taps (its image is a raycast target).
