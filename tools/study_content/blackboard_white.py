@@ -52,10 +52,11 @@ def _white_square():
 
 
 def _spotlight():
-    n = 300
+    # 4.2 units: round the 3.2-unit glyph forms (and, at 0.7, round the prop).
+    n = 420
     c = sp.Canvas(n, n, (1.0, 0.96, 0.75))
     for k in range(12, 0, -1):
-        c.fill(*sp.ellipse(n / 2, n / 2, 12.5 * k, 12.5 * k), sp.hexc("#FFF4C2"), 0.09)
+        c.fill(*sp.ellipse(n / 2, n / 2, 17.5 * k, 17.5 * k), sp.hexc("#FFF4C2"), 0.09)
     return c
 
 
