@@ -1,6 +1,7 @@
 #include "study/02BlackBoard/OnRudderP.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -103,8 +104,11 @@ void OnRudderP::ChangeGBJ(int direction) {
   const int L = static_cast<int>(_jinBianGuLst.size());
   if (L > 0) _progress = (_progress + direction + L) % L;
   else _progress += direction;
+  const int form = CurrentForm();
+  // One line a step: scripted runs wait for the glyph's steps.
+  engine::Log::Info("[OnRudderP] step " + std::to_string(_progress) + " -> form " +
+                    std::to_string(form));
   if (GameWhiteBlackboardMono* board = Board()) {
-    const int form = CurrentForm();
     if (form >= 0) board->ShowForm(form);
   }
 }

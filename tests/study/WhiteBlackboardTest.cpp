@@ -326,6 +326,7 @@ TEST_F(WhiteBlackboardTest, GlyphListAndClockwiseStepsWrap) {
     shown.push_back(board->ShownForm());
   }
   EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 3, 2, 1, 0, 0}));
+  EXPECT_TRUE(Logged("[OnRudderP] step 3 -> form 3")) << "each step logged";
   EXPECT_EQ(wheel->_progress, 0) << "wrapped";
 }
 
