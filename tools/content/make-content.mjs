@@ -18,9 +18,9 @@ import { createRequire } from 'node:module';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { pinyin } from 'pinyin-pro';
-import { PNG } from 'pngjs';
 
 import { Coverage, Image, parsePath } from './lib/raster.mjs';
+import { blackboardFields, writeBlackboardArt } from './blackboard-art.mjs';
 import {
   CHARACTERS, CROW_STORY, DEFAULT_STORY, IDIOMS, OPENING_STORY, POEMS, POEM_READINGS, RADICALS,
   RADICAL_GROUPS, RADICAL_PLACES, READINGS, RHYME_CHARACTERS, UNITS,
@@ -244,6 +244,7 @@ const allWords = [];
 const sentences = [];
 const syllables = new Set(['ma0', 'ma1', 'ma2', 'ma3', 'ma4', 'a1']);
 const sheets = {};
+const art = { root, write, writeJson, charData };
 
 for (const c of order) {
   const hand = CHARACTERS[c];
@@ -277,6 +278,7 @@ for (const c of order) {
     ConfigStrokeTran: sheet.strokeTrans,
     ConfigFruitTran: sheet.fruitTrans,
     PathOfWhiteStrokeAtlas: `${folder}/${c}白笔画`,
+    ...blackboardFields(art, c, hand.type, folder, sheet),
   });
   allWords.push([c, {
     pinYin: py,
@@ -698,78 +700,7 @@ storyScript('!开场白', OPENING_STORY, '音频/剧情/开场白');
   write('跨场景的资源/剧情开场白/光.png', glow.png());
 }
 
-// ---------------------------------------------------------------------------------------------
-// ancient to modern pictures of 天 and 日: two drawn stages, then the modern character
-
-// A picture of the pictures pack (content/图片, made by pictures/make-pictures.py), box-filtered
-// down to `size` and pasted at (dx, 0) of `img`.
-function pastePicture(img, name, size, dx) {
-  const table = JSON.parse(fs.readFileSync(path.join(root, 'content/图片/图片表.json'), 'utf8'));
-  const [group, sprite] = table.pictures[name].split('#');
-  const big = Math.max(...table.sizes);
-  const sheet = JSON.parse(fs.readFileSync(path.join(root, `content/图片/${big}/${group}.sheet.json`), 'utf8'));
-  const [sx, sy, sw] = sheet.sprites.find((e) => e.name === sprite).rect;
-  const src = PNG.sync.read(fs.readFileSync(path.join(root, `content/图片/${big}/${group}.png`)));
-  for (let y = 0; y < size; y++) {
-    for (let x = 0; x < size; x++) {
-      // Premultiplied average over the source pixels this one covers.
-      const x0 = Math.floor((x * sw) / size), x1 = Math.floor(((x + 1) * sw) / size);
-      const y0 = Math.floor((y * sw) / size), y1 = Math.floor(((y + 1) * sw) / size);
-      const sum = [0, 0, 0, 0];
-      for (let v = y0; v < y1; v++) {
-        for (let u = x0; u < x1; u++) {
-          const o = ((sy + v) * src.width + sx + u) * 4, a = src.data[o + 3];
-          for (let k = 0; k < 3; k++) sum[k] += src.data[o + k] * a;
-          sum[3] += a;
-        }
-      }
-      const o = (y * img.width + dx + x) * 4;
-      const n = (x1 - x0) * (y1 - y0);
-      for (let k = 0; k < 3; k++) img.data[o + k] = sum[3] ? Math.round(sum[k] / sum[3]) : 0;
-      img.data[o + 3] = Math.round(sum[3] / n);
-    }
-  }
-}
-
-function ancientSheet(c, draw, firstPicture = null) {
-  const S = 160;
-  const img = new Image(S * 3 + 2, S, [0, 0, 0, 0]);
-  for (let stage = 0; stage < 2; stage++) {
-    if (stage === 0 && firstPicture) {
-      pastePicture(img, firstPicture, S, 0);
-      continue;
-    }
-    const cov = new Coverage(S, S);
-    draw(cov, stage, S);
-    img.paint(cov, [60, 40, 20, 255], stage * (S + 1), 0);
-  }
-  const modern = new Coverage(S, S);
-  for (const d of charData(c).strokes) modern.fill(parsePath(d).map((sub) => sub.map(([x, y]) => [(x * S) / 1024, ((900 - y) * S) / 1024])));
-  img.paint(modern, [60, 40, 20, 255], 2 * (S + 1), 0);
-  write(`01古变今图集/${c}.png`, img.png());
-  writeJson(`01古变今图集/${c}.sheet`, {
-    image: `${c}.png`,
-    pixelsPerUnit: PPU,
-    sprites: [0, 1, 2].map((k) => ({ name: `${c}_${k + 1}`, rect: [k * (S + 1), 0, S, S] })),
-  });
-}
-ancientSheet('天', (cov, stage, S) => {
-  // A standing person with a big head: the head shrinks to a stroke in the later form.
-  if (stage === 0) cov.circle(S / 2, 30, 18);
-  else cov.line(S / 2 - 26, 24, S / 2 + 26, 24, 9);
-  cov.line(S / 2 - 50, 68, S / 2 + 50, 68, 9);
-  cov.line(S / 2, 48, S / 2, 100, 9);
-  cov.line(S / 2, 100, S / 2 - 40, 145, 9);
-  cov.line(S / 2, 100, S / 2 + 40, 145, 9);
-});
-ancientSheet('日', (cov, stage, S) => {
-  // The sun itself (the pack's picture), then a rounded box with a stroke.
-  cov.line(40, 25, 40, 135, 9);
-  cov.line(120, 25, 120, 135, 9);
-  cov.line(40, 25, 120, 25, 9);
-  cov.line(40, 135, 120, 135, 9);
-  cov.line(40, 80, 120, 80, 9);
-}, '日');
+writeBlackboardArt(art);
 
 // ---------------------------------------------------------------------------------------------
 // pinyin-pro's syllables (every reading of every common ideograph), for the content test

@@ -288,8 +288,9 @@ def stage_cards(root, char):
             if (x, y) not in cache:
                 cache[(x, y)] = sample(x, y)
             return cache[(x, y)]
+        # The stages are drawn light for the blackboard's tint; the card tints them with its ink.
         out.append((s["name"], card_with(lambda x, y: (at(x, y) or (0, None))[0],
-                                         lambda x, y: at(x, y)[1])))
+                                         lambda x, y: tuple(v * k for v, k in zip(at(x, y)[1], INK)))))
     return out
 
 
