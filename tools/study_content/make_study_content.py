@@ -28,6 +28,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "app_content"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_app_content as m  # noqa: E402
+import blackboard_yellow  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
 import road_controls  # noqa: E402
@@ -47,7 +48,6 @@ from score_content import score_bar, promotion_show  # noqa: E402
 PLACEHOLDERS = [
     ("黑板-白字黑板", "黑板讲字", 6, "01黑板"),
     ("黑板-红字黑板", "黑板讲字", 8, "01黑板"),
-    ("黑板-黄字黑板", "字的讲解", 10, "01黑板"),
     ("写字-照着写", "照着写", 12, "02写字"),
     ("写字-消消乐", "写字消消乐", 14, "02写字"),
     ("桥上认字", "桥上认字", -1, "06桥上认字"),
@@ -415,6 +415,7 @@ def holders():
         write(TEMPLATES + name + ".prefab.json", make())
     # Fixed positions: the countdown is the fourth board item, the word exit the second and the
     # star box the third of "06桥上认字".
+    items.setdefault("01黑板", []).append(blackboard_yellow.TEMPLATE)
     items["01黑板"].append(TEMPLATES + "黑板倒计时")
     items["02写字"].insert(1, TEMPLATES + "写字-照着写字格")
     items["06桥上认字"].append(TEMPLATES + "弹框-星星榜")
@@ -898,6 +899,7 @@ def main():
     road_poems.write_content(m.ROOT)
     road_scenery.write_all(m.ROOT)
     road_weapons.write_all(m.ROOT)
+    blackboard_yellow.write_content(m.ROOT)
     fields = holders()
     transition_templates()
     for name in ("03识字模块", "03小猫场景", "03小狗场景", "03成语场景", "03消消乐批量查看"):
