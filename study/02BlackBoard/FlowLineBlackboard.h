@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 
@@ -188,10 +189,15 @@ class FlowLineBlackboard {
   engine::GameObject* GlyphFrame() const;
   // The narration time of the last subtitle pass (what was played; 0 when nothing).
   float narrationSeconds() const { return narrationSeconds_; }
+  // Euler degrees of a placement's rotation (a quaternion x, y, z, w).
+  static engine::Vec3 EulerOf(const engine::Vec4& q);
+  // Expires with this controller: tasks and handlers test it before they touch it.
+  std::weak_ptr<int> Life() const { return life_; }
 
  private:
-  // Reports once per board run through the driver.
+  // Reports once per board run through the driver; nothing of the controller is touched after.
   void Report(int value);
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
   float narrationSeconds_ = 0;
   bool reported_ = false;
   // Scene animations and the SceneAin entry each was made from.
