@@ -2,6 +2,7 @@
 #include "study/02BlackBoard/FlowLineBlackboard.h"
 #include "data/DataWordWhiteAndRed.h"
 #include "study/02BlackBoard/GameRedBlackboardMono.h"
+#include "study/02BlackBoard/GameYellowBlackboardMono.h"
 #include "study/GameRegistry.h"
 #include "study/StudyRoadSeams.h"
 
@@ -14,7 +15,8 @@ void RegisterBlackboards() {
 
   // The white board (its own file registers it).
 
-  // The yellow board (its own file registers it).
+  // The yellow board and its touch handlers.
+  GameYellowBlackboardMono::Register();
 
   GameFamily family;
   family.templates = {u"白字黑板", u"红字黑板", u"黄字黑板"};

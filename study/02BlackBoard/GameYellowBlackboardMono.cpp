@@ -372,6 +372,12 @@ engine::Task GameYellowBlackboardMono::OptionUp() {
     TurnOverAllOptions(false);
     co_await engine::Seconds(0.4);
     if (!self || _ended) co_return;
+    // A turn lasts two halves of whole frames, a frame or two past the 0.4 s: turning a card
+    // again before it has finished would leave it on its back with the new option hidden.
+    for (int frame = 0; frame < 30 && !CardsShow(false); ++frame) {
+      co_await engine::NextFrame();
+      if (!self || _ended) co_return;
+    }
     TurnOverAllOptions(true);
     // Options that cannot be built end the board here: nothing of this answer goes on.
     if (!GetRandomOptionsByCurrentIndex(_currentProgress)) co_return;
@@ -435,12 +441,22 @@ void GameYellowBlackboardMono::OnWrong(engine::GameObject* clone) {
   engine::TweenLocalMove(clone, {0, 0, 0}, 0.25f).SetEase(engine::Ease::InOutQuad);
 }
 
+bool GameYellowBlackboardMono::CardsShow(bool front) const {
+  for (const auto& ref : allOptions) {
+    CardTurnOver* turn = ref ? ref->GetComponent<CardTurnOver>() : nullptr;
+    if (turn && turn->IsFront() != front) return false;
+  }
+  return true;
+}
+
 void GameYellowBlackboardMono::TurnOverAllOptions(bool showFront) {
   for (const auto& ref : allOptions) {
     engine::GameObject* card = ref.Get();
     if (!card) continue;
     if (!card->ActiveSelf()) card->SetActive(true);
-    if (auto* turn = card->GetComponent<CardTurnOver>()) turn->TurnOver();
+    // Only towards the face asked for: a card already showing it is not turned away again.
+    auto* turn = card->GetComponent<CardTurnOver>();
+    if (turn && turn->IsFront() != showFront) turn->TurnOver();
     if (!showFront)
       if (engine::UIDissolve* d = DissolveOf(FrontOf(card))) d->Stop(true);
   }

@@ -105,6 +105,8 @@ class GameYellowBlackboardMono : public BlackboardYellowBoard {
   void EndOfGame();
   engine::GameObject* Box(int index) const;
   engine::Sprite* PianPangSprite(std::u16string_view name) const;
+  // Every card shows that face (its turn has finished).
+  bool CardsShow(bool front) const;
 
   engine::Tween _arrowBob;
   bool _ended = false;

@@ -175,9 +175,15 @@ TEST_F(YellowBlackboardTest, TwoWrongAnswersHideTwoCardsUntilTheQuestionIsSolved
   for (const auto& c : b->allOptions) hidden += c->ActiveSelf() ? 0 : 1;
   EXPECT_EQ(hidden, 2);
   EXPECT_EQ(b->_currentProgress, 0);
-  // The right answer turns every card back.
+  // The right answer turns every card over and back with the next options on their fronts.
   Answer(b, Card(b, u"提土旁"));
-  for (const auto& c : b->allOptions) EXPECT_TRUE(c->ActiveSelf());
+  for (const auto& c : b->allOptions) {
+    EXPECT_TRUE(c->ActiveSelf());
+    auto* turn = c->GetComponent<CardTurnOver>();
+    EXPECT_TRUE(turn->IsFront());
+    EXPECT_NEAR(turn->cardFront->LocalEulerAngles().y, 0, 1e-3);
+    EXPECT_NEAR(turn->cardBack->LocalEulerAngles().y, 90, 1e-3);
+  }
 }
 
 TEST_F(YellowBlackboardTest, ABoxTapMarksTheRightCardUntilTheQuizIsOver) {
