@@ -290,7 +290,11 @@ void GameYellowBlackboardMono::OnClickDwonOption(engine::GameObject* card) {
   if (_ended || !card || !_currentGameState.empty()) return;
   PauseTimer();
   HZuvo::Me().PlayClick(true);
-  engine::TweenScale(card, engine::Vec3{-0.15f, -0.15f, 0}, 0.1f).SetRelative();
+  // Back to the scale it had, not 0.15 over where the press had got to: a quick tap releases
+  // before the shrink has run.
+  _pressTween.Kill();
+  _restScale = card->LocalScale();
+  _pressTween = engine::TweenScale(card, _restScale - engine::Vec3{0.15f, 0.15f, 0}, 0.1f);
   _currentGameState = kDown;
   currentOption.Reset(card);
   FlowLineBlackboard::Instance().OnCall(EnumBb_Yellow::Yellow_OptionDown);
@@ -299,8 +303,9 @@ void GameYellowBlackboardMono::OnClickDwonOption(engine::GameObject* card) {
 void GameYellowBlackboardMono::OnClickUpOption() {
   if (_ended || _currentGameState != kDown) return;
   _currentGameState = kUp;
+  _pressTween.Kill();
   if (engine::GameObject* card = currentOption.Get())
-    engine::TweenScale(card, engine::Vec3{0.15f, 0.15f, 0}, 0.1f).SetRelative();
+    _pressTween = engine::TweenScale(card, _restScale, 0.1f);
   FlowLineBlackboard::Instance().OnCall(EnumBb_Yellow::Yellow_OptionUp);
 }
 

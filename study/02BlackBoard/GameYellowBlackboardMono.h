@@ -109,6 +109,8 @@ class GameYellowBlackboardMono : public BlackboardYellowBoard {
   bool CardsShow(bool front) const;
 
   engine::Tween _arrowBob;
+  engine::Tween _pressTween;
+  engine::Vec3 _restScale{1, 1, 1};
   bool _ended = false;
 };
 

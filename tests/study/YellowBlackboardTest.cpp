@@ -175,10 +175,12 @@ TEST_F(YellowBlackboardTest, TwoWrongAnswersHideTwoCardsUntilTheQuestionIsSolved
   for (const auto& c : b->allOptions) hidden += c->ActiveSelf() ? 0 : 1;
   EXPECT_EQ(hidden, 2);
   EXPECT_EQ(b->_currentProgress, 0);
-  // The right answer turns every card over and back with the next options on their fronts.
+  // The right answer turns every card over and back with the next options on their fronts;
+  // the cards pressed and released in one frame are back at their own size.
   Answer(b, Card(b, u"提土旁"));
   for (const auto& c : b->allOptions) {
     EXPECT_TRUE(c->ActiveSelf());
+    EXPECT_NEAR(c->LocalScale().x, 1, 1e-4);
     auto* turn = c->GetComponent<CardTurnOver>();
     EXPECT_TRUE(turn->IsFront());
     EXPECT_NEAR(turn->cardFront->LocalEulerAngles().y, 0, 1e-3);

@@ -138,10 +138,11 @@ def _call(host, method, arg=None):
 
 
 def _face_parts(ids, size, font):
-    """The label "字" and the image "图" (a radical picture, shown at its native size x 1.6)."""
+    """The label "字" and the image "图" (a radical picture, shown at its native size x 1.6, its
+    light strokes tinted ink; the board makes it opaque when it shows one)."""
     label_id, picture_id = ids(), ids()
     label = _obj("字", [_rect(ids, size), _text(ids, font)], oid=label_id)
-    picture = _obj("图", [_rect(ids, (96, 96)), _image(ids, color="#FFFFFF00")], oid=picture_id,
+    picture = _obj("图", [_rect(ids, (96, 96)), _image(ids, color=INK + "00")], oid=picture_id,
                    scale=[1.6, 1.6, 1])
     return label_id, picture_id, [label, picture]
 
