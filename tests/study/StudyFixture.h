@@ -20,10 +20,14 @@
 #include "engine/render/input/Input.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/Methods.h"
+#include "engine/render/ui/UIDissolve.h"
 #include "services/BackEventManager.h"
 #include "services/MyButton.h"
 #include "core/DialogueBox.h"
 #include "core/Note.h"
+#include "services/CardTurnOver.h"
+#include "study/02BlackBoard/FlowLineBlackboard.h"
+#include "study/02BlackBoard/GameYellowBlackboardMono.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
 #include "study/ConfigGameElementsBox.h"
@@ -121,6 +125,7 @@ class StudyTest : public FacadeTest {
     zuvo::HPrefs::Me().EmptyCurrentWordAvailable();
   }
   void TearDown() override {
+    zuvo::FlowLineBlackboard::Uninstall();
     zuvo::FlowLinePlaceholder::Uninstall();
     zuvo::FlowLineNewWordEnter::Uninstall();
     zuvo::BackEventManager::Clear();
@@ -182,18 +187,37 @@ class StudyTest : public FacadeTest {
     }
     return out;
   }
-  // The live placeholder link's name, or "".
+  // The live placeholder link's name, or "" (a live yellow board counts as one: the walks
+  // leave it by its exit).
   std::u16string LivePlaceholder() {
+    if (LiveYellowBoard()) return u"黑板-黄字黑板";
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
     return m && !m->gameObject()->IsDestroyPending() ? m->linkName : u"";
   }
-  // Presses "完成" of the live placeholder and steps a frame.
+  static zuvo::BlackboardYellowBoard* LiveYellowBoard() {
+    if (!zuvo::FlowLineBlackboard::HasInstance()) return nullptr;
+    zuvo::BlackboardYellowBoard* b = zuvo::FlowLineBlackboard::Instance().yellowWord.Get();
+    return b && !b->gameObject()->IsDestroyPending() ? b : nullptr;
+  }
+  // Presses "完成" of the live placeholder (the exit of a yellow board) and steps a frame.
   bool FinishPlaceholder() {
+    if (LiveYellowBoard()) {
+      zuvo::FlowLineBlackboard::Instance().OnCall(zuvo::EnumBB_Common::BtnExitDown);
+      Step();
+      return true;
+    }
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
     if (!m) return false;
     const bool ok = m->Finish();
     Step();
     return ok;
+  }
+  // The blackboards' family as the app registers it (the yellow board's cards turn and
+  // dissolve); a test whose lesson meets a real board calls it.
+  static void RegisterBlackboardGames() {
+    engine::ComponentType::Register<zuvo::CardTurnOver>("CardTurnOver");
+    engine::ComponentType::Register<engine::UIDissolve>("UIDissolve");
+    zuvo::RegisterBlackboards();
   }
   // The road's little game as the app registers it: poem stones, weapons, enemies and what they
   // build on (the pool, bricks, the pet holder's constraint, authored tweens).

@@ -27,16 +27,9 @@ class YellowBlackboardTest : public zuvotest::StudyTest {
  protected:
   void SetUp() override {
     StudyTest::SetUp();
-    engine::ComponentType::Register<CardTurnOver>("CardTurnOver");
-    engine::ComponentType::Register<engine::UIDissolve>("UIDissolve");
-    GameYellowBlackboardMono::Register();
-    FlowLineGeneral::RegisterUninstall("FlowLineBlackboard", [] { FlowLineBlackboard::Uninstall(); });
+    RegisterBlackboardGames();
     Host();
     engine::Random::Seed(7);
-  }
-  void TearDown() override {
-    FlowLineBlackboard::Uninstall();
-    StudyTest::TearDown();
   }
 
   // A record of this run's character table (a character outside the course).
