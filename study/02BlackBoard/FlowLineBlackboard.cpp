@@ -18,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/anim/Animator.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/EventTrigger.h"
 #include "engine/render/ui/Text.h"
 #include "engine/render/ui/UIDissolve.h"
@@ -546,6 +547,11 @@ void FlowLineBlackboard::ShowAndPlay(engine::GameObject* glyphFrame) {
     }
     engine::GameObject* g = glyph->gameObject();
     g->SetParent(glyphFrame, true);
+    // Drawn over the frame's own canvas, which the driver put on "puzzle".
+    if (auto* frameCanvas = glyphFrame->GetComponent<engine::Canvas>()) {
+      glyph->sortingLayerName = frameCanvas->sortingLayerName;
+      glyph->sortingOrder = frameCanvas->sortingOrder + 1;
+    }
     engine::Ref<BlackboardWhiteBoard> ref(board);
     engine::TweenLocalMove(g, {0, 0, 0}, 1)
         .SetEase(engine::Ease::InOutQuad)

@@ -21,11 +21,6 @@ namespace {
 
 class FlowLineStudySceneMonoTest : public zuvotest::StudyTest {
  protected:
-  // A lesson's yellow boards are real ones, left by their exit.
-  void SetUp() override {
-    StudyTest::SetUp();
-    RegisterBlackboardGames();
-  }
   DialogueBox* StarBox() {
     engine::GameObject* g = engine::GameObject::FindInScenes(u"弹框-星星榜");
     return g ? g->GetComponent<DialogueBox>() : nullptr;

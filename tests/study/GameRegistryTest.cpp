@@ -39,6 +39,8 @@ class GameRegistryTest : public zuvotest::StudyTest {
 };
 
 TEST_F(GameRegistryTest, ANewEngineStartsWithNoGame) {
+  // The fixture registers the families the lesson walks need; a new engine has none.
+  Relaunch();
   EXPECT_EQ(GameRegistry::Current().Size(), 0u);
   EXPECT_EQ(GameRegistry::Current().Find(u"03拼音"), nullptr);
 }
@@ -78,9 +80,10 @@ TEST_F(GameRegistryTest, AnUnregisteredNameGetsThePlaceholderAndItsOneLine) {
 }
 
 TEST_F(GameRegistryTest, ASecondFamilyOfTheSameSlotReplacesTheFirst) {
+  const size_t before = GameRegistry::Current().Size();
   RegisterFake(u"03拼音");
   RegisterFake(u"03组词");
-  EXPECT_EQ(GameRegistry::Current().Size(), 1u);
+  EXPECT_EQ(GameRegistry::Current().Size(), before + 1);
   EXPECT_EQ(GameRegistry::Current().Find(u"03拼音"), nullptr);
   EXPECT_NE(GameRegistry::Current().Find(u"03组词"), nullptr);
   const auto& sweep = FlowLineGeneral::UninstallRegistry();

@@ -23,11 +23,6 @@ namespace {
 
 class StudyCharacterKindsTest : public zuvotest::StudyTest {
  protected:
-  // A lesson's yellow boards are real ones, left by their exit.
-  void SetUp() override {
-    StudyTest::SetUp();
-    RegisterBlackboardGames();
-  }
   // Rewrites 天's row of the word table.
   void SetWordRow(bool yellow, bool wiki) {
     auto table =

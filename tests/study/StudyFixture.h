@@ -25,15 +25,15 @@
 #include "services/MyButton.h"
 #include "core/DialogueBox.h"
 #include "core/Note.h"
-#include "services/CardTurnOver.h"
-#include "study/02BlackBoard/FlowLineBlackboard.h"
-#include "study/02BlackBoard/GameYellowBlackboardMono.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
 #include "study/ConfigGameElementsBox.h"
 #include "study/PlayerFootTextTap.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
+#include "services/CardTurnOver.h"
+#include "study/02BlackBoard/FlowLineBlackboard.h"
+#include "study/02BlackBoard/GameRedBlackboardMono.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
 #include "study/FlowLineNewWordEnterMono.h"
@@ -109,6 +109,11 @@ class StudyTest : public FacadeTest {
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                              [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
+    engine::TweenAnimation::Register();
+    // The yellow board's cards turn and dissolve.
+    engine::ComponentType::Register<zuvo::CardTurnOver>("CardTurnOver");
+    engine::ComponentType::Register<engine::UIDissolve>("UIDissolve");
+    zuvo::RegisterBlackboards();
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
@@ -125,9 +130,9 @@ class StudyTest : public FacadeTest {
     zuvo::HPrefs::Me().EmptyCurrentWordAvailable();
   }
   void TearDown() override {
-    zuvo::FlowLineBlackboard::Uninstall();
     zuvo::FlowLinePlaceholder::Uninstall();
     zuvo::FlowLineNewWordEnter::Uninstall();
+    zuvo::FlowLineBlackboard::Uninstall();
     zuvo::BackEventManager::Clear();
     engine::Display::Uninstall();
     engine::Input::Reset();
@@ -187,37 +192,33 @@ class StudyTest : public FacadeTest {
     }
     return out;
   }
-  // The live placeholder link's name, or "" (a live yellow board counts as one: the walks
-  // leave it by its exit).
+  // The live placeholder link's name, or a live blackboard's template name, or "".
   std::u16string LivePlaceholder() {
-    if (LiveYellowBoard()) return u"黑板-黄字黑板";
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
-    return m && !m->gameObject()->IsDestroyPending() ? m->linkName : u"";
+    if (m && !m->gameObject()->IsDestroyPending()) return m->linkName;
+    return LiveBlackboard();
   }
-  static zuvo::BlackboardYellowBoard* LiveYellowBoard() {
-    if (!zuvo::FlowLineBlackboard::HasInstance()) return nullptr;
-    zuvo::BlackboardYellowBoard* b = zuvo::FlowLineBlackboard::Instance().yellowWord.Get();
-    return b && !b->gameObject()->IsDestroyPending() ? b : nullptr;
+  std::u16string LiveBlackboard() {
+    if (!zuvo::FlowLineBlackboard::HasInstance()) return u"";
+    zuvo::FlowLineBlackboard& bb = zuvo::FlowLineBlackboard::Instance();
+    auto live = [](engine::Component* c) { return c && !c->gameObject()->IsDestroyPending(); };
+    if (live(bb.whiteWord.Get())) return u"黑板-白字黑板";
+    if (live(bb.redWord.Get())) return u"黑板-红字黑板";
+    if (live(bb.yellowWord.Get())) return u"黑板-黄字黑板";
+    return u"";
   }
-  // Presses "完成" of the live placeholder (the exit of a yellow board) and steps a frame.
+  // Presses "完成" of the live placeholder (or a blackboard's 退出) and steps a frame.
   bool FinishPlaceholder() {
-    if (LiveYellowBoard()) {
-      zuvo::FlowLineBlackboard::Instance().OnCall(zuvo::EnumBB_Common::BtnExitDown);
+    zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
+    if ((!m || m->gameObject()->IsDestroyPending()) && !LiveBlackboard().empty()) {
+      zuvo::FlowLineGeneral::seams().BlackboardOnCall(6);
       Step();
       return true;
     }
-    zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
     if (!m) return false;
     const bool ok = m->Finish();
     Step();
     return ok;
-  }
-  // The blackboards' family as the app registers it (the yellow board's cards turn and
-  // dissolve); a test whose lesson meets a real board calls it.
-  static void RegisterBlackboardGames() {
-    engine::ComponentType::Register<zuvo::CardTurnOver>("CardTurnOver");
-    engine::ComponentType::Register<engine::UIDissolve>("UIDissolve");
-    zuvo::RegisterBlackboards();
   }
   // The road's little game as the app registers it: poem stones, weapons, enemies and what they
   // build on (the pool, bricks, the pet holder's constraint, authored tweens).

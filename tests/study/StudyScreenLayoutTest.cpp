@@ -287,6 +287,9 @@ TEST_F(StudyScreenLayoutTest, TheLinkTitleIsDrawnAboveTheBackgroundAndTheLinksOn
   ASSERT_EQ(label->Name(), FlowLineStudySceneMono::LinkTitle(u"白字黑板"));
   EXPECT_EQ(label->Parent(), Facade().GetCanvas());
   EXPECT_EQ(label->GetComponent<engine::Canvas>()->sortingLayerName, "古变今");
+  // 退出 shows once the board's subtitle pass has ended.
+  ASSERT_TRUE(countdown->Find(u"退出"));
+  countdown->Find(u"退出")->SetActive(true);
 
   display->RenderNow();
   std::shared_ptr<engine::Bitmap> frame = display->Capture();

@@ -6,6 +6,7 @@
 #include "core/HZuvoExtension.h"
 #include "core/HZuvoTimer.h"
 #include "data/DataConfig.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/input/PointerEventData.h"
@@ -27,7 +28,6 @@ class YellowBlackboardTest : public zuvotest::StudyTest {
  protected:
   void SetUp() override {
     StudyTest::SetUp();
-    RegisterBlackboardGames();
     Host();
     engine::Random::Seed(7);
   }

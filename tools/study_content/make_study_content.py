@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "app_content"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_app_content as m  # noqa: E402
 import blackboard_yellow  # noqa: E402
+import blackboards  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
 import road_controls  # noqa: E402
@@ -46,8 +47,6 @@ from score_content import score_bar, promotion_show  # noqa: E402
 # none), the holder item (a data-holder item, or "field:NAME" for a template the scene component
 # names by field).
 PLACEHOLDERS = [
-    ("黑板-白字黑板", "黑板讲字", 6, "01黑板"),
-    ("黑板-红字黑板", "黑板讲字", 8, "01黑板"),
     ("写字-照着写", "照着写", 12, "02写字"),
     ("写字-消消乐", "写字消消乐", 14, "02写字"),
     ("桥上认字", "桥上认字", -1, "06桥上认字"),
@@ -142,18 +141,6 @@ def word_entry():
     prompt["active"] = False
     return canvas_root(ids, "00字入场", [prompt, word],
                        [{"type": "FlowLineNewWordEnterMono", "id": host, "word": {"ref": wid}}], 15)
-
-
-def blackboard_countdown():
-    ids = Ids()
-    note = ids()
-    # Under the screen's back button and logo, clear of the top row's bar and link title.
-    _, replay = button(ids, "重播", "重播", (150, -225), (240, 110), BLUE, font_size=50)
-    _, leave = button(ids, "退出", "退出", (-150, -225), (240, 110), GREY, font_size=50)
-    _, timer = label_obj(ids, "倒计时", "", (150, -335), (240, 90), 60, ORANGE)
-    return canvas_root(ids, "黑板倒计时", [anchored(replay, (0, 1)), anchored(leave, (1, 1)),
-                                       anchored(timer, (0, 1))],
-                       [{"type": "Note", "id": note, "mySiblings": []}], 30)
 
 
 def zzx_grid():
@@ -401,7 +388,7 @@ def transition_templates():
 
 def holders():
     """The link templates and the data holder's items."""
-    items = {}
+    items = {"01黑板": blackboards.board_items()}
     fields = {}
     for name, title, value, holder in PLACEHOLDERS:
         write(TEMPLATES + name + ".prefab.json", placeholder(name, title, value))
@@ -409,14 +396,13 @@ def holders():
             fields[holder[6:]] = TEMPLATES + name
         else:
             items.setdefault(holder, []).append(TEMPLATES + name)
-    for name, make in (("黑板倒计时", blackboard_countdown), ("写字-照着写字格", zzx_grid),
+    blackboards.write_templates(canvas_root, anchored)
+    for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):
         write(TEMPLATES + name + ".prefab.json", make())
     # Fixed positions: the countdown is the fourth board item, the word exit the second and the
     # star box the third of "06桥上认字".
-    items.setdefault("01黑板", []).append(blackboard_yellow.TEMPLATE)
-    items["01黑板"].append(TEMPLATES + "黑板倒计时")
     items["02写字"].insert(1, TEMPLATES + "写字-照着写字格")
     items["06桥上认字"].append(TEMPLATES + "弹框-星星榜")
     items["00字入场"] = [TEMPLATES + "00字入场"]
