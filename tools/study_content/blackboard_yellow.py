@@ -28,6 +28,7 @@ BOX = (220, 220)
 CARD = (230, 250)
 BOX_X = (-440, 0, 440)
 BOX_Y = 120
+DONE_Y = 60
 CARD_X = (-465, -155, 155, 465)
 CARD_Y = -200
 ARROW = (70, 64)
@@ -215,9 +216,12 @@ def template():
         oid, o = _card_obj(ids, host, k)
         cards.append(oid)
         card_objs.append(o)
-    questions = _obj("题目", [_rect(ids, (1400, 260), (0, BOX_Y))],
+    # The boxes' parent comes to its local y 0 when the quiz is done: its holder keeps that place
+    # above the subtitle panel that follows.
+    questions = _obj("题目", [_rect(ids, (1400, 260), (0, BOX_Y - DONE_Y))],
                      [box_objs[0], _sign(ids, "加号", "+", (BOX_X[0] + BOX_X[1]) / 2), box_objs[1],
                       _sign(ids, "等号", "=", (BOX_X[1] + BOX_X[2]) / 2), box_objs[2]])
+    holder = _obj("题板", [_rect(ids, (1400, 260), (0, DONE_Y))], [questions])
     options = _obj("选项", [_rect(ids, (1400, 280), (0, CARD_Y))], card_objs)
     arrow = _obj("箭头", [_rect(ids, ARROW, (BOX_X[0], BOX_Y + BOX[1] / 2 + 50)),
                          _image(ids, _pic("箭头"))], oid=arrow_id)
@@ -236,7 +240,8 @@ def template():
                 [_rect(ids, stretch=True),
                  {"type": "Canvas", "overrideSorting": True, "sortingOrder": 20},
                  board, audio],
-                [panel, questions, options, arrow, tip])
+                # The boxes after the cards: a right card's front flies into its box over them.
+                [panel, options, holder, arrow, tip])
 
 
 def write_content(content_root):
