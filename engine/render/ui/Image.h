@@ -47,7 +47,8 @@ class Image : public Graphic {
 
   void SetSprite(std::shared_ptr<Sprite> s) { sprite = std::move(s); }
   void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
-  // A new path for the Path fill (its pixels' places are found again at the next draw).
+  // A new path for the Path fill (its pixels' places are found again at the next draw, as after
+  // any change of `fillPath`).
   void SetFillPath(std::vector<Vec2> points);
   // Whether the pixel (x, y) of the sprite's rectangle (from its top-left) shows at the current
   // Path fill; false for a transparent pixel or without a sprite.
@@ -63,7 +64,7 @@ class Image : public Graphic {
   Rect AspectFitted(Rect r) const;
   // `tex` and `src`: the picture to draw (the sprite's, or what the effects made of it).
   void PaintSliced(UiPainter& painter, const Bitmap* tex, Rect src, Rect r, Color c) const;
-  void PaintFilled(UiPainter& painter, const Bitmap* tex, Rect src, Rect r, Color c) const;
+  void PaintFilled(UiPainter& painter, const Bitmap* tex, Rect src, Rect r, Color c);
   void PaintRadial(UiPainter& painter, const Bitmap* tex, Rect src, Rect r, Color c) const;
   void PaintPath(UiPainter& painter, const Bitmap* tex, Rect src, Rect r, Color c);
 
@@ -74,7 +75,7 @@ class Image : public Graphic {
     const Bitmap* source = nullptr;
     uint32_t sourceVersion = 0;
     Rect src;
-    uint64_t pathVersion = 0;
+    std::vector<Vec2> path;
     float length = 0;
     std::vector<float> place;       // per pixel of `src`, row by row; < 0 transparent
     std::vector<uint32_t> order;    // opaque pixels, by place
@@ -87,7 +88,6 @@ class Image : public Graphic {
   // Brings the picture to `amount`, touching only the pixels that cross.
   void ShowPath(PathFill& fill, float amount, int origin);
   std::unique_ptr<PathFill> path_;
-  uint64_t pathVersion_ = 1;
   bool warnedPath_ = false;
 };
 
