@@ -7,6 +7,7 @@
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "core/ZuvoAudioPlayer.h"
+#include "engine/audio/AudioClip.h"
 #include "data/AllConst.h"
 #include "data/DataWordBase.h"
 #include "data/HPrefs.h"
@@ -244,9 +245,10 @@ void FlowLineGameWriting::ZZX_AfterTheLastStroke() {
   if (!mono) return;
   engine::Log::Info(std::string(kLog) + "ZZX_AfterTheLastStroke");
   mono->StopSmartTip();
-  auto player =
-      HZuvo::Me().PlayLouderAudioByType(HPrefs::Me().CurrentWord(), u"词", UserType::CurrentWord);
-  float length = player ? player->clipLength() : 0.f;
+  HZuvo& facade = HZuvo::Me();
+  auto clip = facade.GetAudioByType(HPrefs::Me().CurrentWord(), u"词", UserType::CurrentWord);
+  float length = clip ? clip->Length() : 0.f;
+  if (clip) facade.PlayLouderAudioByType(clip);
   HZuvoExtension::MyInvoke(
       mono, [] { FlowLineGameWriting::Instance().OnCall(EnumGameZZX::ZZX_EndOfGame); }, length);
 }

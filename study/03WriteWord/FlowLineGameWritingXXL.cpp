@@ -7,6 +7,7 @@
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "core/ZuvoAudioPlayer.h"
+#include "engine/audio/AudioClip.h"
 #include "data/AllConst.h"
 #include "data/DataWordBase.h"
 #include "data/HPrefs.h"
@@ -146,8 +147,11 @@ void FlowLineGameWriting::XXL_CountDown() {
     panel->SetActive(true);
   }
   std::u16string word = mono->currentSO ? mono->currentSO->Name() : HPrefs::Me().CurrentWord();
-  auto player = facade.PlayLouderAudioByType(word, u"词", UserType::CurrentWord);
-  float length = player ? player->clipLength() : 0.f;
+  // The clip resolved first: a missing one makes the countdown 0 (the narration channel may
+  // still hold an earlier clip).
+  auto clip = facade.GetAudioByType(word, u"词", UserType::CurrentWord);
+  float length = clip ? clip->Length() : 0.f;
+  if (clip) facade.PlayLouderAudioByType(clip);
   engine::Log::Info(u"[FlowLineGameWriting] 倒计时：" + ask);
   if (panel)
     if (engine::GameObject* ring = panel->Find(u"倒计时圈"))
