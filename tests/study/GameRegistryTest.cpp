@@ -39,6 +39,7 @@ class GameRegistryTest : public zuvotest::StudyTest {
 };
 
 TEST_F(GameRegistryTest, ANewEngineStartsWithNoGame) {
+  engine::Engine fresh;  // current while it lives
   EXPECT_EQ(GameRegistry::Current().Size(), 0u);
   EXPECT_EQ(GameRegistry::Current().Find(u"03拼音"), nullptr);
 }
@@ -78,9 +79,10 @@ TEST_F(GameRegistryTest, AnUnregisteredNameGetsThePlaceholderAndItsOneLine) {
 }
 
 TEST_F(GameRegistryTest, ASecondFamilyOfTheSameSlotReplacesTheFirst) {
+  const size_t before = GameRegistry::Current().Size();  // the families registered at boot
   RegisterFake(u"03拼音");
   RegisterFake(u"03组词");
-  EXPECT_EQ(GameRegistry::Current().Size(), 1u);
+  EXPECT_EQ(GameRegistry::Current().Size(), before + 1);
   EXPECT_EQ(GameRegistry::Current().Find(u"03拼音"), nullptr);
   EXPECT_NE(GameRegistry::Current().Find(u"03组词"), nullptr);
   const auto& sweep = FlowLineGeneral::UninstallRegistry();

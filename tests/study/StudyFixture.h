@@ -56,6 +56,8 @@
 #include "study/ObjectPool.h"
 #include "study/RoadPoemRegistration.h"
 #include "study/WeaponRegistration.h"
+#include "study/03WriteWord/FlowLineGameWriting.h"
+#include "study/03WriteWord/WritingRegistration.h"
 #include "tests/core/FacadeFixture.h"
 
 namespace zuvotest {
@@ -105,6 +107,8 @@ class StudyTest : public FacadeTest {
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                              [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
+    // The game families the app registers (the links no family plays stay placeholders).
+    zuvo::RegisterWritingGames();
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
@@ -121,6 +125,7 @@ class StudyTest : public FacadeTest {
     zuvo::HPrefs::Me().EmptyCurrentWordAvailable();
   }
   void TearDown() override {
+    zuvo::FlowLineGameWriting::Uninstall();
     zuvo::FlowLinePlaceholder::Uninstall();
     zuvo::FlowLineNewWordEnter::Uninstall();
     zuvo::BackEventManager::Clear();
@@ -186,6 +191,11 @@ class StudyTest : public FacadeTest {
   std::u16string LivePlaceholder() {
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
     return m && !m->gameObject()->IsDestroyPending() ? m->linkName : u"";
+  }
+  // The live copy writing (the real link, not a placeholder), or null.
+  zuvo::GameWritingZhaoZheXieMono* LiveCopyWriting() {
+    if (!zuvo::FlowLineGameWriting::HasInstance()) return nullptr;
+    return zuvo::FlowLineGameWriting::Instance().zhaoZheXie.Get();
   }
   // Presses "完成" of the live placeholder and steps a frame.
   bool FinishPlaceholder() {

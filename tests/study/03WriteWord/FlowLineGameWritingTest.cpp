@@ -48,7 +48,6 @@ class WritingTest : public zuvotest::StudyTest {
  protected:
   void SetUp() override {
     StudyTest::SetUp();
-    RegisterWritingGames();
     listener_ = engine::Log::AddListener([this](const engine::LogMessage& m) {
       const size_t at = m.text.find("[FlowLineGameWriting] 笔画：");
       if (at != std::string::npos)
