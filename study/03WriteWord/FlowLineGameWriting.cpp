@@ -271,10 +271,8 @@ void FlowLineGameWriting::ZZX_EndOfGame() {
           .SetLink(light);
     }
   if (engine::GameObject* grid = mono->gameObject()->Find(u"田字格")) grid->SetParent(white, true);
-  // The written character shrinks into the upper-left frame.
-  float now = white->LocalScale().x;
-  float net = white->LossyScale().x / std::max(1e-6f, mono->gameObject()->LossyScale().x);
-  float end = now * kUpperLeftBox / (kBoxPixels * std::max(1e-6f, net));
+  // The written character shrinks from the grid's size into the upper-left frame.
+  float end = white->LocalScale().x * kUpperLeftBox / (kBoxPixels * 0.66f * kBoardOverBox);
   engine::TweenScale(white, end, 0.8f).SetLink(white);
   engine::Vec3 to = PlaceGOAtScreenLeftUp();
   to.z = white->Position().z;

@@ -60,9 +60,13 @@ void GameWritingZhaoZheXieMono::Awake() {
   // The compound words under the board, when the template shows them.
   if (engine::GameObject* words = gameObject()->Find(u"组词"))
     if (auto* t = words->GetComponentInChildren<engine::Text>(true)) {
+      // One word a line: "字：词，词" or "词、词".
       std::u16string zuCi = HZuvo::Me().GetCurrentZuCi();
       size_t colon = zuCi.find(u'：');
-      t->SetText(colon == std::u16string::npos ? zuCi : zuCi.substr(colon + 1));
+      if (colon != std::u16string::npos) zuCi = zuCi.substr(colon + 1);
+      for (char16_t& c : zuCi)
+        if (c == u'、' || c == u'，') c = u'\n';
+      t->SetText(zuCi);
     }
   writing.OnCall(EnumGameZZX::ZZX_Init);
   _waitingTime = 1.5f;

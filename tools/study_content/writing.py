@@ -123,10 +123,12 @@ def copy_writing(pictures):
     ids = Ids()
     host = ids()
     light_id, drop_id = ids(), ids()
-    light = obj("光圈", [rect(ids, (0, 0), (900, 900)),
+    # The ring grows with the light when the board flies away.
+    ring_rect = rect(ids, stretch=True)
+    ring_rect["sizeDelta"] = [40, 40]
+    light = obj("光圈", [rect(ids, (0, 0), (700, 700)),
                        image(ids, "#FFFFFFFF", sprite=pictures["光圈"])],
-                [obj("外圈", [rect(ids, (0, 0), (980, 980)),
-                             image(ids, "#FFE08200", sprite=pictures["外圈"])])],
+                [obj("外圈", [ring_rect, image(ids, "#FFE08200", sprite=pictures["外圈"])])],
                 active=False, oid=light_id)
     words = obj("组词", [rect(ids, (560, 0), (280, 520)), rounded(image(ids, "#FFF8E1"))],
                 [obj("词", [rect(ids, stretch=True), text(ids, "", 64, INK)])])
