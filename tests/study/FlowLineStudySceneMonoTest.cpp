@@ -337,7 +337,7 @@ TEST_F(FlowLineStudySceneMonoTest, CopyWritingAfterTheScreenOfAnEarlierGridWentI
   FlowLinePlaceholder::Uninstall();
   Call(E::GameWritingZhaoZheXie);
   StepSeconds(1.2);
-  EXPECT_EQ(LivePlaceholder(), u"写字-照着写");
+  EXPECT_TRUE(LiveCopyWriting());
 }
 
 }  // namespace

@@ -39,8 +39,7 @@ class GameRegistryTest : public zuvotest::StudyTest {
 };
 
 TEST_F(GameRegistryTest, ANewEngineStartsWithNoGame) {
-  // The fixture registers the families the lesson walks need; a new engine has none.
-  Relaunch();
+  engine::Engine fresh;  // current while it lives
   EXPECT_EQ(GameRegistry::Current().Size(), 0u);
   EXPECT_EQ(GameRegistry::Current().Find(u"03拼音"), nullptr);
 }
@@ -80,7 +79,7 @@ TEST_F(GameRegistryTest, AnUnregisteredNameGetsThePlaceholderAndItsOneLine) {
 }
 
 TEST_F(GameRegistryTest, ASecondFamilyOfTheSameSlotReplacesTheFirst) {
-  const size_t before = GameRegistry::Current().Size();
+  const size_t before = GameRegistry::Current().Size();  // the families registered at boot
   RegisterFake(u"03拼音");
   RegisterFake(u"03组词");
   EXPECT_EQ(GameRegistry::Current().Size(), before + 1);

@@ -67,7 +67,8 @@ struct Kind {
   const char* kind;
   int wordType;
   bool yellow, strokes, fruits, wiki;
-  std::vector<std::u16string> links;  // placeholders met, in order, up to the star box
+  std::vector<std::u16string> links;  // placeholders met, in order, up to the star box (the
+                                      // copy writing plays by itself)
   std::vector<std::u16string> playing;
 };
 
@@ -107,26 +108,26 @@ INSTANTIATE_TEST_SUITE_P(
              true,
              true,
              true,
-             {u"黑板-白字黑板", u"黑板-黄字黑板", u"写字-照着写", u"写字-消消乐", u"03组词",
+             {u"黑板-白字黑板", u"黑板-黄字黑板", u"写字-消消乐", u"03组词",
               u"05百科", u"06飞花令"},
-             {u"白字黑板", u"黄字黑板", u"照着写字格", u"消消乐", u"组词", u"文化百科", u"飞花令"}},
+             {u"白字黑板", u"黄字黑板", u"消消乐", u"组词", u"文化百科", u"飞花令"}},
         Kind{"red board",
              1,
              true,
              true,
              true,
              false,
-             {u"黑板-红字黑板", u"黑板-黄字黑板", u"写字-照着写", u"写字-消消乐", u"03组词",
+             {u"黑板-红字黑板", u"黑板-黄字黑板", u"写字-消消乐", u"03组词",
               u"06飞花令"},
-             {u"红字黑板", u"黄字黑板", u"照着写字格", u"消消乐", u"组词", u"飞花令"}},
+             {u"红字黑板", u"黄字黑板", u"消消乐", u"组词", u"飞花令"}},
         Kind{"neither board, no yellow",
              2,
              false,
              true,
              true,
              false,
-             {u"写字-照着写", u"写字-消消乐", u"03组词", u"06飞花令"},
-             {u"照着写字格", u"消消乐", u"组词", u"飞花令"}},
+             {u"写字-消消乐", u"03组词", u"06飞花令"},
+             {u"消消乐", u"组词", u"飞花令"}},
         Kind{"no strokes: no writing at all",
              0,
              false,
@@ -141,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
              true,
              false,
              false,
-             {u"黑板-白字黑板", u"写字-照着写", u"03组词", u"06飞花令"},
-             {u"白字黑板", u"照着写字格", u"组词", u"飞花令"}}),
+             {u"黑板-白字黑板", u"03组词", u"06飞花令"},
+             {u"白字黑板", u"组词", u"飞花令"}}),
     [](const auto& info) { return "Kind" + std::to_string(info.index); });
 
 struct Record {

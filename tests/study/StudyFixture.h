@@ -60,6 +60,8 @@
 #include "study/ObjectPool.h"
 #include "study/RoadPoemRegistration.h"
 #include "study/WeaponRegistration.h"
+#include "study/03WriteWord/FlowLineGameWriting.h"
+#include "study/03WriteWord/WritingRegistration.h"
 #include "tests/core/FacadeFixture.h"
 
 namespace zuvotest {
@@ -114,6 +116,8 @@ class StudyTest : public FacadeTest {
     engine::ComponentType::Register<zuvo::CardTurnOver>("CardTurnOver");
     engine::ComponentType::Register<engine::UIDissolve>("UIDissolve");
     zuvo::RegisterBlackboards();
+    // The game families the app registers (the links no family plays stay placeholders).
+    zuvo::RegisterWritingGames();
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
@@ -130,6 +134,7 @@ class StudyTest : public FacadeTest {
     zuvo::HPrefs::Me().EmptyCurrentWordAvailable();
   }
   void TearDown() override {
+    zuvo::FlowLineGameWriting::Uninstall();
     zuvo::FlowLinePlaceholder::Uninstall();
     zuvo::FlowLineNewWordEnter::Uninstall();
     zuvo::FlowLineBlackboard::Uninstall();
@@ -206,6 +211,11 @@ class StudyTest : public FacadeTest {
     if (live(bb.redWord.Get())) return u"黑板-红字黑板";
     if (live(bb.yellowWord.Get())) return u"黑板-黄字黑板";
     return u"";
+  }
+  // The live copy writing (the real link, not a placeholder), or null.
+  zuvo::GameWritingZhaoZheXieMono* LiveCopyWriting() {
+    if (!zuvo::FlowLineGameWriting::HasInstance()) return nullptr;
+    return zuvo::FlowLineGameWriting::Instance().zhaoZheXie.Get();
   }
   // Presses "完成" of the live placeholder (or a blackboard's 退出) and steps a frame.
   bool FinishPlaceholder() {

@@ -40,6 +40,7 @@ import road_generation  # noqa: E402
 import road_poems  # noqa: E402
 import road_scenery  # noqa: E402
 import road_weapons  # noqa: E402
+import writing  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 from score_content import score_bar, promotion_show  # noqa: E402
@@ -48,7 +49,6 @@ from score_content import score_bar, promotion_show  # noqa: E402
 # none), the holder item (a data-holder item, or "field:NAME" for a template the scene component
 # names by field).
 PLACEHOLDERS = [
-    ("写字-照着写", "照着写", 12, "02写字"),
     ("写字-消消乐", "写字消消乐", 14, "02写字"),
     ("桥上认字", "桥上认字", -1, "06桥上认字"),
     ("字退场", "下一个字", 27, "06桥上认字"),
@@ -405,6 +405,7 @@ def holders():
         write(TEMPLATES + name + ".prefab.json", make())
     # Fixed positions: the countdown is the fourth board item, the word exit the second and the
     # star box the third of "06桥上认字".
+    items["02写字"].insert(0, writing.write_all(m.ROOT, write, TEMPLATES))
     items["02写字"].insert(1, TEMPLATES + "写字-照着写字格")
     items["06桥上认字"].append(TEMPLATES + "弹框-星星榜")
     items["00字入场"] = [TEMPLATES + "00字入场"]
