@@ -52,6 +52,7 @@
 
 namespace engine {
 class AudioSource;
+class BoxCollider2D;
 class Button;
 class Canvas;
 class Graphic;
@@ -672,6 +673,9 @@ class HZuvoExtension {
   // are counted in UTF-16 units.
   static engine::Vec2 Zuvo_AdjustToContent(engine::GameObject* p_transform,
                                            std::u16string_view content, float scaleOfOneChar);
+  // The collider's size = its object's rectangle size x factor (an object without a rectangle
+  // keeps the size, logged).
+  static void Zuvo_FitSizeByRectTrans(engine::BoxCollider2D* collider, float factor);
   // For a UI element: its layout now and every canvas placed, so sizes are right this frame.
   static void Zuvo_ForceRebuildLayout(const engine::Component* component);
 

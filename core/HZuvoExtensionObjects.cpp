@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/PositionConstraint.h"
 #include "engine/core/Prototype.h"
+#include "engine/core/Utf.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -343,6 +345,21 @@ Vec2 HZuvoExtension::Zuvo_AdjustToContent(GameObject* p_transform, std::u16strin
   Vec3 s{static_cast<float>(content.size()) * scaleOfOneChar, p_transform->LocalScale().y, 0};
   p_transform->SetLocalScale(s);
   return {s.x, s.y};
+}
+
+void HZuvoExtension::Zuvo_FitSizeByRectTrans(engine::BoxCollider2D* collider, float factor) {
+  if (!collider) {
+    IDebug::Debug::LogError("[HZuvoExtension] Zuvo_FitSizeByRectTrans: no collider");
+    return;
+  }
+  auto* rect = collider->gameObject()->GetComponent<engine::RectTransform>();
+  if (!rect) {
+    IDebug::Debug::LogError("[HZuvoExtension] Zuvo_FitSizeByRectTrans: " +
+                            engine::ToUtf8(collider->gameObject()->Name()) +
+                            " has no rectangle, its collider keeps its size");
+    return;
+  }
+  collider->size = rect->Size() * factor;
 }
 
 void HZuvoExtension::Zuvo_ForceRebuildLayout(const engine::Component* component) {

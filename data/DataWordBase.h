@@ -1,8 +1,8 @@
 #pragma once
 // A character's data asset, at "00字典/" + first letter + "/" + character + "/" + character:
 // its blackboard kind (wordType 0 white-character, 1 red-character, 2 yellow, 3 brief
-// explanation), the stroke and fruit placements of the writing games and the path of the sheet of
-// white stroke sprites. Files name the derived type that fits the word type.
+// explanation), the stroke and fruit placements and stroke medians of the writing games and the
+// path of the sheet of white stroke sprites. Files name the derived type that fits the word type.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +26,9 @@ class DataWordBase : public ContentAsset {
   std::vector<ContentAssetRef> GOSOForStroke;
   std::vector<ConfigTran> ConfigStrokeTran;
   std::vector<ConfigFruit> ConfigFruitTran;
+  // Each stroke's median in ConfigFruitTran's frame (units from the character's centre, y up),
+  // in writing direction: the path its picture fills along.
+  std::vector<std::vector<engine::Vec2>> StrokeMedians;
   std::u16string PathOfWhiteStrokeAtlas;
 
   void Describe(ContentReader& r) override {
@@ -35,6 +38,7 @@ class DataWordBase : public ContentAsset {
         .Field("GOSOForStroke", GOSOForStroke)
         .Field("ConfigStrokeTran", ConfigStrokeTran)
         .Field("ConfigFruitTran", ConfigFruitTran)
+        .Field("StrokeMedians", StrokeMedians)
         .Field("PathOfWhiteStrokeAtlas", PathOfWhiteStrokeAtlas);
   }
 };

@@ -25,6 +25,7 @@ import {
   CHARACTERS, CROW_STORY, DEFAULT_STORY, IDIOMS, OPENING_STORY, POEMS, POEM_READINGS, RADICALS,
   RADICAL_GROUPS, RADICAL_PLACES, READINGS, RHYME_CHARACTERS, UNITS,
 } from './characters.mjs';
+import { strokeMedians, wordGroup } from './writing.mjs';
 
 const require = createRequire(import.meta.url);
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -273,9 +274,10 @@ for (const c of order) {
   writeJson(`${folder}/${c}`, {
     type,
     wordType: hand.type,
-    WordGroup: names.length > 4 ? `${Math.ceil(names.length / 2)}-${Math.floor(names.length / 2)}` : `${names.length}`,
+    WordGroup: wordGroup(names.length),
     ConfigStrokeTran: sheet.strokeTrans,
     ConfigFruitTran: sheet.fruitTrans,
+    StrokeMedians: strokeMedians(data.medians, toBox, BOX, PPU),
     PathOfWhiteStrokeAtlas: `${folder}/${c}白笔画`,
   });
   allWords.push([c, {

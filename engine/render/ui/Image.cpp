@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Utf.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/UiFrame.h"
 #include "engine/render/ui/UiPainter.h"
@@ -22,6 +25,11 @@ void Image::Describe(FieldList<Image>& f) {
   f.Field("fillClockwise", &Image::fillClockwise);
   f.Field("fillOrigin", &Image::fillOrigin);
   f.Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier);
+  f.Field("fillPath", &Image::fillPath);
+}
+
+void Image::SetFillPath(std::vector<Vec2> points) {
+  fillPath = std::move(points);
 }
 
 float Image::PreferredWidth() const {
@@ -115,7 +123,7 @@ void Image::PaintSliced(UiPainter& painter, const Bitmap* tex, Rect src, Rect r,
     }
 }
 
-void Image::PaintFilled(UiPainter& painter, const Bitmap* tex, Rect src, Rect r, Color c) const {
+void Image::PaintFilled(UiPainter& painter, const Bitmap* tex, Rect src, Rect r, Color c) {
   float amount = Clamp01(fillAmount);
   if (amount <= 0) return;
   if (amount >= 1) {
@@ -137,6 +145,10 @@ void Image::PaintFilled(UiPainter& painter, const Bitmap* tex, Rect src, Rect r,
     Rect s{src.x, fromTop ? src.y : src.y + src.height * (1 - amount), src.width,
            src.height * amount};
     painter.Quad(tex, s, d, c);
+    return;
+  }
+  if (fillMethod == FillMethod::Path) {
+    PaintPath(painter, tex, src, r, c);
     return;
   }
   PaintRadial(painter, tex, src, r, c);
@@ -218,6 +230,140 @@ void Image::PaintRadial(UiPainter& painter, const Bitmap* tex, Rect src, Rect r,
     idx.push_back(int(i + 1));
   }
   painter.Mesh(tex, pos, uv, c, idx);
+}
+
+namespace {
+
+// The arc length at the point of the polyline `pts` nearest to `p`.
+float PlaceAlong(const std::vector<Vec2>& pts, const std::vector<float>& at, Vec2 p) {
+  float best = 1e30f, place = 0;
+  for (size_t k = 1; k < pts.size(); ++k) {
+    Vec2 a = pts[k - 1], d = pts[k] - a;
+    float len2 = d.x * d.x + d.y * d.y;
+    float t = len2 > 0 ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / len2, 0.f, 1.f) : 0;
+    Vec2 q{a.x + d.x * t, a.y + d.y * t};
+    float dist = (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
+    // Strictly nearer only: a pixel as near to two segments keeps the earlier one.
+    if (dist < best) {
+      best = dist;
+      place = at[k - 1] + t * (at[k] - at[k - 1]);
+    }
+  }
+  return place;
+}
+
+}  // namespace
+
+Image::PathFill* Image::PreparePath(const Bitmap* tex, Rect src) {
+  if (!tex || fillPath.size() < 2) return nullptr;
+  int sx = int(std::lround(src.x)), sy = int(std::lround(src.y));
+  int w = std::max(1, int(std::lround(src.width))), h = std::max(1, int(std::lround(src.height)));
+  Rect key{float(sx), float(sy), float(w), float(h)};
+  if (path_ && path_->source == tex && path_->sourceVersion == tex->Version() &&
+      path_->src.x == key.x && path_->src.y == key.y && path_->src.width == key.width &&
+      path_->src.height == key.height && path_->path == fillPath)
+    return path_.get();
+  auto fill = std::make_unique<PathFill>();
+  fill->source = tex;
+  fill->sourceVersion = tex->Version();
+  fill->src = key;
+  fill->path = fillPath;
+  // The path in the picture's pixels (y down), so places are lengths in sprite pixels.
+  std::vector<Vec2> pts;
+  std::vector<float> at;
+  for (Vec2 p : fillPath) {
+    Vec2 q{p.x * float(w), (1 - p.y) * float(h)};
+    at.push_back(pts.empty() ? 0.f : at.back() + (q - pts.back()).Length());
+    pts.push_back(q);
+  }
+  fill->length = at.back();
+  fill->place.assign(size_t(w) * size_t(h), -1.f);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if ((tex->Pixel(sx + x, sy + y) >> 24) == 0) continue;
+      size_t i = size_t(y) * size_t(w) + size_t(x);
+      fill->place[i] = PlaceAlong(pts, at, {float(x) + 0.5f, float(y) + 0.5f});
+      fill->order.push_back(uint32_t(i));
+    }
+  std::stable_sort(fill->order.begin(), fill->order.end(),
+                   [&](uint32_t a, uint32_t b) { return fill->place[a] < fill->place[b]; });
+  fill->picture = Bitmap::Create(w, h);
+  path_ = std::move(fill);
+  return path_.get();
+}
+
+void Image::ShowPath(PathFill& fill, float amount, int origin) {
+  if (!fill.picture) return;
+  origin = origin == 1 ? 1 : 0;
+  const size_t n = fill.order.size();
+  const int w = fill.picture->Width(), sx = int(fill.src.x), sy = int(fill.src.y);
+  // The k-th pixel to show: by place from the start, or from the end for origin 1.
+  auto pixelAt = [&](size_t k) { return fill.order[origin == 0 ? k : n - 1 - k]; };
+  auto distance = [&](uint32_t i) {
+    return origin == 0 ? fill.place[i] : fill.length - fill.place[i];
+  };
+  bool changed = false;
+  if (fill.origin != origin) {
+    if (fill.shown > 0) fill.picture->Fill(0);
+    fill.shown = 0;
+    fill.origin = origin;
+    changed = true;
+  }
+  const float reach = Clamp01(amount) * fill.length;
+  // The pixels within reach form a prefix of the order: step from the last count.
+  size_t count = fill.shown;
+  while (count < n && distance(pixelAt(count)) <= reach) ++count;
+  while (count > 0 && distance(pixelAt(count - 1)) > reach) --count;
+  for (size_t k = fill.shown; k < count; ++k) {
+    uint32_t i = pixelAt(k);
+    int x = int(i % uint32_t(w)), y = int(i / uint32_t(w));
+    fill.picture->SetPixel(x, y, fill.source->Pixel(sx + x, sy + y));
+  }
+  for (size_t k = count; k < fill.shown; ++k) {
+    uint32_t i = pixelAt(k);
+    fill.picture->SetPixel(int(i % uint32_t(w)), int(i / uint32_t(w)), 0);
+  }
+  if (count != fill.shown) changed = true;
+  fill.shown = count;
+  if (changed) fill.picture->Touch();
+}
+
+void Image::PaintPath(UiPainter& painter, const Bitmap* tex, Rect src, Rect r, Color c) {
+  if (fillPath.size() < 2) {
+    if (!warnedPath_) {
+      warnedPath_ = true;
+      Log::Warning("[Image] " + ToUtf8(gameObject()->Name()) +
+                   ": a path fill without a path of two points, filled horizontally");
+    }
+    FillMethod keep = fillMethod;
+    fillMethod = FillMethod::Horizontal;
+    PaintFilled(painter, tex, src, r, c);
+    fillMethod = keep;
+    return;
+  }
+  if (!tex) {  // no picture to cut: a plain rectangle shown from the amount on
+    painter.Quad(nullptr, {}, r, c);
+    return;
+  }
+  PathFill* fill = PreparePath(tex, src);
+  if (!fill) return;
+  ShowPath(*fill, fillAmount, fillOrigin);
+  if (fill->shown == 0) return;
+  painter.Quad(fill->picture.get(), {0, 0, fill->src.width, fill->src.height}, r, c);
+}
+
+bool Image::PathFillShows(int x, int y) {
+  if (!sprite || !sprite->Texture()) return false;
+  Rect src = sprite->TextureRect();
+  const Bitmap* tex = sprite->Texture();
+  if (fillPath.size() < 2) return false;
+  PathFill* fill = PreparePath(tex, src);
+  if (!fill || x < 0 || y < 0 || x >= fill->picture->Width() || y >= fill->picture->Height())
+    return false;
+  float amount = type == Type::Filled ? Clamp01(fillAmount) : 1.f;
+  if (amount <= 0) return false;
+  ShowPath(*fill, amount, fillOrigin);
+  return (fill->picture->Pixel(x, y) >> 24) != 0;
 }
 
 }  // namespace engine
