@@ -35,8 +35,8 @@
 namespace zuvo {
 
 class DataWordBase;
+struct ConfigTran;
 class GameWritingZhaoZheXieMono;
-class GameWritingPinBiHuaMono;
 
 enum class EnumWriting_Common { ShowStrokeName = 0 };
 
@@ -103,6 +103,8 @@ class GameWritingXiaoXiaoLeBase : public engine::Component {
   virtual void OnFruitUp() = 0;
   virtual void FlyIntoLeftCornerByGroup() = 0;
   virtual void AfterCurrentScreen_Finish() = 0;
+  // New fruit pictures (the study screen's logo in the batch review); none by default.
+  virtual void ChangeFruitImage() {}
 };
 
 class FlowLineGameWriting
@@ -120,7 +122,8 @@ class FlowLineGameWriting
   engine::Ref<engine::GameObject> DragableStrokeParentGO;
   // The strokes being written, in stroke order.
   std::vector<engine::Ref<engine::Image>> DragableStrokeGOList;
-  engine::Ref<GameWritingPinBiHuaMono> pinBiHua;
+  // The stroke puzzle's component (its game, 拼笔画, is not built: its template is a placeholder).
+  engine::Ref<engine::Component> pinBiHua;
   engine::Ref<GameWritingZhaoZheXieMono> zhaoZheXie;
   engine::Ref<GameWritingXiaoXiaoLeBase> xxl;
   // The pending end of the match's countdown (a delayed call on the match component).
@@ -133,7 +136,7 @@ class FlowLineGameWriting
   // writing while one is registered.
   bool RegisterZhaoZheXie(GameWritingZhaoZheXieMono* mono);
   void RegisterXXL(GameWritingXiaoXiaoLeBase* mono);
-  void RegisterPinBiHua(GameWritingPinBiHuaMono* mono);
+  void RegisterPinBiHua(engine::Component* mono);
 
   // ---- steps ----
   // Plays the stroke's name ("音频/笔画配音/" + the image's object name); the label is unused.
@@ -180,9 +183,9 @@ class FlowLineGameWriting
   void SetFillInfoForAllStrokes(const std::vector<engine::Ref<engine::Image>>& list,
                                 std::u16string_view character);
   // Median `median` (the character's frame: 100 px units from its centre, y up) in the unit space
-  // of `stroke`'s rectangle, through the stroke's own placement (its ConfigStrokeTran entry).
+  // of a stroke's rectangle of `size` canvas pixels placed by `place` (its ConfigStrokeTran entry).
   static std::vector<engine::Vec2> MedianInStrokeSpace(const std::vector<engine::Vec2>& median,
-                                                       const engine::Image& stroke);
+                                                       const ConfigTran& place, engine::Vec2 size);
   // World points through the study camera, 36 in front of it.
   engine::Vec3 GetScreenRightCenter() const;  // (0.54 w, 0.5 h)
   engine::Vec3 PlaceGOAtScreenLeftUp() const;  // (w / 6, 0.87 h)
@@ -198,7 +201,7 @@ class FlowLineGameWriting
   };
   static ReviewHooks& reviewHooks();
 
- protected:
+  // What Uninstall runs once the controller is dropped: the puzzle, the copy writing, the match.
   void Teardown() override;
 
  private:

@@ -1,0 +1,27 @@
+#include "study/03WriteWord/WritingRegistration.h"
+
+#include "study/03WriteWord/FlowLineGameWriting.h"
+#include "study/03WriteWord/GameWritingZhaoZheXieMono.h"
+#include "study/GameRegistry.h"
+
+namespace zuvo {
+
+void RegisterWritingGames() {
+  GameWritingZhaoZheXieMono::Register();
+  GameFamily family;
+  family.templates = {u"照着写", u"消消乐", u"写字消消乐复习"};
+  family.controller = [] { FlowLineGameWriting::Instance(); };
+  family.sweepSlot = "FlowLineGameWriting";
+  family.uninstall = [] { FlowLineGameWriting::Uninstall(); };
+  family.handOvers = [](StudyRoadSeams& seams) {
+    seams.WritingCleanStatus = [] { FlowLineGameWriting::CleanWritingStatus(); };
+    seams.WritingChangeFruitImage = [] {
+      if (!FlowLineGameWriting::HasInstance()) return;
+      if (GameWritingXiaoXiaoLeBase* match = FlowLineGameWriting::Instance().xxl.Get())
+        match->ChangeFruitImage();
+    };
+  };
+  GameRegistry::Current().Register(std::move(family));
+}
+
+}  // namespace zuvo
