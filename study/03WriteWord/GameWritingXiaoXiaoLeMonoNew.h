@@ -111,7 +111,7 @@ class GameWritingXiaoXiaoLeMonoNew : public GameWritingXiaoXiaoLeBase {
   int GetFruitGroupIndex(std::u16string_view groupName) const;
   XXLFruitRing_zandor_20260817* Ring_zandor_20260817();
   // New fruit colour (the batch review's logo touch).
-  void ChangeFruitImage();
+  void ChangeFruitImage() override;
 
   // ---- dormant effects (nothing calls them) ----
   void DoAllFruitsOpenEyesEffect(const std::vector<engine::GameObject*>& fruits);

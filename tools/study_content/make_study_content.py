@@ -37,6 +37,7 @@ import road_generation  # noqa: E402
 import road_poems  # noqa: E402
 import road_scenery  # noqa: E402
 import road_weapons  # noqa: E402
+import writing_match  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 from score_content import score_bar, promotion_show  # noqa: E402
@@ -409,6 +410,7 @@ def holders():
             fields[holder[6:]] = TEMPLATES + name
         else:
             items.setdefault(holder, []).append(TEMPLATES + name)
+    writing_match.write_all(m, TEMPLATES, items, fields)
     for name, make in (("黑板倒计时", blackboard_countdown), ("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):
