@@ -1,7 +1,7 @@
 #include "study/03WriteWord/CheckIfInBoxArea.h"
 
-#include "study/03WriteWord/MatchChildren.h"
 #include <string>
+#include "study/03WriteWord/MatchChildren.h"
 
 #include "core/HZuvo.h"
 #include "engine/core/Log.h"
@@ -74,8 +74,8 @@ engine::Task CheckIfInBoxArea::SizeIntoThisBox(engine::Ref<engine::GameObject> g
           atFloor = true;
           break;
         }
-        engine::Tween shrink =
-            engine::TweenScale(g, engine::Vec3{s.x - kStep, s.y - kStep, s.z - kStep}, kStepSeconds);
+        engine::Tween shrink = engine::TweenScale(
+            g, engine::Vec3{s.x - kStep, s.y - kStep, s.z - kStep}, kStepSeconds);
         co_await shrink.WaitForCompletion();
       }
     }

@@ -1,8 +1,8 @@
 #include "study/03WriteWord/GameWritingXiaoXiaoLeMonoNew.h"
 
-#include "study/03WriteWord/MatchChildren.h"
 #include <algorithm>
 #include <cmath>
+#include "study/03WriteWord/MatchChildren.h"
 
 #include "core/DashboardMono.h"
 #include "core/HZuvo.h"
@@ -59,7 +59,7 @@ std::optional<int> Digits(std::u16string_view text) {
 
 void GameWritingXiaoXiaoLeMonoNew::Describe(engine::FieldList<GameWritingXiaoXiaoLeMonoNew>& f) {
   f.Field("countDown", static_cast<engine::Ref<engine::GameObject> GameWritingXiaoXiaoLeMonoNew::*>(
-                             &GameWritingXiaoXiaoLeBase::countDown))
+                           &GameWritingXiaoXiaoLeBase::countDown))
       .Field("boxArea", &GameWritingXiaoXiaoLeMonoNew::boxArea)
       .Field("fruitModel", &GameWritingXiaoXiaoLeMonoNew::fruitModel)
       .Field("waterSplash", &GameWritingXiaoXiaoLeMonoNew::waterSplash)
@@ -76,7 +76,7 @@ FlowLineGameWriting& GameWritingXiaoXiaoLeMonoNew::Controller() const {
 // ---- screens --------------------------------------------------------------------------------
 
 std::vector<int> GameWritingXiaoXiaoLeMonoNew::ScreensFromWordGroup(std::u16string_view wordGroup,
-                                                                   int strokeCount) {
+                                                                    int strokeCount) {
   std::vector<int> wanted;
   if (auto d = Digits(wordGroup); d && wordGroup.size() == 1) {
     wanted.push_back(*d);
@@ -85,9 +85,8 @@ std::vector<int> GameWritingXiaoXiaoLeMonoNew::ScreensFromWordGroup(std::u16stri
     size_t start = 0;
     while (start <= wordGroup.size()) {
       size_t at = wordGroup.find(u'、', start);
-      std::u16string_view part =
-          wordGroup.substr(start, at == std::u16string_view::npos ? std::u16string_view::npos
-                                                                   : at - start);
+      std::u16string_view part = wordGroup.substr(
+          start, at == std::u16string_view::npos ? std::u16string_view::npos : at - start);
       if (!part.empty()) parts.push_back(part);
       if (at == std::u16string_view::npos) break;
       start = at + 1;
@@ -174,8 +173,8 @@ std::vector<engine::Ref<engine::Image>> GameWritingXiaoXiaoLeMonoNew::CreateAllD
   std::vector<engine::Ref<engine::Image>> list = writing.GetImageGOList(gameObject(), currentSO);
   writing.ArrangeGOListInOrder(list, currentSO);
   writing.SetFillInfoForAllStrokes(list, _currentWord);
-  _allScreenIntList = ScreensFromWordGroup(currentSO ? currentSO->WordGroup : u"",
-                                           static_cast<int>(list.size()));
+  _allScreenIntList =
+      ScreensFromWordGroup(currentSO ? currentSO->WordGroup : u"", static_cast<int>(list.size()));
   int from = 0;
   for (size_t k = 0; k < _allScreenIntList.size(); ++k) {
     GameObject* screen = GameObject::Create(u"第" + Number(static_cast<int>(k)) + u"屏");
@@ -206,9 +205,8 @@ void GameWritingXiaoXiaoLeMonoNew::CreateAllFruit(
     engine::Image* stroke = strokes[j].Get();
     if (!stroke) continue;
     const auto& entries = currentSO->ConfigFruitTran[j].fruitConfigTrans;
-    float strokeScale = j < currentSO->ConfigStrokeTran.size()
-                            ? currentSO->ConfigStrokeTran[j].LocalScale.x
-                            : 1.f;
+    float strokeScale =
+        j < currentSO->ConfigStrokeTran.size() ? currentSO->ConfigStrokeTran[j].LocalScale.x : 1.f;
     if (std::fabs(strokeScale) < 0.000001f) strokeScale = 1;
     for (size_t b = 0; b < entries.size(); ++b) {
       GameObject* fruit = engine::Instantiate(model, stroke->gameObject());
@@ -306,12 +304,12 @@ std::u16string GameWritingXiaoXiaoLeMonoNew::GroupNameOf(GameObject* fruit) cons
   size_t first = name.find(u'-');
   if (first == std::u16string::npos) return {};
   size_t second = name.find(u'-', first + 1);
-  return name.substr(first + 1, second == std::u16string::npos ? std::u16string::npos
-                                                               : second - first - 1);
+  return name.substr(first + 1,
+                     second == std::u16string::npos ? std::u16string::npos : second - first - 1);
 }
 
 void GameWritingXiaoXiaoLeMonoNew::SetFruitSprite(GameObject* fruit,
-                                                   std::shared_ptr<engine::Sprite> sprite) {
+                                                  std::shared_ptr<engine::Sprite> sprite) {
   if (!MatchAlive(fruit) || !sprite) return;
   if (auto* renderer = fruit->GetComponent<engine::SpriteRenderer>()) renderer->sprite = sprite;
 }
@@ -338,11 +336,13 @@ int GameWritingXiaoXiaoLeMonoNew::GetFruitGroupIndex(std::u16string_view groupNa
 }
 
 int GameWritingXiaoXiaoLeMonoNew::GetAudioIndexOfSlectedFruit() {
-  _indexInAudioIndexArray = (_indexInAudioIndexArray + 1) % static_cast<int>(std::size(_audioIndex));
+  _indexInAudioIndexArray =
+      (_indexInAudioIndexArray + 1) % static_cast<int>(std::size(_audioIndex));
   return _audioIndex[_indexInAudioIndexArray];
 }
 
 void GameWritingXiaoXiaoLeMonoNew::PlayNote() {
+  ++_notesPlayed;
   HZuvo::Me().PlayAudioBySO(3, GetAudioIndexOfSlectedFruit(), gameObject(), 1);
 }
 
@@ -363,10 +363,9 @@ void GameWritingXiaoXiaoLeMonoNew::EnlargeFruitOnEnter_zandor_20260901(GameObjec
   engine::TweenManager::Current().Kill(engine::TweenId(fruit));
   _enlargedFruits_zandor_20260901[fruit->InstanceId()].Reset(fruit);
   engine::Vec3 base = GetFruitBaseScale_zandor_20260901(fruit);
-  engine::TweenScale(fruit,
-                     {base.x * FRUIT_HOVER_SCALE_X_20260901, base.y * FRUIT_HOVER_SCALE_Y_20260901,
-                      base.z},
-                     FRUIT_HOVER_ENLARGE_SEC_20260901)
+  engine::TweenScale(
+      fruit, {base.x * FRUIT_HOVER_SCALE_X_20260901, base.y * FRUIT_HOVER_SCALE_Y_20260901, base.z},
+      FRUIT_HOVER_ENLARGE_SEC_20260901)
       .SetEase(engine::Ease::OutQuad);
 }
 
@@ -480,8 +479,7 @@ void GameWritingXiaoXiaoLeMonoNew::DoRightAction() {
     OpenFruitHintOnCurrentStroke();
   } else {
     HZuvoExtension::MyInvoke(
-        this,
-        [] { FlowLineGameWriting::Instance().OnCall(EnumGameXXL::XXL_AfterCurrentScreen); },
+        this, [] { FlowLineGameWriting::Instance().OnCall(EnumGameXXL::XXL_AfterCurrentScreen); },
         0.4f);
   }
 }
@@ -535,7 +533,8 @@ void GameWritingXiaoXiaoLeMonoNew::SmartTip() {
 
 XXLFruitRing_zandor_20260817* GameWritingXiaoXiaoLeMonoNew::Ring_zandor_20260817() {
   if (XXLFruitRing_zandor_20260817* ring = _ring_zandor_20260817.Get()) return ring;
-  _ring_zandor_20260817.Reset(XXLFruitRing_zandor_20260817::GetOrCreate_zandor_20260817(gameObject()));
+  _ring_zandor_20260817.Reset(
+      XXLFruitRing_zandor_20260817::GetOrCreate_zandor_20260817(gameObject()));
   return _ring_zandor_20260817.Get();
 }
 
@@ -610,16 +609,15 @@ void GameWritingXiaoXiaoLeMonoNew::FlyIntoLeftCornerByGroup() {
           if (GameObject* o = life.Get()) engine::Destroy(o);
         });
   }
-  HZuvoExtension::MyInvoke(
-      this,
-      engine::WeakBind(this,
-                       [](GameWritingXiaoXiaoLeMonoNew& self) {
-                         self.ExplodeRingAndClear_zandor_20260817([] {
-                           FlowLineGameWriting::Instance().OnCall(
-                               EnumGameXXL::XXL_AfterCurrentScreen_Finish);
-                         });
-                       }),
-      0.8f);
+  HZuvoExtension::MyInvoke(this,
+                           engine::WeakBind(this,
+                                            [](GameWritingXiaoXiaoLeMonoNew& self) {
+                                              self.ExplodeRingAndClear_zandor_20260817([] {
+                                                FlowLineGameWriting::Instance().OnCall(
+                                                    EnumGameXXL::XXL_AfterCurrentScreen_Finish);
+                                              });
+                                            }),
+                           0.8f);
 }
 
 void GameWritingXiaoXiaoLeMonoNew::ExplodeRingAndClear_zandor_20260817(std::function<void()> done) {
@@ -634,8 +632,7 @@ void GameWritingXiaoXiaoLeMonoNew::ExplodeRingAndClear_zandor_20260817(std::func
     if (done) done();
     return;
   }
-  const float fade =
-      static_cast<float>(fruits.size()) * RING_EXPLODE_STAGGER_20260817 + 0.25f;
+  const float fade = static_cast<float>(fruits.size()) * RING_EXPLODE_STAGGER_20260817 + 0.25f;
   const bool lastScreen = _allScreenIntList.empty() ||
                           _currentScreenIndex >= static_cast<int>(_allScreenIntList.size()) - 1;
   engine::Ref<FlowLineStudySceneMono> scene = FlowLineGeneral::Instance().studySceneMono;
@@ -714,7 +711,8 @@ void GameWritingXiaoXiaoLeMonoNew::ChangeFruitImage() {
 
 // ---- dormant effects ------------------------------------------------------------------------
 
-void GameWritingXiaoXiaoLeMonoNew::DoAllFruitsOpenEyesEffect(const std::vector<GameObject*>& fruits) {
+void GameWritingXiaoXiaoLeMonoNew::DoAllFruitsOpenEyesEffect(
+    const std::vector<GameObject*>& fruits) {
   for (GameObject* f : fruits) {
     if (!MatchAlive(f)) continue;
     f->SetName(f->Name() + u"*");

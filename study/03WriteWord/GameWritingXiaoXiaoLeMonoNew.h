@@ -127,6 +127,9 @@ class GameWritingXiaoXiaoLeMonoNew : public GameWritingXiaoXiaoLeBase {
   int CurrentFruitIndex() const { return _currentFruitIndex; }
   bool TraceStartedRight() const { return _clickedFruitContainsFirst; }
   int OpenEyesCount() const { return _openEyesCount; }
+  bool HintPlaying() const { return _sequence.IsPlaying(); }
+  // Notes played so far (each fruit's first touch in a trace, each fruit of a hint).
+  int NotesPlayed() const { return _notesPlayed; }
   // The fruits of a stroke image, in order (its children); empty for a stroke that is gone.
   std::vector<engine::GameObject*> FruitsOfStroke(int stroke) const;
   // The fruit's stroke index (the number before "-"); -1 for a name without one.
@@ -167,6 +170,7 @@ class GameWritingXiaoXiaoLeMonoNew : public GameWritingXiaoXiaoLeBase {
   engine::Ref<HZuvoTimer> _myTimer;
   engine::Sequence _sequence;
   int _indexInAudioIndexArray = 0;
+  int _notesPlayed = 0;
   static constexpr int _audioIndex[18] = {8,  9,  10, 11, 12, 13, 14, 15, 16,
                                           17, 16, 15, 14, 13, 12, 11, 10, 9};
 };

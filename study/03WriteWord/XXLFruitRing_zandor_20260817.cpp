@@ -1,8 +1,8 @@
 #include "study/03WriteWord/XXLFruitRing_zandor_20260817.h"
 
-#include "study/03WriteWord/MatchChildren.h"
 #include <algorithm>
 #include <cmath>
+#include "study/03WriteWord/MatchChildren.h"
 
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -79,13 +79,13 @@ void XXLFruitRing_zandor_20260817::EnsureGeometry(float referenceZ) {
   // Our cameras are orthographic: the half height is the orthographic size.
   float halfHeight = cam->OrthographicSize();
   _rOuter = std::max(halfHeight * cam->Aspect() * RING_RADIUS_RATIO_20260818, 0.5f);
-  float ratio = std::clamp(std::max(halfHeight * ARC_VERTICAL_RATIO_20260818, 0.3f) / _rOuter,
-                           0.f, 1.f);
+  float ratio =
+      std::clamp(std::max(halfHeight * ARC_VERTICAL_RATIO_20260818, 0.3f) / _rOuter, 0.f, 1.f);
   _arcHalfSpanDeg = std::min(std::asin(ratio) * 180 / kPi, ARC_HALF_SPAN_MAX_DEG_20260818);
 }
 
-engine::Vec3 XXLFruitRing_zandor_20260817::ClockAngleToWorld_zandor_20260817(
-    float clockDeg, float radius) const {
+engine::Vec3 XXLFruitRing_zandor_20260817::ClockAngleToWorld_zandor_20260817(float clockDeg,
+                                                                             float radius) const {
   float rad = clockDeg * kPi / 180;
   return {_center.x + radius * std::sin(rad), _center.y + radius * std::cos(rad), _planeZ};
 }
@@ -107,7 +107,7 @@ void XXLFruitRing_zandor_20260817::SpreadAcrossArc_zandor_20260817(float start, 
 }
 
 std::vector<engine::Vec3> XXLFruitRing_zandor_20260817::LayoutOfLayer_zandor_20260817(int layer,
-                                                                                     int n) const {
+                                                                                      int n) const {
   std::vector<engine::Vec3> places;
   if (n <= 0) return places;
   float r = RadiusOfLayer_zandor_20260817(layer);
@@ -138,7 +138,8 @@ engine::Vec3 XXLFruitRing_zandor_20260817::RingTargetLocalScale_zandor_20260818(
 
 void XXLFruitRing_zandor_20260817::PruneDeadMembers_zandor_20260817() {
   for (auto& layer : _layers)
-    std::erase_if(layer, [](const engine::Ref<engine::GameObject>& m) { return !RingAlive(m.Get()); });
+    std::erase_if(layer,
+                  [](const engine::Ref<engine::GameObject>& m) { return !RingAlive(m.Get()); });
 }
 
 void XXLFruitRing_zandor_20260817::MakeFruitInertInRing_zandor_20260818(engine::GameObject* fruit) {
@@ -191,8 +192,7 @@ void XXLFruitRing_zandor_20260817::AbsorbStroke_zandor_20260817(
     }
     _layers[static_cast<size_t>(layer)].emplace_back(fruit);
     newcomers[static_cast<size_t>(layer)].push_back(fruit);
-    engine::TweenScale(fruit, RingTargetLocalScale_zandor_20260818(fruit),
-                       FLY_IN_DURATION_20260817)
+    engine::TweenScale(fruit, RingTargetLocalScale_zandor_20260818(fruit), FLY_IN_DURATION_20260817)
         .SetDelay(delay)
         .SetEase(engine::Ease::OutQuad);
   }
@@ -217,8 +217,7 @@ void XXLFruitRing_zandor_20260817::RelayoutLayer_zandor_20260817(
           .SetDelay(stagger * static_cast<float>(rank - newcomers.begin()))
           .SetEase(engine::Ease::OutBack);
     } else {
-      engine::TweenMove(m, places[i], RESHUFFLE_DURATION_20260817)
-          .SetEase(engine::Ease::InOutQuad);
+      engine::TweenMove(m, places[i], RESHUFFLE_DURATION_20260817).SetEase(engine::Ease::InOutQuad);
     }
   }
 }
@@ -265,10 +264,10 @@ void XXLFruitRing_zandor_20260817::FlyAwayAndDiscard_zandor_20260817(engine::Gam
   engine::Ref<engine::GameObject> life(fruit);
   engine::Sequence seq = engine::Sequence::Create();
   seq.AppendInterval(delay);
-  seq.Append(engine::TweenMove(fruit, out, REPLACE_MOVE_DURATION_20260818)
-                 .SetEase(engine::Ease::InQuad));
-  seq.Join(engine::TweenScale(fruit, 0.f, REPLACE_MOVE_DURATION_20260818)
-               .SetEase(engine::Ease::InQuad));
+  seq.Append(
+      engine::TweenMove(fruit, out, REPLACE_MOVE_DURATION_20260818).SetEase(engine::Ease::InQuad));
+  seq.Join(
+      engine::TweenScale(fruit, 0.f, REPLACE_MOVE_DURATION_20260818).SetEase(engine::Ease::InQuad));
   seq.SetTarget(fruit);
   seq.OnComplete([life] {
     if (engine::GameObject* g = life.Get()) engine::Destroy(g);

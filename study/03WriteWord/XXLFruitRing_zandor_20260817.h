@@ -71,8 +71,7 @@ class XXLFruitRing_zandor_20260817 : public engine::Component {
   static void MakeFruitInertInRing_zandor_20260818(engine::GameObject* fruit);
   int FirstLayerWithRoom_zandor_20260817();
   void ReplaceOldestInPlace_zandor_20260818(engine::GameObject* newcomer, float delay);
-  void RelayoutLayer_zandor_20260817(int layer,
-                                     const std::vector<engine::GameObject*>& newcomers);
+  void RelayoutLayer_zandor_20260817(int layer, const std::vector<engine::GameObject*>& newcomers);
   void FlyAwayAndDiscard_zandor_20260817(engine::GameObject* fruit, float delay);
 
   float _cleanBaseWorldScale_zandor_20260818 = 0;

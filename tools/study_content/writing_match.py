@@ -37,7 +37,8 @@ FRUIT_RADIUS = 5.15
 GROUPS = [("橙色", "orange", "#FF9800", "#E65100"), ("紫色", "grape", "#8E44AD", "#4A235A"),
           ("红色", "apple", "#E53935", "#8E0000"), ("绿色", "melon", "#43A047", "#1B5E20"),
           ("蓝色", "blueberry", "#3F51B5", "#1A237E"), ("黄色", "lemon", "#FDD835", "#F57F17")]
-KEYS = ["orange", "purple", "red", "Green", "blue", "yellow"]
+SPRITE_KEYS = ["orange", "purple", "red", "green", "blue", "yellow"]
+PARTICLE_KEYS = ["orange", "purple", "red", "Green", "blue", "yellow"]
 SORT = "Word"
 
 
@@ -214,8 +215,8 @@ def bursts(m):
 def fruit_data(m):
     data = {"type": "DataGameXXL"}
     for g in range(len(GROUPS)):
-        data[KEYS[g] + "FruitSprite"] = [_sprite(n) for n in fruit_names(g)]
-        data[KEYS[g] + "Particles"] = FOLDER + "/爆炸-" + GROUPS[g][0]
+        data[SPRITE_KEYS[g] + "FruitSprite"] = [_sprite(n) for n in fruit_names(g)]
+        data[PARTICLE_KEYS[g] + "Particles"] = FOLDER + "/爆炸-" + GROUPS[g][0]
     m.write("SO/Data/消消乐游戏.json", data)
 
 
