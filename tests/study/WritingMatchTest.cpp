@@ -172,6 +172,30 @@ TEST_F(WritingMatchTest, TheJudgeNeedsTheStartFruitAndHalfTheStroke) {
   for (GameObject* f : first) EXPECT_NE(f->Name().find(u'*'), std::u16string::npos);
 }
 
+TEST_F(WritingMatchTest, HalfTheFruitsRoundedUpWriteAStroke) {
+  struct Row {
+    std::u16string_view word;
+    size_t fruits, need;
+  };
+  for (const Row& row : {Row{u"天", 5, 3}, Row{u"我", 4, 2}}) {
+    SCOPED_TRACE(engine::ToUtf8(row.word));
+    GameWritingXiaoXiaoLeMonoNew* game = Play(row.word);
+    ASSERT_TRUE(game);
+    StepSeconds(1);
+    Trace(game->FruitsOfStroke(0));
+    ASSERT_EQ(game->CurrentStroke(), 1);
+    std::vector<GameObject*> f = game->FruitsOfStroke(1);
+    ASSERT_EQ(f.size(), row.fruits);
+    Trace({f.begin(), f.begin() + static_cast<long>(row.need - 1)});
+    EXPECT_EQ(game->CurrentStroke(), 1) << row.need - 1 << " of " << row.fruits << " fail";
+    StepSeconds(1);
+    Trace({f.begin(), f.begin() + static_cast<long>(row.need)});
+    EXPECT_EQ(game->CurrentStroke(), 2) << row.need << " of " << row.fruits << " write it";
+    FlowLineGameWriting::Uninstall();
+    Step();
+  }
+}
+
 TEST_F(WritingMatchTest, ALaterStrokesFruitsShowSixAndNeitherCountNorSpoil) {
   GameWritingXiaoXiaoLeMonoNew* game = Play(u"天");
   ASSERT_TRUE(game);
