@@ -13,7 +13,7 @@
 namespace zuvo {
 
 void CheckIfInBoxArea::Describe(engine::FieldList<CheckIfInBoxArea>& f) {
-  f.Field("target", &CheckIfInBoxArea::target);
+  f.Field("target", &CheckIfInBoxArea::target).Field("designScale", &CheckIfInBoxArea::designScale);
 }
 
 void CheckIfInBoxArea::Init() {
@@ -53,6 +53,7 @@ engine::Task CheckIfInBoxArea::SizeIntoThisBox(engine::Ref<engine::GameObject> g
   }
   const float start = g->LocalScale().x;
   const float floor = start * kFloorOfStart;
+  const float by = kStep * designScale / 100;
   bool atFloor = false;
   for (auto& strokeRef : strokes) {
     engine::GameObject* stroke = strokeRef.Get();
@@ -61,12 +62,12 @@ engine::Task CheckIfInBoxArea::SizeIntoThisBox(engine::Ref<engine::GameObject> g
     for (engine::GameObject* fruit : ChildrenOf(stroke))
       if (fruit) fruits.emplace_back(fruit);
     for (auto& fruitRef : fruits) {
-      for (int step = 0; step < kMaxStepsAFruit && !atFloor; ++step) {
+      for (int n = 0; n < kMaxStepsAFruit && !atFloor; ++n) {
         engine::GameObject* fruit = fruitRef.Get();
         g = group.Get();
         if (!fruit || !g || Contains(fruit->Position())) break;
         engine::Vec3 s = g->LocalScale();
-        if (s.x - kStep < floor) {
+        if (s.x - by < floor - 0.001f) {
           // Shrinking on would make the strokes vanish on a wide screen: keep them readable.
           engine::Log::Warning("[CheckIfInBoxArea] " + engine::ToUtf8(g->Name()) +
                                " stops at a quarter of its starting scale (" +
@@ -74,8 +75,8 @@ engine::Task CheckIfInBoxArea::SizeIntoThisBox(engine::Ref<engine::GameObject> g
           atFloor = true;
           break;
         }
-        engine::Tween shrink = engine::TweenScale(
-            g, engine::Vec3{s.x - kStep, s.y - kStep, s.z - kStep}, kStepSeconds);
+        engine::Tween shrink =
+            engine::TweenScale(g, engine::Vec3{s.x - by, s.y - by, s.z - by}, kStepSeconds);
         co_await shrink.WaitForCompletion();
       }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The fitting area of the writing match: a box collider over the screen less its top 5 % (the
-// link title's strip). `SizeIntoThisBox` shrinks a screen of strokes by 5 a step (0.05 s each)
+// link title's strip). `SizeIntoThisBox` shrinks a screen of strokes by 5 a step (0.05 s each;
+// 5 % of its design scale)
 // while one of its fruits lies outside the box, at most 40 steps a fruit, and never below a
 // quarter of the scale it started at (a wide phone's screen starts at 80: 16 steps would reach 0).
 // Runs as a task on this component, so it ends with it; the group is held by Ref.
@@ -26,6 +27,9 @@ class CheckIfInBoxArea : public engine::Component {
   static constexpr float kFloorOfStart = 0.25f;
 
   engine::Ref<engine::GameObject> target;
+  // The fitted screen's scale as made (its world placement kept): the step is kStep hundredths
+  // of it, so a screen made at 100 shrinks by 5.
+  float designScale = 100;
 
   static void Describe(engine::FieldList<CheckIfInBoxArea>& f);
 

@@ -179,6 +179,7 @@ std::vector<engine::Ref<engine::Image>> GameWritingXiaoXiaoLeMonoNew::CreateAllD
   for (size_t k = 0; k < _allScreenIntList.size(); ++k) {
     GameObject* screen = GameObject::Create(u"第" + Number(static_cast<int>(k)) + u"屏");
     screen->SetParent(gameObject(), true);
+    _screenDesignScale[screen->InstanceId()] = screen->LocalScale().x;
     for (int i = from; i < _allScreenIntList[k] && i < static_cast<int>(list.size()); ++i) {
       engine::Image* image = list[static_cast<size_t>(i)].Get();
       if (!image) continue;
@@ -244,14 +245,25 @@ void GameWritingXiaoXiaoLeMonoNew::OpenAndPlaceCurrentScreenParentGO(engine::Ima
   if (!screen) return;
   screen->SetActive(true);
   screen->SetLocalPosition({80, 0, 0});
-  if (HZuvo::Me().IsWidePhone()) screen->SetLocalScale({80, 80, 80});
+  // Scales go in hundredths of the screen's scale as made (100 there): a wide phone shows it at 80.
+  const float design = ScreenDesignScale(screen);
+  if (HZuvo::Me().IsWidePhone()) {
+    const float wide = design * 0.8f;
+    screen->SetLocalScale({wide, wide, wide});
+  }
   if (CheckIfInBoxArea* box = boxArea.Get()) {
+    box->designScale = design;
     box->gameObject()->SetActive(true);
     box->target.Reset(screen);
     box->StartCoroutine(box->SizeIntoThisBox(engine::Ref<GameObject>(screen)), "SizeIntoThisBox");
   }
   ColourFrameStroke(_currentStroke, HZuvo::GetColorByBg());
   OpenFruitHintOnCurrentStroke();
+}
+
+float GameWritingXiaoXiaoLeMonoNew::ScreenDesignScale(const GameObject* screen) const {
+  auto it = _screenDesignScale.find(screen->InstanceId());
+  return it != _screenDesignScale.end() && it->second > 0 ? it->second : screen->LocalScale().x;
 }
 
 engine::Image* GameWritingXiaoXiaoLeMonoNew::StrokeImage(int index) const {

@@ -141,6 +141,8 @@ class GameWritingXiaoXiaoLeMonoNew : public GameWritingXiaoXiaoLeBase {
  private:
   FlowLineGameWriting& Controller() const;
   engine::Image* StrokeImage(int index) const;
+  // A screen's scale as made (world placement kept under this component).
+  float ScreenDesignScale(const engine::GameObject* screen) const;
   engine::GameObject* FrameStroke(int index) const;
   void ColourFrameStroke(int index, engine::Color color);
   int ScreenEnd(int screen) const;
@@ -158,6 +160,7 @@ class GameWritingXiaoXiaoLeMonoNew : public GameWritingXiaoXiaoLeBase {
   // By the fruit's instance id (never a pointer that could name a later object).
   std::map<uint64_t, engine::Vec3> _fruitInitialScale;
   std::map<uint64_t, double> _fruitLastClickTime;
+  std::map<uint64_t, float> _screenDesignScale;
   std::map<uint64_t, engine::Ref<engine::GameObject>> _enlargedFruits_zandor_20260901;
   std::u16string _currentWord;
   static inline bool _xxlLooseLogged_zandor_20260429 = false;

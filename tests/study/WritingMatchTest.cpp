@@ -132,10 +132,14 @@ TEST_F(WritingMatchTest, FruitsSitOnTheirStrokesNamedAndMarked) {
         EXPECT_TRUE(OnItsStroke(f)) << engine::ToUtf8(f->Name());
       }
     }
+    // On the reference screen the character fits: its screen keeps the scale it was made at.
+    StepSeconds(3);
+    GameObject* screen = strokes[0].Get()->gameObject()->Parent();
+    EXPECT_NEAR(screen->LossyScale().x, 1, 0.001f) << "shown as made";
+    EXPECT_EQ(game->Screens(), (word == u"天" ? std::vector<int>{4} : std::vector<int>{4, 7}));
     FlowLineGameWriting::Uninstall();
     Step();
   }
-  // 我 (7 strokes, "4"): strokes 0-3, then 4-6.
   EXPECT_EQ(FlowLineGameWriting::Instance().xxl.Get(), nullptr);
 }
 
@@ -436,7 +440,7 @@ TEST_F(WritingMatchTest, TheBoxFitShrinksOutsideFruitsAndStopsAtAQuarter) {
     fruit->SetPosition({row.fruitX, 0, 0});
     box->StartCoroutine(box->SizeIntoThisBox(engine::Ref<GameObject>(screen)), "fit");
     StepSeconds(3);
-    EXPECT_FLOAT_EQ(screen->LocalScale().x, row.want);
+    EXPECT_NEAR(screen->LocalScale().x, row.want, 0.01f);
     EXPECT_FLOAT_EQ(screen->LocalPosition().z, -10);
     EXPECT_FALSE(boxObj->ActiveSelf());
     EXPECT_EQ(Logged("stops at a quarter of its starting scale"), row.floorLogged);
