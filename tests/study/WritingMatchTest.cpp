@@ -32,7 +32,7 @@ class WritingMatchTest : public zuvotest::StudyTest {
  protected:
   void SetUp() override {
     StudyTest::SetUp();
-    RegisterWritingGames();
+    finishWritingMatches = false;
   }
   void TearDown() override {
     FlowLineGameWriting::Uninstall();
