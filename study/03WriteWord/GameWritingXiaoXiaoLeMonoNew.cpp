@@ -130,7 +130,7 @@ void GameWritingXiaoXiaoLeMonoNew::Awake() {
   DashboardMono& dashboard = facade.Dashboard();
   if (dashboard.xxlRemaningWords.empty()) {
     _currentWord = HPrefs::Me().CurrentWord();
-    if (auto* music = gameObject()->GetComponent<engine::AudioSource>()) music->Play();
+    _playMusic = true;  // the source is enabled after the wake
   } else {
     _currentWord = dashboard.xxlRemaningWords.substr(0, 1);
     if (engine::Text* rest = remainingText.Get()) rest->text = dashboard.xxlRemaningWords.substr(1);
@@ -164,6 +164,11 @@ void GameWritingXiaoXiaoLeMonoNew::Awake() {
     g->SetPosition(frame->Position());
   if (engine::Text* rest = remainingText.Get(); rest && g)
     rest->gameObject()->SetLocalPosition({g->LocalPosition().x + 100, g->LocalPosition().y, 0});
+}
+
+void GameWritingXiaoXiaoLeMonoNew::Start() {
+  if (!_playMusic) return;
+  if (auto* music = gameObject()->GetComponent<engine::AudioSource>()) music->Play();
 }
 
 // ---- strokes, screens and fruits ------------------------------------------------------------
@@ -220,11 +225,8 @@ void GameWritingXiaoXiaoLeMonoNew::CreateAllFruit(
       GameObject* marker = b == 0 ? fruitStartPar.Get() : nullptr;
       if (b + 1 == entries.size() && b != 0) marker = fruitEndPar.Get();
       if (marker) {
-        GameObject* m = engine::Instantiate(marker, fruit);
-        if (m) {
-          m->SetLocalPosition({0, 0, 0});
-          m->SetActive(true);
-        }
+        // Hidden until its stroke is the current one (OpenFruitHintOnCurrentStroke).
+        if (GameObject* m = engine::Instantiate(marker, fruit)) m->SetLocalPosition({0, 0, 0});
       }
       float s = entries[b].LocalScale.x * 3.3f / strokeScale;
       fruit->SetLocalScale({s, s, s});

@@ -137,6 +137,7 @@ class GameWritingXiaoXiaoLeMonoNew : public GameWritingXiaoXiaoLeBase {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   FlowLineGameWriting& Controller() const;
@@ -174,6 +175,7 @@ class GameWritingXiaoXiaoLeMonoNew : public GameWritingXiaoXiaoLeBase {
   engine::Sequence _sequence;
   int _indexInAudioIndexArray = 0;
   int _notesPlayed = 0;
+  bool _playMusic = false;
   static constexpr int _audioIndex[18] = {8,  9,  10, 11, 12, 13, 14, 15, 16,
                                           17, 16, 15, 14, 13, 12, 11, 10, 9};
 };

@@ -132,6 +132,12 @@ TEST_F(WritingMatchTest, FruitsSitOnTheirStrokesNamedAndMarked) {
         EXPECT_TRUE(OnItsStroke(f)) << engine::ToUtf8(f->Name());
       }
     }
+    // Only the current stroke shows its start and end markers.
+    for (size_t j = 0; j < 2; ++j) {
+      std::vector<GameObject*> fruits = game->FruitsOfStroke(static_cast<int>(j));
+      EXPECT_EQ(fruits.front()->Child(0)->ActiveSelf(), j == 0);
+      EXPECT_EQ(fruits.back()->Child(0)->ActiveSelf(), j == 0);
+    }
     // On the reference screen the character fits: its screen keeps the scale it was made at.
     StepSeconds(3);
     GameObject* screen = strokes[0].Get()->gameObject()->Parent();
