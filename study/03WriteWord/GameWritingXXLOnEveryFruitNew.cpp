@@ -31,9 +31,16 @@ bool GameWritingXXLOnEveryFruitNew::Absorbed() const {
 }
 
 bool GameWritingXXLOnEveryFruitNew::CoveredByNearer() const {
+  // Only the match's own pieces count: the road's colliders (ground, doors, bricks) sit far
+  // nearer the camera than a screen's strokes and would cover every fruit.
+  GameWritingXiaoXiaoLeMonoNew* game = Game();
+  if (!game) return false;
   engine::Vec3 at = gameObject()->Position();
-  for (engine::Collider2D* c : engine::Physics2D::Current().OverlapPointAll({at.x, at.y}))
-    if (c && c->gameObject()->Position().z < at.z) return true;
+  for (engine::Collider2D* c : engine::Physics2D::Current().OverlapPointAll({at.x, at.y})) {
+    if (!c || c->gameObject() == gameObject()) continue;
+    if (!c->gameObject()->IsChildOf(game->gameObject())) continue;
+    if (c->gameObject()->Position().z < at.z) return true;
+  }
   return false;
 }
 

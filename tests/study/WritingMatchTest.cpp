@@ -253,10 +253,22 @@ TEST_F(WritingMatchTest, AFruitUnderANearerColliderIsNotPicked) {
   GameWritingXiaoXiaoLeMonoNew* game = Play(u"天");
   ASSERT_TRUE(game);
   GameObject* start = game->FruitsOfStroke(0).front();
-  GameObject* cover = GameObject::Create(u"盖子");
+  // Something of the road's at the place does not cover it; a piece of the match does.
+  GameObject* road = GameObject::Create(u"路面");
+  road->AddComponent<engine::BoxCollider2D>()->size = {50, 50};
+  road->SetPosition({start->Position().x, start->Position().y, -50});
+  GameObject* cover = GameObject::Create(u"盖子", game->gameObject());
   cover->AddComponent<engine::BoxCollider2D>()->size = {5, 5};
   Vec3 at = start->Position();
   cover->SetPosition({at.x, at.y, at.z - 1});
+  Step();
+  cover->SetActive(false);
+  Step();
+  Piece(start)->OnPickMe();
+  EXPECT_TRUE(game->clickedFruit) << "the road's collider is no cover";
+  game->clickedFruit.Reset();
+  Piece(start)->OnDropMe();
+  cover->SetActive(true);
   Step();
   Piece(start)->OnPickMe();
   EXPECT_FALSE(game->clickedFruit);
@@ -480,4 +492,20 @@ TEST_F(WritingMatchTest, TheFruitDataHoldsSixGroupsOfSevenReadBackToTheirGroup) 
     EXPECT_TRUE(*t && (*t)->Root());
 }
 
+}  // namespace
+
+namespace {
+TEST_F(WritingMatchTest, FruitCollidersAreAtTheirFruits) {
+  GameWritingXiaoXiaoLeMonoNew* game = Play(u"天");
+  ASSERT_TRUE(game);
+  StepSeconds(0.5);
+  for (GameObject* f : game->FruitsOfStroke(0)) {
+    Vec3 p = f->Position();
+    auto hits = engine::Physics2D::Current().OverlapPointAll({p.x, p.y});
+    bool found = false;
+    for (auto* c : hits) found = found || c->gameObject() == f;
+    EXPECT_TRUE(found) << engine::ToUtf8(f->Name()) << " at " << p.x << "," << p.y << " hits "
+                       << hits.size();
+  }
+}
 }  // namespace
