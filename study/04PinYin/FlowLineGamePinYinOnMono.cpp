@@ -448,6 +448,7 @@ void FlowLineGamePinYinOnMono::TurnNextGroup() {
   MyButton* egg = _activeBricks.front().Get();
   if (!egg) return;
   TitleDown(GetTitleGroupButtonByYinJie(egg->gameObject()->Name()), false);
+  engine::Log::Info(u"[FlowLineGamePinYinOnMono] 找[" + egg->alias + u"]");
   engine::GameObject* eg = egg->gameObject();
   Show(ChildOf(eg, 3), false);
   Show(ChildOf(eg, 0), true);
@@ -517,6 +518,7 @@ void FlowLineGamePinYinOnMono::KeyDown(MyButton* key) {
     IsRightAnswer(key, egg);
     return;
   }
+  engine::Log::Info(u"[FlowLineGamePinYinOnMono] 按错了[" + key->gameObject()->Name() + u"]");
   HZuvo::Me().PlayLouderAudioByType(key->gameObject()->Name(), MyAudioType::YinJie,
                                     UserType::CurrentLink);
   TipForRightOne();
@@ -575,6 +577,7 @@ void FlowLineGamePinYinOnMono::ShieldEffect(MyButton* key, MyButton* egg) {
 
 void FlowLineGamePinYinOnMono::IsRightAnswer(MyButton* key, MyButton* egg) {
   _activeBricks.erase(_activeBricks.begin());
+  engine::Log::Info(u"[FlowLineGamePinYinOnMono] 按对了[" + key->gameObject()->Name() + u"]");
   _rightOne.Reset(key);
   _rightBrick.Reset(egg);
   if (auto* img = egg->GetComponent<engine::Image>()) img->raycastTarget = false;
@@ -601,6 +604,7 @@ void FlowLineGamePinYinOnMono::CreateHammer(MyButton* key, MyButton* egg) {
   auto landed = [self, keyHeld, eggHeld] {
     if (!self || !eggHeld) return;
     self->CrackEggVisual_zandor_20260822(eggHeld->gameObject(), true);
+    engine::Log::Info(u"[FlowLineGamePinYinOnMono] 蛋裂开了[" + eggHeld->alias + u"]");
     if (self->_gameOver) return;
     SetTextOf(ChildOf(eggHeld->gameObject(), 2), eggHeld->gameObject()->Name());
     if (keyHeld) {
@@ -771,6 +775,7 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
     }
   if (!_endingUse.empty())
     if (MyButton* result = _endingUse.back().Get()) SetTextOf(result->gameObject(), _currentPY);
+  for (const auto& row : _rows) Show(ChildOf(ChildOf(row.Get(), 0), 0), false);  // no landing spot
   if (engine::GameObject* pieces = choiceParent.Get())
     for (size_t i = 0; i < pieces->ChildCount(); ++i) {
       engine::GameObject* piece = pieces->Child(i);
@@ -858,6 +863,7 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
       auto player =
           facade.PlayLouderAudioByType(tones[i], MyAudioType::YinJie, UserType::CurrentLink);
       const float length = player ? player->clipLength() : 0;
+      engine::Log::Info(u"[FlowLineGamePinYinOnMono] 四声[" + tones[i] + u"]");
       key->SetParent(slot, true);
       SetTextOf(key.Get(), ownName);
       key->SetName(tones[i]);
@@ -934,6 +940,7 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
           .SetLink(root);
     }
   TypeEndingInfo(info);
+  engine::Log::Info(u"[FlowLineGamePinYinOnMono] 拼读[" + info + u"]");
   reading_ = StartCoroutine(IEPlayYinJieOneByOne(), "IEPlayYinJieOneByOne");
   co_await reading_;
   co_await engine::Seconds(0.7);

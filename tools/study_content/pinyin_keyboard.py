@@ -156,9 +156,16 @@ def bee_motion():
 
 # ---- the template -----------------------------------------------------------------------------
 
+def ptext(ids, value, size, color=INK, font=PINYIN):
+    """A text that is never cut: pinyin marks stand above the line."""
+    t = text(ids, value, size, color, font=font)
+    t.update({"horizontalOverflow": 1, "verticalOverflow": 1})
+    return t
+
+
 def _label(ids, name, value, pos, size, font_size, color=INK, font=PINYIN, active=True):
     oid = ids()
-    return oid, obj(name, [rect(ids, pos, size), text(ids, value, font_size, color, font=font)],
+    return oid, obj(name, [rect(ids, pos, size), ptext(ids, value, font_size, color, font)],
                     active=active, oid=oid)
 
 
@@ -187,7 +194,7 @@ def key_model(ids, oid):
 
     def face(name, fid, color):
         return obj(name, [rect(ids, stretch=True), rounded(image(ids, color))],
-                   [obj("字", [rect(ids, stretch=True), text(ids, "", 46, INK, font=PINYIN)])],
+                   [obj("字", [rect(ids, stretch=True), ptext(ids, "", 46)])],
                    oid=fid)
     _, trail = _pic(ids, "拖尾", "拖尾", (-60, 0), (96, 32))
     _, guard = _pic(ids, "盾", "盾", (0, 0), (96, 96), active=False)
@@ -207,16 +214,16 @@ def key_model(ids, oid):
 def egg_model(ids, oid):
     burst = _world_fx(effect(
         "冰碎爆开_zandor_20260821", duration=1, loop=False, lifetime=(0.5, 0.8), speed=(4, 6),
-        size=(0.1, 0.22), colors=("#B3E5FC", "#FFFFFF"), gravity=1.2, max_particles=40,
+        size=(0.2, 0.4), colors=("#B3E5FC", "#FFFFFF"), gravity=1.2, max_particles=40,
         sprite="FX/星星", angular=(-360, 360)))
     burst["components"][0]["emission"]["enabled"] = False
     _, shell = _pic(ids, "整蛋", "蛋", (0, 0), (EGG_W, EGG_H))
     _, cracked = _pic(ids, "裂蛋", "裂蛋", (0, 0), (EGG_W, EGG_H), active=False)
     answer = obj("答案", [rect(ids, (0, 0), (EGG_W, 96)), rounded(image(ids, "#FFF8E1"))],
-                 [obj("字", [rect(ids, stretch=True), text(ids, "", 56, INK, font=PINYIN)])],
+                 [obj("字", [rect(ids, stretch=True), ptext(ids, "", 56)])],
                  active=False)
     waiting = obj("等待", [rect(ids, (0, -6), (60, 60))],
-                  [obj("字", [rect(ids, stretch=True), text(ids, "?", 56, "#B0855A", font=PINYIN)])],
+                  [obj("字", [rect(ids, stretch=True), ptext(ids, "?", 56, "#B0855A")])],
                   active=False)
     _, shield = _pic(ids, "屏障", "盾", (0, 0), (EGG_W + 40, EGG_W + 40), active=False)
     hit = image(ids, "#FFFFFF00", raycast=True)
@@ -238,7 +245,7 @@ def question_model(ids, oid):
                           "childControlHeight": True, "childForceExpandWidth": False},
                          {"type": "ContentSizeFitter", "horizontalFit": 0, "verticalFit": 0}],
                [obj("字", [rect(ids, (0, 0), (100, 120)),
-                          text(ids, "", 72, INK, font=PINYIN)])],
+                          ptext(ids, "", 72)])],
                active=False, oid=oid)
 
 
@@ -281,7 +288,7 @@ def bee(ids, oid):
     _, left = _pic(ids, "左翅", "翅膀", (-6, 34), (50, 32))
     _, right = _pic(ids, "右翅", "翅膀", (14, 30), (46, 30))
     puff = _world_fx(effect("噗", duration=0.5, loop=False, lifetime=(0.3, 0.6), speed=(0.6, 1.4),
-                            size=(0.12, 0.25), colors=("#FFFFFF", "#FFF59D"), bursts=[(0, 14)],
+                            size=(0.25, 0.45), colors=("#FFFFFF", "#FFF59D"), bursts=[(0, 14)],
                             max_particles=20))
     hit = image(ids, "#FFFFFF00", raycast=True)
     wings = obj("翅膀", [rect(ids, (0, 0), (100, 80)),
@@ -299,7 +306,7 @@ def template():
     models = obj("模板", [rect(ids, (0, 0), (10, 10))],
                  [key_model(ids, oid["key"]), egg_model(ids, oid["egg"]),
                   question_model(ids, oid["question"])])
-    board_bg = obj("底", [rect(ids, stretch=True), rounded(image(ids, "#FFFFFFAA"), m.ROUNDED_PANEL),
+    board_bg = obj("底", [rect(ids, stretch=True), rounded(image(ids, "#FFFFFFEE"), m.ROUNDED_PANEL),
                          {"type": "LayoutElement", "ignoreLayout": True}])
     # The rows are copied beside the row template, under "键盘", which stacks them.
     keyboard = obj("键盘", [rect(ids, (-270, -120), (ROW_W + 60, 7 * (ROW_H + 6) + 22)),
@@ -309,16 +316,16 @@ def template():
                            "childForceExpandHeight": False}],
                    [board_bg, row_model(ids, oid["row"])])
     gid, group = _label(ids, "组名", "", (0, 0), (420, 60), 40, "#5D4037", KAITI)
-    group_holder = obj("组名座", [rect(ids, (0, 235), (420, 60))], [group])
+    group_holder = obj("组名座", [rect(ids, (0, 200), (420, 60))], [group])
     b_id, b_tab = tab(ids, oid["b"], "b", "声母", -136)
     a_id, a_tab = tab(ids, oid["a"], "a", "韵母", 0)
     zhi_id, zhi_tab = tab(ids, oid["zhi"], "zhi", "整体", 136)
     tabs_note = ids()
-    tabs = obj("分组", [rect(ids, (0, 160), (420, 70)),
+    tabs = obj("分组", [rect(ids, (0, 125), (420, 70)),
                       {"type": "Note", "id": tabs_note,
                        "mySiblings": [{"ref": oid["b"]}, {"ref": oid["a"]}, {"ref": oid["zhi"]}]}],
                [b_tab, a_tab, zhi_tab])
-    right = obj("右侧提示", [rect(ids, (560, -30), (440, 560))],
+    right = obj("右侧提示", [rect(ids, (560, -60), (440, 560))],
                 [tabs, tone_panel(ids, oid["tones"]), group_holder])
     choice = obj("键盘区", [rect(ids, (0, 0), (10, 10))], [keyboard, right], oid=oid["choice"])
     bricks = obj("算式", [rect(ids, (0, 255), (10, EGG_H)),
@@ -331,7 +338,7 @@ def template():
     ending["id"] = oid["ending"]
     ending_text = ending["components"][1]["id"]
     tip = _world_fx(effect("提示闪光", duration=1, loop=False, lifetime=(0.4, 0.8), speed=(0.5, 1.5),
-                           size=(0.12, 0.3), colors=("#FFF176", "#FFFFFF"), bursts=[(0, 18)],
+                           size=(0.3, 0.6), colors=("#FFF176", "#FFFFFF"), bursts=[(0, 18)],
                            sprite="FX/星星", max_particles=30, angular=(-180, 180)))
     tip["id"] = oid["tip"]
     tip["active"] = False
@@ -341,8 +348,7 @@ def template():
              "duration": 0.5, "ease": "InOutSine", "loops": -1, "loopType": "yoyo",
              "autoPlay": False, "id": "continue"}
     sign = obj("点击继续", [rect(ids, (0, -300), (620, 130)), rounded(image(ids, "#FFF3E0")), pulse],
-               [obj("拼音", [rect(ids, (-170, 0), (240, 110)), text(ids, "", 60, "#E65100",
-                                                                   font=PINYIN)]),
+               [obj("拼音", [rect(ids, (-170, 0), (240, 110)), ptext(ids, "", 60, "#E65100")]),
                 obj("提示", [rect(ids, (110, 0), (360, 110)),
                            text(ids, "点一下，继续", 50, "#5D4037", font=KAITI)])],
                active=False, oid=oid["sign"])
