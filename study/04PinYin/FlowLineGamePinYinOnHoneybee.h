@@ -1,7 +1,8 @@
 #pragma once
-// The bee of the pinyin keyboard: a touch (its raycast image stands for its collider) plays the click, shows the hint on the right key and
-// toggles the bee's animation; any later move of the bee (its world placement changed since the
-// last frame) switches the animation back on, as does enabling it.
+// The bee of the pinyin keyboard: a touch (its raycast image stands for its collider) plays the
+// click, shows the hint on the right key and toggles the bee's animation; any later move of the bee
+// (its world placement changed since the last frame) switches the animation back on, as does
+// enabling it.
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Math.h"
@@ -14,8 +15,7 @@ class Animator;
 
 namespace zuvo {
 
-class FlowLineGamePinYinOnHoneybee : public engine::Component,
-                                     public engine::PointerDownHandler {
+class FlowLineGamePinYinOnHoneybee : public engine::Component, public engine::PointerDownHandler {
  public:
   static void Describe(engine::FieldList<FlowLineGamePinYinOnHoneybee>&) {}
 

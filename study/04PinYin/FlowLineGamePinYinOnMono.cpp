@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
@@ -10,6 +11,7 @@
 #include "data/HPrefs.h"
 #include "data/MyAudioType.h"
 #include "data/UserType.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -83,10 +85,6 @@ engine::Tween Pulse(engine::GameObject* g, engine::Vec3 to, float seconds, engin
   return engine::TweenScale(g, to, seconds).SetEase(ease).SetLoops(2, engine::LoopType::Yoyo);
 }
 
-bool PrimaryPressed() {
-  return engine::Input::GetMouseButtonDown(0);
-}
-
 std::u16string TrimEnd(std::u16string s) {
   while (!s.empty() && (s.back() == u' ' || s.back() == u'\t')) s.pop_back();
   return s;
@@ -122,6 +120,14 @@ void FlowLineGamePinYinOnMono::Register() {
   engine::Methods::Register<M>("ShowOrHideHammer", &M::ShowOrHideHammer);
   engine::Methods::Register<M>("OnClickPickTitle", &M::OnClickPickTitle);
   engine::Methods::Register<M>("AddListenerAllTitleButtons", &M::AddListenerAllTitleButtons);
+}
+
+void FlowLineGamePinYinOnMono::Update() {
+  // A press anywhere, in a frame after the sign came (the press that ended the reading is not
+  // this one); seen here each frame so that no down of a single frame is missed.
+  if (waitingForPress_ && !pressed_ && engine::Engine::Current().Time().FrameCount() > waitFrame_ &&
+      engine::Input::GetMouseButtonDown(0))
+    pressed_ = true;
 }
 
 void FlowLineGamePinYinOnMono::Awake() {
@@ -324,9 +330,11 @@ engine::Task FlowLineGamePinYinOnMono::IEPlayYinJieOneByOne() {
   for (size_t i = 0; i + 1 < _endingUse.size(); ++i) {
     MyButton* egg = _endingUse[i].Get();
     if (!egg) continue;
-    auto player = facade.PlayLouderAudioByType(egg->alias, MyAudioType::YinJie, UserType::CurrentWord);
+    auto player =
+        facade.PlayLouderAudioByType(egg->alias, MyAudioType::YinJie, UserType::CurrentWord);
     const float length = player ? player->clipLength() : 0;
-    Pulse(egg->gameObject(), egg->gameObject()->LocalScale() * 1.5f, 0.5f, engine::Ease::InOutQuart);
+    Pulse(egg->gameObject(), egg->gameObject()->LocalScale() * 1.5f, 0.5f,
+          engine::Ease::InOutQuart);
     co_await engine::Seconds(length + 0.5);
   }
   if (!_endingUse.empty())
@@ -360,7 +368,8 @@ void FlowLineGamePinYinOnMono::TitleDown(MyButton* tab, bool) {
   bool onBoard = false;
   if (!_activeBricks.empty() && _activeBricks.front())
     for (const auto& k : _theGroupYinJie)
-      if (k && k->gameObject()->Name() == _activeBricks.front()->gameObject()->Name()) onBoard = true;
+      if (k && k->gameObject()->Name() == _activeBricks.front()->gameObject()->Name())
+        onBoard = true;
   Show(honeybee.Get(), onBoard);
 }
 
@@ -490,15 +499,16 @@ void FlowLineGamePinYinOnMono::HoneybeeFlyToRightOne(bool) {
       if (auto* card = k->GetComponent<CardTurnOver>(); card && !card->IsFront()) card->TurnOver();
   const auto at = std::find(_allKeys.begin(), _allKeys.end(), engine::Ref<MyButton>(right));
   const size_t row = static_cast<size_t>(at - _allKeys.begin()) / _maxKeysInRow;
-  engine::GameObject* spot = row < _rows.size() ? ChildOf(ChildOf(_rows[row].Get(), 0), 0) : nullptr;
+  engine::GameObject* spot =
+      row < _rows.size() ? ChildOf(ChildOf(_rows[row].Get(), 0), 0) : nullptr;
   engine::GameObject* bee = honeybee.Get();
   if (!spot || !bee) return;
   spot->SetActive(true);
   bee->SetParent(spot, true);
   HZuvo& facade = HZuvo::Me();
-  const float x = facade.IsWidePhone()                                    ? 100.0f
+  const float x = facade.IsWidePhone()                                  ? 100.0f
                   : facade.IsPad() || facade.IsNewiPadmini_Deprecated() ? 150.0f
-                                                                          : 130.0f;
+                                                                        : 130.0f;
   engine::TweenManager::Current().Kill(bee);
   engine::TweenLocalJump(bee, {x, 0, 0}, 30, 1, 0.75f).SetDelay(0.25f).SetLink(gameObject());
 }
@@ -659,16 +669,16 @@ void FlowLineGamePinYinOnMono::CrackEggVisual_zandor_20260822(engine::GameObject
 }
 
 void FlowLineGamePinYinOnMono::PlayIceBurst_zandor_20260821(engine::GameObject* egg,
-                                                           engine::Vec3 from, engine::Vec3 to) {
+                                                            engine::Vec3 from, engine::Vec3 to) {
   engine::GameObject* burst = egg ? egg->Find(ICE_BURST_NAME_20260821) : nullptr;
   auto* ps = burst ? burst->GetComponent<engine::ParticleSystem>() : nullptr;
   if (!ps) return;
   engine::GameObject* space = burst->Parent();
   const engine::Vec3 a = space->InverseTransformPoint(from), b = space->InverseTransformPoint(to);
   const float d = std::hypot(b.x - a.x, b.y - a.y);
-  const float t = std::clamp((d - ICE_NEAR_DISTANCE_20260821) /
-                                 (ICE_FAR_DISTANCE_20260821 - ICE_NEAR_DISTANCE_20260821),
-                             0.0f, 1.0f);
+  const float t = std::clamp(
+      (d - ICE_NEAR_DISTANCE_20260821) / (ICE_FAR_DISTANCE_20260821 - ICE_NEAR_DISTANCE_20260821),
+      0.0f, 1.0f);
   auto lerp = [t](float x, float y) { return x + (y - x) * t; };
   const float tilt = engine::Random::Range(-ICE_TILT_MAX_20260822, ICE_TILT_MAX_20260822);
   burst->SetLocalPosition({0, 0, 0});
@@ -681,8 +691,8 @@ void FlowLineGamePinYinOnMono::PlayIceBurst_zandor_20260821(engine::GameObject* 
   const float vMin = lerp(ICE_SPEED_NEAR_MIN_20260822, ICE_SPEED_FAR_MIN_20260822);
   const float vMax = lerp(ICE_SPEED_NEAR_MAX_20260822, ICE_SPEED_FAR_MAX_20260822);
   const float pieces =
-      ICE_PIECES_NEAR_20260822 + (ICE_PIECES_FAR_20260822 - ICE_PIECES_NEAR_20260822) *
-                                     std::pow(t, ICE_PIECES_CURVE_20260822);
+      ICE_PIECES_NEAR_20260822 +
+      (ICE_PIECES_FAR_20260822 - ICE_PIECES_NEAR_20260822) * std::pow(t, ICE_PIECES_CURVE_20260822);
   const int count = std::clamp(static_cast<int>(std::lround(pieces)), 6, 34);
   ps->shape.enabled = false;
   ps->emission.enabled = false;
@@ -948,7 +958,8 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
   if (engine::GameObject* sign = clickToContinue.Get()) {
     sign->SetActive(true);
     SetTextOf(sign, _currentPY);
-    engine::Ref<engine::TweenAnimation> pulse(sign->GetComponentInChildren<engine::TweenAnimation>());
+    engine::Ref<engine::TweenAnimation> pulse(
+        sign->GetComponentInChildren<engine::TweenAnimation>());
     if (pulse) pulse->Play();
     const float length = facade.PlayAudioBySO(4, 0, root, 1);
     HZuvoExtension::MyInvoke(
@@ -959,9 +970,10 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
         length);
   }
   engine::Log::Info(u"[FlowLineGamePinYinOnMono] 点击继续 (" + _currentPY + u")");
+  pressed_ = false;
+  waitFrame_ = engine::Engine::Current().Time().FrameCount();
   waitingForPress_ = true;
-  co_await engine::NextFrame();  // the press that ended the reading is not this one
-  co_await engine::Until(&PrimaryPressed);
+  co_await engine::Until(std::bind(&FlowLineGamePinYinOnMono::Pressed, this));
   waitingForPress_ = false;
   Show(clickToContinue.Get(), false);
   TypeEndingInfo(info);

@@ -141,6 +141,7 @@ class FlowLineGamePinYinOnMono : public engine::Component {
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   void SetValues();
@@ -180,6 +181,9 @@ class FlowLineGamePinYinOnMono : public engine::Component {
   engine::Ref<MyButton> answer_;
   engine::TaskHandle reading_;
   bool waitingForPress_ = false;
+  bool pressed_ = false;
+  int64_t waitFrame_ = 0;
+  bool Pressed() const { return pressed_; }
   bool stuck_ = false;  // a part off the keyboard or no pinyin: the link reads and reports
 };
 

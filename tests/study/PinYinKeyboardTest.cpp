@@ -43,9 +43,7 @@ class PinYinKeyboardTest : public zuvotest::StudyTest {
     FlowLineGamePinYin::Uninstall();
     StudyTest::TearDown();
   }
-  static void CardTurnOverType() {
-    engine::ComponentType::Register<CardTurnOver>("CardTurnOver");
-  }
+  static void CardTurnOverType() { engine::ComponentType::Register<CardTurnOver>("CardTurnOver"); }
   // 天's record with this pinyin.
   void SetPinYin(std::u16string py) {
     auto table =
@@ -82,7 +80,9 @@ class PinYinKeyboardTest : public zuvotest::StudyTest {
       if (k && k->gameObject()->Name() == name) return k.Get();
     return nullptr;
   }
-  static void Press(MyButton* key) { FlowLineGamePinYin::Instance().OnCall(EnumPinYin::KeyDown, key); }
+  static void Press(MyButton* key) {
+    FlowLineGamePinYin::Instance().OnCall(EnumPinYin::KeyDown, key);
+  }
   bool StepUntil(const std::function<bool()>& done, double seconds) {
     for (double t = 0; t < seconds; t += 0.1) {
       if (done()) return true;
@@ -103,9 +103,9 @@ struct Case {
   std::vector<std::u16string> aliases, names, groups, keys;
   std::u16string resultShown;  // the result brick's text without its tags
   float margin;
-  bool completesOnKey;     // the last key ends the syllable at once (it carries the tone)
-  std::u16string answer;   // the text left on the egg
-  bool answerIsKey;        // the key itself lands (no copy of the tone was left)
+  bool completesOnKey;    // the last key ends the syllable at once (it carries the tone)
+  std::u16string answer;  // the text left on the egg
+  bool answerIsKey;       // the key itself lands (no copy of the tone was left)
   std::u16string ending;
 };
 
@@ -126,17 +126,52 @@ std::u16string WithoutTags(std::u16string s) {
 
 TEST_F(PinYinKeyboardTest, EachSyllableIsBuiltKeyByKeyAndEndsWithItsTonesAndReport) {
   const Case cases[] = {
-      {u"bǎ", {u"b", u"ǎ"}, {u"b", u"a"}, {kInitials, kFinals}, {u"b", u"a"}, u"b ǎ", 52, true,
-       u"ǎ", false, u"声母 + 韵母 = 两拼法拼读"},
-      {u"liǎng", {u"l", u"i", u"ǎng"}, {u"l", u"i", u"ang"}, {kInitials, kFinals, kFinals},
-       {u"l", u"i", u"ang"}, u"l i ǎng", 20, true, u"ǎng", false,
+      {u"bǎ",
+       {u"b", u"ǎ"},
+       {u"b", u"a"},
+       {kInitials, kFinals},
+       {u"b", u"a"},
+       u"b ǎ",
+       52,
+       true,
+       u"ǎ",
+       false,
+       u"声母 + 韵母 = 两拼法拼读"},
+      {u"liǎng",
+       {u"l", u"i", u"ǎng"},
+       {u"l", u"i", u"ang"},
+       {kInitials, kFinals, kFinals},
+       {u"l", u"i", u"ang"},
+       u"l i ǎng",
+       20,
+       true,
+       u"ǎng",
+       false,
        u"声母 + 介母 + 韵母 = 三拼法拼读"},
       {u"zhī", {u"zhī"}, {u"zhi"}, {kWhole}, {u"zhi"}, u"zhī", 20, true, u"zhī", false, u""},
       {u"ài", {u"ài"}, {u"ai"}, {kFinals}, {u"ai"}, u"ài", 52, true, u"ài", true, u""},
-      {u"de", {u"d", u"e"}, {u"d", u"e"}, {kInitials, kFinals}, {u"d", u"e"}, u"d e", 52, false,
-       u"e", true, u"声母 + 韵母 = 两拼法拼读"},
-      {u"jú", {u"j", u"ǘ"}, {u"j", u"ü"}, {kInitials, kFinals}, {u"j", u"ü"}, u"j ú", 52, true,
-       u"ǘ", false, u"声母 + 韵母 = 两拼法拼读"},
+      {u"de",
+       {u"d", u"e"},
+       {u"d", u"e"},
+       {kInitials, kFinals},
+       {u"d", u"e"},
+       u"d e",
+       52,
+       false,
+       u"e",
+       true,
+       u"声母 + 韵母 = 两拼法拼读"},
+      {u"jú",
+       {u"j", u"ǘ"},
+       {u"j", u"ü"},
+       {kInitials, kFinals},
+       {u"j", u"ü"},
+       u"j ú",
+       52,
+       true,
+       u"ǘ",
+       false,
+       u"声母 + 韵母 = 两拼法拼读"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::ToUtf8(c.pinyin));
@@ -204,8 +239,7 @@ TEST_F(PinYinKeyboardTest, TheToneCopiesStayInTheirSlots) {
     engine::GameObject* slot = slots->Child(i);
     EXPECT_TRUE(slot->Child(1)->ActiveSelf()) << "tone " << i << " reached";
     bool found = false;
-    for (size_t j = 2; j < slot->ChildCount(); ++j)
-      found |= slot->Child(j)->Name() == tones[i];
+    for (size_t j = 2; j < slot->ChildCount(); ++j) found |= slot->Child(j)->Name() == tones[i];
     EXPECT_EQ(found, i != 2) << "tone " << i << ": the copy of ǎ went to the egg";
   }
 }
@@ -333,8 +367,8 @@ TEST_F(PinYinKeyboardTest, ALinkWithNothingToPressReadsAndReports) {
     std::u16string pinyin;
     const char* line;
   };
-  for (const Stuck& s : {Stuck{u"tiān dì", "拼音部件不在键盘上[tiān dì]"},
-                         Stuck{u"", "拼音为空[天]"}}) {
+  for (const Stuck& s :
+       {Stuck{u"tiān dì", "拼音部件不在键盘上[tiān dì]"}, Stuck{u"", "拼音为空[天]"}}) {
     SCOPED_TRACE(s.line);
     messages.clear();
     SetPinYin(s.pinyin);
