@@ -35,15 +35,8 @@ class PinYinKeyboardTest : public zuvotest::StudyTest {
  protected:
   void SetUp() override {
     StudyTest::SetUp();
-    CardTurnOverType();
-    engine::TweenAnimation::Register();
-    RegisterPinYin();
+    fastForwardGames = false;  // the game is played here
   }
-  void TearDown() override {
-    FlowLineGamePinYin::Uninstall();
-    StudyTest::TearDown();
-  }
-  static void CardTurnOverType() { engine::ComponentType::Register<CardTurnOver>("CardTurnOver"); }
   // 天's record with this pinyin.
   void SetPinYin(std::u16string py) {
     auto table =

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/DialogueBox.h"
+#include "core/Note.h"
 #include "data/HPrefs.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/PositionConstraint.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/DesktopDeviceServices.h"
 #include "engine/render/Display.h"
@@ -20,16 +23,20 @@
 #include "engine/render/input/Input.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/Methods.h"
+#include "engine/tween/TweenAnimation.h"
 #include "services/BackEventManager.h"
+#include "services/CardTurnOver.h"
 #include "services/MyButton.h"
-#include "core/DialogueBox.h"
-#include "core/Note.h"
+#include "study/04PinYin/FlowLineGamePinYin.h"
+#include "study/04PinYin/FlowLineGamePinYinOnMono.h"
+#include "study/04PinYin/PinYinRegistration.h"
+#include "study/BrickRegistration.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
 #include "study/ConfigGameElementsBox.h"
-#include "study/PlayerFootTextTap.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
+#include "study/EnemyRegistration.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
 #include "study/FlowLineNewWordEnterMono.h"
@@ -37,24 +44,21 @@
 #include "study/FlowLinePlaceholderMono.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/LevelScoreBar.h"
+#include "study/LinkDoorRegistration.h"
 #include "study/LoadingTransitionSceneMono.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/NPCOnOldMan.h"
-#include "study/BrickRegistration.h"
-#include "study/LinkDoorRegistration.h"
+#include "study/ObjectPool.h"
 #include "study/PetRegistration.h"
-#include "study/RoadControlsRegistration.h"
-#include "study/RoadGenerationRegistration.h"
 #include "study/Player.h"
+#include "study/PlayerFootTextTap.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
+#include "study/RoadControlsRegistration.h"
+#include "study/RoadGenerationRegistration.h"
+#include "study/RoadPoemRegistration.h"
 #include "study/SceneryRegistration.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
-#include "engine/core/PositionConstraint.h"
-#include "engine/tween/TweenAnimation.h"
-#include "study/EnemyRegistration.h"
-#include "study/ObjectPool.h"
-#include "study/RoadPoemRegistration.h"
 #include "study/WeaponRegistration.h"
 #include "tests/core/FacadeFixture.h"
 
@@ -105,6 +109,10 @@ class StudyTest : public FacadeTest {
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                              [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
+    // The game families, as the app registers them (their templates' components too).
+    engine::ComponentType::Register<zuvo::CardTurnOver>("CardTurnOver");
+    engine::TweenAnimation::Register();
+    if (RegistersGames()) zuvo::RegisterPinYin();
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
@@ -121,6 +129,7 @@ class StudyTest : public FacadeTest {
     zuvo::HPrefs::Me().EmptyCurrentWordAvailable();
   }
   void TearDown() override {
+    zuvo::FlowLineGamePinYin::Uninstall();
     zuvo::FlowLinePlaceholder::Uninstall();
     zuvo::FlowLineNewWordEnter::Uninstall();
     zuvo::BackEventManager::Clear();
@@ -148,6 +157,27 @@ class StudyTest : public FacadeTest {
     zuvo::HZuvo::InstallContentSeams();
     zuvo::HZuvo::InstallPrefsHooks();
     Dashboard();
+  }
+
+  // Whether the fixture registers the game families (a registry test starts without them).
+  virtual bool RegistersGames() const { return true; }
+  // While set, a real game link that comes up is played through at once (it reports its finish
+  // value as its child would), so that walks over a lesson go on as over placeholders.
+  bool fastForwardGames = true;
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      FacadeTest::Step();
+      FastForwardGames();
+    }
+  }
+  void StepSeconds(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) Step();
+  }
+  void FastForwardGames() {
+    if (!fastForwardGames || !zuvo::FlowLineGamePinYin::HasInstance()) return;
+    zuvo::FlowLineGamePinYin& pinyin = zuvo::FlowLineGamePinYin::Instance();
+    if (pinyin.myMono && !pinyin.myMono->gameObject()->IsDestroyPending())
+      pinyin.OnCall(zuvo::EnumPinYin::EndOfGame_Finish);
   }
 
   zuvo::FlowLineGeneral& Driver() { return zuvo::FlowLineGeneral::Instance(); }
