@@ -116,6 +116,7 @@
 #include "services/TweenPositionArc.h"
 #include "study/02BlackBoard/FlowLineBlackboard.h"
 #include "study/03WriteWord/WritingRegistration.h"
+#include "study/04PinYin/PinYinRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
@@ -316,6 +317,7 @@ void RegisterGameFamilies() {
   // GameRegistry; a link no family plays stays its placeholder.
   RegisterBlackboards();
   RegisterWritingGames();
+  RegisterPinYin();
 }
 
 namespace {

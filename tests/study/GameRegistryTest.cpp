@@ -13,7 +13,6 @@ namespace {
 
 class GameRegistryTest : public zuvotest::StudyTest {
  protected:
-  GameRegistryTest() { withWritingGames = false; }
   // What the fake game saw.
   struct Record {
     int made = 0;
@@ -21,7 +20,9 @@ class GameRegistryTest : public zuvotest::StudyTest {
     int cleaned = 0;
   } record;
 
-  void RegisterFake(std::u16string templateName = u"03拼音") {
+  // The registry alone: none of the app's families.
+  bool RegistersGames() const override { return false; }
+  void RegisterFake(std::u16string templateName = u"06飞花令") {
     GameFamily fake;
     fake.templates = {std::move(templateName)};
     fake.controller = [this] { ++record.made; };
@@ -48,18 +49,18 @@ TEST_F(GameRegistryTest, ANewEngineStartsWithNoGame) {
 TEST_F(GameRegistryTest, ARegisteredGameIsReachedByNameSweptAndFillsItsHandOvers) {
   ASSERT_TRUE(Load(u"03识字模块"));
   RegisterFake();
-  ASSERT_NE(GameRegistry::Current().Find(u"03拼音"), nullptr);
+  ASSERT_NE(GameRegistry::Current().Find(u"06飞花令"), nullptr);
   EXPECT_TRUE(Swept("FakeGame"));
   ASSERT_TRUE(FlowLineGeneral::seams().WritingCleanStatus);
   FlowLineGeneral::seams().WritingCleanStatus();
   EXPECT_EQ(record.cleaned, 1);
 
   record = {};
-  Call(E::GamePinYin);
+  Call(E::GameFeiHuaLing);
   EXPECT_EQ(record.made, 1);
   EXPECT_GE(record.swept, 1) << "the sweep before the link runs the game's slot";
-  // No family of its own in the content yet: the template there is still the placeholder.
-  EXPECT_EQ(LivePlaceholder(), u"03拼音");
+  // The fake plays no template of its own: the content's placeholder is made.
+  EXPECT_EQ(LivePlaceholder(), u"06飞花令");
 
   record = {};
   Driver().UninstallAllGame();

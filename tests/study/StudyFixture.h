@@ -34,6 +34,9 @@
 #include "services/CardTurnOver.h"
 #include "study/02BlackBoard/FlowLineBlackboard.h"
 #include "study/02BlackBoard/GameRedBlackboardMono.h"
+#include "study/04PinYin/FlowLineGamePinYin.h"
+#include "study/04PinYin/FlowLineGamePinYinOnMono.h"
+#include "study/04PinYin/PinYinRegistration.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
 #include "study/FlowLineNewWordEnterMono.h"
@@ -111,13 +114,15 @@ class StudyTest : public FacadeTest {
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                              [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
+    // The game families, as the app registers them (their templates' components too: the
+    // yellow board's cards turn and dissolve); the links no family plays stay placeholders.
     engine::TweenAnimation::Register();
-    // The yellow board's cards turn and dissolve.
     engine::ComponentType::Register<zuvo::CardTurnOver>("CardTurnOver");
     engine::ComponentType::Register<engine::UIDissolve>("UIDissolve");
-    zuvo::RegisterBlackboards();
-    // The game families the app registers (the links no family plays stay placeholders).
-    zuvo::RegisterWritingGames();
+    if (RegistersGames()) {
+      zuvo::RegisterBlackboards();
+      zuvo::RegisterPinYin();
+    }
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
@@ -138,10 +143,8 @@ class StudyTest : public FacadeTest {
   // a lesson walk that is not about it ends it at the end of the frame it started in, as if its
   // countdown had run out (finishWritingMatches false keeps it).
   bool finishWritingMatches = true;
-  // Off (set in a fixture's constructor) for a test of an empty game registry.
-  bool withWritingGames = true;
   void WritingGames() {
-    if (!withWritingGames) return;
+    if (!RegistersGames()) return;
     zuvo::RegisterWritingGames();
     engine.AddHook(engine::Phase::EndOfFrame, [this] {
       if (!finishWritingMatches || !zuvo::FlowLineGameWriting::HasInstance()) return;
@@ -152,6 +155,7 @@ class StudyTest : public FacadeTest {
   }
   void TearDown() override {
     zuvo::FlowLineGameWriting::Uninstall();
+    zuvo::FlowLineGamePinYin::Uninstall();
     zuvo::FlowLinePlaceholder::Uninstall();
     zuvo::FlowLineNewWordEnter::Uninstall();
     zuvo::FlowLineBlackboard::Uninstall();
@@ -181,6 +185,27 @@ class StudyTest : public FacadeTest {
     zuvo::HZuvo::InstallPrefsHooks();
     Dashboard();
     WritingGames();
+  }
+
+  // Whether the fixture registers the game families (a registry test starts without them).
+  virtual bool RegistersGames() const { return true; }
+  // While set, a real game link that comes up is played through at once (it reports its finish
+  // value as its child would), so that walks over a lesson go on as over placeholders.
+  bool fastForwardGames = true;
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      FacadeTest::Step();
+      FastForwardGames();
+    }
+  }
+  void StepSeconds(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) Step();
+  }
+  void FastForwardGames() {
+    if (!fastForwardGames || !zuvo::FlowLineGamePinYin::HasInstance()) return;
+    zuvo::FlowLineGamePinYin& pinyin = zuvo::FlowLineGamePinYin::Instance();
+    if (pinyin.myMono && !pinyin.myMono->gameObject()->IsDestroyPending())
+      pinyin.OnCall(zuvo::EnumPinYin::EndOfGame_Finish);
   }
 
   zuvo::FlowLineGeneral& Driver() { return zuvo::FlowLineGeneral::Instance(); }

@@ -21,6 +21,7 @@ import { pinyin } from 'pinyin-pro';
 
 import { Coverage, Image, parsePath } from './lib/raster.mjs';
 import { blackboardFields, writeBlackboardArt } from './blackboard-art.mjs';
+import { keyboardClips } from './keyboard-clips.mjs';
 import {
   CHARACTERS, CROW_STORY, DEFAULT_STORY, IDIOMS, OPENING_STORY, POEMS, POEM_READINGS, RADICALS,
   RADICAL_GROUPS, RADICAL_PLACES, READINGS, RHYME_CHARACTERS, UNITS,
@@ -310,6 +311,7 @@ for (const s of syllables) {
   const [, letters, d] = s.match(/^(.+)([0-4])$/);
   clip(`音频/拼音表/${s}`, `${letters.replace(/ü/g, 'v')}${d === '0' ? '5' : d}`);
 }
+for (const [name, say] of keyboardClips(syllables)) clip(`音频/拼音表/${name}`, say);
 
 // ---------------------------------------------------------------------------------------------
 // poems

@@ -31,6 +31,7 @@ import make_app_content as m  # noqa: E402
 import blackboard_white  # noqa: E402
 import blackboard_yellow  # noqa: E402
 import blackboards  # noqa: E402
+import pinyin_keyboard  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
 import road_controls  # noqa: E402
@@ -52,7 +53,6 @@ from score_content import score_bar, promotion_show  # noqa: E402
 PLACEHOLDERS = [
     ("桥上认字", "桥上认字", -1, "06桥上认字"),
     ("字退场", "下一个字", 27, "06桥上认字"),
-    ("03拼音", "拼音", 16, "03拼音"),
     ("03组词", "组词", 18, "03组词"),
     ("05百科", "文化百科", 22, "05百科"),
     ("06飞花令", "飞花令", 24, "06飞花令"),
@@ -409,6 +409,8 @@ def holders():
     items["02写字"].insert(1, TEMPLATES + "写字-照着写字格")
     items["06桥上认字"].append(TEMPLATES + "弹框-星星榜")
     items["00字入场"] = [TEMPLATES + "00字入场"]
+    pinyin_keyboard.write_content(TEMPLATES)
+    items["03拼音"] = [TEMPLATES + "03拼音"]
     for item, prefabs in items.items():
         write("SO/识字环节/%s.json" % item, {"type": "DataPrefabs", "prefabs": prefabs})
     write(DATA + ".json", {
