@@ -2,12 +2,14 @@
 
 #include "study/03WriteWord/FlowLineGameWriting.h"
 #include "study/03WriteWord/GameWritingZhaoZheXieMono.h"
+#include "study/03WriteWord/WritingMatchRegistration.h"
 #include "study/GameRegistry.h"
 
 namespace zuvo {
 
 void RegisterWritingGames() {
   GameWritingZhaoZheXieMono::Register();
+  RegisterWritingMatch();
   GameFamily family;
   family.templates = {u"照着写", u"消消乐", u"写字消消乐复习"};
   family.controller = [] { FlowLineGameWriting::Instance(); };

@@ -91,13 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         Plan{"default",
              kDefault,
              {u"小猫复习", u"小火车", u"泡泡龙", u"动物眼镜秀", u"惊喜开盲盒", u"桥上认字复习",
-              u"写字消消乐复习", u"写字消消乐复习", u"写字消消乐复习", u"挑战赛复习", u"小复习",
+              u"挑战赛复习", u"小复习",
               u"预制体-词条"}},
         Plan{"pinyin on: the fruit-cutting review",
              u"记忆曲线复习=True，白字黑板=True，白字黑板讲解=True，照着写=True，消消乐=True，"
              u"拼音=True，组词=True，文化百科=True，飞花令=True，小猫游戏=True，小复习=True",
              {u"小猫复习", u"小火车", u"泡泡龙", u"动物眼镜秀", u"惊喜开盲盒", u"桥上认字复习",
-              u"切水果复习", u"写字消消乐复习", u"写字消消乐复习", u"写字消消乐复习", u"挑战赛复习",
+              u"切水果复习", u"挑战赛复习",
               u"小复习", u"预制体-词条"}},
         Plan{"writing match off: no writing review",
              u"记忆曲线复习=True，白字黑板=True，白字黑板讲解=True，照着写=True，消消乐=False，"
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
              u"记忆曲线复习=True，白字黑板=True，白字黑板讲解=True，照着写=True，消消乐=True，"
              u"拼音=False，组词=True，文化百科=True，飞花令=True，小猫游戏=True，小复习=False",
              {u"小猫复习", u"小火车", u"泡泡龙", u"动物眼镜秀", u"惊喜开盲盒", u"桥上认字复习",
-              u"写字消消乐复习", u"写字消消乐复习", u"写字消消乐复习", u"挑战赛复习",
+              u"挑战赛复习",
               u"预制体-词条"}}),
     [](const auto& info) { return "Plan" + std::to_string(info.index); });
 

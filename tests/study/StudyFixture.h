@@ -107,8 +107,6 @@ class StudyTest : public FacadeTest {
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                              [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
-    // The game families the app registers (the links no family plays stay placeholders).
-    zuvo::RegisterWritingGames();
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
@@ -123,6 +121,23 @@ class StudyTest : public FacadeTest {
     Dashboard();
     SetPref(u"当前字", u"天");
     zuvo::HPrefs::Me().EmptyCurrentWordAvailable();
+    WritingGames();
+  }
+  // The writing games as the app registers them. A writing match waits for the child's traces:
+  // a lesson walk that is not about it ends it at the end of the frame it started in, as if its
+  // countdown had run out (finishWritingMatches false keeps it).
+  bool finishWritingMatches = true;
+  // Off (set in a fixture's constructor) for a test of an empty game registry.
+  bool withWritingGames = true;
+  void WritingGames() {
+    if (!withWritingGames) return;
+    zuvo::RegisterWritingGames();
+    engine.AddHook(engine::Phase::EndOfFrame, [this] {
+      if (!finishWritingMatches || !zuvo::FlowLineGameWriting::HasInstance()) return;
+      zuvo::GameWritingXiaoXiaoLeBase* match = zuvo::FlowLineGameWriting::Instance().xxl.Get();
+      if (match && !match->gameObject()->IsDestroyPending())
+        zuvo::FlowLineGameWriting::Instance().OnCall(zuvo::EnumGameXXL::XXL_EndOfGame);
+    });
   }
   void TearDown() override {
     zuvo::FlowLineGameWriting::Uninstall();
@@ -153,6 +168,7 @@ class StudyTest : public FacadeTest {
     zuvo::HZuvo::InstallContentSeams();
     zuvo::HZuvo::InstallPrefsHooks();
     Dashboard();
+    WritingGames();
   }
 
   zuvo::FlowLineGeneral& Driver() { return zuvo::FlowLineGeneral::Instance(); }

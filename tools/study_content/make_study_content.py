@@ -38,6 +38,7 @@ import road_poems  # noqa: E402
 import road_scenery  # noqa: E402
 import road_weapons  # noqa: E402
 import writing  # noqa: E402
+import writing_match  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 from score_content import score_bar, promotion_show  # noqa: E402
@@ -49,7 +50,6 @@ PLACEHOLDERS = [
     ("黑板-白字黑板", "黑板讲字", 6, "01黑板"),
     ("黑板-红字黑板", "黑板讲字", 8, "01黑板"),
     ("黑板-黄字黑板", "字的讲解", 10, "01黑板"),
-    ("写字-消消乐", "写字消消乐", 14, "02写字"),
     ("桥上认字", "桥上认字", -1, "06桥上认字"),
     ("字退场", "下一个字", 27, "06桥上认字"),
     ("03拼音", "拼音", 16, "03拼音"),
@@ -68,7 +68,6 @@ PLACEHOLDERS = [
     ("开盲盒-开场复习", "开盲盒", 2, "field:dailyReview_OpenGift"),
     ("切水果复习", "切水果", 47, "field:cutFruitPrefab"),
     ("桥上认字复习", "听音辨字", 44, "field:recogPrefab"),
-    ("写字消消乐复习", "写字消消乐", 14, "field:xxlPrefab"),
     ("挑战赛复习", "挑战赛", 51, "field:challengePrefab"),
     ("小火车", "小火车", 35, "field:drivingTrainPrefab"),
     ("打地鼠", "打地鼠", 33, "field:whackAMole"),
@@ -409,6 +408,7 @@ def holders():
             fields[holder[6:]] = TEMPLATES + name
         else:
             items.setdefault(holder, []).append(TEMPLATES + name)
+    writing_match.write_all(m, TEMPLATES, items, fields)
     for name, make in (("黑板倒计时", blackboard_countdown), ("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):

@@ -46,6 +46,7 @@ class FakeMatch : public GameWritingXiaoXiaoLeBase {
 
 class WritingTest : public zuvotest::StudyTest {
  protected:
+  WritingTest() { finishWritingMatches = false; }  // these tests end their matches themselves
   void SetUp() override {
     StudyTest::SetUp();
     listener_ = engine::Log::AddListener([this](const engine::LogMessage& m) {
