@@ -5,11 +5,20 @@
 // pixel places are found when the path is given (the board's build), timed on their own.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include "bench/study/StudyWorld.h"
 #include "core/HZuvo.h"
 #include "data/DataWordBase.h"
 #include "data/UserType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Utf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/input/Input.h"
+#include "engine/render/input/InputEvent.h"
+#include "study/FlowLineGeneral.h"
+#include "study/FlowLineStudySceneMono.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
@@ -89,5 +98,68 @@ void BM_StrokePlacesFound(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StrokePlacesFound)->Unit(benchmark::kMicrosecond);
+
+// Engine CPU a frame over 棋's first writing-match screen: standing, and with a finger held on
+// its first stroke moving from fruit to fruit and back every frame (the fruits' enter, eyes and
+// notes; the judge waits for the release), in the same run.
+constexpr int kMatchFrames = 240;
+
+struct MatchScreen {
+  MatchScreen() {
+    w.store.SetString("当前字", "棋");
+    w.Load(u"03识字模块");
+    w.Step(10);
+    zuvo::FlowLineGeneral::Instance().CallBackToGeneral(zuvo::EnumGeneral::GameWritingXiaoXiaoLe);
+    w.Step(30);
+    for (int k = 0;; ++k) {
+      std::u16string name = u"0-" + engine::ToUtf16(std::to_string(k));
+      engine::GameObject* g = engine::GameObject::FindInScenes(name);
+      if (!g) g = engine::GameObject::FindInScenes(name + u"_start");
+      if (!g) g = engine::GameObject::FindInScenes(name + u"_end");
+      if (!g) break;
+      fruits.emplace_back(g);
+    }
+  }
+  bool Ready(benchmark::State& state) {
+    if (fruits.size() < 2) {
+      state.SkipWithError("no writing match with fruits on the first stroke of 棋");
+      return false;
+    }
+    return true;
+  }
+  engine::Vec2 Screen(size_t k) {
+    engine::Camera* cam = engine::Camera::Main();
+    engine::GameObject* g = fruits[k].Get();
+    if (!cam || !g) return {};
+    engine::Vec3 p = cam->WorldToScreenPoint(g->Position());
+    return {p.x, p.y};
+  }
+  StudyWorld w;
+  std::vector<engine::Ref<engine::GameObject>> fruits;
+};
+
+void BM_MatchScreenIdle(benchmark::State& state) {
+  MatchScreen m;
+  if (!m.Ready(state)) return;
+  for (auto _ : state) m.w.Step();
+}
+BENCHMARK(BM_MatchScreenIdle)->Iterations(kMatchFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchScreenTrace(benchmark::State& state) {
+  MatchScreen m;
+  if (!m.Ready(state)) return;
+  using K = engine::InputEventKind;
+  engine::Input::Inject(engine::InputEvent::Pointer(K::PointerDown, m.Screen(0), 0));
+  m.w.Step();
+  size_t at = 0;
+  int dir = 1;
+  for (auto _ : state) {
+    if (at + dir >= m.fruits.size() - 1 || (dir < 0 && at == 0)) dir = -dir;
+    at += dir;
+    engine::Input::Inject(engine::InputEvent::Pointer(K::PointerMove, m.Screen(at), 0));
+    m.w.Step();
+  }
+}
+BENCHMARK(BM_MatchScreenTrace)->Iterations(kMatchFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
