@@ -17,12 +17,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/input/InputEvent.h"
-#include "study/FlowLineGeneral.h"
-#include "study/FlowLineStudySceneMono.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
 #include "study/03WriteWord/FlowLineGameWriting.h"
+#include "study/FlowLineGeneral.h"
+#include "study/FlowLineStudySceneMono.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ struct StrokeFill {
   explicit StrokeFill(engine::Image::FillMethod method) {
     zuvo::HZuvo& facade = zuvo::HZuvo::Me();
     auto asset = facade.GetSOByWord(u"地");
-    auto sprites = facade.GetAllSpritesByName_MaybeNull(asset ? asset->PathOfWhiteStrokeAtlas : u"",
-                                                        u"地");
+    auto sprites =
+        facade.GetAllSpritesByName_MaybeNull(asset ? asset->PathOfWhiteStrokeAtlas : u"", u"地");
     if (!asset || !sprites || sprites->size() < 4 || asset->StrokeMedians.size() < 4) return;
     auto* canvas = engine::GameObject::Create(u"Canvas");
     canvas->AddComponent<engine::RectTransform>();

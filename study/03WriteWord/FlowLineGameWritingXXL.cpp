@@ -8,10 +8,10 @@
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "core/ZuvoAudioPlayer.h"
-#include "engine/audio/AudioClip.h"
 #include "data/AllConst.h"
 #include "data/DataWordBase.h"
 #include "data/HPrefs.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/ui/Button.h"
@@ -103,7 +103,8 @@ void FlowLineGameWriting::XXL_Init() {
   }
   frame->SetName(u"底框");
   float now = CanvasPixelsPerStrokePixel(frame);
-  if (now > 1e-6f) frame->SetLocalScale(frame->LocalScale() * (kSmallFramePixels / kCharacterBoxPixels / now));
+  if (now > 1e-6f)
+    frame->SetLocalScale(frame->LocalScale() * (kSmallFramePixels / kCharacterBoxPixels / now));
   engine::Vec3 at = PlaceGOAtScreenLeftUp();
   frame->SetPosition({at.x, at.y, frame->Position().z});
   StrokeFrameParentGO.Reset(frame);
@@ -141,8 +142,7 @@ void FlowLineGameWriting::XXL_AfterTheLastFruitGroup() {
       button->onClick.AddListener([from] {
         // A press on a panel left over from a removed match does nothing.
         FlowLineGameWriting& writing = FlowLineGameWriting::Instance();
-        if (from && writing.xxl.Get() == from.Get())
-          writing.OnCall(EnumGameXXL::XXL_ReplayBtnDown);
+        if (from && writing.xxl.Get() == from.Get()) writing.OnCall(EnumGameXXL::XXL_ReplayBtnDown);
       });
     }
   OnCall(EnumGameXXL::XXL_CountDown);

@@ -40,8 +40,8 @@ class StudyWritingRun : public ::testing::Test {
   void MakeData(const std::string& change) {
     const std::string db = (dir / "data/prefs.db").string();
     const std::string make = "sqlite3 " + db + " < " +
-                             (kWritingFixtures / "study/lesson-data-prefs.sql").string() + " && sqlite3 " +
-                             db + " \"" + change + "\"";
+                             (kWritingFixtures / "study/lesson-data-prefs.sql").string() +
+                             " && sqlite3 " + db + " \"" + change + "\"";
     ASSERT_EQ(std::system(make.c_str()), 0);
   }
   zuvotest::ZuvoRun Run(const std::string& script) {
@@ -55,19 +55,20 @@ class StudyWritingRun : public ::testing::Test {
 };
 
 TEST_F(StudyWritingRun, CopyWritingThenTheMatchTracedReplayedAndRunOut) {
-  MakeData("UPDATE prefs SET value=replace(value,'白字黑板=True','白字黑板=False') "
-           "WHERE key='环节配置';");
+  MakeData(
+      "UPDATE prefs SET value=replace(value,'白字黑板=True','白字黑板=False') "
+      "WHERE key='环节配置';");
   const zuvotest::ZuvoRun run = Run("writing.script");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string heard = "[FlowLineGameWriting] 笔画：";
-  ExpectStepsInOrder(run.output,
-                {"Flow: GameWritingZhaoZheXie (天)", heard + "横", heard + "横", heard + "撇",
-                 heard + "捺", "ZZX_AfterTheLastStroke", "Flow: GameWritingZhaoZheXie_Finish (天)",
-                 "Flow: GameWritingXiaoXiaoLe (天)", heard + "横", heard + "横", heard + "撇",
-                 heard + "捺", "[FlowLineGameWriting] 倒计时：重写？", "重写，第 1 次",
-                 "Flow: GameWritingXiaoXiaoLe (天)", heard + "捺",
-                 "[FlowLineGameWriting] 倒计时：再写？", "Flow: GameWritingXiaoXiaoLe_Finish (天)",
-                 "Flow: GamePinYin (天)"});
+  ExpectStepsInOrder(
+      run.output,
+      {"Flow: GameWritingZhaoZheXie (天)", heard + "横", heard + "横", heard + "撇", heard + "捺",
+       "ZZX_AfterTheLastStroke", "Flow: GameWritingZhaoZheXie_Finish (天)",
+       "Flow: GameWritingXiaoXiaoLe (天)", heard + "横", heard + "横", heard + "撇", heard + "捺",
+       "[FlowLineGameWriting] 倒计时：重写？", "重写，第 1 次", "Flow: GameWritingXiaoXiaoLe (天)",
+       heard + "捺", "[FlowLineGameWriting] 倒计时：再写？",
+       "Flow: GameWritingXiaoXiaoLe_Finish (天)", "Flow: GamePinYin (天)"});
   EXPECT_EQ(run.output.find("[FlowLinePlaceholderMono] 写字"), std::string::npos)
       << "no writing placeholder";
   EXPECT_EQ(run.output.find("Missing sprite or stroke data"), std::string::npos);
@@ -77,15 +78,16 @@ TEST_F(StudyWritingRun, CopyWritingThenTheMatchTracedReplayedAndRunOut) {
 }
 
 TEST_F(StudyWritingRun, WoIsWrittenOnTwoScreens) {
-  MakeData("UPDATE prefs SET value='我' WHERE key='当前字'; "
-           "UPDATE prefs SET value=replace(value,'照着写=True','照着写=False') "
-           "WHERE key='环节配置';");
+  MakeData(
+      "UPDATE prefs SET value='我' WHERE key='当前字'; "
+      "UPDATE prefs SET value=replace(value,'照着写=True','照着写=False') "
+      "WHERE key='环节配置';");
   const zuvotest::ZuvoRun run = Run("writing-b.script");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string heard = "[FlowLineGameWriting] 笔画：";
   ExpectStepsInOrder(run.output, {"Flow: GameWritingXiaoXiaoLe (我)", heard + "撇", heard + "横",
-                             heard + "竖钩", heard + "提", heard + "斜钩", heard + "撇",
-                             heard + "点", "Flow: GameWritingXiaoXiaoLe_Finish (我)"});
+                                  heard + "竖钩", heard + "提", heard + "斜钩", heard + "撇",
+                                  heard + "点", "Flow: GameWritingXiaoXiaoLe_Finish (我)"});
   EXPECT_EQ(run.output.find("ZZX_AfterTheLastStroke"), std::string::npos) << "照着写 is off";
   for (const char* name : {"wb-00-first-screen", "wb-01-flying", "wb-03-second-screen"})
     EXPECT_TRUE(Shot(name)) << name;

@@ -77,10 +77,10 @@ class Image : public Graphic {
     Rect src;
     std::vector<Vec2> path;
     float length = 0;
-    std::vector<float> place;       // per pixel of `src`, row by row; < 0 transparent
-    std::vector<uint32_t> order;    // opaque pixels, by place
+    std::vector<float> place;     // per pixel of `src`, row by row; < 0 transparent
+    std::vector<uint32_t> order;  // opaque pixels, by place
     std::shared_ptr<Bitmap> picture;
-    size_t shown = 0;               // how many of `order` the picture shows
+    size_t shown = 0;  // how many of `order` the picture shows
     int origin = 0;
   };
   // Finds the places again when the sprite, its picture or the path changed.

@@ -12,8 +12,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Canvas.h"
-#include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/RectTransform.h"
 #include "study/03WriteWord/FlowLineGameWriting.h"
 #include "study/03WriteWord/GameWritingZZXOnEveryStroke.h"
 #include "study/03WriteWord/GameWritingZhaoZheXieMono.h"
@@ -108,7 +108,8 @@ class WritingTest : public zuvotest::StudyTest {
   }
   // Replaces one record's stroke names in the loaded all-words table.
   void SetStrokes(std::u16string_view word, std::u16string strokes) {
-    auto table = Facade().MyLoad<DataConfig>(u"跨场景的资源/Table文件多合一", UserType::CurrentGame);
+    auto table =
+        Facade().MyLoad<DataConfig>(u"跨场景的资源/Table文件多合一", UserType::CurrentGame);
     ASSERT_TRUE(table);
     ContentDict<MyWord> words;
     for (const auto& [k, v] : table->allWordsDict) {
@@ -186,7 +187,8 @@ TEST_F(WritingTest, HalfWayThroughItsFillAStrokeShowsItsMediansStartNotItsEnd) {
     for (int r = 0; r <= 4; ++r)
       for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx) {
-          int x = std::clamp(cx + dx, 0, int(size.x) - 1), y = std::clamp(cy + dy, 0, int(size.y) - 1);
+          int x = std::clamp(cx + dx, 0, int(size.x) - 1),
+              y = std::clamp(cy + dy, 0, int(size.y) - 1);
           engine::Rect src = stroke->sprite->TextureRect();
           if ((stroke->sprite->Texture()->Pixel(int(src.x) + x, int(src.y) + y) >> 24) > 128)
             return stroke->PathFillShows(x, y);
