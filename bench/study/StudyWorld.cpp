@@ -43,6 +43,8 @@
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 #include "study/RoadPoemRegistration.h"
 #include "study/WeaponRegistration.h"
+#include "study/03WriteWord/FlowLineGameWriting.h"
+#include "study/03WriteWord/WritingRegistration.h"
 
 namespace zuvobench {
 
@@ -89,6 +91,8 @@ StudyWorld::StudyWorld() {
                                            [] { zuvo::FlowLinePlaceholder::Uninstall(); });
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                            [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
+  // The game families, as the app registers them.
+  zuvo::RegisterWritingGames();
   engine::Screen::Reset();
   engine::DisplayOptions display;
   display.mode = engine::DisplayMode::Null;
@@ -106,6 +110,7 @@ StudyWorld::StudyWorld() {
 }
 
 StudyWorld::~StudyWorld() {
+  zuvo::FlowLineGameWriting::Uninstall();
   zuvo::FlowLinePlaceholder::Uninstall();
   zuvo::FlowLineNewWordEnter::Uninstall();
   engine::Display::Uninstall();

@@ -7,10 +7,10 @@
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "core/ZuvoAudioPlayer.h"
-#include "engine/audio/AudioClip.h"
 #include "data/AllConst.h"
 #include "data/DataWordBase.h"
 #include "data/HPrefs.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prototype.h"
 #include "engine/core/Utf.h"
@@ -54,8 +54,8 @@ engine::Vec3 ScreenPoint(float fx, float fy) {
     engine::Log::Warning(std::string(kLog) + "no camera: the screen point is the origin");
     return {};
   }
-  engine::Vec3 w = cam->ScreenToWorldPoint(
-      {fx * float(cam->PixelWidth()), fy * float(cam->PixelHeight()), 36});
+  engine::Vec3 w =
+      cam->ScreenToWorldPoint({fx * float(cam->PixelWidth()), fy * float(cam->PixelHeight()), 36});
   return {w.x, w.y, 0};
 }
 
@@ -165,8 +165,7 @@ void FlowLineGameWriting::OnCall(EnumGameZZX step) {
       ZZX_Init();
       return;
     case EnumGameZZX::FillOneByOne:
-      if (mono)
-        HZuvoExtension::Zuvo_StartCoroutine_zandor_20260818(mono, mono->FillOneByOne());
+      if (mono) HZuvoExtension::Zuvo_StartCoroutine_zandor_20260818(mono, mono->FillOneByOne());
       return;
     case EnumGameZZX::ZZX_AfterTheLastStroke:
       ZZX_AfterTheLastStroke();
@@ -361,11 +360,12 @@ std::vector<engine::Ref<engine::Image>> FlowLineGameWriting::GetImageGOList(
   if (!asset) asset = facade.GetCurrentSO();
   std::u16string character = asset ? asset->Name() : HPrefs::Me().CurrentWord();
   std::optional<std::vector<std::shared_ptr<engine::Sprite>>> sprites;
-  if (asset) sprites = facade.GetAllSpritesByName_MaybeNull(asset->PathOfWhiteStrokeAtlas, character);
+  if (asset)
+    sprites = facade.GetAllSpritesByName_MaybeNull(asset->PathOfWhiteStrokeAtlas, character);
   std::vector<std::u16string> names = facade.GetWordStrokes(character);
-  names.erase(std::remove_if(names.begin(), names.end(),
-                             [](const std::u16string& n) { return n.empty(); }),
-              names.end());
+  names.erase(
+      std::remove_if(names.begin(), names.end(), [](const std::u16string& n) { return n.empty(); }),
+      names.end());
   if (!sprites || sprites->empty() || names.empty() || sprites->size() != names.size()) {
     engine::Log::Error(u"Missing sprite or stroke data for character: " + character);
     return {};
@@ -494,15 +494,16 @@ void FlowLineGameWriting::SetFillInfoForAllStrokes(
     auto stroke = facade.MyLoad<engine::Template>(std::u16string(kStrokeTemplates) + names[i],
                                                   UserType::CurrentWord);
     const engine::Image* model = nullptr;
-    if (stroke && stroke->Root()) model = stroke->Root()->GetComponentInChildren<engine::Image>(true);
+    if (stroke && stroke->Root())
+      model = stroke->Root()->GetComponentInChildren<engine::Image>(true);
     if (model) {
       image->fillMethod = model->fillMethod;
       image->fillOrigin = model->fillOrigin;
       image->fillClockwise = model->fillClockwise;
     } else {
       // Without its template the stroke still draws in writing direction.
-      engine::Log::Warning(u"[FlowLineGameWriting] 没有笔画模板：" + std::u16string(kStrokeTemplates) +
-                           names[i] + u"，沿笔画中线填充");
+      engine::Log::Warning(u"[FlowLineGameWriting] 没有笔画模板：" +
+                           std::u16string(kStrokeTemplates) + names[i] + u"，沿笔画中线填充");
       image->fillMethod = engine::Image::FillMethod::Path;
       image->fillOrigin = 0;
       image->fillClockwise = true;

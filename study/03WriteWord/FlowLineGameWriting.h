@@ -3,8 +3,8 @@
 // copy writing (照着写, reports 12), the writing match (消消乐 and its review 写字消消乐复习,
 // reports 14, or calls the driver with 13 / 48 on a replay) and the stroke puzzle (拼笔画, no
 // report). It builds the stroke images the games share (the black frame "底框" and the fillable
-// copy "白笔画"), gives each stroke its fill (its "00水果笔画库/" template's method and origin, drawn
-// along the character's median), counts the match's replays and is the games' only way to the
+// copy "白笔画"), gives each stroke its fill (its "00水果笔画库/" template's method and origin,
+// drawn along the character's median), counts the match's replays and is the games' only way to the
 // lesson driver.
 //
 // What it does not do: it never creates a link (the driver does) and never judges a trace (the
@@ -107,8 +107,7 @@ class GameWritingXiaoXiaoLeBase : public engine::Component {
   virtual void ChangeFruitImage() {}
 };
 
-class FlowLineGameWriting
-    : public LinkController<FlowLineGameWriting, engine::Component> {
+class FlowLineGameWriting : public LinkController<FlowLineGameWriting, engine::Component> {
  public:
   // The characters whose "横折钩" fills from origin 0 whatever its template says.
   static constexpr std::u16string_view _specialChangeFillInfo = u"也他她驰拖施地池";
@@ -187,7 +186,7 @@ class FlowLineGameWriting
   static std::vector<engine::Vec2> MedianInStrokeSpace(const std::vector<engine::Vec2>& median,
                                                        const ConfigTran& place, engine::Vec2 size);
   // World points through the study camera, 36 in front of it.
-  engine::Vec3 GetScreenRightCenter() const;  // (0.54 w, 0.5 h)
+  engine::Vec3 GetScreenRightCenter() const;   // (0.54 w, 0.5 h)
   engine::Vec3 PlaceGOAtScreenLeftUp() const;  // (w / 6, 0.87 h)
   // Switches the 2D collider of every child of every listed image.
   void OpenOrCloseColliderForChildren(const std::vector<engine::Ref<engine::Image>>& list,

@@ -1,16 +1,17 @@
 // The writing match's steps of FlowLineGameWriting: the board is built here, the tracing and the
 // ring are the match component's, and the countdown, the replay and the report are the
 // controller's.
+#include <cmath>
 #include <string>
 
 #include "core/DashboardMono.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "core/ZuvoAudioPlayer.h"
-#include "engine/audio/AudioClip.h"
 #include "data/AllConst.h"
 #include "data/DataWordBase.h"
 #include "data/HPrefs.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/ui/Button.h"
@@ -27,8 +28,20 @@ namespace zuvo {
 
 namespace {
 
-// The match's small frame in the upper left: the pack's 200-pixel box at about 150.
-constexpr float kSmallFrame = 0.75f;
+// The match's small frame in the upper left: the pack's 200-pixel character box at about 150
+// pixels of the link canvas, whatever scale the match's template has.
+constexpr float kSmallFramePixels = 150.f;
+constexpr float kCharacterBoxPixels = 200.f;
+
+// How many canvas pixels one pixel of the frame's stroke pictures covers now.
+float CanvasPixelsPerStrokePixel(engine::GameObject* frame) {
+  if (!frame || frame->ChildCount() == 0) return 1;
+  float canvas = 1;
+  if (FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get())
+    if (engine::GameObject* c = scene->studyCanvas.Get()) canvas = c->LossyScale().x;
+  if (std::fabs(canvas) < 1e-6f) canvas = 1;
+  return frame->Child(0)->LossyScale().x / canvas;
+}
 
 bool InXXLReviewScene() {
   return HZuvo::Me().Dashboard().currentScene() == AllConst::Scene_XXLReview_03;
@@ -89,7 +102,9 @@ void FlowLineGameWriting::XXL_Init() {
     return;
   }
   frame->SetName(u"底框");
-  frame->SetLocalScale(frame->LocalScale() * kSmallFrame);
+  float now = CanvasPixelsPerStrokePixel(frame);
+  if (now > 1e-6f)
+    frame->SetLocalScale(frame->LocalScale() * (kSmallFramePixels / kCharacterBoxPixels / now));
   engine::Vec3 at = PlaceGOAtScreenLeftUp();
   frame->SetPosition({at.x, at.y, frame->Position().z});
   StrokeFrameParentGO.Reset(frame);
@@ -127,8 +142,7 @@ void FlowLineGameWriting::XXL_AfterTheLastFruitGroup() {
       button->onClick.AddListener([from] {
         // A press on a panel left over from a removed match does nothing.
         FlowLineGameWriting& writing = FlowLineGameWriting::Instance();
-        if (from && writing.xxl.Get() == from.Get())
-          writing.OnCall(EnumGameXXL::XXL_ReplayBtnDown);
+        if (from && writing.xxl.Get() == from.Get()) writing.OnCall(EnumGameXXL::XXL_ReplayBtnDown);
       });
     }
   OnCall(EnumGameXXL::XXL_CountDown);

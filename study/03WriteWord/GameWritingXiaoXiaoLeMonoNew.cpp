@@ -617,7 +617,11 @@ void GameWritingXiaoXiaoLeMonoNew::FlyIntoLeftCornerByGroup() {
     g->SetParent(flying, true);
     engine::TweenMove(g, target->Position(), 0.6f).SetEase(engine::Ease::InOutQuad);
     engine::Ref<GameObject> life(g);
-    engine::TweenScale(g, target->LocalScale(), 0.6f)
+    // The frame stroke's size on screen, whatever the two parents' scales.
+    engine::Vec3 want = target->LossyScale(), under = flying->LossyScale();
+    engine::Vec3 to{under.x != 0 ? want.x / under.x : want.x, under.y != 0 ? want.y / under.y : want.y,
+                    under.z != 0 ? want.z / under.z : want.z};
+    engine::TweenScale(g, to, 0.6f)
         .SetEase(engine::Ease::InOutQuad)
         .OnComplete([life] {
           if (GameObject* o = life.Get()) engine::Destroy(o);

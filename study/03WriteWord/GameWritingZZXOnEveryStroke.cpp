@@ -102,7 +102,8 @@ void GameWritingZZXOnEveryStroke::ClearDropInk() {
 }
 
 void GameWritingZZXOnEveryStroke::InkEffect() {
-  if (engine::Engine::Current().Scenes().ActiveSceneName().find(u"测试场景") != std::u16string::npos)
+  if (engine::Engine::Current().Scenes().ActiveSceneName().find(u"测试场景") !=
+      std::u16string::npos)
     return;
   if (!_dropInk.Get()) {
     _dropInk.Reset(CreateInk());
@@ -128,7 +129,8 @@ void GameWritingZZXOnEveryStroke::InkEffect() {
             .OnComplete([held] {
               engine::GameObject* d = held.Get();
               if (!d) return;
-              if (auto* sprite = d->GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(false);
+              if (auto* sprite = d->GetComponent<engine::SpriteRenderer>())
+                sprite->SetEnabled(false);
               float life = 0;
               if (auto* fx = d->GetComponent<engine::ParticleSystem>()) {
                 fx->Play();
@@ -139,8 +141,8 @@ void GameWritingZZXOnEveryStroke::InkEffect() {
       });
 }
 
-engine::Vec3 GameWritingZZXOnEveryStroke::ConstrainedPoint(std::u16string_view name,
-                                                           engine::Vec3 P, engine::Vec3 S) {
+engine::Vec3 GameWritingZZXOnEveryStroke::ConstrainedPoint(std::u16string_view name, engine::Vec3 P,
+                                                           engine::Vec3 S) {
   if (name == u"横") return {std::max(P.x, S.x), S.y, S.z};
   if (name == u"竖") return {S.x, std::min(P.y, S.y), S.z};
   if (name == u"提") return {std::max(P.x, S.x), std::max(P.y, S.y), S.z};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/HZuvo.h"
+#include "core/HZuvoExtension.h"
 #include "data/AllConst.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ui/Text.h"
@@ -12,7 +13,6 @@
 #include "study/03WriteWord/GameWritingZZXOnEveryStroke.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineStudySceneMono.h"
-#include "core/HZuvoExtension.h"
 
 namespace zuvo {
 
@@ -74,10 +74,12 @@ void GameWritingZhaoZheXieMono::Awake() {
 
 engine::Task GameWritingZhaoZheXieMono::FillOneByOne() {
   // The list as it is now: the board does not change while it is shown.
-  std::vector<engine::Ref<engine::Image>> strokes = FlowLineGameWriting::Instance().DragableStrokeGOList;
+  std::vector<engine::Ref<engine::Image>> strokes =
+      FlowLineGameWriting::Instance().DragableStrokeGOList;
   for (const auto& ref : strokes) {
     if (engine::Image* image = ref.Get())
-      if (auto* stroke = image->GetComponent<GameWritingZZXOnEveryStroke>()) stroke->DoRightAction();
+      if (auto* stroke = image->GetComponent<GameWritingZZXOnEveryStroke>())
+        stroke->DoRightAction();
     co_await engine::Seconds(_waitingTime);
   }
 }
@@ -154,7 +156,8 @@ void GameWritingZhaoZheXieMono::StartTipFill() {
 
 void GameWritingZhaoZheXieMono::TipFill() {
   if (HZuvo::Me().Dashboard().currentScene() == AllConst::Scene_TestWriting_04) return;
-  if (size_t(currentProgress) >= FlowLineGameWriting::Instance().DragableStrokeGOList.size()) return;
+  if (size_t(currentProgress) >= FlowLineGameWriting::Instance().DragableStrokeGOList.size())
+    return;
   engine::Image* stroke = CurrentStroke();
   if (!stroke) return;
   engine::Ref<engine::Image> held(stroke);

@@ -1,5 +1,5 @@
 // Walks the scene road through the real executable over a copy of tests/fixtures/c2-data (the
-// checkpoint 天|GameZuCi, a one-minute eye-protection period) with tests/fixtures/c2-road.script:
+// checkpoint 天|GameZuCi, a two-minute eye-protection period) with tests/fixtures/c2-road.script:
 // the quick start opens the study screen, which resumes 天 at its word-building game and
 // finishes 天地人 through the placeholder links and the after-lesson review, the long report box
 // opens the character table, the levelled reading follows and the back key goes home, the cord

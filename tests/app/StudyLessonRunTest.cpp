@@ -115,11 +115,18 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                  "Flow: WhichLinkShouldBe_CurrentWordBegin (天)",
                  "Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (天)",
                  "Flow: GameBbWhite (天)", "Flow: GameWritingZhaoZheXie (天)",
-                 "Flow: GameWritingXiaoXiaoLe (天)", "Flow: GamePinYin (天)", "Flow: GameZuCi (天)",
+                 "[FlowLineGameWriting] 笔画：横", "[FlowLineGameWriting] 笔画：捺",
+                 "Flow: GameWritingZhaoZheXie_Finish (天)", "Flow: GameWritingXiaoXiaoLe (天)",
+                 "[FlowLineGameWriting] 倒计时：重写？", "Flow: GameWritingXiaoXiaoLe_Finish (天)",
+                 "Flow: GamePinYin (天)", "Flow: GameZuCi (天)",
                  "Flow: GameZuCi_Finish (天)", "Flow: GameWiKiCulture (天)",
                  "Flow: GameWiKiCulture_Finish (天)", "Flow: GameFeiHuaLing (天)",
                  "Flow: CurrentWordFinish (天)", "[ProgressBarOnStudyScene] 2/12 \"天\"",
-                 "Flow: CurrentWordExit (天)", "Flow: GameBbWhite (地)", "Flow: GamePinYin (地)"});
+                 "Flow: CurrentWordExit (天)", "Flow: GameBbWhite (地)",
+                 "Flow: GameWritingZhaoZheXie_Finish (地)", "[FlowLineGameWriting] 笔画：竖弯钩",
+                 "Flow: GameWritingXiaoXiaoLe_Finish (地)", "Flow: GamePinYin (地)"});
+  EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 写字-"), std::string::npos)
+      << "the writing links are real, not placeholders";
   EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 03组词"), std::string::npos) << "组词 is off";
   EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 05百科"), std::string::npos) << "文化百科 is off";
   EXPECT_EQ(a.find("Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (地)"),
@@ -140,6 +147,8 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "Flow: CurrentWordFinish (地)",
                            "[ProgressBarOnStudyScene] 4/12 \"天, 地\"",
                            "Flow: GameBbWhite (人)",
+                           "Flow: GameWritingZhaoZheXie_Finish (人)",
+                           "Flow: GameWritingXiaoXiaoLe_Finish (人)",
                            "Flow: CurrentWordFinish (人)",
                            "[ProgressBarOnStudyScene] 6/12 \"天, 地, 人\"",
                            "Flow: CurrentWordExit (人)",
@@ -148,6 +157,13 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "Flow: GameCat (你)",
                            "Flow: StarBox_One",
                            "写字消消乐复习的字：人天地",
+                           "Flow: MainLine_GameWritingXXL",
+                           "Flow: GameWritingXiaoXiaoLe_Finish",
+                           "Flow: MainLine_GameWritingXXL",
+                           "Flow: GameWritingXiaoXiaoLe_Finish",
+                           "Flow: MainLine_GameWritingXXL",
+                           "Flow: GameWritingXiaoXiaoLe_Finish",
+                           "Flow: MainLine_GameWritingXXL",
                            "Flow: StarBox_Three",
                            "Flow: Mainline_AfterThreePartsInReview",
                            "LoadSceneAsync: 03小狗场景",
@@ -160,6 +176,8 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "Flow: Mainline_LevelledReading",
                            "[PlaygroundLevelledReadingMono] 天地人",
                            "LoadSceneAsync: 01首页面"});
+  EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 写字"), std::string::npos)
+      << "the writing links and the writing review are real, not placeholders";
   EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 字退场 (字退场, 你)"), std::string::npos)
       << "人, the lesson's last, has no word exit";
   EXPECT_NE(Stored("本机已学字").find("=天地人｜"), std::string::npos) << Stored("本机已学字");

@@ -237,9 +237,9 @@ TEST_F(StudyScreenLayoutTest, AWindowThatChangesSizeKeepsTheLinksInPlace) {
   ASSERT_TRUE(Load(u"03识字模块"));
   for (int i = 0; i < 300 && LivePlaceholder() != u"黑板-白字黑板"; ++i) Step();
   FinishPlaceholder();
-  // The copy writing plays by itself and reports; the match comes next.
+  // The copy writing plays by itself and reports, the match is ended; the pinyin comes next.
   for (int i = 0; i < 1500 && LivePlaceholder().empty(); ++i) Step();
-  ASSERT_EQ(LivePlaceholder(), u"写字-消消乐") << "a link on the link canvas";
+  ASSERT_EQ(LivePlaceholder(), u"03拼音") << "a link on the link canvas";
   for (const Size& size : {Size{2048, 1536}, Size{2340, 1080}}) {
     SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
     static_cast<engine::NullBackend&>(display->Backend()).Resize(size.w, size.h);

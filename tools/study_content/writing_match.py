@@ -5,7 +5,7 @@
                                               open, 6 touched on another stroke), the start and
                                               end markers and the small writing grid
     content/写字消消乐/爆炸-<colour>.prefab.json  the six bursts, content/写字消消乐/水花 the splash
-    content/写字消消乐/轻音乐.wav               the match's quiet loop
+    content/写字消消乐/轻音乐.ogg               the match's quiet loop
     content/SO/Data/消消乐游戏.json             DataGameXXL over them
     预制体-识字/写字-消消乐 and 写字消消乐复习     the lesson's and the review's templates
 
@@ -18,6 +18,7 @@ is half that spacing (17 px of the pack, 51 on screen).
 import math
 import os
 import struct
+import subprocess
 import wave
 import importlib.util
 
@@ -186,12 +187,17 @@ def quiet_loop():
             env = min(1.0, t * 40) * math.exp(-3.0 * t)
             v = 0.12 * env * (math.sin(2 * math.pi * f * t) + 0.3 * math.sin(4 * math.pi * f * t))
             frames += struct.pack("<h", int(max(-1, min(1, v)) * 32767))
+    # Written as a WAV, then encoded as the pack's clips are (Vorbis, a fixed stream serial, so
+    # a run again makes the same file).
     path = os.path.join(ROOT, "content", FOLDER, "轻音乐.wav")
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(rate)
         w.writeframes(bytes(frames))
+    subprocess.run(["oggenc", "-Q", "-q", "-1", "--serial", "1", "-o", path[:-4] + ".ogg", path],
+                   check=True)
+    os.remove(path)
 
 
 def _sprite(name):

@@ -30,6 +30,9 @@ void Image::Describe(FieldList<Image>& f) {
 
 void Image::SetFillPath(std::vector<Vec2> points) {
   fillPath = std::move(points);
+  // The places are found now, where the path is given (a board being built), not in the first
+  // frame of the fill.
+  if (sprite && sprite->Texture()) PreparePath(sprite->Texture(), sprite->TextureRect());
 }
 
 float Image::PreferredWidth() const {

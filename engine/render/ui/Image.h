@@ -47,8 +47,8 @@ class Image : public Graphic {
 
   void SetSprite(std::shared_ptr<Sprite> s) { sprite = std::move(s); }
   void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
-  // A new path for the Path fill (its pixels' places are found again at the next draw, as after
-  // any change of `fillPath`).
+  // A new path for the Path fill: with a sprite its pixels' places are found here, else at the
+  // next draw (as after any change of `fillPath` or of the picture).
   void SetFillPath(std::vector<Vec2> points);
   // Whether the pixel (x, y) of the sprite's rectangle (from its top-left) shows at the current
   // Path fill; false for a transparent pixel or without a sprite.
@@ -77,10 +77,10 @@ class Image : public Graphic {
     Rect src;
     std::vector<Vec2> path;
     float length = 0;
-    std::vector<float> place;       // per pixel of `src`, row by row; < 0 transparent
-    std::vector<uint32_t> order;    // opaque pixels, by place
+    std::vector<float> place;     // per pixel of `src`, row by row; < 0 transparent
+    std::vector<uint32_t> order;  // opaque pixels, by place
     std::shared_ptr<Bitmap> picture;
-    size_t shown = 0;               // how many of `order` the picture shows
+    size_t shown = 0;  // how many of `order` the picture shows
     int origin = 0;
   };
   // Finds the places again when the sprite, its picture or the path changed.

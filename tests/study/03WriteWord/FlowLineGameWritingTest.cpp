@@ -12,8 +12,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Canvas.h"
-#include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/RectTransform.h"
 #include "study/03WriteWord/FlowLineGameWriting.h"
 #include "study/03WriteWord/GameWritingZZXOnEveryStroke.h"
 #include "study/03WriteWord/GameWritingZhaoZheXieMono.h"
@@ -46,6 +46,7 @@ class FakeMatch : public GameWritingXiaoXiaoLeBase {
 
 class WritingTest : public zuvotest::StudyTest {
  protected:
+  WritingTest() { finishWritingMatches = false; }  // these tests end their matches themselves
   void SetUp() override {
     StudyTest::SetUp();
     listener_ = engine::Log::AddListener([this](const engine::LogMessage& m) {
@@ -107,7 +108,8 @@ class WritingTest : public zuvotest::StudyTest {
   }
   // Replaces one record's stroke names in the loaded all-words table.
   void SetStrokes(std::u16string_view word, std::u16string strokes) {
-    auto table = Facade().MyLoad<DataConfig>(u"跨场景的资源/Table文件多合一", UserType::CurrentGame);
+    auto table =
+        Facade().MyLoad<DataConfig>(u"跨场景的资源/Table文件多合一", UserType::CurrentGame);
     ASSERT_TRUE(table);
     ContentDict<MyWord> words;
     for (const auto& [k, v] : table->allWordsDict) {
@@ -185,7 +187,8 @@ TEST_F(WritingTest, HalfWayThroughItsFillAStrokeShowsItsMediansStartNotItsEnd) {
     for (int r = 0; r <= 4; ++r)
       for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx) {
-          int x = std::clamp(cx + dx, 0, int(size.x) - 1), y = std::clamp(cy + dy, 0, int(size.y) - 1);
+          int x = std::clamp(cx + dx, 0, int(size.x) - 1),
+              y = std::clamp(cy + dy, 0, int(size.y) - 1);
           engine::Rect src = stroke->sprite->TextureRect();
           if ((stroke->sprite->Texture()->Pixel(int(src.x) + x, int(src.y) + y) >> 24) > 128)
             return stroke->PathFillShows(x, y);
@@ -270,9 +273,8 @@ TEST_F(WritingTest, MissingStrokeDataIsLoggedAndTheLinkReportsAtOnce) {
     Driver().UninstallAllGame();
     ASSERT_TRUE(MakeCopyWriting(scene));
     Step();
-    EXPECT_EQ(CountLogged("Missing sprite or stroke data for character: " +
-                          engine::ToUtf8(row.word)),
-              1);
+    // (The match the driver makes next says it again.)
+    EXPECT_TRUE(Logged("Missing sprite or stroke data for character: " + engine::ToUtf8(row.word)));
     EXPECT_EQ(Reported("GameWritingZhaoZheXie_Finish"), 1) << "the copy writing reports 12";
 
     messages.clear();
