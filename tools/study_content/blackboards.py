@@ -16,7 +16,8 @@ BOARD_PICTURE = "黑板画/背景/黑板"
 # The board picture covers the widest screen (2340 x 1080: 26.9 x 12.42 units) at the camera.
 BOARD_PX = (700, 312)
 BOARD_PPU = 25
-RED_INK = "#FF8A80FF"
+# Reads on the plain dark board and on the light pictures of the drawn ones.
+RED_INK = "#E53935FF"
 # The white, red and yellow boards, then the countdown: the data holder's item "01黑板".
 BOARD_NAMES = ("黑板-白字黑板", "黑板-红字黑板", "黑板-黄字黑板")
 
