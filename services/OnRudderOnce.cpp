@@ -26,17 +26,7 @@ constexpr float kAutoRotationPerFrame = 0.8f;
 constexpr double kHomeSoundDelay = 0.5;
 }  // namespace
 
-void OnRudderOnce::Describe(engine::FieldList<OnRudderOnce>& f) {
-  DescribeEverybody(f);
-  f.Field("intervalAngle", &OnRudderOnce::intervalAngle)
-      .Field("countDownSeconds", &OnRudderOnce::countDownSeconds)
-      .Field("sliderBar", &OnRudderOnce::sliderBar)
-      .Field("circleParticals", &OnRudderOnce::circleParticals)
-      .Field("autoEndAfterOneLoop", &OnRudderOnce::autoEndAfterOneLoop)
-      .Field("sectorValues", &OnRudderOnce::sectorValues)
-      .Field("_fireworkLayer", &OnRudderOnce::_fireworkLayer)
-      .Field("_needShow", &OnRudderOnce::_needShow);
-}
+void OnRudderOnce::Describe(engine::FieldList<OnRudderOnce>& f) { DescribeRudder(f); }
 
 float OnRudderOnce::Angle() const {
   float a = 360.f - gameObject()->RotationZ();
@@ -139,10 +129,21 @@ void OnRudderOnce::OnDragRudder() {
 
 void OnRudderOnce::FixedUpdate() {
   if (!_isDrag) return;
+  const float dt = engine::Engine::Current().Time().FixedDeltaTime();
   float a = Angle();
   _current = a;
   float d = a - _last;
   Invoke(IsClockwise(d) ? lineTurnWise : lineTurnAntiWise);
+  // The shorter way round: a step across 0/360 is a small one.
+  float change = std::fabs(d);
+  if (change > 180) change = 360 - change;
+  if (change > 0) {
+    runningSpeed = change;
+    _stillFor = 0;
+  } else {
+    _stillFor += dt;
+    if (_stillFor >= kStillSeconds) runningSpeed = 0;
+  }
   _last = a;
 }
 

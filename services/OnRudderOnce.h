@@ -29,6 +29,10 @@ class OnRudderOnce : public OnEverybody {
   static constexpr float kDeadZone = 0.1f;
 
   float intervalAngle = 23.5f;
+  // The angle change of the last physics step while dragged (degrees, either sense); 0 once the
+  // wheel has stood still for kStillSeconds of a drag.
+  float runningSpeed = 0;
+  static constexpr float kStillSeconds = 0.3f;
   float countDownSeconds = 1.5f;
   engine::Ref<CircleHealthBar> sliderBar;
   engine::Ref<engine::GameObject> circleParticals;
@@ -46,6 +50,22 @@ class OnRudderOnce : public OnEverybody {
   bool hasCompletedLoop = false;
 
   static void Describe(engine::FieldList<OnRudderOnce>& f);
+  // The wheel's authored fields, for a derived wheel's own field list.
+  template <class T>
+  static void DescribeRudder(engine::FieldList<T>& f) {
+    DescribeEverybody(f);
+    f.Field("intervalAngle", static_cast<float T::*>(&OnRudderOnce::intervalAngle))
+        .Field("countDownSeconds", static_cast<float T::*>(&OnRudderOnce::countDownSeconds))
+        .Field("sliderBar",
+               static_cast<engine::Ref<CircleHealthBar> T::*>(&OnRudderOnce::sliderBar))
+        .Field("circleParticals",
+               static_cast<engine::Ref<engine::GameObject> T::*>(&OnRudderOnce::circleParticals))
+        .Field("autoEndAfterOneLoop", static_cast<bool T::*>(&OnRudderOnce::autoEndAfterOneLoop))
+        .Field("sectorValues",
+               static_cast<std::vector<std::u16string> T::*>(&OnRudderOnce::sectorValues))
+        .Field("_fireworkLayer", static_cast<std::u16string T::*>(&OnRudderOnce::_fireworkLayer))
+        .Field("_needShow", static_cast<bool T::*>(&OnRudderOnce::_needShow));
+  }
 
   void OnPickMe() override;
   void OnDragMe() override;
@@ -89,6 +109,7 @@ class OnRudderOnce : public OnEverybody {
     if (f) f();
   }
 
+  float _stillFor = 0;
   float _currentAngle = 0, _previousAngle = 0, _lastAngle = 0, _current = 0, _last = 0;
   bool _isDrag = false;
   engine::TaskHandle _countDownCo_zandor_20260902;

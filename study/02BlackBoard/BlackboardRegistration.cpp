@@ -2,6 +2,7 @@
 #include "study/02BlackBoard/FlowLineBlackboard.h"
 #include "data/DataWordWhiteAndRed.h"
 #include "study/02BlackBoard/GameRedBlackboardMono.h"
+#include "study/02BlackBoard/GameWhiteBlackboardMono.h"
 #include "study/GameRegistry.h"
 #include "study/StudyRoadSeams.h"
 
@@ -12,7 +13,8 @@ void RegisterBlackboards() {
   engine::ComponentType::Register<GameRedBlackboardMono>("GameRedBlackboardMono");
   engine::ComponentType::Register<PlaySenceAni>("PlaySenceAni");
 
-  // The white board (its own file registers it).
+  // The white board, its rudders and flowing lines.
+  GameWhiteBlackboardMono::Register();
 
   // The yellow board (its own file registers it).
 

@@ -202,6 +202,12 @@ TEST_F(StudyScreenLayoutTest, LinksAfterStartLinkAreOnScreenAndTheScreensKeepApa
       const std::string name = engine::ToUtf8(LivePlaceholder());
       SCOPED_TRACE(name);
       Step();
+      if (!LiveBlackboard().empty()) {
+        // A real board has no panel: its own tests place it.
+        for (const std::string& n : InternalNamesShown()) ADD_FAILURE() << "internal name " << n;
+        FinishPlaceholder();
+        continue;
+      }
       ExpectPanelInPlace(name);
       EXPECT_GT(startLinks, 0);
       if (LivePanel()->Parent()->Parent() == scene->studyCanvas.Get()) ++onLinkCanvas;
@@ -284,6 +290,9 @@ TEST_F(StudyScreenLayoutTest, TheLinkTitleIsDrawnAboveTheBackgroundAndTheLinksOn
   // The label is made first child of the main canvas.
   ASSERT_TRUE(Facade().GetCanvas() && Facade().GetCanvas()->ChildCount() > 0);
   engine::GameObject* label = Facade().GetCanvas()->Child(0);
+  // The white board's wheel may have made the touch catcher (it draws nothing) first.
+  if (label->Name() == u"大触控板" && Facade().GetCanvas()->ChildCount() > 1)
+    label = Facade().GetCanvas()->Child(1);
   ASSERT_EQ(label->Name(), FlowLineStudySceneMono::LinkTitle(u"白字黑板"));
   EXPECT_EQ(label->Parent(), Facade().GetCanvas());
   EXPECT_EQ(label->GetComponent<engine::Canvas>()->sortingLayerName, "古变今");

@@ -28,6 +28,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "app_content"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_app_content as m  # noqa: E402
+import blackboard_white  # noqa: E402
 import blackboards  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
@@ -396,6 +397,7 @@ def holders():
         else:
             items.setdefault(holder, []).append(TEMPLATES + name)
     blackboards.write_templates(canvas_root, anchored)
+    blackboard_white.write_template(m.ROOT, TEMPLATES)
     for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):
