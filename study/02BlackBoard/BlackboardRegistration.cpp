@@ -3,6 +3,7 @@
 #include "data/DataWordWhiteAndRed.h"
 #include "study/02BlackBoard/GameRedBlackboardMono.h"
 #include "study/02BlackBoard/GameWhiteBlackboardMono.h"
+#include "study/02BlackBoard/GameYellowBlackboardMono.h"
 #include "study/GameRegistry.h"
 #include "study/StudyRoadSeams.h"
 
@@ -16,7 +17,8 @@ void RegisterBlackboards() {
   // The white board, its rudders and flowing lines.
   GameWhiteBlackboardMono::Register();
 
-  // The yellow board (its own file registers it).
+  // The yellow board and its touch handlers.
+  GameYellowBlackboardMono::Register();
 
   GameFamily family;
   family.templates = {u"白字黑板", u"红字黑板", u"黄字黑板"};

@@ -20,6 +20,7 @@
 #include "engine/render/input/Input.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/Methods.h"
+#include "engine/render/ui/UIDissolve.h"
 #include "services/BackEventManager.h"
 #include "services/MyButton.h"
 #include "core/DialogueBox.h"
@@ -30,6 +31,7 @@
 #include "study/PlayerFootTextTap.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
+#include "services/CardTurnOver.h"
 #include "study/02BlackBoard/FlowLineBlackboard.h"
 #include "study/02BlackBoard/GameRedBlackboardMono.h"
 #include "study/FlowLineGeneral.h"
@@ -108,6 +110,9 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                              [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
     engine::TweenAnimation::Register();
+    // The yellow board's cards turn and dissolve.
+    engine::ComponentType::Register<zuvo::CardTurnOver>("CardTurnOver");
+    engine::ComponentType::Register<engine::UIDissolve>("UIDissolve");
     zuvo::RegisterBlackboards();
     engine::Screen::Reset();
     engine::Input::Reset();

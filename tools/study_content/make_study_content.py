@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "app_content"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_app_content as m  # noqa: E402
 import blackboard_white  # noqa: E402
+import blackboard_yellow  # noqa: E402
 import blackboards  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
@@ -886,6 +887,7 @@ def main():
     road_poems.write_content(m.ROOT)
     road_scenery.write_all(m.ROOT)
     road_weapons.write_all(m.ROOT)
+    blackboard_yellow.write_content(m.ROOT)
     fields = holders()
     transition_templates()
     for name in ("03识字模块", "03小猫场景", "03小狗场景", "03成语场景", "03消消乐批量查看"):
