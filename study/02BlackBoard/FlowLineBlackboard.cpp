@@ -1,6 +1,7 @@
 #include "study/02BlackBoard/FlowLineBlackboard.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "core/HZuvo.h"
@@ -519,6 +520,12 @@ engine::Task FlowLineBlackboard::ShowSubtitleAndPlayAudio_imp() {
     }
   }
   self->narrationSeconds_ = t;
+  {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", t);
+    engine::Log::Info("[FlowLineBlackboard] 讲解字幕 (" + engine::ToUtf8(word) + ") " + seconds +
+                      " s");
+  }
   facade.StartCoroutine(facade.IEDoColor_WholeText(self->_subtitleText, t, u"subtitleBold"),
                         "黑板字幕上色");
   co_await engine::Seconds(t);

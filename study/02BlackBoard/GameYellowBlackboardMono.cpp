@@ -16,6 +16,7 @@
 #include "engine/core/Utf.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/ui/CanvasGroup.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Methods.h"
 #include "engine/render/ui/Text.h"
@@ -519,6 +520,13 @@ void GameYellowBlackboardMono::CompleteThreeQuestion() {
   if (!cards) {
     finish();
     return;
+  }
+  // Leaving cards take no more presses (and are no controls sliding off the screen).
+  engine::CanvasGroup* group = cards->GetComponent<engine::CanvasGroup>();
+  if (!group) group = cards->AddComponent<engine::CanvasGroup>();
+  if (group) {
+    group->interactable = false;
+    group->blocksRaycasts = false;
   }
   engine::TweenMoveY(cards, -10, 1).SetEase(engine::Ease::InBack).SetLink(this).OnComplete(finish);
 }

@@ -127,6 +127,11 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                  "Flow: GameWritingXiaoXiaoLe_Finish (地)", "Flow: GamePinYin (地)"});
   EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 写字-"), std::string::npos)
       << "the writing links are real, not placeholders";
+  // The boards are played, not their placeholders: 天's wheel, 地's red board and yellow quiz.
+  ExpectInOrder(a, {"Flow: GameBbWhite_Finish (天)", "Flow: GameBbRed (地)",
+                    "Flow: GameBbRed_Finish (地)", "Flow: GameBbYellow (地)",
+                    "Flow: GameBbYellow_Finish (地)", "Flow: GamePinYin (地)"});
+  EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 黑板"), std::string::npos) << a;
   EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 03组词"), std::string::npos) << "组词 is off";
   EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 05百科"), std::string::npos) << "文化百科 is off";
   EXPECT_EQ(a.find("Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (地)"),
@@ -178,6 +183,8 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "LoadSceneAsync: 01首页面"});
   EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 写字"), std::string::npos)
       << "the writing links and the writing review are real, not placeholders";
+  ExpectInOrder(b.output, {"Flow: GameBbWhite (人)", "走了", "Flow: GameBbWhite_Finish (人)"});
+  EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 黑板"), std::string::npos) << b.output;
   EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 字退场 (字退场, 你)"), std::string::npos)
       << "人, the lesson's last, has no word exit";
   EXPECT_NE(Stored("本机已学字").find("=天地人｜"), std::string::npos) << Stored("本机已学字");

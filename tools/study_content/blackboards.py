@@ -16,7 +16,8 @@ BOARD_PICTURE = "黑板画/背景/黑板"
 # The board picture covers the widest screen (2340 x 1080: 26.9 x 12.42 units) at the camera.
 BOARD_PX = (700, 312)
 BOARD_PPU = 25
-RED_INK = "#FF8A80FF"
+# Reads on the plain dark board and on the light pictures of the drawn ones.
+RED_INK = "#E53935FF"
 # The white, red and yellow boards, then the countdown: the data holder's item "01黑板".
 BOARD_NAMES = ("黑板-白字黑板", "黑板-红字黑板", "黑板-黄字黑板")
 
@@ -81,13 +82,14 @@ def countdown(canvas_root, anchored):
                [pinyin, said])
     panel = obj("讲解字幕", [rect(ids, (0, 230), (1600, 300), anchor=(0.5, 0), pivot=(0.5, 0))],
                 [base], active=False)
-    # The glyph frame, right of the board's middle. Scale 6 so the glyph, scaled 31 in it, shows
-    # about 300 units tall; it takes taps (its image is a raycast target).
-    glyph_frame = obj("古变今框", [rect(ids, (-250, 60), (56, 56), anchor=(1, 0.5)),
+    # The glyph frame, right of the board's middle, 300 units square. Scale 2.4 so a glyph form
+    # (3.2 units), scaled 31 in it, shows about 240 units tall; it takes taps (its image is a
+    # raycast target).
+    glyph_frame = obj("古变今框", [rect(ids, (-250, 60), (125, 125), anchor=(1, 0.5)),
                                 {"type": "Canvas", "overrideSorting": True, "sortingOrder": 31},
                                 rounded(image(ids, "#FFF8E1E6", raycast=True))],
                       active=False, oid=frame)
-    glyph_frame["scale"] = [6, 6, 1]
+    glyph_frame["scale"] = [2.4, 2.4, 1]
     root = canvas_root(ids, "黑板倒计时",
                        [glyph_frame, anchored(replay, (0, 1)), anchored(leave, (1, 1)),
                         anchored(timer, (0, 1)), panel],
