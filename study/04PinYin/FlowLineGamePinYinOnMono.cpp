@@ -123,11 +123,9 @@ void FlowLineGamePinYinOnMono::Register() {
 }
 
 void FlowLineGamePinYinOnMono::Update() {
-  // A press anywhere, in a frame after the sign came (the press that ended the reading is not
-  // this one); seen here each frame so that no down of a single frame is missed.
-  if (waitingForPress_ && !pressed_ && engine::Engine::Current().Time().FrameCount() > waitFrame_ &&
-      engine::Input::GetMouseButtonDown(0))
-    pressed_ = true;
+  // A press anywhere once the sign is up, seen here each frame so that no down of a single
+  // frame is missed.
+  if (waitingForPress_ && !pressed_ && engine::Input::GetMouseButtonDown(0)) pressed_ = true;
 }
 
 void FlowLineGamePinYinOnMono::Awake() {
@@ -970,8 +968,8 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
         length);
   }
   engine::Log::Info(u"[FlowLineGamePinYinOnMono] 点击继续 (" + _currentPY + u")");
-  pressed_ = false;
-  waitFrame_ = engine::Engine::Current().Time().FrameCount();
+  // A press in this very frame counts whether this task runs before or after Update.
+  pressed_ = engine::Input::GetMouseButtonDown(0);
   waitingForPress_ = true;
   co_await engine::Until(std::bind(&FlowLineGamePinYinOnMono::Pressed, this));
   waitingForPress_ = false;

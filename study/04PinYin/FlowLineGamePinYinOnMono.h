@@ -182,7 +182,6 @@ class FlowLineGamePinYinOnMono : public engine::Component {
   engine::TaskHandle reading_;
   bool waitingForPress_ = false;
   bool pressed_ = false;
-  int64_t waitFrame_ = 0;
   bool Pressed() const { return pressed_; }
   bool stuck_ = false;  // a part off the keyboard or no pinyin: the link reads and reports
 };

@@ -115,12 +115,17 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                  "Flow: WhichLinkShouldBe_CurrentWordBegin (天)",
                  "Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (天)",
                  "Flow: GameBbWhite (天)", "Flow: GameWritingZhaoZheXie (天)",
-                 "Flow: GameWritingXiaoXiaoLe (天)", "Flow: GamePinYin (天)", "Flow: GameZuCi (天)",
+                 "Flow: GameWritingXiaoXiaoLe (天)", "Flow: GamePinYin (天)",
+                 "[FlowLineGamePinYinOnMono] 按对了[t]", "[FlowLineGamePinYinOnMono] 按对了[i]",
+                 "[FlowLineGamePinYinOnMono] 按对了[an]",
+                 "[FlowLineGamePinYinOnMono] 点击继续 (tiān)",
+                 "Flow: GamePinYin_Finish (天)", "Flow: GameZuCi (天)",
                  "Flow: GameZuCi_Finish (天)", "Flow: GameWiKiCulture (天)",
                  "Flow: GameWiKiCulture_Finish (天)", "Flow: GameFeiHuaLing (天)",
                  "Flow: CurrentWordFinish (天)", "[ProgressBarOnStudyScene] 2/12 \"天\"",
                  "Flow: CurrentWordExit (天)", "Flow: GameBbWhite (地)", "Flow: GamePinYin (地)"});
   EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 03组词"), std::string::npos) << "组词 is off";
+  EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 03拼音"), std::string::npos) << "拼音 is played";
   EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 05百科"), std::string::npos) << "文化百科 is off";
   EXPECT_EQ(a.find("Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (地)"),
             std::string::npos)
@@ -137,9 +142,13 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
   ExpectInOrder(b.output, {"断点续传:地 → GamePinYin",
                            "Flow: GamePinYin (地)",
                            "[ProgressBarOnStudyScene] 2/12 \"天\"",
+                           "[FlowLineGamePinYinOnMono] 按对了[i]",
+                           "Flow: GamePinYin_Finish (地)",
                            "Flow: CurrentWordFinish (地)",
                            "[ProgressBarOnStudyScene] 4/12 \"天, 地\"",
                            "Flow: GameBbWhite (人)",
+                           "[FlowLineGamePinYinOnMono] 按对了[en]",
+                           "Flow: GamePinYin_Finish (人)",
                            "Flow: CurrentWordFinish (人)",
                            "[ProgressBarOnStudyScene] 6/12 \"天, 地, 人\"",
                            "Flow: CurrentWordExit (人)",
