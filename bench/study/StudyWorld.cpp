@@ -21,6 +21,12 @@
 #include "engine/core/PositionConstraint.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/tween/TweenAnimation.h"
+#include "services/CardTurnOver.h"
+#include "services/MyButton.h"
+#include "study/04PinYin/FlowLineGamePinYin.h"
+#include "study/04PinYin/FlowLineGamePinYinOnMono.h"
+#include "study/04PinYin/PinYinRegistration.h"
 #include "study/CharacterFootCollider.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
@@ -89,6 +95,11 @@ StudyWorld::StudyWorld() {
                                            [] { zuvo::FlowLinePlaceholder::Uninstall(); });
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                            [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
+  // The game families, as the app registers them.
+  engine::ComponentType::Register<zuvo::MyButton>("MyButton");
+  engine::ComponentType::Register<zuvo::CardTurnOver>("CardTurnOver");
+  engine::TweenAnimation::Register();
+  zuvo::RegisterPinYin();
   engine::Screen::Reset();
   engine::DisplayOptions display;
   display.mode = engine::DisplayMode::Null;
@@ -106,6 +117,7 @@ StudyWorld::StudyWorld() {
 }
 
 StudyWorld::~StudyWorld() {
+  zuvo::FlowLineGamePinYin::Uninstall();
   zuvo::FlowLinePlaceholder::Uninstall();
   zuvo::FlowLineNewWordEnter::Uninstall();
   engine::Display::Uninstall();

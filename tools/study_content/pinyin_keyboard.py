@@ -329,7 +329,7 @@ def template():
                 [tabs, tone_panel(ids, oid["tones"]), group_holder])
     choice = obj("键盘区", [rect(ids, (0, 0), (10, 10))], [keyboard, right], oid=oid["choice"])
     bricks = obj("算式", [rect(ids, (0, 255), (10, EGG_H)),
-                        {"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": 4,
+                        {"type": "HorizontalLayoutGroup", "spacing": 34, "childAlignment": 4,
                          "childControlWidth": False, "childControlHeight": False,
                          "childForceExpandWidth": False, "childForceExpandHeight": False},
                         {"type": "ContentSizeFitter", "horizontalFit": 2, "verticalFit": 0}],
