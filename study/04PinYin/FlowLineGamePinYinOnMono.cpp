@@ -826,6 +826,7 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
   std::vector<engine::Ref<MyButton>> others;
   for (const auto& k : _theGroupYinJie) {
     if (!k) continue;
+    k->interactable = false;  // the keys are done with: they only fall or sing
     if (auto* rt = k->GetComponent<engine::RectTransform>()) {
       const engine::Vec3 at = k->gameObject()->Position();
       rt->SetAnchorMin({0.5f, 0});
@@ -944,7 +945,12 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
   answer_ = answer;
   if (answer && egg) {
     engine::GameObject* a = answer->gameObject();
+    // The answer's own text stands on the face; the panel goes as it flies, so that it passes
+    // over no tone's text.
+    SetTextOf(ChildOf(egg->gameObject(), 2), u"");
+    a->SetActive(true);
     a->SetParent(egg->gameObject(), true);
+    Show(foutToneParent.Get(), false);
     engine::Tween move =
         engine::TweenLocalMove(a, {0, 0, 0}, 0.6f).SetEase(engine::Ease::InOutQuad).SetLink(root);
     co_await move.WaitForCompletion();
@@ -957,7 +963,6 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
     engine::GameObject* eg = egg->gameObject();
     Show(ChildOf(eg, 0), false);
     Show(ChildOf(eg, 2), true);
-    SetTextOf(ChildOf(eg, 2), u"");  // the answer's own text stands on the face
     Show(ChildOf(eg, 3), false);
   }
   Show(foutToneParent.Get(), false);
