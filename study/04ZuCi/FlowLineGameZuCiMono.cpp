@@ -621,10 +621,12 @@ engine::Task FlowLineGameZuCiMono::OnFinishQuestions() {
     if (!brick || !sparkle) continue;
     engine::TweenJump(sparkle.Get(), brick->Position(), 2, 1, step).SetLink(sparkle);
   }
-  co_await engine::Until([sound] {
+  // Named before the wait: a capturing closure must not be a temporary of the co_await.
+  auto soundEnded = [sound] {
     engine::AudioSource* s = sound ? sound->player.Get() : nullptr;
     return !s || !s->IsPlaying();
-  });
+  };
+  co_await engine::Until(soundEnded);
   if (sparkle) sparkle->SetActive(false);
   co_await engine::Seconds(0.7);
   FlowLineGameZuCi::Instance().OnCall(EnumZuCi::EndOfGame);

@@ -56,6 +56,10 @@
 #include "study/ObjectPool.h"
 #include "study/RoadPoemRegistration.h"
 #include "study/WeaponRegistration.h"
+#include "study/04ZuCi/FlowLineGameZuCi.h"
+#include "study/04ZuCi/FlowLineGameZuCiMono.h"
+#include "study/04ZuCi/ZuCiRegistration.h"
+#include "services/MarqueeEffectOneTime.h"
 #include "tests/core/FacadeFixture.h"
 
 namespace zuvotest {
@@ -105,6 +109,9 @@ class StudyTest : public FacadeTest {
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                              [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
+    // The game families, as the executable registers them.
+    engine::ComponentType::Register<zuvo::MarqueeEffectOneTime>("MarqueeEffectOneTime");
+    if (RegistersGames()) zuvo::RegisterZuCi();
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
@@ -123,6 +130,7 @@ class StudyTest : public FacadeTest {
   void TearDown() override {
     zuvo::FlowLinePlaceholder::Uninstall();
     zuvo::FlowLineNewWordEnter::Uninstall();
+    zuvo::FlowLineGameZuCi::Uninstall();
     zuvo::BackEventManager::Clear();
     engine::Display::Uninstall();
     engine::Input::Reset();
@@ -149,6 +157,9 @@ class StudyTest : public FacadeTest {
     zuvo::HZuvo::InstallPrefsHooks();
     Dashboard();
   }
+
+  // Whether the fixture registers the game families (the registry's own tests start empty).
+  virtual bool RegistersGames() const { return true; }
 
   zuvo::FlowLineGeneral& Driver() { return zuvo::FlowLineGeneral::Instance(); }
   void Call(zuvo::EnumGeneral v) { Driver().CallBackToGeneral(v); }
@@ -194,6 +205,17 @@ class StudyTest : public FacadeTest {
     const bool ok = m->Finish();
     Step();
     return ok;
+  }
+  // Ends a live game link as its last step would (the walks through a lesson pass the games
+  // by it); false when none is live.
+  bool FinishLiveGame() {
+    if (!zuvo::FlowLineGameZuCi::HasInstance()) return false;
+    zuvo::FlowLineGameZuCi& zuCi = zuvo::FlowLineGameZuCi::Instance();
+    zuvo::FlowLineGameZuCiMono* m = zuCi.myMono.Get();
+    if (!m || m->gameObject()->IsDestroyPending()) return false;
+    zuCi.OnCall(zuvo::EnumZuCi::EndOfGame);
+    Step();
+    return true;
   }
   // The road's little game as the app registers it: poem stones, weapons, enemies and what they
   // build on (the pool, bricks, the pet holder's constraint, authored tweens).

@@ -13,7 +13,6 @@
 #include "services/MarqueeEffectOneTime.h"
 #include "study/04ZuCi/FlowLineGameZuCi.h"
 #include "study/04ZuCi/FlowLineGameZuCiMono.h"
-#include "study/04ZuCi/ZuCiRegistration.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -24,16 +23,6 @@ namespace {
 
 class ZuCiGameTest : public zuvotest::StudyTest {
  protected:
-  void SetUp() override {
-    StudyTest::SetUp();
-    engine::ComponentType::Register<MarqueeEffectOneTime>("MarqueeEffectOneTime");
-    RegisterZuCi();
-  }
-  void TearDown() override {
-    FlowLineGameZuCi::Uninstall();
-    StudyTest::TearDown();
-  }
-
   // Adds (or replaces) a character record of the loaded table.
   void Record(std::u16string_view word, std::u16string pinyin, std::u16string zuCi) {
     Facade().myTableDict();
@@ -251,8 +240,10 @@ TEST_F(ZuCiGameTest, ASecondTapDuringTheShrinkIsNoSecondAnswer) {
   ASSERT_NE(game, nullptr);
   engine::GameObject* button = Button(game, OptionOf(game, u"大"));
   game->OnKeyDown(button);
-  Step(3);
+  // Past the judgement's start (0.15 s), inside the shrink (0.2 s): the button still takes taps.
+  StepSeconds(0.17);
   EXPECT_TRUE(game->IsJudging(OptionOf(game, u"大")));
+  EXPECT_TRUE(button->GetComponent<MyButton>()->interactable);
   game->OnKeyDown(button);
   StepSeconds(3);
   EXPECT_EQ(game->allBricks.size(), 1u) << "one slot for one press";

@@ -33,7 +33,7 @@ KAITI = m.KAITI
 BRICK = "#FFE0B2"
 OPTION = "#FFF8E1"
 OPTION_X = (-560, -160, 240)
-OPTION_Y = -40
+OPTION_Y = -70
 FLOWER_X = 640
 # The sunflower's foot sits on the ground; the options fly to 1.7 units (170) above it, its face.
 FLOWER_SIZE = (200, 300)
@@ -132,15 +132,16 @@ def option(ids, host, i, ring, question):
     """Holder parent > holder (allOptions[i]) > moving part > button, character, ring."""
     bid = ids()
     bg = rounded(image(ids, OPTION, raycast=True))
+    # The character is the button's caption; its first child stays the question mark.
+    word = obj("字", [rect(ids, (0, 0), (220, 220)), text(ids, "", 140, INK, font=KAITI)])
     button = obj("按钮", [rect(ids, (0, 0), (220, 220)), bg,
                         {"type": "MyButton", "targetGraphic": {"ref": bg["id"]},
                          "onPointDown": [{"target": {"ref": host}, "method": "OnKeyDown",
                                           "argument": {"ref": bid}}]}],
-                 [obj("问号", [rect(ids, (82, 82), (64, 64)), image(ids, "#FFFFFF", sprite=question)])],
-                 oid=bid)
-    word = obj("字", [rect(ids, (0, 0), (220, 220)), text(ids, "", 140, INK, font=KAITI)])
+                 [obj("问号", [rect(ids, (82, 82), (64, 64)), image(ids, "#FFFFFF", sprite=question)]),
+                  word], oid=bid)
     spin = obj("动画", [rect(ids, (0, 0), (260, 260)), image(ids, "#FFFFFF", sprite=ring)])
-    moving = obj("选项", [rect(ids, (0, 0), (220, 220))], [button, word, spin])
+    moving = obj("选项", [rect(ids, (0, 0), (220, 220))], [button, spin])
     hid = ids()
     holder = obj("选项", [rect(ids, (0, 0), (220, 220))], [moving], oid=hid)
     return hid, obj("选项%d" % i, [rect(ids, (OPTION_X[i], 0), (220, 220))], [holder])
