@@ -206,6 +206,12 @@ class StudyTest : public FacadeTest {
     Step();
     return ok;
   }
+  // The template name of the live game link, or "".
+  std::u16string LiveGameLink() {
+    if (!zuvo::FlowLineGameZuCi::HasInstance()) return u"";
+    zuvo::FlowLineGameZuCiMono* m = zuvo::FlowLineGameZuCi::Instance().myMono.Get();
+    return m && !m->gameObject()->IsDestroyPending() ? m->gameObject()->Name() : u"";
+  }
   // Ends a live game link as its last step would (the walks through a lesson pass the games
   // by it); false when none is live.
   bool FinishLiveGame() {
