@@ -23,6 +23,7 @@
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/LayoutElement.h"
 #include "engine/render/ui/Methods.h"
+#include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/Sequence.h"
@@ -139,6 +140,8 @@ void FlowLineGameZuCiMono::Init() {
   const std::u16string current = HPrefs::Me().CurrentWord();
   if (engine::Animator* a = sunflower.Get()) {
     engine::GameObject* flower = a->gameObject();
+    // Placed from its rectangle first: a move before that would be taken as its place.
+    if (auto* rt = flower->GetComponent<engine::RectTransform>()) rt->AnchoredPosition();
     if (Player* player = Player::Current()) {
       const engine::Vec3 at = flower->Position();
       flower->SetPosition({at.x, player->gameObject()->Position().y, at.z});
