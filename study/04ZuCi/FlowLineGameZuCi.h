@@ -8,7 +8,13 @@ namespace zuvo {
 
 class FlowLineGameZuCiMono;
 
-enum class EnumZuCi { CallAgent = 0, InitGame = 1, CreateSmartTip = 2, OnFinishQuestions = 3, EndOfGame = 4 };
+enum class EnumZuCi {
+  CallAgent = 0,
+  InitGame = 1,
+  CreateSmartTip = 2,
+  OnFinishQuestions = 3,
+  EndOfGame = 4
+};
 
 class FlowLineGameZuCi : public LinkController<FlowLineGameZuCi, FlowLineGameZuCiMono> {
  public:

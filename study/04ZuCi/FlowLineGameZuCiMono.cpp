@@ -53,8 +53,12 @@ struct OnExit {
   }
 };
 
-std::string ShakeId(int i) { return "shake" + std::to_string(i); }
-std::string ClickScaleId(int i) { return "clickScale_" + std::to_string(i); }
+std::string ShakeId(int i) {
+  return "shake" + std::to_string(i);
+}
+std::string ClickScaleId(int i) {
+  return "clickScale_" + std::to_string(i);
+}
 
 void Log(const std::u16string& line) {
   engine::Log::Info(u"[FlowLineGameZuCiMono] " + line);
@@ -292,8 +296,8 @@ void FlowLineGameZuCiMono::CreateSmartTip() {
           .SetLink(spinner);
     }
   };
-  controller.smartTip = HZuvo::Me().CreateAndBeginTimer(spin, gameObject(),
-                                                        HZuvo::Me().GetAudioBySO(11, 6), 0, 15, 199);
+  controller.smartTip = HZuvo::Me().CreateAndBeginTimer(
+      spin, gameObject(), HZuvo::Me().GetAudioBySO(11, 6), 0, 15, 199);
 }
 
 void FlowLineGameZuCiMono::DestroySmartTip() {
@@ -302,7 +306,9 @@ void FlowLineGameZuCiMono::DestroySmartTip() {
   FlowLineGameZuCi::Instance().DestroySmartTip();
 }
 
-void FlowLineGameZuCiMono::ContinueSmartTip() { FlowLineGameZuCi::Instance().ContinueSmartTip(); }
+void FlowLineGameZuCiMono::ContinueSmartTip() {
+  FlowLineGameZuCi::Instance().ContinueSmartTip();
+}
 
 void FlowLineGameZuCiMono::DeleteMask() {
   if (engine::Animator* a = sunflower.Get())
@@ -321,7 +327,9 @@ int FlowLineGameZuCiMono::IndexOfOption(const engine::GameObject* movingPart) co
   return -1;
 }
 
-void FlowLineGameZuCiMono::OnKeyDown(engine::GameObject* pressed) { OnKey(pressed); }
+void FlowLineGameZuCiMono::OnKeyDown(engine::GameObject* pressed) {
+  OnKey(pressed);
+}
 
 void FlowLineGameZuCiMono::OnKey(engine::GameObject* touched) {
   if (_gameOver || !touched) return;
@@ -469,6 +477,8 @@ engine::Task FlowLineGameZuCiMono::RightOrWrong(engine::Ref<engine::GameObject> 
         engine::TweenLocalMove(optionRef.Get(), {0, 0, 0}, tBack + 0.1f).SetLink(optionRef);
     co_await toSlot.WaitForCompletion();
     if (!slotRef || !optionRef) co_return;
+    Log(u"填入空格[" + slotRef->Name() + u"]，还剩" +
+        engine::ToUtf16(std::to_string(allBricks.size())) + u"个");
     if (engine::Text* label = FirstText(slotRef.Get())) {
       label->SetText(slotRef->Name());
       label->resizeTextForBestFit = false;
@@ -513,6 +523,7 @@ engine::Task FlowLineGameZuCiMono::RightOrWrong(engine::Ref<engine::GameObject> 
   }
 
   // Wrong: back to its place, another character.
+  Log(u"选错[" + option->Name() + u"]");
   if (Player* player = Player::Current()) player->OnSad();
   HZuvo::Me().SetFlagIntoDict(MyFlags::ShowTwoStars, true);
   HZuvo::Me().PlayAudioBySO(0, 23, gameObject(), 1);
@@ -592,11 +603,9 @@ engine::Task FlowLineGameZuCiMono::OnFinishQuestions() {
     engine::TweenLocalMoveY(g, 0, 0.6f).SetEase(engine::Ease::InOutQuad).SetLink(g);
   if (engine::GameObject* g = optionGroup.Get()) {
     engine::Ref<engine::GameObject> held(g);
-    engine::TweenLocalMoveX(g, g->LocalPosition().x + 1500, 1)
-        .SetLink(g)
-        .OnComplete([held] {
-          if (held) held->SetActive(false);
-        });
+    engine::TweenLocalMoveX(g, g->LocalPosition().x + 1500, 1).SetLink(g).OnComplete([held] {
+      if (held) held->SetActive(false);
+    });
   }
   co_await engine::NextFrame();
 

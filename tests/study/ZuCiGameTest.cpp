@@ -26,7 +26,8 @@ class ZuCiGameTest : public zuvotest::StudyTest {
   // Adds (or replaces) a character record of the loaded table.
   void Record(std::u16string_view word, std::u16string pinyin, std::u16string zuCi) {
     Facade().myTableDict();
-    auto table = Facade().MyLoad<DataConfig>(u"跨场景的资源/Table文件多合一", UserType::CurrentGame);
+    auto table =
+        Facade().MyLoad<DataConfig>(u"跨场景的资源/Table文件多合一", UserType::CurrentGame);
     ASSERT_TRUE(table);
     MyWord record;
     record.pinYin = std::move(pinyin);
@@ -38,7 +39,8 @@ class ZuCiGameTest : public zuvotest::StudyTest {
   }
   // The study screen with the word game of `word` on it (the plan plays pinyin or not).
   Mono* Start(std::u16string_view word, bool planPlaysPinyin = true) {
-    HPrefs::Me().SetLinkConfig(planPlaysPinyin ? u"拼音=True，组词=True，" : u"拼音=False，组词=True，");
+    HPrefs::Me().SetLinkConfig(planPlaysPinyin ? u"拼音=True，组词=True，"
+                                               : u"拼音=False，组词=True，");
     if (!Driver().studySceneMono.Get()) EXPECT_TRUE(Load(u"03识字模块"));
     SetPref(u"当前字", word);
     HPrefs::Me().EmptyCurrentWordAvailable();
@@ -76,9 +78,7 @@ class ZuCiGameTest : public zuvotest::StudyTest {
     return s;
   }
   std::u16string Marquee(Mono* game) { return Label(game->sentenceMask->gameObject())->text; }
-  bool MarqueeShown(Mono* game) {
-    return game->sentenceMask->gameObject()->Parent()->ActiveSelf();
-  }
+  bool MarqueeShown(Mono* game) { return game->sentenceMask->gameObject()->Parent()->ActiveSelf(); }
   // A press and the judgement to its end (the longest flight and its way back).
   void Press(Mono* game, int i) {
     game->OnKeyDown(Button(game, i));
@@ -131,8 +131,11 @@ TEST_F(ZuCiGameTest, TheWordsBecomeBricksWithASlotForEachOccurrence) {
 TEST_F(ZuCiGameTest, AFlightTakesItsTimeByTheDistance) {
   struct Row {
     float d, time, tBack;
-  } rows[] = {{650, 0.4f, 0.2f}, {651, 0.6f, 0.24f}, {1000, 0.6f, 0.24f},
-              {1100, 0.6f, 0.24f}, {1250, 0.8f, 0.28f}};
+  } rows[] = {{650, 0.4f, 0.2f},
+              {651, 0.6f, 0.24f},
+              {1000, 0.6f, 0.24f},
+              {1100, 0.6f, 0.24f},
+              {1250, 0.8f, 0.28f}};
   for (const Row& row : rows) {
     const Mono::Flight f = Mono::FlightFor(row.d);
     EXPECT_FLOAT_EQ(f.time, row.time) << row.d;
