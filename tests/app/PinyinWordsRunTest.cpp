@@ -42,11 +42,10 @@ class PinyinWordsRun : public ::testing::Test {
     const std::string make = "sqlite3 " + (dir / "data/prefs.db").string() + " < " +
                              (kWordsFixtures / "pinyin-words-prefs.sql").string() + " > /dev/null";
     EXPECT_EQ(std::system(make.c_str()), 0);
-    return {zuvotest::RunZuvo("--seed 1 --data '" + (dir / "data").string() +
-                              "' --scene 01首页面 --script '" +
-                              (kWordsFixtures / "pinyin-words.script").string() +
-                              "' --screenshot '" + (dir / "shots").string() +
-                              "' --frame-stats '" + (dir / "F.csv").string() + "'"),
+    return {zuvotest::RunZuvo(
+                "--seed 1 --data '" + (dir / "data").string() + "' --scene 01首页面 --script '" +
+                (kWordsFixtures / "pinyin-words.script").string() + "' --screenshot '" +
+                (dir / "shots").string() + "' --frame-stats '" + (dir / "F.csv").string() + "'"),
             dir};
   }
   // The log without what differs between two runs: clock stamps, load times, folders, frame
@@ -78,23 +77,36 @@ class PinyinWordsRun : public ::testing::Test {
 TEST_F(PinyinWordsRun, TheKeyboardThenTheWordsOfTianTwiceAlike) {
   const Run a = Start();
   ASSERT_EQ(a.result.exitCode, 0) << a.result.output;
-  InOrder(a.result.output,
-          {"Flow: GamePinYin (天)", "[FlowLineGamePinYinOnMono] 找[t]",
-           "[FlowLineGamePinYinOnMono] 按错了[b]", "[FlowLineGamePinYinOnMono] 按错了[b]",
-           "[FlowLineGamePinYinOnMono] 按对了[t]", "[FlowLineGamePinYinOnMono] 蛋裂开了[t]",
-           "[FlowLineGamePinYinOnMono] 找[i]", "[FlowLineGamePinYinOnMono] 按对了[i]",
-           "[FlowLineGamePinYinOnMono] 找[ān]", "[FlowLineGamePinYinOnMono] 按对了[an]",
-           "[FlowLineGamePinYinOnMono] 四声[ān]", "[FlowLineGamePinYinOnMono] 四声[àn]",
-           "[FlowLineGamePinYinOnMono] 拼读[声母 + 介母 + 韵母 = 三拼法拼读]",
-           "[FlowLineGamePinYinOnMono] 点击继续 (tiān)", "Flow: GamePinYin_Finish (天)",
-           "Flow: GameZuCi (天)", "Flow: GameZuCi_Finish (天)", "Flow: GameSoulLink (天)"});
-  EXPECT_EQ(a.result.output.find("[FlowLinePlaceholderMono] 03拼音"), std::string::npos);
+  InOrder(a.result.output, {"Flow: GamePinYin (天)",
+                            "[FlowLineGamePinYinOnMono] 找[t]",
+                            "[FlowLineGamePinYinOnMono] 按错了[b]",
+                            "[FlowLineGamePinYinOnMono] 按错了[b]",
+                            "[FlowLineGamePinYinOnMono] 按对了[t]",
+                            "[FlowLineGamePinYinOnMono] 蛋裂开了[t]",
+                            "[FlowLineGamePinYinOnMono] 找[i]",
+                            "[FlowLineGamePinYinOnMono] 按对了[i]",
+                            "[FlowLineGamePinYinOnMono] 找[ān]",
+                            "[FlowLineGamePinYinOnMono] 按对了[an]",
+                            "[FlowLineGamePinYinOnMono] 四声[ān]",
+                            "[FlowLineGamePinYinOnMono] 四声[àn]",
+                            "[FlowLineGamePinYinOnMono] 拼读[声母 + 介母 + 韵母 = 三拼法拼读]",
+                            "[FlowLineGamePinYinOnMono] 点击继续 (tiān)",
+                            "Flow: GamePinYin_Finish (天)",
+                            "Flow: GameZuCi (天)",
+                            "[FlowLineGameZuCiMono] 选错[中]",
+                            "[FlowLineGameZuCiMono] 填入空格[天]，还剩1个",
+                            "[FlowLineGameZuCiMono] 填入空格[天]，还剩0个",
+                            "Flow: GameZuCi_Finish (天)",
+                            "Flow: GameSoulLink (天)"});
+  EXPECT_EQ(a.result.output.find("[FlowLinePlaceholderMono]"), std::string::npos)
+      << "no link is a placeholder";
   const Run b = Start();
   ASSERT_EQ(b.result.exitCode, 0) << b.result.output;
   EXPECT_EQ(Steady(a.result.output, a.dir), Steady(b.result.output, b.dir));
   for (const char* shot : {"pw-01-keyboard", "pw-02-blank", "pw-03-shield", "pw-04-cracked",
                            "pw-05-finals", "pw-06-tones", "pw-07-ending", "pw-08-continue",
-                           "pw-09-words", "pw-20-star-box"}) {
+                           "pw-09-words", "pw-10-wrong", "pw-11-wrong-back", "pw-12-one-slot",
+                           "pw-13-both-slots", "pw-14-sparkle", "pw-20-star-box"}) {
     const fs::path pa = a.dir / "shots" / (std::string(shot) + ".png");
     const fs::path pb = b.dir / "shots" / (std::string(shot) + ".png");
     ASSERT_TRUE(fs::exists(pa) && fs::exists(pb)) << shot;
