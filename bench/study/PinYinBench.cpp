@@ -2,13 +2,16 @@
 // with the HUD (StudyBench.cpp) in the same run: "03识字模块" resumed at 天's pinyin link, the
 // keyboard waiting for a key after the first reading (the bee on its row, the initials shown),
 // and the ending's fall: the three parts pressed, then the frames from the ending's start
-// through the keys' shake and their fall with rigid bodies to the tone panel.
+// through the keys' shake and their fall with rigid bodies to the tone panel. And the word game
+// resumed at 天's words: the three options bobbing and the marquee scrolling its sentence.
 #include <benchmark/benchmark.h>
 
 #include "bench/study/StudyWorld.h"
 #include "services/MyButton.h"
 #include "study/04PinYin/FlowLineGamePinYin.h"
 #include "study/04PinYin/FlowLineGamePinYinOnMono.h"
+#include "study/04ZuCi/FlowLineGameZuCi.h"
+#include "study/04ZuCi/FlowLineGameZuCiMono.h"
 
 namespace {
 
@@ -56,5 +59,18 @@ void BM_PinYinEndingFall(benchmark::State& state) {
   for (auto _ : state) k.w.Step();
 }
 BENCHMARK(BM_PinYinEndingFall)->Iterations(kFallFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_WordGameBobbing(benchmark::State& state) {
+  StudyWorld w;
+  w.store.SetString("识字断点", "天|GameZuCi");
+  w.Load(u"03识字模块");
+  w.Step(120);  // the options are dealt and bob; the marquee runs
+  if (!zuvo::FlowLineGameZuCi::HasInstance() || !zuvo::FlowLineGameZuCi::Instance().myMono) {
+    state.SkipWithError("no word game");
+    return;
+  }
+  for (auto _ : state) w.Step();
+}
+BENCHMARK(BM_WordGameBobbing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -27,6 +27,10 @@
 #include "study/04PinYin/FlowLineGamePinYin.h"
 #include "study/04PinYin/FlowLineGamePinYinOnMono.h"
 #include "study/04PinYin/PinYinRegistration.h"
+#include "study/04ZuCi/FlowLineGameZuCi.h"
+#include "study/04ZuCi/FlowLineGameZuCiMono.h"
+#include "study/04ZuCi/ZuCiRegistration.h"
+#include "services/MarqueeEffectOneTime.h"
 #include "study/CharacterFootCollider.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
@@ -100,6 +104,8 @@ StudyWorld::StudyWorld() {
   engine::ComponentType::Register<zuvo::CardTurnOver>("CardTurnOver");
   engine::TweenAnimation::Register();
   zuvo::RegisterPinYin();
+  engine::ComponentType::Register<zuvo::MarqueeEffectOneTime>("MarqueeEffectOneTime");
+  zuvo::RegisterZuCi();
   engine::Screen::Reset();
   engine::DisplayOptions display;
   display.mode = engine::DisplayMode::Null;
@@ -118,6 +124,7 @@ StudyWorld::StudyWorld() {
 
 StudyWorld::~StudyWorld() {
   zuvo::FlowLineGamePinYin::Uninstall();
+  zuvo::FlowLineGameZuCi::Uninstall();
   zuvo::FlowLinePlaceholder::Uninstall();
   zuvo::FlowLineNewWordEnter::Uninstall();
   engine::Display::Uninstall();
