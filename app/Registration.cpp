@@ -117,6 +117,7 @@
 #include "study/02BlackBoard/FlowLineBlackboard.h"
 #include "study/03WriteWord/WritingRegistration.h"
 #include "study/04PinYin/PinYinRegistration.h"
+#include "study/04ZuCi/ZuCiRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
@@ -318,6 +319,7 @@ void RegisterGameFamilies() {
   RegisterBlackboards();
   RegisterWritingGames();
   RegisterPinYin();
+  RegisterZuCi();
 }
 
 namespace {

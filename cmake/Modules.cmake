@@ -62,6 +62,7 @@ set(ZUVO_NOT_UNITY
   tests/app/ScreenCheckRunTest.cpp
   tests/app/SharedComponentsRunTest.cpp
   tests/app/StudyLessonRunTest.cpp
+  tests/app/PinyinWordsRunTest.cpp
   tests/app/StudyRoadRunTest.cpp
   tests/app/SyncRunTest.cpp
   tests/core/HZuvoExtensionTextTest.cpp

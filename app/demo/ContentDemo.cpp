@@ -91,7 +91,9 @@ void ContentDemo::Report(std::u16string_view word) {
       TextForm(static_cast<int>(facade.GetWordStrokes(w).size())) + u" strokes, " +
       TextForm(sprites ? static_cast<int>(sprites->size()) : 0) + u" stroke sprites, " +
       TextForm(so ? static_cast<int>(so->ConfigFruitTran.size()) : 0) + u" fruit lines)");
-  std::u16string firstWord = record.zuCi.substr(0, record.zuCi.find(u'、'));
+  // "天：天空，蓝天": the words follow the character and "：", separated by "，".
+  std::u16string words = record.zuCi.substr(record.zuCi.find(u'：') + 1);
+  std::u16string firstWord = words.substr(0, words.find(u'，'));
   Say(w + u" sentence: " + firstWord + u"：" + facade.GetSentenceByZuCi(firstWord));
   Say(w + u" wiki: " + Join(facade.GetCultureWikiArray(), u" | "));
   auto [lines, refs] = facade.GetPoetryLineByWord(w, 2);

@@ -1,5 +1,5 @@
 // Engine CPU per frame on the null display, the study screen beside an empty scene in the same
-// run: idle on a placeholder link with the road HUD, a finished character's card flying into the
+// run: idle on a placeholder link (the poem-line game's, 06飞花令) with the road HUD, a finished character's card flying into the
 // bar, and the transition scene typing its story over the study screen.
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,7 @@ BENCHMARK(BM_EmptyScene)->Unit(benchmark::kMicrosecond);
 
 void BM_PlaceholderIdleWithHud(benchmark::State& state) {
   StudyWorld w;
-  w.store.SetString("识字断点", "天|GameZuCi");
+  w.store.SetString("识字断点", "天|GameFeiHuaLing");
   w.Load(u"03识字模块");
   w.Step(5);
   for (auto _ : state) w.Step();
@@ -34,7 +34,7 @@ BENCHMARK(BM_PlaceholderIdleWithHud)->Unit(benchmark::kMicrosecond);
 
 void BM_CardFlight(benchmark::State& state) {
   StudyWorld w;
-  w.store.SetString("识字断点", "天|GameZuCi");
+  w.store.SetString("识字断点", "天|GameFeiHuaLing");
   w.Load(u"03识字模块");
   zuvo::FlowLineGeneral& driver = zuvo::FlowLineGeneral::Instance();
   zuvo::FlowLineStudySceneMono* scene = driver.studySceneMono.Get();
@@ -60,7 +60,7 @@ BENCHMARK(BM_CardFlight)->Unit(benchmark::kMicrosecond);
 
 void BM_TransitionTyping(benchmark::State& state) {
   StudyWorld w;
-  w.store.SetString("识字断点", "天|GameZuCi");
+  w.store.SetString("识字断点", "天|GameFeiHuaLing");
   w.Load(u"03识字模块");
   auto add = [&] {
     zuvo::HZuvo::Me().MyLoadSceneAddictive(u"03进度条");

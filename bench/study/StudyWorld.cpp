@@ -21,6 +21,16 @@
 #include "engine/core/PositionConstraint.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/tween/TweenAnimation.h"
+#include "services/CardTurnOver.h"
+#include "services/MyButton.h"
+#include "study/04PinYin/FlowLineGamePinYin.h"
+#include "study/04PinYin/FlowLineGamePinYinOnMono.h"
+#include "study/04PinYin/PinYinRegistration.h"
+#include "study/04ZuCi/FlowLineGameZuCi.h"
+#include "study/04ZuCi/FlowLineGameZuCiMono.h"
+#include "study/04ZuCi/ZuCiRegistration.h"
+#include "services/MarqueeEffectOneTime.h"
 #include "study/CharacterFootCollider.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
@@ -93,6 +103,12 @@ StudyWorld::StudyWorld() {
                                            [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
   // The game families, as the app registers them.
   zuvo::RegisterWritingGames();
+  engine::ComponentType::Register<zuvo::MyButton>("MyButton");
+  engine::ComponentType::Register<zuvo::CardTurnOver>("CardTurnOver");
+  engine::TweenAnimation::Register();
+  zuvo::RegisterPinYin();
+  engine::ComponentType::Register<zuvo::MarqueeEffectOneTime>("MarqueeEffectOneTime");
+  zuvo::RegisterZuCi();
   engine::Screen::Reset();
   engine::DisplayOptions display;
   display.mode = engine::DisplayMode::Null;
@@ -111,6 +127,8 @@ StudyWorld::StudyWorld() {
 
 StudyWorld::~StudyWorld() {
   zuvo::FlowLineGameWriting::Uninstall();
+  zuvo::FlowLineGamePinYin::Uninstall();
+  zuvo::FlowLineGameZuCi::Uninstall();
   zuvo::FlowLinePlaceholder::Uninstall();
   zuvo::FlowLineNewWordEnter::Uninstall();
   engine::Display::Uninstall();

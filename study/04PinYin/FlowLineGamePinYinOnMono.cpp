@@ -123,11 +123,11 @@ void FlowLineGamePinYinOnMono::Register() {
 }
 
 void FlowLineGamePinYinOnMono::Update() {
-  // A press anywhere, in a frame after the sign came (the press that ended the reading is not
-  // this one); seen here each frame so that no down of a single frame is missed.
-  if (waitingForPress_ && !pressed_ && engine::Engine::Current().Time().FrameCount() > waitFrame_ &&
-      engine::Input::GetMouseButtonDown(0))
-    pressed_ = true;
+  // A press anywhere once the sign is up, seen here each frame so that no down of a single
+  // frame is missed.
+  if (waitingForPress_ && !pressed_ && engine::Input::GetMouseButtonDown(0)) pressed_ = true;
+  for (const auto& key : falling_)
+    if (key && key->ActiveSelf() && key->Position().y < fallFloor_) key->SetActive(false);
 }
 
 void FlowLineGamePinYinOnMono::Awake() {
@@ -339,7 +339,7 @@ engine::Task FlowLineGamePinYinOnMono::IEPlayYinJieOneByOne() {
   }
   if (!_endingUse.empty())
     if (MyButton* result = _endingUse.back().Get())
-      Pulse(result->gameObject(), result->gameObject()->LocalScale() * 1.5f, 0.5f,
+      Pulse(result->gameObject(), result->gameObject()->LocalScale() * ResultPulse(result), 0.5f,
             engine::Ease::InOutQuart);
   const float word = facade.PlaySingleWordAudio(HPrefs::Me().CurrentWord());
   co_await engine::Seconds(word);
@@ -751,8 +751,23 @@ void FlowLineGamePinYinOnMono::TypeEndingInfo(const std::u16string& info) {
       .SetEase(engine::Ease::InOutQuad);
 }
 
+float FlowLineGamePinYinOnMono::ResultPulse(MyButton* result) const {
+  // The result brick grows as the eggs do, but never onto its neighbour: a wide brick grows by
+  // the gap beside it at most.
+  auto* rt = result->GetComponent<engine::RectTransform>();
+  auto* row = brickParent ? brickParent->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
+  const float width = rt ? rt->Size().x : 0;
+  if (!row || width <= 0) return 1.5f;
+  return std::min(1.5f, 1 + 2 * row->spacing / width);
+}
+
 void FlowLineGamePinYinOnMono::IsDone() {
-  if (engine::GameObject* bee = honeybee.Get()) bee->SetParent(gameObject(), true);
+  if (engine::GameObject* bee = honeybee.Get()) {
+    // No longer touched: the bee flies behind the board and the equation.
+    bee->SetParent(gameObject(), true);
+    if (engine::GameObject* board = choiceParent.Get()) bee->SetSiblingIndex(board->SiblingIndex());
+    if (auto* hit = bee->GetComponent<engine::Image>()) hit->raycastTarget = false;
+  }
   _gameOver = true;
   FlowLineGamePinYin::Instance().OnCall(EnumPinYin::EndOfGame);
 }
@@ -811,6 +826,7 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
   std::vector<engine::Ref<MyButton>> others;
   for (const auto& k : _theGroupYinJie) {
     if (!k) continue;
+    k->interactable = false;  // the keys are done with: they only fall or sing
     if (auto* rt = k->GetComponent<engine::RectTransform>()) {
       const engine::Vec3 at = k->gameObject()->Position();
       rt->SetAnchorMin({0.5f, 0});
@@ -835,9 +851,19 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
   for (const auto& k : others)
     if (k) engine::TweenShakePosition(k->gameObject(), 0.2f, shake).SetLoops(-1);
   co_await engine::Seconds(0.9);
+  // The keys drop out of sight at the board's lower edge, clear of the screen's buttons.
+  fallFloor_ = -1e9f;
+  if (engine::GameObject* pieces = choiceParent.Get())
+    if (auto* rt = pieces->ChildCount() ? pieces->Child(0)->GetComponent<engine::RectTransform>()
+                                        : nullptr) {
+      engine::Vec3 corners[4];
+      rt->GetWorldCorners(corners);
+      fallFloor_ = std::min(corners[0].y, corners[3].y);
+    }
   for (size_t i = 0; i < _theGroupYinJie.size(); ++i) {
     MyButton* k = _theGroupYinJie[i].Get();
     if (!k || k == right) continue;
+    falling_.emplace_back(k->gameObject());
     engine::TweenManager::Current().Kill(k->gameObject());
     auto* body = k->GetComponent<engine::Rigidbody2D>();
     if (!body) body = k->gameObject()->AddComponent<engine::Rigidbody2D>();
@@ -866,6 +892,7 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
     // The key stays a MyButton only in name: pressing it would start a new judgement.
     right->SetEnabled(false);
     const std::vector<std::u16string> tones = HZuvo::GetFourVoice(alias);
+    engine::Ref<engine::GameObject> left;
     engine::GameObject* slots = foutToneParent.Get();
     for (size_t i = 0; i < tones.size() && key; ++i) {
       engine::GameObject* slot = ChildOf(slots, i);
@@ -881,7 +908,9 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
       const std::u16string tone = tones[i];
       engine::TweenLocalJump(key.Get(), {0, 0, 0}, 50, 1, 0.5f)
           .SetLink(root)
-          .OnComplete([slotHeld, key, tone, length] {
+          .OnComplete([slotHeld, key, tone, length, left] {
+            // The copy left in the slot before shows once the key has hopped clear of it.
+            if (left) left->SetActive(true);
             if (!slotHeld) return;
             Show(ChildOf(slotHeld.Get(), 1), true);
             if (engine::GameObject* fill = ChildOf(slotHeld.Get(), 0))
@@ -902,6 +931,8 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
       if (i + 1 < tones.size()) {
         engine::GameObject* copy = engine::Instantiate(key.Get(), slot, true);
         copy->SetName(key->Name());
+        copy->SetActive(false);
+        left.Reset(copy);
         if (key->Name() == alias) answer.Reset(copy->GetComponent<MyButton>());
       }
     }
@@ -914,7 +945,12 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
   answer_ = answer;
   if (answer && egg) {
     engine::GameObject* a = answer->gameObject();
+    // The answer's own text stands on the face; the panel goes as it flies, so that it passes
+    // over no tone's text.
+    SetTextOf(ChildOf(egg->gameObject(), 2), u"");
+    a->SetActive(true);
     a->SetParent(egg->gameObject(), true);
+    Show(foutToneParent.Get(), false);
     engine::Tween move =
         engine::TweenLocalMove(a, {0, 0, 0}, 0.6f).SetEase(engine::Ease::InOutQuad).SetLink(root);
     co_await move.WaitForCompletion();
@@ -927,7 +963,6 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
     engine::GameObject* eg = egg->gameObject();
     Show(ChildOf(eg, 0), false);
     Show(ChildOf(eg, 2), true);
-    SetTextOf(ChildOf(eg, 2), u"");  // the answer's own text stands on the face
     Show(ChildOf(eg, 3), false);
   }
   Show(foutToneParent.Get(), false);
@@ -942,7 +977,9 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
   const std::u16string info = ShowEndingInfo(plus);
   if (engine::GameObject* bee = honeybee.Get())
     if (engine::GameObject* bricks = brickParent.Get()) {
-      engine::TweenJump(bee, bricks->Position() + engine::Vec3{0, 1, 0}, 0.3f, 1, 1).SetLink(root);
+      // Clear above the grown equation (1.2 times an egg's height is 1.8 world units).
+      engine::TweenJump(bee, bricks->Position() + engine::Vec3{0, 1.6f, 0}, 0.3f, 1, 1)
+          .SetLink(root);
       engine::TweenMove(bee, {-10, 10, 0}, 2)
           .SetRelative()
           .SetDelay(1.8f)
@@ -970,8 +1007,8 @@ engine::Task FlowLineGamePinYinOnMono::IEGameOver() {
         length);
   }
   engine::Log::Info(u"[FlowLineGamePinYinOnMono] 点击继续 (" + _currentPY + u")");
-  pressed_ = false;
-  waitFrame_ = engine::Engine::Current().Time().FrameCount();
+  // A press in this very frame counts whether this task runs before or after Update.
+  pressed_ = engine::Input::GetMouseButtonDown(0);
   waitingForPress_ = true;
   co_await engine::Until(std::bind(&FlowLineGamePinYinOnMono::Pressed, this));
   waitingForPress_ = false;

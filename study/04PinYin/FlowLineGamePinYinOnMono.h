@@ -155,6 +155,7 @@ class FlowLineGamePinYinOnMono : public engine::Component {
   void ShieldEffect(MyButton* key, MyButton* egg);
   void IsDone();
   void ChangeKeyColor(bool dark);
+  float ResultPulse(MyButton* result) const;
   void TypeEndingInfo(const std::u16string& info);
   void StartReading();
   engine::Task IEPlayYinJieOneByOne();
@@ -182,7 +183,8 @@ class FlowLineGamePinYinOnMono : public engine::Component {
   engine::TaskHandle reading_;
   bool waitingForPress_ = false;
   bool pressed_ = false;
-  int64_t waitFrame_ = 0;
+  std::vector<engine::Ref<engine::GameObject>> falling_;  // the keys of the ending's fall
+  float fallFloor_ = -1e9f;                               // world y where they leave sight
   bool Pressed() const { return pressed_; }
   bool stuck_ = false;  // a part off the keyboard or no pinyin: the link reads and reports
 };

@@ -52,7 +52,7 @@ TEST(ContentDemo, QueriesSoundsEvictionAndTheStrokeSheet) {
                              " poem lines: ", " milestone: "})
       EXPECT_EQ(Count(out, std::string("[ContentDemo] ") + word + what), 1) << what << "\n" << out;
   }
-  EXPECT_NE(out.find("[ContentDemo] 天 record: pinyin tiān, words 天空、蓝天"), std::string::npos);
+  EXPECT_NE(out.find("[ContentDemo] 天 record: pinyin tiān, words 天：天空，蓝天"), std::string::npos);
   EXPECT_NE(
       out.find(
           "[ContentDemo] 天 tones: tian1; four tones tiān tián tiǎn tiàn; equation t+i+ān=tiān"),

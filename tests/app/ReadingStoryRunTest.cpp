@@ -73,7 +73,7 @@ TEST(ReadingStoryRun, RadicalsAndTheLessonsRhyme) {
         "[ReadingDemo] 你's group: 单人旁、双人旁、人字头、行字旁",
         "[ReadingDemo] 你's sprite: 图集/偏旁部首#1-1",
         "[ReadingDemo] 你's narration (单人旁+尔): "
-        "你们、你好/左边的单人旁，表示跟人有关；右边的部分，表示读音。",
+        "你：你们，你好/左边的单人旁，表示跟人有关；右边的部分，表示读音。",
         "[ReadingDemo] 你's playlist: 前缀：左边@单人旁@后缀：右边",
         "[ReadingDemo] 你's clips: 4 of 4", "[ReadingDemo] badge: picture 单人旁",
         "本次要匹配的字是", "点击: 页码 001",

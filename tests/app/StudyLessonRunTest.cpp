@@ -118,7 +118,11 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                  "[FlowLineGameWriting] 笔画：横", "[FlowLineGameWriting] 笔画：捺",
                  "Flow: GameWritingZhaoZheXie_Finish (天)", "Flow: GameWritingXiaoXiaoLe (天)",
                  "[FlowLineGameWriting] 倒计时：重写？", "Flow: GameWritingXiaoXiaoLe_Finish (天)",
-                 "Flow: GamePinYin (天)", "Flow: GameZuCi (天)",
+                 "Flow: GamePinYin (天)",
+                 "[FlowLineGamePinYinOnMono] 按对了[t]", "[FlowLineGamePinYinOnMono] 按对了[i]",
+                 "[FlowLineGamePinYinOnMono] 按对了[an]",
+                 "[FlowLineGamePinYinOnMono] 点击继续 (tiān)",
+                 "Flow: GamePinYin_Finish (天)", "Flow: GameZuCi (天)",
                  "Flow: GameZuCi_Finish (天)", "Flow: GameWiKiCulture (天)",
                  "Flow: GameWiKiCulture_Finish (天)", "Flow: GameFeiHuaLing (天)",
                  "Flow: CurrentWordFinish (天)", "[ProgressBarOnStudyScene] 2/12 \"天\"",
@@ -133,6 +137,7 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                     "Flow: GameBbYellow_Finish (地)", "Flow: GamePinYin (地)"});
   EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 黑板"), std::string::npos) << a;
   EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 03组词"), std::string::npos) << "组词 is off";
+  EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 03拼音"), std::string::npos) << "拼音 is played";
   EXPECT_EQ(a.find("[FlowLinePlaceholderMono] 05百科"), std::string::npos) << "文化百科 is off";
   EXPECT_EQ(a.find("Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (地)"),
             std::string::npos)
@@ -149,11 +154,15 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
   ExpectInOrder(b.output, {"断点续传:地 → GamePinYin",
                            "Flow: GamePinYin (地)",
                            "[ProgressBarOnStudyScene] 2/12 \"天\"",
+                           "[FlowLineGamePinYinOnMono] 按对了[i]",
+                           "Flow: GamePinYin_Finish (地)",
                            "Flow: CurrentWordFinish (地)",
                            "[ProgressBarOnStudyScene] 4/12 \"天, 地\"",
                            "Flow: GameBbWhite (人)",
                            "Flow: GameWritingZhaoZheXie_Finish (人)",
                            "Flow: GameWritingXiaoXiaoLe_Finish (人)",
+                           "[FlowLineGamePinYinOnMono] 按对了[en]",
+                           "Flow: GamePinYin_Finish (人)",
                            "Flow: CurrentWordFinish (人)",
                            "[ProgressBarOnStudyScene] 6/12 \"天, 地, 人\"",
                            "Flow: CurrentWordExit (人)",

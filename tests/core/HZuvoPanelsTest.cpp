@@ -68,10 +68,10 @@ TEST_F(HZuvoPanelsTest, TheHintBarShowsTheWordListWithOrWithoutPinyin) {
     bool needPy;
     std::u16string shown;
   } rows[] = {
-      {"plain", false, u"天空、蓝天"},
+      {"plain", false, u"天：天空，蓝天"},
       {"with pinyin: every occurrence, inner spaces kept, ends trimmed", true,
-       HZuvoExtension::Zuvo_AddPyFont(u"tiān") + u" 空、蓝 " +
-           HZuvoExtension::Zuvo_AddPyFont(u"tiān")},
+       HZuvoExtension::Zuvo_AddPyFont(u"tiān") + u" ： " + HZuvoExtension::Zuvo_AddPyFont(u"tiān") +
+           u" 空，蓝 " + HZuvoExtension::Zuvo_AddPyFont(u"tiān")},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

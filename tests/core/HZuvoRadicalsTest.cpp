@@ -28,9 +28,9 @@ class HZuvoRadicalsTest : public zuvotest::ContentTest {
     Write("Table/偏旁：汉字集合.txt", kTable);
     Write("跨场景的资源/Table文件多合一.json",
           R"({"type": "DataConfig", "allWordsDict": [
-                ["河", {"pinYin": "hé", "zuCi": "河水、小河"}],
-                ["明", {"pinYin": "míng", "zuCi": "明天"}],
-                ["你", {"pinYin": "nǐ", "zuCi": "你们、你好"}]]})");
+                ["河", {"pinYin": "hé", "zuCi": "河：河水，小河"}],
+                ["明", {"pinYin": "míng", "zuCi": "明：明天"}],
+                ["你", {"pinYin": "nǐ", "zuCi": "你：你们，你好"}]]})");
   }
   using Names = std::vector<std::u16string>;
 };
@@ -105,7 +105,7 @@ TEST_F(HZuvoRadicalsTest, PositionsOppositesAndMeanings) {
 
 TEST_F(HZuvoRadicalsTest, TheYellowBlackboardNarration) {
   auto [text, playlist] = Facade().GetSubtitleConfigForCuJiangZi(u"三点水+可", u"河");
-  EXPECT_EQ(text, u"河水、小河\n左边的三点水，表示跟水有关；右边的部分，表示读音。");
+  EXPECT_EQ(text, u"河：河水，小河\n左边的三点水，表示跟水有关；右边的部分，表示读音。");
   EXPECT_EQ(playlist, u"前缀：左边@三点水@后缀：右边");
   auto [second, list2] = Facade().GetSubtitleConfigForCuJiangZi(u"尔+单人旁", u"你");
   EXPECT_EQ(list2, u"前缀：右边@单人旁@后缀：左边") << "written second: the right side";

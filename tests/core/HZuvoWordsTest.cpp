@@ -15,7 +15,7 @@ class HZuvoWordsTest : public zuvotest::ContentTest {
   void SetUp() override {
     ContentTest::SetUp();
     Write("跨场景的资源/Table文件多合一.json", R"({"type": "DataConfig", "allWordsDict": [
-      ["天", {"pinYin": "tiān", "subtitle": "天，天空的天。", "zuCi": "天空、蓝天",
+      ["天", {"pinYin": "tiān", "subtitle": "天，天空的天。", "zuCi": "天：天空，蓝天",
               "strokes": " 横-横-撇-捺 ", "yellowCofig": " 天 | 夫 ", "fiveElements": "火",
               "wiki": "天：天像人头顶的天空。：古人说天：天圆地方。"}],
       ["爱", {"pinYin": "ài", "strokes": "撇-点-点-撇-点-横撇-横-撇-横撇-捺"}],
@@ -45,7 +45,7 @@ TEST_F(HZuvoWordsTest, RecordsAndTheLetterThatFilesThem) {
   SetCurrentWord(u"天");
   EXPECT_EQ(Facade().GetCurrentPinYin(), u"tiān");
   EXPECT_EQ(Facade().GetCurrentBbSubtitles(), u"天，天空的天。");
-  EXPECT_EQ(Facade().GetCurrentZuCi(), u"天空、蓝天");
+  EXPECT_EQ(Facade().GetCurrentZuCi(), u"天：天空，蓝天");
   EXPECT_EQ(Facade().GetCurrentFiveElements(), u"火");
   MyWord none = Facade().GetConfigByWord(u"龙");
   EXPECT_TRUE(none.pinYin.empty() && none.wiki.empty());

@@ -182,8 +182,17 @@ TEST_F(ContentPackTest, EverythingTheQueriesBuildExistsForEachCharacter) {
       EXPECT_TRUE(Facade().GetAudioByType(type == MyAudioType::YinJie ? record.pinYin : word, type,
                                           UserType::CurrentWord))
           << engine::ToUtf8(type);
-    std::u16string firstWord = record.zuCi.substr(0, record.zuCi.find(u'、'));
-    EXPECT_FALSE(Facade().GetSentenceByZuCi(firstWord).empty()) << engine::ToUtf8(firstWord);
+    // "字：w1，w2": two words, each holding the character, each with its example sentence.
+    const std::u16string head = word + u"：";
+    ASSERT_EQ(record.zuCi.rfind(head, 0), 0u) << engine::ToUtf8(record.zuCi);
+    const auto words = HZuvoExtension::Zuvo_SplitByString(record.zuCi.substr(head.size()), u"，");
+    ASSERT_EQ(words.size(), 2u) << engine::ToUtf8(record.zuCi);
+    for (const std::u16string& w : words) {
+      EXPECT_EQ(w.size(), 2u) << engine::ToUtf8(w);
+      EXPECT_NE(w.find(word), std::u16string::npos) << engine::ToUtf8(w);
+      const std::u16string sentence = Facade().GetSentenceByZuCi(w);
+      EXPECT_NE(sentence.find(w), std::u16string::npos) << engine::ToUtf8(w);
+    }
     EXPECT_FALSE(Facade().GetCityNameInMileStoneTxt().empty());
     grades.insert(Facade().GetProgressIdxByWord(word));
     EXPECT_FALSE(Facade().GetLevelTitleByWord(word).empty());

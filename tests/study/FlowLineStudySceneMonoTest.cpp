@@ -47,6 +47,7 @@ class FlowLineStudySceneMonoTest : public zuvotest::StudyTest {
         FinishPlaceholder();
         continue;
       }
+      if (FinishLiveGame()) continue;
       if (DialogueBox* box = StarBox(); box && !box->IsHiding()) {
         box->InvokeRightCall();
         box->HideMyself();

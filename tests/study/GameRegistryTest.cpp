@@ -13,6 +13,7 @@ namespace {
 
 class GameRegistryTest : public zuvotest::StudyTest {
  protected:
+  bool RegistersGames() const override { return false; }
   // What the fake game saw.
   struct Record {
     int made = 0;
@@ -20,8 +21,6 @@ class GameRegistryTest : public zuvotest::StudyTest {
     int cleaned = 0;
   } record;
 
-  // The registry alone: none of the app's families.
-  bool RegistersGames() const override { return false; }
   void RegisterFake(std::u16string templateName = u"06飞花令") {
     GameFamily fake;
     fake.templates = {std::move(templateName)};
@@ -73,11 +72,11 @@ TEST_F(GameRegistryTest, AnUnregisteredNameGetsThePlaceholderAndItsOneLine) {
   RegisterFake();
   record = {};
   messages.clear();
-  Call(E::GameZuCi);
+  Call(E::GameWiKiCulture);
   EXPECT_EQ(record.made, 0);
-  EXPECT_EQ(LivePlaceholder(), u"03组词");
+  EXPECT_EQ(LivePlaceholder(), u"05百科");
   EXPECT_EQ(CountLogged("[FlowLinePlaceholderMono]"), 1);
-  EXPECT_EQ(CountLogged("[FlowLinePlaceholderMono] 03组词 (组词, "), 1);
+  EXPECT_EQ(CountLogged("[FlowLinePlaceholderMono] 05百科 (文化百科, "), 1);
 }
 
 TEST_F(GameRegistryTest, ASecondFamilyOfTheSameSlotReplacesTheFirst) {

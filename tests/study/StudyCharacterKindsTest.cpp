@@ -45,10 +45,14 @@ class StudyCharacterKindsTest : public zuvotest::StudyTest {
                      std::vector<std::u16string>* playing = nullptr) {
     for (int i = 0; i < 2000; ++i) {
       const std::u16string live = LivePlaceholder();
-      if (!live.empty()) {
-        if (links) links->push_back(live);
+      const std::u16string game = LiveGameLink();
+      if (!live.empty() || !game.empty()) {
+        if (links) links->push_back(live.empty() ? game : live);
         if (playing) playing->push_back(Dashboard().currentPlayingLink);
-        FinishPlaceholder();
+        if (live.empty())
+          FinishLiveGame();
+        else
+          FinishPlaceholder();
         continue;
       }
       if (StarBox()) return true;
@@ -67,8 +71,8 @@ struct Kind {
   const char* kind;
   int wordType;
   bool yellow, strokes, fruits, wiki;
-  std::vector<std::u16string> links;  // placeholders met, in order, up to the star box (the
-                                      // copy writing plays by itself)
+  std::vector<std::u16string> links;  // placeholders and games met, in order, up to the star box
+                                      // (the copy writing plays by itself)
   std::vector<std::u16string> playing;
 };
 

@@ -65,6 +65,10 @@
 #include "study/WeaponRegistration.h"
 #include "study/03WriteWord/FlowLineGameWriting.h"
 #include "study/03WriteWord/WritingRegistration.h"
+#include "study/04ZuCi/FlowLineGameZuCi.h"
+#include "study/04ZuCi/FlowLineGameZuCiMono.h"
+#include "study/04ZuCi/ZuCiRegistration.h"
+#include "services/MarqueeEffectOneTime.h"
 #include "tests/core/FacadeFixture.h"
 
 namespace zuvotest {
@@ -119,9 +123,11 @@ class StudyTest : public FacadeTest {
     engine::TweenAnimation::Register();
     engine::ComponentType::Register<zuvo::CardTurnOver>("CardTurnOver");
     engine::ComponentType::Register<engine::UIDissolve>("UIDissolve");
+    engine::ComponentType::Register<zuvo::MarqueeEffectOneTime>("MarqueeEffectOneTime");
     if (RegistersGames()) {
       zuvo::RegisterBlackboards();
       zuvo::RegisterPinYin();
+      zuvo::RegisterZuCi();
     }
     engine::Screen::Reset();
     engine::Input::Reset();
@@ -159,6 +165,7 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLinePlaceholder::Uninstall();
     zuvo::FlowLineNewWordEnter::Uninstall();
     zuvo::FlowLineBlackboard::Uninstall();
+    zuvo::FlowLineGameZuCi::Uninstall();
     zuvo::BackEventManager::Clear();
     engine::Display::Uninstall();
     engine::Input::Reset();
@@ -272,6 +279,23 @@ class StudyTest : public FacadeTest {
     const bool ok = m->Finish();
     Step();
     return ok;
+  }
+  // The template name of the live game link, or "".
+  std::u16string LiveGameLink() {
+    if (!zuvo::FlowLineGameZuCi::HasInstance()) return u"";
+    zuvo::FlowLineGameZuCiMono* m = zuvo::FlowLineGameZuCi::Instance().myMono.Get();
+    return m && !m->gameObject()->IsDestroyPending() ? m->gameObject()->Name() : u"";
+  }
+  // Ends a live game link as its last step would (the walks through a lesson pass the games
+  // by it); false when none is live.
+  bool FinishLiveGame() {
+    if (!zuvo::FlowLineGameZuCi::HasInstance()) return false;
+    zuvo::FlowLineGameZuCi& zuCi = zuvo::FlowLineGameZuCi::Instance();
+    zuvo::FlowLineGameZuCiMono* m = zuCi.myMono.Get();
+    if (!m || m->gameObject()->IsDestroyPending()) return false;
+    zuCi.OnCall(zuvo::EnumZuCi::EndOfGame);
+    Step();
+    return true;
   }
   // The road's little game as the app registers it: poem stones, weapons, enemies and what they
   // build on (the pool, bricks, the pet holder's constraint, authored tweens).

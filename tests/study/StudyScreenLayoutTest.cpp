@@ -164,6 +164,12 @@ class StudyScreenLayoutTest : public zuvotest::StudyTest {
     EXPECT_NEAR(b.CentreY(), height / 2.f - 40 * unit, 1) << what;
     EXPECT_NEAR(b.x1 - b.x0, 1300 * unit, 1) << what;
   }
+  // The live word game's object, or null.
+  engine::GameObject* LiveWordGame() {
+    if (!FlowLineGameZuCi::HasInstance()) return nullptr;
+    FlowLineGameZuCiMono* m = FlowLineGameZuCi::Instance().myMono.Get();
+    return m && !m->gameObject()->IsDestroyPending() ? m->gameObject() : nullptr;
+  }
   DialogueBox* StarBox() {
     engine::GameObject* g = engine::GameObject::FindInScenes(u"弹框-星星榜");
     return g ? g->GetComponent<DialogueBox>() : nullptr;
@@ -197,6 +203,13 @@ TEST_F(StudyScreenLayoutTest, LinksAfterStartLinkAreOnScreenAndTheScreensKeepApa
     for (int i = 0; i < 3000 && !StarBox(); ++i) {
       if (LivePlaceholder().empty()) {
         Step();
+        // A game link: what it shows is on screen and apart, then it is passed.
+        if (LiveWordGame()) {
+          Step();
+          for (const std::string& f : LayoutFaults()) ADD_FAILURE() << "03组词: " << f;
+          for (const std::string& n : InternalNamesShown()) ADD_FAILURE() << "internal name " << n;
+          FinishLiveGame();
+        }
         continue;
       }
       const std::string name = engine::ToUtf8(LivePlaceholder());
@@ -225,10 +238,11 @@ TEST_F(StudyScreenLayoutTest, LinksAfterStartLinkAreOnScreenAndTheScreensKeepApa
     scene = Load(u"03识字模块");
     ASSERT_TRUE(scene);
     Step();
-    ASSERT_EQ(LivePlaceholder(), u"03组词");
-    EXPECT_EQ(LivePanel()->Parent()->Parent(), scene->studyCanvas.Get());
-    ExpectPanelInPlace("resumed 03组词");
+    engine::GameObject* game = LiveWordGame();
+    ASSERT_TRUE(game) << "resumed at the word game";
+    EXPECT_EQ(game->Parent(), scene->studyCanvas.Get());
     for (const std::string& f : LayoutFaults()) ADD_FAILURE() << "resumed: " << f;
+    FinishLiveGame();
   }
 }
 

@@ -27,6 +27,7 @@ import {
   RADICAL_GROUPS, RADICAL_PLACES, READINGS, RHYME_CHARACTERS, UNITS,
 } from './characters.mjs';
 import { strokeMedians, wordGroup } from './writing.mjs';
+import { sentenceLines } from './word-sentences.mjs';
 
 const require = createRequire(import.meta.url);
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -286,7 +287,7 @@ for (const c of order) {
   allWords.push([c, {
     pinYin: py,
     subtitle: SUBTITLE(c, hand.words[0]),
-    zuCi: hand.words.join('、'),
+    zuCi: `${c}：${hand.words.join('，')}`,
     ...(hand.yellow ? { yellowCofig: hand.yellow } : {}),
     strokes: hand.strokes,
     ...(hand.five ? { fiveElements: hand.five } : {}),
@@ -299,8 +300,8 @@ for (const c of order) {
   clip(`${folder}/${c}句`, sayText(hand.sentence));
   if (![...hand.sentence].some((x, k) => hand.sentence.slice(k).startsWith(hand.words[0])))
     problems.push(`${c}: the sentence does not use ${hand.words[0]}`);
-  sentences.push(`${hand.words[0]}：${hand.sentence}`);
 }
+sentences.push(...sentenceLines(order, CHARACTERS, problems));
 if (problems.length) {
   console.error(problems.join('\n'));
   process.exit(1);

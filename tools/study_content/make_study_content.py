@@ -43,6 +43,7 @@ import road_scenery  # noqa: E402
 import road_weapons  # noqa: E402
 import writing  # noqa: E402
 import writing_match  # noqa: E402
+import word_building  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 from score_content import score_bar, promotion_show  # noqa: E402
@@ -53,7 +54,6 @@ from score_content import score_bar, promotion_show  # noqa: E402
 PLACEHOLDERS = [
     ("桥上认字", "桥上认字", -1, "06桥上认字"),
     ("字退场", "下一个字", 27, "06桥上认字"),
-    ("03组词", "组词", 18, "03组词"),
     ("05百科", "文化百科", 22, "05百科"),
     ("06飞花令", "飞花令", 24, "06飞花令"),
     ("预制体-词条", "今天学的字", 57, "预制体-词条"),
@@ -399,6 +399,7 @@ def holders():
     blackboards.write_templates(canvas_root, anchored)
     blackboard_white.write_template(m.ROOT, TEMPLATES)
     writing_match.write_all(m, TEMPLATES, items, fields)
+    items["03组词"] = [word_building.template()]
     for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):

@@ -24,7 +24,7 @@ KAITI = m.KAITI
 
 # Canvas units of the link canvas (a world canvas, 100 units a world unit).
 KEY_W, KEY_H = 150, 68
-ROW_W, ROW_H = 5 * 170, 72
+ROW_W, ROW_H = 5 * 170, 68
 EGG_W, EGG_H = 132, 150
 
 
@@ -309,7 +309,8 @@ def template():
     board_bg = obj("底", [rect(ids, stretch=True), rounded(image(ids, "#FFFFFFEE"), m.ROUNDED_PANEL),
                          {"type": "LayoutElement", "ignoreLayout": True}])
     # The rows are copied beside the row template, under "键盘", which stacks them.
-    keyboard = obj("键盘", [rect(ids, (-270, -120), (ROW_W + 60, 7 * (ROW_H + 6) + 22)),
+    # Clear of the equation above and of the screen's move button below on a 4:3 screen.
+    keyboard = obj("键盘", [rect(ids, (-270, -108), (ROW_W + 60, 7 * (ROW_H + 6) + 22)),
                           {"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": 4,
                            "padding": [0, 0, 14, 14], "childControlWidth": False,
                            "childControlHeight": False, "childForceExpandWidth": False,
@@ -329,7 +330,7 @@ def template():
                 [tabs, tone_panel(ids, oid["tones"]), group_holder])
     choice = obj("键盘区", [rect(ids, (0, 0), (10, 10))], [keyboard, right], oid=oid["choice"])
     bricks = obj("算式", [rect(ids, (0, 255), (10, EGG_H)),
-                        {"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": 4,
+                        {"type": "HorizontalLayoutGroup", "spacing": 34, "childAlignment": 4,
                          "childControlWidth": False, "childControlHeight": False,
                          "childForceExpandWidth": False, "childForceExpandHeight": False},
                         {"type": "ContentSizeFitter", "horizontalFit": 2, "verticalFit": 0}],
