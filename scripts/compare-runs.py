@@ -76,6 +76,38 @@ RUNS = [
             'VALUES (\'性别\', \'男\'), (\'路面上显示前进按钮_bool\', \'False\')" && ./build/zuvo '
             '--headless --seed 1 --data /tmp/R2 --scene 01首页面 --script '
             'tests/fixtures/study/road-2.script --screenshot out/road-2 --frame-stats out/road-2.json'},
+    {'name': 'bb-white',
+     'cmd': 'rm -rf /tmp/B && mkdir -p /tmp/B && sqlite3 /tmp/B/prefs.db < '
+            'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/B/prefs.db "UPDATE prefs SET '
+            'value = replace(replace(value, \'照着写=True\', \'照着写=False\'), \'消消乐=True\', '
+            '\'消消乐=False\') WHERE key = \'环节配置\'" && ./build/zuvo --headless --seed 1 --data /tmp/B '
+            '--scene 01首页面 --script tests/fixtures/study/bb-white.script --screenshot out/bb-white '
+            '--frame-stats out/bb-white.csv'},
+    {'name': 'bb-red-yellow', 'readme': '`bb-red-yellow.script`',
+     'cmd': 'rm -rf /tmp/BR && mkdir -p /tmp/BR && sqlite3 /tmp/BR/prefs.db < '
+            'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/BR/prefs.db "UPDATE prefs SET '
+            'value = replace(replace(value, \'照着写=True\', \'照着写=False\'), \'消消乐=True\', '
+            '\'消消乐=False\') WHERE key = \'环节配置\'; UPDATE prefs SET value = \'地\' WHERE key = '
+            '\'当前字\'" && ./build/zuvo --headless --seed 1 --data /tmp/BR --scene 01首页面 --script '
+            'tests/fixtures/study/bb-red-yellow.script --screenshot out/bb-red-yellow'},
+    {'name': 'writing',
+     'cmd': 'rm -rf /tmp/W && mkdir -p /tmp/W && sqlite3 /tmp/W/prefs.db < '
+            'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/W/prefs.db "UPDATE prefs SET '
+            'value = replace(value, \'白字黑板=True\', \'白字黑板=False\') WHERE key = \'环节配置\'" && '
+            './build/zuvo --headless --seed 1 --data /tmp/W --scene 01首页面 --script '
+            'tests/fixtures/study/writing.script --screenshot out/writing --frame-stats out/writing.csv'},
+    {'name': 'writing-b', 'readme': '`writing-b.script`',
+     'cmd': 'rm -rf /tmp/WB && mkdir -p /tmp/WB && sqlite3 /tmp/WB/prefs.db < '
+            'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/WB/prefs.db "UPDATE prefs SET '
+            'value = \'我\' WHERE key = \'当前字\'; UPDATE prefs SET value = replace(value, '
+            '\'照着写=True\', \'照着写=False\') WHERE key = \'环节配置\'" && ./build/zuvo --headless '
+            '--seed 1 --data /tmp/WB --scene 01首页面 --script tests/fixtures/study/writing-b.script '
+            '--screenshot out/writing-b'},
+    {'name': 'pinyin-words',
+     'cmd': 'rm -rf /tmp/PW && mkdir -p /tmp/PW && sqlite3 /tmp/PW/prefs.db < '
+            'tests/fixtures/study/pinyin-words-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/PW --scene 01首页面 --script tests/fixtures/study/pinyin-words.script --screenshot '
+            'out/pinyin-words --frame-stats out/pinyin-words.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

@@ -2,6 +2,7 @@
 
 #include "core/DashboardMono.h"
 #include "core/HZuvo.h"
+#include "data/AllConst.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
@@ -73,7 +74,7 @@ void GameWritingXXLOnEveryFruitNew::JumpIntoWater() {
   if (FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get()) {
     std::u16string where = HZuvo::Me().Dashboard().currentScene();
     // The road's character stands on its ground: the ground's top is the water in both scenes.
-    if (where == u"03识字模块" || where == u"03消消乐批量查看") {
+    if (where == AllConst::Scene_StudyWord_03 || where == AllConst::Scene_XXLReview_03) {
       if (engine::GameObject* g = scene->ground.Get()) level = g->Position().y;
     } else if (engine::GameObject* g = scene->catGround.Get()) {
       level = g->Position().y;
