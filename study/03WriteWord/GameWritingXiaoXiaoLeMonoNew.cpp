@@ -159,8 +159,11 @@ void GameWritingXiaoXiaoLeMonoNew::Awake() {
     fruitExplosionParticles = {d->orangeParticles, d->purpleParticles, d->redParticles,
                                d->GreenParticles,  d->blueParticles,   d->yellowParticles};
   writing.OnCall(EnumGameXXL::XXL_Init);
+  // An init without stroke data reports at once, and the report drops the controller: look it
+  // up again rather than through the reference taken above.
+  if (!FlowLineGameWriting::HasInstance() || Controller().xxl.Get() != this) return;
   GameObject* g = grid.Get();
-  if (GameObject* frame = writing.StrokeFrameParentGO.Get(); g && frame)
+  if (GameObject* frame = Controller().StrokeFrameParentGO.Get(); g && frame)
     g->SetPosition(frame->Position());
   if (engine::Text* rest = remainingText.Get(); rest && g)
     rest->gameObject()->SetLocalPosition({g->LocalPosition().x + 100, g->LocalPosition().y, 0});

@@ -208,6 +208,8 @@ TEST_F(StudyScreenLayoutTest, LinksAfterStartLinkAreOnScreenAndTheScreensKeepApa
           Step();
           for (const std::string& f : LayoutFaults()) ADD_FAILURE() << "03组词: " << f;
           for (const std::string& n : InternalNamesShown()) ADD_FAILURE() << "internal name " << n;
+          if (LiveWordGame()->Parent() == scene->studyCanvas.Get()) ++onLinkCanvas;
+          ++checked;
           FinishLiveGame();
         }
         continue;
@@ -229,7 +231,9 @@ TEST_F(StudyScreenLayoutTest, LinksAfterStartLinkAreOnScreenAndTheScreensKeepApa
       ++checked;
       FinishPlaceholder();
     }
-    EXPECT_GE(checked, 4) << "the character's links up to its star box";
+    // The boards place themselves and the pinyin is played through: the word game and the
+    // placeholders after it are left.
+    EXPECT_GE(checked, 3) << "the character's links up to its star box";
     EXPECT_GE(onLinkCanvas, 2) << "links made on the link canvas";
 
     // A resumed lesson starts on the link canvas without a StartLink of its own.
@@ -251,9 +255,16 @@ TEST_F(StudyScreenLayoutTest, AWindowThatChangesSizeKeepsTheLinksInPlace) {
   ASSERT_TRUE(Load(u"03识字模块"));
   for (int i = 0; i < 300 && LivePlaceholder() != u"黑板-白字黑板"; ++i) Step();
   FinishPlaceholder();
-  // The copy writing plays by itself and reports, the match is ended; the pinyin comes next.
-  for (int i = 0; i < 1500 && LivePlaceholder().empty(); ++i) Step();
-  ASSERT_EQ(LivePlaceholder(), u"03拼音") << "a link on the link canvas";
+  // The copy writing plays by itself and reports, the match is ended, the pinyin is played
+  // through; the word game and 05百科 are passed, and 06飞花令 comes up on the link canvas.
+  for (int i = 0; i < 1500 && !LiveWordGame(); ++i) Step();
+  ASSERT_TRUE(FinishLiveGame());
+  for (int i = 0; i < 300 && LivePlaceholder().empty(); ++i) Step();
+  ASSERT_EQ(LivePlaceholder(), u"05百科");
+  FinishPlaceholder();
+  for (int i = 0; i < 300 && LivePlaceholder().empty(); ++i) Step();
+  ASSERT_EQ(LivePlaceholder(), u"06飞花令") << "a link on the link canvas";
+  ASSERT_EQ(LivePanel()->Parent()->Parent(), Driver().studySceneMono->studyCanvas.Get());
   for (const Size& size : {Size{2048, 1536}, Size{2340, 1080}}) {
     SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
     static_cast<engine::NullBackend&>(display->Backend()).Resize(size.w, size.h);

@@ -313,7 +313,12 @@ TEST_F(WritingMatchTest, NoLayoutEndsTheMatch) {
     EXPECT_EQ(Play(kase == 0 ? u"龘" : u"天"), nullptr) << "the match is gone";
     EXPECT_TRUE(Logged("没有水果配置，跳过消消乐复习"));
     EXPECT_EQ(CountLogged("Flow: GameWritingXiaoXiaoLe_Finish"), 1) << "reported 14 once";
+    // The report led the lesson on to its real games; they go, so the next case starts alone.
     FlowLineGameWriting::Uninstall();
+    FlowLineGamePinYin::Uninstall();
+    FlowLineGameZuCi::Uninstall();
+    FlowLinePlaceholder::Uninstall();
+    Step();
   }
 }
 

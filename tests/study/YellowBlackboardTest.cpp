@@ -85,6 +85,13 @@ class YellowBlackboardTest : public zuvotest::StudyTest {
     StepSeconds(seconds);
   }
   int Reports() const { return CountLogged("Flow: GameBbYellow_Finish"); }
+  // Timers whose owner is gone: the ended board's. The next link's own hint timer is not one.
+  int OrphanTimers() {
+    int n = 0;
+    for (HZuvoTimer* t : Dashboard().gameObject()->GetComponentsInChildren<HZuvoTimer>(true))
+      if (!t->MyUser) ++n;
+    return n;
+  }
 
   engine::Ref<GameYellowBlackboardMono> board_;
 };
@@ -282,8 +289,7 @@ TEST_F(YellowBlackboardTest, ASetUpItCannotPlayEndsTheBoardAtOnce) {
     Step();
     EXPECT_FALSE(board_) << "the board is gone";
     (void)b;
-    EXPECT_TRUE(Dashboard().gameObject()->GetComponentsInChildren<HZuvoTimer>(true).empty())
-        << "no hint timer speaks over the next link";
+    EXPECT_EQ(OrphanTimers(), 0) << "no hint timer of the board speaks over the next link";
     StepSeconds(7);
     EXPECT_EQ(Reports(), 1);
     EXPECT_FALSE(Facade().GetPlayerSubtitle()->IsPlaying()) << "no subtitle pass";
@@ -303,7 +309,7 @@ TEST_F(YellowBlackboardTest, OptionsThatCannotBeBuiltMidQuizStopTheAnswerThere) 
   EXPECT_FALSE(board_);
   StepSeconds(5);
   EXPECT_EQ(Reports(), 1);
-  EXPECT_TRUE(Dashboard().gameObject()->GetComponentsInChildren<HZuvoTimer>(true).empty());
+  EXPECT_EQ(OrphanTimers(), 0);
 }
 
 // Every set-up of the pack gives three answers, each with four distinct options holding it.
