@@ -152,6 +152,9 @@ void FlowLineGameWriting::XXL_Uninstall() {
   if (!mono) return;
   mono->StopAllCoroutines();
   mono->DestroySmartTip();
+  // Hidden at once: the next link (or the review's next match) is drawn in this very frame,
+  // before the removal at the frame's end.
+  mono->gameObject()->SetActive(false);
   engine::Destroy(mono->gameObject());
   xxl.Reset();
 }
