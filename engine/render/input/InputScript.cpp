@@ -172,6 +172,14 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
         e.path = ToUtf16(a.substr(1));
         e.byText = a.front() == '#';
         rest = r;
+        // An optional offset from the object's centre, in reference pixels: a point on an
+        // object that sits lower or higher on a taller screen.
+        std::string_view o = r;
+        double dx, dy;
+        if (Coordinate(Word(o), dx) && Coordinate(Word(o), dy)) {
+          e.point = {float(dx), float(dy)};
+          rest = o;
+        }
         return true;
       }
       std::string_view b = Word(r);
@@ -333,6 +341,11 @@ Vec2 InputScript::ReferenceToScreen(Vec2 r) {
   return {r.x * s, Screen::Height() - r.y * s};
 }
 
+Vec2 InputScript::ReferenceOffset(Vec2 r) {
+  float s = float(Screen::Width()) / Screen::kReferenceWidth;
+  return {r.x * s, -r.y * s};
+}
+
 bool InputScript::ScreenPointOf(std::u16string_view path, Vec2& screen) {
   GameObject* g = GameObject::FindInScenes(path);
   if (!g || !g->ActiveInHierarchy()) return false;
@@ -375,7 +388,10 @@ bool InputScript::Resolve(const End& end, Vec2& screen) const {
     screen = ReferenceToScreen(end.point);
     return true;
   }
-  return end.byText ? ScreenPointOfText(end.path, screen) : ScreenPointOf(end.path, screen);
+  if (!(end.byText ? ScreenPointOfText(end.path, screen) : ScreenPointOf(end.path, screen)))
+    return false;
+  screen = screen + ReferenceOffset(end.point);
+  return true;
 }
 
 void InputScript::EmitFrame(Engine& engine, int64_t engineFrame, std::vector<InputEvent>& out) {
@@ -439,6 +455,8 @@ void InputScript::EmitFrame(Engine& engine, int64_t engineFrame, std::vector<Inp
                    (s.byText ? "label \"" : "object \"") + ToUtf8(s.path) +
                    "\" on screen; event skipped");
       continue;
+    } else if (!s.path.empty()) {
+      p = p + ReferenceOffset(s.point);
     }
     switch (s.kind) {
       case StepKind::Down:

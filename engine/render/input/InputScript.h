@@ -4,6 +4,7 @@
 //   FRAME KIND ARGUMENTS            # a comment; blank lines are skipped
 //   10 tap 1104 621                 press at frame 10, release at frame 11
 //   12 tap @Canvas/Panel/按钮       the same at the centre of the object at that path
+//   12 down @船舵 80 -20             80 reference pixels right of that centre and 20 above
 //   13 tap #继续                    the same at the centre of the first active label reading
 //                                   继续 (rich-text tags stripped; one word)
 //   20 down 500 300                 press (also: move X Y, up X Y)
@@ -54,7 +55,7 @@ class InputScript {
   struct Step {
     int64_t frame = 0;
     StepKind kind = StepKind::Down;
-    Vec2 point;           // reference pixels, top-left origin
+    Vec2 point;           // reference pixels, top-left origin (an offset with a path)
     std::u16string path;  // object path (or label text) instead of a point
     bool byText = false;  // `path` is the text of a label
     int drag = -1;        // a drag with a looked-up end: its index in drags_
@@ -95,6 +96,8 @@ class InputScript {
 
   // Reference pixels (top-left origin) to screen pixels (bottom-left origin).
   static Vec2 ReferenceToScreen(Vec2 reference);
+  // An offset in reference pixels (down positive) as screen pixels.
+  static Vec2 ReferenceOffset(Vec2 reference);
   // Where an object at `path` is on screen: its rectangle's centre, or its position seen
   // through the main camera. False when there is no such active object.
   static bool ScreenPointOf(std::u16string_view path, Vec2& screen);

@@ -88,12 +88,16 @@ TEST_F(InputScriptTest, TapsAnObjectByPathAndQuits) {
   int clicks = 0;
   rt->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
   std::string error;
-  auto script = InputScript::Parse("2 tap @Canvas/按钮\n3 tap @Canvas/没有\n6 quit\n", error);
+  // An offset from the centre, in reference pixels: 20 -10 is still on the button, 1000 0 is not.
+  auto script = InputScript::Parse(
+      "2 tap @Canvas/按钮\n3 tap @Canvas/没有\n4 tap @Canvas/按钮 20 -10\n"
+      "5 tap @Canvas/按钮 1000 0\n6 quit\n",
+      error);
   ASSERT_TRUE(script) << error;
   script->SetStartFrame(engine.Time().FrameCount());
   Input::SetScript(script);
   for (int i = 0; i < 8 && !engine.QuitRequested(); ++i) engine.Step(1.0 / 60);
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 2);
   EXPECT_TRUE(engine.QuitRequested());
   EXPECT_EQ(engine.Time().FrameCount(), script->LastFrame());
   EXPECT_TRUE(script->Finished(script->LastFrame() + 1));
