@@ -203,6 +203,13 @@ function(zuvo_tests name)
     "  if(matching)\n"
     "    set_tests_properties(\${matching} PROPERTIES ENVIRONMENT \"${extra}\")\n"
     "  endif()\n"
+    # The screen checks walk whole lessons and draw every 20th frame at four sizes: the largest
+    # take minutes on a loaded machine, beyond the suite's default limit.
+    "  set(screens \${${name}_TESTS})\n"
+    "  list(FILTER screens INCLUDE REGEX \"^Screens/\")\n"
+    "  if(screens)\n"
+    "    set_tests_properties(\${screens} PROPERTIES TIMEOUT 1200)\n"
+    "  endif()\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
