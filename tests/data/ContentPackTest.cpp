@@ -262,7 +262,7 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   EXPECT_TRUE(Facade().GetAudioBySO(14, 1)) << "cluck";
   EXPECT_FALSE(Facade().GetAudioBySO(15, 0)) << "15 groups";
   // Every group's size: groups grow by appending only, so an index keeps its meaning.
-  const int sizes[] = {33, 3, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 19, 4};
+  const int sizes[] = {34, 3, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 19, 4};
   for (int g = 0; g < 15; ++g) {
     EXPECT_TRUE(Facade().GetAudioBySO(g, sizes[g] - 1)) << "group " << g;
     EXPECT_FALSE(Facade().GetAudioBySO(g, sizes[g])) << "group " << g << " holds " << sizes[g];
@@ -279,7 +279,7 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
     EXPECT_TRUE(Facade().GetAudioBySO(12, i)) << "12," << i;
   EXPECT_FALSE(Facade().GetAudioBySO(12, 19)) << "19 in group 12";
   EXPECT_NE(Facade().GetAudioBySO(12, 7), Facade().GetAudioBySO(12, 13)) << "feet are not a jump";
-  // Group 0 ends with the walking character's two steps, 32 in all.
+  // Group 0 holds the walking character's two steps at 30 and 31.
   EXPECT_TRUE(Facade().GetAudioBySO(0, 30)) << "left foot";
   EXPECT_TRUE(Facade().GetAudioBySO(0, 31)) << "right foot";
   EXPECT_NE(Facade().GetAudioBySO(0, 30), Facade().GetAudioBySO(0, 31));
@@ -295,6 +295,14 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   for (int i = 4; i < 13; ++i)
     EXPECT_NE(Facade().GetAudioBySO(7, i), Facade().GetAudioBySO(7, i + 1)) << "a scale " << i;
   EXPECT_NE(Facade().GetAudioBySO(2, 2), Facade().GetAudioBySO(2, 1)) << "the landing thud";
+  // The review games: the cat's jump and burst, three cracks, a rumble, the card's whoosh (33);
+  // the keyboard's whoosh (24) and the match's chime (32) stay theirs.
+  EXPECT_EQ(Facade().GetAudioBySO(0, 25), Facade().GetAudioBySO(12, 13)) << "a jump";
+  EXPECT_NE(Facade().GetAudioBySO(13, 2), Facade().GetAudioBySO(13, 3)) << "cracks";
+  EXPECT_NE(Facade().GetAudioBySO(13, 3), Facade().GetAudioBySO(13, 4)) << "cracks";
+  for (auto [g, i] : {std::pair{0, 27}, {13, 6}, {0, 33}})
+    EXPECT_NE(Facade().GetAudioBySO(g, i), Facade().GetAudioBySO(0, 0)) << g << "," << i;
+  EXPECT_NE(Facade().GetAudioBySO(0, 33), Facade().GetAudioBySO(0, 24)) << "two whooshes";
   for (const char16_t* kind : {u"金", u"木", u"水", u"火", u"土"})
     EXPECT_TRUE(Facade().MyLoad<engine::AudioClip>(u"跨场景的资源/" + std::u16string(kind),
                                                    UserType::CurrentGame))

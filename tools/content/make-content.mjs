@@ -552,6 +552,13 @@ Object.assign(SFX, {
   嗖: 'synth 0.3 pinknoise sinc 800-6000 fade 0.02 0.3 0.25 vol 0.6',
   裂开: 'synth 0.2 brownnoise highpass 1500 fade 0 0.2 0.18 vol 0.8',
   落地: 'synth 0.18 sine 120:50 : synth 0.06 brownnoise lowpass 600 fade 0 0.06 0.05 vol 0.9',
+  // the review games: the cat's card flying home, a burst, a pumpkin's three cracks, a rumble
+  呼: 'synth 0.45 pinknoise sinc 300-2500 fade 0.05 0.45 0.35 vol 0.6',
+  爆开: 'synth 0.25 brownnoise : synth 0.1 whitenoise highpass 2000 fade 0 0.1 0.08 vol 0.9',
+  裂纹1: 'synth 0.08 whitenoise highpass 3000 fade 0 0.08 0.07 vol 0.6',
+  裂纹2: 'synth 0.1 whitenoise highpass 2200 fade 0 0.1 0.09 vol 0.7',
+  裂纹3: 'synth 0.14 whitenoise highpass 1500 fade 0 0.14 0.12 vol 0.8',
+  隆隆: 'synth 0.8 brownnoise lowpass 200 tremolo 8 60 fade 0.1 0.8 0.3 vol 0.9',
 });
 const NOTES = [523, 587, 659, 698, 784, 880, 988, 1047, 1175, 1319];
 NOTES.forEach((hz, k) => { SFX[`音阶${k + 1}`] = `synth 0.22 pluck ${hz} fade 0 0.22 0.18 vol 0.8`; });
@@ -559,7 +566,7 @@ for (const [name, recipe] of Object.entries(SFX)) audioList.push(`content/音频
 // a name, or a path of its own (the spoken prompts)
 const sfx = (n) => (n.includes("/") ? n : `音频/系统音效/${n}`);
 const cycle = ['点击', '正确', '错误', '翻页', '弹出', '星星', '提示', '消失'];
-const groupSizes = [33, 3, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 19];
+const groupSizes = [34, 3, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 19];
 // the pets' two voices, then the blackboards' plain effect and tick
 const petVoices = ['羊叫', '鸡叫', '点击', '滴答'];
 const fixed = { '0,3': '翻页', '0,4': '正确', '0,5': '错误', '0,13': '消失', '1,0': '翻页', '2,4': '点击', '9,0': '提示', '9,1': '星星', '11,17': '提示', '11,18': '星星', '13,0': '风声', '13,1': '盖章', '13,8': '星星',
@@ -581,6 +588,10 @@ for (let k = 0; k < 10; k++) fixed[`3,${8 + k}`] = `音阶${k + 1}`;
 // click, the word exit's landing thud
 for (let k = 0; k < 10; k++) fixed[`7,${4 + k}`] = `音阶${k + 1}`;
 Object.assign(fixed, { '13,9': '跳', '13,10': '点击', '2,2': '落地' });
+// the review games: the cat's jump and a burst, a pumpkin's cracks and the lamps' rumble; 33 the
+// whoosh of a card flying into its poem line
+Object.assign(fixed, { '0,25': '跳', '0,27': '爆开', '13,2': '裂纹1', '13,3': '裂纹2', '13,4': '裂纹3',
+  '13,6': '隆隆', '0,33': '呼' });
 for (const [name, say] of [['转动船舵', 'zhuan3 dong4 chuan2 duo4, kan4 kan5 zi4 zen3 me5 bian4.'],
   ['哪张卡片', 'na3 zhang1 ka3 pian4 neng2 tian2 jin4 kong4 ge2?'],
   ['跟着笔顺写', 'gen1 zhe5 bi3 shun4 xie3 yi4 xie3.'],
