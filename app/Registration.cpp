@@ -144,6 +144,7 @@
 #include "study/PromotionAnimation.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 #include "study/WeaponRegistration.h"
+#include "study/08WordExit/WordExitRegistration.h"
 
 namespace zuvo {
 
@@ -312,6 +313,7 @@ void RegisterLinkControllers() {
 void RegisterGameFamilies() {
   // One call per study game family (its folder under study/), each filling the engine's
   // GameRegistry; a link no family plays stays its placeholder.
+  RegisterWordExit();
 }
 
 namespace {

@@ -37,6 +37,7 @@ import road_generation  # noqa: E402
 import road_poems  # noqa: E402
 import road_scenery  # noqa: E402
 import road_weapons  # noqa: E402
+import word_exit  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 from score_content import score_bar, promotion_show  # noqa: E402
@@ -51,7 +52,6 @@ PLACEHOLDERS = [
     ("写字-照着写", "照着写", 12, "02写字"),
     ("写字-消消乐", "写字消消乐", 14, "02写字"),
     ("桥上认字", "桥上认字", -1, "06桥上认字"),
-    ("字退场", "下一个字", 27, "06桥上认字"),
     ("03拼音", "拼音", 16, "03拼音"),
     ("03组词", "组词", 18, "03组词"),
     ("05百科", "文化百科", 22, "05百科"),
@@ -419,6 +419,8 @@ def holders():
     items["02写字"].insert(1, TEMPLATES + "写字-照着写字格")
     items["06桥上认字"].append(TEMPLATES + "弹框-星星榜")
     items["00字入场"] = [TEMPLATES + "00字入场"]
+    word_exit.write_content(TEMPLATES)
+    items["06桥上认字"].insert(1, TEMPLATES + word_exit.NAME)
     for item, prefabs in items.items():
         write("SO/识字环节/%s.json" % item, {"type": "DataPrefabs", "prefabs": prefabs})
     write(DATA + ".json", {
