@@ -13,6 +13,7 @@ namespace {
 
 class GameRegistryTest : public zuvotest::StudyTest {
  protected:
+  GameRegistryTest() { withWordExit = false; }
   // What the fake game saw.
   struct Record {
     int made = 0;

@@ -56,6 +56,9 @@
 #include "study/ObjectPool.h"
 #include "study/RoadPoemRegistration.h"
 #include "study/WeaponRegistration.h"
+#include "study/08WordExit/FlowLineWordExit.h"
+#include "study/08WordExit/FlowLineWordExitMono.h"
+#include "study/08WordExit/WordExitRegistration.h"
 #include "tests/core/FacadeFixture.h"
 
 namespace zuvotest {
@@ -105,6 +108,7 @@ class StudyTest : public FacadeTest {
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                              [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
+    WordExit();
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
@@ -120,9 +124,16 @@ class StudyTest : public FacadeTest {
     SetPref(u"当前字", u"天");
     zuvo::HPrefs::Me().EmptyCurrentWordAvailable();
   }
+  // Off (set in a fixture's constructor) for a test of an empty game registry.
+  bool withWordExit = true;
+  // The word exit as the app registers it; it ends by itself.
+  void WordExit() {
+    if (withWordExit) zuvo::RegisterWordExit();
+  }
   void TearDown() override {
     zuvo::FlowLinePlaceholder::Uninstall();
     zuvo::FlowLineNewWordEnter::Uninstall();
+    zuvo::FlowLineWordExit::Uninstall();
     zuvo::BackEventManager::Clear();
     engine::Display::Uninstall();
     engine::Input::Reset();
@@ -148,6 +159,7 @@ class StudyTest : public FacadeTest {
     zuvo::HZuvo::InstallContentSeams();
     zuvo::HZuvo::InstallPrefsHooks();
     Dashboard();
+    WordExit();
   }
 
   zuvo::FlowLineGeneral& Driver() { return zuvo::FlowLineGeneral::Instance(); }

@@ -21,7 +21,6 @@
 #include "engine/render/ui/Text.h"
 #include "study/08WordExit/FlowLineWordExit.h"
 #include "study/08WordExit/FlowLineWordExitMono.h"
-#include "study/08WordExit/WordExitRegistration.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -34,7 +33,6 @@ class WordExitTest : public zuvotest::StudyTest {
  protected:
   void SetUp() override {
     StudyTest::SetUp();
-    RegisterWordExit();
     auto* cam = engine::GameObject::Create(u"Main Camera");
     cam->SetTag(u"MainCamera");
     cam->SetPosition({0, 0, -10});
@@ -45,10 +43,6 @@ class WordExitTest : public zuvotest::StudyTest {
     canvas->AddComponent<engine::Canvas>()->renderMode = engine::Canvas::RenderMode::WorldSpace;
     canvas->SetLocalScale({0.01f, 0.01f, 1});
     host->studyCanvas.Reset(canvas);
-  }
-  void TearDown() override {
-    FlowLineWordExit::Uninstall();
-    StudyTest::TearDown();
   }
 
   // The link as the driver makes it (no parent), after its first frame.
