@@ -30,6 +30,33 @@ engine::SpriteRenderer* RendererOf(engine::GameObject* g) {
   return g ? g->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
+// Each stroke casts a soft dark shadow (its child "影"): the pale strokes stay readable on the
+// light sky and over the sun.
+constexpr std::u16string_view kShade = u"影";
+const engine::Color kShadeColor{0.31f, 0.2f, 0.18f, 0.6f};
+// In the stroke's own units (x 2.5 world units): about 6 reference pixels down and right.
+constexpr float kShadeOffset = 0.024f;
+
+engine::SpriteRenderer* ShadeOf(engine::GameObject* stroke) {
+  return stroke ? RendererOf(stroke->Find(kShade)) : nullptr;
+}
+
+void SetPicture(engine::GameObject* stroke, const std::shared_ptr<engine::Sprite>& sprite) {
+  if (engine::SpriteRenderer* r = RendererOf(stroke)) r->sprite = sprite;
+  if (engine::SpriteRenderer* r = ShadeOf(stroke)) r->sprite = sprite;
+}
+
+void FadeOut(engine::SpriteRenderer* renderer, float duration) {
+  if (!renderer) return;
+  engine::Ref<engine::SpriteRenderer> held(renderer);
+  engine::TweenFade([held] { return held ? held->color : engine::Color{}; },
+                    [held](engine::Color c) {
+                      if (held) held->color = c;
+                    },
+                    0, duration)
+      .SetTarget(held);
+}
+
 }  // namespace
 
 void FlowLineWordExitMono::Register() {
@@ -109,6 +136,13 @@ engine::GameObject* FlowLineWordExitMono::CreateStrokeByName(const DataWordBase&
     renderer->sprite = sprites[i];
     renderer->color = HZuvo::GetColorByBg();
     renderer->sortingLayerName = layer;
+    engine::GameObject* shade = engine::GameObject::Create(std::u16string(kShade), stroke);
+    auto* shadow = shade->AddComponent<engine::SpriteRenderer>();
+    shadow->sprite = sprites[i];
+    shadow->color = kShadeColor;
+    shadow->sortingLayerName = layer;
+    shadow->sortingOrder = -1;
+    shade->SetLocalPosition({kShadeOffset, -kShadeOffset, 0});
     if (i < places.size()) {
       stroke->SetLocalPosition(places[i].LocalPosition * kPlacementUnit);
       stroke->SetLocalScale(places[i].LocalScale * kPlacementUnit);
@@ -183,9 +217,7 @@ void FlowLineWordExitMono::JumpOneByOne(size_t index) {
       engine::TweenMove(from.Get(), to->Position(), 0.125f).SetEase(engine::Ease::OutElastic);
   });
   HZuvo::Me().PlayAudioBySO(1, 0, gameObject(), 1);
-  engine::SpriteRenderer* ra = RendererOf(a);
-  engine::SpriteRenderer* rb = RendererOf(b);
-  if (ra && rb) ra->sprite = rb->sprite;
+  if (engine::SpriteRenderer* rb = RendererOf(b)) SetPicture(a, rb->sprite);
 }
 
 engine::Task FlowLineWordExitMono::MoveFromLeftToRight() {
@@ -228,15 +260,8 @@ engine::Task FlowLineWordExitMono::LeftIsMoreThanRight() {
     }
     // A stroke the next character lacks vanishes into its place.
     engine::GameObject* stroke = left->Child(i);
-    if (engine::SpriteRenderer* r = RendererOf(stroke)) {
-      engine::Ref<engine::SpriteRenderer> held(r);
-      engine::TweenFade([held] { return held ? held->color : engine::Color{}; },
-                        [held](engine::Color c) {
-                          if (held) held->color = c;
-                        },
-                        0, 0.25f)
-          .SetTarget(held);
-    }
+    FadeOut(RendererOf(stroke), 0.25f);
+    FadeOut(ShadeOf(stroke), 0.25f);
     engine::TweenJump(stroke, right->Position(), 2, 2, 0.25f);
     co_await engine::Seconds(0.1);
   }

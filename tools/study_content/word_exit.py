@@ -11,15 +11,18 @@ from make_app_content import Ids, obj, rect, text, write
 NAME = "字退场"
 KAITI = "FangZheng_Kaiti_SDF"
 STROKE = "#EFFB7C"
-# About the size of a stroke-drawn character (2.5 world units per 100 pixels of placement).
+# About the size of a character drawn in its strokes (some 4 world units across).
 FONT = 400
 
 
 def template():
     ids = Ids()
     label = ids()
+    # A dark shadow keeps the pale letter readable on the light sky (it fades with the text).
     word = obj("noStrokesWord", [rect(ids, (0, 0), (520, 520)),
-                                 text(ids, "", FONT, STROKE + "00", font=KAITI, rich=False)],
+                                 text(ids, "", FONT, STROKE + "00", font=KAITI, rich=False),
+                                 {"type": "Shadow", "effectColor": "#4F332E99",
+                                  "effectDistance": [6, -6], "useGraphicAlpha": True}],
                oid=label)
     holder = {"name": "文字", "scale": [0.01, 0.01, 1], "components": [rect(ids, (0, 0), (2208, 1242))],
               "children": [word]}
