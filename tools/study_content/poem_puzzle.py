@@ -65,7 +65,7 @@ def _pictures():
     bw, bh = 360, 240
     basket = sp.Canvas(bw, bh)
     body = sp.polygon([(30, 150), (bw - 30, 150), (bw - 60, 12), (60, 12)])
-    basket.fill(*sp.arc(bw / 2, 150, 120, 10, 170, 9), sp.hexc("#8D6E63"))
+    basket.fill(*sp.arc(bw / 2, 150, 80, 10, 170, 9), sp.hexc("#8D6E63"))
     basket.fill(*body, sp.hexc("#C8A27A"))
     for k in range(1, 6):
         y = 12 + k * 23
