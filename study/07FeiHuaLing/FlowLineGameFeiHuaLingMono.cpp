@@ -206,6 +206,13 @@ void FlowLineGameFeiHuaLingMono::AddCard(engine::Rigidbody2D* body) {
 
 engine::Task FlowLineGameFeiHuaLingMono::Explosion() {
   co_await engine::Seconds(0.5);
+  if (_allFrames.empty()) {
+    // Nothing to drag (no line, or a template without its parts): the link ends, not hangs.
+    engine::Log::Warning(u"[FlowLineGameFeiHuaLingMono] 飞花令没有可拖的字: " +
+                         HPrefs::Me().CurrentWord());
+    FlowLineGameFeiHuaLing::Instance().OnCall(EnumFHL::EndGame);
+    co_return;
+  }
   // A copy: cards placed meanwhile leave allWords.
   const std::vector<engine::Ref<engine::Rigidbody2D>> cards = allWords;
   for (const auto& card : cards) {

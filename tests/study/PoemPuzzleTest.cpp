@@ -224,6 +224,7 @@ TEST_F(PoemPuzzleTest, ACardOfTheOtherReadingNearAFrameIsWrongAndGoesBack) {
 TEST_F(PoemPuzzleTest, ARowWithTheCharacterTwiceCompletesAfterBothAndTheFinaleReadsSilently) {
   FlowLineGameFeiHuaLingMono* mono = MakeWith(u"田", u"莲{lián}叶{yè}何{hé}田{tián}田{tián}。@", u"无名诗=1");
   ASSERT_TRUE(mono);
+  ASSERT_EQ(mono->grid->ChildCount(), 1u) << "one poem, one row";
   engine::GameObject* row = mono->grid->Child(0);
   EXPECT_EQ(row->Name(), u"2.无名诗.1");
   StepSeconds(1.2);
@@ -256,6 +257,13 @@ TEST_F(PoemPuzzleTest, TheFinaleReadsALinesOwnClipsWhileTheHighlightWalks) {
   EXPECT_EQ(audio->Clip()->Name(), u"04") << "咏鹅's second line: after the three of 鹅，鹅，鹅，";
   EXPECT_TRUE(highlight->ActiveSelf());
   EXPECT_FALSE(Logged("诗句没有音频"));
+  // The highlight walks the five slots over the clip's length, then the row goes 0.3 s later.
+  const double length = audio->Clip()->Length();
+  engine::Ref<engine::GameObject> first(mono->grid->Child(0));
+  StepSeconds(length - 0.1);
+  EXPECT_TRUE(first->ActiveSelf());
+  StepSeconds(0.1 + 0.3 + 0.25);
+  EXPECT_FALSE(first->ActiveSelf());
 }
 
 TEST_F(PoemPuzzleTest, APickSoundsTheNamesCharacterUnlessItHoldsBothMarks) {
@@ -314,6 +322,15 @@ TEST_F(PoemPuzzleTest, LooseCardsOutOfViewComeBackInsideAfterAPick) {
   const engine::Vec3 v = cam->WorldToViewportPoint(other->Position());
   EXPECT_NEAR(v.x, 0.9f, 1e-3f);
   EXPECT_NEAR(v.y, 0.1f, 1e-3f);
+}
+
+TEST_F(PoemPuzzleTest, WithNothingToDragTheLinkEndsInsteadOfWaiting) {
+  SetPref(u"当前字", u"丁");
+  HPrefs::Me().EmptyCurrentWordAvailable();
+  ASSERT_TRUE(Make());
+  StepSeconds(0.6);
+  EXPECT_TRUE(Logged("飞花令没有可拖的字"));
+  EXPECT_FALSE(FlowLineGameFeiHuaLing::HasInstance());
 }
 
 TEST_F(PoemPuzzleTest, TheFamilyPlaysItsTemplateAndReportsOnce) {
