@@ -114,6 +114,7 @@
 #include "services/StarLightupController.h"
 #include "services/TextVertical.h"
 #include "services/TweenPositionArc.h"
+#include "study/07FeiHuaLing/FeiHuaLingRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
@@ -314,6 +315,7 @@ void RegisterGameFamilies() {
   // One call per study game family (its folder under study/), each filling the engine's
   // GameRegistry; a link no family plays stays its placeholder.
   RegisterWordExit();
+  RegisterFeiHuaLing();
 }
 
 namespace {

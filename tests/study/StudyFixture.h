@@ -30,6 +30,8 @@
 #include "study/PlayerFootTextTap.h"
 #include "study/Controller2D.h"
 #include "study/DialogueManager.h"
+#include "study/07FeiHuaLing/FlowLineGameFeiHuaLing.h"
+#include "study/07FeiHuaLing/FlowLineGameFeiHuaLingMono.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
 #include "study/FlowLineNewWordEnterMono.h"
@@ -109,6 +111,9 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                              [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
     WordExit();
+    // The poem puzzle's components (its family stays out of the registry: a new engine's starts
+    // empty); the lesson walks end it as its finale would.
+    zuvo::FlowLineGameFeiHuaLingMono::Register();
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
@@ -134,6 +139,7 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLinePlaceholder::Uninstall();
     zuvo::FlowLineNewWordEnter::Uninstall();
     zuvo::FlowLineWordExit::Uninstall();
+    zuvo::FlowLineGameFeiHuaLing::Uninstall();
     zuvo::BackEventManager::Clear();
     engine::Display::Uninstall();
     engine::Input::Reset();
@@ -194,13 +200,26 @@ class StudyTest : public FacadeTest {
     }
     return out;
   }
-  // The live placeholder link's name, or "".
+  // The live placeholder link's name, or "" (a live poem puzzle counts as its template).
   std::u16string LivePlaceholder() {
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
-    return m && !m->gameObject()->IsDestroyPending() ? m->linkName : u"";
+    if (m && !m->gameObject()->IsDestroyPending()) return m->linkName;
+    if (LivePoemPuzzle()) return u"06飞花令";
+    return u"";
   }
-  // Presses "完成" of the live placeholder and steps a frame.
+  static zuvo::FlowLineGameFeiHuaLingMono* LivePoemPuzzle() {
+    if (!zuvo::FlowLineGameFeiHuaLing::HasInstance()) return nullptr;
+    zuvo::FlowLineGameFeiHuaLingMono* m = zuvo::FlowLineGameFeiHuaLing::Instance().myMono.Get();
+    return m && !m->gameObject()->IsDestroyPending() ? m : nullptr;
+  }
+  // Presses "完成" of the live placeholder (a live poem puzzle ends as its finale does) and
+  // steps a frame.
   bool FinishPlaceholder() {
+    if (LivePoemPuzzle() && !zuvo::FlowLinePlaceholder::Instance().myMono) {
+      zuvo::FlowLineGameFeiHuaLing::Instance().OnCall(zuvo::EnumFHL::EndGame);
+      Step();
+      return true;
+    }
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
     if (!m) return false;
     const bool ok = m->Finish();

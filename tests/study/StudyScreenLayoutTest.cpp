@@ -201,10 +201,13 @@ TEST_F(StudyScreenLayoutTest, LinksAfterStartLinkAreOnScreenAndTheScreensKeepApa
       }
       const std::string name = engine::ToUtf8(LivePlaceholder());
       SCOPED_TRACE(name);
+      // The poem puzzle is a real game: no placeholder panel, its rows checked like the rest.
+      const bool puzzle = LivePoemPuzzle() != nullptr;
       Step();
-      ExpectPanelInPlace(name);
+      if (!puzzle) ExpectPanelInPlace(name);
       EXPECT_GT(startLinks, 0);
-      if (LivePanel()->Parent()->Parent() == scene->studyCanvas.Get()) ++onLinkCanvas;
+      engine::GameObject* link = puzzle ? LivePoemPuzzle()->gameObject() : LivePanel()->Parent();
+      if (link->Parent() == scene->studyCanvas.Get()) ++onLinkCanvas;
       for (const std::string& f : LayoutFaults()) ADD_FAILURE() << f;
       for (const std::string& n : InternalNamesShown()) ADD_FAILURE() << "internal name " << n;
       ++checked;

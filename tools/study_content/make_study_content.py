@@ -34,6 +34,7 @@ import road_controls  # noqa: E402
 import road_doors  # noqa: E402
 import road_enemies  # noqa: E402
 import road_generation  # noqa: E402
+import poem_puzzle  # noqa: E402
 import road_poems  # noqa: E402
 import road_scenery  # noqa: E402
 import road_weapons  # noqa: E402
@@ -55,7 +56,6 @@ PLACEHOLDERS = [
     ("03拼音", "拼音", 16, "03拼音"),
     ("03组词", "组词", 18, "03组词"),
     ("05百科", "文化百科", 22, "05百科"),
-    ("06飞花令", "飞花令", 24, "06飞花令"),
     ("预制体-词条", "今天学的字", 57, "预制体-词条"),
     ("拼笔画", "拼笔画", -1, "拼笔画"),
     ("08大关卡", "大关卡", -1, "08大关卡"),
@@ -421,6 +421,7 @@ def holders():
     items["00字入场"] = [TEMPLATES + "00字入场"]
     word_exit.write_content(TEMPLATES)
     items["06桥上认字"].insert(1, TEMPLATES + word_exit.NAME)
+    poem_puzzle.write_template(m.ROOT, TEMPLATES); items["06飞花令"] = [TEMPLATES + "06飞花令"]
     for item, prefabs in items.items():
         write("SO/识字环节/%s.json" % item, {"type": "DataPrefabs", "prefabs": prefabs})
     write(DATA + ".json", {
