@@ -188,7 +188,15 @@ void FlowLineGameFeiHuaLingMono::BuildRows(std::u16string_view word, std::u16str
     }
   }
 
-  if (engine::GameObject* h = highlightFrame.Get()) h->SetAsLastSibling();
+  // The highlight rings the tile being read from behind the lines: drawn over them, its rim
+  // and its slide from tile to tile would cover the neighbours' letters.
+  if (engine::GameObject* h = highlightFrame.Get()) {
+    engine::GameObject* g = grid.Get();
+    if (g && g->Parent() == h->Parent())
+      h->SetSiblingIndex(g->SiblingIndex());
+    else
+      h->SetAsLastSibling();
+  }
   if (engine::GameObject* area = toDragArea.Get()) {
     if (engine::Camera* cam = engine::Camera::Main()) {
       const float x = std::round(0.8f * static_cast<float>(engine::Screen::Width()));

@@ -26,6 +26,13 @@ std::u16string StrokeName(size_t number) {
   return u"第" + engine::ToUtf16(std::to_string(number)) + u"笔";
 }
 
+// The two sides' height on the screen and the hops' height (world units). At two thirds of the
+// screen's height, hopping 2 units, the upper strokes flew behind the link title and the
+// progress bar on their way across; here the characters and their hops keep below the title, and
+// the left one clear of the child's character on the road.
+constexpr float kSideHeight = 0.54f;
+constexpr float kHopPower = 1.f;
+
 engine::SpriteRenderer* RendererOf(engine::GameObject* g) {
   return g ? g->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
@@ -159,8 +166,9 @@ void FlowLineWordExitMono::CreateStrokesForTwoSides(const Sprites& sprites,
                                                     std::u16string_view next) {
   engine::GameObject* left = CreateStrokeByName(*_currentSO, sprites);
   _leftParent.Reset(left);
-  const engine::Vec3 at = ScreenPoint(0.25f, 2.f / 3);
-  left->SetPosition({at.x, 3 * at.y, 0});
+  const engine::Vec3 at = ScreenPoint(0.25f, kSideHeight);
+  // From above the screen's top edge.
+  left->SetPosition({at.x, ScreenPoint(0.25f, 1).y + 2.5f, 0});
   engine::Ref<FlowLineWordExitMono> self(this);
   engine::TweenMoveY(left, at.y, 0.8f)
       .SetEase(engine::Ease::InBack)
@@ -177,7 +185,7 @@ void FlowLineWordExitMono::Landed(const std::u16string& next) {
   facade.PlayAudioBySO(2, 2, nullptr, 1);
   std::optional<Sprites> nextSprites;
   if (_nextSO) nextSprites = facade.GetAllSpritesByName_MaybeNull(_nextSO->PathOfWhiteStrokeAtlas, next);
-  const engine::Vec3 right = ScreenPoint(2.f / 3, 2.f / 3);
+  const engine::Vec3 right = ScreenPoint(2.f / 3, kSideHeight);
   engine::GameObject* side = nextSprites && !nextSprites->empty()
                                  ? CreateStrokeByName(*_nextSO, *nextSprites)
                                  : CreateGOForNoStrokeSprites(next, right, 0);
@@ -212,7 +220,7 @@ void FlowLineWordExitMono::JumpOneByOne(size_t index) {
   const float scale = b->LocalScale().x * right->LocalScale().x / left->LocalScale().x;
   engine::TweenScale(a, scale, 0.5f).SetEase(engine::Ease::OutElastic);
   engine::Ref<engine::GameObject> from(a), to(b);
-  engine::TweenJump(a, b->Position(), 2, 2, 0.5f).OnComplete([from, to] {
+  engine::TweenJump(a, b->Position(), kHopPower, 2, 0.5f).OnComplete([from, to] {
     if (from && to)
       engine::TweenMove(from.Get(), to->Position(), 0.125f).SetEase(engine::Ease::OutElastic);
   });
@@ -262,7 +270,7 @@ engine::Task FlowLineWordExitMono::LeftIsMoreThanRight() {
     engine::GameObject* stroke = left->Child(i);
     FadeOut(RendererOf(stroke), 0.25f);
     FadeOut(ShadeOf(stroke), 0.25f);
-    engine::TweenJump(stroke, right->Position(), 2, 2, 0.25f);
+    engine::TweenJump(stroke, right->Position(), kHopPower, 2, 0.25f);
     co_await engine::Seconds(0.1);
   }
 }
@@ -310,9 +318,9 @@ engine::Task FlowLineWordExitMono::JumpWordToOtherSide(std::u16string next) {
                       next, 0.3f)
         .SetDelay(0.3f)
         .SetTarget(label);
-    engine::Vec3 to = ScreenPoint(2.f / 3, 2.f / 3, 36);
+    engine::Vec3 to = ScreenPoint(2.f / 3, kSideHeight, 36);
     to.z = t->gameObject()->Position().z;
-    engine::TweenJump(t->gameObject(), to, 2, 1, 0.5f);
+    engine::TweenJump(t->gameObject(), to, kHopPower, 1, 0.5f);
   }
   co_await engine::Seconds(1);
   EndOfGame();

@@ -127,8 +127,8 @@ TEST_P(WordExitTurns, EachStrokeJumpsTheExtraOnesVanishOrAppearThenTheClipAndThe
            l->Find(u"第" + engine::ToUtf16(std::to_string(n)) + u"笔") != nullptr);
     hops += Hops();
   });
-  // Dropped in from three times its height, in 0.8 s.
-  EXPECT_GT(from, 0.f);
+  // Dropped in from above the screen, in 0.8 s.
+  EXPECT_GT(from, 6.21f);
   EXPECT_NEAR(at["landed"], 0.8, 0.05);
   const size_t jumps = std::min(row.left, row.right);
   ASSERT_TRUE(at.count("jump0"));
@@ -182,7 +182,7 @@ TEST_F(WordExitTest, StrokesStandAtTheirPlacementsTwoAndAHalfTimes) {
     EXPECT_NEAR(d.y, so->ConfigStrokeTran[i].LocalPosition.y * 2.5f, 1e-4) << i;
     EXPECT_NEAR(left->Child(i)->LossyScale().x, 2.5f, 1e-4);
   }
-  // The finished character on the left, the next one's place on the right, both high up.
+  // The finished character on the left, the next one's place on the right, level.
   EXPECT_LT(left->Position().x, 0.f);
   EXPECT_GT(mono->_rightParent->Position().x, 0.f);
   EXPECT_NEAR(left->Position().y, mono->_rightParent->Position().y, 1e-4);
@@ -239,7 +239,7 @@ TEST_F(WordExitTest, WithoutStrokePicturesTheTextJumpsOver) {
   EXPECT_EQ(label->text, u"地");
   const engine::Vec3 p = label->gameObject()->Position();
   EXPECT_NEAR(p.x, 22.08f * (2.f / 3 - 0.5f), 1e-2);
-  EXPECT_NEAR(p.y, 12.42f * (2.f / 3 - 0.5f), 1e-2);
+  EXPECT_NEAR(p.y, 12.42f * (0.54f - 0.5f), 1e-2);
   EXPECT_FALSE(Logged("[FlowLineWordExit] EndOfGame"));
   StepSeconds(0.4);  // 0.8 + 0.6 + 1 s
   EXPECT_EQ(CountLogged("[FlowLineWordExit] EndOfGame"), 1);
