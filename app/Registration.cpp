@@ -104,6 +104,7 @@
 #include "services/ObjectMover.h"
 #include "services/OnEverybody.h"
 #include "services/OnRudderOnce.h"
+#include "study/06WiKi/WikiRegistration.h"
 #include "services/PlayMyself.h"
 #include "services/PlaySequenceFrame.h"
 #include "services/PlaySound.h"
@@ -312,6 +313,7 @@ void RegisterLinkControllers() {
 void RegisterGameFamilies() {
   // One call per study game family (its folder under study/), each filling the engine's
   // GameRegistry; a link no family plays stays its placeholder.
+  RegisterCultureWiki();
 }
 
 namespace {
