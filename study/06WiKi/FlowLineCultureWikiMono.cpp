@@ -31,7 +31,11 @@ using S = EnumWikiCulture;
 constexpr int kSetSizes[4] = {4, 5, 6, 12};
 constexpr std::u16string_view kNarration = u"音频/古为今用/";
 
-void Op(std::u16string_view line) { HZuvo::Me().AddOpList(line); }
+// Operation-log lines go to the app log too (runs wait for them).
+void Op(std::u16string_view line) {
+  HZuvo::Me().AddOpList(line);
+  engine::Log::Info(u"[FlowLineCultureWikiMono] " + std::u16string(line));
+}
 
 std::u16string Numbered(std::u16string_view head, int n) {
   return std::u16string(head) + u"[" + engine::ToUtf16(std::to_string(n)) + u"]";

@@ -2,6 +2,7 @@
 
 #include "core/HZuvo.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "study/06WiKi/FlowLineCultureWiki.h"
 #include "study/06WiKi/FlowLineCultureWikiMono.h"
 #include "study/FlowLineGeneral.h"
@@ -39,7 +40,9 @@ void GameCultureWikiOnRudder::Start() {
   OnRudderOnce::Start();
   FlowLineCultureWiki& link = FlowLineCultureWiki::Instance();
   FlowLineCultureWikiMono* mono = link.myMono.Get();
-  HZuvo::Me().AddOpList(std::u16string(u"百科船舵:mono=") + (mono ? u"有" : u"空"));
+  const std::u16string line = std::u16string(u"百科船舵:mono=") + (mono ? u"有" : u"空");
+  HZuvo::Me().AddOpList(line);
+  engine::Log::Info(u"[GameCultureWikiOnRudder] " + line);
   auto send = [](EnumWikiCulture step) {
     return [step] { FlowLineCultureWiki::Instance().OnCall(step); };
   };
