@@ -71,14 +71,27 @@ void FlowLineCultureWikiMono::Register() {
 
 void FlowLineCultureWikiMono::Awake() { FlowLineCultureWiki::Instance().Register(this); }
 
+namespace {
+// A descendant by name, depth first (the template may nest its parts in holders).
+engine::GameObject* FindNamed(engine::GameObject* g, std::u16string_view name) {
+  for (size_t i = 0; i < g->ChildCount(); ++i) {
+    engine::GameObject* c = g->Child(i);
+    if (!c) continue;
+    if (c->Name() == name) return c;
+    if (engine::GameObject* d = FindNamed(c, name)) return d;
+  }
+  return nullptr;
+}
+}  // namespace
+
 void FlowLineCultureWikiMono::FindParts() {
   _cardParents.clear();
   for (const char16_t* name : kSetNames) {
-    engine::GameObject* set = gameObject()->Find(name);
+    engine::GameObject* set = FindNamed(gameObject(), name);
     if (!set) engine::Log::Warning(u"[FlowLineCultureWikiMono] 缺少卡片组 " + std::u16string(name));
     _cardParents.emplace_back(set);
   }
-  R_Title.Reset(gameObject()->Find(u"标题"));
+  R_Title.Reset(FindNamed(gameObject(), u"标题"));
   _textArray = HZuvo::Me().GetCultureWikiArray();
   if (_textArray.size() < 3) {
     // A short text reads its missing parts as empty rather than past its end.
@@ -95,7 +108,7 @@ void FlowLineCultureWikiMono::Start() {
   engine::GameObject* title = R_Title.Get();
   if (!title) return;
   const std::u16string& caption = _textArray[0];
-  if (auto* t = title->GetComponent<engine::Text>()) t->SetText(caption);
+  if (auto* t = title->GetComponentInChildren<engine::Text>(true)) t->SetText(caption);
   if (caption.size() > 6 && title->ChildCount() > 0)
     HZuvoExtension::Zuvo_AdjustToContent(title->Child(0), caption, 0.18f);
   engine::Vec3 to = ScreenShareToWorld(0.5f, 0.85f);

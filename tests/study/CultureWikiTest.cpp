@@ -398,3 +398,35 @@ TEST_F(CultureWikiWheelTest, OneLoopOfMixedStepsStartsTheContentWithoutARelease)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CultureWikiTest, TheTemplateCarriesTheFourSetsTheTitleAndTheWheel) {
+  auto model = Facade().MyLoad<engine::Template>(u"预制体-识字/05百科", UserType::CurrentScene);
+  ASSERT_TRUE(model);
+  GameObject* link = engine::Instantiate(model->Root());
+  Step(2);
+  FlowLineCultureWikiMono* m = FlowLineCultureWiki::Instance().myMono.Get();
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->gameObject(), link);
+  ASSERT_EQ(m->_cardParents.size(), 4u);
+  for (int s = 0; s < 4; ++s) {
+    GameObject* set = Set(m, s);
+    ASSERT_TRUE(set) << s;
+    EXPECT_FALSE(set->ActiveSelf()) << "hidden at the start";
+    ASSERT_EQ(set->ChildCount(), size_t(kSizes[s] + 1)) << "its cards and the caption object";
+    for (int k = 0; k < kSizes[s]; ++k) {
+      GameObject* card = set->Child(k);
+      EXPECT_TRUE(card->GetComponent<engine::Image>()) << "a picture";
+      EXPECT_TRUE(card->GetComponentInChildren<engine::Text>(true)) << "a caption";
+      EXPECT_GT(card->ChildCount(), 1u) << "a second picture";
+    }
+    EXPECT_FALSE(set->Child(kSizes[s])->GetComponent<engine::Image>());
+  }
+  EXPECT_TRUE(m->R_Title.Get());
+  EXPECT_TRUE(Logged("百科船舵:mono=有"));
+  EXPECT_TRUE(m->rudder.Get());
+  EXPECT_EQ(m->_textArray[0], u"天气") << "天's own text";
+}
+
+}  // namespace

@@ -24,6 +24,9 @@
 #include "services/MyButton.h"
 #include "core/DialogueBox.h"
 #include "core/Note.h"
+#include "study/06WiKi/FlowLineCultureWiki.h"
+#include "study/06WiKi/FlowLineCultureWikiMono.h"
+#include "study/06WiKi/GameCultureWikiOnRudder.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
 #include "study/ConfigGameElementsBox.h"
@@ -105,6 +108,12 @@ class StudyTest : public FacadeTest {
                                              [] { zuvo::FlowLinePlaceholder::Uninstall(); });
     zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
                                              [] { zuvo::FlowLineNewWordEnter::Uninstall(); });
+    // The built games' components and sweep slots (their families' registry entries are the
+    // app's: GameRegistry tests start from none).
+    zuvo::FlowLineCultureWikiMono::Register();
+    zuvo::GameCultureWikiOnRudder::Register();
+    zuvo::FlowLineGeneral::RegisterUninstall("FlowLineCultureWiki",
+                                             [] { zuvo::FlowLineCultureWiki::Uninstall(); });
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
@@ -121,6 +130,7 @@ class StudyTest : public FacadeTest {
     zuvo::HPrefs::Me().EmptyCurrentWordAvailable();
   }
   void TearDown() override {
+    zuvo::FlowLineCultureWiki::Uninstall();
     zuvo::FlowLinePlaceholder::Uninstall();
     zuvo::FlowLineNewWordEnter::Uninstall();
     zuvo::BackEventManager::Clear();
@@ -182,14 +192,35 @@ class StudyTest : public FacadeTest {
     }
     return out;
   }
-  // The live placeholder link's name, or "".
+  // The live built game, "" when none: walks end it as its game would.
+  std::u16string LiveGame() {
+    if (zuvo::FlowLineCultureWiki::HasInstance())
+      if (auto* w = zuvo::FlowLineCultureWiki::Instance().myMono.Get();
+          w && !w->gameObject()->IsDestroyPending())
+        return u"05百科";
+    return u"";
+  }
+  bool FinishGame() {
+    if (LiveGame() == u"05百科") {
+      auto& wiki = zuvo::FlowLineCultureWiki::Instance();
+      const bool ok = wiki.Finish(wiki.myMono.Get(), zuvo::EnumGeneral::GameWiKiCulture_Finish);
+      Step();
+      return ok;
+    }
+    return false;
+  }
+  // The live placeholder link's name (or built game's), or "".
   std::u16string LivePlaceholder() {
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
-    return m && !m->gameObject()->IsDestroyPending() ? m->linkName : u"";
+    if (m && !m->gameObject()->IsDestroyPending()) return m->linkName;
+    return LiveGame();
   }
-  // Presses "完成" of the live placeholder and steps a frame.
+  // Presses "完成" of the live placeholder (or ends the live built game) and steps a frame.
   bool FinishPlaceholder() {
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
+    if (!m || m->gameObject()->IsDestroyPending()) {
+      if (!LiveGame().empty()) return FinishGame();
+    }
     if (!m) return false;
     const bool ok = m->Finish();
     Step();

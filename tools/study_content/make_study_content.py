@@ -37,6 +37,7 @@ import road_generation  # noqa: E402
 import road_poems  # noqa: E402
 import road_scenery  # noqa: E402
 import road_weapons  # noqa: E402
+import wiki_cards  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 from score_content import score_bar, promotion_show  # noqa: E402
@@ -54,7 +55,6 @@ PLACEHOLDERS = [
     ("字退场", "下一个字", 27, "06桥上认字"),
     ("03拼音", "拼音", 16, "03拼音"),
     ("03组词", "组词", 18, "03组词"),
-    ("05百科", "文化百科", 22, "05百科"),
     ("06飞花令", "飞花令", 24, "06飞花令"),
     ("预制体-词条", "今天学的字", 57, "预制体-词条"),
     ("拼笔画", "拼笔画", -1, "拼笔画"),
@@ -419,6 +419,7 @@ def holders():
     items["02写字"].insert(1, TEMPLATES + "写字-照着写字格")
     items["06桥上认字"].append(TEMPLATES + "弹框-星星榜")
     items["00字入场"] = [TEMPLATES + "00字入场"]
+    items["05百科"] = [wiki_cards.write_all(m.ROOT, m, TEMPLATES)]
     for item, prefabs in items.items():
         write("SO/识字环节/%s.json" % item, {"type": "DataPrefabs", "prefabs": prefabs})
     write(DATA + ".json", {
