@@ -79,7 +79,9 @@ def face(role):
         for x in (48, 112):
             c.fill(*sp.ellipse(x, 78, 16, 12), sp.hexc("#F48FB1"), 0.8)
     if role == "净":
-        c.fill(*sp.polygon([(30, 120), (80, 60), (130, 120), (80, 140)]), sp.hexc("#212121"), 0.85)
+        for x in (55, 105):
+            c.fill(*sp.ellipse(x, 112, 24, 16), sp.hexc("#212121"))
+            c.fill(*sp.ellipse(x, 112, 9, 6), sp.hexc("#FFFFFF"))
     if role == "丑":
         c.fill(*sp.rbox(80, 95, 22, 18, 6), sp.hexc("#FFFFFF"))
     for x in (55, 105):
@@ -107,9 +109,9 @@ def panel(k):
     c.fill(*sp.rbox(w / 2, h / 2, w / 2 - 1, h / 2 - 1, 4), sp.hexc("#6D4C41"))
     c.fill(*sp.rbox(w / 2, h / 2, w / 2 - 9, h / 2 - 9, 2), sp.hexc(skies[k]))
     # Hills and water, different on every panel.
-    c.fill(*sp.clip_above(sp.ellipse(30 + 12 * k % 60, 60, 50, 70 + 8 * k), 10),
+    c.fill(*sp.clip_above(sp.ellipse(42 + 4 * (k % 3), 34, 32, 60 + 8 * k), 10),
            sp.hexc("#81C784"))
-    c.fill(*sp.clip_above(sp.ellipse(90 - 10 * k % 50, 50, 40, 45 + 6 * k), 10),
+    c.fill(*sp.clip_above(sp.ellipse(80 - 4 * (k % 2), 34, 30, 40 + 6 * k), 10),
            sp.hexc("#4CAF50"))
     c.fill(*sp.rbox(w / 2, 22, w / 2 - 10, 12, 0), sp.hexc("#64B5F6"))
     c.fill(*sp.circle(85 - 8 * (k % 3), 200 - 10 * (k % 2), 11), sp.hexc("#FF8A65"))
