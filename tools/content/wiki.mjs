@@ -11,38 +11,39 @@ import { execFileSync } from 'node:child_process';
 
 export const WIKI = {
   天: { title: '天气', captions: ['晴', '阴', '雨', '雪'],
-    prose: '天字下面是一个张开手脚站着的人，上面的一横是人头顶上的天空。古时候的人说天圆地方。天上有晴天、阴天、雨天和雪天。' },
+    prose: '古人说天圆地方。' },
   人: { title: '戏曲行当', captions: ['生', '旦', '净', '末', '丑'],
-    prose: '人字像一个侧着身子站立的人。戏台上的人物分成五种行当。' },
+    prose: '戏台上的人分五种行当。' },
   日: { title: '一天的时光', captions: ['清晨', '上午', '中午', '下午', '傍晚', '夜晚'],
-    prose: '日字像天上圆圆的太阳。古人用太阳升起和落下来计算一天。' },
+    prose: '太阳升起又落下，就是一天。' },
   月: { title: '中秋节', captions: ['赏月', '吃月饼', '团圆', '猜灯谜'],
-    prose: '月字像一弯月牙。八月十五的月亮最圆，这一天是中秋节。' },
+    prose: '八月十五月亮最圆。' },
   水: { title: '水的家', captions: ['小溪', '小河', '大江', '湖泊', '大海', '瀑布'],
-    prose: '水字像一条弯弯流动的小河，两边是溅起的水花。' },
+    prose: '水从小溪流到大海。' },
   火: { title: '火的用处', captions: ['煮饭', '取暖', '照明', '烧陶'],
-    prose: '火字像一堆燃烧的火苗。有了火，人们可以做很多事情。' },
+    prose: '有了火，人们能做很多事。' },
   山: { title: '山里有什么', captions: ['山峰', '山谷', '山洞', '山路', '山泉', '瀑布'],
-    prose: '山字像三座连在一起的山峰，中间的最高。' },
+    prose: '山里藏着很多宝贝。' },
   田: { title: '田里四季', captions: ['春耕', '夏耘', '秋收', '冬藏'],
-    prose: '田字像一块块整齐的田地，中间的十字是田间的小路。' },
+    prose: '农民一年四季在田里忙。' },
   雨: { title: '雨有大小', captions: ['毛毛雨', '小雨', '中雨', '大雨', '暴雨', '彩虹'],
-    prose: '雨字上面的一横是天，下面的点点是从天上落下来的雨滴。' },
+    prose: '雨有大有小。' },
   鸟: { title: '身边的鸟儿', captions: ['喜鹊', '燕子', '麻雀', '白鹭'],
-    prose: '鸟字像一只站着的小鸟，上面是头和眼睛，下面是身子和爪子。' },
+    prose: '我们身边有很多鸟儿。' },
   马: { title: '十二生肖',
     captions: ['子鼠', '丑牛', '寅虎', '卯兔', '辰龙', '巳蛇', '午马', '未羊', '申猴', '酉鸡', '戌狗', '亥猪'],
-    prose: '马字像一匹扬起鬃毛奔跑的马。马是十二生肖里的第七个。' },
-  子: { title: '十二时辰',
-    captions: ['子时', '丑时', '寅时', '卯时', '辰时', '巳时', '午时', '未时', '申时', '酉时', '戌时', '亥时'],
-    prose: '子字像一个张开双臂的小娃娃。古人把一天分成十二个时辰，第一个叫子时。' },
+    prose: '马排第七。' },
+  子: { title: '子鼠排第一', captions: [...'鼠牛虎兔龙蛇马羊猴鸡狗猪'],
+    prose: '十二生肖里，老鼠排第一。' },
 };
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const root = path.resolve(here, '../..');
 const timingFile = path.join(here, 'wiki-timing.json');
 const kept = fs.existsSync(timingFile) ? JSON.parse(fs.readFileSync(timingFile, 'utf8')) : {};
-const PAUSE = 0.3;
+const PAUSE = 0.2;
+// Narrations stay short (the pack's clips are under 12 s): a brisk reading.
+const SPEED = '175';
 
 function seconds(file) {
   return Number(execFileSync('soxi', ['-D', file]).toString().trim());
@@ -57,7 +58,8 @@ function narrate(c, pieces) {
   const lengths = [];
   const wavs = pieces.map((say, i) => {
     const raw = path.join(tmp, `${i}.wav`), padded = path.join(tmp, `${i}p.wav`);
-    execFileSync(path.join(root, 'scripts', 'make-audio.sh'), [raw, say], { stdio: 'ignore' });
+    execFileSync(path.join(root, 'scripts', 'make-audio.sh'), [raw, say],
+      { stdio: 'ignore', env: { ...process.env, SPEED } });
     execFileSync('sox', ['-R', raw, '-r', '11025', '-c', '1', '-b', '16', padded, 'pad', '0', String(PAUSE)]);
     lengths.push(seconds(padded));
     return padded;
