@@ -30,6 +30,7 @@ namespace {
 using S = EnumWikiCulture;
 constexpr int kSetSizes[4] = {4, 5, 6, 12};
 constexpr std::u16string_view kNarration = u"音频/古为今用/";
+constexpr float kTitleHeight = 0.7f;
 
 // Operation-log lines go to the app log too (runs wait for them).
 void Op(std::u16string_view line) {
@@ -111,7 +112,8 @@ void FlowLineCultureWikiMono::Start() {
   if (auto* t = title->GetComponentInChildren<engine::Text>(true)) t->SetText(caption);
   if (caption.size() > 6 && title->ChildCount() > 0)
     HZuvoExtension::Zuvo_AdjustToContent(title->Child(0), caption, 0.18f);
-  engine::Vec3 to = ScreenShareToWorld(0.5f, 0.85f);
+  // Below the screen's link label, which holds the top of the screen during the link.
+  engine::Vec3 to = ScreenShareToWorld(0.5f, kTitleHeight);
   to.z = 0;
   engine::TweenMove(title, to, 0.5f).SetEase(engine::Ease::OutBack).SetLink(gameObject());
 }

@@ -8,7 +8,9 @@ Called by make_study_content.py (main); writes, under content/:
         item SO/识字环节/05百科.json
 The link is a canvas of its own fitted at the camera (0.01 world unit a canvas unit). Each set and
 the title sit in a holder of scale 100, so their local figures are world units (a card's closing
-run to x 33 leaves the screen) and every card is scaled back by 0.01 to canvas units.
+run to x 33 leaves the screen) and every card is scaled back by 0.01 to canvas units. The rows
+keep right of the child's character on the road and left of the wheel; the title sits below the
+screen's link label.
 """
 import json
 import math
@@ -198,7 +200,7 @@ def template(m, pics):
 
     def card(name, picture, size, at, caption_at, caption_size, second, second_at, second_size,
              vertical=False):
-        cap_box = (70, 420) if vertical else (size[0] + 120, 90)
+        cap_box = (60, 420) if vertical else (min(size[0] + 120, 330), 80)
         caption = m.obj("字", [m.rect(ids, caption_at, cap_box),
                               m.text(ids, "", caption_size, CARD_INK, best_fit=not vertical)])
         extra = m.obj("图", [m.rect(ids, second_at, second_size),
@@ -208,28 +210,31 @@ def template(m, pics):
         o["scale"] = [back, back, 1]
         return o
 
-    def holder(name, cards, label, label_at):
-        note = m.obj("说明", [m.rect(ids, label_at, (900, 110)),
+    def holder(name, cards, label, label_at, low=False):
+        note = m.obj("说明", [m.rect(ids, label_at, (900, 80)),
                              m.text(ids, label, 64, "#5D4037")])
         note["scale"] = [back, back, 1]
-        o = m.obj(name, [m.rect(ids, (0, 0), (0, 0))], cards + [note])
+        # A plain transform (no rectangle): its children's figures are world units.
+        o = m.obj(name, [], cards + [note])
         o["scale"] = [100, 100, 1]
+        if low:  # shown at 0.4 of the screen's height (the game puts it there for its content too)
+            o["position"] = [0, -124, 0]
         return o
 
-    stamps = [card("邮票%d" % k, pics["邮票%d" % k], (300, 360), (-5.4 + 3.6 * k, 0.6),
-                   (0, -235), 64, pics["邮戳"], (70, 90), (150, 150)) for k in range(4)]
-    faces = [card("脸谱%d" % k, pics["脸谱%d" % k], (280, 330), (-6.8 + 3.4 * k, 1.2),
-                  (0, -225), 72, pics["头饰%d" % k], (0, 190), (260, 110)) for k in range(5)]
-    screens = [card("屏风%d" % k, pics["屏风%d" % k], (250, 500), (-7.0 + 2.8 * k, 1.0),
-                    (160, 0), 52, pics["印章"], (80, -210), (50, 50), vertical=True)
+    stamps = [card("邮票%d" % k, pics["邮票%d" % k], (280, 330), (-4.6 + 3.6 * k, 0.0),
+                   (0, -215), 64, pics["邮戳"], (70, 90), (150, 150)) for k in range(4)]
+    faces = [card("脸谱%d" % k, pics["脸谱%d" % k], (240, 290), (-5.2 + 3.0 * k, 1.1),
+                  (0, -200), 64, pics["头饰%d" % k], (0, 130), (220, 80)) for k in range(5)]
+    screens = [card("屏风%d" % k, pics["屏风%d" % k], (200, 440), (-7.0 + 2.8 * k, 0.8),
+                    (140, 0), 48, pics["印章"], (60, -185), (44, 44), vertical=True)
                for k in range(6)]
-    discs = [card("生肖%d" % k, pics["生肖%d" % k], (200, 200),
-                  (-6.0 + 2.4 * (k % 6), 1.7 if k < 6 else -1.5), (0, -135), 50, pics["金环"],
-                  (0, 0), (224, 224)) for k in range(12)]
-    sets = [holder("4-邮票", stamps, "邮票", (0, -3.4)),
-            holder("5-生旦净末丑", faces, "戏曲脸谱", (0, -2.6)),
-            holder("6-屏风", screens, "屏风", (0, -2.6)),
-            holder("12-十二生肖", discs, "十二生肖", (0, -3.7))]
+    discs = [card("生肖%d" % k, pics["生肖%d" % k], (180, 180),
+                  (-5.0 + 2.3 * (k % 6), 0.55 if k < 6 else -1.95), (0, -118), 46, pics["金环"],
+                  (0, 0), (202, 202)) for k in range(12)]
+    sets = [holder("4-邮票", stamps, "邮票", (0.8, -2.9)),
+            holder("5-生旦净末丑", faces, "戏曲脸谱", (0.8, -2.1), low=True),
+            holder("6-屏风", screens, "屏风", (0, -2.0), low=True),
+            holder("12-十二生肖", discs, "十二生肖", (0.75, -0.72))]
     title = m.obj("标题", [m.rect(ids, (0, 0), (760, 140)), m.text(ids, "", 80, "#FFFFFF")],
                   [m.obj("底", [m.rect(ids, (0, 0), (760, 140)),
                                m.rounded(m.image(ids, "#EF6C00"))])])
@@ -238,15 +243,18 @@ def template(m, pics):
     title["components"][1]["text"] = ""
     title_text = title["components"].pop(1)
     title["children"].append(m.obj("字", [m.rect(ids, (0, 0), (760, 140)), title_text]))
-    title_holder = m.obj("标题位", [m.rect(ids, (0, 0), (0, 0))], [title])
+    title_holder = m.obj("标题位", [], [title])
     title_holder["scale"] = [100, 100, 1]
     title["components"][0]["anchoredPosition"] = [0, 7.5]
-    wheel_obj = m.obj("船舵", [m.rect(ids, (0, 0), (260, 260)),
+    # The stand stands on the ground (its y is set by the game): the wheel just above it, right
+    # of the largest set.
+    wheel_obj = m.obj("船舵", [m.rect(ids, (0, 1.35), (260, 260)),
                              m.image(ids, "#FFFFFF", raycast=False, sprite=pics["船舵"]),
                              {"type": "HitShape2D", "shape": 1, "radius": 130},
                              {"type": "GameCultureWikiOnRudder"}])
     wheel_obj["scale"] = [back, back, 1]
-    stand = m.obj("舵架", [m.rect(ids, (8.9, -3.4), (0, 0))], [wheel_obj])
+    stand = m.obj("舵架", [], [wheel_obj])
+    stand["position"] = [900, -340, 0]
     stand["scale"] = [100, 100, 1]
     root = m.obj("05百科", [m.rect(ids, stretch=True),
                            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 20},
