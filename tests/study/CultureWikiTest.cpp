@@ -152,6 +152,20 @@ TEST_F(CultureWikiTest, AShortTextReadsItsMissingPartsAsEmpty) {
   EXPECT_EQ(Reports(), 1);
 }
 
+TEST_F(CultureWikiTest, ASetWithoutItsCaptionObjectStillShowsEveryCard) {
+  SetWiki(u"天：邮票：" + Captions(4) + u"：0");
+  FlowLineCultureWikiMono* m = Build();
+  engine::DestroyImmediate(Set(m, 0)->Child(4));
+  FlowLineCultureWiki::Instance().OnCall(S::ShowCultureContent);
+  StepSeconds(0.4 + 4 * 0.2 + 0.7);
+  EXPECT_TRUE(Logged("百科说明已不在"));
+  ASSERT_EQ(Set(m, 0)->ChildCount(), 4u);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(Card(m, 0, k)->ActiveSelf()) << k;
+    EXPECT_FLOAT_EQ(Card(m, 0, k)->GetComponent<engine::Image>()->color.a, 1) << k;
+  }
+}
+
 TEST_F(CultureWikiTest, TimingReadsWholeSecondsOverTheClip) {
   struct Row {
     const char16_t* part;
