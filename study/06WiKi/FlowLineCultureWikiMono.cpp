@@ -70,7 +70,9 @@ void FlowLineCultureWikiMono::Register() {
   engine::ComponentType::Register<FlowLineCultureWikiMono>("FlowLineCultureWikiMono");
 }
 
-void FlowLineCultureWikiMono::Awake() { FlowLineCultureWiki::Instance().Register(this); }
+void FlowLineCultureWikiMono::Awake() {
+  FlowLineCultureWiki::Instance().Register(this);
+}
 
 namespace {
 // A descendant by name, depth first (the template may nest its parts in holders).
@@ -124,8 +126,8 @@ engine::Vec3 FlowLineCultureWikiMono::ScreenShareToWorld(float x, float y) {
     if (engine::GameObject* c = scene->myCamera.Get()) camera = c->GetComponent<engine::Camera>();
   if (!camera) camera = engine::Camera::Main();
   if (!camera) return {};
-  engine::Vec3 p = camera->ScreenToWorldPoint(
-      {x * engine::Screen::Width(), y * engine::Screen::Height(), 0});
+  engine::Vec3 p =
+      camera->ScreenToWorldPoint({x * engine::Screen::Width(), y * engine::Screen::Height(), 0});
   p.z = 0;
   return p;
 }
@@ -178,9 +180,9 @@ engine::GameObject* FlowLineCultureWikiMono::SetFor(int n, bool forContent) {
   int index = -1;
   for (int i = 0; i < 4; ++i)
     if (kSetSizes[i] == n) index = i;
-  engine::GameObject* set =
-      index >= 0 && index < static_cast<int>(_cardParents.size()) ? _cardParents[index].Get()
-                                                                   : nullptr;
+  engine::GameObject* set = index >= 0 && index < static_cast<int>(_cardParents.size())
+                                ? _cardParents[index].Get()
+                                : nullptr;
   if (!set) {
     Op(Numbered(u"百科卡片组缺失", n));
     return nullptr;
@@ -282,7 +284,8 @@ engine::Task FlowLineCultureWikiMono::Content() {
     }
   } notice{engine::Ref<FlowLineCultureWikiMono>(this)};
 
-  const auto captions = HZuvoExtension::Zuvo_SplitByString(_textArray.size() > 1 ? _textArray[1] : u"", u"，");
+  const auto captions =
+      HZuvoExtension::Zuvo_SplitByString(_textArray.size() > 1 ? _textArray[1] : u"", u"，");
   const int n = static_cast<int>(captions.size());
   engine::Ref<engine::GameObject> set(SetFor(n, true));
   if (!set) {
@@ -329,7 +332,8 @@ engine::Task FlowLineCultureWikiMono::Narration(engine::GameObject* setObject) {
 
   std::shared_ptr<engine::AudioClip> clip = narration;
   if (!clip)
-    clip = HZuvo::Me().GetAudioByType(HPrefs::Me().CurrentWord(), kNarration, UserType::CurrentWord);
+    clip =
+        HZuvo::Me().GetAudioByType(HPrefs::Me().CurrentWord(), kNarration, UserType::CurrentWord);
   if (!clip) engine::Log::Warning("[FlowLineCultureWikiMono] no narration clip");
   HZuvo::Me().PlayLouderAudioByType(clip);
   const float length = clip ? clip->Length() : 0.f;

@@ -25,7 +25,7 @@
 namespace engine {
 class AudioClip;
 class GameObject;
-}
+}  // namespace engine
 
 namespace zuvo {
 

@@ -49,7 +49,8 @@ class CultureWikiTest : public zuvotest::StudyTest {
   }
   // 天's wiki text in the word table.
   void SetWiki(std::u16string wiki) {
-    auto table = Facade().MyLoad<DataConfig>(u"跨场景的资源/Table文件多合一", UserType::CurrentGame);
+    auto table =
+        Facade().MyLoad<DataConfig>(u"跨场景的资源/Table文件多合一", UserType::CurrentGame);
     ASSERT_TRUE(table);
     ContentDict<MyWord> rows;
     for (const auto& [key, row] : table->allWordsDict) {
@@ -109,8 +110,8 @@ TEST_F(CultureWikiTest, TheCaptionCountPicksTheSetAndItsPlace) {
     int captions, set;
     float sx, sy;  // the set's place as a share of the screen
   };
-  const Row rows[] = {{12, 3, 0.5f, 0.5f}, {4, 0, 0.5f, 0.5f}, {5, 1, 0.5f, 0.4f},
-                      {6, 2, 0.5f, 0.4f}};
+  const Row rows[] = {
+      {12, 3, 0.5f, 0.5f}, {4, 0, 0.5f, 0.5f}, {5, 1, 0.5f, 0.4f}, {6, 2, 0.5f, 0.4f}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.captions);
     SetWiki(u"天：天气：" + Captions(row.captions) + u"：0");
@@ -173,8 +174,10 @@ TEST_F(CultureWikiTest, TimingReadsWholeSecondsOverTheClip) {
     int cards;
     float start, interval, stop;
   };
-  const Row rows[] = {{u"3", 10, 12, 3, 7.f / 12, 10}, {u"2-10", 12, 4, 2, 2, 10},
-                      {u"2.7", 10, 4, 2, 2, 10},       {u"x", 10, 5, 0, 2, 10},
+  const Row rows[] = {{u"3", 10, 12, 3, 7.f / 12, 10},
+                      {u"2-10", 12, 4, 2, 2, 10},
+                      {u"2.7", 10, 4, 2, 2, 10},
+                      {u"x", 10, 5, 0, 2, 10},
                       {u"0", 0, 0, 0, 0, 0}};
   for (const Row& r : rows) {
     SCOPED_TRACE(engine::ToUtf8(r.part));
