@@ -104,6 +104,7 @@
 #include "services/ObjectMover.h"
 #include "services/OnEverybody.h"
 #include "services/OnRudderOnce.h"
+#include "study/06WiKi/WikiRegistration.h"
 #include "services/PlayMyself.h"
 #include "services/PlaySequenceFrame.h"
 #include "services/PlaySound.h"
@@ -316,6 +317,7 @@ void RegisterGameFamilies() {
   // GameRegistry; a link no family plays stays its placeholder.
   RegisterWordExit();
   RegisterFeiHuaLing();
+  RegisterCultureWiki();
 }
 
 namespace {

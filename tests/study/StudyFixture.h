@@ -24,6 +24,9 @@
 #include "services/MyButton.h"
 #include "core/DialogueBox.h"
 #include "core/Note.h"
+#include "study/06WiKi/FlowLineCultureWiki.h"
+#include "study/06WiKi/FlowLineCultureWikiMono.h"
+#include "study/06WiKi/GameCultureWikiOnRudder.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
 #include "study/ConfigGameElementsBox.h"
@@ -114,6 +117,12 @@ class StudyTest : public FacadeTest {
     // The poem puzzle's components (its family stays out of the registry: a new engine's starts
     // empty); the lesson walks end it as its finale would.
     zuvo::FlowLineGameFeiHuaLingMono::Register();
+    // The built games' components and sweep slots (their families' registry entries are the
+    // app's: GameRegistry tests start from none).
+    zuvo::FlowLineCultureWikiMono::Register();
+    zuvo::GameCultureWikiOnRudder::Register();
+    zuvo::FlowLineGeneral::RegisterUninstall("FlowLineCultureWiki",
+                                             [] { zuvo::FlowLineCultureWiki::Uninstall(); });
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
@@ -136,6 +145,7 @@ class StudyTest : public FacadeTest {
     if (withWordExit) zuvo::RegisterWordExit();
   }
   void TearDown() override {
+    zuvo::FlowLineCultureWiki::Uninstall();
     zuvo::FlowLinePlaceholder::Uninstall();
     zuvo::FlowLineNewWordEnter::Uninstall();
     zuvo::FlowLineWordExit::Uninstall();
@@ -214,6 +224,30 @@ class StudyTest : public FacadeTest {
   }
   // Presses "完成" of the live placeholder (a live poem puzzle ends as its finale does) and
   // steps a frame.
+  // The live built game, "" when none: walks end it as its game would.
+  std::u16string LiveGame() {
+    if (zuvo::FlowLineCultureWiki::HasInstance())
+      if (auto* w = zuvo::FlowLineCultureWiki::Instance().myMono.Get();
+          w && !w->gameObject()->IsDestroyPending())
+        return u"05百科";
+    return u"";
+  }
+  bool FinishGame() {
+    if (LiveGame() == u"05百科") {
+      auto& wiki = zuvo::FlowLineCultureWiki::Instance();
+      const bool ok = wiki.Finish(wiki.myMono.Get(), zuvo::EnumGeneral::GameWiKiCulture_Finish);
+      Step();
+      return ok;
+    }
+    return false;
+  }
+  // The live placeholder link's name (or built game's), or "".
+  std::u16string LivePlaceholder() {
+    zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
+    if (m && !m->gameObject()->IsDestroyPending()) return m->linkName;
+    return LiveGame();
+  }
+  // Presses "完成" of the live placeholder (or ends the live built game) and steps a frame.
   bool FinishPlaceholder() {
     if (LivePoemPuzzle() && !zuvo::FlowLinePlaceholder::Instance().myMono) {
       zuvo::FlowLineGameFeiHuaLing::Instance().OnCall(zuvo::EnumFHL::EndGame);
@@ -221,6 +255,9 @@ class StudyTest : public FacadeTest {
       return true;
     }
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
+    if (!m || m->gameObject()->IsDestroyPending()) {
+      if (!LiveGame().empty()) return FinishGame();
+    }
     if (!m) return false;
     const bool ok = m->Finish();
     Step();

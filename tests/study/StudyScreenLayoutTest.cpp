@@ -195,6 +195,10 @@ TEST_F(StudyScreenLayoutTest, LinksAfterStartLinkAreOnScreenAndTheScreensKeepApa
     int startLinks = 0, onLinkCanvas = 0, checked = 0;
     scene->StartLink.Add([&] { ++startLinks; });
     for (int i = 0; i < 3000 && !StarBox(); ++i) {
+      if (!LiveGame().empty()) {
+        FinishGame();  // a built game has no placeholder panel; its own tests place it
+        continue;
+      }
       if (LivePlaceholder().empty()) {
         Step();
         continue;

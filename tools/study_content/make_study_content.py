@@ -38,6 +38,7 @@ import poem_puzzle  # noqa: E402
 import road_poems  # noqa: E402
 import road_scenery  # noqa: E402
 import road_weapons  # noqa: E402
+import wiki_cards  # noqa: E402
 import word_exit  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
@@ -55,7 +56,6 @@ PLACEHOLDERS = [
     ("桥上认字", "桥上认字", -1, "06桥上认字"),
     ("03拼音", "拼音", 16, "03拼音"),
     ("03组词", "组词", 18, "03组词"),
-    ("05百科", "文化百科", 22, "05百科"),
     ("预制体-词条", "今天学的字", 57, "预制体-词条"),
     ("拼笔画", "拼笔画", -1, "拼笔画"),
     ("08大关卡", "大关卡", -1, "08大关卡"),
@@ -422,6 +422,7 @@ def holders():
     word_exit.write_content(TEMPLATES)
     items["06桥上认字"].insert(1, TEMPLATES + word_exit.NAME)
     poem_puzzle.write_template(m.ROOT, TEMPLATES); items["06飞花令"] = [TEMPLATES + "06飞花令"]
+    items["05百科"] = [wiki_cards.write_all(m.ROOT, m, TEMPLATES)]
     for item, prefabs in items.items():
         write("SO/识字环节/%s.json" % item, {"type": "DataPrefabs", "prefabs": prefabs})
     write(DATA + ".json", {
