@@ -210,26 +210,18 @@ class StudyTest : public FacadeTest {
     }
     return out;
   }
-  // The live placeholder link's name, or "" (a live poem puzzle counts as its template).
-  std::u16string LivePlaceholder() {
-    zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
-    if (m && !m->gameObject()->IsDestroyPending()) return m->linkName;
-    if (LivePoemPuzzle()) return u"06飞花令";
-    return u"";
-  }
   static zuvo::FlowLineGameFeiHuaLingMono* LivePoemPuzzle() {
     if (!zuvo::FlowLineGameFeiHuaLing::HasInstance()) return nullptr;
     zuvo::FlowLineGameFeiHuaLingMono* m = zuvo::FlowLineGameFeiHuaLing::Instance().myMono.Get();
     return m && !m->gameObject()->IsDestroyPending() ? m : nullptr;
   }
-  // Presses "完成" of the live placeholder (a live poem puzzle ends as its finale does) and
-  // steps a frame.
   // The live built game, "" when none: walks end it as its game would.
   std::u16string LiveGame() {
     if (zuvo::FlowLineCultureWiki::HasInstance())
       if (auto* w = zuvo::FlowLineCultureWiki::Instance().myMono.Get();
           w && !w->gameObject()->IsDestroyPending())
         return u"05百科";
+    if (LivePoemPuzzle()) return u"06飞花令";
     return u"";
   }
   bool FinishGame() {
@@ -238,6 +230,12 @@ class StudyTest : public FacadeTest {
       const bool ok = wiki.Finish(wiki.myMono.Get(), zuvo::EnumGeneral::GameWiKiCulture_Finish);
       Step();
       return ok;
+    }
+    if (LiveGame() == u"06飞花令") {
+      // The puzzle ends as its finale does.
+      zuvo::FlowLineGameFeiHuaLing::Instance().OnCall(zuvo::EnumFHL::EndGame);
+      Step();
+      return true;
     }
     return false;
   }
@@ -249,11 +247,6 @@ class StudyTest : public FacadeTest {
   }
   // Presses "完成" of the live placeholder (or ends the live built game) and steps a frame.
   bool FinishPlaceholder() {
-    if (LivePoemPuzzle() && !zuvo::FlowLinePlaceholder::Instance().myMono) {
-      zuvo::FlowLineGameFeiHuaLing::Instance().OnCall(zuvo::EnumFHL::EndGame);
-      Step();
-      return true;
-    }
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
     if (!m || m->gameObject()->IsDestroyPending()) {
       if (!LiveGame().empty()) return FinishGame();
