@@ -81,6 +81,8 @@ class WikiPoemExitRun : public ::testing::Test {
 
 const std::vector<std::string> kSteps = {
     "Flow: GameWiKiCulture (天)",
+    "百科船舵:mono=",
+    "[FlowLineCultureWikiMono] 讲解",
     "Flow: GameWiKiCulture_Finish (天)",
     "Flow: GameFeiHuaLing (天)",
     "一行结束",
@@ -94,9 +96,10 @@ const std::vector<std::string> kSteps = {
     "Flow: WhichLinkShouldBe_CurrentWordEnd (地)"};
 
 const std::vector<std::string> kShots = {
-    "p-01-rows",    "p-02-gathered", "p-03-dropped-away", "p-04-jumping-back", "p-05-back",
-    "p-06-placed",  "p-07-highlight", "s-01-star-box",    "e-01-dropping",     "e-02-mid-jump",
-    "e-03-formed",  "e-04-next-links"};
+    "k-01-title-wheel", "k-02-down",      "k-03-turning",      "k-04-up",           "k-05-stamps-captioned",
+    "k-06-closing",     "p-01-rows",      "p-02-gathered",     "p-03-dropped-away", "p-04-jumping-back",
+    "p-05-back",        "p-06-placed",    "p-07-highlight",    "s-01-star-box",     "e-01-dropping",
+    "e-02-mid-jump",    "e-03-formed",    "e-04-next-links"};
 
 TEST_F(WikiPoemExitRun, TheWikiThePoemPuzzleAndTheWordExitPlayAndTwoRunsAgree) {
   const RunOut a = Start();
