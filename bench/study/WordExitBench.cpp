@@ -25,7 +25,8 @@ constexpr int kFrames = 210;
 struct ExitScreen {
   ExitScreen() {
     zuvo::RegisterWordExit();
-    zuvo::HZuvo::Me().SetFlagIntoDict(zuvo::MyLastingFlags::NeedWaitingForUserClickInWordEnter, true);
+    zuvo::HZuvo::Me().SetFlagIntoDict(zuvo::MyLastingFlags::NeedWaitingForUserClickInWordEnter,
+                                      true);
     w.Load(u"03识字模块");
     w.Step(30);
     scene.Reset(zuvo::FlowLineGeneral::Instance().studySceneMono.Get());
@@ -61,9 +62,9 @@ void BM_WordExitTwelveStrokes(benchmark::State& state) {
   s.scene->currentAndNextWord = u"棋+桌";
   s.scene->CreateLink(u"字退场", nullptr);
   s.Run(state);
-  zuvo::FlowLineWordExitMono* mono =
-      zuvo::FlowLineWordExit::HasInstance() ? zuvo::FlowLineWordExit::Instance().myMono.Get()
-                                            : nullptr;
+  zuvo::FlowLineWordExitMono* mono = zuvo::FlowLineWordExit::HasInstance()
+                                         ? zuvo::FlowLineWordExit::Instance().myMono.Get()
+                                         : nullptr;
   state.counters["strokes"] =
       mono && mono->_leftParent ? static_cast<double>(mono->_leftParent->ChildCount()) : 0;
 }

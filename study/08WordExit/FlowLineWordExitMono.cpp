@@ -184,7 +184,8 @@ void FlowLineWordExitMono::Landed(const std::u16string& next) {
   HZuvo& facade = HZuvo::Me();
   facade.PlayAudioBySO(2, 2, nullptr, 1);
   std::optional<Sprites> nextSprites;
-  if (_nextSO) nextSprites = facade.GetAllSpritesByName_MaybeNull(_nextSO->PathOfWhiteStrokeAtlas, next);
+  if (_nextSO)
+    nextSprites = facade.GetAllSpritesByName_MaybeNull(_nextSO->PathOfWhiteStrokeAtlas, next);
   const engine::Vec3 right = ScreenPoint(2.f / 3, kSideHeight);
   engine::GameObject* side = nextSprites && !nextSprites->empty()
                                  ? CreateStrokeByName(*_nextSO, *nextSprites)
@@ -195,8 +196,8 @@ void FlowLineWordExitMono::Landed(const std::u16string& next) {
 }
 
 engine::GameObject* FlowLineWordExitMono::CreateGOForNoStrokeSprites(std::u16string_view word,
-                                                                    engine::Vec3 position,
-                                                                    float alpha) {
+                                                                     engine::Vec3 position,
+                                                                     float alpha) {
   if (HZuvoExtension::Zuvo_IsPureChineseWord(word)) {
     if (engine::Text* label = noStrokesWord.Get()) {
       engine::GameObject* g = label->gameObject();

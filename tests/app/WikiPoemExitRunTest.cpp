@@ -79,27 +79,27 @@ class WikiPoemExitRun : public ::testing::Test {
   std::vector<fs::path> dirs;
 };
 
-const std::vector<std::string> kSteps = {
-    "Flow: GameWiKiCulture (天)",
-    "百科船舵:mono=",
-    "[FlowLineCultureWikiMono] 讲解",
-    "Flow: GameWiKiCulture_Finish (天)",
-    "Flow: GameFeiHuaLing (天)",
-    "一行结束",
-    "一行结束",
-    "拼图结束，展示勋章",
-    "Flow: GameFeiHuaLing_Finish (天)",
-    "Flow: CurrentWordFinish (天)",
-    "Flow: CurrentWordExit (天)",
-    "[FlowLineWordExit] EndOfGame (地)",
-    "Flow: CurrentWordExit_Finish (地)",
-    "Flow: WhichLinkShouldBe_CurrentWordEnd (地)"};
+const std::vector<std::string> kSteps = {"Flow: GameWiKiCulture (天)",
+                                         "百科船舵:mono=",
+                                         "[FlowLineCultureWikiMono] 讲解",
+                                         "Flow: GameWiKiCulture_Finish (天)",
+                                         "Flow: GameFeiHuaLing (天)",
+                                         "一行结束",
+                                         "一行结束",
+                                         "拼图结束，展示勋章",
+                                         "Flow: GameFeiHuaLing_Finish (天)",
+                                         "Flow: CurrentWordFinish (天)",
+                                         "Flow: CurrentWordExit (天)",
+                                         "[FlowLineWordExit] EndOfGame (地)",
+                                         "Flow: CurrentWordExit_Finish (地)",
+                                         "Flow: WhichLinkShouldBe_CurrentWordEnd (地)"};
 
 const std::vector<std::string> kShots = {
-    "k-01-title-wheel", "k-02-down",      "k-03-turning",      "k-04-up",           "k-05-stamps-captioned",
-    "k-06-closing",     "p-01-rows",      "p-02-gathered",     "p-03-dropped-away", "p-04-jumping-back",
-    "p-05-back",        "p-06-placed",    "p-07-highlight",    "s-01-star-box",     "e-01-dropping",
-    "e-02-mid-jump",    "e-03-formed",    "e-04-next-links"};
+    "k-01-title-wheel",      "k-02-down",         "k-03-turning",  "k-04-up",
+    "k-05-stamps-captioned", "k-06-closing",      "p-01-rows",     "p-02-gathered",
+    "p-03-dropped-away",     "p-04-jumping-back", "p-05-back",     "p-06-placed",
+    "p-07-highlight",        "s-01-star-box",     "e-01-dropping", "e-02-mid-jump",
+    "e-03-formed",           "e-04-next-links"};
 
 TEST_F(WikiPoemExitRun, TheWikiThePoemPuzzleAndTheWordExitPlayAndTwoRunsAgree) {
   const RunOut a = Start();

@@ -137,9 +137,10 @@ TEST_P(WordExitTurns, EachStrokeJumpsTheExtraOnesVanishOrAppearThenTheClipAndThe
     EXPECT_NEAR(at["jump" + std::to_string(i)] - at["jump" + std::to_string(i - 1)], 0.2, 0.02);
   for (size_t i = jumps; i < row.left; ++i) {
     EXPECT_FALSE(at.count("jump" + std::to_string(i)));
-    EXPECT_NEAR(at["fade" + std::to_string(i)] - at[i == jumps ? "jump" + std::to_string(i - 1)
-                                                               : "fade" + std::to_string(i - 1)],
-                i == jumps ? 0.2 : 0.1, 0.02);
+    EXPECT_NEAR(
+        at["fade" + std::to_string(i)] -
+            at[i == jumps ? "jump" + std::to_string(i - 1) : "fade" + std::to_string(i - 1)],
+        i == jumps ? 0.2 : 0.1, 0.02);
     // Vanished into the next character's place.
     engine::GameObject* s = left->Child(i);
     EXPECT_EQ(R(s)->color.a, 0.f);
@@ -149,8 +150,7 @@ TEST_P(WordExitTurns, EachStrokeJumpsTheExtraOnesVanishOrAppearThenTheClipAndThe
   for (size_t n = row.left + 1; n <= row.right; ++n) {
     const std::string before = n == row.left + 1 ? "jump" + std::to_string(row.left - 1)
                                                  : "appear" + std::to_string(n - 1);
-    EXPECT_NEAR(at["appear" + std::to_string(n)] - at[before], n == row.left + 1 ? 0.2 : 0.1,
-                0.02);
+    EXPECT_NEAR(at["appear" + std::to_string(n)] - at[before], n == row.left + 1 ? 0.2 : 0.1, 0.02);
   }
   // A hop sound for every jump and every stroke that appears.
   EXPECT_EQ(hops, static_cast<int>(std::max(row.left, row.right)) -
