@@ -1,5 +1,7 @@
 #include "engine/render/Display.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -148,6 +150,7 @@ void Display::OnInput() {
 
 void Display::OnRender() {
   RenderNow();
+  ConfirmOffScreen();
   if (backend_->Kind() == BackendKind::Window) backend_->Present();
   char frameName[64];
   std::snprintf(frameName, sizeof frameName, "frame-%06lld.png",
@@ -189,12 +192,44 @@ void Display::CheckScreen(const std::string& shot) {
   const std::vector<ScreenFinding> findings = ScreenCheck::Run(
       list_, renderer_.Spans(), UiFrame::Shared(), backend_->Width(), backend_->Height());
   if (findings.empty()) return;
+  const std::string scene = ToUtf8(engine_->Scenes().ActiveSceneName());
+  std::vector<ScreenFinding> now;
+  for (const ScreenFinding& f : findings) {
+    if (f.kind == ScreenFinding::Kind::OffScreen)
+      held_.push_back({scene, shot, f});
+    else
+      now.push_back(f);
+  }
+  WriteFindings(scene, shot, now);
+}
+
+void Display::ConfirmOffScreen() {
+  if (held_.empty()) return;
+  std::vector<HeldFinding> held = std::move(held_);
+  held_.clear();
+  const std::vector<ScreenFinding> findings = ScreenCheck::Run(
+      list_, renderer_.Spans(), UiFrame::Shared(), backend_->Width(), backend_->Height());
+  auto same = [](const ScreenBox& a, const ScreenBox& b) {
+    return std::abs(a.x0 - b.x0) < 1 && std::abs(a.y0 - b.y0) < 1 && std::abs(a.x1 - b.x1) < 1 &&
+           std::abs(a.y1 - b.y1) < 1;
+  };
+  for (const HeldFinding& h : held) {
+    const bool still = std::any_of(findings.begin(), findings.end(), [&](const ScreenFinding& f) {
+      return f.kind == ScreenFinding::Kind::OffScreen && f.path == h.finding.path &&
+             same(f.box, h.finding.box);
+    });
+    if (still) WriteFindings(h.scene, h.shot, {h.finding});
+  }
+}
+
+void Display::WriteFindings(const std::string& scene, const std::string& shot,
+                            const std::vector<ScreenFinding>& findings) {
+  if (findings.empty()) return;
   std::ofstream out(options_.screenCheckFile, std::ios::app);
   if (!out) {
     Log::Error("[Display] cannot write the screen check to " + options_.screenCheckFile.string());
     return;
   }
-  const std::string scene = ToUtf8(engine_->Scenes().ActiveSceneName());
   for (const ScreenFinding& f : findings)
     out << scene << " " << shot << " " << ScreenCheck::Describe(f) << "\n";
   screenFindings_ += int(findings.size());

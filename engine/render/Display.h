@@ -18,6 +18,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ScreenCheck.h"
 
 namespace engine {
 
@@ -42,7 +43,9 @@ struct DisplayOptions {
   int every = 0;
   // When set, each screenshot saved from a drawn frame (asked for, or every N-th) is looked at by
   // ScreenCheck and its findings are appended here, one a line, with the scene and the picture's
-  // name. The final screenshot at Uninstall is not looked at: objects may be gone by then.
+  // name. The final screenshot at Uninstall is not looked at: objects may be gone by then. A
+  // control off the screen is written only if it still stands there, unmoved, in the next drawn
+  // frame: a dialog rising into place or a card flying in is on its way, not misplaced.
   std::filesystem::path screenCheckFile;
 };
 
@@ -97,6 +100,10 @@ class Display {
   void OnInput();
   void OnRender();
   void CheckScreen(const std::string& shot);
+  // Writes the off-screen findings held from the frame before that this frame repeats.
+  void ConfirmOffScreen();
+  void WriteFindings(const std::string& scene, const std::string& shot,
+                     const std::vector<ScreenFinding>& findings);
   std::unique_ptr<RenderBackend> MakeBackend(DisplayMode mode);
 
   Engine* engine_ = nullptr;
@@ -114,6 +121,12 @@ class Display {
   int frames_ = 0;
   int64_t lastSavedFrame_ = -1;
   std::vector<std::string> requested_;
+  // Off-screen findings of the last checked frame, waiting for the next one.
+  struct HeldFinding {
+    std::string scene, shot;
+    ScreenFinding finding;
+  };
+  std::vector<HeldFinding> held_;
 };
 
 }  // namespace engine

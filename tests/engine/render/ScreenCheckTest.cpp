@@ -1,5 +1,9 @@
 #include "engine/render/ScreenCheck.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -160,3 +164,37 @@ TEST_F(ScreenCheckTest, AFindingNamesBothObjectsAndTheirRectangles) {
 }
 
 }  // namespace
+
+// The file a display writes: a control half below the screen is off it only if it stays there;
+// one rising into place (a dialog's entrance) is not written.
+TEST_F(ScreenCheckTest, TheDisplayWritesAControlOffTheScreenOnlyWhenItStandsStill) {
+  namespace fs = std::filesystem;
+  Display::Uninstall();
+  const fs::path dir = fs::temp_directory_path() / ("zuvo-screen-check-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  DisplayOptions o;
+  o.mode = DisplayMode::Null;
+  o.screenshotDir = dir;
+  o.every = 1;
+  o.screenCheckFile = dir / "check.txt";
+  Display::Install(engine, o);
+  canvas = MakeCanvas();
+  Press(u"停着", canvas, {-500, -600});
+  auto* rising = Press(u"升起", canvas, {500, -600})->GetComponent<RectTransform>();
+  for (int i = 0; i < 6; ++i) {
+    rising->SetAnchoredPosition({500, -600.f + 30 * i});
+    engine.StepFrames(1);
+  }
+  Display::Current()->FlushScreenshots();
+  std::ifstream in(o.screenCheckFile);
+  int still = 0, moving = 0;
+  for (std::string line; std::getline(in, line);) {
+    still += line.find("off-screen Canvas/停着") != std::string::npos;
+    moving += line.find("Canvas/升起") != std::string::npos;
+  }
+  EXPECT_GE(still, 4) << "a control standing half off the screen, each checked frame";
+  EXPECT_EQ(moving, 0) << "a control on its way up is not misplaced";
+  Display::Uninstall();
+  fs::remove_all(dir);
+}
