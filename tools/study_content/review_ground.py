@@ -112,8 +112,9 @@ def _backdrop(ids, name, picture, y, order, speed):
 
 
 def add(ids, objects, mono):
-    """Puts the backdrops, the block model and the ground into the scene (after the background
-    canvas, before the link canvas) and gives the scene component its ground and music."""
+    """Puts the backdrops, the block model and the ground into the scene and gives the scene
+    component its ground and music. They come after the canvases: the scene component starts
+    first, so a daily review's label is set when the ground starts (and picks its speed)."""
     model_id, ground_id, loop_id = ids(), ids(), ids()
     w, h = BLOCK_W / BLOCK_PPU, BLOCK_H / BLOCK_PPU
     model = {"name": "地面块模板", "id": model_id, "tag": "Ground", "active": False,
@@ -126,8 +127,7 @@ def add(ids, objects, mono):
     # Hills at half the ground's speed (0.05 a unit a frame), clouds slower still.
     world = [_backdrop(ids, "远山", "远山", SURFACE_Y - 0.3, 1, 0.5),
              _backdrop(ids, "云朵", "云朵", 3.6, 2, 0.2), model, ground]
-    at = next(i for i, o in enumerate(objects) if o.get("name") == "studyCanvas")
-    objects[at:at] = world
+    objects.extend(world)
     mono["catGround"] = {"ref": loop_id}
     mono["gameMusic"] = MUSIC
 
