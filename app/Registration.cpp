@@ -142,6 +142,7 @@
 #include "study/LinkDoorRegistration.h"
 #include "study/PetRegistration.h"
 #include "study/RoadControlsRegistration.h"
+#include "study/ReviewGround.h"
 #include "study/RoadGenerationRegistration.h"
 #include "study/RoadPoemRegistration.h"
 #include "study/SceneryRegistration.h"
@@ -305,6 +306,8 @@ void RegisterComponents() {
   RegisterLinkDoors();
   // The camera follower and the road's scenery.
   RegisterScenery();
+  // The review scene's ground, backdrop, mover and trail.
+  RegisterReviewGround();
   RegisterLinkControllers();
 }
 

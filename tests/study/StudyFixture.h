@@ -60,6 +60,7 @@
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
+#include "study/ReviewGround.h"
 #include "study/SceneryRegistration.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 #include "engine/core/PositionConstraint.h"
@@ -115,6 +116,7 @@ class StudyTest : public FacadeTest {
     zuvo::RegisterRoadControls();
     zuvo::RegisterRoadGeneration();
     zuvo::RegisterScenery();
+    zuvo::RegisterReviewGround();
     zuvo::RegisterBricks();
     zuvo::RegisterLinkDoors();
     engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
