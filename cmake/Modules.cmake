@@ -52,6 +52,7 @@ set(ZUVO_NOT_UNITY
   pinyin/cards/SoundSlashReviewCard_zandor_20260611.cpp
   services/BackEventManager.cpp
   sync/ServerOutbox.cpp
+  tests/app/DailyReviewRunTest.cpp
   tests/app/ParentsAreaRunTest.cpp
   tests/app/PhysicsFixtureRunTest.cpp
   tests/app/PinyinCardsRunTest.cpp
