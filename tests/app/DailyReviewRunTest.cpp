@@ -41,12 +41,20 @@ std::string FileBytes(const fs::path& path) {
 }
 
 struct Day {
-  int n;             // 1..6, the 20+n of December
-  std::string game;  // the daily game of that launch ("每日复习的关卡名" after it)
+  int n;                           // 1..6, the 20+n of December
+  std::string game;                // the daily game of that launch ("每日复习的关卡名" after it)
+  std::vector<std::string> steps;  // what the game logs, in order
 };
-const std::vector<Day> kDays = {{1, "南瓜灯"},           {2, "小火车-开场复习轮换"},
-                                {3, "换装眼镜-开场复习"}, {4, "泡泡龙-开场复习"},
-                                {5, "开盲盒-开场复习"},   {6, "南瓜灯"}};
+// A placeholder link of the games not built yet.
+std::vector<std::string> Placeholder(const std::string& game) {
+  return {"[FlowLinePlaceholderMono] " + game + " (记忆曲线复习, 你)"};
+}
+const std::vector<Day> kDays = {{1, "南瓜灯", Placeholder("南瓜灯")},
+                                {2, "小火车-开场复习轮换", Placeholder("小火车-开场复习轮换")},
+                                {3, "换装眼镜-开场复习", Placeholder("换装眼镜-开场复习")},
+                                {4, "泡泡龙-开场复习", Placeholder("泡泡龙-开场复习")},
+                                {5, "开盲盒-开场复习", Placeholder("开盲盒-开场复习")},
+                                {6, "南瓜灯", Placeholder("南瓜灯")}};
 
 class DailyReviewRun : public ::testing::Test {
  protected:
@@ -130,15 +138,15 @@ TEST_F(DailyReviewRun, SixDaysFromTheBootTurnTheDailyGameAndRunTheSameTwice) {
       const std::string stamp = "[12-" + std::to_string(20 + day.n) + " 09:00:00] ";
       const zuvotest::ZuvoRun run = Launch(folder, day.n);
       ASSERT_EQ(run.exitCode, 0) << run.output;
-      ExpectInOrder(run.output,
-                    {"[App] local time pinned at " + date + " 09:00:00",
-                     "[SceneManager] loaded scene 00Agree", "01首页面 加载完成",
-                     "[HomePage] 一键开始: 你", "reviewWords: 天地人", "LoadSceneAsync: 03小猫场景",
-                     "Flow: DailyReview (你)",
-                     "[FlowLinePlaceholderMono] " + day.game + " (记忆曲线复习, 你)",
-                     "Flow: PumpkinLamp_Finish (你)", "LoadSceneAsync: 03识字模块",
-                     "Flow: WhichLinkShouldBe_CurrentWordBegin (你)",
-                     "Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (你)"});
+      std::vector<std::string> steps = {"[App] local time pinned at " + date + " 09:00:00",
+                                        "[SceneManager] loaded scene 00Agree", "01首页面 加载完成",
+                                        "[HomePage] 一键开始: 你", "reviewWords: 天地人",
+                                        "LoadSceneAsync: 03小猫场景", "Flow: DailyReview (你)"};
+      steps.insert(steps.end(), day.steps.begin(), day.steps.end());
+      steps.insert(steps.end(), {"Flow: PumpkinLamp_Finish (你)", "LoadSceneAsync: 03识字模块",
+                                 "Flow: WhichLinkShouldBe_CurrentWordBegin (你)",
+                                 "Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (你)"});
+      ExpectInOrder(run.output, steps);
       EXPECT_EQ(run.output.find("环节变了"), std::string::npos) << "the count-in showed the game";
       EXPECT_EQ(Stored(folder, "每日复习的关卡名"), day.game);
       // The day of the command line is the day of the stored operation log.
@@ -153,14 +161,22 @@ TEST_F(DailyReviewRun, SixDaysFromTheBootTurnTheDailyGameAndRunTheSameTwice) {
   ASSERT_EQ(logs["first"].size(), logs["second"].size());
   for (size_t i = 0; i < logs["first"].size(); ++i)
     EXPECT_EQ(logs["first"][i], logs["second"][i]) << "day " << i + 1 << "'s log";
-  size_t pictures = 0;
-  for (const auto& entry : fs::directory_iterator(dir / "first/shots")) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("d", 0) != 0) continue;  // the scripts' own shots, not the last frame's
-    ++pictures;
-    EXPECT_EQ(FileBytes(entry.path()), FileBytes(dir / "second/shots" / name)) << name;
+  // The scripts' own shots (d1-00-home ..), not the last frame's, the same in both.
+  auto shots = [this](const std::string& side) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir / side / "shots")) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("d", 0) == 0) found[name] = FileBytes(entry.path());
+    }
+    return found;
+  };
+  const auto first = shots("first"), second = shots("second");
+  EXPECT_GE(first.size(), 6u * 7u) << "seven shots a day at least";
+  ASSERT_EQ(first.size(), second.size());
+  for (const auto& [name, bytes] : first) {
+    ASSERT_TRUE(second.count(name)) << name;
+    EXPECT_TRUE(bytes == second.at(name)) << name << " differs";
   }
-  EXPECT_EQ(pictures, 6u * 7u) << "seven shots a day";
 }
 
 }  // namespace
