@@ -118,6 +118,7 @@
 #include "study/03WriteWord/WritingRegistration.h"
 #include "study/04PinYin/PinYinRegistration.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
+#include "study/12PumpkinLamp/PumpkinLampRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
@@ -323,6 +324,7 @@ void RegisterGameFamilies() {
   RegisterWritingGames();
   RegisterPinYin();
   RegisterZuCi();
+  RegisterPumpkinLamp();
 }
 
 namespace {
