@@ -68,6 +68,9 @@
 #include "study/04ZuCi/FlowLineGameZuCi.h"
 #include "study/04ZuCi/FlowLineGameZuCiMono.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
+#include "study/12PumpkinLamp/FlowLinePumpkinLamp.h"
+#include "study/12PumpkinLamp/FlowLinePumpkinLampMono.h"
+#include "study/12PumpkinLamp/PumpkinLampRegistration.h"
 #include "services/MarqueeEffectOneTime.h"
 #include "tests/core/FacadeFixture.h"
 
@@ -128,6 +131,7 @@ class StudyTest : public FacadeTest {
       zuvo::RegisterBlackboards();
       zuvo::RegisterPinYin();
       zuvo::RegisterZuCi();
+      zuvo::RegisterPumpkinLamp();
     }
     engine::Screen::Reset();
     engine::Input::Reset();
@@ -166,6 +170,7 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLineNewWordEnter::Uninstall();
     zuvo::FlowLineBlackboard::Uninstall();
     zuvo::FlowLineGameZuCi::Uninstall();
+    zuvo::FlowLinePumpkinLamp::Uninstall();
     zuvo::BackEventManager::Clear();
     engine::Display::Uninstall();
     engine::Input::Reset();
@@ -247,11 +252,19 @@ class StudyTest : public FacadeTest {
     }
     return out;
   }
-  // The live placeholder link's name, or a live blackboard's template name, or "".
+  // The live placeholder link's name, or a live blackboard's or pumpkin-lamp game's template
+  // name, or "".
   std::u16string LivePlaceholder() {
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
     if (m && !m->gameObject()->IsDestroyPending()) return m->linkName;
+    if (LiveLamp()) return u"南瓜灯";
     return LiveBlackboard();
+  }
+  // The started pumpkin-lamp game, or null.
+  zuvo::FlowLinePumpkinLampMono* LiveLamp() {
+    if (!zuvo::FlowLinePumpkinLamp::HasInstance()) return nullptr;
+    zuvo::FlowLinePumpkinLampMono* m = zuvo::FlowLinePumpkinLamp::Instance().myMono.Get();
+    return m && !m->gameObject()->IsDestroyPending() ? m : nullptr;
   }
   std::u16string LiveBlackboard() {
     if (!zuvo::FlowLineBlackboard::HasInstance()) return u"";
@@ -269,6 +282,12 @@ class StudyTest : public FacadeTest {
   }
   // Presses "完成" of the live placeholder (or a blackboard's 退出) and steps a frame.
   bool FinishPlaceholder() {
+    if (LiveLamp()) {
+      // The pumpkin lamps' last step, as when no review character is left.
+      zuvo::FlowLinePumpkinLamp::Instance().OnCall(zuvo::EnumPumpkinLamp::EndOfGame);
+      Step();
+      return true;
+    }
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
     if ((!m || m->gameObject()->IsDestroyPending()) && !LiveBlackboard().empty()) {
       zuvo::FlowLineGeneral::seams().BlackboardOnCall(6);

@@ -18,7 +18,14 @@ class StudyReviewChainsTest : public zuvotest::StudyTest {
   }
   engine::GameObject* LinkObject(std::u16string_view name) {
     FlowLinePlaceholderMono* m = FlowLinePlaceholder::Instance().myMono.Get();
-    return m && m->linkName == name ? m->gameObject() : nullptr;
+    if (m && m->linkName == name) return m->gameObject();
+    // A real game's link (the pumpkin lamps), shown or still hidden, under the link canvas.
+    FlowLineStudySceneMono* scene = Driver().studySceneMono.Get();
+    engine::GameObject* canvas = scene ? scene->studyCanvas.Get() : nullptr;
+    for (size_t i = 0; canvas && i < canvas->ChildCount(); ++i)
+      if (canvas->Child(i)->Name() == name && !canvas->Child(i)->IsDestroyPending())
+        return canvas->Child(i);
+    return nullptr;
   }
 };
 
