@@ -272,7 +272,18 @@ TEST_F(PumpkinLampTest, TheRowStopsTogetherAtTheStopLineWhileTheGroundWaits) {
   EXPECT_NEAR(game->startPos->Position().y, ground->gameObject()->Position().y + 1.2f, 1e-4);
   EXPECT_TRUE(ground->CanMove()) << "scrolling while the lamps roll in";
   ASSERT_EQ(Row(game).size(), 4u) << "the first row at once, no wait";
+  Row(game)[0]->Press();
+  EXPECT_FALSE(game->lamp) << "a rolling lamp takes no press";
   ASSERT_TRUE(WaitForRow(game));
+  // The hat's clip asks at its start, and again every 6 s.
+  auto question = Facade().GetAudioByType(u"天", MyAudioType::ZuCi, UserType::CurrentWord);
+  StepSeconds(0.1);
+  EXPECT_EQ(Narration()->Clip(), question);
+  Narration()->SetClip(nullptr);
+  StepSeconds(5.8);
+  EXPECT_FALSE(Narration()->Clip());
+  StepSeconds(0.3);
+  EXPECT_EQ(Narration()->Clip(), question);
   EXPECT_FALSE(ground->CanMove());
   auto row = Row(game);
   const float x0 = row[0]->gameObject()->Position().x;

@@ -260,6 +260,15 @@ class StudyTest : public FacadeTest {
     if (LiveLamp()) return u"南瓜灯";
     return LiveBlackboard();
   }
+  // A link made under the link canvas by its template name (shown or still hidden), or null.
+  engine::GameObject* LinkOnCanvas(std::u16string_view name) {
+    zuvo::FlowLineStudySceneMono* scene = Driver().studySceneMono.Get();
+    engine::GameObject* canvas = scene ? scene->studyCanvas.Get() : nullptr;
+    for (size_t i = 0; canvas && i < canvas->ChildCount(); ++i)
+      if (canvas->Child(i)->Name() == name && !canvas->Child(i)->IsDestroyPending())
+        return canvas->Child(i);
+    return nullptr;
+  }
   // The started pumpkin-lamp game, or null.
   zuvo::FlowLinePumpkinLampMono* LiveLamp() {
     if (!zuvo::FlowLinePumpkinLamp::HasInstance()) return nullptr;

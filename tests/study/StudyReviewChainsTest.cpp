@@ -19,13 +19,8 @@ class StudyReviewChainsTest : public zuvotest::StudyTest {
   engine::GameObject* LinkObject(std::u16string_view name) {
     FlowLinePlaceholderMono* m = FlowLinePlaceholder::Instance().myMono.Get();
     if (m && m->linkName == name) return m->gameObject();
-    // A real game's link (the pumpkin lamps), shown or still hidden, under the link canvas.
-    FlowLineStudySceneMono* scene = Driver().studySceneMono.Get();
-    engine::GameObject* canvas = scene ? scene->studyCanvas.Get() : nullptr;
-    for (size_t i = 0; canvas && i < canvas->ChildCount(); ++i)
-      if (canvas->Child(i)->Name() == name && !canvas->Child(i)->IsDestroyPending())
-        return canvas->Child(i);
-    return nullptr;
+    // A real game's link (the pumpkin lamps).
+    return LinkOnCanvas(name);
   }
 };
 
@@ -65,6 +60,7 @@ TEST_F(StudyReviewChainsTest, TheLampMenuEntryShowsAtOnceAndEndsWithItsBox) {
   engine::GameObject* game = LinkObject(u"南瓜灯");
   ASSERT_TRUE(game);
   EXPECT_TRUE(game->ActiveSelf()) << "no count-in for a menu entry";
+  Step();  // the lamps start
   ASSERT_TRUE(FinishPlaceholder());
   DialogueBox* box = Box(u"弹窗-小型-单按钮");
   ASSERT_TRUE(box);
