@@ -274,7 +274,18 @@ engine::Task FlowLinePumpkinLampMono::CreateNext() {
       const float scale = facade.IsWidePhone() ? 0.9f : facade.IsNormalPhone() ? 1.0f : 1.25f;
       engine::GameObject* bar =
           facade.CreateBottomSubtitleOfZuci(HatName(), gameObject(), scale, true);
-      if (bar) _pinyinSubtitle.Reset(bar->GetComponentInChildren<engine::Text>(false));
+      if (bar) {
+        // Made on the overlay canvas and moved here keeping its place in screen pixels: on the
+        // world link canvas that is far off the screen. It keeps its rectangle instead.
+        engine::GameObject* overlay = facade.GetCanvas();
+        const engine::Vec3 at =
+            overlay ? overlay->InverseTransformPoint(bar->Position()) : engine::Vec3{};
+        bar->SetParent(gameObject(), false);
+        bar->SetLocalScale({scale, scale, 1});
+        bar->SetLocalEulerAngles({0, 0, 0});
+        bar->SetLocalPosition({at.x, at.y, 0});
+        _pinyinSubtitle.Reset(bar->GetComponentInChildren<engine::Text>(false));
+      }
     }
     if (engine::Text* label = _pinyinSubtitle.Get()) label->SetText(words);
   }

@@ -452,4 +452,21 @@ TEST_F(PumpkinLampTest, NoGroundAtStartIsLoggedAndTheStartStays) {
   EXPECT_EQ(Row(game).size(), 4u);
 }
 
+TEST_F(PumpkinLampTest, TheWordsSubtitleShowsThePinyinInPlaceOfTheCharacter) {
+  LampGame* game = Start(u"天地", LampEntry::DailyNoPinyin);
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(game->_pinyinSubtitle);
+  const std::u16string words = game->_pinyinSubtitle->text;
+  EXPECT_EQ(words.find(u"天"), std::u16string::npos) << engine::ToUtf8(words);
+  EXPECT_NE(words.find(u"蓝 <font=\"Mulish_Pinyin_Fixed_SDF\">tiān</font> "), std::u16string::npos)
+      << engine::ToUtf8(words);
+  // On the link canvas in canvas units, at the bottom of the screen (not at the overlay's pixels).
+  engine::GameObject* bar = game->_pinyinSubtitle->gameObject()->Parent();
+  EXPECT_NEAR(bar->LossyScale().x, game->gameObject()->LossyScale().x, 1e-5) << "1 on a 16:9 phone";
+  const engine::Vec3 p = bar->Position() - Camera();
+  EXPECT_NEAR(p.x, 0, 1e-3);
+  EXPECT_LT(p.y, -4);
+  EXPECT_GT(p.y, -6.21f + 0.7f);
+}
+
 }  // namespace
