@@ -360,6 +360,8 @@ void FlowLinePumpkinLampMono::CreateFourOptions(const std::vector<std::u16string
       if (pinyin) {
         label->font = pinyinFont;
         label->fontSize = kPinyinFontSize;
+        // A long syllable shrinks to the lamp's window rather than spill over it.
+        if (label->resizeTextForBestFit) label->resizeTextMaxSize = kPinyinFontSize;
       } else {
         label->font = wordFont;
       }

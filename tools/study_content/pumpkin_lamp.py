@@ -11,7 +11,7 @@ child the badge shown on a right answer) and the option's text "字". The hat at
 the count of questions left; the root's animator plays its 6 s loop, which asks the question at
 its start ("OnHatAnimPlay") and stores the hat's height as it lands ("OnHatFall"). The first new
 lamp starts off the screen on the right ("起点"); "回收" holds the old row's lamps; the hint ring
-pulses with tweens of id "loop"; the "易错题" label sits top left.
+pulses with tweens of id "loop"; the "易错题" label sits left of the hat.
 """
 import importlib.util
 import json
@@ -34,7 +34,8 @@ PINYIN = "Mulish_Pinyin_Fixed_SDF"
 KAITI = m.KAITI  # AR PL UKai
 LAMP = 220        # the lamp's picture, canvas units (2.2 world units)
 BOX = (190, 180)  # its body's box
-HAT_Y = 330
+# Below the link title (its bottom about 350 above the middle), in the links' middle band.
+HAT_Y = 220
 ORANGE = "#FB8C00"
 DARK = "#E65100"
 GLOW = "#FFEE58"
@@ -61,10 +62,11 @@ def _pumpkin(c, body=ORANGE, ribs=DARK):
 
 
 def _face(c, color):
-    c.fill(*s.polygon([(62, 118), (92, 118), (77, 146)]), s.hexc(color))
-    c.fill(*s.polygon([(128, 118), (158, 118), (143, 146)]), s.hexc(color))
-    c.fill(*s.polygon([(58, 76), (162, 76), (150, 52), (130, 62), (110, 48), (90, 62), (70, 52)]),
-           s.hexc(color))
+    """Two small eyes over a round lit window, where the option's text stands clear."""
+    c.fill(*s.polygon([(66, 146), (90, 146), (78, 166)]), s.hexc(color))
+    c.fill(*s.polygon([(130, 146), (154, 146), (142, 166)]), s.hexc(color))
+    c.fill(*s.ellipse(110, 84, 86, 58), s.hexc(color))
+    c.fill(*s.ellipse(110, 84, 78, 50), s.hexc("#FFF8E1") if color == GLOW else s.hexc(color))
 
 
 def _crack(c, points):
@@ -203,8 +205,9 @@ def lamp_model(ids, frame0, badge, lamp_controller):
                                   "enabled": False}],
                   [obj("勋章", [rect(ids, (70, 70), (90, 90)), image(ids, "#FFFFFF", sprite=badge)],
                        active=False)])
-    label = text(ids, "", 110, "#3E2723", font=KAITI)
-    word = obj("字", [rect(ids, (0, -6), (LAMP, 150)), label])
+    # Sized to the lamp's window: a long pinyin shrinks to fit (the game sets its largest size).
+    label = text(ids, "", 96, "#3E2723", font=KAITI, best_fit=True)
+    word = obj("字", [rect(ids, (0, -26), (150, 96)), label])
     return obj("灯", [rect(ids, (0, 0), (LAMP, LAMP)),
                      {"type": "Rigidbody2D", "bodyType": 0, "gravityScale": 3, "constraints": 4},
                      {"type": "BoxCollider2D", "size": list(BOX)},
@@ -251,7 +254,8 @@ def write_template(templates):
               active=False, oid=ring_id)
     label = text(ids, "易错题", 48, "#FFFFFF")
     wrong_label = obj("1", [rect(ids, (0, 0), (240, 130)), label], oid=count_id)
-    wrong_count = obj("易错题框", [rect(ids, (220, -220), (260, 150), anchor=(0, 1)),
+    # Left of the hat, inside the 1656 units a 4:3 screen leaves.
+    wrong_count = obj("易错题框", [rect(ids, (-660, HAT_Y), (260, 150)),
                                rounded(image(ids, "#E53935"))], [wrong_label], active=False)
     mark = obj("错", [rect(ids, (0, 0), (120, 120)), image(ids, "#FFFFFF", sprite=cross)],
                active=False, oid=mark_id)
