@@ -55,6 +55,7 @@
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
+#include "study/ReviewGround.h"
 #include "study/SceneryRegistration.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 #include "engine/core/PositionConstraint.h"
@@ -110,6 +111,7 @@ class StudyTest : public FacadeTest {
     zuvo::RegisterRoadControls();
     zuvo::RegisterRoadGeneration();
     zuvo::RegisterScenery();
+    zuvo::RegisterReviewGround();
     zuvo::RegisterBricks();
     zuvo::RegisterLinkDoors();
     engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
