@@ -130,6 +130,9 @@ void FlowLinePumpkinLampMono::Start() {
     source->Play();
   }
   _hatAnimator.Reset(gameObject()->GetComponent<engine::Animator>());
+  // Its clip finds the hat by name, and the hat is renamed after each answer: bound now, while
+  // it still has its own name.
+  if (engine::Animator* a = _hatAnimator.Get()) a->Update(0);
   reviewWords = facade.Dashboard().reviewWords();
 
   const bool daily = facade.GetPlayingLinkName() == AllConst::Link_OpeningDailyReview;
@@ -284,6 +287,13 @@ engine::Task FlowLinePumpkinLampMono::CreateNext() {
         bar->SetLocalScale({scale, scale, 1});
         bar->SetLocalEulerAngles({0, 0, 0});
         bar->SetLocalPosition({at.x, at.y, 0});
+        // Under the road when there is one, so the lamps standing on it stay clear; drawn first.
+        if (GroundLoopOnParent* g = ground.Get()) {
+          const float half = kSubtitleHalfHeight * scale * gameObject()->LossyScale().y;
+          const engine::Vec3 p = bar->Position();
+          bar->SetPosition({p.x, g->gameObject()->Position().y - half, p.z});
+        }
+        bar->SetAsFirstSibling();
         _pinyinSubtitle.Reset(bar->GetComponentInChildren<engine::Text>(false));
       }
     }

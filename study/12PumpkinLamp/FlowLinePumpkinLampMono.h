@@ -44,6 +44,8 @@ class FlowLinePumpkinLampMono : public engine::Component {
   static constexpr float kSpacing = 0.2f;
   static constexpr float kPinyinFontSize = 120;
   static constexpr float kPartGap = 0.6f;
+  // Half the height of the words subtitle (its template's rectangle, canvas units).
+  static constexpr float kSubtitleHalfHeight = 70;
 
   // ---- set on the template ----
   std::vector<std::shared_ptr<engine::Sprite>> sprites;

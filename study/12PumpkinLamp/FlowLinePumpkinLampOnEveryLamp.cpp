@@ -29,14 +29,24 @@ void FlowLinePumpkinLampOnEveryLamp::Start() {
   rb.Reset(gameObject()->GetComponent<engine::Rigidbody2D>());
 }
 
+void FlowLinePumpkinLampOnEveryLamp::UseGravity(bool on) {
+  if (!rb) rb.Reset(gameObject()->GetComponent<engine::Rigidbody2D>());
+  engine::Rigidbody2D* body = rb.Get();
+  if (!body) return;
+  if (_gravity < 0) _gravity = body->GravityScale();
+  const float want = on ? _gravity : 0;
+  if (body->GravityScale() != want) body->SetGravityScale(want);
+}
+
 void FlowLinePumpkinLampOnEveryLamp::StopMoving() {
   _isMoving = false;
   _isFirstMoving = false;
-  if (!rb) rb.Reset(gameObject()->GetComponent<engine::Rigidbody2D>());
+  UseGravity(true);
   if (engine::Rigidbody2D* body = rb.Get()) body->SetVelocity({0, 0});
 }
 
 void FlowLinePumpkinLampOnEveryLamp::FixedUpdate() {
+  UseGravity(!_isFirstMoving);
   if (_isMoving) {
     if (!rb) rb.Reset(gameObject()->GetComponent<engine::Rigidbody2D>());
     if (engine::Rigidbody2D* body = rb.Get()) body->SetVelocity({-kRollSpeed, body->Velocity().y});

@@ -1,8 +1,11 @@
 #pragma once
 // One lamp of the pumpkin-lamp row (a copy of the game's hidden model): a dynamic body that rolls
 // left along the review ground while it moves. The lamps of a new row stop together when the
-// first of them reaches the stop line (0.23 of the screen's width); a lamp of an earlier row
-// started again rolls off the screen and is destroyed once it has fallen below -10. A press
+// first of them reaches the stop line (0.23 of the screen's width). On its way in a lamp glides
+// at the height it was made at, just over the road, without gravity: it starts off the screen
+// where the ground's blocks may not reach yet, and falling there it would pass under them. Once
+// stopped it has its gravity; a lamp of an earlier row started again rolls off the screen, falls
+// off the ground's end and is destroyed once it is below -10. A press
 // squashes it and, when it carries the answer, clears the row at once; the release hands it to
 // the game to be judged. Presses count only while `canClick`.
 //
@@ -47,8 +50,12 @@ class FlowLinePumpkinLampOnEveryLamp : public engine::Component, public engine::
   void FixedUpdate() override;
 
  private:
+  // Gravity on (the body's own scale) or off, as the lamp's way in asks.
+  void UseGravity(bool on);
+
   bool _isMoving = false;
   bool _isFirstMoving = true;
+  float _gravity = -1;  // the body's authored scale, read once
 };
 
 }  // namespace zuvo

@@ -309,6 +309,30 @@ TEST_F(PumpkinLampTest, TheRowStopsTogetherAtTheStopLineWhileTheGroundWaits) {
   EXPECT_TRUE(game->bricks[0]->IsFirstMoving());
 }
 
+TEST_F(PumpkinLampTest, EveryLampOfEveryRowReachesTheRoadAndOldOnesGo) {
+  // The last lamps are made beyond the ground's end: falling there they passed under the blocks,
+  // and a lost answer left the game waiting for ever.
+  LampGame* game = Start(u"天地人你", LampEntry::DailyNoPinyin);
+  ASSERT_TRUE(game);
+  const float road = game->ground->gameObject()->Position().y;
+  engine::Ref<LampPiece> previous;
+  for (int q = 0; q < 4; ++q) {
+    SCOPED_TRACE(q);
+    ASSERT_TRUE(WaitForRow(game));
+    StepSeconds(0.3);
+    ASSERT_EQ(Row(game).size(), 4u);
+    for (LampPiece* l : Row(game))
+      EXPECT_NEAR(l->gameObject()->Position().y, road + LampGame::kLampHeight, 0.05f);
+    for (int i = 0; i < 180 && previous; ++i) Step();
+    if (q > 0) EXPECT_FALSE(previous) << "the answered lamp rolled off and fell away";
+    previous.Reset(RightLamp(game));
+    // As after a long scroll: the ground's last block ends well inside the new lamps' way in.
+    engine::GameObject* g = game->ground->gameObject();
+    g->SetPosition(g->Position() + engine::Vec3{-8, 0, 0});
+    AnswerRight(game);
+  }
+}
+
 TEST_F(PumpkinLampTest, AWrongLampCracksThenBurstsAndTheQuestionComesBack) {
   LampGame* game = Start(u"天地", LampEntry::DailyNoPinyin);
   ASSERT_TRUE(game);
@@ -466,8 +490,10 @@ TEST_F(PumpkinLampTest, TheWordsSubtitleShowsThePinyinInPlaceOfTheCharacter) {
   EXPECT_NEAR(bar->LossyScale().x, game->gameObject()->LossyScale().x, 1e-5) << "1 on a 16:9 phone";
   const engine::Vec3 p = bar->Position() - Camera();
   EXPECT_NEAR(p.x, 0, 1e-3);
-  EXPECT_LT(p.y, -4);
-  EXPECT_GT(p.y, -6.21f + 0.7f);
+  // Under the road (its top on it), behind the lamps standing there; its words on the screen.
+  EXPECT_NEAR(bar->Position().y + 0.7f, game->ground->gameObject()->Position().y, 1e-3);
+  EXPECT_EQ(bar->SiblingIndex(), 0);
+  EXPECT_GT(p.y - 0.3f, -6.21f);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@ content/预制体-识字/南瓜灯/, writes the template and the hat's and the l
 returns the template's path (the scene component's field `pumpkinPrefab`).
 
 The template lies on the link canvas (canvas units, 100 to a world unit). The lamps are copies of
-the hidden model "灯": a dynamic body (gravity 3, no turning) whose circle sits on the review
-ground's blocks, its picture "南瓜" (first child: frames, squash tween and a hop animation; its own first
+the hidden model "灯": a dynamic body (gravity 3 once stopped, no turning) whose circle's foot
+is just over the road where a new lamp is made and sits on the review ground's blocks, its picture "南瓜" (first child: frames, squash tween and a hop animation; its own first
 child the badge shown on a right answer) and the option's text "字". The hat at the top carries
 the count of questions left; the root's animator plays its 6 s loop, which asks the question at
 its start ("OnHatAnimPlay") and stores the hat's height as it lands ("OnHatFall"). The first new
@@ -34,6 +34,8 @@ PINYIN = "Mulish_Pinyin_Fixed_SDF"
 KAITI = m.KAITI  # AR PL UKai
 LAMP = 220        # the lamp's picture, canvas units (2.2 world units)
 BODY = 92         # its body: a circle, so it slides over the seams between ground blocks
+# Made 1.2 above the road, the circle's foot is just over it (1.2 - 0.26 - 0.92 = 0.02).
+BODY_Y = -26
 # Below the link title (its bottom about 350 above the middle), in the links' middle band.
 HAT_Y = 220
 ORANGE = "#FB8C00"
@@ -210,7 +212,7 @@ def lamp_model(ids, frame0, badge, lamp_controller):
     word = obj("字", [rect(ids, (0, -26), (150, 96)), label])
     return obj("灯", [rect(ids, (0, 0), (LAMP, LAMP)),
                      {"type": "Rigidbody2D", "bodyType": 0, "gravityScale": 3, "constraints": 4},
-                     {"type": "CircleCollider2D", "radius": BODY, "offset": [0, -12]},
+                     {"type": "CircleCollider2D", "radius": BODY, "offset": [0, BODY_Y]},
                      {"type": "FlowLinePumpkinLampOnEveryLamp"}],
                [picture, word], active=False)
 
