@@ -120,6 +120,7 @@
 #include "study/04PinYin/PinYinRegistration.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
 #include "study/07FeiHuaLing/FeiHuaLingRegistration.h"
+#include "study/12PumpkinLamp/PumpkinLampRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
@@ -142,6 +143,7 @@
 #include "study/LinkDoorRegistration.h"
 #include "study/PetRegistration.h"
 #include "study/RoadControlsRegistration.h"
+#include "study/ReviewGround.h"
 #include "study/RoadGenerationRegistration.h"
 #include "study/RoadPoemRegistration.h"
 #include "study/SceneryRegistration.h"
@@ -305,6 +307,8 @@ void RegisterComponents() {
   RegisterLinkDoors();
   // The camera follower and the road's scenery.
   RegisterScenery();
+  // The review scene's ground, backdrop, mover and trail.
+  RegisterReviewGround();
   RegisterLinkControllers();
 }
 
@@ -326,6 +330,7 @@ void RegisterGameFamilies() {
   RegisterWordExit();
   RegisterFeiHuaLing();
   RegisterCultureWiki();
+  RegisterPumpkinLamp();
 }
 
 namespace {

@@ -30,6 +30,9 @@
 #include "study/04ZuCi/FlowLineGameZuCi.h"
 #include "study/04ZuCi/FlowLineGameZuCiMono.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
+#include "study/12PumpkinLamp/FlowLinePumpkinLamp.h"
+#include "study/12PumpkinLamp/FlowLinePumpkinLampMono.h"
+#include "study/12PumpkinLamp/PumpkinLampRegistration.h"
 #include "services/MarqueeEffectOneTime.h"
 #include "study/CharacterFootCollider.h"
 #include "study/Controller2D.h"
@@ -51,6 +54,7 @@
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
+#include "study/ReviewGround.h"
 #include "study/RoadPoemRegistration.h"
 #include "study/WeaponRegistration.h"
 #include "study/03WriteWord/FlowLineGameWriting.h"
@@ -97,6 +101,8 @@ StudyWorld::StudyWorld() {
   zuvo::RegisterWeapons();
   // The roadside poems.
   zuvo::RegisterRoadPoems();
+  // The review scene's ground, backdrop, mover and trail.
+  zuvo::RegisterReviewGround();
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
                                            [] { zuvo::FlowLinePlaceholder::Uninstall(); });
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",
@@ -109,6 +115,7 @@ StudyWorld::StudyWorld() {
   zuvo::RegisterPinYin();
   engine::ComponentType::Register<zuvo::MarqueeEffectOneTime>("MarqueeEffectOneTime");
   zuvo::RegisterZuCi();
+  zuvo::RegisterPumpkinLamp();
   engine::Screen::Reset();
   engine::DisplayOptions display;
   display.mode = engine::DisplayMode::Null;
@@ -129,6 +136,7 @@ StudyWorld::~StudyWorld() {
   zuvo::FlowLineGameWriting::Uninstall();
   zuvo::FlowLineGamePinYin::Uninstall();
   zuvo::FlowLineGameZuCi::Uninstall();
+  zuvo::FlowLinePumpkinLamp::Uninstall();
   zuvo::FlowLinePlaceholder::Uninstall();
   zuvo::FlowLineNewWordEnter::Uninstall();
   engine::Display::Uninstall();

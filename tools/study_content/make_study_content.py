@@ -32,6 +32,8 @@ import blackboard_white  # noqa: E402
 import blackboard_yellow  # noqa: E402
 import blackboards  # noqa: E402
 import pinyin_keyboard  # noqa: E402
+import pumpkin_lamp  # noqa: E402
+import review_ground  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
 import road_controls  # noqa: E402
@@ -61,7 +63,6 @@ PLACEHOLDERS = [
     ("08大关卡", "大关卡", -1, "08大关卡"),
     ("04毛毛虫", "毛毛虫", -1, "04毛毛虫"),
     ("小猫复习", "小猫复习", 30, "field:catPrefab"),
-    ("南瓜灯", "南瓜灯", 2, "field:pumpkinPrefab"),
     ("小火车-开场复习轮换", "小火车", 2, "field:dailyReview_Train"),
     ("换装眼镜-开场复习", "动物眼镜", 2, "field:dailyReview_Glasses"),
     ("泡泡龙-开场复习", "泡泡龙", 2, "field:dailyReview_Bubbles"),
@@ -400,6 +401,7 @@ def holders():
     blackboard_white.write_template(m.ROOT, TEMPLATES)
     writing_match.write_all(m, TEMPLATES, items, fields)
     items["03组词"] = [word_building.template()]
+    fields["pumpkinPrefab"] = pumpkin_lamp.write_template(TEMPLATES)
     for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):
@@ -453,12 +455,6 @@ def anchored(o, anchor):
     """Pins a made object's rectangle to a point of its parent (a corner or an edge's middle)."""
     o["components"][0].update({"anchorMin": list(anchor), "anchorMax": list(anchor)})
     return o
-
-
-def ground_strip(ids, name, color, oid):
-    return obj(name, [{"type": "RectTransform", "id": ids(), "anchorMin": [0, 0],
-                       "anchorMax": [1, 0], "sizeDelta": [0, 120], "pivot": [0.5, 0],
-                       "anchoredPosition": [0, 0]}, image(ids, color)], oid=oid)
 
 
 ROAD_TOGGLES = [("toggleShowMonster", "路上有怪物"), ("toggleShowBtnAttack", "显示箭棍按钮"),
@@ -733,8 +729,6 @@ def study_scene(name, fields):
         obj("背景-夜晚", [rect(ids, stretch=True), image(ids, "#283593")], active=False, oid=bg1),
     ]
     children = []
-    if name == "03小猫场景":
-        children.append(ground_strip(ids, "猫的地面", "#A5D6A7", ground))
     _, b = button(ids, "返回", "返回", (130, -80), (200, 110), GREY, font_size=50)
     b["id"] = back
     children.append(anchored(b, (0, 1)))
@@ -776,8 +770,6 @@ def study_scene(name, fields):
         mono[flags[name]] = True
     if name == "03识字模块":
         mono.update({"btnSettingsInBottom": {"ref": settings}, "scoreBarHolder": {"ref": score}})
-    if name == "03小猫场景":
-        mono["catGround"] = {"ref": ground}
     if name == "03识字模块":
         mono["ground"] = {"ref": ground}
     if bar_id:
@@ -821,6 +813,8 @@ def study_scene(name, fields):
         road_weapons.add(ids, m, children, character, mono, anchored)
     else:
         objects = [camera, background, links, canvas]
+    if name == "03小猫场景":
+        review_ground.add(ids, objects, mono)
     scene = {"objects": objects}
     if name == "03识字模块":
         # The scene component reads the pet wall's names while the scene is built.
@@ -896,6 +890,7 @@ def main():
     road_scenery.write_all(m.ROOT)
     road_weapons.write_all(m.ROOT)
     blackboard_yellow.write_content(m.ROOT)
+    review_ground.write_content(m.ROOT)
     fields = holders()
     transition_templates()
     for name in ("03识字模块", "03小猫场景", "03小狗场景", "03成语场景", "03消消乐批量查看"):
