@@ -343,6 +343,8 @@ engine::Task FlowLinePumpkinLampMono::CreateNext() {
   if (engine::Animator* a = _hatAnimator.Get()) a->SetEnabled(true);
   if (engine::GameObject* p = pool.Get())
     for (size_t i = 0; i < p->ChildCount(); ++i) engine::Destroy(p->Child(i));
+  // Scripted runs press once this is logged (a rolling lamp takes no press).
+  LampLog(u"一排停下[" + answer + u"]");
 }
 
 void FlowLinePumpkinLampMono::CreateFourOptions(const std::vector<std::u16string>& optionsPY,

@@ -1,7 +1,8 @@
 // The daily review through the real executable: six launches from the boot over one data folder
 // made from tests/fixtures/study/daily-data-prefs.sql, one a day (--now 2026-12-21 .. 26), each
 // with daily-N.script: 一键开始, the mandatory notice, the count-in, the day's game, the child's
-// box and 你's lesson on 03识字模块. Each launch turns the daily game on by one; before the sixth
+// box and 你's lesson on 03识字模块. Each launch turns the daily game on by one: the pumpkin lamps
+// on days 1 and 6, the placeholders of the four games not built yet between; before the sixth
 // the plan turns 拼音 off. The six run again on a second folder: the same log, the same pictures.
 #include <gtest/gtest.h>
 
@@ -49,12 +50,29 @@ struct Day {
 std::vector<std::string> Placeholder(const std::string& game) {
   return {"[FlowLinePlaceholderMono] " + game + " (记忆曲线复习, 你)"};
 }
-const std::vector<Day> kDays = {{1, "南瓜灯", Placeholder("南瓜灯")},
-                                {2, "小火车-开场复习轮换", Placeholder("小火车-开场复习轮换")},
-                                {3, "换装眼镜-开场复习", Placeholder("换装眼镜-开场复习")},
-                                {4, "泡泡龙-开场复习", Placeholder("泡泡龙-开场复习")},
-                                {5, "开盲盒-开场复习", Placeholder("开盲盒-开场复习")},
-                                {6, "南瓜灯", Placeholder("南瓜灯")}};
+// The pumpkin lamps' questions in order, each "还剩" the hat's count after it.
+std::vector<std::string> Lamps(const std::vector<std::string>& lines) {
+  std::vector<std::string> steps;
+  for (const std::string& line : lines) steps.push_back("[FlowLinePumpkinLampMono] " + line);
+  steps.push_back("[FlowLinePumpkinLampMono] 没有复习字了");
+  return steps;
+}
+const std::vector<Day> kDays = {
+    // 拼音 on: 天's pinyin first, part by part and whole, then the characters: the hat says 7.
+    // A miss on t keeps the count and asks t again.
+    {1, "南瓜灯",
+     Lamps({"题目[t] 选项[", "一排停下[t]", "答错[j] 答案[t]", "答对[t]，还剩7", "题目[t]",
+            "答对[t]，还剩6", "题目[i]", "答对[i]，还剩5", "题目[an]", "答对[an]，还剩4",
+            "题目[tiān]", "答对[tiān]，还剩3", "题目[天]", "答对[天]，还剩2", "题目[地]",
+            "答对[地]，还剩1", "题目[人]", "答对[人]，还剩0"})},
+    {2, "小火车-开场复习轮换", Placeholder("小火车-开场复习轮换")},
+    {3, "换装眼镜-开场复习", Placeholder("换装眼镜-开场复习")},
+    {4, "泡泡龙-开场复习", Placeholder("泡泡龙-开场复习")},
+    {5, "开盲盒-开场复习", Placeholder("开盲盒-开场复习")},
+    // 拼音 off: the characters only, the hat says 3.
+    {6, "南瓜灯",
+     Lamps({"题目[天] 选项[", "答对[天]，还剩2", "题目[地]", "答对[地]，还剩1", "题目[人]",
+            "答对[人]，还剩0"})}};
 
 class DailyReviewRun : public ::testing::Test {
  protected:
@@ -148,6 +166,13 @@ TEST_F(DailyReviewRun, SixDaysFromTheBootTurnTheDailyGameAndRunTheSameTwice) {
                                  "Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (你)"});
       ExpectInOrder(run.output, steps);
       EXPECT_EQ(run.output.find("环节变了"), std::string::npos) << "the count-in showed the game";
+      if (day.game == "南瓜灯") {
+        EXPECT_EQ(run.output.find("[FlowLinePlaceholderMono]"), std::string::npos)
+            << "the lamps are the real game";
+        EXPECT_EQ(run.output.find("跳过["), std::string::npos) << "every part has options";
+      }
+      if (day.n == 6)
+        EXPECT_EQ(run.output.find("题目[t]"), std::string::npos) << "no pinyin with 拼音 off";
       EXPECT_EQ(Stored(folder, "每日复习的关卡名"), day.game);
       // The day of the command line is the day of the stored operation log.
       const std::string ops = Stored(folder, "本地OpList");
