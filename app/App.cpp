@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include <sys/stat.h>
@@ -28,6 +29,7 @@
 #include "engine/render/input/InputScript.h"
 #include "engine/video/VideoDecoder.h"
 #include "services/AndroidToast.h"
+#include "util/LocalClock.h"
 
 namespace zuvo {
 
@@ -113,6 +115,7 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() {
   Shutdown();
+  if (!options_.now.empty()) LocalClock::Set({});
 }
 
 void App::RequestStop() {
@@ -120,6 +123,18 @@ void App::RequestStop() {
 }
 
 bool App::Boot() {
+  // --now: pinned before anything is stamped with the time.
+  if (!options_.now.empty()) {
+    const std::optional<std::tm> now = LocalClock::ParseIso(options_.now);
+    if (!now) {
+      std::fprintf(stderr, "zuvo: --now %s is not a local time yyyy-MM-ddTHH:mm[:ss]\n",
+                   options_.now.c_str());
+      return false;
+    }
+    LocalClock::Set([t = *now] { return t; });
+    engine::Log::Info("[App] local time pinned at " +
+                      engine::ToUtf8(LocalClock::Format(*now, u"yyyy-MM-dd HH:mm:ss")));
+  }
   // The app's own start (no --scene) leads to the splash video within a frame or two: its codec
   // libraries load on their own thread from now on, while the engine and content come up, not in
   // the frame that opens the clip.

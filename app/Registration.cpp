@@ -120,6 +120,7 @@
 #include "study/04PinYin/PinYinRegistration.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
 #include "study/07FeiHuaLing/FeiHuaLingRegistration.h"
+#include "study/12PumpkinLamp/PumpkinLampRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
@@ -329,6 +330,7 @@ void RegisterGameFamilies() {
   RegisterWordExit();
   RegisterFeiHuaLing();
   RegisterCultureWiki();
+  RegisterPumpkinLamp();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/ScriptedMicrophone.h"
 #include "app/StartupMark.h"
+#include "util/LocalClock.h"
 
 namespace {
 void OnSignal(int) {
@@ -67,6 +68,17 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"granted", "denied"}));
   cli.add_option("--server", options.server,
                  "the server's base address (https, or http to this machine); default offline");
+  cli.add_option_function<std::string>(
+         "--now",
+         [&options](const std::string& text) {
+           if (!zuvo::LocalClock::ParseIso(text))
+             throw CLI::ValidationError(
+                 "--now", "expected a local time yyyy-MM-ddTHH:mm or yyyy-MM-ddTHH:mm:ss, got " +
+                              text);
+           options.now = text;
+         },
+         "the local time stands at this time for the whole run (yyyy-MM-ddTHH:mm[:ss])")
+      ->type_name("TIME");
   cli.add_option_function<std::string>(
       "--exit-after-log",
       [&options](const std::string& text) {

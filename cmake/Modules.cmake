@@ -52,6 +52,7 @@ set(ZUVO_NOT_UNITY
   pinyin/cards/SoundSlashReviewCard_zandor_20260611.cpp
   services/BackEventManager.cpp
   sync/ServerOutbox.cpp
+  tests/app/DailyReviewRunTest.cpp
   tests/app/ParentsAreaRunTest.cpp
   tests/app/PhysicsFixtureRunTest.cpp
   tests/app/PinyinCardsRunTest.cpp
@@ -93,7 +94,11 @@ set(ZUVO_NOT_UNITY
   tests/study/StudyAfterLessonChainTest.cpp
   tests/study/StudyReviewChainsTest.cpp
   tests/study/StudySceneHudTest.cpp
-  tests/study/StudyScreenLayoutTest.cpp)
+  tests/study/StudyScreenLayoutTest.cpp
+  # Each names its game's component Mono.
+  tests/study/PinYinKeyboardTest.cpp
+  tests/study/WordExitTest.cpp
+  tests/study/ZuCiGameTest.cpp)
 
 set(ZUVO_PCH_COMMON <algorithm> <array> <cmath> <cstdint> <filesystem> <fstream> <functional>
   <map> <memory> <optional> <set> <sstream> <string> <string_view> <unordered_map> <utility>

@@ -132,6 +132,19 @@ RUNS = [
             '--headless --seed 1 --data /tmp/R3A --scene 01首页面 --script '
             'tests/fixtures/study/road-3-auto.script --screenshot out/road-3-auto '
             '--frame-stats out/road-3-auto.json'},
+    {'name': 'daily',
+     'cmd': 'rm -rf /tmp/D2 && mkdir -p /tmp/D2 && sqlite3 /tmp/D2/prefs.db < '
+            'tests/fixtures/study/daily-data-prefs.sql\n'
+            'for N in 1 2 3 4 5; do\n'
+            './build/zuvo --headless --seed 1 --now 2026-12-2${N}T09:00 --data /tmp/D2 --script '
+            'tests/fixtures/study/daily-$N.script --screenshot out/daily --frame-stats '
+            'out/daily-$N.csv\n'
+            'done\n'
+            'sqlite3 /tmp/D2/prefs.db "UPDATE prefs SET value = replace(value, \'拼音=True\', '
+            '\'拼音=False\') WHERE key = \'环节配置\'"\n'
+            './build/zuvo --headless --seed 1 --now 2026-12-26T09:00 --data /tmp/D2 --script '
+            'tests/fixtures/study/daily-6.script --screenshot out/daily --frame-stats '
+            'out/daily-6.csv'},
     {'name': 'transition', 'cmd': './build/zuvo --headless --data /tmp/zuvo-transition --scene '
                                   '03识字模块 --add-scene 03进度条 --frames 1100'},
     {'name': 'reading', 'cmd': './build/zuvo --headless --seed 1 --data /tmp/zuvo-reading --scene '

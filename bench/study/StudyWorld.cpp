@@ -30,6 +30,9 @@
 #include "study/04ZuCi/FlowLineGameZuCi.h"
 #include "study/04ZuCi/FlowLineGameZuCiMono.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
+#include "study/12PumpkinLamp/FlowLinePumpkinLamp.h"
+#include "study/12PumpkinLamp/FlowLinePumpkinLampMono.h"
+#include "study/12PumpkinLamp/PumpkinLampRegistration.h"
 #include "services/MarqueeEffectOneTime.h"
 #include "study/CharacterFootCollider.h"
 #include "study/Controller2D.h"
@@ -112,6 +115,7 @@ StudyWorld::StudyWorld() {
   zuvo::RegisterPinYin();
   engine::ComponentType::Register<zuvo::MarqueeEffectOneTime>("MarqueeEffectOneTime");
   zuvo::RegisterZuCi();
+  zuvo::RegisterPumpkinLamp();
   engine::Screen::Reset();
   engine::DisplayOptions display;
   display.mode = engine::DisplayMode::Null;
@@ -132,6 +136,7 @@ StudyWorld::~StudyWorld() {
   zuvo::FlowLineGameWriting::Uninstall();
   zuvo::FlowLineGamePinYin::Uninstall();
   zuvo::FlowLineGameZuCi::Uninstall();
+  zuvo::FlowLinePumpkinLamp::Uninstall();
   zuvo::FlowLinePlaceholder::Uninstall();
   zuvo::FlowLineNewWordEnter::Uninstall();
   engine::Display::Uninstall();

@@ -1,9 +1,11 @@
 // Runs the real executable headless and reads what it logs.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -159,9 +161,11 @@ TEST(ZuvoRun, SoftwareRendererAtTheGivenSize) {
   EXPECT_EQ(big(20), 180u) << "PNG height";
 }
 
-TEST(ZuvoRun, BadRendererOrSizeIsRefusedWithAMessage) {
-  const char* rows[] = {"--renderer vulkan", "--size 0x10", "--size 100", "--size 10x10x",
-                        "--size 9000x10"};
+TEST(ZuvoRun, BadRendererSizeOrTimeIsRefusedWithAMessage) {
+  const char* rows[] = {"--renderer vulkan",     "--size 0x10",
+                        "--size 100",            "--size 10x10x",
+                        "--size 9000x10",        "--now 2026-12-2NT09:00",
+                        "--now 2026-02-30T09:00", "--now 2026-12-21"};
   for (const char* args : rows) {
     SCOPED_TRACE(args);
     RunResult r = RunZuvo(std::string(args) + " --frames 1");
@@ -170,6 +174,26 @@ TEST(ZuvoRun, BadRendererOrSizeIsRefusedWithAMessage) {
               std::string::npos)
         << r.output;
   }
+}
+
+// --now: every stamped line of the run reads that time, and the day reaches the stored records.
+TEST(ZuvoRun, NowPinsTheLocalTimeForTheWholeRun) {
+  fs::path data = TempDir("now");
+  RunResult r = RunZuvo("--now 2026-12-21T09:00 --scene 00Load --frames 300 --data " +
+                        data.string());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("[App] local time pinned at 2026-12-21 09:00:00"), std::string::npos)
+      << r.output;
+  size_t stamped = 0;
+  std::istringstream lines(r.output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.size() > 10 && line[0] == '[' && std::isdigit(static_cast<unsigned char>(line[1])) &&
+        line[3] == ':') {
+      EXPECT_EQ(line.substr(0, 10), "[09:00:00]") << line;
+      ++stamped;
+    }
+  EXPECT_GT(stamped, 0u) << r.output;
+  EXPECT_NE(r.output.find("打开App1221-09:00"), std::string::npos) << r.output;
 }
 
 }  // namespace

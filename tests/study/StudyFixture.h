@@ -74,6 +74,9 @@
 #include "study/04ZuCi/FlowLineGameZuCi.h"
 #include "study/04ZuCi/FlowLineGameZuCiMono.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
+#include "study/12PumpkinLamp/FlowLinePumpkinLamp.h"
+#include "study/12PumpkinLamp/FlowLinePumpkinLampMono.h"
+#include "study/12PumpkinLamp/PumpkinLampRegistration.h"
 #include "services/MarqueeEffectOneTime.h"
 #include "study/08WordExit/FlowLineWordExit.h"
 #include "study/08WordExit/FlowLineWordExitMono.h"
@@ -138,6 +141,7 @@ class StudyTest : public FacadeTest {
       zuvo::RegisterBlackboards();
       zuvo::RegisterPinYin();
       zuvo::RegisterZuCi();
+      zuvo::RegisterPumpkinLamp();
     }
     WordExit();
     // The poem puzzle's and culture wiki's components and sweep slots; their families stay out
@@ -193,6 +197,7 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLineCultureWiki::Uninstall();
     zuvo::FlowLineWordExit::Uninstall();
     zuvo::FlowLineGameFeiHuaLing::Uninstall();
+    zuvo::FlowLinePumpkinLamp::Uninstall();
     zuvo::BackEventManager::Clear();
     engine::Display::Uninstall();
     engine::Input::Reset();
@@ -304,12 +309,29 @@ class StudyTest : public FacadeTest {
     }
     return false;
   }
-  // The live placeholder link's name, a live blackboard's or built game's template name, or "".
+  // The live placeholder link's name, a live blackboard's, pumpkin-lamp game's or built
+  // game's template name, or "".
   std::u16string LivePlaceholder() {
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
     if (m && !m->gameObject()->IsDestroyPending()) return m->linkName;
+    if (LiveLamp()) return u"南瓜灯";
     if (std::u16string board = LiveBlackboard(); !board.empty()) return board;
     return LiveGame();
+  }
+  // A link made under the link canvas by its template name (shown or still hidden), or null.
+  engine::GameObject* LinkOnCanvas(std::u16string_view name) {
+    zuvo::FlowLineStudySceneMono* scene = Driver().studySceneMono.Get();
+    engine::GameObject* canvas = scene ? scene->studyCanvas.Get() : nullptr;
+    for (size_t i = 0; canvas && i < canvas->ChildCount(); ++i)
+      if (canvas->Child(i)->Name() == name && !canvas->Child(i)->IsDestroyPending())
+        return canvas->Child(i);
+    return nullptr;
+  }
+  // The started pumpkin-lamp game, or null.
+  zuvo::FlowLinePumpkinLampMono* LiveLamp() {
+    if (!zuvo::FlowLinePumpkinLamp::HasInstance()) return nullptr;
+    zuvo::FlowLinePumpkinLampMono* m = zuvo::FlowLinePumpkinLamp::Instance().myMono.Get();
+    return m && !m->gameObject()->IsDestroyPending() ? m : nullptr;
   }
   std::u16string LiveBlackboard() {
     if (!zuvo::FlowLineBlackboard::HasInstance()) return u"";
@@ -328,6 +350,12 @@ class StudyTest : public FacadeTest {
   // Presses "完成" of the live placeholder (or a blackboard's 退出, or ends the live built game)
   // and steps a frame.
   bool FinishPlaceholder() {
+    if (LiveLamp()) {
+      // The pumpkin lamps' last step, as when no review character is left.
+      zuvo::FlowLinePumpkinLamp::Instance().OnCall(zuvo::EnumPumpkinLamp::EndOfGame);
+      Step();
+      return true;
+    }
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
     if ((!m || m->gameObject()->IsDestroyPending()) && !LiveBlackboard().empty()) {
       zuvo::FlowLineGeneral::seams().BlackboardOnCall(6);

@@ -18,7 +18,9 @@ class StudyReviewChainsTest : public zuvotest::StudyTest {
   }
   engine::GameObject* LinkObject(std::u16string_view name) {
     FlowLinePlaceholderMono* m = FlowLinePlaceholder::Instance().myMono.Get();
-    return m && m->linkName == name ? m->gameObject() : nullptr;
+    if (m && m->linkName == name) return m->gameObject();
+    // A real game's link (the pumpkin lamps).
+    return LinkOnCanvas(name);
   }
 };
 
@@ -58,6 +60,7 @@ TEST_F(StudyReviewChainsTest, TheLampMenuEntryShowsAtOnceAndEndsWithItsBox) {
   engine::GameObject* game = LinkObject(u"南瓜灯");
   ASSERT_TRUE(game);
   EXPECT_TRUE(game->ActiveSelf()) << "no count-in for a menu entry";
+  Step();  // the lamps start
   ASSERT_TRUE(FinishPlaceholder());
   DialogueBox* box = Box(u"弹窗-小型-单按钮");
   ASSERT_TRUE(box);

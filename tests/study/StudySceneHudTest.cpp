@@ -52,7 +52,8 @@ TEST_F(StudySceneHudTest, TheDailyReviewCountInFrameByFrame) {
   ASSERT_TRUE(scene);
   engine::Ref<engine::GameObject> mask(engine::GameObject::FindInScenes(u"每日复习遮罩(Clone)"));
   ASSERT_TRUE(mask.Get());
-  engine::GameObject* game = FlowLinePlaceholder::Instance().myMono->gameObject();
+  engine::GameObject* game = LinkOnCanvas(u"南瓜灯");
+  ASSERT_TRUE(game);
   const float l1 = ClipLength(11, 9), l2 = ClipLength(11, 10);
   std::vector<CountInSample> samples;
   double t = 0;
@@ -128,9 +129,9 @@ TEST_F(StudySceneHudTest, TheDailyReviewWithoutItsNoticeStillCountsIn) {
   canvas->SetTag(u"Untagged");
   Call(E::DailyReview);
   EXPECT_TRUE(Logged("每日记忆曲线复习弹窗创建失败，便于下次重试。"));
-  FlowLinePlaceholderMono* game = FlowLinePlaceholder::Instance().myMono.Get();
+  engine::GameObject* game = LinkOnCanvas(u"南瓜灯");
   ASSERT_TRUE(game);
-  EXPECT_FALSE(game->gameObject()->ActiveSelf());
+  EXPECT_FALSE(game->ActiveSelf());
   engine::GameObject* mask = engine::GameObject::FindInScenes(u"每日复习遮罩(Clone)");
   ASSERT_TRUE(mask);
   // Without a popup the mask goes above its siblings; then the back button is put in front.
@@ -139,7 +140,7 @@ TEST_F(StudySceneHudTest, TheDailyReviewWithoutItsNoticeStillCountsIn) {
   EXPECT_EQ(mask->Parent()->Child(static_cast<size_t>(last)),
             Driver().studySceneMono->btnBack.Get());
   StepSeconds(8);
-  EXPECT_TRUE(game->gameObject()->ActiveSelf());
+  EXPECT_TRUE(game->ActiveSelf());
   canvas->SetTag(u"Canvas");
 }
 

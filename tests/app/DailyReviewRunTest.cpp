@@ -1,0 +1,207 @@
+// The daily review through the real executable: six launches from the boot over one data folder
+// made from tests/fixtures/study/daily-data-prefs.sql, one a day (--now 2026-12-21 .. 26), each
+// with daily-N.script: 一键开始, the mandatory notice, the count-in, the day's game, the child's
+// box and 你's lesson on 03识字模块. Each launch turns the daily game on by one: the pumpkin lamps
+// on days 1 and 6, the placeholders of the four games not built yet between; before the sixth
+// the plan turns 拼音 off. The six run again on a second folder: the same log, the same pictures.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Preferences.h"
+#include "tests/app/ZuvoProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
+
+// The steps in order in `out`; a failure names the first one missing.
+void ExpectInOrder(const std::string& out, const std::vector<std::string>& steps) {
+  size_t at = 0;
+  for (const std::string& step : steps) {
+    size_t found = out.find(step, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << out;
+    at = found + step.size();
+  }
+}
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Day {
+  int n;                           // 1..6, the 20+n of December
+  std::string game;                // the daily game of that launch ("每日复习的关卡名" after it)
+  std::vector<std::string> steps;  // what the game logs, in order
+};
+// A placeholder link of the games not built yet.
+std::vector<std::string> Placeholder(const std::string& game) {
+  return {"[FlowLinePlaceholderMono] " + game + " (记忆曲线复习, 你)"};
+}
+// The pumpkin lamps' questions in order, each "还剩" the hat's count after it.
+std::vector<std::string> Lamps(const std::vector<std::string>& lines) {
+  std::vector<std::string> steps;
+  for (const std::string& line : lines) steps.push_back("[FlowLinePumpkinLampMono] " + line);
+  steps.push_back("[FlowLinePumpkinLampMono] 没有复习字了");
+  return steps;
+}
+const std::vector<Day> kDays = {
+    // 拼音 on: 天's pinyin first, part by part and whole, then the characters: the hat says 7.
+    // A miss on t keeps the count and asks t again.
+    {1, "南瓜灯",
+     Lamps({"题目[t] 选项[", "一排停下[t]", "答错[j] 答案[t]", "答对[t]，还剩7", "题目[t]",
+            "答对[t]，还剩6", "题目[i]", "答对[i]，还剩5", "题目[an]", "答对[an]，还剩4",
+            "题目[tiān]", "答对[tiān]，还剩3", "题目[天]", "答对[天]，还剩2", "题目[地]",
+            "答对[地]，还剩1", "题目[人]", "答对[人]，还剩0"})},
+    {2, "小火车-开场复习轮换", Placeholder("小火车-开场复习轮换")},
+    {3, "换装眼镜-开场复习", Placeholder("换装眼镜-开场复习")},
+    {4, "泡泡龙-开场复习", Placeholder("泡泡龙-开场复习")},
+    {5, "开盲盒-开场复习", Placeholder("开盲盒-开场复习")},
+    // 拼音 off: the characters only, the hat says 3.
+    {6, "南瓜灯",
+     Lamps({"题目[天] 选项[", "答对[天]，还剩2", "题目[地]", "答对[地]，还剩1", "题目[人]",
+            "答对[人]，还剩0"})}};
+
+class DailyReviewRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("zuvo-daily-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // A data folder (with a shots folder beside it) made from the fixture.
+  fs::path MakeFolder(const std::string& name) {
+    const fs::path folder = dir / name;
+    fs::create_directories(folder / "data");
+    fs::create_directories(folder / "shots");
+    const std::string make = "sqlite3 " + (folder / "data/prefs.db").string() + " < " +
+                             (kFixtures / "study/daily-data-prefs.sql").string() + " > /dev/null";
+    EXPECT_EQ(std::system(make.c_str()), 0);
+    return folder;
+  }
+  // One launch of day `n` over `folder`; before the sixth the parents' plan turns 拼音 off.
+  zuvotest::ZuvoRun Launch(const fs::path& folder, int n) {
+    if (n == 6) {
+      const std::string off = "sqlite3 " + (folder / "data/prefs.db").string() +
+                              " \"UPDATE prefs SET value = replace(value, '拼音=True', "
+                              "'拼音=False') WHERE key = '环节配置'\"";
+      EXPECT_EQ(std::system(off.c_str()), 0);
+    }
+    const std::string day = std::to_string(20 + n);
+    return zuvotest::RunZuvo(
+        "--seed 1 --renderer software --now 2026-12-" + day + "T09:00 --data '" +
+        (folder / "data").string() + "' --script '" +
+        (kFixtures / "study" / ("daily-" + std::to_string(n) + ".script")).string() +
+        "' --screenshot '" + (folder / "shots").string() + "' --frame-stats '" +
+        (folder / ("F" + std::to_string(n) + ".csv")).string() + "'");
+  }
+  static std::string Stored(const fs::path& folder, const std::string& key) {
+    engine::Preferences store;
+    EXPECT_TRUE(store.Open((folder / "data/prefs.db").string()));
+    std::string v = store.GetString(key);
+    store.Close();
+    return v;
+  }
+  // The log with the folder's own path taken out and the frame statistics' timing line dropped.
+  static std::string Comparable(const std::string& out, const fs::path& folder) {
+    std::istringstream lines(out);
+    std::string kept;
+    const std::string path = folder.string();
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("[FrameStats]") != std::string::npos) continue;
+      for (size_t at; (at = line.find(path)) != std::string::npos;) line.replace(at, path.size(), "D");
+      kept += line + "\n";
+    }
+    return kept;
+  }
+  // The run wrote its frame statistics ("# cpu_ms p50 A p99 B max C", "# peak_rss_mb D"); the
+  // goals (p99 < 8 ms, peak RSS < 250 MB) are measured in docs/performance.md, not here.
+  static void ExpectFrameStats(const fs::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    double p99 = -1, rss = -1;
+    while (std::getline(in, line)) {
+      std::istringstream s(line);
+      std::string hash, key, word;
+      s >> hash >> key;
+      if (key == "cpu_ms") s >> word >> word >> word >> p99;
+      if (key == "peak_rss_mb") s >> rss;
+    }
+    EXPECT_GT(p99, 0) << file << ": engine CPU p99 (ms) written";
+    EXPECT_GT(rss, 0) << file << ": peak RSS (MB) written";
+  }
+  fs::path dir;
+};
+
+TEST_F(DailyReviewRun, SixDaysFromTheBootTurnTheDailyGameAndRunTheSameTwice) {
+  std::map<std::string, std::vector<std::string>> logs;
+  for (const std::string side : {"first", "second"}) {
+    const fs::path folder = MakeFolder(side);
+    for (const Day& day : kDays) {
+      SCOPED_TRACE(side + " folder, day " + std::to_string(day.n));
+      const std::string date = "2026-12-" + std::to_string(20 + day.n);
+      const std::string stamp = "[12-" + std::to_string(20 + day.n) + " 09:00:00] ";
+      const zuvotest::ZuvoRun run = Launch(folder, day.n);
+      ASSERT_EQ(run.exitCode, 0) << run.output;
+      std::vector<std::string> steps = {"[App] local time pinned at " + date + " 09:00:00",
+                                        "[SceneManager] loaded scene 00Agree", "01首页面 加载完成",
+                                        "[HomePage] 一键开始: 你", "reviewWords: 天地人",
+                                        "LoadSceneAsync: 03小猫场景", "Flow: DailyReview (你)"};
+      steps.insert(steps.end(), day.steps.begin(), day.steps.end());
+      steps.insert(steps.end(), {"Flow: PumpkinLamp_Finish (你)", "LoadSceneAsync: 03识字模块",
+                                 "Flow: WhichLinkShouldBe_CurrentWordBegin (你)",
+                                 "Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (你)"});
+      ExpectInOrder(run.output, steps);
+      EXPECT_EQ(run.output.find("环节变了"), std::string::npos) << "the count-in showed the game";
+      if (day.game == "南瓜灯") {
+        EXPECT_EQ(run.output.find("[FlowLinePlaceholderMono]"), std::string::npos)
+            << "the lamps are the real game";
+        EXPECT_EQ(run.output.find("跳过["), std::string::npos) << "every part has options";
+      }
+      if (day.n == 6)
+        EXPECT_EQ(run.output.find("题目[t]"), std::string::npos) << "no pinyin with 拼音 off";
+      EXPECT_EQ(Stored(folder, "每日复习的关卡名"), day.game);
+      // The day of the command line is the day of the stored operation log.
+      const std::string ops = Stored(folder, "本地OpList");
+      EXPECT_NE(ops.find(stamp + "开始记忆曲线复习"), std::string::npos) << ops;
+      EXPECT_NE(ops.find(stamp + "每日复习强制提示弹窗已展示"), std::string::npos) << ops;
+      EXPECT_EQ(Stored(folder, "当前字"), "你");
+      ExpectFrameStats(folder / ("F" + std::to_string(day.n) + ".csv"));
+      logs[side].push_back(Comparable(run.output, folder));
+    }
+  }
+  ASSERT_EQ(logs["first"].size(), logs["second"].size());
+  for (size_t i = 0; i < logs["first"].size(); ++i)
+    EXPECT_EQ(logs["first"][i], logs["second"][i]) << "day " << i + 1 << "'s log";
+  // The scripts' own shots (d1-00-home ..), not the last frame's, the same in both.
+  auto shots = [this](const std::string& side) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir / side / "shots")) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("d", 0) == 0) found[name] = FileBytes(entry.path());
+    }
+    return found;
+  };
+  const auto first = shots("first"), second = shots("second");
+  EXPECT_GE(first.size(), 6u * 7u) << "seven shots a day at least";
+  ASSERT_EQ(first.size(), second.size());
+  for (const auto& [name, bytes] : first) {
+    ASSERT_TRUE(second.count(name)) << name;
+    EXPECT_TRUE(bytes == second.at(name)) << name << " differs";
+  }
+}
+
+}  // namespace
