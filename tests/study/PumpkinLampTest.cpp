@@ -42,8 +42,10 @@ class PumpkinLampTest : public zuvotest::StudyTest {
  protected:
   // The review scene with the lamps on `words`, entered as the day's review (its notice and
   // count-in first) or from the character library. `ground` false: the scene has none.
-  LampGame* Start(std::u16string_view words, LampEntry entry = LampEntry::Daily, bool ground = true) {
-    HPrefs::Me().SetLinkConfig(entry == LampEntry::DailyNoPinyin ? u"拼音=False，" : u"拼音=True，");
+  LampGame* Start(std::u16string_view words, LampEntry entry = LampEntry::Daily,
+                  bool ground = true) {
+    HPrefs::Me().SetLinkConfig(entry == LampEntry::DailyNoPinyin ? u"拼音=False，"
+                                                                 : u"拼音=True，");
     Dashboard().SetReviewWords(words);
     if (entry == LampEntry::Menu) {
       Facade().SetPlayingLink(u"点击进入的南瓜灯游戏");
@@ -153,9 +155,7 @@ class PumpkinLampTest : public zuvotest::StudyTest {
     }
     return out;
   }
-  engine::AudioSource* Narration() {
-    return AudioManager::Of(Dashboard()).GetPlayerSubtitle();
-  }
+  engine::AudioSource* Narration() { return AudioManager::Of(Dashboard()).GetPlayerSubtitle(); }
   // Adds (or replaces) a character record of the loaded table.
   void Record(std::u16string_view word, std::u16string pinyin) {
     Facade().myTableDict();
@@ -209,7 +209,8 @@ TEST_F(PumpkinLampTest, WithoutPinyinOrFromTheLibraryOnlyCharacters) {
   struct Row {
     const char* name;
     LampEntry entry;
-  } rows[] = {{"pinyin off in the plan", LampEntry::DailyNoPinyin}, {"character library", LampEntry::Menu}};
+  } rows[] = {{"pinyin off in the plan", LampEntry::DailyNoPinyin},
+              {"character library", LampEntry::Menu}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     messages.clear();
@@ -332,13 +333,16 @@ TEST_F(PumpkinLampTest, NewLampsGlideInOverTheRoadAndOldOnesFallAway) {
     for (int i = 0; i < 300 && Row(game).size() == 4u && Row(game)[0]->IsMoving(); ++i) {
       for (LampPiece* l : Row(game)) {
         lowest = std::min(lowest, l->gameObject()->Position().y);
-        EXPECT_EQ(l->gameObject()->GetComponent<engine::Rigidbody2D>()->GravityScale(), 0) << "no gravity on the way in";
+        EXPECT_EQ(l->gameObject()->GetComponent<engine::Rigidbody2D>()->GravityScale(), 0)
+            << "no gravity on the way in";
       }
       Step();
     }
     EXPECT_NEAR(lowest, made, 1e-3) << "at the height they were made at, just over the road";
     ASSERT_TRUE(WaitForRow(game));
-    for (LampPiece* l : Row(game)) EXPECT_EQ(l->gameObject()->GetComponent<engine::Rigidbody2D>()->GravityScale(), 3) << "standing on the road";
+    for (LampPiece* l : Row(game))
+      EXPECT_EQ(l->gameObject()->GetComponent<engine::Rigidbody2D>()->GravityScale(), 3)
+          << "standing on the road";
     for (int i = 0; i < 180 && previous; ++i) Step();
     if (q > 0) EXPECT_FALSE(previous) << "the answered lamp rolled off and fell away";
     previous.Reset(RightLamp(game));
@@ -449,7 +453,8 @@ TEST_F(PumpkinLampTest, UnistallStopsTheGameOnceAndLeavesTheGroundStill) {
   EXPECT_FALSE(Logged("Flow: PumpkinLamp_Finish")) << "an uninstall reports nothing";
 }
 
-// ---- mended faults -------------------------------------------------------------------------------
+// ---- mended faults
+// -------------------------------------------------------------------------------
 
 TEST_F(PumpkinLampTest, APartOfNoTableIsLeftOut) {
   // A pinyin written without its ü: "ue" is no final of the tables.
