@@ -10,8 +10,7 @@ class FlowLinePumpkinLampMono;
 
 enum class EnumPumpkinLamp { InitGame = 0, OnRelease = 1, EndOfGame = 2 };
 
-class FlowLinePumpkinLamp
-    : public LinkController<FlowLinePumpkinLamp, FlowLinePumpkinLampMono> {
+class FlowLinePumpkinLamp : public LinkController<FlowLinePumpkinLamp, FlowLinePumpkinLampMono> {
  public:
   void OnCall(EnumPumpkinLamp step);
   // The sweep's name for Uninstall (the driver calls it before every link).

@@ -9,8 +9,8 @@
 #include "core/HZuvoExtension.h"
 #include "data/AllConst.h"
 #include "data/EnumGeneral.h"
-#include "data/MyWord.h"
 #include "data/MyAudioType.h"
+#include "data/MyWord.h"
 #include "data/UserType.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -402,14 +402,16 @@ void FlowLinePumpkinLampMono::OtherLampsChangeSpriteOnRight() {
   engine::GameObject* pressed = lamp.Get();
   std::shared_ptr<engine::Sprite> normal = sprites.empty() ? nullptr : sprites.front();
   for (const auto& b : bricks)
-    if (FlowLinePumpkinLampOnEveryLamp* l = b.Get()) LampSetSprite(LampImage(l->gameObject()), normal);
+    if (FlowLinePumpkinLampOnEveryLamp* l = b.Get())
+      LampSetSprite(LampImage(l->gameObject()), normal);
   if (pressed) LampSetSprite(LampImage(pressed), blankSprite);
   for (const auto& b : bricks) {
     FlowLinePumpkinLampOnEveryLamp* l = b.Get();
     if (!l || l->gameObject() == pressed) continue;
     engine::GameObject* g = l->gameObject();
     if (engine::Image* image = LampImage(g)) {
-      if (auto* squash = image->gameObject()->GetComponent<engine::TweenAnimation>()) squash->Kill();
+      if (auto* squash = image->gameObject()->GetComponent<engine::TweenAnimation>())
+        squash->Kill();
       if (auto* a = image->gameObject()->GetComponent<engine::Animator>()) a->SetEnabled(false);
     }
     g->SetLocalScale(engine::Vec3::One());
@@ -422,7 +424,8 @@ void FlowLinePumpkinLampMono::OtherLampsChangeSpriteOnRight() {
 void FlowLinePumpkinLampMono::OnReleaseLamp() {
   engine::GameObject* pressed = lamp.Get();
   if (!pressed) return;
-  if (auto* every = pressed->GetComponent<FlowLinePumpkinLampOnEveryLamp>()) every->canClick = false;
+  if (auto* every = pressed->GetComponent<FlowLinePumpkinLampOnEveryLamp>())
+    every->canClick = false;
   engine::GameObject* h = hat.Get();
   engine::Ref<FlowLinePumpkinLampMono> self(this);
   engine::Ref<engine::GameObject> pressedRef(pressed);
@@ -436,7 +439,8 @@ void FlowLinePumpkinLampMono::OnReleaseLamp() {
     if (engine::Text* t = LampTextOf(l)) t->SetText(u"");
     if (engine::Image* image = LampImage(l)) {
       if (auto* a = image->gameObject()->GetComponent<engine::Animator>()) a->SetEnabled(true);
-      if (auto* squash = image->gameObject()->GetComponent<engine::TweenAnimation>()) squash->Play();
+      if (auto* squash = image->gameObject()->GetComponent<engine::TweenAnimation>())
+        squash->Play();
     }
     if (l->Name() == me->HatName())
       me->Right(l);

@@ -34,7 +34,10 @@ class FlowLinePumpkinLampOnEveryLamp : public engine::Component, public engine::
   static void Describe(engine::FieldList<FlowLinePumpkinLampOnEveryLamp>& f);
   static void Register();
 
-  void StartMoving() { _isMoving = true; }
+  void StartMoving() {
+    _isMoving = true;
+    UseGravity(!_isFirstMoving);
+  }
   void StopMoving();
   bool IsMoving() const { return _isMoving; }
   bool IsFirstMoving() const { return _isFirstMoving; }

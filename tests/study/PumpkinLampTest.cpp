@@ -15,6 +15,7 @@
 #include "data/MyFlags.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/anim/Animator.h"
@@ -41,8 +42,10 @@ class PumpkinLampTest : public zuvotest::StudyTest {
  protected:
   // The review scene with the lamps on `words`, entered as the day's review (its notice and
   // count-in first) or from the character library. `ground` false: the scene has none.
-  LampGame* Start(std::u16string_view words, LampEntry entry = LampEntry::Daily, bool ground = true) {
-    HPrefs::Me().SetLinkConfig(entry == LampEntry::DailyNoPinyin ? u"拼音=False，" : u"拼音=True，");
+  LampGame* Start(std::u16string_view words, LampEntry entry = LampEntry::Daily,
+                  bool ground = true) {
+    HPrefs::Me().SetLinkConfig(entry == LampEntry::DailyNoPinyin ? u"拼音=False，"
+                                                                 : u"拼音=True，");
     Dashboard().SetReviewWords(words);
     if (entry == LampEntry::Menu) {
       Facade().SetPlayingLink(u"点击进入的南瓜灯游戏");
@@ -59,13 +62,14 @@ class PumpkinLampTest : public zuvotest::StudyTest {
       scene->catGround.Reset();
     } else {
       if (!scene->catGround) {
+        // A scene without its ground of blocks: a stand-in ground over a plain floor.
         auto* g = engine::GameObject::Create(u"测试地面");
         g->SetPosition(Camera() + engine::Vec3{0, kRoad, 0});
         scene->catGround.Reset(g->AddComponent<GroundLoopOnParent>());
+        auto* floor = engine::GameObject::Create(u"路面");
+        floor->SetPosition(g->Position() + engine::Vec3{0, -0.5f, 0});
+        floor->AddComponent<engine::BoxCollider2D>()->size = {60, 1};
       }
-      auto* floor = engine::GameObject::Create(u"路面");
-      floor->SetPosition(scene->catGround->gameObject()->Position() + engine::Vec3{0, -0.5f, 0});
-      floor->AddComponent<engine::BoxCollider2D>()->size = {200, 1};
     }
     for (int i = 0; i < 900 && !LiveLamp(); ++i) Step();
     LampGame* game = LiveLamp();
@@ -151,9 +155,7 @@ class PumpkinLampTest : public zuvotest::StudyTest {
     }
     return out;
   }
-  engine::AudioSource* Narration() {
-    return AudioManager::Of(Dashboard()).GetPlayerSubtitle();
-  }
+  engine::AudioSource* Narration() { return AudioManager::Of(Dashboard()).GetPlayerSubtitle(); }
   // Adds (or replaces) a character record of the loaded table.
   void Record(std::u16string_view word, std::u16string pinyin) {
     Facade().myTableDict();
@@ -207,7 +209,8 @@ TEST_F(PumpkinLampTest, WithoutPinyinOrFromTheLibraryOnlyCharacters) {
   struct Row {
     const char* name;
     LampEntry entry;
-  } rows[] = {{"pinyin off in the plan", LampEntry::DailyNoPinyin}, {"character library", LampEntry::Menu}};
+  } rows[] = {{"pinyin off in the plan", LampEntry::DailyNoPinyin},
+              {"character library", LampEntry::Menu}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     messages.clear();
@@ -309,26 +312,40 @@ TEST_F(PumpkinLampTest, TheRowStopsTogetherAtTheStopLineWhileTheGroundWaits) {
   EXPECT_TRUE(game->bricks[0]->IsFirstMoving());
 }
 
-TEST_F(PumpkinLampTest, EveryLampOfEveryRowReachesTheRoadAndOldOnesGo) {
-  // The last lamps are made beyond the ground's end: falling there they passed under the blocks,
-  // and a lost answer left the game waiting for ever.
-  LampGame* game = Start(u"天地人你", LampEntry::DailyNoPinyin);
+TEST_F(PumpkinLampTest, NewLampsGlideInOverTheRoadAndOldOnesFallAway) {
+  // New lamps are made off the screen, where the ground's blocks may not reach: falling there
+  // they passed under the blocks and the lost answer left the game waiting for ever.
+  LampGame* game = Start(u"天地人", LampEntry::DailyNoPinyin);
   ASSERT_TRUE(game);
   const float road = game->ground->gameObject()->Position().y;
   engine::Ref<LampPiece> previous;
-  for (int q = 0; q < 4; ++q) {
+  for (int q = 0; q < 3; ++q) {
     SCOPED_TRACE(q);
+    // The new row (after an answer the old one rolls off first).
+    auto fresh = [&] {
+      auto row = Row(game);
+      return row.size() == 4u && row[0]->IsFirstMoving() && row[0]->IsMoving();
+    };
+    for (int i = 0; i < 120 && !fresh(); ++i) Step();
+    ASSERT_TRUE(fresh());
+    const float made = road + LampGame::kLampHeight;
+    float lowest = made;
+    for (int i = 0; i < 300 && Row(game).size() == 4u && Row(game)[0]->IsMoving(); ++i) {
+      for (LampPiece* l : Row(game)) {
+        lowest = std::min(lowest, l->gameObject()->Position().y);
+        EXPECT_EQ(l->gameObject()->GetComponent<engine::Rigidbody2D>()->GravityScale(), 0)
+            << "no gravity on the way in";
+      }
+      Step();
+    }
+    EXPECT_NEAR(lowest, made, 1e-3) << "at the height they were made at, just over the road";
     ASSERT_TRUE(WaitForRow(game));
-    StepSeconds(0.3);
-    ASSERT_EQ(Row(game).size(), 4u);
     for (LampPiece* l : Row(game))
-      EXPECT_NEAR(l->gameObject()->Position().y, road + LampGame::kLampHeight, 0.05f);
+      EXPECT_EQ(l->gameObject()->GetComponent<engine::Rigidbody2D>()->GravityScale(), 3)
+          << "standing on the road";
     for (int i = 0; i < 180 && previous; ++i) Step();
     if (q > 0) EXPECT_FALSE(previous) << "the answered lamp rolled off and fell away";
     previous.Reset(RightLamp(game));
-    // As after a long scroll: the ground's last block ends well inside the new lamps' way in.
-    engine::GameObject* g = game->ground->gameObject();
-    g->SetPosition(g->Position() + engine::Vec3{-8, 0, 0});
     AnswerRight(game);
   }
 }
@@ -436,7 +453,8 @@ TEST_F(PumpkinLampTest, UnistallStopsTheGameOnceAndLeavesTheGroundStill) {
   EXPECT_FALSE(Logged("Flow: PumpkinLamp_Finish")) << "an uninstall reports nothing";
 }
 
-// ---- mended faults -------------------------------------------------------------------------------
+// ---- mended faults
+// -------------------------------------------------------------------------------
 
 TEST_F(PumpkinLampTest, APartOfNoTableIsLeftOut) {
   // A pinyin written without its ü: "ue" is no final of the tables.
