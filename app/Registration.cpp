@@ -118,6 +118,7 @@
 #include "study/03WriteWord/WritingRegistration.h"
 #include "study/04PinYin/PinYinRegistration.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
+#include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
@@ -320,6 +321,7 @@ void RegisterGameFamilies() {
   RegisterWritingGames();
   RegisterPinYin();
   RegisterZuCi();
+  RegisterGameCat();
 }
 
 namespace {
