@@ -141,6 +141,7 @@
 #include "study/LinkDoorRegistration.h"
 #include "study/PetRegistration.h"
 #include "study/RoadControlsRegistration.h"
+#include "study/ReviewGround.h"
 #include "study/RoadGenerationRegistration.h"
 #include "study/RoadPoemRegistration.h"
 #include "study/SceneryRegistration.h"
@@ -303,6 +304,8 @@ void RegisterComponents() {
   RegisterLinkDoors();
   // The camera follower and the road's scenery.
   RegisterScenery();
+  // The review scene's ground, backdrop, mover and trail.
+  RegisterReviewGround();
   RegisterLinkControllers();
 }
 

@@ -39,6 +39,7 @@
 #include "engine/tween/TweenManager.h"
 #include "services/BackEventManager.h"
 #include "services/MyButton.h"
+#include "study/ReviewGround.h"
 #include "core/DashboardMono.h"
 #include "core/DialogueBox.h"
 #include "study/CameraFollow.h"
@@ -696,14 +697,14 @@ void FlowLineStudySceneMono::HideGround() {
 }
 
 void FlowLineStudySceneMono::ShowCatGround() {
-  if (engine::GameObject* g = catGround.Get())
-    g->SetActive(true);
+  if (GroundLoopOnParent* g = catGround.Get())
+    g->gameObject()->SetActive(true);
   else
     HZuvo::Me().AddOpList(u"无catGround跳过显示");
 }
 void FlowLineStudySceneMono::HideCatGround() {
-  if (engine::GameObject* g = catGround.Get())
-    g->SetActive(false);
+  if (GroundLoopOnParent* g = catGround.Get())
+    g->gameObject()->SetActive(false);
   else
     HZuvo::Me().AddOpList(u"无catGround跳过隐藏");
 }

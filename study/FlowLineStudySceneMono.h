@@ -44,6 +44,7 @@ namespace zuvo {
 class DataPrefabs;
 class DialogueBox;
 class DialogueManager;
+class GroundLoopOnParent;
 class LevelScoreBar;
 class MyButton;
 class Player;
@@ -76,7 +77,8 @@ class FlowLineStudySceneMono : public engine::Component {
   engine::Ref<engine::GameObject> scoreBarHolder;
   engine::Ref<engine::GameObject> shield;
   engine::Ref<engine::GameObject> dailyMask;
-  engine::Ref<engine::GameObject> catGround;
+  // The review scene's scrolling ground (study/ReviewGround.h); unset in the other scenes.
+  engine::Ref<GroundLoopOnParent> catGround;
   engine::Ref<engine::GameObject> myCamera;
   // The child's character on the road (the study scene only).
   engine::Ref<Player> player;

@@ -38,6 +38,9 @@ struct ColliderShape {
 class Collider2D : public Component {
  public:
   bool isTrigger = false;
+  // A plain switch kept for the scenes and games that set it; no effector reads it, so it
+  // changes nothing in the simulation.
+  bool usedByEffector = false;
   Vec2 offset;
   float density = 1;  // mass per square world unit, used when the body's mass is automatic
   // Null: the carrying body's material, else friction 0.4 and bounciness 0.
@@ -73,6 +76,7 @@ class Collider2D : public Component {
   template <class T>
   static void DescribeCollider(FieldList<T>& f) {
     f.Field("isTrigger", static_cast<bool T::*>(&Collider2D::isTrigger));
+    f.Field("usedByEffector", static_cast<bool T::*>(&Collider2D::usedByEffector));
     f.Field("offset", static_cast<Vec2 T::*>(&Collider2D::offset));
     f.Field("density", static_cast<float T::*>(&Collider2D::density));
     f.Field("sharedMaterial",

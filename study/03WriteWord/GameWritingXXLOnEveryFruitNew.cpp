@@ -14,6 +14,7 @@
 #include "study/03WriteWord/MatchChildren.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineStudySceneMono.h"
+#include "study/ReviewGround.h"
 
 namespace zuvo {
 
@@ -76,8 +77,8 @@ void GameWritingXXLOnEveryFruitNew::JumpIntoWater() {
     // The road's character stands on its ground: the ground's top is the water in both scenes.
     if (where == AllConst::Scene_StudyWord_03 || where == AllConst::Scene_XXLReview_03) {
       if (engine::GameObject* g = scene->ground.Get()) level = g->Position().y;
-    } else if (engine::GameObject* g = scene->catGround.Get()) {
-      level = g->Position().y;
+    } else if (GroundLoopOnParent* g = scene->catGround.Get()) {
+      level = g->RoadHeight();
     }
   }
   engine::Ref<engine::GameObject> life(self);
