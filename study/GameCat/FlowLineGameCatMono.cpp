@@ -41,21 +41,21 @@ namespace zuvo {
 
 namespace {
 
-constexpr std::u16string_view kLabel = u"小猫游戏";
-constexpr std::u16string_view kClickLabel = u"点击进入的小猫游戏";
+constexpr std::u16string_view kCatLabel = u"小猫游戏";
+constexpr std::u16string_view kCatClickLabel = u"点击进入的小猫游戏";
 
-void Log(const std::u16string& line) {
+void CatLog(const std::u16string& line) {
   engine::Log::Info(u"[FlowLineGameCatMono] " + line);
 }
-void OpLog(const std::u16string& line) {
+void CatOpLog(const std::u16string& line) {
   HZuvo::Me().AddOpList(line);
   engine::Log::Info(u"[FlowLineGameCatMono] " + line);
 }
 
-engine::Vec3 Scaled(engine::Vec3 v, float k) { return {v.x * k, v.y * k, v.z * k}; }
+engine::Vec3 CatScaled(engine::Vec3 v, float k) { return {v.x * k, v.y * k, v.z * k}; }
 
 // A volume fade of the music, tied to its source.
-void FadeMusic(engine::AudioSource* source, float to, float seconds) {
+void FadeCatMusic(engine::AudioSource* source, float to, float seconds) {
   if (!source) return;
   engine::Ref<engine::AudioSource> s(source);
   engine::TweenFloat(
@@ -66,18 +66,15 @@ void FadeMusic(engine::AudioSource* source, float to, float seconds) {
       to, seconds);
 }
 
-engine::Tween FadeImage(engine::Image* image, float alpha, float seconds) {
+engine::Tween FadeCatImage(engine::Image* image, float alpha, float seconds) {
   engine::Ref<engine::Image> img(image);
   return engine::TweenFade(
-             img, [img] { return img ? img->color : engine::Color::White(); },
-             [img](engine::Color c) {
-               if (img) img->color = c;
-             },
-             alpha, seconds)
+             img, [](engine::Image& i) { return i.color; },
+             [](engine::Image& i, engine::Color c) { i.color = c; }, alpha, seconds)
       .SetEase(engine::Ease::InOutQuad);
 }
 
-bool IsHan(char16_t c) { return c >= 0x4E00 && c <= 0x9FA5; }
+bool IsHanChar(char16_t c) { return c >= 0x4E00 && c <= 0x9FA5; }
 
 }  // namespace
 
@@ -111,18 +108,17 @@ int FlowLineGameCatMono::NumberIn(const engine::Text* label) {
 void FlowLineGameCatMono::Awake() {
   FlowLineGameCat::Instance().Register(this);
   if (FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get()) {
-    if (engine::GameObject* g = scene->catGround.Get())
-      ground.Reset(g->GetComponent<GroundLoopOnParent>());
+    ground = scene->catGround;
     _bgAudio.Reset(scene->GetComponent<engine::AudioSource>());
   }
-  if (!ground) Log(u"没有猫的地面");
+  if (!ground) CatLog(u"没有猫的地面");
   if (engine::GameObject* b = btnJump.Get())
     _btnParticle.Reset(b->GetComponentInChildren<engine::ParticleSystem>(true));
   FlowLineGameCat::Instance().OnCall(EnumGameCat::Init);
-  if (HZuvo::Me().GetPlayingLinkName() == kLabel) {
+  if (HZuvo::Me().GetPlayingLinkName() == kCatLabel) {
     if (FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get())
       scene->PrintLinkName();
-    Log(u"进入一轮的复习");
+    CatLog(u"进入一轮的复习");
   }
   engine::GameObject* hearts = engine::GameObject::Create(u"hearts");
   hearts->SetParent(gameObject(), false);
@@ -137,9 +133,9 @@ void FlowLineGameCatMono::Init() {
     g->CreateWall();
     g->CreateObstacle(true);
   }
-  if (engine::Text* t = totalLength.Get()) t->text = engine::FromUtf8(std::to_string(total));
-  if (total == 0) OpLog(u"小猫复习没有复习字");
-  else OpLog(u"小猫复习 " + reviewWords);
+  if (engine::Text* t = totalLength.Get()) t->text = engine::ToUtf16(std::to_string(total));
+  if (total == 0) CatOpLog(u"小猫复习没有复习字");
+  else CatOpLog(u"小猫复习 " + reviewWords);
 }
 
 void FlowLineGameCatMono::ShowBtnJumpTip() {
@@ -243,7 +239,7 @@ engine::Task FlowLineGameCatMono::OnTriggerWordCard() {
   if (!entered) co_return;
   engine::Ref<engine::GameObject> card(entered->gameObject());
   const std::u16string c = card->Name();
-  OpLog(u"接到卡片 " + c);
+  CatOpLog(u"接到卡片 " + c);
   engine::Ref<FlowLineGameCatMono> self(this);
   auto alive = [self, card] { return self && card && !card->IsDestroyPending(); };
 
@@ -260,13 +256,13 @@ engine::Task FlowLineGameCatMono::OnTriggerWordCard() {
   engine::GameObject* slotModel = poetryWordPrefab.Get();
   if (!line.empty() && row && slotModel) {
     for (char16_t ch : line) {
-      if (!IsHan(ch)) continue;
+      if (!IsHanChar(ch)) continue;
       const std::u16string name(1, ch);
       engine::GameObject* slot = engine::Instantiate(slotModel, row);
       if (!slot) continue;
       slot->SetActive(true);
       slot->SetName(name);
-      if (auto* img = slot->GetComponent<engine::Image>()) FadeImage(img, 0.4f, 1);
+      if (auto* img = slot->GetComponent<engine::Image>()) FadeCatImage(img, 0.4f, 1);
       auto* label = slot->GetComponentInChildren<engine::Text>(true);
       if (name == c) {
         if (label) label->text = u"";
@@ -277,7 +273,7 @@ engine::Task FlowLineGameCatMono::OnTriggerWordCard() {
       slots.emplace_back(slot);
     }
   } else if (line.empty()) {
-    Log(u"没有诗句含有 " + c);
+    CatLog(u"没有诗句含有 " + c);
   }
 
   // 3. The card's content leaves the card towards the middle.
@@ -291,7 +287,7 @@ engine::Task FlowLineGameCatMono::OnTriggerWordCard() {
       const float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
       if (len > 1e-5f) dir = {dx / len, dy / len, 0};
     }
-    engine::Tween out = engine::TweenLocalMove(content, Scaled(dir, 220), 0.4f)
+    engine::Tween out = engine::TweenLocalMove(content, CatScaled(dir, 220), 0.4f)
                             .SetRelative()
                             .SetEase(engine::Ease::InSine);
     co_await out.WaitForCompletion();
@@ -327,14 +323,14 @@ engine::Task FlowLineGameCatMono::OnTriggerWordCard() {
 
   // 5. The pinyin, spelled aloud, under quiet music.
   if (HZuvo::Me().CanStudyThisWord(c)) {
-    FadeMusic(_bgAudio.Get(), 0.1f, 0.8f);
+    FadeCatMusic(_bgAudio.Get(), 0.1f, 0.8f);
     engine::GameObject* date = content ? content->Find(u"日期") : nullptr;
     std::vector<std::u16string> list = ShowPinYin(date, c);
     engine::TaskHandle spelling =
         HZuvoExtension::Zuvo_StartCoroutine_zandor_20260818(this, PlayYinJieAudio(list, c));
     co_await spelling;
     if (!alive()) co_return;
-    FadeMusic(_bgAudio.Get(), 0.4f, 1);
+    FadeCatMusic(_bgAudio.Get(), 0.4f, 1);
   }
 
   // 6. The character flies into its blank slots, then the line is read.
@@ -371,7 +367,7 @@ engine::Task FlowLineGameCatMono::OnTriggerWordCard() {
     if (length > 0) {
       HZuvoExtension::Zuvo_StartCoroutine_zandor_20260818(this, PlayClipsInOrder(clips));
     } else {
-      OpLog(u"诗句没有音频 " + title + u"=" + engine::FromUtf8(std::to_string(index)));
+      CatOpLog(u"诗句没有音频 " + title + u"=" + engine::ToUtf16(std::to_string(index)));
     }
     for (auto& s : slots) {
       if (engine::GameObject* slot = s.Get())
@@ -393,8 +389,8 @@ engine::Task FlowLineGameCatMono::OnTriggerWordCard() {
   reviewWords = rest;
   const int caught = NumberIn(score.Get()) + 1;
   const int total = NumberIn(totalLength.Get());
-  OpLog(u"小猫复习接住 " + c + u" " + engine::FromUtf8(std::to_string(caught)) + u"/" +
-        engine::FromUtf8(std::to_string(total)));
+  CatOpLog(u"小猫复习接住 " + c + u" " + engine::ToUtf16(std::to_string(caught)) + u"/" +
+        engine::ToUtf16(std::to_string(total)));
 
   if (caught < total) {
     // 8. The world runs again; the card drops into the bar.
@@ -416,7 +412,9 @@ engine::Task FlowLineGameCatMono::OnTriggerWordCard() {
     if (!self) co_return;
     HZuvo::Me().PlayAudioBySO(1, 2, gameObject(), 1);
     if (card) card->SetActive(false);
-    if (engine::Text* s = score.Get()) s->text = engine::FromUtf8(std::to_string(caught));
+    // The shown content left the card: it goes, so the next catch finds the middle empty.
+    if (engine::GameObject* cont = contentRef.Get()) engine::Destroy(cont);
+    if (engine::Text* s = score.Get()) s->text = engine::ToUtf16(std::to_string(caught));
     if (engine::Slider* b = slider.Get()) {
       engine::Ref<engine::Slider> sl(b);
       engine::TweenFloat(
@@ -444,7 +442,7 @@ std::vector<std::u16string> FlowLineGameCatMono::ShowPinYin(engine::GameObject* 
                                                             std::u16string_view word) {
   if (!model) return {};
   auto* modelText = model->GetComponent<engine::Text>();
-  if (modelText && HZuvo::Me().GetPlayingLinkName() == kClickLabel) {
+  if (modelText && HZuvo::Me().GetPlayingLinkName() == kCatClickLabel) {
     const std::u16string date = HZuvo::Me().GetDateByLearnedWord(word);
     if (!date.empty()) modelText->text = u"何时习得: " + date;
   }
@@ -460,7 +458,7 @@ std::vector<std::u16string> FlowLineGameCatMono::ShowPinYin(engine::GameObject* 
   }
   const std::u16string pinyin = HZuvo::Me().GetPinYinByWord(word);
   if (pinyin.empty()) {
-    Log(u"没有拼音 " + std::u16string(word));
+    CatLog(u"没有拼音 " + std::u16string(word));
     return {};
   }
   std::vector<std::u16string> list =
@@ -486,7 +484,7 @@ engine::Task FlowLineGameCatMono::PlayYinJieAudio(std::vector<std::u16string> li
                                                   std::u16string word) {
   if (list.empty()) co_return;
   if (list.size() == 3) {
-    Log(u"读 " + word);
+    CatLog(u"读 " + word);
     const float wait = HZuvo::Me().PlaySingleWordAudio(word);
     co_await engine::Seconds(wait);
     co_return;
@@ -497,10 +495,10 @@ engine::Task FlowLineGameCatMono::PlayYinJieAudio(std::vector<std::u16string> li
   for (size_t i = 0; i < parts.size(); ++i) {
     float wait = 0;
     if (i + 1 == parts.size()) {
-      Log(u"读 " + word);
+      CatLog(u"读 " + word);
       wait = HZuvo::Me().PlaySingleWordAudio(word);
     } else {
-      Log(u"读 " + parts[i]);
+      CatLog(u"读 " + parts[i]);
       auto player = HZuvo::Me().PlayLouderAudioByType(parts[i], u"音节", UserType::CurrentLink);
       wait = player ? player->clipLength() : 0;
     }
@@ -522,11 +520,11 @@ engine::Task FlowLineGameCatMono::CatExitAnimation() {
   s.Append(engine::TweenMove(g, {target.x, target.y, 0}, 2).SetEase(engine::Ease::InOutSine));
   s.Join(engine::TweenRotate(g, {0, 0, 1440}, 2, engine::RotateMode::Beyond360)
              .SetEase(engine::Ease::InOutSine));
-  s.Join(engine::TweenScale(g, Scaled(scale, 1.3f), 1)
+  s.Join(engine::TweenScale(g, CatScaled(scale, 1.3f), 1)
              .SetEase(engine::Ease::OutQuad)
              .OnComplete([catRef] {
                if (!catRef) return;
-               engine::TweenScale(catRef.Get(), Scaled(catRef->LocalScale(), 0.8f), 1)
+               engine::TweenScale(catRef.Get(), CatScaled(catRef->LocalScale(), 0.8f), 1)
                    .SetEase(engine::Ease::InQuad);
              }));
   s.SetLink(g);

@@ -22,11 +22,11 @@ namespace zuvo {
 
 namespace {
 
-FlowLineGameCatMono* Game() {
+FlowLineGameCatMono* SpawnerGame() {
   return FlowLineGameCat::HasInstance() ? FlowLineGameCat::Instance().myMono.Get() : nullptr;
 }
 
-bool Contains(const std::u16string& name, std::u16string_view part) {
+bool NameHas(const std::u16string& name, std::u16string_view part) {
   return name.find(part) != std::u16string::npos;
 }
 
@@ -39,7 +39,7 @@ void FlowLineGameCatObstacleGenerator::Describe(
 }
 
 void FlowLineGameCatObstacleGenerator::Update() {
-  FlowLineGameCatMono* game = Game();
+  FlowLineGameCatMono* game = SpawnerGame();
   if (game && game->_isPlaying) return;
   if (_timer1 > _obstacleTime) {
     CreateObstacle(false);
@@ -61,7 +61,7 @@ void FlowLineGameCatObstacleGenerator::Update() {
 }
 
 engine::GameObject* FlowLineGameCatObstacleGenerator::CreateCard(bool isFirst) {
-  FlowLineGameCatMono* game = Game();
+  FlowLineGameCatMono* game = SpawnerGame();
   if (!_referenceObj && game && game->ground) _referenceObj.Reset(game->ground->gameObject());
   if (!game) return nullptr;
   std::u16string& words = game->reviewWords;
@@ -170,7 +170,7 @@ void FlowLineGameCatObstacleGenerator::AddPool(engine::GameObject* object) {
   if (!object) return;
   object->SetActive(false);
   const std::u16string& name = object->Name();
-  if (Contains(name, u"障碍物")) {
+  if (NameHas(name, u"障碍物")) {
     if (auto* body = object->GetComponent<engine::Rigidbody2D>())
       body->SetBodyType(engine::RigidbodyType2D::Dynamic);
     if (auto* c = object->GetComponent<engine::Collider2D>()) {
@@ -179,7 +179,7 @@ void FlowLineGameCatObstacleGenerator::AddPool(engine::GameObject* object) {
     }
     object->SetLocalPosition({0, 0, 0});
     pool.emplace_back(object);
-  } else if (Contains(name, u"wall")) {
+  } else if (NameHas(name, u"wall")) {
     pool.emplace_back(object);
   }
 }

@@ -33,16 +33,16 @@ namespace zuvo {
 
 namespace {
 
-constexpr const char* kUp = "up";
+constexpr const char* kCatUp = "up";
 
-FlowLineGameCatMono* Game() {
+FlowLineGameCatMono* LiveCatGame() {
   return FlowLineGameCat::HasInstance() ? FlowLineGameCat::Instance().myMono.Get() : nullptr;
 }
-bool Playing() {
-  FlowLineGameCatMono* g = Game();
+bool CardShown() {
+  FlowLineGameCatMono* g = LiveCatGame();
   return g && g->_isPlaying;
 }
-engine::Vec3 Add(engine::Vec3 a, engine::Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+engine::Vec3 CatAdd(engine::Vec3 a, engine::Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 
 }  // namespace
 
@@ -83,7 +83,7 @@ void FlowLineGameCatOnCat::ShowImage(int i) {
 // ---- the jump button ------------------------------------------------------------------------
 
 void FlowLineGameCatOnCat::OnButtonDown(engine::GameObject* pressed) {
-  FlowLineGameCatMono* game = Game();
+  FlowLineGameCatMono* game = LiveCatGame();
   if (game) {
     if (pressed && pressed->Name().find(u"Jump") != std::u16string::npos)
       game->HideBtnJumpTip();
@@ -93,7 +93,7 @@ void FlowLineGameCatOnCat::OnButtonDown(engine::GameObject* pressed) {
   _isClicked = true;
   if (_isDefeated) Recovery();
   auto& tweens = engine::TweenManager::Current();
-  tweens.Kill(kUp);
+  tweens.Kill(kCatUp);
   const engine::Vec3 catScale = gameObject()->LocalScale();
   if (pressed) {
     tweens.Kill(pressed);
@@ -109,7 +109,7 @@ void FlowLineGameCatOnCat::OnButtonDown(engine::GameObject* pressed) {
   engine::TweenLocalMove(gameObject(), {0, kJumpHeight, 0}, kJumpSeconds)
       .SetRelative()
       .SetEase(engine::Ease::OutCirc)
-      .SetId(kUp)
+      .SetId(kCatUp)
       .OnComplete([self] {
         if (!self) return;
         if (engine::Rigidbody2D* rb = self->_rb.Get()) rb->WakeUp();
@@ -119,7 +119,7 @@ void FlowLineGameCatOnCat::OnButtonDown(engine::GameObject* pressed) {
 }
 
 void FlowLineGameCatOnCat::MakeHeart() {
-  FlowLineGameCatMono* game = Game();
+  FlowLineGameCatMono* game = LiveCatGame();
   engine::GameObject* model = happyHeart.Get();
   engine::GameObject* parent = game ? game->heartParent.Get() : nullptr;
   engine::Camera* camera = engine::Camera::Main();
@@ -139,11 +139,8 @@ void FlowLineGameCatOnCat::MakeHeart() {
   if (auto* image = heart->GetComponentInChildren<engine::Image>(true)) {
     engine::Ref<engine::Image> img(image);
     engine::TweenFade(
-        img, [img] { return img ? img->color : engine::Color::White(); },
-        [img](engine::Color c) {
-          if (img) img->color = c;
-        },
-        0.f, 1.f)
+        img, [](engine::Image& i) { return i.color; },
+        [](engine::Image& i, engine::Color c) { i.color = c; }, 0.f, 1.f)
         .SetEase(engine::Ease::InOutQuad);
   }
 }
@@ -172,11 +169,11 @@ void FlowLineGameCatOnCat::Update() {
       if (engine::Animator* a = _ani.Get()) a->SetBool("Jump", false);
     }
   }
-  if (Playing()) return;
+  if (CardShown()) return;
   if (engine::Text* label = _height.Get(); label && _offset != 0) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.0fm", (_offset + gameObject()->Position().y) * 10);
-    label->text = engine::FromUtf8(buf);
+    label->text = engine::ToUtf16(buf);
   }
   engine::Collider2D* c = Collider();
   if (!c) return;
@@ -202,6 +199,7 @@ void FlowLineGameCatOnCat::StepOnObstacle() {
   if (!other || other == c) return;
   // Each obstacle bounces the cat once.
   other->SetEnabled(false);
+  engine::Log::Info(u"[FlowLineGameCatOnCat] 踩到障碍物 " + other->gameObject()->Name());
   HZuvo::Me().PlayAudioBySO(0, 24, gameObject(), 1);
   if (engine::ParticleSystem* t = trail.Get()) {
     engine::GameObject* g = t->gameObject();
@@ -212,7 +210,7 @@ void FlowLineGameCatOnCat::StepOnObstacle() {
     s.Append(engine::TweenLocalMove(g, {200, 300, 0}, 0.4f).SetRelative());
     s.SetLink(g);
   }
-  engine::TweenLocalJump(gameObject(), Add(gameObject()->LocalPosition(), {0, 150, 0}), 13, 1, 0.4f);
+  engine::TweenLocalJump(gameObject(), CatAdd(gameObject()->LocalPosition(), {0, 150, 0}), 13, 1, 0.4f);
   HZuvo::Me().CreateParticlesAtCanvasThenDestory(u"欢庆爱心");
 }
 
@@ -237,19 +235,19 @@ void FlowLineGameCatOnCat::OnTriggerEnter2D(engine::Collider2D& other) { Entered
 
 void FlowLineGameCatOnCat::OnTriggerStay2D(engine::Collider2D& other) {
   // A card met while another was shown stayed armed: it is caught once the world runs again.
-  if (other.Enabled() && other.gameObject()->CompareTag(u"Card") && !Playing()) Entered(other);
+  if (other.Enabled() && other.gameObject()->CompareTag(u"Card") && !CardShown()) Entered(other);
 }
 
 void FlowLineGameCatOnCat::Entered(engine::Collider2D& other) {
   if (!other.Enabled()) return;
   engine::GameObject* g = other.gameObject();
   const bool card = g->CompareTag(u"Card");
-  if (card && Playing()) {
+  if (card && CardShown()) {
     // One card at a time: this one stays catchable.
     engine::Log::Info(u"[FlowLineGameCatOnCat] 正在展示卡片，暂不接 " + g->Name());
     return;
   }
-  FlowLineGameCatMono* game = Game();
+  FlowLineGameCatMono* game = LiveCatGame();
   if (game) game->wordCard.Reset(&other);
   other.SetEnabled(false);
   if (card) {

@@ -55,6 +55,7 @@
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/PromotionAnimation.h"
+#include "study/ReviewGround.h"
 #include "study/SceneryRegistration.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 #include "engine/core/PositionConstraint.h"
@@ -68,6 +69,9 @@
 #include "study/04ZuCi/FlowLineGameZuCi.h"
 #include "study/04ZuCi/FlowLineGameZuCiMono.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
+#include "study/GameCat/FlowLineGameCat.h"
+#include "study/GameCat/FlowLineGameCatMono.h"
+#include "study/GameCat/GameCatRegistration.h"
 #include "services/MarqueeEffectOneTime.h"
 #include "tests/core/FacadeFixture.h"
 
@@ -107,6 +111,7 @@ class StudyTest : public FacadeTest {
     zuvo::RegisterRoadControls();
     zuvo::RegisterRoadGeneration();
     zuvo::RegisterScenery();
+    zuvo::RegisterReviewGround();
     zuvo::RegisterBricks();
     zuvo::RegisterLinkDoors();
     engine::ComponentType::Register<engine::SortingGroup>("SortingGroup");
@@ -128,6 +133,7 @@ class StudyTest : public FacadeTest {
       zuvo::RegisterBlackboards();
       zuvo::RegisterPinYin();
       zuvo::RegisterZuCi();
+      zuvo::RegisterGameCat();
     }
     engine::Screen::Reset();
     engine::Input::Reset();
@@ -166,6 +172,7 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLineNewWordEnter::Uninstall();
     zuvo::FlowLineBlackboard::Uninstall();
     zuvo::FlowLineGameZuCi::Uninstall();
+    zuvo::FlowLineGameCat::Uninstall();
     zuvo::BackEventManager::Clear();
     engine::Display::Uninstall();
     engine::Input::Reset();
@@ -247,11 +254,19 @@ class StudyTest : public FacadeTest {
     }
     return out;
   }
-  // The live placeholder link's name, or a live blackboard's template name, or "".
+  // The live placeholder link's name, or a live blackboard's template name, or a live cat
+  // review's, or "".
   std::u16string LivePlaceholder() {
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
     if (m && !m->gameObject()->IsDestroyPending()) return m->linkName;
+    if (LiveCat()) return u"小猫复习";
     return LiveBlackboard();
+  }
+  // The live cat review, or null.
+  zuvo::FlowLineGameCatMono* LiveCat() {
+    if (!zuvo::FlowLineGameCat::HasInstance()) return nullptr;
+    zuvo::FlowLineGameCatMono* cat = zuvo::FlowLineGameCat::Instance().myMono.Get();
+    return cat && !cat->gameObject()->IsDestroyPending() ? cat : nullptr;
   }
   std::u16string LiveBlackboard() {
     if (!zuvo::FlowLineBlackboard::HasInstance()) return u"";
@@ -269,6 +284,12 @@ class StudyTest : public FacadeTest {
   }
   // Presses "完成" of the live placeholder (or a blackboard's 退出) and steps a frame.
   bool FinishPlaceholder() {
+    if (LiveCat()) {
+      // As its last catch ends it.
+      zuvo::FlowLineGameCat::Instance().OnCall(zuvo::EnumGameCat::FinishCollecting);
+      Step();
+      return true;
+    }
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
     if ((!m || m->gameObject()->IsDestroyPending()) && !LiveBlackboard().empty()) {
       zuvo::FlowLineGeneral::seams().BlackboardOnCall(6);
