@@ -27,6 +27,7 @@
 #include "study/LessonRoute.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
+#include "study/ReviewGround.h"
 #include "util/IDebug.h"
 
 namespace zuvo {
@@ -103,7 +104,8 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
     }
     case RouteKind::DailyReviewEnd: {
       UninstallAllGame();
-      if (seams().GroundLoopStopMoving) seams().GroundLoopStopMoving();
+      if (FlowLineStudySceneMono* scene = studySceneMono.Get())
+        if (GroundLoopOnParent* ground = scene->catGround.Get()) ground->StopMoving();
       const std::u16string name = facade.GetPlayingLinkName();
       if (name == u"点击进入的南瓜灯游戏") {
         if (DialogueBox* box = facade.CreateBox_OneButton(

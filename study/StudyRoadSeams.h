@@ -18,7 +18,7 @@ namespace zuvo {
 class DataWordBase;
 
 struct StudyRoadSeams {
-  // ---- Game hand-overs (FlowLineBlackboard, FlowLineGameWriting, Game_dog, GroundLoopOnParent)
+  // ---- Game hand-overs (FlowLineBlackboard, FlowLineGameWriting, Game_dog)
   engine::Hook<void(std::shared_ptr<DataWordBase> whiteAndRed)> BlackboardWhiteAndRed{
       "StudyRoad.BlackboardWhiteAndRed"};
   engine::Hook<void(engine::GameObject* subtitleAtCanvas)> BlackboardSubtitleCanvas{
@@ -29,7 +29,6 @@ struct StudyRoadSeams {
   engine::Hook<void()> WritingChangeFruitImage{"StudyRoad.WritingChangeFruitImage"};
   engine::Hook<bool()> GameDogExists{"StudyRoad.GameDogExists"};
   engine::Hook<void()> GameDogUninstall{"StudyRoad.GameDogUninstall"};
-  engine::Hook<void()> GroundLoopStopMoving{"StudyRoad.GroundLoopStopMoving"};
 };
 
 }  // namespace zuvo

@@ -51,6 +51,7 @@
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
+#include "study/ReviewGround.h"
 #include "study/RoadPoemRegistration.h"
 #include "study/WeaponRegistration.h"
 #include "study/03WriteWord/FlowLineGameWriting.h"
@@ -97,6 +98,8 @@ StudyWorld::StudyWorld() {
   zuvo::RegisterWeapons();
   // The roadside poems.
   zuvo::RegisterRoadPoems();
+  // The review scene's ground, backdrop, mover and trail.
+  zuvo::RegisterReviewGround();
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLinePlaceholder",
                                            [] { zuvo::FlowLinePlaceholder::Uninstall(); });
   zuvo::FlowLineGeneral::RegisterUninstall("FlowLineNewWordEnter",

@@ -255,6 +255,36 @@ TEST_F(ContentPackTest, LevelsPoemsAndTheirClips) {
     EXPECT_EQ(Facade().GetBGJSpritesByWord(c).size(), 3u) << "ancient to modern";
 }
 
+// Each part the course's pinyin is spelt in ("t", "i", "ān" of tiān) has its clip of the pinyin
+// table, named as the app names it (t0, i0, an1); the confusion pool's top-up characters outside
+// the course (大, 中, 小) have a reading and its clip, and stay off the course.
+TEST_F(ContentPackTest, EveryPartOfTheCoursesPinyinHasItsClip) {
+  const std::u16string course = Facade().pureNewWordsInOrder();
+  ASSERT_EQ(course.size(), 60u);
+  std::set<std::u16string> names, missing;
+  for (char16_t c : course) {
+    const std::u16string pinyin = Facade().GetPinYinByWord(std::u16string(1, c));
+    ASSERT_FALSE(pinyin.empty());
+    for (const std::u16string& part : Facade().SplitPinyinToYinJie(pinyin)) {
+      const std::u16string name = HZuvo::changeAToAlfa(HZuvo::GetYinDiaoByYinJie(part));
+      names.insert(name);
+      if (!Facade().GetAudioByType(part, MyAudioType::YinJie, UserType::CurrentGame))
+        missing.insert(std::u16string(1, c) + u":" + name);
+    }
+  }
+  for (const char16_t* name : {u"t0", u"i0", u"an1"}) EXPECT_EQ(names.count(name), 1u);
+  std::string list;
+  for (const auto& m : missing) list += engine::ToUtf8(m) + " ";
+  EXPECT_TRUE(missing.empty()) << list;
+  for (const char16_t* c : {u"大", u"中", u"小"}) {
+    SCOPED_TRACE(engine::ToUtf8(c));
+    const std::u16string pinyin = Facade().GetPinYinByWord(c);
+    ASSERT_FALSE(pinyin.empty());
+    EXPECT_TRUE(Facade().GetAudioByType(pinyin, MyAudioType::YinJie, UserType::CurrentGame));
+    EXPECT_EQ(course.find(c), std::u16string::npos);
+  }
+}
+
 TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   ASSERT_TRUE(Facade().GetAudioBySO(13, 12));
   // Group 14 (the road pets): a bleat and a cluck; no group after it.

@@ -20,13 +20,14 @@ TEST_F(FlowLineGeneralTest, ThirtyNestedCallsRunTheThirtyFirstIsDroppedAndClears
   Facade().SetFlagIntoDict(MyLastingFlags::IsLinkValid, true);
   int calls = 0;
   int deepest = 0;
-  // The end of the daily review stops the review ground: a re-entry point for nesting.
-  FlowLineGeneral::seams().GroundLoopStopMoving = [&] {
+  // The end of the daily review sweeps the games: a re-entry point for nesting.
+  FlowLineGeneral::RegisterUninstall("probe", [&] {
     ++calls;
     deepest = std::max(deepest, Driver().CallDepth());
     Call(E::PumpkinLamp_Finish);
-  };
+  });
   Call(E::PumpkinLamp_Finish);
+  FlowLineGeneral::RegisterUninstall("probe", nullptr);
   EXPECT_EQ(calls, 30);
   EXPECT_EQ(deepest, 30);
   EXPECT_EQ(Driver().CallDepth(), 0);
@@ -36,8 +37,9 @@ TEST_F(FlowLineGeneralTest, ThirtyNestedCallsRunTheThirtyFirstIsDroppedAndClears
 
 TEST_F(FlowLineGeneralTest, AThrowingCaseKeepsTheDepthAndTheErrorGoesToTheCaller) {
   Host();
-  FlowLineGeneral::seams().GroundLoopStopMoving = [] { throw std::runtime_error("boom"); };
+  FlowLineGeneral::RegisterUninstall("probe", [] { throw std::runtime_error("boom"); });
   EXPECT_THROW(Call(E::PumpkinLamp_Finish), std::runtime_error);
+  FlowLineGeneral::RegisterUninstall("probe", nullptr);
   EXPECT_EQ(Driver().CallDepth(), 0);
 }
 

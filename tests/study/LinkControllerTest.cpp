@@ -100,15 +100,15 @@ namespace {
 TEST_F(LinkControllerTest, ANewEngineHasNoControllerDriverOrRoadHooks) {
   FlowLinePlaceholder::Instance().Register(Make(u"练习", E::GameCat_Finish));
   Host();
-  FlowLineGeneral::seams().GroundLoopStopMoving = [] {};
+  FlowLineGeneral::seams().GameDogUninstall = [] {};
   Relaunch();
   EXPECT_FALSE(FlowLinePlaceholder::HasInstance());
   EXPECT_FALSE(Driver().studySceneMono.IsSet());
-  EXPECT_FALSE(FlowLineGeneral::seams().GroundLoopStopMoving.Wired());
+  EXPECT_FALSE(FlowLineGeneral::seams().GameDogUninstall.Wired());
   messages.clear();
-  FlowLineGeneral::seams().GroundLoopStopMoving();
-  EXPECT_FALSE(FlowLineGeneral::seams().GroundLoopStopMoving);
-  EXPECT_EQ(CountLogged("hook not wired: StudyRoad.GroundLoopStopMoving"), 1);
+  FlowLineGeneral::seams().GameDogUninstall();
+  EXPECT_FALSE(FlowLineGeneral::seams().GameDogUninstall);
+  EXPECT_EQ(CountLogged("hook not wired: StudyRoad.GameDogUninstall"), 1);
 }
 
 }  // namespace

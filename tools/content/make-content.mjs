@@ -22,6 +22,7 @@ import { pinyin } from 'pinyin-pro';
 import { Coverage, Image, parsePath } from './lib/raster.mjs';
 import { blackboardFields, writeBlackboardArt } from './blackboard-art.mjs';
 import { keyboardClips } from './keyboard-clips.mjs';
+import { topUpRecords } from './topup-records.mjs';
 import {
   CHARACTERS, CROW_STORY, DEFAULT_STORY, IDIOMS, OPENING_STORY, POEMS, POEM_READINGS, RADICALS,
   RADICAL_GROUPS, RADICAL_PLACES, READINGS, RHYME_CHARACTERS, UNITS,
@@ -302,6 +303,7 @@ for (const c of order) {
     problems.push(`${c}: the sentence does not use ${hand.words[0]}`);
 }
 sentences.push(...sentenceLines(order, CHARACTERS, problems));
+allWords.push(...topUpRecords(order, { pinyin, marked, numbered, cedictReadings, cedictEnglish, syllables, problems }));
 if (problems.length) {
   console.error(problems.join('\n'));
   process.exit(1);

@@ -33,6 +33,7 @@ import blackboard_yellow  # noqa: E402
 import blackboards  # noqa: E402
 import cat_review  # noqa: E402
 import pinyin_keyboard  # noqa: E402
+import review_ground  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
 import road_controls  # noqa: E402
@@ -452,12 +453,6 @@ def anchored(o, anchor):
     return o
 
 
-def ground_strip(ids, name, color, oid):
-    return obj(name, [{"type": "RectTransform", "id": ids(), "anchorMin": [0, 0],
-                       "anchorMax": [1, 0], "sizeDelta": [0, 120], "pivot": [0.5, 0],
-                       "anchoredPosition": [0, 0]}, image(ids, color)], oid=oid)
-
-
 ROAD_TOGGLES = [("toggleShowMonster", "路上有怪物"), ("toggleShowBtnAttack", "显示箭棍按钮"),
                 ("toggleShowBtnJump", "显示跳跃按钮"), ("toggleShowBtnMove", "显示前进按钮")]
 
@@ -730,8 +725,6 @@ def study_scene(name, fields):
         obj("背景-夜晚", [rect(ids, stretch=True), image(ids, "#283593")], active=False, oid=bg1),
     ]
     children = []
-    if name == "03小猫场景":
-        children.append(ground_strip(ids, "猫的地面", "#A5D6A7", ground))
     _, b = button(ids, "返回", "返回", (130, -80), (200, 110), GREY, font_size=50)
     b["id"] = back
     children.append(anchored(b, (0, 1)))
@@ -773,8 +766,6 @@ def study_scene(name, fields):
         mono[flags[name]] = True
     if name == "03识字模块":
         mono.update({"btnSettingsInBottom": {"ref": settings}, "scoreBarHolder": {"ref": score}})
-    if name == "03小猫场景":
-        mono["catGround"] = {"ref": ground}
     if name == "03识字模块":
         mono["ground"] = {"ref": ground}
     if bar_id:
@@ -818,6 +809,8 @@ def study_scene(name, fields):
         road_weapons.add(ids, m, children, character, mono, anchored)
     else:
         objects = [camera, background, links, canvas]
+    if name == "03小猫场景":
+        review_ground.add(ids, objects, mono)
     scene = {"objects": objects}
     if name == "03识字模块":
         # The scene component reads the pet wall's names while the scene is built.
@@ -893,6 +886,7 @@ def main():
     road_scenery.write_all(m.ROOT)
     road_weapons.write_all(m.ROOT)
     blackboard_yellow.write_content(m.ROOT)
+    review_ground.write_content(m.ROOT)
     fields = holders()
     transition_templates()
     for name in ("03识字模块", "03小猫场景", "03小狗场景", "03成语场景", "03消消乐批量查看"):
