@@ -241,6 +241,14 @@ engine::Task FlowLineGameCatMono::OnTriggerWordCard() {
   const std::u16string c = card->Name();
   CatOpLog(u"接到卡片 " + c);
   engine::Ref<FlowLineGameCatMono> self(this);
+  catching_ = true;
+  // Cleared when the task ends, also when it is stopped.
+  struct Done {
+    engine::Ref<FlowLineGameCatMono> game;
+    ~Done() {
+      if (game) game->catching_ = false;
+    }
+  } done{self};
   auto alive = [self, card] { return self && card && !card->IsDestroyPending(); };
 
   // 1. Freeze.
@@ -425,17 +433,23 @@ engine::Task FlowLineGameCatMono::OnTriggerWordCard() {
           total > 0 ? float(caught) / float(total) : 0.f, 0.3f)
           .SetEase(engine::Ease::InOutQuad);
     }
-    for (auto& tw : paused_) tw.Play();
-    paused_.clear();
+    ResumePaused();
     co_return;
   }
 
   // 9. The last card: the cat flies off and the link reports.
   if (engine::GameObject* center = centerPoint.Get()) center->SetActive(false);
   if (engine::GameObject* cont = contentRef.Get()) cont->SetActive(false);
+  // What the catch froze finishes while the cat flies off (a card still dropping into the bar).
+  ResumePaused();
   co_await CatExitAnimation();
   if (!self) co_return;
   FlowLineGameCat::Instance().OnCall(EnumGameCat::FinishCollecting);
+}
+
+void FlowLineGameCatMono::ResumePaused() {
+  for (auto& tw : paused_) tw.Play();
+  paused_.clear();
 }
 
 std::vector<std::u16string> FlowLineGameCatMono::ShowPinYin(engine::GameObject* model,
@@ -515,18 +529,13 @@ engine::Task FlowLineGameCatMono::CatExitAnimation() {
   const engine::Vec3 target = camera->ScreenToWorldPoint(
       {float(engine::Screen::Width() + 300), float(engine::Screen::Height() + 300), 0});
   const engine::Vec3 scale = g->LocalScale();
-  engine::Ref<engine::GameObject> catRef(g);
   engine::Sequence s = engine::TweenManager::Current().MakeSequence();
   s.Append(engine::TweenMove(g, {target.x, target.y, 0}, 2).SetEase(engine::Ease::InOutSine));
   s.Join(engine::TweenRotate(g, {0, 0, 1440}, 2, engine::RotateMode::Beyond360)
              .SetEase(engine::Ease::InOutSine));
-  s.Join(engine::TweenScale(g, CatScaled(scale, 1.3f), 1)
-             .SetEase(engine::Ease::OutQuad)
-             .OnComplete([catRef] {
-               if (!catRef) return;
-               engine::TweenScale(catRef.Get(), CatScaled(catRef->LocalScale(), 0.8f), 1)
-                   .SetEase(engine::Ease::InQuad);
-             }));
+  s.Join(engine::TweenScale(g, CatScaled(scale, 1.3f), 1).SetEase(engine::Ease::OutQuad));
+  // Once grown, it shrinks to 0.8 of that.
+  s.Insert(1, engine::TweenScale(g, CatScaled(scale, 1.3f * 0.8f), 1).SetEase(engine::Ease::InQuad));
   s.SetLink(g);
   co_await s.WaitForCompletion();
   co_await engine::Seconds(0.3f);

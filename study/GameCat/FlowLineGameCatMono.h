@@ -73,6 +73,9 @@ class FlowLineGameCatMono : public engine::Component {
 
   void Init();
   bool IsPlayingWordCard() const { return _isPlaying; }
+  // From a catch until its card is in the bar (or the game ends): another card met meanwhile
+  // is left armed.
+  bool IsCatching() const { return catching_; }
   void ShowBtnJumpTip();
   void HideBtnJumpTip();
   void CreateSmoke();
@@ -94,7 +97,9 @@ class FlowLineGameCatMono : public engine::Component {
  private:
   engine::Task PlayClipsInOrder(std::vector<std::shared_ptr<engine::AudioClip>> clips);
   void SetMoversSpeed(float speed);
+  void ResumePaused();
   std::vector<engine::Tween> paused_;
+  bool catching_ = false;
 };
 
 }  // namespace zuvo

@@ -75,6 +75,7 @@ engine::GameObject* FlowLineGameCatObstacleGenerator::CreateCard(bool isFirst) {
     return nullptr;
   }
   engine::GameObject* card = engine::Instantiate(model, gameObject());
+  if (!card) return nullptr;
   card->SetActive(true);
   if (isFirst) {
     const engine::Vec3 p = card->LocalPosition();
@@ -115,6 +116,7 @@ float FlowLineGameCatObstacleGenerator::WallHeight(engine::GameObject* wall) {
 }
 
 engine::GameObject* FlowLineGameCatObstacleGenerator::CreateWall() {
+  engine::Log::Info("[FlowLineGameCatObstacleGenerator] 墙");
   for (size_t i = 0; i < pool.size(); ++i) {
     engine::GameObject* g = pool[i].Get();
     if (!g || g->Name() != u"wall") continue;
@@ -129,6 +131,7 @@ engine::GameObject* FlowLineGameCatObstacleGenerator::CreateWall() {
     return nullptr;
   }
   engine::GameObject* wall = engine::Instantiate(model, gameObject());
+  if (!wall) return nullptr;
   wall->SetName(u"wall");
   wall->SetActive(true);
   const engine::Vec3 p = wall->Position();
@@ -146,7 +149,9 @@ engine::GameObject* FlowLineGameCatObstacleGenerator::MakeObstacle(bool isFirst)
   }
   engine::GameObject* model = models[engine::Random::Range(0, static_cast<int>(models.size()))];
   engine::GameObject* o = engine::Instantiate(model, gameObject());
+  if (!o) return nullptr;
   o->SetActive(true);
+  engine::Log::Info(u"[FlowLineGameCatObstacleGenerator] 障碍物 " + o->Name());
   o->SetLocalPosition(isFirst ? engine::Vec3{0, 50, 0} : model->LocalPosition());
   o->SetAsFirstSibling();
   return o;

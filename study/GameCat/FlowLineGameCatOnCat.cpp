@@ -42,6 +42,10 @@ bool CardShown() {
   FlowLineGameCatMono* g = LiveCatGame();
   return g && g->_isPlaying;
 }
+bool Catching() {
+  FlowLineGameCatMono* g = LiveCatGame();
+  return g && (g->_isPlaying || g->IsCatching());
+}
 engine::Vec3 CatAdd(engine::Vec3 a, engine::Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 
 }  // namespace
@@ -235,14 +239,14 @@ void FlowLineGameCatOnCat::OnTriggerEnter2D(engine::Collider2D& other) { Entered
 
 void FlowLineGameCatOnCat::OnTriggerStay2D(engine::Collider2D& other) {
   // A card met while another was shown stayed armed: it is caught once the world runs again.
-  if (other.Enabled() && other.gameObject()->CompareTag(u"Card") && !CardShown()) Entered(other);
+  if (other.Enabled() && other.gameObject()->CompareTag(u"Card") && !Catching()) Entered(other);
 }
 
 void FlowLineGameCatOnCat::Entered(engine::Collider2D& other) {
   if (!other.Enabled()) return;
   engine::GameObject* g = other.gameObject();
   const bool card = g->CompareTag(u"Card");
-  if (card && CardShown()) {
+  if (card && Catching()) {
     // One card at a time: this one stays catchable.
     engine::Log::Info(u"[FlowLineGameCatOnCat] 正在展示卡片，暂不接 " + g->Name());
     return;

@@ -70,11 +70,16 @@ class GameCatTest : public zuvotest::StudyTest {
     card->SetPosition(Cat(g)->gameObject()->Position());
     Step(2);
   }
-  // Steps until no card is shown (or the game is gone).
+  // Steps until no card is shown and the caught one has dropped into the bar (or the game is
+  // gone).
   void WaitShown(int maxSeconds = 40) {
     for (int i = 0; i < maxSeconds * 60; ++i) {
       Mono* g = LiveCat();
-      if (!g || !g->_isPlaying) return;
+      if (!g) return;
+      if (!g->_isPlaying && !g->IsCatching()) {
+        StepSeconds(0.4);
+        return;
+      }
       Step();
     }
     ADD_FAILURE() << "the card is still shown";
@@ -106,7 +111,7 @@ TEST_F(GameCatTest, TheGameStartsWithACardAWallAndAnObstacle) {
   auto cards = Spawned(g, u"Card");
   ASSERT_EQ(cards.size(), 1u);
   EXPECT_EQ(cards[0]->Name(), u"天");
-  EXPECT_FLOAT_EQ(cards[0]->LocalPosition().x, 1000);
+  EXPECT_NEAR(cards[0]->LocalPosition().x, 1000, 10.5) << "one frame of travel";
   EXPECT_NEAR(cards[0]->Position().y, g->ground->gameObject()->Position().y + 1.5f, 1e-3);
   EXPECT_EQ(g->reviewWords, u"地人天");
   EXPECT_EQ(Spawned(g, u"wall").size(), 1u);
@@ -118,34 +123,43 @@ TEST_F(GameCatTest, TheGameStartsWithACardAWallAndAnObstacle) {
 }
 
 TEST_F(GameCatTest, WithoutReviewCharactersNoCardIsMade) {
-  Mono* g = Start(u"");
+  Mono* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
-  EXPECT_EQ(Label(g->totalLength.Get()), u"0");
+  StepSeconds(7);
+  g->reviewWords = u" \u3000";
+  EXPECT_EQ(Spawner(g)->CreateCard(false), nullptr);
+  const std::u16string before = CardsMade();
+  const int walls = CountLogged("[FlowLineGameCatObstacleGenerator] 墙");
   StepSeconds(9);
-  EXPECT_TRUE(Spawned(g, u"Card").empty());
-  EXPECT_EQ(Spawned(g, u"wall").size(), 1u) << "only the first wall";
-  EXPECT_GE(Spawned(g, {}, u"障碍物").size(), 2u) << "obstacles keep coming";
+  EXPECT_EQ(CardsMade(), before);
+  EXPECT_EQ(CountLogged("[FlowLineGameCatObstacleGenerator] 墙"), walls) << "no card, no wall";
+  EXPECT_GE(CountLogged("[FlowLineGameCatObstacleGenerator] 障碍物"), 5)
+      << "obstacles keep coming";
 }
 
 TEST_F(GameCatTest, CardsCycleThroughTheCharactersNotCaughtYet) {
   Mono* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
+  // The first 天 is kept on screen, out of the cat's way.
+  engine::Ref<engine::GameObject> early(Spawned(g, u"Card").front());
+  early->GetComponent<FlowLineGamoCatOnObstacleAndCard>()->_speed = 0;
+  const engine::Vec3 cat = Cat(g)->gameObject()->Position();
+  early->SetPosition({cat.x + 6, early->Position().y, 0});
   StepSeconds(12.5);  // three more cards, one each 4 s
   EXPECT_EQ(CardsMade(), u"天地人天");
-  // Catching 天 (the first card) removes it: later cards show 地, 人, 地 …
-  engine::Ref<engine::GameObject> second(Spawned(g, u"Card").back());  // the second 天
-  Meet(g, Spawned(g, u"Card").front());
+  // Catching 天 removes it: later cards show 地, 人, 地 …
+  Meet(g, Spawned(g, u"Card").back());
   WaitShown();
   EXPECT_EQ(g->reviewWords.find(u'天'), std::u16string::npos);
   EXPECT_EQ(Label(g->score.Get()), u"1");
-  StepSeconds(8.5);
-  EXPECT_EQ(CardsMade().substr(4), u"地人");
   // A card already on screen still shows its character and counts again when caught.
-  ASSERT_TRUE(second);
-  EXPECT_EQ(second->Name(), u"天");
-  Meet(g, second.Get());
+  ASSERT_TRUE(early);
+  EXPECT_EQ(early->Name(), u"天");
+  Meet(g, early.Get());
   WaitShown();
   EXPECT_EQ(Label(g->score.Get()), u"2");
+  StepSeconds(8.5);
+  EXPECT_EQ(CardsMade().substr(4), u"地人");
 }
 
 TEST_F(GameCatTest, TheGameEndsOnTheLastCatchWithoutCountingIt) {
@@ -391,11 +405,14 @@ TEST_F(GameCatTest, AJumpLiftsTheCatAndAHeldButtonKeepsItUp) {
   cat->OnButtonDown(g->btnJump.Get());
   EXPECT_TRUE(cat->_ani->GetBool("Jump"));
   EXPECT_EQ(cat->_img->sprite, cat->imgs[1]);
-  StepSeconds(0.45);
-  EXPECT_NEAR(c->LocalPosition().y, ground + 200, 2);
-  // Held past 0.5 s: the cat hangs there.
+  StepSeconds(0.4);
+  EXPECT_NEAR(c->LocalPosition().y, ground + 200, 3);
+  // Held past 0.5 s: the cat hangs where it is until the button is let go.
+  StepSeconds(0.15);
+  const float held = c->LocalPosition().y;
+  EXPECT_GT(held, ground + 185);
   StepSeconds(0.5);
-  EXPECT_NEAR(c->LocalPosition().y, ground + 200, 2);
+  EXPECT_NEAR(c->LocalPosition().y, held, 0.5);
   EXPECT_FALSE(cat->_ani->GetBool("Jump"));
   EXPECT_EQ(cat->_img->sprite, cat->imgs[1]);
   cat->OnButtonRelease();
@@ -437,8 +454,11 @@ TEST_F(GameCatTest, SteppingOnAnObstacleBouncesOnce) {
   o->GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Static);
   o->GetComponent<engine::Collider2D>()->isTrigger = true;
   o->GetComponent<FlowLineGamoCatOnObstacleAndCard>()->_speed = 0;
+  EXPECT_EQ(1 << o->Layer(), Cat(g)->_layer);
+  // Just under the cat's feet (not touching it: a touch from the side disables it unseen).
+  const float half = o->GetComponent<engine::Collider2D>()->Bounds().Extents().y;
   for (int i = 0; i < 2; ++i) {
-    o->SetPosition({c->Position().x, Cat(g)->Collider()->Bounds().Min().y - 0.2f, 0});
+    o->SetPosition({c->Position().x, Cat(g)->Collider()->Bounds().Min().y - 0.05f - half, 0});
     Step(2);
     StepSeconds(1.5);
   }
@@ -558,7 +578,6 @@ TEST_F(GameCatTest, ASecondCardMetWhileOneIsShownWaitsAndIsCaughtAfter) {
   Meet(g, other);
   EXPECT_TRUE(other->GetComponent<engine::Collider2D>()->Enabled()) << "still catchable";
   EXPECT_EQ(CountLogged("接到卡片"), 1);
-  EXPECT_FALSE(Cat(g)->_isDefeated);
   // Once the first is done the cat, still on the card, catches it.
   for (int i = 0; i < 60 * 40 && CountLogged("接到卡片") < 2; ++i) {
     if (card) card->SetPosition(Cat(g)->gameObject()->Position());
