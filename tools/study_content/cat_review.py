@@ -225,7 +225,11 @@ def card_template(ids, card_sprite):
     ghost["id"] = ghost_id
     word = obj("文本", [rect(ids, (0, 0), (CARD, CARD)), text(ids, "", 70, INK, font=KAITI),
                       {"type": "GhostEffectMono", "ghost": {"ref": ghost_id}}])
-    date = obj("日期", [rect(ids, (0, -90), (520, 60)), text(ids, "", 40, "#FFFFFF", font=KAITI)])
+    # Right of the character once it is shown (at twice its size): the date line, and the
+    # pinyin copy the game makes of it (moved up to (230, -10), at 0.8).
+    label = text(ids, "", 56, "#FFFFFF", align=3, font=KAITI)
+    label["horizontalOverflow"] = 1
+    date = obj("日期", [rect(ids, (230, -90), (380, 64)), label])
     content = obj("内容", [rect(ids, (0, 0), (CARD, CARD))], [word, date, ghost])
     sparkle = world_fx(effect("星光", duration=0.6, loop=False, lifetime=(0.3, 0.6),
                               speed=(0.8, 1.8), size=(0.12, 0.25), colors=("#FFD54F", "#FFFFFF"),
@@ -343,8 +347,10 @@ def write_template(m, templates):
                       "childControlWidth": False, "childControlHeight": False,
                       "childForceExpandWidth": False, "childForceExpandHeight": False}],
               oid=row_id)
-    center = obj("展示", [rect(ids, (-160, -20), (10, 10))],
-                 [obj("底板", [rect(ids, (170, -20), (700, 300)),
+    # The shown card: the character at the point, its pinyin and date to the right, on a panel
+    # centred on the screen below the poem row.
+    center = obj("展示", [rect(ids, (-195, -30), (10, 10))],
+                 [obj("底板", [rect(ids, (195, -20), (660, 270)),
                               rounded(image(ids, "#5D4037CC"))])],
                  active=False, oid=center_id)
 
