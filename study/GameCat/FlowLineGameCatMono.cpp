@@ -243,13 +243,12 @@ engine::Task FlowLineGameCatMono::OnTriggerWordCard() {
   engine::Ref<FlowLineGameCatMono> self(this);
   catching_ = true;
   // Cleared when the task ends, also when it is stopped.
-  struct Done {
-    engine::Ref<FlowLineGameCatMono> game;
-    ~Done() {
-      if (game) game->catching_ = false;
-    }
-  } done{self};
-  auto alive = [self, card] { return self && card && !card->IsDestroyPending(); };
+  std::shared_ptr<void> done(nullptr, [self](void*) {
+    if (self) self->catching_ = false;
+  });
+  const std::function<bool()> alive = [self, card] {
+    return self && card && !card->IsDestroyPending();
+  };
 
   // 1. Freeze.
   GameManager::Instance().Vibration();
@@ -373,6 +372,7 @@ engine::Task FlowLineGameCatMono::OnTriggerWordCard() {
       if (clip) length += clip->Length();
     const float t = length > 0 ? length / float(slots.size()) : kSilentPulse;
     if (length > 0) {
+      CatLog(u"诗句 " + ref);
       HZuvoExtension::Zuvo_StartCoroutine_zandor_20260818(this, PlayClipsInOrder(clips));
     } else {
       CatOpLog(u"诗句没有音频 " + title + u"=" + engine::ToUtf16(std::to_string(index)));

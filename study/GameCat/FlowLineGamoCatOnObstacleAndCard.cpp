@@ -3,6 +3,7 @@
 #include "core/HZuvoExtension.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -36,6 +37,8 @@ void FlowLineGamoCatOnObstacleAndCard::Update() {
                                         {b.Extents().x, b.Extents().y, 0.5f}});
     if (seen && !_isVisible) {
       _isVisible = true;
+      if (gameObject()->CompareTag(u"Card"))
+        engine::Log::Info(u"[FlowLineGamoCatOnObstacleAndCard] 卡片进入画面 " + gameObject()->Name());
     } else if (!seen && _isVisible) {
       _isVisible = false;
       engine::GameObject* parent = gameObject()->Parent();
