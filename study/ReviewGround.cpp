@@ -24,7 +24,9 @@ float FrameTime() { return engine::Engine::Current().Time().DeltaTime(); }
 
 // The object's right axis in its parent's space (its local rotation about z applied).
 engine::Vec3 RightAxis(const engine::GameObject& g) {
-  const float radians = g.LocalEulerAngles().z * 3.14159265358979f / 180.0f;
+  const float turn = g.LocalEulerAngles().z;
+  if (turn == 0) return {1, 0, 0};
+  const float radians = turn * 3.14159265358979f / 180.0f;
   return {std::cos(radians), std::sin(radians), 0};
 }
 
@@ -117,7 +119,8 @@ void GroundLoopOnEveryChild::LateUpdate() {
   engine::BoxCollider2D* box = _collider2D.Get();
   if (!box) return;
   const engine::Bounds2D b = box->Bounds();
-  const HZuvoExtension::Bounds bounds{{b.center.x, b.center.y, gameObject()->Position().z},
+  // A flat box at z 0: the review scene's world is drawn in the plane z 0.
+  const HZuvoExtension::Bounds bounds{{b.center.x, b.center.y, 0},
                                       {b.size.x * 0.5f, b.size.y * 0.5f, 0}};
   const bool seen = HZuvoExtension::Zuvo_IsVisible(bounds);
   if (seen && !_isVisible) {

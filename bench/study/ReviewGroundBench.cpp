@@ -1,8 +1,8 @@
 // The review scene's ground a frame against its baseline in the same run: a bare world with the
-// main camera and the ground's ten blocks (3 x 1.2 boxes) scrolling and recycling, the same
-// world without the ground (the frame's fixed cost), and the ground's own work done raw: ten
-// moves and ten HZuvoExtension::Zuvo_IsVisible tests of the blocks' collider bounds. The ground's
-// share of a frame is (ground frame - empty frame); docs/performance.md holds its ratio to the
+// main camera and the ground's ten blocks (3 x 1.2 boxes) scrolling and recycling; the same
+// world with ten plain boxes moved and tested raw (ten moves and ten
+// HZuvoExtension::Zuvo_IsVisible tests of their collider bounds, from one hook); and the world
+// without either (the frame's fixed cost). docs/performance.md holds the ground's ratio to the
 // raw line.
 #include <benchmark/benchmark.h>
 
@@ -56,27 +56,30 @@ void BM_ReviewGroundEmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ReviewGroundEmptyFrame)->Unit(benchmark::kMicrosecond);
 
-// Ten blocks moved and tested as the ground does, with no component in between.
+// The same world with ten plain blocks (the same boxes, so the physics world syncs the same moved
+// colliders) that one late-frame hook moves and tests as the ground does, with no component in
+// between: the raw baseline.
 void BM_ReviewGroundRawTenVisibleAndMoves(benchmark::State& state) {
   World world(false);
-  std::vector<engine::BoxCollider2D*> boxes;
+  std::vector<engine::Ref<engine::BoxCollider2D>> boxes;
   for (int i = 0; i < 10; ++i) {
     engine::GameObject* g = World::Block(u"块");
     g->SetPosition({-12.5f + 3.0f * i, -5.01f, 0});
-    boxes.push_back(g->GetComponent<engine::BoxCollider2D>());
+    boxes.emplace_back(g->GetComponent<engine::BoxCollider2D>());
   }
-  const float step = 6.0f / 60;
   int frame = 0;
-  for (auto _ : state) {
+  world.w.engine.AddHook(engine::Phase::LateUpdate, [&] {
     // Back and forth, so the blocks stay about the view.
-    const float dx = (frame++ / 60) % 2 == 0 ? -step : step;
-    for (engine::BoxCollider2D* box : boxes) {
+    const float dx = (frame++ / 60) % 2 == 0 ? -0.1f : 0.1f;
+    for (auto& ref : boxes) {
+      engine::BoxCollider2D* box = ref.Get();
       box->gameObject()->Translate({dx, 0, 0});
       const engine::Bounds2D b = box->Bounds();
       benchmark::DoNotOptimize(zuvo::HZuvoExtension::Zuvo_IsVisible(
           {{b.center.x, b.center.y, 0}, {b.size.x * 0.5f, b.size.y * 0.5f, 0}}));
     }
-  }
+  });
+  for (auto _ : state) world.w.Step();
 }
 BENCHMARK(BM_ReviewGroundRawTenVisibleAndMoves)->Unit(benchmark::kMicrosecond);
 

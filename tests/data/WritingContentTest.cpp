@@ -39,9 +39,16 @@ class WritingContentTest : public zuvotest::FacadeTest {
 TEST_F(WritingContentTest, EveryStrokeHasItsMedianInsideItsPicture) {
   auto table = Facade().MyLoad<DataConfig>(u"跨场景的资源/Table文件多合一", UserType::CurrentGame);
   ASSERT_TRUE(table);
-  ASSERT_EQ(table->allWordsDict.Size(), 60u);
+  // The 60 course characters, and the confusion pool's three top-up readings without strokes.
+  ASSERT_EQ(table->allWordsDict.Size(), 63u);
+  int written = 0;
   for (const auto& [word, record] : table->allWordsDict) {
     SCOPED_TRACE(engine::ToUtf8(word));
+    if (record.strokes.empty()) {
+      EXPECT_NE(std::u16string_view(u"大中小").find(word), std::u16string_view::npos);
+      continue;
+    }
+    ++written;
     auto asset = Facade().GetSOByWord(word);
     ASSERT_TRUE(asset);
     auto sprites = Facade().GetAllSpritesByName_MaybeNull(asset->PathOfWhiteStrokeAtlas, word);
@@ -63,6 +70,7 @@ TEST_F(WritingContentTest, EveryStrokeHasItsMedianInsideItsPicture) {
       }
     }
   }
+  EXPECT_EQ(written, 60);
 }
 
 TEST_F(WritingContentTest, EveryStrokeNameHasItsTemplateAndItsVoice) {
@@ -70,7 +78,8 @@ TEST_F(WritingContentTest, EveryStrokeNameHasItsTemplateAndItsVoice) {
   ASSERT_TRUE(table);
   std::vector<std::u16string> names;
   for (const auto& [word, record] : table->allWordsDict)
-    for (const auto& name : Facade().GetWordStrokes(word))
+    for (const auto& name : record.strokes.empty() ? std::vector<std::u16string>{}
+                                                   : Facade().GetWordStrokes(word))
       if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   EXPECT_EQ(names.size(), 22u);
   for (const auto& name : names) {

@@ -334,6 +334,7 @@ TEST_F(ReviewGroundTest, TheReviewScenesGroundBackdropsAndLinkCanvas) {
   ASSERT_TRUE(ground);
   EXPECT_EQ(ground->gameObject()->Name(), u"猫的地面");
   EXPECT_EQ(ground->gameObject()->Parent(), nullptr) << "drawn by the camera";
+  EXPECT_EQ(ground->ScrollSpeed(), 8) << "the daily review's label is set before the ground starts";
   ASSERT_EQ(ground->gameObject()->ChildCount(), 10u);
   for (size_t i = 0; i < 10; ++i) {
     engine::GameObject* block = ground->gameObject()->Child(i);

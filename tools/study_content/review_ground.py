@@ -7,8 +7,8 @@ pixels at the camera size 6.21).
 Called by make_study_content.py; writes, under content/:
     小猫场景/地面块.png   300 x 120 at 100 pixels a unit: one block, grass on earth, its top the
                           block's origin (the road surface)
-    小猫场景/远山.png     700 x 90 at 25 a unit: 28 units of hills, seamless end to end
-    小猫场景/云朵.png     700 x 60 at 25 a unit: 28 units of clouds, seamless end to end
+    小猫场景/远山.png     1400 x 180 at 50 a unit: 28 units of hills, seamless end to end
+    小猫场景/云朵.png     1400 x 120 at 50 a unit: 28 units of clouds, seamless end to end
 and tools/study_content/review-ground-clips.txt, the music's sox line:
     scripts/make-audio.sh --list tools/study_content/review-ground-clips.txt
 """
@@ -19,7 +19,9 @@ from road_art import sp
 
 FOLDER = "小猫场景"
 BLOCK_W, BLOCK_H, BLOCK_PPU = 300, 120, 100
-HILLS_W, HILLS_H, CLOUDS_W, CLOUDS_H, FAR_PPU = 700, 90, 700, 60, 25
+HILLS_W, HILLS_H, CLOUDS_W, CLOUDS_H, FAR_PPU = 1400, 180, 1400, 120, 50
+# The backdrops are drawn in 25-pixel units, scaled by K to their pixels.
+K = FAR_PPU / 25
 # The camera's lower edge is at -6.21: the blocks fill the bottom 1.2 units.
 SURFACE_Y = -6.21 + BLOCK_H / BLOCK_PPU
 # Block "0" stands under the widest screen's left edge (x -13.455) and is seen on a 16:9 one;
@@ -65,9 +67,11 @@ def draw_hills():
     far = [(40, 70, 150), (250, 60, 130), (460, 80, 170), (640, 55, 110)]
     near = [(130, 45, 140), (360, 40, 150), (560, 50, 130)]
     for cx, ry, rx in far:
-        _wrapped(c, lambda x, rx=rx, ry=ry: sp.ellipse(x, 0, rx, ry), [cx], sp.hexc("#A8D8A0"))
+        _wrapped(c, lambda x, rx=rx, ry=ry: sp.ellipse(x, 0, rx * K, ry * K), [cx * K],
+                 sp.hexc("#A8D8A0"))
     for cx, ry, rx in near:
-        _wrapped(c, lambda x, rx=rx, ry=ry: sp.ellipse(x, 0, rx, ry), [cx], sp.hexc("#7CC47A"))
+        _wrapped(c, lambda x, rx=rx, ry=ry: sp.ellipse(x, 0, rx * K, ry * K), [cx * K],
+                 sp.hexc("#7CC47A"))
     return c
 
 
@@ -76,8 +80,8 @@ def draw_clouds():
     white = (1.0, 1.0, 1.0)
     for cx, cy, s in ((80, 32, 1.0), (330, 24, 0.8), (520, 36, 1.1)):
         for dx, dy, r in ((-22, 0, 14), (0, 6, 19), (22, 0, 14), (0, -6, 15)):
-            _wrapped(c, lambda x, dx=dx, dy=dy, r=r, s=s, cy=cy: sp.circle(x + dx * s, cy + dy * s, r * s),
-                     [cx], white, 0.95)
+            _wrapped(c, lambda x, dx=dx, dy=dy, r=r, s=s, cy=cy:
+                     sp.circle(x + dx * s * K, (cy + dy * s) * K, r * s * K), [cx * K], white, 0.95)
     return c
 
 
@@ -108,8 +112,9 @@ def _backdrop(ids, name, picture, y, order, speed):
 
 
 def add(ids, objects, mono):
-    """Puts the backdrops, the block model and the ground into the scene (after the background
-    canvas, before the link canvas) and gives the scene component its ground and music."""
+    """Puts the backdrops, the block model and the ground into the scene and gives the scene
+    component its ground and music. They come after the canvases: the scene component starts
+    first, so a daily review's label is set when the ground starts (and picks its speed)."""
     model_id, ground_id, loop_id = ids(), ids(), ids()
     w, h = BLOCK_W / BLOCK_PPU, BLOCK_H / BLOCK_PPU
     model = {"name": "地面块模板", "id": model_id, "tag": "Ground", "active": False,
@@ -122,8 +127,7 @@ def add(ids, objects, mono):
     # Hills at half the ground's speed (0.05 a unit a frame), clouds slower still.
     world = [_backdrop(ids, "远山", "远山", SURFACE_Y - 0.3, 1, 0.5),
              _backdrop(ids, "云朵", "云朵", 3.6, 2, 0.2), model, ground]
-    at = next(i for i, o in enumerate(objects) if o.get("name") == "studyCanvas")
-    objects[at:at] = world
+    objects.extend(world)
     mono["catGround"] = {"ref": loop_id}
     mono["gameMusic"] = MUSIC
 
