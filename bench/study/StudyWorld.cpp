@@ -30,6 +30,8 @@
 #include "study/04ZuCi/FlowLineGameZuCi.h"
 #include "study/04ZuCi/FlowLineGameZuCiMono.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
+#include "study/GameCat/FlowLineGameCat.h"
+#include "study/GameCat/GameCatRegistration.h"
 #include "services/MarqueeEffectOneTime.h"
 #include "study/CharacterFootCollider.h"
 #include "study/Controller2D.h"
@@ -112,6 +114,7 @@ StudyWorld::StudyWorld() {
   zuvo::RegisterPinYin();
   engine::ComponentType::Register<zuvo::MarqueeEffectOneTime>("MarqueeEffectOneTime");
   zuvo::RegisterZuCi();
+  zuvo::RegisterGameCat();
   engine::Screen::Reset();
   engine::DisplayOptions display;
   display.mode = engine::DisplayMode::Null;
@@ -132,6 +135,7 @@ StudyWorld::~StudyWorld() {
   zuvo::FlowLineGameWriting::Uninstall();
   zuvo::FlowLineGamePinYin::Uninstall();
   zuvo::FlowLineGameZuCi::Uninstall();
+  zuvo::FlowLineGameCat::Uninstall();
   zuvo::FlowLinePlaceholder::Uninstall();
   zuvo::FlowLineNewWordEnter::Uninstall();
   engine::Display::Uninstall();

@@ -526,6 +526,8 @@ engine::Task FlowLineGameCatMono::CatExitAnimation() {
   if (!c || !camera) co_return;
   HZuvo::Me().PlayAudioBySO(0, 33, gameObject(), 1);
   engine::GameObject* g = c->gameObject();
+  // The height means nothing on the way out (and would sweep over the score).
+  if (engine::Text* h = c->_height.Get()) h->gameObject()->SetActive(false);
   const engine::Vec3 target = camera->ScreenToWorldPoint(
       {float(engine::Screen::Width() + 300), float(engine::Screen::Height() + 300), 0});
   const engine::Vec3 scale = g->LocalScale();

@@ -95,6 +95,7 @@ void FlowLineGameCatOnCat::OnButtonDown(engine::GameObject* pressed) {
       game->ShowBtnJumpTip();
   }
   _isClicked = true;
+  airborne_ = true;
   if (_isDefeated) Recovery();
   auto& tweens = engine::TweenManager::Current();
   tweens.Kill(kCatUp);
@@ -214,6 +215,7 @@ void FlowLineGameCatOnCat::StepOnObstacle() {
     s.Append(engine::TweenLocalMove(g, {200, 300, 0}, 0.4f).SetRelative());
     s.SetLink(g);
   }
+  airborne_ = true;
   engine::TweenLocalJump(gameObject(), CatAdd(gameObject()->LocalPosition(), {0, 150, 0}), 13, 1, 0.4f);
   HZuvo::Me().CreateParticlesAtCanvasThenDestory(u"欢庆爱心");
 }
@@ -229,8 +231,13 @@ void FlowLineGameCatOnCat::OnCollisionEnter2D(engine::Collision2D& collision) {
   Touched();
   engine::GameObject* other = collision.gameObject.Get();
   engine::GameObject* parent = other ? other->Parent() : nullptr;
-  if (parent && parent->Name().find(u"地面") != std::u16string::npos)
+  if (parent && parent->Name().find(u"地面") != std::u16string::npos) {
+    if (airborne_) {
+      airborne_ = false;
+      engine::Log::Info("[FlowLineGameCatOnCat] 落地");
+    }
     FlowLineGameCat::Instance().OnCall(EnumGameCat::RecoverItself);
+  }
 }
 
 void FlowLineGameCatOnCat::OnCollisionStay2D(engine::Collision2D&) { Touched(); }
@@ -270,6 +277,7 @@ void FlowLineGameCatOnCat::Entered(engine::Collider2D& other) {
 
 void FlowLineGameCatOnCat::ColliderWall() {
   if (engine::Animator* a = _ani.Get()) a->SetBool("Defeat", true);
+  airborne_ = true;
   engine::Ref<FlowLineGameCatOnCat> self(this);
   engine::TweenLocalMove(gameObject(), {0, kKnockHeight, 0}, kKnockSeconds)
       .SetRelative()

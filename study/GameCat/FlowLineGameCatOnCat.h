@@ -75,6 +75,9 @@ class FlowLineGameCatOnCat : public engine::Component {
   void Entered(engine::Collider2D& other);
   void StepOnObstacle();
   void MakeHeart();
+  // Off the ground since a jump, a bounce or a knock (the start counts): the next landing is
+  // logged.
+  bool airborne_ = true;
 };
 
 }  // namespace zuvo

@@ -433,6 +433,7 @@ TEST_F(GameCatTest, AStandingCatPassesUnderACardAndAJumpCatchesIt) {
   const engine::Bounds2D box = trigger->Bounds();
   EXPECT_LT(cat.Max().y, box.Min().y) << "standing, the cat is below the card";
   EXPECT_GT(cat.Max().y + 2, box.Min().y) << "a jump reaches it";
+  EXPECT_LT(cat.Min().y + 1.9f, box.Max().y) << "a cat hanging after a jump meets it";
 }
 
 TEST_F(GameCatTest, ACatThrownAboveTheViewComesBackAtHeightZero) {

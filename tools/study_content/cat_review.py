@@ -7,11 +7,13 @@ and returns the template's path (the scene component's field catPrefab).
 The template stretches over the link canvas (canvas units, a world unit is 100): the review
 scene's ground (its surface at world y -5.01, the bottom 1.2 units) carries the cat, which
 stands at the left and falls to the ground when the game starts. A card floats 1.5 units over
-the surface: a standing cat (0.76 high) passes under it, a jump (2 units) catches it. A wall is a
+the surface: a standing cat (0.76 high) passes under it, a jump (2 units) catches it, and so does
+a cat hanging there with the button held (the card's trigger reaches above it). A wall is a
 vine hung from the top of the screen (the game raises it by its picture's height, 1.4 units, on
 phones): only a jump made again in the air reaches it. Top of the link area: the progress row
 (basket, bar, caught / total), the poem row; the middle: where a caught card is shown. Bottom
-right: the jump button "跳" with its hint and the tip "按住跳跃".
+right, above the cards' lane: the jump button "跳" with its hint and the tip "按住跳跃". The
+moving world (spawned objects, the cat) is drawn first, the rows and the button over it.
 """
 import importlib.util
 import json
@@ -234,8 +236,11 @@ def card_template(ids, card_sprite):
     sparkle = world_fx(effect("星光", duration=0.6, loop=False, lifetime=(0.3, 0.6),
                               speed=(0.8, 1.8), size=(0.12, 0.25), colors=("#FFD54F", "#FFFFFF"),
                               bursts=[(0, 16)], sprite="FX/星星", max_particles=20))
+    # The trigger reaches 0.35 units above the picture: a cat hanging in the air after a jump
+    # (held button) meets it, a standing one passes under it.
     card = obj("卡片", [rect(ids, (0, 0), (CARD, CARD)), image(ids, "#FFFFFF", sprite=card_sprite),
-                      collider((CARD, CARD), trigger=True), mover()], [content, sparkle],
+                      collider((CARD, CARD + 50), trigger=True, offset=(0, 10)), mover()],
+               [content, sparkle],
                active=False)
     card["tag"] = "Card"
     return card
@@ -360,14 +365,14 @@ def write_template(m, templates):
                            shape={"shapeType": "circle", "radius": 1.1, "radiusThickness": 0.1},
                            sprite="FX/星星", max_particles=20), play=True)
     bg = rounded(image(ids, ORANGE, raycast=True))
-    button = obj("Jump", [rect(ids, (-220, 220), (220, 220), anchor=(1, 0)), bg,
+    button = obj("Jump", [rect(ids, (-200, 470), (200, 200), anchor=(1, 0)), bg,
                           {"type": "MyButton", "targetGraphic": {"ref": bg["id"]},
                            "onPointDown": [{"target": {"ref": cat_id}, "method": "OnButtonDown",
                                             "argument": {"ref": btn_id}}],
                            "onPointUp": [{"target": {"ref": cat_id}, "method": "OnButtonRelease"}]}],
                  [obj("字", [rect(ids, stretch=True), text(ids, "跳", 120, "#FFFFFF", font=KAITI)]),
                   hint], oid=btn_id)
-    tip = obj("按住跳跃", [rect(ids, (-220, 400), (320, 80), anchor=(1, 0)),
+    tip = obj("按住跳跃", [rect(ids, (-200, 630), (320, 80), anchor=(1, 0)),
                        rounded(image(ids, "#FFFFFFDD"))],
               [obj("字", [rect(ids, stretch=True), text(ids, "按住跳跃", 52, INK, font=KAITI)])])
     tip["tag"] = "大语文体系"
@@ -380,6 +385,6 @@ def write_template(m, templates):
             "pinYinFont": PINYIN, "centerPoint": {"ref": center_id}}
     root = obj(NAME, [rect(ids, stretch=True),
                       {"type": "Canvas", "overrideSorting": True, "sortingOrder": 20}, game],
-               [models, progress, row, generator, cat, trail, center, tip, button])
+               [models, generator, cat, trail, progress, row, center, tip, button])
     write(templates + NAME + ".prefab.json", root)
     return templates + NAME
