@@ -145,6 +145,16 @@ bool App::Boot() {
   const bool storeOpened = prefs_.Open((std::filesystem::path(data) / "prefs.db").string()) &&
                            FolderTakesWrites(data);
   engine::Preferences::SetApp(&prefs_);
+  // A script that does not parse ends the run: played on without it, a headless run would wait
+  // for input that never comes until its frame limit or the eye-protection gate.
+  if (!options_.script.empty()) {
+    std::string error;
+    if (!engine::InputScript::Load(options_.script, error)) {
+      engine::Log::Error("[App] --script: " + error);
+      std::fprintf(stderr, "zuvo: the script does not parse: %s\n", error.c_str());
+      return false;
+    }
+  }
   RegisterComponents();
   InstallServices(*engine_, options_);
   pinyinHost_ = std::make_unique<ZuvoPinYinAppHost>(*engine_, engine::ToUtf16(data));

@@ -104,6 +104,7 @@
 #include "services/ObjectMover.h"
 #include "services/OnEverybody.h"
 #include "services/OnRudderOnce.h"
+#include "study/06WiKi/WikiRegistration.h"
 #include "services/PlayMyself.h"
 #include "services/PlaySequenceFrame.h"
 #include "services/PlaySound.h"
@@ -118,6 +119,7 @@
 #include "study/03WriteWord/WritingRegistration.h"
 #include "study/04PinYin/PinYinRegistration.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
+#include "study/07FeiHuaLing/FeiHuaLingRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -150,6 +152,7 @@
 #include "study/PromotionAnimation.h"
 #include "study/ThreeStarsSoundPlayer_zandor_20260527.h"
 #include "study/WeaponRegistration.h"
+#include "study/08WordExit/WordExitRegistration.h"
 
 namespace zuvo {
 
@@ -324,6 +327,9 @@ void RegisterGameFamilies() {
   RegisterWritingGames();
   RegisterPinYin();
   RegisterZuCi();
+  RegisterWordExit();
+  RegisterFeiHuaLing();
+  RegisterCultureWiki();
   RegisterGameCat();
 }
 

@@ -65,6 +65,7 @@ set(ZUVO_NOT_UNITY
   tests/app/PinyinWordsRunTest.cpp
   tests/app/StudyRoadRunTest.cpp
   tests/app/SyncRunTest.cpp
+  tests/app/WikiPoemExitRunTest.cpp
   tests/core/HZuvoExtensionTextTest.cpp
   tests/core/HZuvoExtensionUiTest.cpp
   tests/data/HPrefsTest.cpp

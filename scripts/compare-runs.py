@@ -108,6 +108,11 @@ RUNS = [
             'tests/fixtures/study/pinyin-words-prefs.sql && ./build/zuvo --headless --seed 1 --data '
             '/tmp/PW --scene 01首页面 --script tests/fixtures/study/pinyin-words.script --screenshot '
             'out/pinyin-words --frame-stats out/pinyin-words.csv'},
+    {'name': 'wiki-poem-exit',
+     'cmd': 'rm -rf /tmp/WPE && mkdir -p /tmp/WPE && sqlite3 /tmp/WPE/prefs.db < '
+            'tests/fixtures/study/wiki-poem-exit-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/WPE --scene 01首页面 --script tests/fixtures/study/wiki-poem-exit.script --screenshot '
+            'out/wiki-poem-exit --frame-stats out/wiki-poem-exit.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

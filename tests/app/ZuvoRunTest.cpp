@@ -95,6 +95,17 @@ TEST(ZuvoRun, AnUnknownSceneNameEndsTheRunWithAMessage) {
   EXPECT_EQ(r.output.find("崩溃点"), std::string::npos) << r.output;
 }
 
+TEST(ZuvoRun, AScriptThatDoesNotParseEndsTheRunWithAMessage) {
+  const fs::path data = TempDir("bad-script");
+  const fs::path script = data / "bad.script";
+  std::ofstream(script) << "30 screenshot a\n40 drag @Canvas 20\n";
+  RunResult r = RunZuvo("--headless --frames 600 --data " + data.string() + " --script " +
+                        script.string());
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_NE(r.output.find("zuvo: the script does not parse: "), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(":2: drag needs two ends"), std::string::npos) << r.output;
+}
+
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -30,10 +30,10 @@ class FlowLineStudySceneMonoTest : public zuvotest::StudyTest {
     for (engine::Scene* s : engine::Engine::Current().World().LoadedScenes())
       for (engine::GameObject* r : s->RootObjects())
         r->Walk([&](engine::GameObject& g) {
-          if (!g.IsDestroyPending()) {
-            ++n;
-            if (names) *names += g.Name() + u",";
-          }
+          // A link removed this frame goes at its end, with all it holds.
+          if (g.IsDestroyPending()) return false;
+          ++n;
+          if (names) *names += g.Name() + u",";
           return true;
         });
     return n;

@@ -67,16 +67,16 @@ TEST_F(GameRegistryTest, ARegisteredGameIsReachedByNameSweptAndFillsItsHandOvers
   EXPECT_EQ(record.made, 0);
 }
 
-TEST_F(GameRegistryTest, AnUnregisteredNameGetsThePlaceholderAndItsOneLine) {
+TEST_F(GameRegistryTest, AnUnregisteredNameGetsItsTemplateAsItStands) {
   ASSERT_TRUE(Load(u"03识字模块"));
   RegisterFake();
   record = {};
   messages.clear();
+  // No family plays the culture wiki here: its template is copied without a controller.
   Call(E::GameWiKiCulture);
   EXPECT_EQ(record.made, 0);
-  EXPECT_EQ(LivePlaceholder(), u"05百科");
-  EXPECT_EQ(CountLogged("[FlowLinePlaceholderMono]"), 1);
-  EXPECT_EQ(CountLogged("[FlowLinePlaceholderMono] 05百科 (文化百科, "), 1);
+  EXPECT_EQ(LiveGame(), u"05百科");
+  EXPECT_EQ(CountLogged("[FlowLinePlaceholderMono]"), 0) << "a built template, no placeholder";
 }
 
 TEST_F(GameRegistryTest, ASecondFamilyOfTheSameSlotReplacesTheFirst) {

@@ -179,7 +179,7 @@ TEST_P(StudyStarBoxTable, WhatTheStarBoxRecordsAndWhereTheWordExitGoes) {
   } else if (std::u16string_view(row.custom) == u"天") {
     EXPECT_TRUE(engine::GameObject::FindInScenes(u"弹框-学完所有字的提醒"));
   } else {
-    EXPECT_EQ(LivePlaceholder(), u"字退场");
+    EXPECT_TRUE(FlowLineWordExit::Instance().myMono);
     EXPECT_EQ(Dashboard().justLearnedWord, u"天");
     EXPECT_NE(HPrefs::Me().CurrentWord(), u"天");
     EXPECT_EQ(Driver().studySceneMono->currentAndNextWord, u"天+" + HPrefs::Me().CurrentWord());

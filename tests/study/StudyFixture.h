@@ -25,6 +25,9 @@
 #include "services/MyButton.h"
 #include "core/DialogueBox.h"
 #include "core/Note.h"
+#include "study/06WiKi/FlowLineCultureWiki.h"
+#include "study/06WiKi/FlowLineCultureWikiMono.h"
+#include "study/06WiKi/GameCultureWikiOnRudder.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
 #include "study/ConfigGameElementsBox.h"
@@ -37,6 +40,8 @@
 #include "study/04PinYin/FlowLineGamePinYin.h"
 #include "study/04PinYin/FlowLineGamePinYinOnMono.h"
 #include "study/04PinYin/PinYinRegistration.h"
+#include "study/07FeiHuaLing/FlowLineGameFeiHuaLing.h"
+#include "study/07FeiHuaLing/FlowLineGameFeiHuaLingMono.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineNewWordEnter.h"
 #include "study/FlowLineNewWordEnterMono.h"
@@ -73,6 +78,9 @@
 #include "study/GameCat/FlowLineGameCatMono.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "services/MarqueeEffectOneTime.h"
+#include "study/08WordExit/FlowLineWordExit.h"
+#include "study/08WordExit/FlowLineWordExitMono.h"
+#include "study/08WordExit/WordExitRegistration.h"
 #include "tests/core/FacadeFixture.h"
 
 namespace zuvotest {
@@ -135,6 +143,14 @@ class StudyTest : public FacadeTest {
       zuvo::RegisterZuCi();
       zuvo::RegisterGameCat();
     }
+    WordExit();
+    // The poem puzzle's and culture wiki's components and sweep slots; their families stay out
+    // of the fixture's registry, and the lesson walks end them as their finales would.
+    zuvo::FlowLineGameFeiHuaLingMono::Register();
+    zuvo::FlowLineCultureWikiMono::Register();
+    zuvo::GameCultureWikiOnRudder::Register();
+    zuvo::FlowLineGeneral::RegisterUninstall("FlowLineCultureWiki",
+                                             [] { zuvo::FlowLineCultureWiki::Uninstall(); });
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::EventSystem::Shared().Reset();
@@ -165,6 +181,12 @@ class StudyTest : public FacadeTest {
         zuvo::FlowLineGameWriting::Instance().OnCall(zuvo::EnumGameXXL::XXL_EndOfGame);
     });
   }
+  // Off (set in a fixture's constructor) for a test of an empty game registry.
+  bool withWordExit = true;
+  // The word exit as the app registers it; it ends by itself.
+  void WordExit() {
+    if (withWordExit && RegistersGames()) zuvo::RegisterWordExit();
+  }
   void TearDown() override {
     zuvo::FlowLineGameWriting::Uninstall();
     zuvo::FlowLineGamePinYin::Uninstall();
@@ -172,6 +194,9 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLineNewWordEnter::Uninstall();
     zuvo::FlowLineBlackboard::Uninstall();
     zuvo::FlowLineGameZuCi::Uninstall();
+    zuvo::FlowLineCultureWiki::Uninstall();
+    zuvo::FlowLineWordExit::Uninstall();
+    zuvo::FlowLineGameFeiHuaLing::Uninstall();
     zuvo::FlowLineGameCat::Uninstall();
     zuvo::BackEventManager::Clear();
     engine::Display::Uninstall();
@@ -199,6 +224,7 @@ class StudyTest : public FacadeTest {
     zuvo::HZuvo::InstallPrefsHooks();
     Dashboard();
     WritingGames();
+    WordExit();
   }
 
   // Whether the fixture registers the game families (a registry test starts without them).
@@ -254,13 +280,48 @@ class StudyTest : public FacadeTest {
     }
     return out;
   }
-  // The live placeholder link's name, or a live blackboard's template name, or a live cat
-  // review's, or "".
+  static zuvo::FlowLineGameFeiHuaLingMono* LivePoemPuzzle() {
+    if (!zuvo::FlowLineGameFeiHuaLing::HasInstance()) return nullptr;
+    zuvo::FlowLineGameFeiHuaLingMono* m = zuvo::FlowLineGameFeiHuaLing::Instance().myMono.Get();
+    return m && !m->gameObject()->IsDestroyPending() ? m : nullptr;
+  }
+  // The live culture wiki or poem puzzle, "" when none: walks end it as its game would.
+  std::u16string LiveGame() {
+    if (zuvo::FlowLineCultureWiki::HasInstance())
+      if (auto* w = zuvo::FlowLineCultureWiki::Instance().myMono.Get();
+          w && !w->gameObject()->IsDestroyPending())
+        return u"05百科";
+    if (LivePoemPuzzle()) return u"06飞花令";
+    if (LiveCat()) return u"小猫复习";
+    return u"";
+  }
+  bool FinishGame() {
+    if (LiveGame() == u"05百科") {
+      auto& wiki = zuvo::FlowLineCultureWiki::Instance();
+      const bool ok = wiki.Finish(wiki.myMono.Get(), zuvo::EnumGeneral::GameWiKiCulture_Finish);
+      Step();
+      return ok;
+    }
+    if (LiveGame() == u"小猫复习") {
+      // As its last catch ends it.
+      zuvo::FlowLineGameCat::Instance().OnCall(zuvo::EnumGameCat::FinishCollecting);
+      Step();
+      return true;
+    }
+    if (LiveGame() == u"06飞花令") {
+      // The puzzle ends as its finale does.
+      zuvo::FlowLineGameFeiHuaLing::Instance().OnCall(zuvo::EnumFHL::EndGame);
+      Step();
+      return true;
+    }
+    return false;
+  }
+  // The live placeholder link's name, a live blackboard's or built game's template name, or "".
   std::u16string LivePlaceholder() {
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
     if (m && !m->gameObject()->IsDestroyPending()) return m->linkName;
-    if (LiveCat()) return u"小猫复习";
-    return LiveBlackboard();
+    if (std::u16string board = LiveBlackboard(); !board.empty()) return board;
+    return LiveGame();
   }
   // The live cat review, or null.
   zuvo::FlowLineGameCatMono* LiveCat() {
@@ -282,19 +343,17 @@ class StudyTest : public FacadeTest {
     if (!zuvo::FlowLineGameWriting::HasInstance()) return nullptr;
     return zuvo::FlowLineGameWriting::Instance().zhaoZheXie.Get();
   }
-  // Presses "完成" of the live placeholder (or a blackboard's 退出) and steps a frame.
+  // Presses "完成" of the live placeholder (or a blackboard's 退出, or ends the live built game)
+  // and steps a frame.
   bool FinishPlaceholder() {
-    if (LiveCat()) {
-      // As its last catch ends it.
-      zuvo::FlowLineGameCat::Instance().OnCall(zuvo::EnumGameCat::FinishCollecting);
-      Step();
-      return true;
-    }
     zuvo::FlowLinePlaceholderMono* m = zuvo::FlowLinePlaceholder::Instance().myMono.Get();
     if ((!m || m->gameObject()->IsDestroyPending()) && !LiveBlackboard().empty()) {
       zuvo::FlowLineGeneral::seams().BlackboardOnCall(6);
       Step();
       return true;
+    }
+    if (!m || m->gameObject()->IsDestroyPending()) {
+      if (!LiveGame().empty()) return FinishGame();
     }
     if (!m) return false;
     const bool ok = m->Finish();

@@ -201,6 +201,20 @@ TEST_F(StudyScreenLayoutTest, LinksAfterStartLinkAreOnScreenAndTheScreensKeepApa
     int startLinks = 0, onLinkCanvas = 0, checked = 0;
     scene->StartLink.Add([&] { ++startLinks; });
     for (int i = 0; i < 3000 && !StarBox(); ++i) {
+      if (!LiveGame().empty()) {
+        // The poem puzzle's rows: on screen and apart a frame in. The culture wiki's title is
+        // still rising from below the screen then (its own tests place it). Both are passed.
+        const std::string game = engine::ToUtf8(LiveGame());
+        Step();
+        for (const std::string& n : InternalNamesShown()) ADD_FAILURE() << "internal name " << n;
+        if (LivePoemPuzzle()) {
+          for (const std::string& f : LayoutFaults()) ADD_FAILURE() << game << ": " << f;
+          if (LivePoemPuzzle()->gameObject()->Parent() == scene->studyCanvas.Get()) ++onLinkCanvas;
+          ++checked;
+        }
+        FinishGame();
+        continue;
+      }
       if (LivePlaceholder().empty()) {
         Step();
         // A game link: what it shows is on screen and apart, then it is passed.
@@ -231,9 +245,9 @@ TEST_F(StudyScreenLayoutTest, LinksAfterStartLinkAreOnScreenAndTheScreensKeepApa
       ++checked;
       FinishPlaceholder();
     }
-    // The boards place themselves and the pinyin is played through: the word game and the
-    // placeholders after it are left.
-    EXPECT_GE(checked, 3) << "the character's links up to its star box";
+    // The boards place themselves and the pinyin is played through: the word game, the culture
+    // wiki and the poem puzzle are left.
+    EXPECT_GE(checked, 2) << "the character's links up to its star box";
     EXPECT_GE(onLinkCanvas, 2) << "links made on the link canvas";
 
     // A resumed lesson starts on the link canvas without a StartLink of its own.
@@ -256,15 +270,17 @@ TEST_F(StudyScreenLayoutTest, AWindowThatChangesSizeKeepsTheLinksInPlace) {
   for (int i = 0; i < 300 && LivePlaceholder() != u"黑板-白字黑板"; ++i) Step();
   FinishPlaceholder();
   // The copy writing plays by itself and reports, the match is ended, the pinyin is played
-  // through; the word game and 05百科 are passed, and 06飞花令 comes up on the link canvas.
+  // through; the word game and the culture wiki are passed, and the poem puzzle comes up on the
+  // link canvas.
   for (int i = 0; i < 1500 && !LiveWordGame(); ++i) Step();
   ASSERT_TRUE(FinishLiveGame());
-  for (int i = 0; i < 300 && LivePlaceholder().empty(); ++i) Step();
-  ASSERT_EQ(LivePlaceholder(), u"05百科");
-  FinishPlaceholder();
-  for (int i = 0; i < 300 && LivePlaceholder().empty(); ++i) Step();
-  ASSERT_EQ(LivePlaceholder(), u"06飞花令") << "a link on the link canvas";
-  ASSERT_EQ(LivePanel()->Parent()->Parent(), Driver().studySceneMono->studyCanvas.Get());
+  for (int i = 0; i < 300 && LiveGame().empty(); ++i) Step();
+  ASSERT_EQ(LiveGame(), u"05百科");
+  FinishGame();
+  for (int i = 0; i < 300 && !LivePoemPuzzle(); ++i) Step();
+  ASSERT_TRUE(LivePoemPuzzle());
+  ASSERT_EQ(LivePoemPuzzle()->gameObject()->Parent(), Driver().studySceneMono->studyCanvas.Get())
+      << "a link on the link canvas";
   for (const Size& size : {Size{2048, 1536}, Size{2340, 1080}}) {
     SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
     static_cast<engine::NullBackend&>(display->Backend()).Resize(size.w, size.h);
@@ -272,7 +288,7 @@ TEST_F(StudyScreenLayoutTest, AWindowThatChangesSizeKeepsTheLinksInPlace) {
     height = size.h;
     Step();
     Step();
-    ExpectPanelInPlace("after the resize");
+    for (const std::string& f : LayoutFaults()) ADD_FAILURE() << "after the resize: " << f;
   }
 }
 

@@ -29,6 +29,7 @@ import {
 } from './characters.mjs';
 import { strokeMedians, wordGroup } from './writing.mjs';
 import { sentenceLines } from './word-sentences.mjs';
+import { WIKI, wikiText, saveWikiTiming } from './wiki.mjs';
 
 const require = createRequire(import.meta.url);
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -292,7 +293,7 @@ for (const c of order) {
     ...(hand.yellow ? { yellowCofig: hand.yellow } : {}),
     strokes: hand.strokes,
     ...(hand.five ? { fiveElements: hand.five } : {}),
-    ...(hand.wiki ? { wiki: hand.wiki } : {}),
+    ...(WIKI[c] ? { wiki: wikiText(c, sayText) } : hand.wiki ? { wiki: hand.wiki } : {}),
     translation: cedictEnglish(c, reading),
   }]);
   const num = numbered(py);
@@ -731,6 +732,7 @@ fs.writeFileSync(path.join(here, 'pinyin-pro-syllables.txt'),
   '# Every tone-marked syllable that pinyin-pro gives for U+4E00..U+9FA5 (all readings); made by make-content.mjs\n' +
   [...set].sort().join('\n') + '\n');
 
+saveWikiTiming();
 fs.writeFileSync(path.join(here, 'audio-clips.txt'),
   '# Clips of content pack v1 (made by make-content.mjs): output path and what espeak-ng reads\n' +
   '# (numbered pinyin), or "sox:" and a sox synth line for the system sounds.\n' +

@@ -40,12 +40,15 @@ import road_controls  # noqa: E402
 import road_doors  # noqa: E402
 import road_enemies  # noqa: E402
 import road_generation  # noqa: E402
+import poem_puzzle  # noqa: E402
 import road_poems  # noqa: E402
 import road_scenery  # noqa: E402
 import road_weapons  # noqa: E402
 import writing  # noqa: E402
 import writing_match  # noqa: E402
 import word_building  # noqa: E402
+import wiki_cards  # noqa: E402
+import word_exit  # noqa: E402
 from make_app_content import (Ids, obj, rect, image, text, label_obj, button, write,  # noqa: E402
                               box, effect, rounded, ORANGE, INK, GREEN, GREY, PAPER, BLUE, UI)
 from score_content import score_bar, promotion_show  # noqa: E402
@@ -55,9 +58,6 @@ from score_content import score_bar, promotion_show  # noqa: E402
 # names by field).
 PLACEHOLDERS = [
     ("桥上认字", "桥上认字", -1, "06桥上认字"),
-    ("字退场", "下一个字", 27, "06桥上认字"),
-    ("05百科", "文化百科", 22, "05百科"),
-    ("06飞花令", "飞花令", 24, "06飞花令"),
     ("预制体-词条", "今天学的字", 57, "预制体-词条"),
     ("拼笔画", "拼笔画", -1, "拼笔画"),
     ("08大关卡", "大关卡", -1, "08大关卡"),
@@ -414,6 +414,10 @@ def holders():
     items["00字入场"] = [TEMPLATES + "00字入场"]
     pinyin_keyboard.write_content(TEMPLATES)
     items["03拼音"] = [TEMPLATES + "03拼音"]
+    word_exit.write_content(TEMPLATES)
+    items["06桥上认字"].insert(1, TEMPLATES + word_exit.NAME)
+    poem_puzzle.write_template(m.ROOT, TEMPLATES); items["06飞花令"] = [TEMPLATES + "06飞花令"]
+    items["05百科"] = [wiki_cards.write_all(m.ROOT, m, TEMPLATES)]
     for item, prefabs in items.items():
         write("SO/识字环节/%s.json" % item, {"type": "DataPrefabs", "prefabs": prefabs})
     write(DATA + ".json", {

@@ -1,0 +1,130 @@
+// The culture wiki, the poem puzzle and the word exit of 天 through the real executable
+// (tests/fixtures/study/wiki-poem-exit.script over wiki-poem-exit-prefs.sql: 天, two a lesson, of
+// the plan's links only 文化百科 and 飞花令 on). Each run twice over fresh data folders: the steps
+// in order, no stand-in link before 地's, the same log and pictures, and the frame budget.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/ZuvoProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
+
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The log without what differs between two runs: clock stamps, load times, folders, statistics.
+std::string SteadyLog(const std::string& out, const fs::path& dir) {
+  std::string s = std::regex_replace(out, std::regex(R"(\[\d\d:\d\d:\d\d\] )"), "");
+  s = std::regex_replace(s, std::regex(R"(用时 [0-9.]+ 秒)"), "");
+  s = std::regex_replace(s, std::regex(R"(\[FrameStats\][^\n]*)"), "");
+  s = std::regex_replace(s, std::regex(R"(MemoryWatcher\][^\n]*)"), "");
+  for (size_t at; (at = s.find(dir.string())) != std::string::npos;)
+    s.replace(at, dir.string().size(), "DIR");
+  return s;
+}
+
+// A figure of the frame statistics' summary ("# cpu_ms p50 .. p99 X", "# peak_rss_mb Y").
+double Summary(const fs::path& stats, const std::string& line, const std::string& key) {
+  std::istringstream in(FileBytes(stats));
+  for (std::string l; std::getline(in, l);) {
+    if (!l.starts_with(line)) continue;
+    const size_t at = l.find(key);
+    if (at != std::string::npos) return std::stod(l.substr(at + key.size()));
+  }
+  return -1;
+}
+
+struct RunOut {
+  zuvotest::ZuvoRun result;
+  fs::path dir;
+};
+
+class WikiPoemExitRun : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (const fs::path& d : dirs) fs::remove_all(d);
+  }
+  RunOut Start() {
+    fs::path dir = fs::temp_directory_path() /
+                   ("zuvo-wpe-" + std::to_string(getpid()) + "-" + std::to_string(dirs.size()));
+    dirs.push_back(dir);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "shots");
+    const std::string make = "sqlite3 " + (dir / "data/prefs.db").string() + " < " +
+                             (kFixtures / "study/wiki-poem-exit-prefs.sql").string();
+    EXPECT_EQ(std::system(make.c_str()), 0);
+    const std::string args =
+        "--seed 1 --data '" + (dir / "data").string() + "' --scene 01首页面 --script '" +
+        (kFixtures / "study/wiki-poem-exit.script").string() + "' --screenshot '" +
+        (dir / "shots").string() + "' --frame-stats '" + (dir / "F.csv").string() + "'";
+    return {zuvotest::RunZuvo(args), dir};
+  }
+  std::vector<fs::path> dirs;
+};
+
+const std::vector<std::string> kSteps = {"Flow: GameWiKiCulture (天)",
+                                         "百科船舵:mono=",
+                                         "[FlowLineCultureWikiMono] 讲解",
+                                         "Flow: GameWiKiCulture_Finish (天)",
+                                         "Flow: GameFeiHuaLing (天)",
+                                         "一行结束",
+                                         "一行结束",
+                                         "拼图结束，展示勋章",
+                                         "Flow: GameFeiHuaLing_Finish (天)",
+                                         "Flow: CurrentWordFinish (天)",
+                                         "Flow: CurrentWordExit (天)",
+                                         "[FlowLineWordExit] EndOfGame (地)",
+                                         "Flow: CurrentWordExit_Finish (地)",
+                                         "Flow: WhichLinkShouldBe_CurrentWordEnd (地)"};
+
+const std::vector<std::string> kShots = {
+    "k-01-title-wheel",      "k-02-down",         "k-03-turning",  "k-04-up",
+    "k-05-stamps-captioned", "k-06-closing",      "p-01-rows",     "p-02-gathered",
+    "p-03-dropped-away",     "p-04-jumping-back", "p-05-back",     "p-06-placed",
+    "p-07-highlight",        "s-01-star-box",     "e-01-dropping", "e-02-mid-jump",
+    "e-03-formed",           "e-04-next-links"};
+
+TEST_F(WikiPoemExitRun, TheWikiThePoemPuzzleAndTheWordExitPlayAndTwoRunsAgree) {
+  const RunOut a = Start();
+  ASSERT_EQ(a.result.exitCode, 0) << a.result.output;
+  const std::string& out = a.result.output;
+  size_t at = 0;
+  for (const std::string& step : kSteps) {
+    const size_t found = out.find(step, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << out;
+    at = found + step.size();
+  }
+  const std::string lesson = out.substr(0, out.find("Flow: CurrentWordExit_Finish (地)"));
+  EXPECT_EQ(lesson.find("[FlowLinePlaceholderMono]"), std::string::npos) << lesson;
+  EXPECT_EQ(out.find("Error"), std::string::npos) << out;
+  EXPECT_LT(Summary(a.dir / "F.csv", "# cpu_ms", " p99 "), 8.0);
+  EXPECT_LT(Summary(a.dir / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 250.0);
+
+  const RunOut b = Start();
+  ASSERT_EQ(b.result.exitCode, 0) << b.result.output;
+  EXPECT_EQ(SteadyLog(a.result.output, a.dir), SteadyLog(b.result.output, b.dir));
+  for (const std::string& shot : kShots) {
+    const fs::path pa = a.dir / "shots" / (shot + ".png"), pb = b.dir / "shots" / (shot + ".png");
+    ASSERT_TRUE(fs::exists(pa) && fs::exists(pb)) << shot;
+    EXPECT_EQ(FileBytes(pa), FileBytes(pb)) << shot << " differs between the runs";
+  }
+}
+
+}  // namespace
