@@ -93,7 +93,8 @@ set(ZUVO_NOT_UNITY
   tests/study/StudyAfterLessonChainTest.cpp
   tests/study/StudyReviewChainsTest.cpp
   tests/study/StudySceneHudTest.cpp
-  tests/study/StudyScreenLayoutTest.cpp)
+  tests/study/StudyScreenLayoutTest.cpp
+  tests/study/WordExitTest.cpp)
 
 set(ZUVO_PCH_COMMON <algorithm> <array> <cmath> <cstdint> <filesystem> <fstream> <functional>
   <map> <memory> <optional> <set> <sstream> <string> <string_view> <unordered_map> <utility>

@@ -26,14 +26,14 @@
 
 using namespace zuvo;
 using E = EnumGeneral;
-using Mono = FlowLineGameCatMono;
+using CatGame = FlowLineGameCatMono;
 
 namespace {
 
 class GameCatTest : public zuvotest::StudyTest {
  protected:
   // The cat screen with the cat review of `words` on it (from `entry`: 29, or 66 the click).
-  Mono* Start(std::u16string_view words, E entry = E::GameCat) {
+  CatGame* Start(std::u16string_view words, E entry = E::GameCat) {
     SetPref(u"本节课已学字", words);
     Dashboard().SetReviewWords(words);
     Facade().SetStartingLinkForStudyScene(entry);
@@ -41,10 +41,10 @@ class GameCatTest : public zuvotest::StudyTest {
     Step();
     return LiveCat();
   }
-  FlowLineGameCatOnCat* Cat(Mono* g) { return g->cat.Get(); }
-  FlowLineGameCatObstacleGenerator* Spawner(Mono* g) { return g->generator.Get(); }
+  FlowLineGameCatOnCat* Cat(CatGame* g) { return g->cat.Get(); }
+  FlowLineGameCatObstacleGenerator* Spawner(CatGame* g) { return g->generator.Get(); }
   // The live children of the spawner tagged `tag` (or named with `part`), in sibling order.
-  static std::vector<engine::GameObject*> Spawned(Mono* g, std::u16string_view tag,
+  static std::vector<engine::GameObject*> Spawned(CatGame* g, std::u16string_view tag,
                                                   std::u16string_view part = {}) {
     std::vector<engine::GameObject*> out;
     engine::GameObject* s = g->generator->gameObject();
@@ -66,7 +66,7 @@ class GameCatTest : public zuvotest::StudyTest {
     return out;
   }
   // Puts `card` on the cat: the next physics step enters its trigger.
-  void Meet(Mono* g, engine::GameObject* card) {
+  void Meet(CatGame* g, engine::GameObject* card) {
     card->SetPosition(Cat(g)->gameObject()->Position());
     Step(2);
   }
@@ -74,7 +74,7 @@ class GameCatTest : public zuvotest::StudyTest {
   // gone).
   void WaitShown(int maxSeconds = 40) {
     for (int i = 0; i < maxSeconds * 60; ++i) {
-      Mono* g = LiveCat();
+      CatGame* g = LiveCat();
       if (!g) return;
       if (!g->_isPlaying && !g->IsCatching()) {
         StepSeconds(0.4);
@@ -102,7 +102,7 @@ class GameCatTest : public zuvotest::StudyTest {
 };
 
 TEST_F(GameCatTest, TheGameStartsWithACardAWallAndAnObstacle) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   EXPECT_TRUE(Logged("进入一轮的复习"));
   EXPECT_EQ(Label(g->totalLength.Get()), u"3");
@@ -123,7 +123,7 @@ TEST_F(GameCatTest, TheGameStartsWithACardAWallAndAnObstacle) {
 }
 
 TEST_F(GameCatTest, WithoutReviewCharactersNoCardIsMade) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   StepSeconds(7);
   g->reviewWords = u" \u3000";
@@ -138,7 +138,7 @@ TEST_F(GameCatTest, WithoutReviewCharactersNoCardIsMade) {
 }
 
 TEST_F(GameCatTest, CardsCycleThroughTheCharactersNotCaughtYet) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   // The first 天 is kept on screen, out of the cat's way.
   engine::Ref<engine::GameObject> early(Spawned(g, u"Card").front());
@@ -163,9 +163,9 @@ TEST_F(GameCatTest, CardsCycleThroughTheCharactersNotCaughtYet) {
 }
 
 TEST_F(GameCatTest, TheGameEndsOnTheLastCatchWithoutCountingIt) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
-  engine::Ref<Mono> game(g);
+  engine::Ref<CatGame> game(g);
   for (std::u16string c : {u"天", u"地", u"人"}) {
     SCOPED_TRACE(engine::ToUtf8(c));
     ASSERT_TRUE(game);
@@ -189,7 +189,7 @@ TEST_F(GameCatTest, TheGameEndsOnTheLastCatchWithoutCountingIt) {
 }
 
 TEST_F(GameCatTest, ACatchShowsThePoemLineAndDropsTheCardIntoTheBar) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   engine::Ref<engine::GameObject> card(Spawned(g, u"Card").front());
   Meet(g, card.Get());
@@ -256,7 +256,7 @@ TEST_F(GameCatTest, PinyinAndSoundsByTheCharacter) {
     SCOPED_TRACE(engine::ToUtf8(row.word));
     messages.clear();
     if (row.pinyin) SetPinyin(row.word, row.pinyin);
-    Mono* g = Start(row.word);
+    CatGame* g = Start(row.word);
     ASSERT_NE(g, nullptr);
     engine::GameObject* card = Spawned(g, u"Card").front();
     Meet(g, card);
@@ -283,7 +283,7 @@ TEST_F(GameCatTest, ACharacterInNoPoemLineSkipsTheSlots) {
   // 兔 (a course character) is in none of the pack's poems.
   const auto [line, key] = Facade().GetPoetryLineByWord(u"兔", 1);
   if (!line.empty()) GTEST_SKIP() << "兔 has a line in this pack";
-  Mono* g = Start(u"兔");
+  CatGame* g = Start(u"兔");
   ASSERT_NE(g, nullptr);
   Meet(g, Spawned(g, u"Card").front());
   StepSeconds(0.5);
@@ -295,7 +295,7 @@ TEST_F(GameCatTest, ACharacterInNoPoemLineSkipsTheSlots) {
 
 TEST_F(GameCatTest, TheClickEntryShowsWhenTheCharacterWasLearned) {
   SetPref(u"本机已学字", u"2026.12.20=天地人｜");
-  Mono* g = Start(u"天", E::Click_GameCat);
+  CatGame* g = Start(u"天", E::Click_GameCat);
   ASSERT_NE(g, nullptr);
   EXPECT_FALSE(Logged("进入一轮的复习"));
   engine::GameObject* card = Spawned(g, u"Card").front();
@@ -309,7 +309,7 @@ TEST_F(GameCatTest, TheClickEntryShowsWhenTheCharacterWasLearned) {
 // ---- the spawner --------------------------------------------------------------------------
 
 TEST_F(GameCatTest, SpawnsComeStrictlyAfterTheirTimesAndNotWhileACardIsShown) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   StepSeconds(0.2);
   FlowLineGameCatObstacleGenerator* s = Spawner(g);
@@ -343,7 +343,7 @@ TEST_F(GameCatTest, SpawnsComeStrictlyAfterTheirTimesAndNotWhileACardIsShown) {
 }
 
 TEST_F(GameCatTest, AWallHangsFromTheTopOfTheScreenByItsPicture) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   engine::GameObject* wall = Spawned(g, u"wall").front();
   ASSERT_GT(wall->ChildCount(), 0u);
@@ -372,7 +372,7 @@ TEST_F(GameCatTest, AWallHangsFromTheTopOfTheScreenByItsPicture) {
 }
 
 TEST_F(GameCatTest, AnObstacleLandsUprightAndStaysThere) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   StepSeconds(0.15);
   engine::GameObject* o = Spawned(g, {}, u"障碍物").front();
@@ -396,7 +396,7 @@ TEST_F(GameCatTest, AnObstacleLandsUprightAndStaysThere) {
 // ---- the cat --------------------------------------------------------------------------------
 
 TEST_F(GameCatTest, AJumpLiftsTheCatAndAHeldButtonKeepsItUp) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   StepSeconds(1.5);  // landed
   FlowLineGameCatOnCat* cat = Cat(g);
@@ -424,7 +424,7 @@ TEST_F(GameCatTest, AJumpLiftsTheCatAndAHeldButtonKeepsItUp) {
 }
 
 TEST_F(GameCatTest, AStandingCatPassesUnderACardAndAJumpCatchesIt) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   StepSeconds(1.5);
   engine::GameObject* card = Spawned(g, u"Card").front();
@@ -437,7 +437,7 @@ TEST_F(GameCatTest, AStandingCatPassesUnderACardAndAJumpCatchesIt) {
 }
 
 TEST_F(GameCatTest, ACatThrownAboveTheViewComesBackAtHeightZero) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   engine::GameObject* c = Cat(g)->gameObject();
   c->SetPosition({c->Position().x, 30, 0});
@@ -446,7 +446,7 @@ TEST_F(GameCatTest, ACatThrownAboveTheViewComesBackAtHeightZero) {
 }
 
 TEST_F(GameCatTest, SteppingOnAnObstacleBouncesOnce) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   StepSeconds(1.5);
   engine::GameObject* c = Cat(g)->gameObject();
@@ -468,7 +468,7 @@ TEST_F(GameCatTest, SteppingOnAnObstacleBouncesOnce) {
 }
 
 TEST_F(GameCatTest, AWallKnocksTheCatUpAndCostsNothing) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   StepSeconds(1.5);
   FlowLineGameCatOnCat* cat = Cat(g);
@@ -500,7 +500,7 @@ TEST_F(GameCatTest, AWallKnocksTheCatUpAndCostsNothing) {
 }
 
 TEST_F(GameCatTest, TheExitFlightTakesTwoPointThreeSecondsAndFourTurns) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   g->SleepNow();
   engine::GameObject* c = Cat(g)->gameObject();
@@ -524,10 +524,10 @@ TEST_F(GameCatTest, TheExitFlightTakesTwoPointThreeSecondsAndFourTurns) {
 }
 
 TEST_F(GameCatTest, UninstallMidCardStopsTheGroundAndReportsNothing) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   engine::Ref<GroundLoopOnParent> ground(g->ground.Get());
-  engine::Ref<Mono> game(g);
+  engine::Ref<CatGame> game(g);
   Meet(g, Spawned(g, u"Card").front());
   StepSeconds(0.5);
   ASSERT_TRUE(game && game->_isPlaying);
@@ -550,7 +550,7 @@ TEST_F(GameCatTest, APoemLineWithoutItsVoicePulsesEachSlotAThirdOfASecond) {
   const std::u16string title = key.substr(0, key.find(u'='));
   for (const auto& [k, level] : Facade().AllLevels())
     if (level.title == title) const_cast<Level&>(level).title = u"无声的诗";
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   Meet(g, Spawned(g, u"Card").front());
   for (int i = 0; i < 60 * 30 && !Logged("诗句没有音频"); ++i) Step();
@@ -567,7 +567,7 @@ TEST_F(GameCatTest, APoemLineWithoutItsVoicePulsesEachSlotAThirdOfASecond) {
 }
 
 TEST_F(GameCatTest, ASecondCardMetWhileOneIsShownWaitsAndIsCaughtAfter) {
-  Mono* g = Start(u"天地人");
+  CatGame* g = Start(u"天地人");
   ASSERT_NE(g, nullptr);
   Meet(g, Spawned(g, u"Card").front());
   ASSERT_TRUE(g->_isPlaying);
