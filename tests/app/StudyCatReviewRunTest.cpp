@@ -1,6 +1,6 @@
 // The cat review through the real executable: tests/fixtures/study/review-cat.script on the cat
 // screen over a data folder from lesson-data-prefs.sql with 本节课已学字 天地人. The cards come in
-// turn, a vine is hit without loss, three catches (天 into its line), the bar at 1/3 and 2/3, the
+// turn, three catches (天 into its line), the bar at 1/3 and 2/3, a vine hit without loss, the
 // exit and the driver's next link; a picture of each step. The frame statistics are written (the
 // goals are measured, not asserted).
 #include <gtest/gtest.h>
@@ -48,10 +48,11 @@ TEST(StudyCatReviewRun, CardsAWallThreeCatchesAndTheExit) {
       "[FlowLineGameCatMono] 读 天",
       "[FlowLineGameCatMono] 诗句 咏鹅=1",
       "[FlowLineGameCatMono] 小猫复习接住 天 1/3",
-      "[FlowLineGameCatOnCat] 撞墙",
       "[FlowLineGameCatObstacleGenerator] 卡片 人",
       "[FlowLineGameCatMono] 接到卡片 人",
       "[FlowLineGameCatMono] 小猫复习接住 人 2/3",
+      "[FlowLineGameCatOnCat] 撞墙",
+      "[FlowLineGameCatOnCat] 落地",
       "[FlowLineGameCatMono] 接到卡片 地",
       "[FlowLineGameCatMono] 小猫复习接住 地 3/3",
       "Flow: GameCat_Finish",
@@ -63,13 +64,13 @@ TEST(StudyCatReviewRun, CardsAWallThreeCatchesAndTheExit) {
                                         << run.output;
     at = found + step.size();
   }
-  // The wall cost nothing: no catch of 地 before 人's, and the count went on from 1.
+  // The wall cost nothing: 地 was caught once, after it, as the third of three.
   EXPECT_EQ(run.output.find("[FlowLineGameCatMono] 接到卡片 地"),
             run.output.rfind("[FlowLineGameCatMono] 接到卡片 地"));
   EXPECT_EQ(run.output.find("[FlowLinePlaceholderMono] 小猫复习"), std::string::npos)
       << "the cat review is the real game";
   for (const char* name : {"cat-00-start", "cat-01-card", "cat-02-caught", "cat-03-line",
-                           "cat-04-wall", "cat-05-bar", "cat-06-exit", "cat-07-after"})
+                           "cat-04-bar", "cat-05-wall", "cat-06-exit", "cat-07-after"})
     EXPECT_TRUE(fs::exists(dir / "shots" / (std::string(name) + ".png"))) << name;
   EXPECT_TRUE(fs::exists(dir / "F.csv"));
   if (!HasFailure()) fs::remove_all(dir);
