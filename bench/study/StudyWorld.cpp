@@ -31,6 +31,7 @@
 #include "study/04ZuCi/FlowLineGameZuCiMono.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
 #include "study/GameCat/FlowLineGameCat.h"
+#include "study/GameCat/FlowLineGameCatMono.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "services/MarqueeEffectOneTime.h"
 #include "study/CharacterFootCollider.h"
