@@ -121,6 +121,7 @@
 #include "study/04ZuCi/ZuCiRegistration.h"
 #include "study/07FeiHuaLing/FeiHuaLingRegistration.h"
 #include "study/12PumpkinLamp/PumpkinLampRegistration.h"
+#include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
 #include "study/ClickObjForTip.h"
@@ -331,6 +332,7 @@ void RegisterGameFamilies() {
   RegisterFeiHuaLing();
   RegisterCultureWiki();
   RegisterPumpkinLamp();
+  RegisterGameCat();
 }
 
 namespace {

@@ -113,6 +113,12 @@ RUNS = [
             'tests/fixtures/study/wiki-poem-exit-prefs.sql && ./build/zuvo --headless --seed 1 --data '
             '/tmp/WPE --scene 01首页面 --script tests/fixtures/study/wiki-poem-exit.script --screenshot '
             'out/wiki-poem-exit --frame-stats out/wiki-poem-exit.csv'},
+    {'name': 'review-cat',
+     'cmd': 'rm -rf /tmp/CAT && mkdir -p /tmp/CAT && sqlite3 /tmp/CAT/prefs.db < '
+            'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/CAT/prefs.db "INSERT INTO prefs '
+            'VALUES (\'本节课已学字\', \'天地人\')" && ./build/zuvo --headless --seed 1 --data /tmp/CAT '
+            '--scene 03小猫场景 --script tests/fixtures/study/review-cat.script --screenshot '
+            'out/review-cat --frame-stats out/review-cat.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

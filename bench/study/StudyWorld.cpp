@@ -33,6 +33,9 @@
 #include "study/12PumpkinLamp/FlowLinePumpkinLamp.h"
 #include "study/12PumpkinLamp/FlowLinePumpkinLampMono.h"
 #include "study/12PumpkinLamp/PumpkinLampRegistration.h"
+#include "study/GameCat/FlowLineGameCat.h"
+#include "study/GameCat/FlowLineGameCatMono.h"
+#include "study/GameCat/GameCatRegistration.h"
 #include "services/MarqueeEffectOneTime.h"
 #include "study/CharacterFootCollider.h"
 #include "study/Controller2D.h"
@@ -116,6 +119,7 @@ StudyWorld::StudyWorld() {
   engine::ComponentType::Register<zuvo::MarqueeEffectOneTime>("MarqueeEffectOneTime");
   zuvo::RegisterZuCi();
   zuvo::RegisterPumpkinLamp();
+  zuvo::RegisterGameCat();
   engine::Screen::Reset();
   engine::DisplayOptions display;
   display.mode = engine::DisplayMode::Null;
@@ -137,6 +141,7 @@ StudyWorld::~StudyWorld() {
   zuvo::FlowLineGamePinYin::Uninstall();
   zuvo::FlowLineGameZuCi::Uninstall();
   zuvo::FlowLinePumpkinLamp::Uninstall();
+  zuvo::FlowLineGameCat::Uninstall();
   zuvo::FlowLinePlaceholder::Uninstall();
   zuvo::FlowLineNewWordEnter::Uninstall();
   engine::Display::Uninstall();

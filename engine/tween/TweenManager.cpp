@@ -1004,6 +1004,18 @@ int TweenManager::PauseAll() {
   return n;
 }
 
+std::vector<Tween> TweenManager::PausePlaying() {
+  std::vector<Tween> paused;
+  for (uint32_t slot : roots_) {
+    TweenRecord& r = At(slot);
+    if (IsTop(r) && r.playing) {
+      r.playing = false;
+      paused.push_back(Tween(weak_from_this(), slot, r.generation));
+    }
+  }
+  return paused;
+}
+
 int TweenManager::PlayAll() {
   int n = 0;
   for (uint32_t slot : roots_) {

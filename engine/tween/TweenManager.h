@@ -52,6 +52,9 @@ class TweenManager : public std::enable_shared_from_this<TweenManager> {
   int KillAll(bool complete = false);
   int PauseAll();
   int PlayAll();
+  // Pauses the tweens that are playing and hands them back, so that exactly those resume later
+  // (tweens paused by others stay paused).
+  std::vector<Tween> PausePlaying();
   // True while an active tween, not yet complete, animates this target or carries this id; with
   // playingOnly, paused ones do not count. Tweens inside sequences count too.
   bool IsTweening(const TweenId& id, bool playingOnly = false) const;

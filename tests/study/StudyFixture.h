@@ -77,6 +77,9 @@
 #include "study/12PumpkinLamp/FlowLinePumpkinLamp.h"
 #include "study/12PumpkinLamp/FlowLinePumpkinLampMono.h"
 #include "study/12PumpkinLamp/PumpkinLampRegistration.h"
+#include "study/GameCat/FlowLineGameCat.h"
+#include "study/GameCat/FlowLineGameCatMono.h"
+#include "study/GameCat/GameCatRegistration.h"
 #include "services/MarqueeEffectOneTime.h"
 #include "study/08WordExit/FlowLineWordExit.h"
 #include "study/08WordExit/FlowLineWordExitMono.h"
@@ -142,6 +145,7 @@ class StudyTest : public FacadeTest {
       zuvo::RegisterPinYin();
       zuvo::RegisterZuCi();
       zuvo::RegisterPumpkinLamp();
+      zuvo::RegisterGameCat();
     }
     WordExit();
     // The poem puzzle's and culture wiki's components and sweep slots; their families stay out
@@ -198,6 +202,7 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLineWordExit::Uninstall();
     zuvo::FlowLineGameFeiHuaLing::Uninstall();
     zuvo::FlowLinePumpkinLamp::Uninstall();
+    zuvo::FlowLineGameCat::Uninstall();
     zuvo::BackEventManager::Clear();
     engine::Display::Uninstall();
     engine::Input::Reset();
@@ -292,6 +297,7 @@ class StudyTest : public FacadeTest {
           w && !w->gameObject()->IsDestroyPending())
         return u"05百科";
     if (LivePoemPuzzle()) return u"06飞花令";
+    if (LiveCat()) return u"小猫复习";
     return u"";
   }
   bool FinishGame() {
@@ -300,6 +306,12 @@ class StudyTest : public FacadeTest {
       const bool ok = wiki.Finish(wiki.myMono.Get(), zuvo::EnumGeneral::GameWiKiCulture_Finish);
       Step();
       return ok;
+    }
+    if (LiveGame() == u"小猫复习") {
+      // As its last catch ends it.
+      zuvo::FlowLineGameCat::Instance().OnCall(zuvo::EnumGameCat::FinishCollecting);
+      Step();
+      return true;
     }
     if (LiveGame() == u"06飞花令") {
       // The puzzle ends as its finale does.
@@ -332,6 +344,12 @@ class StudyTest : public FacadeTest {
     if (!zuvo::FlowLinePumpkinLamp::HasInstance()) return nullptr;
     zuvo::FlowLinePumpkinLampMono* m = zuvo::FlowLinePumpkinLamp::Instance().myMono.Get();
     return m && !m->gameObject()->IsDestroyPending() ? m : nullptr;
+  }
+  // The live cat review, or null.
+  zuvo::FlowLineGameCatMono* LiveCat() {
+    if (!zuvo::FlowLineGameCat::HasInstance()) return nullptr;
+    zuvo::FlowLineGameCatMono* cat = zuvo::FlowLineGameCat::Instance().myMono.Get();
+    return cat && !cat->gameObject()->IsDestroyPending() ? cat : nullptr;
   }
   std::u16string LiveBlackboard() {
     if (!zuvo::FlowLineBlackboard::HasInstance()) return u"";

@@ -31,6 +31,7 @@ import make_app_content as m  # noqa: E402
 import blackboard_white  # noqa: E402
 import blackboard_yellow  # noqa: E402
 import blackboards  # noqa: E402
+import cat_review  # noqa: E402
 import pinyin_keyboard  # noqa: E402
 import pumpkin_lamp  # noqa: E402
 import review_ground  # noqa: E402
@@ -62,7 +63,7 @@ PLACEHOLDERS = [
     ("拼笔画", "拼笔画", -1, "拼笔画"),
     ("08大关卡", "大关卡", -1, "08大关卡"),
     ("04毛毛虫", "毛毛虫", -1, "04毛毛虫"),
-    ("小猫复习", "小猫复习", 30, "field:catPrefab"),
+
     ("小火车-开场复习轮换", "小火车", 2, "field:dailyReview_Train"),
     ("换装眼镜-开场复习", "动物眼镜", 2, "field:dailyReview_Glasses"),
     ("泡泡龙-开场复习", "泡泡龙", 2, "field:dailyReview_Bubbles"),
@@ -400,6 +401,7 @@ def holders():
     blackboards.write_templates(canvas_root, anchored)
     blackboard_white.write_template(m.ROOT, TEMPLATES)
     writing_match.write_all(m, TEMPLATES, items, fields)
+    fields["catPrefab"] = cat_review.write_template(m, TEMPLATES)
     items["03组词"] = [word_building.template()]
     fields["pumpkinPrefab"] = pumpkin_lamp.write_template(TEMPLATES)
     for name, make in (("写字-照着写字格", zzx_grid),
