@@ -292,7 +292,7 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   EXPECT_TRUE(Facade().GetAudioBySO(14, 1)) << "cluck";
   EXPECT_FALSE(Facade().GetAudioBySO(15, 0)) << "15 groups";
   // Every group's size: groups grow by appending only, so an index keeps its meaning.
-  const int sizes[] = {34, 3, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 19, 4};
+  const int sizes[] = {34, 3, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 26, 4};
   for (int g = 0; g < 15; ++g) {
     EXPECT_TRUE(Facade().GetAudioBySO(g, sizes[g] - 1)) << "group " << g;
     EXPECT_FALSE(Facade().GetAudioBySO(g, sizes[g])) << "group " << g << " holds " << sizes[g];
@@ -333,6 +333,15 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   for (auto [g, i] : {std::pair{0, 27}, {13, 6}, {0, 33}})
     EXPECT_NE(Facade().GetAudioBySO(g, i), Facade().GetAudioBySO(0, 0)) << g << "," << i;
   EXPECT_NE(Facade().GetAudioBySO(0, 33), Facade().GetAudioBySO(0, 24)) << "two whooshes";
+  // The quizzes after the cat: the train's whistle, chug, drive-off, buzz and running; a
+  // bubble's pop. The wrong brick's stamp (13/1), the bubble's hit (13/10) and the shot's pops
+  // (13/17, 13/18) stay what earlier games made them.
+  for (int i : {11, 12, 13, 16, 24, 25})
+    EXPECT_NE(Facade().GetAudioBySO(13, i), Facade().GetAudioBySO(0, 0)) << "13," << i;
+  for (auto [a, b] : {std::pair{11, 12}, {12, 13}, {13, 25}, {16, 17}, {24, 25}})
+    EXPECT_NE(Facade().GetAudioBySO(13, a), Facade().GetAudioBySO(13, b)) << a << " and " << b;
+  EXPECT_EQ(Facade().GetAudioBySO(13, 24), Facade().GetAudioBySO(0, 23)) << "the buzz";
+  EXPECT_EQ(Facade().GetAudioBySO(13, 10), Facade().GetAudioBySO(2, 4)) << "a click";
   for (const char16_t* kind : {u"金", u"木", u"水", u"火", u"土"})
     EXPECT_TRUE(Facade().MyLoad<engine::AudioClip>(u"跨场景的资源/" + std::u16string(kind),
                                                    UserType::CurrentGame))

@@ -562,6 +562,12 @@ Object.assign(SFX, {
   裂纹2: 'synth 0.1 whitenoise highpass 2200 fade 0 0.1 0.09 vol 0.7',
   裂纹3: 'synth 0.14 whitenoise highpass 1500 fade 0 0.14 0.12 vol 0.8',
   隆隆: 'synth 0.8 brownnoise lowpass 200 tremolo 8 60 fade 0.1 0.8 0.3 vol 0.9',
+  // the train: its whistle, the chug of one pull, driving off, running in; a bubble's pop
+  汽笛: 'synth 0.9 square 587 lowpass 1800 tremolo 6 30 fade 0.05 0.9 0.3 vol 0.35',
+  哐当: 'synth 1.4 brownnoise lowpass 700 tremolo 4 90 fade 0.05 1.4 0.3 vol 0.9',
+  开走: 'synth 2 brownnoise lowpass 600 tremolo 7 80 fade 0.05 2 1.2 vol 0.9',
+  行驶: 'synth 4 brownnoise lowpass 500 tremolo 5 70 fade 0.3 4 1.5 vol 0.8',
+  泡泡破: 'synth 0.08 sine 900:300 fade 0 0.08 0.06 vol 0.8',
 });
 const NOTES = [523, 587, 659, 698, 784, 880, 988, 1047, 1175, 1319];
 NOTES.forEach((hz, k) => { SFX[`音阶${k + 1}`] = `synth 0.22 pluck ${hz} fade 0 0.22 0.18 vol 0.8`; });
@@ -569,7 +575,7 @@ for (const [name, recipe] of Object.entries(SFX)) audioList.push(`content/音频
 // a name, or a path of its own (the spoken prompts)
 const sfx = (n) => (n.includes("/") ? n : `音频/系统音效/${n}`);
 const cycle = ['点击', '正确', '错误', '翻页', '弹出', '星星', '提示', '消失'];
-const groupSizes = [34, 3, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 19];
+const groupSizes = [34, 3, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 26];
 // the pets' two voices, then the blackboards' plain effect and tick
 const petVoices = ['羊叫', '鸡叫', '点击', '滴答'];
 const fixed = { '0,3': '翻页', '0,4': '正确', '0,5': '错误', '0,13': '消失', '1,0': '翻页', '2,4': '点击', '9,0': '提示', '9,1': '星星', '11,17': '提示', '11,18': '星星', '13,0': '风声', '13,1': '盖章', '13,8': '星星',
@@ -595,6 +601,10 @@ Object.assign(fixed, { '13,9': '跳', '13,10': '点击', '2,2': '落地' });
 // whoosh of a card flying into its poem line
 Object.assign(fixed, { '0,25': '跳', '0,27': '爆开', '13,2': '裂纹1', '13,3': '裂纹2', '13,4': '裂纹3',
   '13,6': '隆隆', '0,33': '呼' });
+// the quizzes after the cat: the train's whistle (11), chug (12), drive-off (13), running (25) and
+// wrong buzz (24); a bubble's pop (16)
+Object.assign(fixed, { '13,11': '汽笛', '13,12': '哐当', '13,13': '开走', '13,16': '泡泡破',
+  '13,24': '嗡', '13,25': '行驶' });
 for (const [name, say] of [['转动船舵', 'zhuan3 dong4 chuan2 duo4, kan4 kan5 zi4 zen3 me5 bian4.'],
   ['哪张卡片', 'na3 zhang1 ka3 pian4 neng2 tian2 jin4 kong4 ge2?'],
   ['跟着笔顺写', 'gen1 zhe5 bi3 shun4 xie3 yi4 xie3.'],
