@@ -162,9 +162,11 @@ bool App::Boot() {
   engine::Preferences::SetApp(&prefs_);
   // A script that does not parse ends the run: played on without it, a headless run would wait
   // for input that never comes until its frame limit or the eye-protection gate.
+  std::shared_ptr<engine::InputScript> script;
   if (!options_.script.empty()) {
     std::string error;
-    if (!engine::InputScript::Load(options_.script, error)) {
+    script = engine::InputScript::Load(options_.script, error);
+    if (!script) {
       engine::Log::Error("[App] --script: " + error);
       std::fprintf(stderr, "zuvo: the script does not parse: %s\n", error.c_str());
       return false;
@@ -172,6 +174,10 @@ bool App::Boot() {
   }
   RegisterComponents();
   InstallServices(*engine_, options_);
+  if (script) {
+    script->SetQuitWhenDone(true);
+    engine::Input::SetScript(script);
+  }
   pinyinHost_ = std::make_unique<ZuvoPinYinAppHost>(*engine_, engine::ToUtf16(data));
   pinyinHost_->Install();
   // The course's scene loads go through the facade's per-scene clean-up.

@@ -41,7 +41,6 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/render/input/Input.h"
-#include "engine/render/input/InputScript.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/CarouselScroller.h"
 #include "engine/render/ui/Methods.h"
@@ -420,15 +419,6 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   CertificateGenerator::SetDataFolder(options.dataDir);
   // Colliders take pointer presses as the world's hit shapes do.
   ColliderHitProvider::Install();
-  if (!options.script.empty()) {
-    std::string error;
-    if (auto script = engine::InputScript::Load(options.script, error)) {
-      script->SetQuitWhenDone(true);
-      engine::Input::SetScript(script);
-    } else {
-      engine::Log::Error("[App] no scripted input: " + error);
-    }
-  }
   // The facade's calls into server sync, the shared components and diagnostics.
   InstallSyncHooks();
   InstallServicesHooks();
