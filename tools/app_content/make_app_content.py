@@ -14,6 +14,7 @@ It writes, under content/:
     settings/sorting-layers.json   the sorting layers (the study screen's, "Popup" for the web-text box)
 The output is committed; run it again after changing a layout here.
 """
+import importlib.util
 import json
 import math
 import os
@@ -21,6 +22,20 @@ import struct
 import zlib
 
 ROOT = "content"
+
+_sprites = None
+
+
+def sprites():
+    """scripts/make-sprites.py (its rasteriser and shapes) as a module, loaded once."""
+    global _sprites
+    if _sprites is None:
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                            "make-sprites.py")
+        spec = importlib.util.spec_from_file_location("sprites", path)
+        _sprites = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(_sprites)
+    return _sprites
 UI = 5  # the UI layer
 
 KAITI = "FangZheng_Kaiti_SDF"

@@ -15,19 +15,16 @@ phones): only a jump made again in the air reaches it. Top of the link area: the
 right, above the cards' lane: the jump button "跳" with its hint and the tip "按住跳跃". The
 moving world (spawned objects, the cat) is drawn first, the rows and the button over it.
 """
-import importlib.util
 import json
 import math
 import os
 
 from make_app_content import Ids, obj, rect, image, text, rounded, write, effect, INK, ORANGE, UI
+import make_app_content
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
-_spec = importlib.util.spec_from_file_location("sprites",
-                                               os.path.join(ROOT, "scripts", "make-sprites.py"))
-s = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(s)
+s = make_app_content.sprites()
 
 NAME = "小猫复习"
 ART = "预制体-识字/小猫复习/"

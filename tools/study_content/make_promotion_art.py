@@ -13,16 +13,17 @@ It writes under content/跨场景的资源/积分升官/:
     手指.png      the "tap" hint
 each with its .sprite.json. The output is committed.
 """
-import importlib.util
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app_content"))
+import make_app_content  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
-_spec = importlib.util.spec_from_file_location("sprites", os.path.join(ROOT, "scripts", "make-sprites.py"))
-s = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(s)
+s = make_app_content.sprites()
 
 OUT = os.path.join(ROOT, "content", "跨场景的资源", "积分升官")
 

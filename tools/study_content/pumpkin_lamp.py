@@ -13,20 +13,17 @@ its start ("OnHatAnimPlay") and stores the hat's height as it lands ("OnHatFall"
 lamp starts off the screen on the right ("起点"); "回收" holds the old row's lamps; the hint ring
 pulses with tweens of id "loop"; the "易错题" label sits left of the hat.
 """
-import importlib.util
 import json
 import math
 import os
 
 import make_app_content as m
 from make_app_content import Ids, obj, rect, image, text, rounded, write, effect, INK, UI
+import make_app_content
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
-_spec = importlib.util.spec_from_file_location("sprites",
-                                               os.path.join(ROOT, "scripts", "make-sprites.py"))
-s = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(s)
+s = make_app_content.sprites()
 
 NAME = "南瓜灯"
 ART = "预制体-识字/南瓜灯/"

@@ -4,15 +4,12 @@ behind the road (the ground pieces are road_generation.py's).
 Called by make_study_content.py (main); writes, under content/路面/:
     背景-白天.png, 背景-夜晚.png   552 x 311 at 25 pixels a unit: a sky with two rows of hills
 """
-import importlib.util
 import json
 import os
+import make_app_content
 
 _HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location(
-    "make_sprites", os.path.join(_HERE, "..", "..", "scripts", "make-sprites.py"))
-sp = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(sp)
+sp = make_app_content.sprites()
 
 FOLDER = "路面"
 SKY_W, SKY_H, SKY_PPU = 552, 311, 25

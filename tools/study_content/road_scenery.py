@@ -12,16 +12,13 @@ rasteriser; plant parts stand on their bottom middle so they sway about their fo
 Everything here draws on the sorting layer "BG", above the sky and below the ground, so that
 nothing of it covers the character, doors, bricks, links or the HUD.
 """
-import importlib.util
 import json
 import math
 import os
+import make_app_content
 
 _HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location(
-    "make_sprites", os.path.join(_HERE, "..", "..", "scripts", "make-sprites.py"))
-sp = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(sp)
+sp = make_app_content.sprites()
 
 FOLDER = "路面/景物"
 PPU = 100

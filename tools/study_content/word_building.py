@@ -11,20 +11,17 @@ character, the spinning ring "动画") and, to the right, the sunflower, whose p
 game puts it at the child's character's height) and whose first child is the right answer's
 burst. The circle mask and the sparkle are children the game takes out of the template.
 """
-import importlib.util
 import json
 import math
 import os
 
 import make_app_content as m
 from make_app_content import Ids, obj, rect, image, text, rounded, write, effect, INK, ORANGE, UI
+import make_app_content
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
-_spec = importlib.util.spec_from_file_location("sprites",
-                                               os.path.join(ROOT, "scripts", "make-sprites.py"))
-s = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(s)
+s = make_app_content.sprites()
 
 NAME = "03组词"
 ART = "预制体-识字/组词/"

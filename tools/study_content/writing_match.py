@@ -20,13 +20,11 @@ import os
 import struct
 import subprocess
 import wave
-import importlib.util
+import make_app_content
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
-_spec = importlib.util.spec_from_file_location("sprites", os.path.join(ROOT, "scripts", "make-sprites.py"))
-s = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(s)
+s = make_app_content.sprites()
 
 FOLDER = "写字消消乐"
 SHEET = FOLDER + "/水果"
