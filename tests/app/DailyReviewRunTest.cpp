@@ -17,29 +17,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Preferences.h"
+#include "tests/app/StudyRunSupport.h"
 #include "tests/app/ZuvoProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
+using zuvotest::kStudyFixtures;
 
-// The steps in order in `out`; a failure names the first one missing.
-void ExpectInOrder(const std::string& out, const std::vector<std::string>& steps) {
-  size_t at = 0;
-  for (const std::string& step : steps) {
-    size_t found = out.find(step, at);
-    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << out;
-    at = found + step.size();
-  }
-}
-
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using zuvotest::ExpectInOrder;
+using zuvotest::FileBytes;
 
 struct Day {
   int n;                           // 1..6, the 20+n of December
@@ -85,11 +73,7 @@ class DailyReviewRun : public ::testing::Test {
   // A data folder (with a shots folder beside it) made from the fixture.
   fs::path MakeFolder(const std::string& name) {
     const fs::path folder = dir / name;
-    fs::create_directories(folder / "data");
-    fs::create_directories(folder / "shots");
-    const std::string make = "sqlite3 " + (folder / "data/prefs.db").string() + " < " +
-                             (kFixtures / "study/daily-data-prefs.sql").string() + " > /dev/null";
-    EXPECT_EQ(std::system(make.c_str()), 0);
+    zuvotest::MakeDataFolder(folder, "study/daily-data-prefs.sql");
     return folder;
   }
   // One launch of day `n` over `folder`; before the sixth the parents' plan turns 拼音 off.
@@ -104,16 +88,12 @@ class DailyReviewRun : public ::testing::Test {
     return zuvotest::RunZuvo(
         "--seed 1 --renderer software --now 2026-12-" + day + "T09:00 --data '" +
         (folder / "data").string() + "' --script '" +
-        (kFixtures / "study" / ("daily-" + std::to_string(n) + ".script")).string() +
+        (kStudyFixtures / "study" / ("daily-" + std::to_string(n) + ".script")).string() +
         "' --screenshot '" + (folder / "shots").string() + "' --frame-stats '" +
         (folder / ("F" + std::to_string(n) + ".csv")).string() + "'");
   }
   static std::string Stored(const fs::path& folder, const std::string& key) {
-    engine::Preferences store;
-    EXPECT_TRUE(store.Open((folder / "data/prefs.db").string()));
-    std::string v = store.GetString(key);
-    store.Close();
-    return v;
+    return zuvotest::StoredPref(folder, key);
   }
   // The log with the folder's own path taken out and the frame statistics' timing line dropped.
   static std::string Comparable(const std::string& out, const fs::path& folder) {
@@ -171,8 +151,9 @@ TEST_F(DailyReviewRun, SixDaysFromTheBootTurnTheDailyGameAndRunTheSameTwice) {
             << "the lamps are the real game";
         EXPECT_EQ(run.output.find("跳过["), std::string::npos) << "every part has options";
       }
-      if (day.n == 6)
+      if (day.n == 6) {
         EXPECT_EQ(run.output.find("题目[t]"), std::string::npos) << "no pinyin with 拼音 off";
+      }
       EXPECT_EQ(Stored(folder, "每日复习的关卡名"), day.game);
       // The day of the command line is the day of the stored operation log.
       const std::string ops = Stored(folder, "本地OpList");

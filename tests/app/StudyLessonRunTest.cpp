@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Preferences.h"
+#include "tests/app/StudyRunSupport.h"
 #include "tests/app/ZuvoProcess.h"
 
 extern char** environ;
@@ -23,8 +23,6 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path kFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
 
 // Runs zuvo headless and kills it (SIGKILL) as soon as a line holding `killAt` is printed.
 // Returns what it printed up to then; `killed` tells whether the line came.
@@ -67,42 +65,23 @@ std::string RunUntil(const std::vector<std::string>& args, const std::string& ki
   return text;
 }
 
-// The steps in order in `out`; a failure names the first one missing.
-void ExpectInOrder(const std::string& out, const std::vector<std::string>& steps) {
-  size_t at = 0;
-  for (const std::string& step : steps) {
-    size_t found = out.find(step, at);
-    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << out;
-    at = found + step.size();
-  }
-}
+using zuvotest::ExpectInOrder;
 
 class StudyLessonRun : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() / ("zuvo-study-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    fs::create_directories(dir / "shots");
-    const std::string make = "sqlite3 " + (dir / "data/prefs.db").string() + " < " +
-                             (kFixtures / "study/lesson-data-prefs.sql").string();
-    ASSERT_EQ(std::system(make.c_str()), 0);
+    zuvotest::MakeDataFolder(dir, "study/lesson-data-prefs.sql");
   }
   void TearDown() override { fs::remove_all(dir); }
   std::vector<std::string> Args(const std::string& script) {
     return {"--seed",       "1",
             "--data",       (dir / "data").string(),
             "--scene",      "01首页面",
-            "--script",     (kFixtures / "study" / script).string(),
+            "--script",     (zuvotest::kStudyFixtures / "study" / script).string(),
             "--screenshot", (dir / "shots").string()};
   }
-  std::string Stored(const std::string& key) {
-    engine::Preferences store;
-    EXPECT_TRUE(store.Open((dir / "data/prefs.db").string()));
-    std::string v = store.GetString(key);
-    store.Close();
-    return v;
-  }
+  std::string Stored(const std::string& key) { return zuvotest::StoredPref(dir, key); }
   fs::path dir;
 };
 

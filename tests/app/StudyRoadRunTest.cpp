@@ -19,40 +19,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Preferences.h"
+#include "tests/app/StudyRunSupport.h"
 #include "tests/app/ZuvoProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
-
-void ExpectInOrder(const std::string& out, const std::vector<std::string>& steps) {
-  size_t at = 0;
-  for (const std::string& step : steps) {
-    size_t found = out.find(step, at);
-    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << out;
-    at = found + step.size();
-  }
-}
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The log without what differs between two runs of the same script: clock stamps, load times,
-// the run's own folders and the frame statistics.
-std::string Steady(const std::string& out, const fs::path& dir) {
-  std::string s = std::regex_replace(out, std::regex(R"(\[\d\d:\d\d:\d\d\] )"), "");
-  s = std::regex_replace(s, std::regex(R"(用时 [0-9.]+ 秒)"), "");
-  s = std::regex_replace(s, std::regex(R"(\[FrameStats\][^\n]*)"), "");
-  s = std::regex_replace(s, std::regex(R"(MemoryWatcher\][^\n]*)"), "");
-  for (size_t at; (at = s.find(dir.string())) != std::string::npos;)
-    s.replace(at, dir.string().size(), "DIR");
-  return s;
-}
+using zuvotest::ExpectInOrder;
+using zuvotest::FileBytes;
 
 class StudyRoadRun : public ::testing::Test {
  protected:
@@ -68,36 +43,24 @@ class StudyRoadRun : public ::testing::Test {
     fs::path dir = fs::temp_directory_path() /
                    ("zuvo-road-" + std::to_string(getpid()) + "-" + std::to_string(dirs.size()));
     dirs.push_back(dir);
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    fs::create_directories(dir / "shots");
-    const std::string db = (dir / "data/prefs.db").string();
-    const std::string make = "sqlite3 " + db + " < " +
-                             (kFixtures / "study/lesson-data-prefs.sql").string() +
-                             " && sqlite3 " + db +
-                             " \"INSERT INTO prefs (key, value) VALUES ('性别', '男');" + extra +
-                             "\"";
-    EXPECT_EQ(std::system(make.c_str()), 0);
+    zuvotest::MakeDataFolder(dir, "study/lesson-data-prefs.sql",
+                             "INSERT INTO prefs (key, value) VALUES ('性别', '男');" + extra);
     std::string args = "--seed 1 --data '" + (dir / "data").string() +
-                       "' --scene 01首页面 --script '" + (kFixtures / "study" / script).string() +
+                       "' --scene 01首页面 --script '" + (zuvotest::kStudyFixtures / "study" / script).string() +
                        "' --screenshot '" + (dir / "shots").string() + "' --frame-stats '" +
                        (dir / "F.json").string() + "'";
     return {zuvotest::RunZuvo(args), dir};
   }
   std::string Stored(const fs::path& dir, const std::string& key) {
-    engine::Preferences store;
-    EXPECT_TRUE(store.Open((dir / "data/prefs.db").string()));
-    std::string v = store.GetString(key);
-    store.Close();
-    return v;
+    return zuvotest::StoredPref(dir, key);
   }
   // Both runs logged and drew the same.
   void ExpectSame(const Run& a, const Run& b, const std::vector<std::string>& shots) {
-    EXPECT_EQ(Steady(a.result.output, a.dir), Steady(b.result.output, b.dir));
+    EXPECT_EQ(zuvotest::SteadyLog(a.result.output, a.dir), zuvotest::SteadyLog(b.result.output, b.dir));
     for (const std::string& shot : shots) {
       const fs::path pa = a.dir / "shots" / (shot + ".png"), pb = b.dir / "shots" / (shot + ".png");
       ASSERT_TRUE(fs::exists(pa) && fs::exists(pb)) << shot;
-      EXPECT_EQ(Bytes(pa), Bytes(pb)) << shot << " differs between the runs";
+      EXPECT_EQ(FileBytes(pa), FileBytes(pb)) << shot << " differs between the runs";
     }
   }
   std::vector<fs::path> dirs;
@@ -127,7 +90,7 @@ TEST_F(StudyRoadRun, WithoutTheMoveButtonTheEntryWaitsAndItsTapStartsTheWalk) {
   const Run b = Start("road-1-auto.script", hidden);
   ASSERT_EQ(b.result.exitCode, 0) << b.result.output;
   ExpectSame(a, b, {"a1-01-prompt", "a1-02-walk", "a1-03-walk", "a1-04-link"});
-  EXPECT_NE(Bytes(a.dir / "shots/a1-02-walk.png"), Bytes(a.dir / "shots/a1-03-walk.png"))
+  EXPECT_NE(FileBytes(a.dir / "shots/a1-02-walk.png"), FileBytes(a.dir / "shots/a1-03-walk.png"))
       << "the character walks between the two frames";
 }
 
@@ -146,7 +109,7 @@ TEST_F(StudyRoadRun, TheGeneratedRoadIsWalkedToItsFirstDoorWhichStartsTheLesson)
   ExpectSame(a, b,
              {"r2-01-road", "r2-02-walk", "r2-03-door-ahead", "r2-04-door-reached", "r2-05-link",
               "r2-06-star-box", "r2-07-next-character", "r2-08-pinyin"});
-  EXPECT_NE(Bytes(a.dir / "shots/r2-02-walk.png"), Bytes(a.dir / "shots/r2-03-door-ahead.png"))
+  EXPECT_NE(FileBytes(a.dir / "shots/r2-02-walk.png"), FileBytes(a.dir / "shots/r2-03-door-ahead.png"))
       << "the road moves past as the character walks";
 }
 
@@ -175,7 +138,7 @@ TEST_F(StudyRoadRun, ThePoemStoneStandsAheadAShotSpendsAnArrowAndTheFirstLinkHid
   const Run b = Start("road-3.script", arrows);
   ASSERT_EQ(b.result.exitCode, 0) << b.result.output;
   ExpectSame(a, b, {"r3-01-road", "r3-02-shot", "r3-03-link"});
-  EXPECT_NE(Bytes(a.dir / "shots/r3-01-road.png"), Bytes(a.dir / "shots/r3-02-shot.png"))
+  EXPECT_NE(FileBytes(a.dir / "shots/r3-01-road.png"), FileBytes(a.dir / "shots/r3-02-shot.png"))
       << "the arrow in flight";
 }
 

@@ -15,40 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/StudyRunSupport.h"
 #include "tests/app/ZuvoProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
-
-std::string FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The log without what differs between two runs: clock stamps, load times, folders, statistics.
-std::string SteadyLog(const std::string& out, const fs::path& dir) {
-  std::string s = std::regex_replace(out, std::regex(R"(\[\d\d:\d\d:\d\d\] )"), "");
-  s = std::regex_replace(s, std::regex(R"(用时 [0-9.]+ 秒)"), "");
-  s = std::regex_replace(s, std::regex(R"(\[FrameStats\][^\n]*)"), "");
-  s = std::regex_replace(s, std::regex(R"(MemoryWatcher\][^\n]*)"), "");
-  for (size_t at; (at = s.find(dir.string())) != std::string::npos;)
-    s.replace(at, dir.string().size(), "DIR");
-  return s;
-}
-
-// A figure of the frame statistics' summary ("# cpu_ms p50 .. p99 X", "# peak_rss_mb Y").
-double Summary(const fs::path& stats, const std::string& line, const std::string& key) {
-  std::istringstream in(FileBytes(stats));
-  for (std::string l; std::getline(in, l);) {
-    if (!l.starts_with(line)) continue;
-    const size_t at = l.find(key);
-    if (at != std::string::npos) return std::stod(l.substr(at + key.size()));
-  }
-  return -1;
-}
+using zuvotest::FileBytes;
+using zuvotest::SteadyLog;
 
 struct RunOut {
   zuvotest::ZuvoRun result;
@@ -64,15 +39,10 @@ class WikiPoemExitRun : public ::testing::Test {
     fs::path dir = fs::temp_directory_path() /
                    ("zuvo-wpe-" + std::to_string(getpid()) + "-" + std::to_string(dirs.size()));
     dirs.push_back(dir);
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    fs::create_directories(dir / "shots");
-    const std::string make = "sqlite3 " + (dir / "data/prefs.db").string() + " < " +
-                             (kFixtures / "study/wiki-poem-exit-prefs.sql").string();
-    EXPECT_EQ(std::system(make.c_str()), 0);
+    zuvotest::MakeDataFolder(dir, "study/wiki-poem-exit-prefs.sql");
     const std::string args =
         "--seed 1 --data '" + (dir / "data").string() + "' --scene 01首页面 --script '" +
-        (kFixtures / "study/wiki-poem-exit.script").string() + "' --screenshot '" +
+        (zuvotest::kStudyFixtures / "study/wiki-poem-exit.script").string() + "' --screenshot '" +
         (dir / "shots").string() + "' --frame-stats '" + (dir / "F.csv").string() + "'";
     return {zuvotest::RunZuvo(args), dir};
   }
@@ -116,8 +86,8 @@ TEST_F(WikiPoemExitRun, TheWikiThePoemPuzzleAndTheWordExitPlayAndTwoRunsAgree) {
   EXPECT_EQ(out.find("Error"), std::string::npos) << out;
   // The frame statistics are written; their goals are measured by the scripted run in
   // docs/performance.md, not here: a sanitizer build or a busy machine is slower.
-  EXPECT_GT(Summary(a.dir / "F.csv", "# cpu_ms", " p99 "), 0.0);
-  EXPECT_GT(Summary(a.dir / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
+  EXPECT_GT(zuvotest::FrameSummary(a.dir / "F.csv", "# cpu_ms", " p99 "), 0.0);
+  EXPECT_GT(zuvotest::FrameSummary(a.dir / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
 
   const RunOut b = Start();
   ASSERT_EQ(b.result.exitCode, 0) << b.result.output;
