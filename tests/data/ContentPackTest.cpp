@@ -292,7 +292,7 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   EXPECT_TRUE(Facade().GetAudioBySO(14, 1)) << "cluck";
   EXPECT_FALSE(Facade().GetAudioBySO(15, 0)) << "15 groups";
   // Every group's size: groups grow by appending only, so an index keeps its meaning.
-  const int sizes[] = {34, 3, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 26, 4};
+  const int sizes[] = {34, 6, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 26, 4};
   for (int g = 0; g < 15; ++g) {
     EXPECT_TRUE(Facade().GetAudioBySO(g, sizes[g] - 1)) << "group " << g;
     EXPECT_FALSE(Facade().GetAudioBySO(g, sizes[g])) << "group " << g << " holds " << sizes[g];
@@ -342,6 +342,15 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
     EXPECT_NE(Facade().GetAudioBySO(13, a), Facade().GetAudioBySO(13, b)) << a << " and " << b;
   EXPECT_EQ(Facade().GetAudioBySO(13, 24), Facade().GetAudioBySO(0, 23)) << "the buzz";
   EXPECT_EQ(Facade().GetAudioBySO(13, 10), Facade().GetAudioBySO(2, 4)) << "a click";
+  // The last review games: group 1's chime and splat, a firework, the challenge's cheer and tie
+  // chime, and three spoken prompts (the challenge's start, the dog's hunger, the fruit prompt).
+  for (auto [g, i] : {std::pair{1, 4}, {1, 5}, {0, 19}, {13, 21}, {13, 22}, {0, 9}, {6, 0},
+                      {11, 12}})
+    EXPECT_NE(Facade().GetAudioBySO(g, i), Facade().GetAudioBySO(0, 0)) << g << "," << i;
+  EXPECT_NE(Facade().GetAudioBySO(1, 4), Facade().GetAudioBySO(1, 5)) << "a chime and a splat";
+  EXPECT_NE(Facade().GetAudioBySO(13, 21), Facade().GetAudioBySO(13, 22)) << "a cheer, a chime";
+  for (auto [g, i] : {std::pair{0, 9}, {6, 0}, {11, 12}})
+    EXPECT_NE(Facade().GetAudioBySO(g, i), Facade().GetAudioBySO(11, 1)) << "its own words";
   for (const char16_t* kind : {u"金", u"木", u"水", u"火", u"土"})
     EXPECT_TRUE(Facade().MyLoad<engine::AudioClip>(u"跨场景的资源/" + std::u16string(kind),
                                                    UserType::CurrentGame))

@@ -568,6 +568,11 @@ Object.assign(SFX, {
   开走: 'synth 2 brownnoise lowpass 600 tremolo 7 80 fade 0.05 2 1.2 vol 0.9',
   行驶: 'synth 4 brownnoise lowpass 500 tremolo 5 70 fade 0.3 4 1.5 vol 0.8',
   泡泡破: 'synth 0.08 sine 900:300 fade 0 0.08 0.06 vol 0.8',
+  // the last review games: a firework, a cheer, a chime and a splat
+  烟花: 'synth 0.12 sine 300:1200 : synth 0.5 whitenoise highpass 1200 tremolo 30 60 fade 0 0.5 0.45 vol 0.7',
+  欢呼: 'synth 1.2 pinknoise sinc 400-3000 tremolo 9 50 fade 0.15 1.2 0.6 vol 0.6',
+  铃声: 'synth 0.6 sine 1568 sine 2093 fade 0 0.6 0.55 vol 0.5',
+  啪叽: 'synth 0.15 brownnoise lowpass 900 : synth 0.05 sine 180:60 fade 0 0.05 0.04 vol 0.9',
 });
 const NOTES = [523, 587, 659, 698, 784, 880, 988, 1047, 1175, 1319];
 NOTES.forEach((hz, k) => { SFX[`音阶${k + 1}`] = `synth 0.22 pluck ${hz} fade 0 0.22 0.18 vol 0.8`; });
@@ -575,7 +580,7 @@ for (const [name, recipe] of Object.entries(SFX)) audioList.push(`content/音频
 // a name, or a path of its own (the spoken prompts)
 const sfx = (n) => (n.includes("/") ? n : `音频/系统音效/${n}`);
 const cycle = ['点击', '正确', '错误', '翻页', '弹出', '星星', '提示', '消失'];
-const groupSizes = [34, 3, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 26];
+const groupSizes = [34, 6, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 26];
 // the pets' two voices, then the blackboards' plain effect and tick
 const petVoices = ['羊叫', '鸡叫', '点击', '滴答'];
 const fixed = { '0,3': '翻页', '0,4': '正确', '0,5': '错误', '0,13': '消失', '1,0': '翻页', '2,4': '点击', '9,0': '提示', '9,1': '星星', '11,17': '提示', '11,18': '星星', '13,0': '风声', '13,1': '盖章', '13,8': '星星',
@@ -605,10 +610,18 @@ Object.assign(fixed, { '0,25': '跳', '0,27': '爆开', '13,2': '裂纹1', '13,3
 // wrong buzz (24); a bubble's pop (16)
 Object.assign(fixed, { '13,11': '汽笛', '13,12': '哐当', '13,13': '开走', '13,16': '泡泡破',
   '13,24': '嗡', '13,25': '行驶' });
+// the last review games: group 1's chime (4) and splat (5), 3 a plain copy; a firework (0/19), the
+// challenge's cheer (13/21) and tie chime (13/22); spoken: the challenge's start (0/9), the dog's
+// hunger (6/0), the fruit prompt (11/12)
+Object.assign(fixed, { '1,4': '铃声', '1,5': '啪叽', '0,19': '烟花', '13,21': '欢呼', '13,22': '铃声',
+  '0,9': '音频/提示语/挑战开始', '6,0': '音频/提示语/小狗饿了', '11,12': '音频/提示语/划开水果' });
 for (const [name, say] of [['转动船舵', 'zhuan3 dong4 chuan2 duo4, kan4 kan5 zi4 zen3 me5 bian4.'],
   ['哪张卡片', 'na3 zhang1 ka3 pian4 neng2 tian2 jin4 kong4 ge2?'],
   ['跟着笔顺写', 'gen1 zhe5 bi3 shun4 xie3 yi4 xie3.'],
-  ['哪个字能组词', 'na3 ge4 zi4 neng2 zu3 cheng2 ci2 yu3 ne5?']]) clip(`音频/提示语/${name}`, say);
+  ['哪个字能组词', 'na3 ge4 zi4 neng2 zu3 cheng2 ci2 yu3 ne5?'],
+  ['挑战开始', 'tiao3 zhan4 kai1 shi3!'],
+  ['小狗饿了', 'xiao3 gou3 e4 le5, da2 dui4 yi4 ti2, wei4 ta1 yi2 fen4.'],
+  ['划开水果', 'hua2 kai1 shui3 guo3, zhao3 chu1 pin1 yin1.']]) clip(`音频/提示语/${name}`, say);
 // The five arrow kinds, said when the kind changes.
 for (const [kind, say] of [['金', 'jin1'], ['木', 'mu4'], ['水', 'shui3'], ['火', 'huo3'], ['土', 'tu3']])
   clip(`跨场景的资源/${kind}`, say);
