@@ -6,6 +6,8 @@
 
 #include "data/MyLastingFlags.h"
 #include "engine/core/Scene.h"
+#include "study/13DrivingTrain/DrivingTrainBase.h"
+#include "study/13DrivingTrain/DrivingTrainRegistration.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -22,6 +24,26 @@ struct Plan {
 class StudyAfterLessonChainTest : public zuvotest::StudyTest,
                                   public ::testing::WithParamInterface<Plan> {
  protected:
+  void SetUp() override {
+    StudyTest::SetUp();
+    RegisterDrivingTrain();
+  }
+  // A built quiz of the chain that is live on the link canvas: its template name, and it ends as
+  // its last step would. "" when none is.
+  std::u16string FinishLiveQuiz() {
+    FlowLineStudySceneMono* scene = Driver().studySceneMono.Get();
+    engine::GameObject* canvas = scene ? scene->studyCanvas.Get() : nullptr;
+    for (size_t i = 0; canvas && i < canvas->ChildCount(); ++i) {
+      engine::GameObject* c = canvas->Child(i);
+      if (c->IsDestroyPending()) continue;
+      if (auto* train = c->GetComponent<DrivingTrainBase>()) {
+        const std::u16string name = c->Name();
+        train->GameOver();
+        return name;
+      }
+    }
+    return u"";
+  }
   // The first open box of the loaded scenes, or null.
   static DialogueBox* OpenBox() {
     DialogueBox* found = nullptr;
@@ -56,6 +78,11 @@ TEST_P(StudyAfterLessonChainTest, FromTheCatScreenToLevelledReading) {
   ASSERT_TRUE(Load(u"03小猫场景"));
   std::vector<std::u16string> games;
   for (int i = 0; i < 20000 && !Logged("Flow: Mainline_LevelledReading"); ++i) {
+    if (std::u16string quiz = FinishLiveQuiz(); !quiz.empty()) {
+      games.push_back(quiz);
+      Step();
+      continue;
+    }
     const std::u16string live = LivePlaceholder();
     if (!live.empty()) {
       games.push_back(live);
