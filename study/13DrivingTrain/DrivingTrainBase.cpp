@@ -15,6 +15,7 @@
 #include "engine/render/anim/Animator.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -29,6 +30,20 @@ constexpr std::u16string_view kEngine = u"车头";
 constexpr std::u16string_view kBox = u"box";
 constexpr std::u16string_view kMark = u"mark";
 constexpr int kWhistle = 11, kChug = 12, kDriveOffSound = 13, kBuzz = 24, kRunning = 25;
+
+// A copy `dx` right of its model. A hidden model has never been placed: its rectangle, not its
+// transform, holds its place.
+void PlaceAfter(engine::GameObject* copy, const engine::GameObject* model, float dx) {
+  auto* from = model->GetComponent<engine::RectTransform>();
+  auto* to = copy->GetComponent<engine::RectTransform>();
+  if (from && to) {
+    const engine::Vec2 p = from->AnchoredPosition();
+    to->SetAnchoredPosition({p.x + dx, p.y});
+    return;
+  }
+  const engine::Vec3 p = model->LocalPosition();
+  copy->SetLocalPosition({p.x + dx, p.y, p.z});
+}
 
 void ShowChild(engine::GameObject* g, std::u16string_view name, bool on) {
   if (engine::GameObject* c = DrivingTrainBase::Child(g, name)) c->SetActive(on);
@@ -86,16 +101,14 @@ void DrivingTrainBase::AddCarriageAt(size_t index) {
     return;
   }
   // Laid out one step apart behind the models' places: the coupling half a step ahead.
-  const engine::Vec3 at = model->LocalPosition();
-  const float x = at.x + deltaEachDistance * static_cast<float>(index);
+  const float dx = deltaEachDistance * static_cast<float>(index);
   if (engine::GameObject* link = connectLinePrefab.Get()) {
     engine::GameObject* copy = engine::Instantiate(link, link->Parent(), false);
-    const engine::Vec3 l = link->LocalPosition();
-    copy->SetLocalPosition({l.x + deltaEachDistance * static_cast<float>(index), l.y, l.z});
+    PlaceAfter(copy, link, dx);
     copy->SetActive(true);
   }
   engine::GameObject* carriage = engine::Instantiate(model, model->Parent(), false);
-  carriage->SetLocalPosition({x, at.y, at.z});
+  PlaceAfter(carriage, model, dx);
   carriage->SetName(u"车厢" + engine::ToUtf16(std::to_string(index)));
   carriage->SetActive(true);
   if (!bearPrefabs.empty())

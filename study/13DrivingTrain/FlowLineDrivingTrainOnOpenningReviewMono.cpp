@@ -88,11 +88,15 @@ void FlowLineDrivingTrainOnOpenningReviewMono::SetButtons(const std::u16string& 
       badge->SetPosition({p.x + 3.5f, p.y, 0});
     }
   }
-  if (engine::Text* left = leftCount.Get()) {
-    if (!left->gameObject()->ActiveInHierarchy())
-      if (engine::GameObject* parent = left->gameObject()->Parent()) parent->SetActive(true);
-    left->SetText(TrainNumber(static_cast<int>(wordsToReview.size())));
+  const std::u16string left = TrainNumber(static_cast<int>(wordsToReview.size()));
+  if (engine::Text* label = leftCount.Get()) {
+    if (!label->gameObject()->ActiveInHierarchy())
+      if (engine::GameObject* parent = label->gameObject()->Parent()) parent->SetActive(true);
+    label->SetText(left);
   }
+  engine::Text* times = errorTimesText.Get();
+  const bool marked = badge && badge->ActiveSelf() && times;
+  Log(u"还剩" + left + (marked ? u"，" + times->text : u""));
 }
 
 void FlowLineDrivingTrainOnOpenningReviewMono::OnRightArrived(const std::u16string&) {

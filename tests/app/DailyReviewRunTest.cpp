@@ -2,7 +2,7 @@
 // made from tests/fixtures/study/daily-data-prefs.sql, one a day (--now 2026-12-21 .. 26), each
 // with daily-N.script: 一键开始, the mandatory notice, the count-in, the day's game, the child's
 // box and 你's lesson on 03识字模块. Each launch turns the daily game on by one: the pumpkin lamps
-// on days 1 and 6, the placeholders of the four games not built yet between; before the sixth
+// on days 1 and 6, the train on day 2, the placeholders of the games not built yet between; before the sixth
 // the plan turns 拼音 off. The six run again on a second folder: the same log, the same pictures.
 #include <gtest/gtest.h>
 
@@ -57,6 +57,13 @@ std::vector<std::string> Lamps(const std::vector<std::string>& lines) {
   steps.push_back("[FlowLinePumpkinLampMono] 没有复习字了");
   return steps;
 }
+// The daily train's lines in order.
+std::vector<std::string> Train(const std::vector<std::string>& lines) {
+  std::vector<std::string> steps;
+  for (const std::string& line : lines)
+    steps.push_back("[FlowLineDrivingTrainOnOpenningReviewMono] " + line);
+  return steps;
+}
 const std::vector<Day> kDays = {
     // 拼音 on: 天's pinyin first, part by part and whole, then the characters: the hat says 7.
     // A miss on t keeps the count and asks t again.
@@ -65,7 +72,12 @@ const std::vector<Day> kDays = {
             "答对[t]，还剩6", "题目[i]", "答对[i]，还剩5", "题目[an]", "答对[an]，还剩4",
             "题目[tiān]", "答对[tiān]，还剩3", "题目[天]", "答对[天]，还剩2", "题目[地]",
             "答对[地]，还剩1", "题目[人]", "答对[人]，还剩0"})},
-    {2, "小火车-开场复习轮换", Placeholder("小火车-开场复习轮换")},
+    // The train: 天 missed once comes again on an added carriage, the count still 3.
+    {2, "小火车-开场复习轮换",
+     Train({"题目[天] 选项[", "还剩3", "点击[他] 答案[天] 错", "答错，再问一次[天]",
+            "点击[天] 答案[天] 对", "题目[天] 选项[", "还剩3，易错字第2次", "点击[天] 答案[天] 对",
+            "题目[地] 选项[", "还剩2", "点击[地] 答案[地] 对", "题目[人] 选项[", "还剩1",
+            "点击[人] 答案[人] 对", "开走", "结束"})},
     {3, "换装眼镜-开场复习", Placeholder("换装眼镜-开场复习")},
     {4, "泡泡龙-开场复习", Placeholder("泡泡龙-开场复习")},
     {5, "开盲盒-开场复习", Placeholder("开盲盒-开场复习")},

@@ -197,8 +197,11 @@ def _wheel(ids, name, pos, sprite):
 
 def carriage_model(ids, art, daily):
     pinyin_id, box_id, text_id, mark_id = ids(), ids(), ids(), ids()
-    pinyin = obj("拼音", [rect(ids, (0, 126), (260, 70)),
-                        text(ids, "", 58, "#1A237E", font=PINYIN, best_fit=True)], oid=pinyin_id)
+    # A light sign over the bear: the pinyin reads on the night sky too.
+    pinyin = obj("拼音", [rect(ids, (0, 128), (230, 74)), rounded(image(ids, "#FFFDF5"))],
+                 [obj("拼音字", [rect(ids, stretch=True),
+                                text(ids, "", 56, "#1A237E", font=PINYIN, best_fit=True)])],
+                 oid=pinyin_id)
     wagon = obj("车斗", [rect(ids, (0, -60), (250, 130)), image(ids, "#FFFFFF", sprite=art["wagon"])])
     box = obj("box", [rect(ids, (0, -60), (112, 112)), image(ids, "#FFFFFF", sprite=art["box"])],
               active=False, oid=box_id)
