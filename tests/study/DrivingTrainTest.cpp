@@ -134,6 +134,10 @@ TEST_F(DrivingTrainTest, AfterTheLessonFiveCarriagesFiveQuestionsAWrongTapOnlyMa
   ASSERT_TRUE(t);
   EXPECT_EQ(t->carriages.size(), 5u);
   EXPECT_EQ(t->wordsToReview, u"天地人你我");
+  // One step apart behind the first, which stands mid-screen when the train has stopped.
+  for (size_t k = 0; k < t->carriages.size(); ++k)
+    EXPECT_NEAR(t->carriages[k]->LocalPosition().x, -233 + 286.f * static_cast<float>(k), 0.01)
+        << k;
   ASSERT_TRUE(WaitForQuestion(1));
   // Three options, the character among them, the pinyin on its carriage, its frame shown.
   engine::GameObject* car = t->CurrentCarriage();
