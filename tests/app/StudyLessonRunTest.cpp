@@ -175,6 +175,13 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "[FlowLineGameCatMono] 小猫复习接住 地 2/3",
                            "[FlowLineGameCatMono] 小猫复习接住 人 3/3",
                            "Flow: GameCat_Finish",
+                           "Flow: Mainline_DrivingTrain",
+                           "[FlowLineDrivingTrainMono] 题目[天]",
+                           "[FlowLineDrivingTrainMono] 点击[天] 答案[天] 对",
+                           "[FlowLineDrivingTrainMono] 题目[地]",
+                           "[FlowLineDrivingTrainMono] 题目[人]",
+                           "[FlowLineDrivingTrainMono] 开走",
+                           "Flow: Mainline_DrivingTrain_Finish",
                            "Flow: StarBox_One",
                            "写字消消乐复习的字：人天地",
                            "Flow: MainLine_GameWritingXXL",
@@ -198,6 +205,8 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "LoadSceneAsync: 01首页面"});
   EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 写字"), std::string::npos)
       << "the writing links and the writing review are real, not placeholders";
+  EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 小火车"), std::string::npos)
+      << "the train is the real game";
   ExpectInOrder(b.output, {"Flow: GameBbWhite (人)", "走了", "Flow: GameBbWhite_Finish (人)"});
   EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 黑板"), std::string::npos) << b.output;
   EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 字退场 (字退场, 你)"), std::string::npos)
