@@ -165,6 +165,11 @@ engine::Task DrivingTrainBase::GameLoop() {
   }
 
   BeforeDriveOff();
+  // Nothing is asked any more: the buttons leave as pictures, not as controls left below the
+  // screen.
+  for (const auto& ref : answerButtons)
+    if (engine::GameObject* b = ref.Get())
+      if (auto* button = b->GetComponent<engine::Button>()) button->SetInteractable(false);
   facade.PlayAudioBySO(13, kDriveOffSound, gameObject(), 1);
   _isRunning = true;
   RunOrStopWheelAnim(true);
