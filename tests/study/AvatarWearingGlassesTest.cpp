@@ -214,7 +214,9 @@ TEST_F(AvatarWearingGlassesTest, CopiesFlyToTheOptionsBounceAndTheNextQuestionFo
     const engine::Vec3 at = Button(g, j)->Position(), now = copy->Position();
     if (j == 2) {
       EXPECT_NEAR(now.x, at.x, 1e-3);
-      EXPECT_NEAR(now.y, at.y, 0.02) << "just landed";
+      // Just landed, on its way up: at most 20 canvas units (0.2 world units) above.
+      EXPECT_GE(now.y, at.y - 1e-3);
+      EXPECT_LE(now.y, at.y + GlassesGame::kBounceHeight * 0.01f + 1e-3);
     }
   }
   // The next question: the word clip + 0.2 s after copy 0's bounce.
