@@ -52,8 +52,9 @@ void FlowLineAvatarWearingGlassesOnOpenningReviewMono::InitNextOne() {
   if (!label.empty()) Log(label);
   _isFirstTime = true;
   FlowLineAvatarWearingGlassesMono::InitNextOne();
-  if (engine::Text* t = leftCountText.Get())
-    t->SetText(engine::ToUtf16(std::to_string(_reviewWords.size())));
+  const std::u16string left = engine::ToUtf16(std::to_string(_reviewWords.size()));
+  if (engine::Text* t = leftCountText.Get()) t->SetText(left);
+  Log(u"还剩" + left);
 }
 
 bool FlowLineAvatarWearingGlassesOnOpenningReviewMono::IgnoresTap(

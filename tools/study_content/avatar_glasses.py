@@ -34,11 +34,11 @@ PINYIN = "Mulish_Pinyin_Fixed_SDF"
 ANIMAL = 300          # an animal's picture, pixels and canvas units
 GLASSES = (200, 80)   # a pair of glasses
 XS = (-500, 0, 500)   # the three animals
-ANIMAL_Y = 60
+ANIMAL_Y = 10
 EYES_Y = ANIMAL_Y + 20  # the eyes' height on every animal picture (its middle + 20)
-SIGN_Y = -175
-ROW_Y = -300           # the glasses offered, above the review ground
-PINYIN_Y = 250
+SIGN_Y = -195
+ROW_Y = -318           # the glasses offered, above the review ground
+PINYIN_Y = 262
 
 
 def _save(canvas, name):
@@ -97,9 +97,15 @@ def draw_animals():
         for dx in (-48, 48):
             c.fill(*s.ellipse(h + dx, h + 16, 34, 28), s.hexc("#37474F"))
 
+    def whiskers(c):
+        for sx in (-1, 1):
+            for dy in (-8, 8):
+                c.fill(*s.capsule(h + sx * 40, h - 50 + dy, h + sx * 96, h - 46 + dy * 2, 1.6),
+                       s.hexc("#546E7A"))
+
     for name, fur, muzzle, ears, extra in (
             ("小熊", "#A1887F", "#D7CCC8", round_ears("#8D6E63", "#D7CCC8"), None),
-            ("小猫", "#FFB74D", "#FFF3E0", pointed_ears("#FB8C00", "#FFCCBC"), None),
+            ("小猫", "#B0BEC5", "#ECEFF1", pointed_ears("#90A4AE", "#F8BBD0"), whiskers),
             ("小兔", "#F5F5F5", "#FFFFFF", long_ears("#EEEEEE", "#F8BBD0"), None),
             ("熊猫", "#FAFAFA", "#FFFFFF", round_ears("#37474F", "#37474F"), panda_patches),
             ("小狐狸", "#FF7043", "#FFF8E1", pointed_ears("#F4511E", "#FFE0B2"), None)):
@@ -194,7 +200,7 @@ def _template(name, component, animals, glasses, marks, daily):
         shine = {"type": "UIShiny", "duration": 0.6, "width": 0.3, "brightness": 0.8}
         row.append(obj("眼镜%d" % (i + 1), [rect(ids, (x, ROW_Y), GLASSES), img, shine]))
     py = text(ids, "", 110, "#FFFFFF", font=PINYIN)
-    pinyin = obj("拼音", [rect(ids, (0, PINYIN_Y), (700, 130)), rounded(image(ids, "#5C6BC0"))],
+    pinyin = obj("拼音", [rect(ids, (0, PINYIN_Y), (600, 130)), rounded(image(ids, "#5C6BC0"))],
                  [obj("文字", [rect(ids, stretch=True), py])])
     children = [*figures, *buttons, pinyin]
     game = {"type": component, "id": host,
@@ -204,9 +210,9 @@ def _template(name, component, animals, glasses, marks, daily):
             "avatars": [{"ref": r} for r in figure_ids],
             "currentPinyinText": {"ref": py["id"]}}
     if daily:
-        tries = text(ids, "", 60, "#C62828")
+        tries = text(ids, "", 56, "#C62828")
         left = text(ids, "0", 64, "#FFFFFF")
-        children.append(obj("易错字", [rect(ids, (-620, PINYIN_Y), (330, 110))],
+        children.append(obj("易错字", [rect(ids, (-545, PINYIN_Y), (420, 110))],
                             [obj("文字", [rect(ids, stretch=True), tries])]))
         children.append(obj("还剩", [rect(ids, (640, PINYIN_Y), (260, 110)),
                                    rounded(image(ids, "#26A69A"))],
