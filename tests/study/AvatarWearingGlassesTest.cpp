@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Text.h"
+#include "engine/render/ui/UIShiny.h"
 #include "study/13AvatarWearingGlasses/AvatarWearingGlassesRegistration.h"
 #include "study/13AvatarWearingGlasses/FlowLineAvatarWearingGlassesMono.h"
 #include "study/13AvatarWearingGlasses/FlowLineAvatarWearingGlassesOnOpenningReviewMono.h"
@@ -28,6 +29,7 @@ class AvatarWearingGlassesTest : public zuvotest::StudyTest {
  protected:
   void SetUp() override {
     StudyTest::SetUp();
+    engine::ComponentType::Register<engine::UIShiny>("UIShiny");
     RegisterAvatarWearingGlasses();
   }
   // The review scene with the after-lesson game (or the twin, entered from the library) on
@@ -212,6 +214,11 @@ TEST_F(AvatarWearingGlassesTest, CopiesFlyToTheOptionsBounceAndTheNextQuestionFo
     ASSERT_TRUE(copy);
     EXPECT_TRUE(copy->ActiveSelf());
     const engine::Vec3 at = Button(g, j)->Position(), now = copy->Position();
+    if (j == 0) {
+      auto* shine = copy->GetComponent<engine::UIShiny>();
+      ASSERT_TRUE(shine);
+      EXPECT_TRUE(shine->IsPlaying()) << "its shine plays once it has landed";
+    }
     if (j == 2) {
       EXPECT_NEAR(now.x, at.x, 1e-3);
       // Just landed, on its way up: at most 20 canvas units (0.2 world units) above.

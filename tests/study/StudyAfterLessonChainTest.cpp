@@ -6,6 +6,9 @@
 
 #include "data/MyLastingFlags.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ui/Text.h"
+#include "study/13AvatarWearingGlasses/AvatarWearingGlassesRegistration.h"
+#include "study/13AvatarWearingGlasses/FlowLineAvatarWearingGlassesMono.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -22,6 +25,25 @@ struct Plan {
 class StudyAfterLessonChainTest : public zuvotest::StudyTest,
                                   public ::testing::WithParamInterface<Plan> {
  protected:
+  void SetUp() override {
+    StudyTest::SetUp();
+    RegisterAvatarWearingGlasses();
+  }
+  // The live glasses show, or null; the walk answers each of its questions right.
+  FlowLineAvatarWearingGlassesMono* LiveGlassesShow() {
+    FlowLineStudySceneMono* scene = Driver().studySceneMono.Get();
+    engine::GameObject* canvas = scene ? scene->studyCanvas.Get() : nullptr;
+    for (size_t i = 0; canvas && i < canvas->ChildCount(); ++i)
+      if (auto* g = canvas->Child(i)->GetComponent<FlowLineAvatarWearingGlassesMono>();
+          g && !canvas->Child(i)->IsDestroyPending())
+        return g;
+    return nullptr;
+  }
+  static void TapRightGlasses(FlowLineAvatarWearingGlassesMono* g) {
+    for (auto& label : g->options)
+      if (label && label->text == g->_reviewWords.substr(0, 1))
+        g->OnClickOption(label->gameObject()->Parent());
+  }
   // The first open box of the loaded scenes, or null.
   static DialogueBox* OpenBox() {
     DialogueBox* found = nullptr;
@@ -56,6 +78,12 @@ TEST_P(StudyAfterLessonChainTest, FromTheCatScreenToLevelledReading) {
   ASSERT_TRUE(Load(u"03小猫场景"));
   std::vector<std::u16string> games;
   for (int i = 0; i < 20000 && !Logged("Flow: Mainline_LevelledReading"); ++i) {
+    if (FlowLineAvatarWearingGlassesMono* glasses = LiveGlassesShow()) {
+      if (games.empty() || games.back() != u"动物眼镜秀") games.push_back(u"动物眼镜秀");
+      TapRightGlasses(glasses);
+      Step();
+      continue;
+    }
     const std::u16string live = LivePlaceholder();
     if (!live.empty()) {
       games.push_back(live);
