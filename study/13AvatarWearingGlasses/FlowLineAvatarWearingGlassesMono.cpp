@@ -162,7 +162,8 @@ void FlowLineAvatarWearingGlassesMono::OnClickOption(engine::GameObject* option)
 
   engine::Image* chosen = nullptr;
   for (auto& g : glasses)
-    if (engine::Image* image = g.Get(); image && !GlassesHas(image->gameObject()->Name(), kChoosed)) {
+    if (engine::Image* image = g.Get();
+        image && !GlassesHas(image->gameObject()->Name(), kChoosed)) {
       chosen = image;
       break;
     }

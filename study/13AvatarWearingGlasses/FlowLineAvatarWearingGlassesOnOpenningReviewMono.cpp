@@ -24,7 +24,8 @@ void FlowLineAvatarWearingGlassesOnOpenningReviewMono::Describe(
       .Field("options", static_cast<std::vector<engine::Ref<engine::Text>> F::*>(&B::options))
       .Field("glasses", static_cast<std::vector<engine::Ref<engine::Image>> F::*>(&B::glasses))
       .Field("avatars", static_cast<std::vector<engine::Ref<engine::Image>> F::*>(&B::avatars))
-      .Field("currentPinyinText", static_cast<engine::Ref<engine::Text> F::*>(&B::currentPinyinText))
+      .Field("currentPinyinText",
+             static_cast<engine::Ref<engine::Text> F::*>(&B::currentPinyinText))
       .Field("showTryTimesText", &F::showTryTimesText)
       .Field("leftCountText", &F::leftCountText);
 }
@@ -32,9 +33,9 @@ void FlowLineAvatarWearingGlassesOnOpenningReviewMono::Describe(
 void FlowLineAvatarWearingGlassesOnOpenningReviewMono::Register() {
   using F = FlowLineAvatarWearingGlassesOnOpenningReviewMono;
   engine::ComponentType::Register<F>("FlowLineAvatarWearingGlassesOnOpenningReviewMono");
-  engine::Methods::Register<F>(
-      "OnClickOption",
-      static_cast<void (F::*)(engine::GameObject*)>(&FlowLineAvatarWearingGlassesMono::OnClickOption));
+  engine::Methods::Register<F>("OnClickOption",
+                               static_cast<void (F::*)(engine::GameObject*)>(
+                                   &FlowLineAvatarWearingGlassesMono::OnClickOption));
 }
 
 void FlowLineAvatarWearingGlassesOnOpenningReviewMono::InitNextOne() {

@@ -1,7 +1,7 @@
-// The glasses show "动物眼镜秀" after the lesson and its daily twin "换装眼镜-开场复习" in the review
-// scene: questions and options, the drawn pictures (a short set repeats), taps and their markers,
-// the glasses' flight and bounce, the next question after the word clip, the twin's first-try
-// rule, the end and the driver's sweep.
+// The glasses show "动物眼镜秀" after the lesson and its daily twin "换装眼镜-开场复习" in the
+// review scene: questions and options, the drawn pictures (a short set repeats), taps and their
+// markers, the glasses' flight and bounce, the next question after the word clip, the twin's
+// first-try rule, the end and the driver's sweep.
 #include <set>
 #include <string>
 #include <vector>
@@ -160,7 +160,7 @@ TEST_F(AvatarWearingGlassesTest, TapsUseTheNextGlassesAndMarkTheirOption) {
   struct Case {
     const char* what;
     int option;
-    int used;       // glasses images used after it
+    int used;  // glasses images used after it
     bool rightMark;
     bool wrongMark;
     bool newCopies;  // a new set of three copies flew
@@ -192,7 +192,8 @@ TEST_F(AvatarWearingGlassesTest, TapsUseTheNextGlassesAndMarkTheirOption) {
 TEST_F(AvatarWearingGlassesTest, ATapFindingEveryGlassesUsedDoesNothing) {
   GlassesGame* g = Start(u"天地人");
   ASSERT_TRUE(g);
-  for (auto& image : g->glasses) image->gameObject()->SetName(image->gameObject()->Name() + u"_choosed");
+  for (auto& image : g->glasses)
+    image->gameObject()->SetName(image->gameObject()->Name() + u"_choosed");
   const int right = RightIndex(g);
   g->OnClickOption(Button(g, right));
   EXPECT_FALSE(Mark(g, right, 0));
@@ -227,8 +228,8 @@ TEST_F(AvatarWearingGlassesTest, CopiesFlyToTheOptionsBounceAndTheNextQuestionFo
     }
   }
   // The next question: the word clip + 0.2 s after copy 0's bounce.
-  const double next = GlassesGame::kFlight + 2 * GlassesGame::kBounceTime + clip +
-                      GlassesGame::kNextGap;
+  const double next =
+      GlassesGame::kFlight + 2 * GlassesGame::kBounceTime + clip + GlassesGame::kNextGap;
   const double done = GlassesGame::kFlight + 2 * GlassesGame::kFlightStep + 0.02;
   StepSeconds(next - done - 0.05);
   EXPECT_EQ(Asked(), u"天") << "still the first question";
