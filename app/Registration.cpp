@@ -122,6 +122,7 @@
 #include "study/07FeiHuaLing/FeiHuaLingRegistration.h"
 #include "study/12PumpkinLamp/PumpkinLampRegistration.h"
 #include "study/13DrivingTrain/DrivingTrainRegistration.h"
+#include "study/13AvatarWearingGlasses/AvatarWearingGlassesRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -335,6 +336,7 @@ void RegisterGameFamilies() {
   RegisterPumpkinLamp();
   RegisterGameCat();
   RegisterDrivingTrain();
+  RegisterAvatarWearingGlasses();
 }
 
 namespace {

@@ -64,6 +64,14 @@ std::vector<std::string> Train(const std::vector<std::string>& lines) {
     steps.push_back("[FlowLineDrivingTrainOnOpenningReviewMono] " + line);
   return steps;
 }
+// The glasses show's lines in order, then its end.
+std::vector<std::string> Glasses(const std::vector<std::string>& lines) {
+  std::vector<std::string> steps;
+  for (const std::string& line : lines)
+    steps.push_back("[FlowLineAvatarWearingGlassesOnOpenningReviewMono] " + line);
+  steps.push_back("[FlowLineAvatarWearingGlassesOnOpenningReviewMono] 没有复习字了");
+  return steps;
+}
 const std::vector<Day> kDays = {
     // 拼音 on: 天's pinyin first, part by part and whole, then the characters: the hat says 7.
     // A miss on t keeps the count and asks t again.
@@ -78,7 +86,12 @@ const std::vector<Day> kDays = {
             "点击[天] 答案[天] 对", "题目[天] 选项[", "还剩3，易错字第2次", "点击[天] 答案[天] 对",
             "题目[地] 选项[", "还剩2", "点击[地] 答案[地] 对", "题目[人] 选项[", "还剩1",
             "点击[人] 答案[人] 对", "开走", "结束"})},
-    {3, "换装眼镜-开场复习", Placeholder("换装眼镜-开场复习")},
+    // The glasses show: 天 missed once (我), then right; back as "易错字第2次" with the count
+    // still 3, right at the first try; then 地 and 人.
+    {3, "换装眼镜-开场复习",
+     Glasses({"复习字[天地人]", "题目[天] 选项[天我大]", "还剩3", "答错[我] 答案[天]",
+              "答对[天] 答案[天]", "易错字第2次", "题目[天]", "还剩3", "答对[天] 答案[天]",
+              "题目[地]", "还剩2", "答对[地] 答案[地]", "题目[人]", "还剩1", "答对[人] 答案[人]"})},
     {4, "泡泡龙-开场复习", Placeholder("泡泡龙-开场复习")},
     {5, "开盲盒-开场复习", Placeholder("开盲盒-开场复习")},
     // 拼音 off: the characters only, the hat says 3.
@@ -183,6 +196,9 @@ TEST_F(DailyReviewRun, SixDaysFromTheBootTurnTheDailyGameAndRunTheSameTwice) {
             << "the lamps are the real game";
         EXPECT_EQ(run.output.find("跳过["), std::string::npos) << "every part has options";
       }
+      if (day.n == 3)
+        EXPECT_EQ(run.output.find("[FlowLinePlaceholderMono]"), std::string::npos)
+            << "the glasses show is the real game";
       if (day.n == 6)
         EXPECT_EQ(run.output.find("题目[t]"), std::string::npos) << "no pinyin with 拼音 off";
       EXPECT_EQ(Stored(folder, "每日复习的关卡名"), day.game);

@@ -8,6 +8,9 @@
 #include "engine/core/Scene.h"
 #include "study/13DrivingTrain/DrivingTrainBase.h"
 #include "study/13DrivingTrain/DrivingTrainRegistration.h"
+#include "engine/render/ui/Text.h"
+#include "study/13AvatarWearingGlasses/AvatarWearingGlassesRegistration.h"
+#include "study/13AvatarWearingGlasses/FlowLineAvatarWearingGlassesMono.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -27,6 +30,7 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
   void SetUp() override {
     StudyTest::SetUp();
     RegisterDrivingTrain();
+    RegisterAvatarWearingGlasses();
   }
   // A built quiz of the chain that is live on the link canvas: its template name, and it ends as
   // its last step would. "" when none is.
@@ -43,6 +47,21 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
       }
     }
     return u"";
+  }
+  // The live glasses show, or null; the walk answers each of its questions right.
+  FlowLineAvatarWearingGlassesMono* LiveGlassesShow() {
+    FlowLineStudySceneMono* scene = Driver().studySceneMono.Get();
+    engine::GameObject* canvas = scene ? scene->studyCanvas.Get() : nullptr;
+    for (size_t i = 0; canvas && i < canvas->ChildCount(); ++i)
+      if (auto* g = canvas->Child(i)->GetComponent<FlowLineAvatarWearingGlassesMono>();
+          g && !canvas->Child(i)->IsDestroyPending())
+        return g;
+    return nullptr;
+  }
+  static void TapRightGlasses(FlowLineAvatarWearingGlassesMono* g) {
+    for (auto& label : g->options)
+      if (label && label->text == g->_reviewWords.substr(0, 1))
+        g->OnClickOption(label->gameObject()->Parent());
   }
   // The first open box of the loaded scenes, or null.
   static DialogueBox* OpenBox() {
@@ -80,6 +99,12 @@ TEST_P(StudyAfterLessonChainTest, FromTheCatScreenToLevelledReading) {
   for (int i = 0; i < 20000 && !Logged("Flow: Mainline_LevelledReading"); ++i) {
     if (std::u16string quiz = FinishLiveQuiz(); !quiz.empty()) {
       games.push_back(quiz);
+      Step();
+      continue;
+    }
+    if (FlowLineAvatarWearingGlassesMono* glasses = LiveGlassesShow()) {
+      if (games.empty() || games.back() != u"动物眼镜秀") games.push_back(u"动物眼镜秀");
+      TapRightGlasses(glasses);
       Step();
       continue;
     }
