@@ -116,10 +116,14 @@ void FlowLineOpenGiftBoxMono::Start() {
       if (me && brick) me->OnAnswerClick(brick.Get());
     });
   }
+  TakeBoxPlaces();
+  ShowNextWord();
+}
+
+void FlowLineOpenGiftBoxMono::TakeBoxPlaces() {
   _initElementPositions.clear();
   for (const auto& box : opennedAnimBoxes)
     _initElementPositions.push_back(box ? box->Position() : engine::Vec3{});
-  ShowNextWord();
 }
 
 // ---- a question -------------------------------------------------------------------------------
@@ -330,6 +334,12 @@ engine::Task FlowLineOpenGiftBoxMono::OpenGiftBox() {
   engine::Ref<engine::AudioSource> source;
   if (voice) source = voice->player;
   const size_t gifts = std::min(selectedGiftElements.size(), BoxCount());
+  // A new copy's rectangles get their places from the first layout pass, after Start: the
+  // boxes' starting places are read again before they first move.
+  if (!_placesSettled) {
+    TakeBoxPlaces();
+    _placesSettled = true;
+  }
   for (size_t i = 0; i < gifts; ++i)
     if (engine::GameObject* box = opennedAnimBoxes[i].Get()) {
       box->SetActive(true);

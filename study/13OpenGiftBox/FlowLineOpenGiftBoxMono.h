@@ -101,12 +101,14 @@ class FlowLineOpenGiftBoxMono : public engine::Component {
   void GenerateBlackFrames();
   void Press(engine::GameObject* brick);
   void GrowFrames();
+  void TakeBoxPlaces();
   engine::GameObject* FrameOf(size_t brick) const;
   size_t BoxCount() const { return opennedAnimBoxes.size(); }
 
   std::u16string _options;
   bool _over = false;
   bool _loggedNoTheme = false;
+  bool _placesSettled = false;
   // Every wrong tap of this question adds 0.1 to the silhouettes' scale.
   float _growth = 0;
 };
