@@ -92,8 +92,9 @@ def draw_sea():
 
 
 def draw_space():
-    c = s.Canvas(BG_W, BG_H, clear=_c("#1A237E"))
-    _bands(c, ["#0D1240", "#111852", "#151D63", "#1A237E", "#202B8F", "#26329E"])
+    # Light enough that the dark silhouettes stand out.
+    c = s.Canvas(BG_W, BG_H, clear=_c("#7986CB"))
+    _bands(c, ["#5C6BC0", "#6574C5", "#6E7DC9", "#7986CB", "#8590D0", "#9FA8DA"])
     for i in range(40):
         x, y = (i * 97) % BG_W, (i * 53 + 17) % BG_H
         c.fill(*s.circle(x, y, 1.6 + (i % 3) * 0.6), _c("#FFFFFF"), 0.8)
@@ -155,8 +156,11 @@ def draw_gifts():
         (s.capsule(26, 30, 10, 18, 4), "#E53935"), (s.capsule(84, 30, 100, 18, 4), "#E53935")])
     g["星星"] = _gift("星星", "#FFEB3B", [(s.polygon(s.star_points(55, 52, 52, 22)), "#FFEB3B"),
                                         (s.polygon(s.star_points(55, 52, 30, 13)), "#FFF59D")])
-    g["月亮"] = _gift("月亮", "#FFF176", [(s.circle(55, 55, 46), "#FFF176"),
-                                        (s.circle(72, 66, 36), "#1A237E")])
+    outer = [(55 + 46 * math.cos(math.radians(a)), 55 + 46 * math.sin(math.radians(a)))
+             for a in range(40, 321, 10)]
+    inner = [(72 + 36 * math.cos(math.radians(a)), 62 + 36 * math.sin(math.radians(a)))
+             for a in range(300, 59, -10)]
+    g["月亮"] = _gift("月亮", "#FFF176", [(s.polygon(outer + inner), "#FFF176")])
     g["火箭"] = _gift("火箭", "#ECEFF1", [
         (s.polygon([(40, 30), (70, 30), (70, 78), (55, 104), (40, 78)]), "#ECEFF1"),
         (s.polygon([(40, 30), (24, 14), (40, 52)]), "#E53935"),
@@ -269,9 +273,9 @@ def write_bubbles():
                 shape={"shapeType": "box", "boxSize": [16, 0.2, 0]})
     for c in fx["components"]:
         if c["type"] == "ParticleSystem":
-            c["main"]["startColor"] = {"min": "#E1F5FF80", "max": "#FFFFFFA0"}
+            c["main"]["startColor"] = {"min": "#E1F5FF66", "max": "#FFFFFF88"}
             c["sortingLayerName"] = "Word"
-            c["sortingOrder"] = 4
+            c["sortingOrder"] = 6
     fx.update({"layer": UI})
     write(ART + "气泡.prefab.json", fx)
     return ART + "气泡"
