@@ -6,6 +6,8 @@
 
 #include "data/MyLastingFlags.h"
 #include "engine/core/Scene.h"
+#include "study/13OpenGiftBox/FlowLineOpenGiftBoxMono.h"
+#include "study/13OpenGiftBox/OpenGiftBoxRegistration.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -16,12 +18,25 @@ namespace {
 struct Plan {
   const char* what;
   const char16_t* plan;
-  std::vector<std::u16string> games;  // the placeholders met, in order
+  std::vector<std::u16string> games;  // the placeholders and built games met, in order
 };
 
 class StudyAfterLessonChainTest : public zuvotest::StudyTest,
                                   public ::testing::WithParamInterface<Plan> {
  protected:
+  void SetUp() override {
+    StudyTest::SetUp();
+    RegisterOpenGiftBox();
+  }
+  // Ends the live gift boxes as their last right answer would; false when none is live.
+  bool FinishGiftBox() {
+    engine::GameObject* link = LinkOnCanvas(u"惊喜开盲盒");
+    auto* gift = link ? link->GetComponent<FlowLineOpenGiftBoxMono>() : nullptr;
+    if (!gift || gift->Over()) return false;
+    gift->GameOver();
+    Step();
+    return true;
+  }
   // The first open box of the loaded scenes, or null.
   static DialogueBox* OpenBox() {
     DialogueBox* found = nullptr;
@@ -56,6 +71,10 @@ TEST_P(StudyAfterLessonChainTest, FromTheCatScreenToLevelledReading) {
   ASSERT_TRUE(Load(u"03小猫场景"));
   std::vector<std::u16string> games;
   for (int i = 0; i < 20000 && !Logged("Flow: Mainline_LevelledReading"); ++i) {
+    if (FinishGiftBox()) {
+      games.push_back(u"惊喜开盲盒");
+      continue;
+    }
     const std::u16string live = LivePlaceholder();
     if (!live.empty()) {
       games.push_back(live);
