@@ -1,7 +1,7 @@
-// Engine CPU a frame of the gift boxes on 03小猫场景 beside the idle review screen in the same
-// run: the screen with no link, and the after-lesson gift boxes answered right whenever a question
-// waits, so the frames measured are the boxes opening (animators, sparks) and the gifts flying
-// onto their silhouettes. docs/performance.md holds the added costs.
+// Engine CPU a frame of the gift boxes on 03小猫场景, against the idle review screen of the same
+// run (BM_ReviewScreenIdle, CatReviewBench.cpp): the after-lesson gift boxes answered right
+// whenever a question waits, so the frames measured are the boxes opening (animators, sparks)
+// and the gifts flying onto their silhouettes. docs/performance.md holds the added costs.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -22,12 +22,13 @@ namespace {
 using zuvobench::StudyWorld;
 
 struct GiftScreen {
-  explicit GiftScreen(bool game) {
+  GiftScreen() {
     zuvo::RegisterOpenGiftBox();
     std::u16string words;
-    for (int i = 0; i < 80; ++i) words += u"天地人";
+    // More questions than a timed run answers: the game never ends while measured.
+    for (int i = 0; i < 400; ++i) words += u"天地人";
     zuvo::HZuvo::Me().Dashboard().SetReviewWords(words);
-    if (game) zuvo::HZuvo::Me().SetStartingLinkForStudyScene(zuvo::EnumGeneral::Mainline_GiftBox);
+    zuvo::HZuvo::Me().SetStartingLinkForStudyScene(zuvo::EnumGeneral::Mainline_GiftBox);
     w.Load(u"03小猫场景");
     w.Step(60);
   }
@@ -40,16 +41,8 @@ struct GiftScreen {
   StudyWorld w;
 };
 
-void BM_GiftBoxIdleScreen(benchmark::State& state) {
-  GiftScreen s(false);
-  zuvo::FlowLineGeneral::Instance().UninstallAllGame();
-  s.w.Step(2);
-  for (auto _ : state) s.w.Step();
-}
-BENCHMARK(BM_GiftBoxIdleScreen)->Unit(benchmark::kMicrosecond);
-
 void BM_GiftsFlying(benchmark::State& state) {
-  GiftScreen s(true);
+  GiftScreen s;
   engine::Ref<zuvo::FlowLineOpenGiftBoxMono> game(s.Game());
   if (!game) {
     state.SkipWithError("no gift boxes");
