@@ -276,7 +276,8 @@ def write_bubbles():
             c["main"]["startColor"] = {"min": "#E1F5FF66", "max": "#FFFFFF88"}
             c["sortingLayerName"] = "Word"
             c["sortingOrder"] = 6
-    fx.update({"layer": UI})
+    # Made under the game's canvas: scaled to world units like the game's other effects.
+    fx.update({"layer": UI, "scale": [100, 100, 1]})
     write(ART + "气泡.prefab.json", fx)
     return ART + "气泡"
 
