@@ -123,6 +123,7 @@
 #include "study/12PumpkinLamp/PumpkinLampRegistration.h"
 #include "study/13DrivingTrain/DrivingTrainRegistration.h"
 #include "study/13AvatarWearingGlasses/AvatarWearingGlassesRegistration.h"
+#include "study/13OpenGiftBox/OpenGiftBoxRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -337,6 +338,7 @@ void RegisterGameFamilies() {
   RegisterGameCat();
   RegisterDrivingTrain();
   RegisterAvatarWearingGlasses();
+  RegisterOpenGiftBox();
 }
 
 namespace {

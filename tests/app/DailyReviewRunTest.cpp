@@ -2,8 +2,9 @@
 // made from tests/fixtures/study/daily-data-prefs.sql, one a day (--now 2026-12-21 .. 26), each
 // with daily-N.script: 一键开始, the mandatory notice, the count-in, the day's game, the child's
 // box and 你's lesson on 03识字模块. Each launch turns the daily game on by one: the pumpkin lamps
-// on days 1 and 6, the train on day 2, the placeholders of the games not built yet between; before the sixth
-// the plan turns 拼音 off. The six run again on a second folder: the same log, the same pictures.
+// on days 1 and 6, the train on day 2, the glasses show on day 3, the gift boxes on day 5, the
+// placeholders of the games not built yet between; before the sixth the plan turns 拼音 off.
+// The six run again on a second folder: the same log, the same pictures.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -72,6 +73,13 @@ std::vector<std::string> Glasses(const std::vector<std::string>& lines) {
   steps.push_back("[FlowLineAvatarWearingGlassesOnOpenningReviewMono] 没有复习字了");
   return steps;
 }
+// The gift boxes' questions and taps in order, then its end.
+std::vector<std::string> Gifts(const std::vector<std::string>& lines) {
+  std::vector<std::string> steps;
+  for (const std::string& line : lines) steps.push_back("[FlowLineOpenGiftBoxMono] " + line);
+  steps.push_back("复习完成！");
+  return steps;
+}
 const std::vector<Day> kDays = {
     // 拼音 on: 天's pinyin first, part by part and whole, then the characters: the hat says 7.
     // A miss on t keeps the count and asks t again.
@@ -93,7 +101,10 @@ const std::vector<Day> kDays = {
               "答对[天] 答案[天]", "易错字第2次", "题目[天]", "还剩3", "答对[天] 答案[天]",
               "题目[地]", "还剩2", "答对[地] 答案[地]", "题目[人]", "还剩1", "答对[人] 答案[人]"})},
     {4, "泡泡龙-开场复习", Placeholder("泡泡龙-开场复习")},
-    {5, "开盲盒-开场复习", Placeholder("开盲盒-开场复习")},
+    // 天 missed once (我), asked again as "易错字第2次", then 地 and 人.
+    {5, "开盲盒-开场复习",
+     Gifts({"题目[天] 选项[", "答错[我] 答案[天]", "答对[天]", "题目[天]", "答对[天]", "题目[地]",
+            "答对[地]", "题目[人]", "答对[人]"})},
     // 拼音 off: the characters only, the hat says 3.
     {6, "南瓜灯",
      Lamps({"题目[天] 选项[", "答对[天]，还剩2", "题目[地]", "答对[地]，还剩1", "题目[人]",

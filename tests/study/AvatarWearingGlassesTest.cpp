@@ -89,7 +89,8 @@ class AvatarWearingGlassesTest : public zuvotest::StudyTest {
   std::u16string Asked() const {
     std::u16string out;
     for (const auto& m : messages)
-      if (size_t at = m.text.find("] 题目["); at != std::string::npos)
+      if (size_t at = m.text.find("] 题目[");
+          at != std::string::npos && m.text.find("AvatarWearingGlasses") != std::string::npos)
         out += engine::ToUtf16(m.text.substr(at + 9, 3));
     return out;
   }

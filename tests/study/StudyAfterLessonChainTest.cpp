@@ -11,6 +11,8 @@
 #include "engine/render/ui/Text.h"
 #include "study/13AvatarWearingGlasses/AvatarWearingGlassesRegistration.h"
 #include "study/13AvatarWearingGlasses/FlowLineAvatarWearingGlassesMono.h"
+#include "study/13OpenGiftBox/FlowLineOpenGiftBoxMono.h"
+#include "study/13OpenGiftBox/OpenGiftBoxRegistration.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -21,7 +23,7 @@ namespace {
 struct Plan {
   const char* what;
   const char16_t* plan;
-  std::vector<std::u16string> games;  // the placeholders met, in order
+  std::vector<std::u16string> games;  // the placeholders and built games met, in order
 };
 
 class StudyAfterLessonChainTest : public zuvotest::StudyTest,
@@ -31,6 +33,7 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
     StudyTest::SetUp();
     RegisterDrivingTrain();
     RegisterAvatarWearingGlasses();
+    RegisterOpenGiftBox();
   }
   // A built quiz of the chain that is live on the link canvas: its template name, and it ends as
   // its last step would. "" when none is.
@@ -62,6 +65,15 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
     for (auto& label : g->options)
       if (label && label->text == g->_reviewWords.substr(0, 1))
         g->OnClickOption(label->gameObject()->Parent());
+  }
+  // Ends the live gift boxes as their last right answer would; false when none is live.
+  bool FinishGiftBox() {
+    engine::GameObject* link = LinkOnCanvas(u"惊喜开盲盒");
+    auto* gift = link ? link->GetComponent<FlowLineOpenGiftBoxMono>() : nullptr;
+    if (!gift || gift->Over()) return false;
+    gift->GameOver();
+    Step();
+    return true;
   }
   // The first open box of the loaded scenes, or null.
   static DialogueBox* OpenBox() {
@@ -106,6 +118,10 @@ TEST_P(StudyAfterLessonChainTest, FromTheCatScreenToLevelledReading) {
       if (games.empty() || games.back() != u"动物眼镜秀") games.push_back(u"动物眼镜秀");
       TapRightGlasses(glasses);
       Step();
+      continue;
+    }
+    if (FinishGiftBox()) {
+      games.push_back(u"惊喜开盲盒");
       continue;
     }
     const std::u16string live = LivePlaceholder();
