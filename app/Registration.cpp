@@ -121,6 +121,7 @@
 #include "study/04ZuCi/ZuCiRegistration.h"
 #include "study/07FeiHuaLing/FeiHuaLingRegistration.h"
 #include "study/12PumpkinLamp/PumpkinLampRegistration.h"
+#include "study/13BubbleShooter/BubbleShooterRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -333,6 +334,7 @@ void RegisterGameFamilies() {
   RegisterCultureWiki();
   RegisterPumpkinLamp();
   RegisterGameCat();
+  RegisterBubbleShooter();
 }
 
 namespace {
