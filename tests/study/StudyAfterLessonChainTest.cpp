@@ -6,6 +6,8 @@
 
 #include "data/MyLastingFlags.h"
 #include "engine/core/Scene.h"
+#include "study/13BubbleShooter/BubbleShooterRegistration.h"
+#include "study/13BubbleShooter/FlowLineBubbleShooterMono.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -22,6 +24,19 @@ struct Plan {
 class StudyAfterLessonChainTest : public zuvotest::StudyTest,
                                   public ::testing::WithParamInterface<Plan> {
  protected:
+  void SetUp() override {
+    zuvotest::StudyTest::SetUp();
+    RegisterBubbleShooter();
+  }
+  // The live bubble shooter not told to end yet: ended as after its last character.
+  bool EndBubbles() {
+    engine::GameObject* link = LinkOnCanvas(u"泡泡龙");
+    auto* game = link ? link->GetComponent<FlowLineBubbleShooterMono>() : nullptr;
+    if (!game || game->_reviewingWords.empty()) return false;
+    game->_reviewingWords.clear();
+    game->ShowNextWord();
+    return true;
+  }
   // The first open box of the loaded scenes, or null.
   static DialogueBox* OpenBox() {
     DialogueBox* found = nullptr;
@@ -56,6 +71,7 @@ TEST_P(StudyAfterLessonChainTest, FromTheCatScreenToLevelledReading) {
   ASSERT_TRUE(Load(u"03小猫场景"));
   std::vector<std::u16string> games;
   for (int i = 0; i < 20000 && !Logged("Flow: Mainline_LevelledReading"); ++i) {
+    if (EndBubbles()) games.push_back(u"泡泡龙");
     const std::u16string live = LivePlaceholder();
     if (!live.empty()) {
       games.push_back(live);
