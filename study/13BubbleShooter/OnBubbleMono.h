@@ -22,7 +22,7 @@ class TextMesh;
 
 namespace zuvo {
 
-class OnBubbleMono : public engine::Component, public engine::PointerDownHandler {
+class OnBubbleMono : public engine::Component, public engine::MouseHandler {
  public:
   // Where a stopped wrong shot rests above the row, and how far the later ones bounce aside.
   static constexpr float kRestHeight = 195;
@@ -45,7 +45,8 @@ class OnBubbleMono : public engine::Component, public engine::PointerDownHandler
   void OnWrongMeetingQuestionBubble(engine::GameObject* hit);
   // The tap: logs and runs the stored action with this bubble.
   void OnTouchDown();
-  void OnPointerDown(engine::PointerEventData&) override { OnTouchDown(); }
+  // A press on its trigger circle (the pointer reaches world colliders).
+  void OnMouseDown() override { OnTouchDown(); }
 
  protected:
   void Awake() override;

@@ -171,7 +171,7 @@ def template(name, component, pictures, daily):
     done["components"][0]["main"]["maxParticles"] = 60
     done["components"][0]["emission"]["bursts"] = [{"time": 0, "count": 50}]
 
-    area = {"name": "题目区", "id": area_id, "position": [0, 170, 0]}
+    area = {"name": "题目区", "id": area_id, "position": [0, 50, 0]}
     shoot = {"type": "TweenAnimation", "animationType": "punchScale", "endValueV3": [0.2, 0.2, 0],
              "duration": 0.3, "vibrato": 6, "elasticity": 1, "autoPlay": False, "autoKill": False}
     fox_obj = sprite_obj("狐狸", fox, order=1, position=(-660, -250, 0), scale=100, oid=fox_id)
@@ -183,7 +183,7 @@ def template(name, component, pictures, daily):
         for i, (oid, tid) in enumerate(option_ids)]}
     popup = {"name": "胜利弹窗", "id": popup_id, "position": [0, 0, 0], "active": False,
              "children": [sprite_obj("面板", panel, order=8, scale=100),
-                          label("文字", "真棒！", 10, "#E65100", position=(0, -40, 0),
+                          label("文字", "太棒了！", 10, "#E65100", position=(0, -40, 0),
                                 order=9)]}
     children = [area, fix, target_model, *fx, done, fox_obj, launch, options, popup]
 
