@@ -183,6 +183,8 @@ void FlowLineBubbleShooterMono::ShowNextWord() {
       // The label sits under the character's place in the new row.
       if (engine::TextMesh* t = errorTimesText.Get()) {
         t->SetText(u"易错字第" + BubbleNumber(_tryTimes + 1) + u"次");
+        BubbleLog(t->text + u"[" + currentWord + u"] 还剩" +
+                  BubbleNumber(static_cast<int>(_reviewingWords.size()) - currentIndex));
         if (engine::GameObject* p = t->gameObject()->Parent()) {
           p->SetPosition(GetNearbyPosition() - engine::Vec3{0, 1.4f, 0});
           p->SetActive(true);

@@ -2,8 +2,8 @@
 // made from tests/fixtures/study/daily-data-prefs.sql, one a day (--now 2026-12-21 .. 26), each
 // with daily-N.script: 一键开始, the mandatory notice, the count-in, the day's game, the child's
 // box and 你's lesson on 03识字模块. Each launch turns the daily game on by one: the pumpkin lamps
-// on days 1 and 6, the placeholders of the four games not built yet between; before the sixth
-// the plan turns 拼音 off. The six run again on a second folder: the same log, the same pictures.
+// on days 1 and 6, the bubbles on day 4 (one miss), the placeholders of the games not built yet
+// between; before the sixth the plan turns 拼音 off. The six run again on a second folder: the same log, the same pictures.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -67,7 +67,12 @@ const std::vector<Day> kDays = {
             "答对[地]，还剩1", "题目[人]", "答对[人]，还剩0"})},
     {2, "小火车-开场复习轮换", Placeholder("小火车-开场复习轮换")},
     {3, "换装眼镜-开场复习", Placeholder("换装眼镜-开场复习")},
-    {4, "泡泡龙-开场复习", Placeholder("泡泡龙-开场复习")},
+    // 天 missed once (我): asked again labelled, the count of those left unchanged.
+    {4, "泡泡龙-开场复习",
+     {"正在复习：天", "[泡泡龙] 题目[天] 选项[天我大]", "[泡泡龙] 判定[我] 错",
+      "[泡泡龙] 判定[天] 对", "正在复习：天", "[泡泡龙] 易错字第2次[天] 还剩3",
+      "[泡泡龙] 判定[天] 对", "正在复习：地", "[泡泡龙] 判定[地] 对", "正在复习：人",
+      "[泡泡龙] 判定[人] 对", "复习完成！"}},
     {5, "开盲盒-开场复习", Placeholder("开盲盒-开场复习")},
     // 拼音 off: the characters only, the hat says 3.
     {6, "南瓜灯",

@@ -195,13 +195,14 @@ def template(name, component, pictures, daily):
             "winPopup": {"ref": popup_id}, "exploreSound": POP,
             "bubbleSprites": list(skins), "exploreFxPrefabs": [{"ref": f} for f in fx_ids]}
     if daily:
-        # The repeat label is moved under the character's place; the count stays top left.
+        # The repeat label is moved under the character's place; the count sits low, off the shots' way.
         err = {"name": "易错字", "position": [0, 0, 0], "scale": [100, 100, 1], "active": False,
                "children": [sprite_obj("底", tag, order=4),
                             label("文字", "易错字第2次", 0.05, "#FFFFFF", oid=err_id, order=5)]}
-        left = {"name": "剩余", "position": [-660, 250, 0], "scale": [100, 100, 1], "children": [
+        left = {"name": "剩余", "position": [-180, -320, 0], "scale": [100, 100, 1], "children": [
             sprite_obj("底", tag, order=4),
-            label("文字", "0", 0.07, "#FFFFFF", oid=left_id, order=5)]}
+            label("说明", "还剩", 0.05, "#FFFFFF", position=(-0.7, 0, 0), order=5),
+            label("文字", "0", 0.07, "#FFFFFF", oid=left_id, position=(0.8, 0, 0), order=5)]}
         children += [err, left]
         game["errorTimesText"] = {"ref": err_id}
         game["leftCountText"] = {"ref": left_id}
