@@ -226,6 +226,12 @@ TEST_F(BubbleShooterTest, EachCharacterOnceWithEverySkinThenThePopupAndTheReport
   Shoot(g, true);
   for (int i = 0; i < 120 && !Logged("复习完成！"); ++i) Step();
   EXPECT_EQ(skins.size(), 4u) << "no skin twice before all were used";
+  // The skin change nothing calls: the first unused skin in, the current one to the back.
+  g->availableSkinIndices = {2, 3};
+  g->currentSkinIndex = 1;
+  g->ChangeSkinUnused();
+  EXPECT_EQ(g->currentSkinIndex, 2);
+  EXPECT_EQ(g->availableSkinIndices, (std::vector<int>{3, 1}));
   EXPECT_EQ(Questions(), (std::vector<std::u16string>{u"天", u"地", u"人", u"你"}));
   EXPECT_TRUE(Logged("复习完成！"));
   EXPECT_TRUE(g->winPopup->ActiveSelf());
@@ -288,6 +294,19 @@ TEST_F(BubbleShooterTest, DailyTwinAsksAMissAgainUntilRightAtTheFirstTry) {
   EXPECT_FALSE(gameRef);
   const std::vector<std::string> flows = Flows();
   EXPECT_NE(std::find(flows.begin(), flows.end(), "PumpkinLamp_Finish"), flows.end());
+}
+
+TEST_F(BubbleShooterTest, TheSweepMidShotEndsEverythingWithoutAReport) {
+  BubbleGame* g = Start(u"天地");
+  ASSERT_TRUE(g);
+  Option(g, true)->OnTouchDown();
+  StepSeconds(0.5);
+  // The skip: the driver goes on and its sweep removes the link with its shot in flight.
+  Call(BubbleFlow::Mainline_BubbleShooter_Finish);
+  StepSeconds(5);
+  EXPECT_FALSE(gameRef);
+  EXPECT_FALSE(Logged("判定["));
+  EXPECT_EQ(CountLogged("Flow: Mainline_BubbleShooter_Finish"), 1);
 }
 
 }  // namespace
