@@ -124,6 +124,7 @@
 #include "study/13DrivingTrain/DrivingTrainRegistration.h"
 #include "study/13AvatarWearingGlasses/AvatarWearingGlassesRegistration.h"
 #include "study/13OpenGiftBox/OpenGiftBoxRegistration.h"
+#include "study/13BubbleShooter/BubbleShooterRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -339,6 +340,7 @@ void RegisterGameFamilies() {
   RegisterDrivingTrain();
   RegisterAvatarWearingGlasses();
   RegisterOpenGiftBox();
+  RegisterBubbleShooter();
 }
 
 namespace {

@@ -2,8 +2,8 @@
 // made from tests/fixtures/study/daily-data-prefs.sql, one a day (--now 2026-12-21 .. 26), each
 // with daily-N.script: 一键开始, the mandatory notice, the count-in, the day's game, the child's
 // box and 你's lesson on 03识字模块. Each launch turns the daily game on by one: the pumpkin lamps
-// on days 1 and 6, the train on day 2, the glasses show on day 3, the gift boxes on day 5, the
-// placeholders of the games not built yet between; before the sixth the plan turns 拼音 off.
+// on days 1 and 6, the train on day 2, the glasses show on day 3, the bubbles on day 4, the
+// gift boxes on day 5, each with one miss; before the sixth the plan turns 拼音 off.
 // The six run again on a second folder: the same log, the same pictures.
 #include <gtest/gtest.h>
 
@@ -100,7 +100,12 @@ const std::vector<Day> kDays = {
      Glasses({"复习字[天地人]", "题目[天] 选项[天我大]", "还剩3", "答错[我] 答案[天]",
               "答对[天] 答案[天]", "易错字第2次", "题目[天]", "还剩3", "答对[天] 答案[天]",
               "题目[地]", "还剩2", "答对[地] 答案[地]", "题目[人]", "还剩1", "答对[人] 答案[人]"})},
-    {4, "泡泡龙-开场复习", Placeholder("泡泡龙-开场复习")},
+    // 天 missed once (我): asked again labelled, the count of those left unchanged.
+    {4, "泡泡龙-开场复习",
+     {"正在复习：天", "[泡泡龙] 题目[天] 选项[天我大]", "[泡泡龙] 判定[我] 错",
+      "[泡泡龙] 判定[天] 对", "正在复习：天", "[泡泡龙] 易错字第2次[天] 还剩3",
+      "[泡泡龙] 判定[天] 对", "正在复习：地", "[泡泡龙] 判定[地] 对", "正在复习：人",
+      "[泡泡龙] 判定[人] 对", "复习完成！"}},
     // 天 missed once (我), asked again as "易错字第2次", then 地 and 人.
     {5, "开盲盒-开场复习",
      Gifts({"题目[天] 选项[", "答错[我] 答案[天]", "答对[天]", "题目[天]", "答对[天]", "题目[地]",

@@ -13,6 +13,8 @@
 #include "study/13AvatarWearingGlasses/FlowLineAvatarWearingGlassesMono.h"
 #include "study/13OpenGiftBox/FlowLineOpenGiftBoxMono.h"
 #include "study/13OpenGiftBox/OpenGiftBoxRegistration.h"
+#include "study/13BubbleShooter/BubbleShooterRegistration.h"
+#include "study/13BubbleShooter/FlowLineBubbleShooterMono.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -34,6 +36,7 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
     RegisterDrivingTrain();
     RegisterAvatarWearingGlasses();
     RegisterOpenGiftBox();
+    RegisterBubbleShooter();
   }
   // A built quiz of the chain that is live on the link canvas: its template name, and it ends as
   // its last step would. "" when none is.
@@ -73,6 +76,15 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
     if (!gift || gift->Over()) return false;
     gift->GameOver();
     Step();
+    return true;
+  }
+  // The live bubble shooter not told to end yet: ended as after its last character.
+  bool EndBubbles() {
+    engine::GameObject* link = LinkOnCanvas(u"泡泡龙");
+    auto* game = link ? link->GetComponent<FlowLineBubbleShooterMono>() : nullptr;
+    if (!game || game->_reviewingWords.empty()) return false;
+    game->_reviewingWords.clear();
+    game->ShowNextWord();
     return true;
   }
   // The first open box of the loaded scenes, or null.
@@ -124,6 +136,7 @@ TEST_P(StudyAfterLessonChainTest, FromTheCatScreenToLevelledReading) {
       games.push_back(u"惊喜开盲盒");
       continue;
     }
+    if (EndBubbles()) games.push_back(u"泡泡龙");
     const std::u16string live = LivePlaceholder();
     if (!live.empty()) {
       games.push_back(live);
