@@ -12,6 +12,7 @@
 #include "study/13BubbleShooter/BubbleShooterRegistration.h"
 #include "study/13BubbleShooter/FlowLineBubbleShooterMono.h"
 #include "study/13BubbleShooter/OnBubbleMono.h"
+#include "engine/core/Random.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -180,6 +181,8 @@ TEST_F(BubbleShooterTest, RightShotBurstsTheTargetThenTheRowInTurn) {
 }
 
 TEST_F(BubbleShooterTest, WrongShotsRestAboveTheRowAndNeverAdvance) {
+  // The options' order decides where the shots go: the same deal whatever ran before.
+  engine::Random::Seed(1);
   BubbleGame* g = Start(u"天");
   ASSERT_TRUE(g);
   g->wordCombinations = u"天空，蓝天";
