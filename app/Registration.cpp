@@ -120,6 +120,10 @@
 #include "study/04ZuCi/ZuCiRegistration.h"
 #include "study/07FeiHuaLing/FeiHuaLingRegistration.h"
 #include "study/12PumpkinLamp/PumpkinLampRegistration.h"
+#include "study/13DrivingTrain/DrivingTrainRegistration.h"
+#include "study/13AvatarWearingGlasses/AvatarWearingGlassesRegistration.h"
+#include "study/13OpenGiftBox/OpenGiftBoxRegistration.h"
+#include "study/13BubbleShooter/BubbleShooterRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -332,6 +336,10 @@ void RegisterGameFamilies() {
   RegisterCultureWiki();
   RegisterPumpkinLamp();
   RegisterGameCat();
+  RegisterDrivingTrain();
+  RegisterAvatarWearingGlasses();
+  RegisterOpenGiftBox();
+  RegisterBubbleShooter();
 }
 
 namespace {

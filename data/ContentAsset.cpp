@@ -28,6 +28,7 @@
 #include "data/DataWordStrokeConfig.h"
 #include "data/DataWordWhiteAndRed.h"
 #include "data/DataWordYellow.h"
+#include "data/OpenGiftBoxThemeSO.h"
 
 namespace zuvo {
 
@@ -52,6 +53,7 @@ const std::vector<Factory>& Factories() {
       Make<DataAllLinks>(),         Make<DataValues>(),
       Make<DataImages>(),           Make<DataArray>(),
       Make<DataPoemLayout>(),       Make<DataScriptAndPrefab>(),
+      Make<OpenGiftBoxThemeSO>(),   Make<OpenGiftBoxThemeManagerSO>(),
   };
   return factories;
 }

@@ -2,8 +2,9 @@
 // made from tests/fixtures/study/daily-data-prefs.sql, one a day (--now 2026-12-21 .. 26), each
 // with daily-N.script: 一键开始, the mandatory notice, the count-in, the day's game, the child's
 // box and 你's lesson on 03识字模块. Each launch turns the daily game on by one: the pumpkin lamps
-// on days 1 and 6, the placeholders of the four games not built yet between; before the sixth
-// the plan turns 拼音 off. The six run again on a second folder: the same log, the same pictures.
+// on days 1 and 6, the train on day 2, the glasses show on day 3, the bubbles on day 4, the
+// gift boxes on day 5, each with one miss; before the sixth the plan turns 拼音 off.
+// The six run again on a second folder: the same log, the same pictures.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -34,15 +35,33 @@ struct Day {
   std::string game;                // the daily game of that launch ("每日复习的关卡名" after it)
   std::vector<std::string> steps;  // what the game logs, in order
 };
-// A placeholder link of the games not built yet.
-std::vector<std::string> Placeholder(const std::string& game) {
-  return {"[FlowLinePlaceholderMono] " + game + " (记忆曲线复习, 你)"};
-}
 // The pumpkin lamps' questions in order, each "还剩" the hat's count after it.
 std::vector<std::string> Lamps(const std::vector<std::string>& lines) {
   std::vector<std::string> steps;
   for (const std::string& line : lines) steps.push_back("[FlowLinePumpkinLampMono] " + line);
   steps.push_back("[FlowLinePumpkinLampMono] 没有复习字了");
+  return steps;
+}
+// The daily train's lines in order.
+std::vector<std::string> Train(const std::vector<std::string>& lines) {
+  std::vector<std::string> steps;
+  for (const std::string& line : lines)
+    steps.push_back("[FlowLineDrivingTrainOnOpenningReviewMono] " + line);
+  return steps;
+}
+// The glasses show's lines in order, then its end.
+std::vector<std::string> Glasses(const std::vector<std::string>& lines) {
+  std::vector<std::string> steps;
+  for (const std::string& line : lines)
+    steps.push_back("[FlowLineAvatarWearingGlassesOnOpenningReviewMono] " + line);
+  steps.push_back("[FlowLineAvatarWearingGlassesOnOpenningReviewMono] 没有复习字了");
+  return steps;
+}
+// The gift boxes' questions and taps in order, then its end.
+std::vector<std::string> Gifts(const std::vector<std::string>& lines) {
+  std::vector<std::string> steps;
+  for (const std::string& line : lines) steps.push_back("[FlowLineOpenGiftBoxMono] " + line);
+  steps.push_back("复习完成！");
   return steps;
 }
 const std::vector<Day> kDays = {
@@ -53,10 +72,28 @@ const std::vector<Day> kDays = {
             "答对[t]，还剩6", "题目[i]", "答对[i]，还剩5", "题目[an]", "答对[an]，还剩4",
             "题目[tiān]", "答对[tiān]，还剩3", "题目[天]", "答对[天]，还剩2", "题目[地]",
             "答对[地]，还剩1", "题目[人]", "答对[人]，还剩0"})},
-    {2, "小火车-开场复习轮换", Placeholder("小火车-开场复习轮换")},
-    {3, "换装眼镜-开场复习", Placeholder("换装眼镜-开场复习")},
-    {4, "泡泡龙-开场复习", Placeholder("泡泡龙-开场复习")},
-    {5, "开盲盒-开场复习", Placeholder("开盲盒-开场复习")},
+    // The train: 天 missed once comes again on an added carriage, the count still 3.
+    {2, "小火车-开场复习轮换",
+     Train({"题目[天] 选项[", "还剩3", "点击[他] 答案[天] 错", "答错，再问一次[天]",
+            "点击[天] 答案[天] 对", "题目[天] 选项[", "还剩3，易错字第2次", "点击[天] 答案[天] 对",
+            "题目[地] 选项[", "还剩2", "点击[地] 答案[地] 对", "题目[人] 选项[", "还剩1",
+            "点击[人] 答案[人] 对", "开走", "结束"})},
+    // The glasses show: 天 missed once (我), then right; back as "易错字第2次" with the count
+    // still 3, right at the first try; then 地 and 人.
+    {3, "换装眼镜-开场复习",
+     Glasses({"复习字[天地人]", "题目[天] 选项[天我大]", "还剩3", "答错[我] 答案[天]",
+              "答对[天] 答案[天]", "易错字第2次", "题目[天]", "还剩3", "答对[天] 答案[天]",
+              "题目[地]", "还剩2", "答对[地] 答案[地]", "题目[人]", "还剩1", "答对[人] 答案[人]"})},
+    // 天 missed once (我): asked again labelled, the count of those left unchanged.
+    {4, "泡泡龙-开场复习",
+     {"正在复习：天", "[泡泡龙] 题目[天] 选项[天我大]", "[泡泡龙] 判定[我] 错",
+      "[泡泡龙] 判定[天] 对", "正在复习：天", "[泡泡龙] 易错字第2次[天] 还剩3",
+      "[泡泡龙] 判定[天] 对", "正在复习：地", "[泡泡龙] 判定[地] 对", "正在复习：人",
+      "[泡泡龙] 判定[人] 对", "复习完成！"}},
+    // 天 missed once (我), asked again as "易错字第2次", then 地 and 人.
+    {5, "开盲盒-开场复习",
+     Gifts({"题目[天] 选项[", "答错[我] 答案[天]", "答对[天]", "题目[天]", "答对[天]", "题目[地]",
+            "答对[地]", "题目[人]", "答对[人]"})},
     // 拼音 off: the characters only, the hat says 3.
     {6, "南瓜灯",
      Lamps({"题目[天] 选项[", "答对[天]，还剩2", "题目[地]", "答对[地]，还剩1", "题目[人]",
@@ -146,9 +183,9 @@ TEST_F(DailyReviewRun, SixDaysFromTheBootTurnTheDailyGameAndRunTheSameTwice) {
                                  "Flow: GameNewWordEnter_Begin_NotCareFinish_OnlyForShowing (你)"});
       ExpectInOrder(run.output, steps);
       EXPECT_EQ(run.output.find("环节变了"), std::string::npos) << "the count-in showed the game";
+      EXPECT_EQ(run.output.find("[FlowLinePlaceholderMono]"), std::string::npos)
+          << "every daily game is the real one";
       if (day.game == "南瓜灯") {
-        EXPECT_EQ(run.output.find("[FlowLinePlaceholderMono]"), std::string::npos)
-            << "the lamps are the real game";
         EXPECT_EQ(run.output.find("跳过["), std::string::npos) << "every part has options";
       }
       if (day.n == 6) {

@@ -1,10 +1,10 @@
 // Walks the scene road through the real executable over a copy of tests/fixtures/c2-data (the
-// checkpoint 天|GameZuCi, a three-minute eye-protection period) with tests/fixtures/c2-road.script:
+// checkpoint 天|GameZuCi, a five-minute eye-protection period) with tests/fixtures/c2-road.script:
 // the quick start opens the study screen, which resumes 天 at its word-building game and
 // finishes 天地人 through the placeholder links and the after-lesson review, the long report box
 // opens the character table, the levelled reading follows and the back key goes home, the cord
 // switches to the classical home and its button back, the third switch asks the parents and "00"
-// is refused, and at 180 s the eye-protection gate covers the screen. Reads the log, the stored
+// is refused, and at 300 s the eye-protection gate covers the screen. Reads the log, the stored
 // preferences and the screenshots.
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ std::shared_ptr<engine::Bitmap> Shot(const fs::path& dir, const std::string& nam
   return b;
 }
 
-TEST(SceneRoadRun, StudyResumesReportsGoesHomeAsksTheParentsAndLocksAtThreeMinutes) {
+TEST(SceneRoadRun, StudyResumesReportsGoesHomeAsksTheParentsAndLocksAtFiveMinutes) {
   const fs::path dir = fs::temp_directory_path() / ("zuvo-c2-road-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "shots");

@@ -2,13 +2,19 @@
 // screen over a data folder from lesson-data-prefs.sql with 本节课已学字 天地人. The cards come in
 // turn, three catches (天 into its line), the bar at 1/3 and 2/3, a vine hit without loss, the
 // exit and the driver's next link; a picture of each step. The frame statistics are written (the
-// goals are measured, not asserted).
+// goals are measured, not asserted). review-chain.script goes on through the four quizzes after
+// the cat (the train, the bubbles, the glasses show, the gift boxes, one miss each) to the
+// recognise review, twice over two folders: the same log, the same pictures.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,6 +79,131 @@ TEST(StudyCatReviewRun, CardsAWallThreeCatchesAndTheExit) {
                            "cat-04-bar", "cat-05-wall", "cat-06-exit", "cat-07-after"})
     EXPECT_TRUE(fs::exists(dir / "shots" / (std::string(name) + ".png"))) << name;
   EXPECT_TRUE(fs::exists(dir / "F.csv"));
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+// A data folder (with a shots folder beside it) for the review runs: 本节课已学字 天地人.
+fs::path ReviewFolder(const fs::path& dir) {
+  fs::create_directories(dir / "data");
+  fs::create_directories(dir / "shots");
+  const std::string db = (dir / "data/prefs.db").string();
+  const std::string make =
+      "sqlite3 " + db + " < " + (kCatFixtures / "lesson-data-prefs.sql").string() +
+      " > /dev/null && sqlite3 " + db +
+      " \"INSERT INTO prefs (key, value) VALUES ('本节课已学字', '天地人');\"";
+  EXPECT_EQ(std::system(make.c_str()), 0);
+  return dir;
+}
+// The log without the folder's own path and the frame statistics' timing line.
+std::string ChainComparable(const std::string& out, const fs::path& folder) {
+  std::istringstream lines(out);
+  std::string kept;
+  const std::string path = folder.string();
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("[FrameStats]") != std::string::npos) continue;
+    for (size_t at; (at = line.find(path)) != std::string::npos;) line.replace(at, path.size(), "D");
+    kept += line + "\n";
+  }
+  return kept;
+}
+std::map<std::string, std::string> ChainShots(const fs::path& folder) {
+  std::map<std::string, std::string> found;
+  for (const auto& entry : fs::directory_iterator(folder / "shots")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("frame-", 0) == 0) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    found[name] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  return found;
+}
+
+TEST(StudyCatReviewRun, TheChainAfterTheCatPlaysTheFourQuizzesAlikeTwice) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("zuvo-review-chain-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  std::vector<std::string> logs;
+  std::vector<std::map<std::string, std::string>> shots;
+  for (const char* side : {"first", "second"}) {
+    SCOPED_TRACE(side);
+    const fs::path folder = ReviewFolder(dir / side);
+    const zuvotest::ZuvoRun run = zuvotest::RunZuvo(
+        "--seed 1 --now 2026-12-30T09:00 --data '" + (folder / "data").string() +
+        "' --scene 03小猫场景 --script '" + (kCatFixtures / "review-chain.script").string() +
+        "' --screenshot '" + (folder / "shots").string() + "' --frame-stats '" +
+        (folder / "F.csv").string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> steps = {
+        "Flow: GameCat (天)",
+        "[FlowLineGameCatMono] 小猫复习接住 地 3/3",
+        "Flow: GameCat_Finish",
+        "Flow: Mainline_DrivingTrain (天)",
+        "[FlowLineDrivingTrainMono] 题目[天] 选项[",
+        "[FlowLineDrivingTrainMono] 点击[地] 答案[天] 错",
+        "[FlowLineDrivingTrainMono] 点击[天] 答案[天] 对",
+        "[FlowLineDrivingTrainMono] 题目[地] 选项[",
+        "[FlowLineDrivingTrainMono] 点击[地] 答案[地] 对",
+        "[FlowLineDrivingTrainMono] 题目[人] 选项[",
+        "[FlowLineDrivingTrainMono] 点击[人] 答案[人] 对",
+        "[FlowLineDrivingTrainMono] 开走",
+        "Flow: Mainline_DrivingTrain_Finish (天)",
+        "Flow: StarBox_One",
+        "Flow: Mainline_BubbleShooter (天)",
+        "[泡泡龙] 题目[天]",
+        "[泡泡龙] 判定[下] 错",
+        "[泡泡龙] 判定[天] 对",
+        "[泡泡龙] 题目[地]",
+        "[泡泡龙] 判定[地] 对",
+        "[泡泡龙] 题目[人]",
+        "[泡泡龙] 判定[人] 对",
+        "复习完成！",
+        "Flow: Mainline_BubbleShooter_Finish (天)",
+        "Flow: Mainline_AvatarWearingGlasses (天)",
+        "[FlowLineAvatarWearingGlassesMono] 题目[天] 选项[",
+        "[FlowLineAvatarWearingGlassesMono] 答错[上] 答案[天]",
+        "[FlowLineAvatarWearingGlassesMono] 答对[天] 答案[天]",
+        "[FlowLineAvatarWearingGlassesMono] 题目[地]",
+        "[FlowLineAvatarWearingGlassesMono] 答对[地] 答案[地]",
+        "[FlowLineAvatarWearingGlassesMono] 题目[人]",
+        "[FlowLineAvatarWearingGlassesMono] 答对[人] 答案[人]",
+        "Flow: Mainline_AvatarWearingGlasses_Finish (天)",
+        "Flow: Mainline_GiftBox (天)",
+        "[FlowLineOpenGiftBoxMono] 题目[天] 选项[",
+        "[FlowLineOpenGiftBoxMono] 答错[大] 答案[天]",
+        "[FlowLineOpenGiftBoxMono] 答对[天]",
+        "[FlowLineOpenGiftBoxMono] 礼物飞出[天]",
+        "[FlowLineOpenGiftBoxMono] 题目[地]",
+        "[FlowLineOpenGiftBoxMono] 答对[地]",
+        "[FlowLineOpenGiftBoxMono] 题目[人]",
+        "[FlowLineOpenGiftBoxMono] 答对[人]",
+        "复习完成！",
+        "Flow: Mainline_GiftBox_Finish (天)",
+        "Flow: Mainline_GameRecogInReview (天)"};
+    size_t at = 0;
+    for (const std::string& step : steps) {
+      const size_t found = run.output.find(step, at);
+      ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n"
+                                          << run.output;
+      at = found + step.size();
+    }
+    for (const char* game : {"小火车", "泡泡龙", "动物眼镜秀", "惊喜开盲盒"})
+      EXPECT_EQ(run.output.find(std::string("[FlowLinePlaceholderMono] ") + game),
+                std::string::npos)
+          << game << " is the real game";
+    EXPECT_TRUE(fs::exists(folder / "F.csv"));
+    logs.push_back(ChainComparable(run.output, folder));
+    shots.push_back(ChainShots(folder));
+  }
+  ASSERT_EQ(logs.size(), 2u);
+  EXPECT_EQ(logs[0], logs[1]) << "the same log";
+  for (const char* name : {"train-00-question.png", "train-01-miss.png", "train-02-off.png",
+                           "bubble-01-wrong.png", "glasses-01-miss.png", "gift-02-fly.png",
+                           "chain-after.png"})
+    EXPECT_TRUE(shots[0].count(name)) << name;
+  ASSERT_EQ(shots[0].size(), shots[1].size());
+  for (const auto& [name, bytes] : shots[0]) {
+    ASSERT_TRUE(shots[1].count(name)) << name;
+    EXPECT_TRUE(bytes == shots[1].at(name)) << name << " differs";
+  }
   if (!HasFailure()) fs::remove_all(dir);
 }
 

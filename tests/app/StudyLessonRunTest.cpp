@@ -154,7 +154,30 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "[FlowLineGameCatMono] 小猫复习接住 地 2/3",
                            "[FlowLineGameCatMono] 小猫复习接住 人 3/3",
                            "Flow: GameCat_Finish",
+                           "Flow: Mainline_DrivingTrain",
+                           "[FlowLineDrivingTrainMono] 题目[天]",
+                           "[FlowLineDrivingTrainMono] 点击[天] 答案[天] 对",
+                           "[FlowLineDrivingTrainMono] 题目[地]",
+                           "[FlowLineDrivingTrainMono] 题目[人]",
+                           "[FlowLineDrivingTrainMono] 开走",
+                           "Flow: Mainline_DrivingTrain_Finish",
                            "Flow: StarBox_One",
+                           "Flow: Mainline_BubbleShooter",
+                           "[泡泡龙] 判定[天] 对",
+                           "[泡泡龙] 判定[地] 对",
+                           "[泡泡龙] 判定[人] 对",
+                           "Flow: Mainline_BubbleShooter_Finish",
+                           "Flow: Mainline_AvatarWearingGlasses",
+                           "[FlowLineAvatarWearingGlassesMono] 答对[天] 答案[天]",
+                           "[FlowLineAvatarWearingGlassesMono] 答对[地] 答案[地]",
+                           "[FlowLineAvatarWearingGlassesMono] 答对[人] 答案[人]",
+                           "Flow: Mainline_AvatarWearingGlasses_Finish",
+                           "Flow: Mainline_GiftBox",
+                           "[FlowLineOpenGiftBoxMono] 答对[天]",
+                           "[FlowLineOpenGiftBoxMono] 答对[地]",
+                           "[FlowLineOpenGiftBoxMono] 答对[人]",
+                           "Flow: Mainline_GiftBox_Finish",
+                           "Flow: Mainline_GameRecogInReview",
                            "写字消消乐复习的字：人天地",
                            "Flow: MainLine_GameWritingXXL",
                            "Flow: GameWritingXiaoXiaoLe_Finish",
@@ -177,6 +200,9 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "LoadSceneAsync: 01首页面"});
   EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 写字"), std::string::npos)
       << "the writing links and the writing review are real, not placeholders";
+  for (const char* game : {"小火车", "泡泡龙", "动物眼镜秀", "惊喜开盲盒"})
+    EXPECT_EQ(b.output.find(std::string("[FlowLinePlaceholderMono] ") + game), std::string::npos)
+        << game << " is the real game";
   ExpectInOrder(b.output, {"Flow: GameBbWhite (人)", "走了", "Flow: GameBbWhite_Finish (人)"});
   EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 黑板"), std::string::npos) << b.output;
   EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 字退场 (字退场, 你)"), std::string::npos)

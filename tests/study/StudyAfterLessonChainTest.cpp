@@ -6,6 +6,15 @@
 
 #include "data/MyLastingFlags.h"
 #include "engine/core/Scene.h"
+#include "study/13DrivingTrain/DrivingTrainBase.h"
+#include "study/13DrivingTrain/DrivingTrainRegistration.h"
+#include "engine/render/ui/Text.h"
+#include "study/13AvatarWearingGlasses/AvatarWearingGlassesRegistration.h"
+#include "study/13AvatarWearingGlasses/FlowLineAvatarWearingGlassesMono.h"
+#include "study/13OpenGiftBox/FlowLineOpenGiftBoxMono.h"
+#include "study/13OpenGiftBox/OpenGiftBoxRegistration.h"
+#include "study/13BubbleShooter/BubbleShooterRegistration.h"
+#include "study/13BubbleShooter/FlowLineBubbleShooterMono.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -16,12 +25,68 @@ namespace {
 struct Plan {
   const char* what;
   const char16_t* plan;
-  std::vector<std::u16string> games;  // the placeholders met, in order
+  std::vector<std::u16string> games;  // the placeholders and built games met, in order
 };
 
 class StudyAfterLessonChainTest : public zuvotest::StudyTest,
                                   public ::testing::WithParamInterface<Plan> {
  protected:
+  void SetUp() override {
+    StudyTest::SetUp();
+    RegisterDrivingTrain();
+    RegisterAvatarWearingGlasses();
+    RegisterOpenGiftBox();
+    RegisterBubbleShooter();
+  }
+  // A built quiz of the chain that is live on the link canvas: its template name, and it ends as
+  // its last step would. "" when none is.
+  std::u16string FinishLiveQuiz() {
+    FlowLineStudySceneMono* scene = Driver().studySceneMono.Get();
+    engine::GameObject* canvas = scene ? scene->studyCanvas.Get() : nullptr;
+    for (size_t i = 0; canvas && i < canvas->ChildCount(); ++i) {
+      engine::GameObject* c = canvas->Child(i);
+      if (c->IsDestroyPending()) continue;
+      if (auto* train = c->GetComponent<DrivingTrainBase>()) {
+        const std::u16string name = c->Name();
+        train->GameOver();
+        return name;
+      }
+    }
+    return u"";
+  }
+  // The live glasses show, or null; the walk answers each of its questions right.
+  FlowLineAvatarWearingGlassesMono* LiveGlassesShow() {
+    FlowLineStudySceneMono* scene = Driver().studySceneMono.Get();
+    engine::GameObject* canvas = scene ? scene->studyCanvas.Get() : nullptr;
+    for (size_t i = 0; canvas && i < canvas->ChildCount(); ++i)
+      if (auto* g = canvas->Child(i)->GetComponent<FlowLineAvatarWearingGlassesMono>();
+          g && !canvas->Child(i)->IsDestroyPending())
+        return g;
+    return nullptr;
+  }
+  static void TapRightGlasses(FlowLineAvatarWearingGlassesMono* g) {
+    for (auto& label : g->options)
+      if (label && label->text == g->_reviewWords.substr(0, 1))
+        g->OnClickOption(label->gameObject()->Parent());
+  }
+  // Ends the live gift boxes as their last right answer would; false when none is live.
+  bool FinishGiftBox() {
+    engine::GameObject* link = LinkOnCanvas(u"惊喜开盲盒");
+    auto* gift = link ? link->GetComponent<FlowLineOpenGiftBoxMono>() : nullptr;
+    if (!gift || gift->Over()) return false;
+    gift->GameOver();
+    Step();
+    return true;
+  }
+  // The live bubble shooter not told to end yet: ended as after its last character.
+  bool EndBubbles() {
+    engine::GameObject* link = LinkOnCanvas(u"泡泡龙");
+    auto* game = link ? link->GetComponent<FlowLineBubbleShooterMono>() : nullptr;
+    if (!game || game->_reviewingWords.empty()) return false;
+    game->_reviewingWords.clear();
+    game->ShowNextWord();
+    return true;
+  }
   // The first open box of the loaded scenes, or null.
   static DialogueBox* OpenBox() {
     DialogueBox* found = nullptr;
@@ -56,6 +121,22 @@ TEST_P(StudyAfterLessonChainTest, FromTheCatScreenToLevelledReading) {
   ASSERT_TRUE(Load(u"03小猫场景"));
   std::vector<std::u16string> games;
   for (int i = 0; i < 20000 && !Logged("Flow: Mainline_LevelledReading"); ++i) {
+    if (std::u16string quiz = FinishLiveQuiz(); !quiz.empty()) {
+      games.push_back(quiz);
+      Step();
+      continue;
+    }
+    if (FlowLineAvatarWearingGlassesMono* glasses = LiveGlassesShow()) {
+      if (games.empty() || games.back() != u"动物眼镜秀") games.push_back(u"动物眼镜秀");
+      TapRightGlasses(glasses);
+      Step();
+      continue;
+    }
+    if (FinishGiftBox()) {
+      games.push_back(u"惊喜开盲盒");
+      continue;
+    }
+    if (EndBubbles()) games.push_back(u"泡泡龙");
     const std::u16string live = LivePlaceholder();
     if (!live.empty()) {
       games.push_back(live);

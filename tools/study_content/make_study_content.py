@@ -31,7 +31,11 @@ import make_app_content as m  # noqa: E402
 import blackboard_white  # noqa: E402
 import blackboard_yellow  # noqa: E402
 import blackboards  # noqa: E402
+import avatar_glasses  # noqa: E402
+import bubble_shooter  # noqa: E402
 import cat_review  # noqa: E402
+import driving_train  # noqa: E402
+import gift_box  # noqa: E402
 import pinyin_keyboard  # noqa: E402
 import pumpkin_lamp  # noqa: E402
 import review_ground  # noqa: E402
@@ -64,18 +68,10 @@ PLACEHOLDERS = [
     ("08大关卡", "大关卡", -1, "08大关卡"),
     ("04毛毛虫", "毛毛虫", -1, "04毛毛虫"),
 
-    ("小火车-开场复习轮换", "小火车", 2, "field:dailyReview_Train"),
-    ("换装眼镜-开场复习", "动物眼镜", 2, "field:dailyReview_Glasses"),
-    ("泡泡龙-开场复习", "泡泡龙", 2, "field:dailyReview_Bubbles"),
-    ("开盲盒-开场复习", "开盲盒", 2, "field:dailyReview_OpenGift"),
     ("切水果复习", "切水果", 47, "field:cutFruitPrefab"),
     ("桥上认字复习", "听音辨字", 44, "field:recogPrefab"),
     ("挑战赛复习", "挑战赛", 51, "field:challengePrefab"),
-    ("小火车", "小火车", 35, "field:drivingTrainPrefab"),
     ("打地鼠", "打地鼠", 33, "field:whackAMole"),
-    ("泡泡龙", "泡泡龙", 38, "field:bubbleShooter"),
-    ("动物眼镜秀", "动物眼镜秀", 40, "field:avatarWearingGlasses"),
-    ("惊喜开盲盒", "惊喜开盲盒", 42, "field:openningGiftBox"),
     ("成语故事", "成语故事", -1, "field:idiomPrefab"),
     ("小复习", "小狗复习", 59, "field:xfxPrefab"),
 ]
@@ -404,6 +400,11 @@ def holders():
     fields["catPrefab"] = cat_review.write_template(m, TEMPLATES)
     items["03组词"] = [word_building.template()]
     fields["pumpkinPrefab"] = pumpkin_lamp.write_template(TEMPLATES)
+    fields["avatarWearingGlasses"], fields["dailyReview_Glasses"] = (
+        avatar_glasses.write_templates(TEMPLATES))
+    fields.update(driving_train.write_templates(TEMPLATES))
+    fields.update(gift_box.write_templates(TEMPLATES))
+    bubble_shooter.write_templates(TEMPLATES, fields)
     for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):
