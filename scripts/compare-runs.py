@@ -119,6 +119,12 @@ RUNS = [
             'VALUES (\'本节课已学字\', \'天地人\')" && ./build/zuvo --headless --seed 1 --data /tmp/CAT '
             '--scene 03小猫场景 --script tests/fixtures/study/review-cat.script --screenshot '
             'out/review-cat --frame-stats out/review-cat.csv'},
+    {'name': 'review-chain',
+     'cmd': 'rm -rf /tmp/RC && mkdir -p /tmp/RC && sqlite3 /tmp/RC/prefs.db < '
+            'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/RC/prefs.db "INSERT INTO prefs '
+            'VALUES (\'本节课已学字\', \'天地人\')" && ./build/zuvo --headless --seed 1 --data /tmp/RC '
+            '--scene 03小猫场景 --script tests/fixtures/study/review-chain.script --screenshot '
+            'out/review-chain --frame-stats out/review-chain.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

@@ -138,10 +138,12 @@ engine::Task DrivingTrainBase::GameLoop() {
     _isRunning = false;
     RunOrStopWheelAnim(false);
     SetButtons(CurrentWord());
-    co_await engine::Until([self] {
+    // Named before the co_await: g++ 12 destroys a closure temporary there twice.
+    auto answeredOrGone = [self] {
       DrivingTrainBase* me = self.Get();
       return !me || me->_isRight;
-    });
+    };
+    co_await engine::Until(answeredOrGone);
     BeforePull();
     facade.PlayAudioBySO(13, kChug, gameObject(), 1);
     _isRunning = true;

@@ -132,18 +132,6 @@ class DailyReviewRun : public ::testing::Test {
   static std::string Stored(const fs::path& folder, const std::string& key) {
     return zuvotest::StoredPref(folder, key);
   }
-  // The log with the folder's own path taken out and the frame statistics' timing line dropped.
-  static std::string Comparable(const std::string& out, const fs::path& folder) {
-    std::istringstream lines(out);
-    std::string kept;
-    const std::string path = folder.string();
-    for (std::string line; std::getline(lines, line);) {
-      if (line.find("[FrameStats]") != std::string::npos) continue;
-      for (size_t at; (at = line.find(path)) != std::string::npos;) line.replace(at, path.size(), "D");
-      kept += line + "\n";
-    }
-    return kept;
-  }
   // The run wrote its frame statistics ("# cpu_ms p50 A p99 B max C", "# peak_rss_mb D"); the
   // goals (p99 < 8 ms, peak RSS < 250 MB) are measured in docs/performance.md, not here.
   static void ExpectFrameStats(const fs::path& file) {
@@ -198,7 +186,7 @@ TEST_F(DailyReviewRun, SixDaysFromTheBootTurnTheDailyGameAndRunTheSameTwice) {
       EXPECT_NE(ops.find(stamp + "每日复习强制提示弹窗已展示"), std::string::npos) << ops;
       EXPECT_EQ(Stored(folder, "当前字"), "你");
       ExpectFrameStats(folder / ("F" + std::to_string(day.n) + ".csv"));
-      logs[side].push_back(Comparable(run.output, folder));
+      logs[side].push_back(zuvotest::PinnedClockLog(run.output, folder));
     }
   }
   ASSERT_EQ(logs["first"].size(), logs["second"].size());

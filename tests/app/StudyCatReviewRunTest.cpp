@@ -18,26 +18,21 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/StudyRunSupport.h"
 #include "tests/app/ZuvoProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kCatFixtures = ZUVO_SOURCE_DIR "/tests/fixtures/study";
+const fs::path kCatFixtures = zuvotest::kStudyFixtures / "study";
+const char* kReviewWords = "INSERT INTO prefs (key, value) VALUES ('本节课已学字', '天地人');";
+using zuvotest::ExpectInOrder;
 
 TEST(StudyCatReviewRun, CardsAWallThreeCatchesAndTheExit) {
   const fs::path dir =
       fs::temp_directory_path() / ("zuvo-cat-review-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "data");
-  fs::create_directories(dir / "shots");
-  const std::string db = (dir / "data/prefs.db").string();
-  const std::string make =
-      "sqlite3 " + db + " < " + (kCatFixtures / "lesson-data-prefs.sql").string() +
-      " > /dev/null && sqlite3 " + db +
-      " \"INSERT INTO prefs (key, value) VALUES ('本节课已学字', '天地人');\"";
-  ASSERT_EQ(std::system(make.c_str()), 0);
+  zuvotest::MakeDataFolder(dir, "study/lesson-data-prefs.sql", kReviewWords);
   const zuvotest::ZuvoRun run = zuvotest::RunZuvo(
       "--seed 1 --data '" + (dir / "data").string() + "' --scene 03小猫场景 --script '" +
       (kCatFixtures / "review-cat.script").string() + "' --screenshot '" +
@@ -63,13 +58,7 @@ TEST(StudyCatReviewRun, CardsAWallThreeCatchesAndTheExit) {
       "[FlowLineGameCatMono] 小猫复习接住 地 3/3",
       "Flow: GameCat_Finish",
       "Flow: Mainline_DrivingTrain"};
-  size_t at = 0;
-  for (const std::string& step : steps) {
-    const size_t found = run.output.find(step, at);
-    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n"
-                                        << run.output;
-    at = found + step.size();
-  }
+  ExpectInOrder(run.output, steps);
   // The wall cost nothing: 地 was caught once, after it, as the third of three.
   EXPECT_EQ(run.output.find("[FlowLineGameCatMono] 接到卡片 地"),
             run.output.rfind("[FlowLineGameCatMono] 接到卡片 地"));
@@ -84,35 +73,15 @@ TEST(StudyCatReviewRun, CardsAWallThreeCatchesAndTheExit) {
 
 // A data folder (with a shots folder beside it) for the review runs: 本节课已学字 天地人.
 fs::path ReviewFolder(const fs::path& dir) {
-  fs::create_directories(dir / "data");
-  fs::create_directories(dir / "shots");
-  const std::string db = (dir / "data/prefs.db").string();
-  const std::string make =
-      "sqlite3 " + db + " < " + (kCatFixtures / "lesson-data-prefs.sql").string() +
-      " > /dev/null && sqlite3 " + db +
-      " \"INSERT INTO prefs (key, value) VALUES ('本节课已学字', '天地人');\"";
-  EXPECT_EQ(std::system(make.c_str()), 0);
+  zuvotest::MakeDataFolder(dir, "study/lesson-data-prefs.sql", kReviewWords);
   return dir;
-}
-// The log without the folder's own path and the frame statistics' timing line.
-std::string ChainComparable(const std::string& out, const fs::path& folder) {
-  std::istringstream lines(out);
-  std::string kept;
-  const std::string path = folder.string();
-  for (std::string line; std::getline(lines, line);) {
-    if (line.find("[FrameStats]") != std::string::npos) continue;
-    for (size_t at; (at = line.find(path)) != std::string::npos;) line.replace(at, path.size(), "D");
-    kept += line + "\n";
-  }
-  return kept;
 }
 std::map<std::string, std::string> ChainShots(const fs::path& folder) {
   std::map<std::string, std::string> found;
   for (const auto& entry : fs::directory_iterator(folder / "shots")) {
     const std::string name = entry.path().filename().string();
     if (name.rfind("frame-", 0) == 0) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    found[name] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    found[name] = zuvotest::FileBytes(entry.path());
   }
   return found;
 }
@@ -178,19 +147,13 @@ TEST(StudyCatReviewRun, TheChainAfterTheCatPlaysTheFourQuizzesAlikeTwice) {
         "复习完成！",
         "Flow: Mainline_GiftBox_Finish (天)",
         "Flow: Mainline_GameRecogInReview (天)"};
-    size_t at = 0;
-    for (const std::string& step : steps) {
-      const size_t found = run.output.find(step, at);
-      ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n"
-                                          << run.output;
-      at = found + step.size();
-    }
+    ExpectInOrder(run.output, steps);
     for (const char* game : {"小火车", "泡泡龙", "动物眼镜秀", "惊喜开盲盒"})
       EXPECT_EQ(run.output.find(std::string("[FlowLinePlaceholderMono] ") + game),
                 std::string::npos)
           << game << " is the real game";
     EXPECT_TRUE(fs::exists(folder / "F.csv"));
-    logs.push_back(ChainComparable(run.output, folder));
+    logs.push_back(zuvotest::PinnedClockLog(run.output, folder));
     shots.push_back(ChainShots(folder));
   }
   ASSERT_EQ(logs.size(), 2u);

@@ -67,6 +67,20 @@ inline std::string SteadyLog(const std::string& out, const std::filesystem::path
   return s;
 }
 
+// The log of a run whose clock is pinned (--now): the stamps stay, the run's folder is "D" and the
+// frame statistics' timing lines go.
+inline std::string PinnedClockLog(const std::string& out, const std::filesystem::path& dir) {
+  std::istringstream lines(out);
+  std::string kept;
+  const std::string path = dir.string();
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("[FrameStats]") != std::string::npos) continue;
+    for (size_t at; (at = line.find(path)) != std::string::npos;) line.replace(at, path.size(), "D");
+    kept += line + "\n";
+  }
+  return kept;
+}
+
 // A figure of the frame statistics' summary ("# cpu_ms p50 .. p99 X", "# peak_rss_mb Y"); -1
 // when the line or key is missing.
 inline double FrameSummary(const std::filesystem::path& stats, const std::string& line,
