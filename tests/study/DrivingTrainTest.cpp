@@ -292,9 +292,14 @@ TEST_F(DrivingTrainTest, DailyAMissedComesBackOnAnAddedCarriageUntilRightAtTheFi
                       {u"天", 2, u"易错字第2次", u"2", 4},
                       {u"天", 0, u"易错字第3次", u"2", 4},
                       {u"地", 0, u"", u"1", 4}};
+  // The last right answer drives the train off and ends it: the game is read through a Ref.
+  const engine::Ref<DrivingTrainBase> held(t);
   for (size_t k = 0; k < std::size(asks); ++k) {
     const Ask& a = asks[k];
     SCOPED_TRACE(k);
+    t = held.Get();
+    ASSERT_TRUE(t);
+    d = Daily(t);
     ASSERT_TRUE(WaitForQuestion(k + 1));
     EXPECT_EQ(Questions().back(), a.word);
     EXPECT_EQ(d->displayCarriageIndex, static_cast<int>(k));
@@ -319,7 +324,9 @@ TEST_F(DrivingTrainTest, DailyAMissedComesBackOnAnAddedCarriageUntilRightAtTheFi
       Tap(t, wrong);
     }
     AnswerRight(t);
-    EXPECT_EQ(t->carriages.size(), a.carriagesAfter);
+    if (DrivingTrainBase* live = held.Get()) {
+      EXPECT_EQ(live->carriages.size(), a.carriagesAfter);
+    }
   }
   EXPECT_GE(SecondsUntilFlow("PumpkinLamp_Finish"), 0);
   EXPECT_FALSE(LiveTrain());
