@@ -78,17 +78,7 @@ class BubbleShooterTest : public zuvotest::StudyTest {
     Shoot(g, true);
     StepSeconds(1.0);
   }
-  std::vector<std::u16string> Questions() const {
-    std::vector<std::u16string> out;
-    const std::string tag = "[泡泡龙] 题目[";
-    for (const auto& m : messages) {
-      const size_t at = m.text.find(tag);
-      if (at == std::string::npos) continue;
-      const std::string rest = m.text.substr(at + tag.size());
-      out.push_back(engine::ToUtf16(rest.substr(0, rest.find(']'))));
-    }
-    return out;
-  }
+  std::vector<std::u16string> Questions() const { return LoggedAfter("[泡泡龙] 题目["); }
   static std::u16string Label(engine::Ref<engine::TextMesh>& t) {
     return t->gameObject()->Parent()->ActiveSelf() ? t->text : u"";
   }

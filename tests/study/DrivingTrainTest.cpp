@@ -70,13 +70,9 @@ class DrivingTrainTest : public zuvotest::StudyTest {
 
   // The characters asked so far, in order.
   std::vector<std::u16string> Questions() const {
-    std::vector<std::u16string> out;
-    for (const auto& m : messages) {
-      const size_t at = m.text.find("Mono] 题目[");
-      if (at == std::string::npos || m.text.find("DrivingTrain") == std::string::npos) continue;
-      const std::string rest = m.text.substr(at + std::string("Mono] 题目[").size());
-      out.push_back(engine::ToUtf16(rest.substr(0, rest.find(']'))));
-    }
+    std::vector<std::u16string> out = LoggedAfter("[FlowLineDrivingTrainMono] 题目[");
+    for (const std::u16string& q : LoggedAfter("[FlowLineDrivingTrainOnOpenningReviewMono] 题目["))
+      out.push_back(q);
     return out;
   }
   // Steps until question number `n` (1-based) is asked; false when the game ended first.

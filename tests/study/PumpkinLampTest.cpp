@@ -89,15 +89,7 @@ class PumpkinLampTest : public zuvotest::StudyTest {
 
   // The answers asked so far, in order (the game's question lines).
   std::vector<std::u16string> Questions() const {
-    std::vector<std::u16string> out;
-    const std::string tag = "[FlowLinePumpkinLampMono] 题目[";
-    for (const auto& m : messages) {
-      const size_t at = m.text.find(tag);
-      if (at == std::string::npos) continue;
-      const std::string rest = m.text.substr(at + tag.size());
-      out.push_back(engine::ToUtf16(rest.substr(0, rest.find(']'))));
-    }
-    return out;
+    return LoggedAfter("[FlowLinePumpkinLampMono] 题目[");
   }
   static std::u16string HatCount(LampGame* game) {
     return game->hat->GetComponentInChildren<engine::Text>(true)->text;

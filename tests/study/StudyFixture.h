@@ -274,6 +274,19 @@ class StudyTest : public FacadeTest {
     return mono;
   }
 
+  // What stands between `tag` and the next "]" in each logged line holding `tag`, in order (a
+  // game's "… 题目[天] …" lines give the characters it asked).
+  std::vector<std::u16string> LoggedAfter(const std::string& tag) const {
+    std::vector<std::u16string> out;
+    for (const auto& m : messages) {
+      const size_t at = m.text.find(tag);
+      if (at == std::string::npos) continue;
+      const std::string rest = m.text.substr(at + tag.size());
+      out.push_back(engine::ToUtf16(rest.substr(0, rest.find(']'))));
+    }
+    return out;
+  }
+
   // The values the driver ran, in order ("Flow: " lines of the engine log).
   std::vector<std::string> Flows() const {
     std::vector<std::string> out;

@@ -32,9 +32,9 @@ def sprites():
     if _sprites is None:
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
                             "make-sprites.py")
-        spec = importlib.util.spec_from_file_location("sprites", path)
-        _sprites = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(_sprites)
+        loader = importlib.util.spec_from_file_location("sprites", path)
+        _sprites = importlib.util.module_from_spec(loader)
+        loader.loader.exec_module(_sprites)
     return _sprites
 UI = 5  # the UI layer
 
