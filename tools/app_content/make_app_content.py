@@ -36,6 +36,19 @@ def sprites():
         _sprites = importlib.util.module_from_spec(loader)
         loader.loader.exec_module(_sprites)
     return _sprites
+
+
+def save_sprite(canvas, path, ppu=100):
+    """Writes a drawn canvas as content/PATH.png with its sprite record; returns PATH."""
+    full = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    canvas.png(full + ".png")
+    with open(full + ".sprite.json", "w", encoding="utf-8") as f:
+        json.dump({"pixelsPerUnit": ppu}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    return path
+
+
 UI = 5  # the UI layer
 
 KAITI = "FangZheng_Kaiti_SDF"

@@ -12,19 +12,11 @@ mark (child 1) under the label. The pinyin is at the top, the row of three glass
 shine) just above the ground; the daily twin adds the "易错字" label (top left) and the count of
 characters left (top right).
 """
-import importlib.util
-import json
-import os
 
 import make_app_content as m
 from make_app_content import Ids, obj, rect, image, text, rounded, write, INK
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
-_spec = importlib.util.spec_from_file_location("sprites",
-                                               os.path.join(ROOT, "scripts", "make-sprites.py"))
-s = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(s)
+s = m.sprites()
 
 NAME = "动物眼镜秀"
 DAILY = "换装眼镜-开场复习"
@@ -42,13 +34,7 @@ PINYIN_Y = 262
 
 
 def _save(canvas, name):
-    path = os.path.join(ROOT, "content", ART + name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    canvas.png(path + ".png")
-    with open(path + ".sprite.json", "w", encoding="utf-8") as f:
-        json.dump({"pixelsPerUnit": 100}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    return ART + name
+    return m.save_sprite(canvas, ART + name)
 
 
 def _face(c, fur, muzzle, ear_shape, extra=None):

@@ -11,18 +11,13 @@ bubble is at scale 377.391, so its picture (200 pixels at 384 a unit) is about 1
 and the row's 198 apart just touch. The question row sits above the middle, the fox and its
 launch point bottom left, the three options bottom right, out of the shot's way.
 """
-import importlib.util
-import json
 import os
 
+import make_app_content as m
 from make_app_content import Ids, rect, write, effect
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
-_spec = importlib.util.spec_from_file_location("sprites",
-                                               os.path.join(ROOT, "scripts", "make-sprites.py"))
-s = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(s)
+s = m.sprites()
 
 NAME = "泡泡龙"
 DAILY = "泡泡龙-开场复习"
@@ -38,13 +33,7 @@ POP = "音频/泡泡龙/泡泡爆开"
 
 
 def _save(canvas, name, ppu=100):
-    path = os.path.join(ROOT, "content", ART + name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    canvas.png(path + ".png")
-    with open(path + ".sprite.json", "w", encoding="utf-8") as f:
-        json.dump({"pixelsPerUnit": ppu}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    return ART + name
+    return m.save_sprite(canvas, ART + name, ppu)
 
 
 def draw_bubble(name, rim, inner):

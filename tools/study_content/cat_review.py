@@ -15,16 +15,12 @@ phones): only a jump made again in the air reaches it. Top of the link area: the
 right, above the cards' lane: the jump button "跳" with its hint and the tip "按住跳跃". The
 moving world (spawned objects, the cat) is drawn first, the rows and the button over it.
 """
-import json
 import math
-import os
 
+import make_app_content as m
 from make_app_content import Ids, obj, rect, image, text, rounded, write, effect, INK, ORANGE, UI
-import make_app_content
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
-s = make_app_content.sprites()
+s = m.sprites()
 
 NAME = "小猫复习"
 ART = "预制体-识字/小猫复习/"
@@ -41,13 +37,7 @@ CLIPS = ["音频/系统音效/爆开", "音频/系统音效/击中"]
 
 
 def _save(canvas, name, ppu=100):
-    path = os.path.join(ROOT, "content", ART + name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    canvas.png(path + ".png")
-    with open(path + ".sprite.json", "w", encoding="utf-8") as f:
-        json.dump({"pixelsPerUnit": ppu}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    return ART + name
+    return m.save_sprite(canvas, ART + name, ppu)
 
 
 def _cat(c, jumping):

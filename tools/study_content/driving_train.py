@@ -16,18 +16,11 @@ low, each with its ✗ "mark"; their parent drops off the screen at the end. The
 the count of questions left (top left) and the badge "易错字第n次" (its own canvas, so it draws
 over the next carriage).
 """
-import importlib.util
-import json
-import os
 
+import make_app_content as m
 from make_app_content import Ids, obj, rect, image, text, rounded, write, INK
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
-_spec = importlib.util.spec_from_file_location("sprites",
-                                               os.path.join(ROOT, "scripts", "make-sprites.py"))
-s = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(s)
+s = m.sprites()
 
 NAME = "小火车"
 DAILY = "小火车-开场复习轮换"
@@ -46,13 +39,7 @@ BEARS = [("棕熊", "#A1887F", "#6D4C41"), ("熊猫", "#FAFAFA", "#212121"),
 
 
 def _save(canvas, name, ppu=100):
-    path = os.path.join(ROOT, "content", ART + name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    canvas.png(path + ".png")
-    with open(path + ".sprite.json", "w", encoding="utf-8") as f:
-        json.dump({"pixelsPerUnit": ppu}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    return ART + name
+    return m.save_sprite(canvas, ART + name, ppu)
 
 
 def draw_bear(name, fur, dark):

@@ -14,20 +14,12 @@ until a right answer: their animator lifts the lid, raises the gift ("Gift", fro
 one unit up) and fades the box away, so the gift lands on its silhouette (drawn one unit above
 the landing place) as the box flies there. Gift landing places are world points of the theme.
 """
-import importlib.util
-import json
 import math
-import os
 
 import make_app_content as m
 from make_app_content import Ids, obj, rect, image, text, rounded, write, effect, UI
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
-_spec = importlib.util.spec_from_file_location("sprites",
-                                               os.path.join(ROOT, "scripts", "make-sprites.py"))
-s = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(s)
+s = m.sprites()
 
 NAME = "惊喜开盲盒"
 DAILY = "开盲盒-开场复习"
@@ -45,13 +37,7 @@ PLACES = ((-5.4, -0.1), (-1.8, -0.1), (1.8, -0.1), (5.4, -0.1))
 
 
 def _save(canvas, name, ppu=100):
-    path = os.path.join(ROOT, "content", ART + name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    canvas.png(path + ".png")
-    with open(path + ".sprite.json", "w", encoding="utf-8") as f:
-        json.dump({"pixelsPerUnit": ppu}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    return ART + name
+    return m.save_sprite(canvas, ART + name, ppu)
 
 
 def _c(color):

@@ -13,17 +13,12 @@ its start ("OnHatAnimPlay") and stores the hat's height as it lands ("OnHatFall"
 lamp starts off the screen on the right ("起点"); "回收" holds the old row's lamps; the hint ring
 pulses with tweens of id "loop"; the "易错题" label sits left of the hat.
 """
-import json
 import math
-import os
 
 import make_app_content as m
 from make_app_content import Ids, obj, rect, image, text, rounded, write, effect, INK, UI
-import make_app_content
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
-s = make_app_content.sprites()
+s = m.sprites()
 
 NAME = "南瓜灯"
 ART = "预制体-识字/南瓜灯/"
@@ -42,13 +37,7 @@ STEM = "#6D4C41"
 
 
 def _save(canvas, name, ppu=100):
-    path = os.path.join(ROOT, "content", ART + name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    canvas.png(path + ".png")
-    with open(path + ".sprite.json", "w", encoding="utf-8") as f:
-        json.dump({"pixelsPerUnit": ppu}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    return ART + name
+    return m.save_sprite(canvas, ART + name, ppu)
 
 
 def _pumpkin(c, body=ORANGE, ribs=DARK):

@@ -11,17 +11,12 @@ character, the spinning ring "动画") and, to the right, the sunflower, whose p
 game puts it at the child's character's height) and whose first child is the right answer's
 burst. The circle mask and the sparkle are children the game takes out of the template.
 """
-import json
 import math
-import os
 
 import make_app_content as m
 from make_app_content import Ids, obj, rect, image, text, rounded, write, effect, INK, ORANGE, UI
-import make_app_content
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
-s = make_app_content.sprites()
+s = m.sprites()
 
 NAME = "03组词"
 ART = "预制体-识字/组词/"
@@ -37,13 +32,7 @@ FLOWER_SIZE = (200, 300)
 
 
 def _save(canvas, name, ppu=100):
-    path = os.path.join(ROOT, "content", ART + name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    canvas.png(path + ".png")
-    with open(path + ".sprite.json", "w", encoding="utf-8") as f:
-        json.dump({"pixelsPerUnit": ppu}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    return ART + name
+    return m.save_sprite(canvas, ART + name, ppu)
 
 
 def draw_sunflower():
