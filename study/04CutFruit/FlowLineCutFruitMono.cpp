@@ -309,9 +309,10 @@ void FlowLineCutFruitMono::OnCutSpecial(bool timeout) {
   const bool byChild = !timeout;
   HZuvoExtension::MyInvoke(
       this,
-      [self, shown, byChild] {
+      [self, shown, byChild, item] {
         if (!self) return;
         if (shown) engine::Destroy(shown.Get());
+        self->Log(u"揭示完[" + item + u"]");
         self->needStop = false;
         if (byChild && self->_pinyinList.empty()) self->OnBeginNewWord();
       },

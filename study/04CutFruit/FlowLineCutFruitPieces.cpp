@@ -82,6 +82,9 @@ FlowLineCutFruitOnEveryFruit* FlowLineCutFruitOnFruitSpawn::CreateSpecial() {
   engine::GameObject* prop = CreateOne(specialOne.Get());
   if (!prop) return nullptr;
   prop->SetName(std::u16string(kFruitPropPrefix) + prop->Name());
+  // The newest prop fruit goes first among the fruits: drawn behind the older ones, and the first
+  // its "?" label is found by (a scripted cut aims at the fruit just thrown).
+  prop->SetAsFirstSibling();
   engine::Log::Info(u"[FlowLineCutFruitMono] 道具水果[" + prop->Name() + u"]");
   return prop->GetComponent<FlowLineCutFruitOnEveryFruit>();
 }

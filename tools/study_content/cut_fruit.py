@@ -187,7 +187,7 @@ def write_template(templates):
         juice_ids.append(fx["id"])
         models.append(fx)
     trail = {"name": "拖尾", "id": trail_id, "layer": make_app_content.UI,
-             "components": [{"type": "TrailRenderer", "time": 0.25, "startWidth": 0.28,
+             "components": [{"type": "TrailRenderer", "time": 0.25, "startWidth": 0.2,
                              "endWidth": 0, "startColor": "#FFFFFFEE", "endColor": "#B3E5FC00",
                              "minVertexDistance": 0.05, "sortingLayerName": "Word",
                              "sortingOrder": 5}]}
@@ -229,10 +229,11 @@ def write_template(templates):
     # ---- the equation box at the bottom; the labels are made beside it ----
     panel = obj("算式底板", [rect(ids, (0, -300), (1100, 150)),
                          rounded(image(ids, "#5D4037DD"))])
-    box_text = text(ids, "", 84, "#FFE0B2", font=PINYIN)
+    # Items not revealed yet stand dim; the game lights each in white.
+    box_text = text(ids, "", 84, "#A1887F", font=PINYIN)
     box_text["id"] = box_id
     box = obj("算式", [rect(ids, (0, -300), (1100, 150)), box_text])
-    label_text = text(ids, "", 48, "#FFFFFF", font=KAITI)
+    label_text = text(ids, "", 56, "#FFFFFF", font=KAITI)
     label_text["id"] = label_id
     label_text["horizontalOverflow"] = 1
     label = obj("揭示", [rect(ids, (0, 0), (400, 80)), label_text], active=False)
