@@ -26,6 +26,10 @@ using zuvobench::StudyWorld;
 struct FruitScreen {
   FruitScreen() {
     w.store.SetString("本节课已学字", "天地人");
+    // The lesson plan plays the pinyin link, so the driver makes the game.
+    w.store.SetString("环节配置",
+                      "记忆曲线复习=True，白字黑板=True，白字黑板讲解=True，照着写=True，消消乐=True，"
+                      "拼音=True，组词=True，文化百科=True，飞花令=True，小猫游戏=True，小复习=True");
     zuvo::RegisterCutFruit();
     w.Load(u"03小猫场景");
     zuvo::HZuvo::Me().Dashboard().SetReviewWords(u"天地人");

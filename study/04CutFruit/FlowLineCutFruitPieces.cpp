@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
@@ -158,6 +159,9 @@ engine::Task FlowLineCutFruitOnEveryFruit::Flight() {
     return g && g->needStop && !g->forceEnd;
   };
   float left = kFlight;
+  engine::Ref<engine::Rigidbody2D> body(GetComponent<engine::Rigidbody2D>());
+  // The body turns the fruit (its spin), so its transform is never moved under it.
+  bool flying = false;
   while (true) {
     FlowLineCutFruitMono* game = FlowLineCutFruit::LiveGame();
     if (!game) co_return;
@@ -166,17 +170,27 @@ engine::Task FlowLineCutFruitOnEveryFruit::Flight() {
       Burst(kQuietBurst);
       co_return;
     }
-    auto* rb = GetComponent<engine::Rigidbody2D>();
     if (game->needStop) {
-      if (rb) rb->SetDrag(kHangDrag);
+      if (engine::Rigidbody2D* rb = body.Get()) {
+        rb->SetDrag(kHangDrag);
+        rb->SetAngularVelocity(0);
+      }
+      flying = false;
       co_await engine::While(held);
       if (!self) co_return;
       continue;
     }
-    if (rb) rb->SetDrag(0);
     const float dt = engine::Engine::Current().Time().DeltaTime();
-    const engine::Vec3 e = gameObject()->LocalEulerAngles();
-    gameObject()->SetLocalEulerAngles({e.x, e.y, e.z + kTurn * dt});
+    if (engine::Rigidbody2D* rb = body.Get()) {
+      if (!flying) {
+        rb->SetDrag(0);
+        rb->SetAngularVelocity(kTurn);
+      }
+    } else {
+      const engine::Vec3 e = gameObject()->LocalEulerAngles();
+      gameObject()->SetLocalEulerAngles({e.x, e.y, e.z + kTurn * dt});
+    }
+    flying = true;
     left -= dt;
     if (left <= 0) {
       engine::Destroy(gameObject());
@@ -228,13 +242,16 @@ void FlowLineCutFruitOnEveryFruit::OnCut() {
 void FlowLineCutFruitOnEveryFruit::MakeJuice() {
   FlowLineCutFruitMono* game = FlowLineCutFruit::LiveGame();
   if (!game) return;
+  // The picture's file name (a sheet entry's own name has no folder): a world sprite's, or a
+  // canvas picture's.
+  std::shared_ptr<engine::Sprite> picture;
+  if (auto* r = GetComponent<engine::SpriteRenderer>()) picture = r->sprite;
+  else if (auto* img = GetComponent<engine::Image>()) picture = img->sprite;
   std::u16string sprite;
-  if (auto* img = GetComponent<engine::Image>())
-    if (img->sprite) {
-      // The file's name (a sheet entry's own name has no folder).
-      const std::string& n = img->sprite->SpriteName();
-      sprite = engine::ToUtf16(n.substr(n.find_last_of('/') + 1));
-    }
+  if (picture) {
+    const std::string& n = picture->SpriteName();
+    sprite = engine::ToUtf16(n.substr(n.find_last_of('/') + 1));
+  }
   _parIdx = JuiceIndex(sprite, IsProp());
   if (size_t(_parIdx) >= game->juices.size() || !game->juices[_parIdx]) return;
   engine::GameObject* juice = engine::Instantiate(game->juices[_parIdx].Get(), game->gameObject());
@@ -302,14 +319,20 @@ void FlowLineCutFruitOnBlade::Update() {
   }
   FlowLineCutFruitMono* game = FlowLineCutFruit::LiveGame();
   if (game && game->isEnd) return;
-  if (engine::Input::GetMouseButtonDown(0)) StartCutting();
-  if (engine::Input::GetMouseButtonUp(0)) StopCutting();
-  if (isCutting)
+  const auto follow = [this] {
     if (engine::Camera* camera = engine::Camera::Main()) {
       const engine::Vec2 m = engine::Input::MousePosition();
       engine::Vec3 at = camera->ScreenToWorldPoint({m.x, m.y, 0});
       gameObject()->SetPosition({at.x, at.y, 0});
     }
+  };
+  // At the press the blade is where the pointer is before its trail begins.
+  if (engine::Input::GetMouseButtonDown(0)) {
+    follow();
+    StartCutting();
+  }
+  if (engine::Input::GetMouseButtonUp(0)) StopCutting();
+  if (isCutting) follow();
 }
 
 // ---- the arrow --------------------------------------------------------------------------------

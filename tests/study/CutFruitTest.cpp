@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
@@ -109,7 +110,9 @@ TEST_F(CutFruitTest, TheTemplateFindsEverythingItUsesAndItsSoundsLoad) {
     ASSERT_TRUE(f && f->GetComponent<FruitPiece>() && f->GetComponent<engine::Rigidbody2D>());
     EXPECT_TRUE(f->GetComponent<FruitPiece>()->slicing);
     EXPECT_TRUE(f->GetComponent<engine::Collider2D>()->isTrigger);
-    sprites.push_back(engine::ToUtf16(f->GetComponent<engine::Image>()->sprite->SpriteName()));
+    auto* picture = f->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(picture && picture->sprite);
+    sprites.push_back(engine::ToUtf16(picture->sprite->SpriteName()));
   }
   for (size_t i = 0; i < sprites.size(); ++i)
     sprites[i] = sprites[i].substr(sprites[i].find_last_of(u'/') + 1);

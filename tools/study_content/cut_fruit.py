@@ -34,6 +34,9 @@ BLADE_TAG = "切水果-刀光"
 DIAL_TAG = "切水果-表盘"
 FRUIT = 150
 FRUIT_MASS = 1.2
+# Fruits and halves are world sprites drawn just under the game's canvas (its box and labels
+# above them).
+FRUIT_ORDER = 15
 SPAWN_Y = -720
 SPAWN_STEP = 220
 # (picture name, skin, flesh, juice colours)
@@ -127,23 +130,51 @@ def draw_dial():
     return _save(face, "表盘"), _save(hand, "指针"), _save(arrow, "箭")
 
 
-def fruit_template(ids, name, sprite, halves_id, extra=()):
-    return obj("水果-" + name,
+def _world(name, components, children=(), oid=None, pos=(0, 0)):
+    """A plain object under the canvas scaled so that its own units are world units."""
+    o = {"name": name, "layer": make_app_content.UI, "scale": [100, 100, 1],
+         "position": [pos[0], pos[1], 0], "components": components}
+    if oid is not None:
+        o["id"] = oid
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def _sprite(sprite, order=FRUIT_ORDER):
+    return {"type": "SpriteRenderer", "sprite": sprite, "sortingLayerName": "Default",
+            "sortingOrder": order}
+
+
+def fruit_body(halves_id):
+    return [{"type": "Rigidbody2D", "bodyType": 0, "gravityScale": 1, "useAutoMass": False,
+             "mass": FRUIT_MASS, "angularDrag": 0},
+            {"type": "FlowLineCutFruitOnEveryFruit", "slicing": {"ref": halves_id}}]
+
+
+def fruit_template(name, sprite, halves_id):
+    """An ordinary fruit: a world sprite (1.5 units) with its body and trigger circle."""
+    return _world("水果-" + name,
+                  [_sprite(sprite),
+                   {"type": "CircleCollider2D", "radius": FRUIT * 0.45 / 100, "isTrigger": True}]
+                  + fruit_body(halves_id))
+
+
+def prop_template(ids, sprite, halves_id, extra):
+    """The prop fruit: a picture on the canvas, its "?" a label a script can find."""
+    return obj("水果-道具",
                [rect(ids, (0, 0), (FRUIT, FRUIT)), image(ids, "#FFFFFF", sprite=sprite),
-                {"type": "Rigidbody2D", "bodyType": 0, "gravityScale": 1, "useAutoMass": False,
-                 "mass": FRUIT_MASS},
-                {"type": "CircleCollider2D", "radius": FRUIT * 0.45, "isTrigger": True},
-                {"type": "FlowLineCutFruitOnEveryFruit", "slicing": {"ref": halves_id}}],
-               list(extra))
+                {"type": "CircleCollider2D", "radius": FRUIT * 0.45, "isTrigger": True}]
+               + fruit_body(halves_id), list(extra))
 
 
-def halves_template(ids, name, pictures, oid):
+def halves_template(name, pictures, oid):
     parts = []
-    for i, (pic, x) in enumerate(zip(pictures, (-FRUIT / 4, FRUIT / 4))):
-        parts.append(obj(str(i), [rect(ids, (x, 0), (FRUIT / 2, FRUIT)),
-                                  image(ids, "#FFFFFF", sprite=pic),
-                                  {"type": "Rigidbody2D", "bodyType": 0, "gravityScale": 1}]))
-    return obj("切开-" + name, [rect(ids, (0, 0), (FRUIT, FRUIT))], parts, oid=oid)
+    for i, (pic, x) in enumerate(zip(pictures, (-FRUIT / 400, FRUIT / 400))):
+        parts.append({"name": str(i), "layer": make_app_content.UI, "position": [x, 0, 0],
+                      "components": [_sprite(pic),
+                                     {"type": "Rigidbody2D", "bodyType": 0, "gravityScale": 1}]})
+    return _world("切开-" + name, [], parts, oid=oid)
 
 
 def write_template(templates):
@@ -159,8 +190,8 @@ def write_template(templates):
     for name, _, _ in FRUITS:
         whole, halves = fruits[name]
         hid, fid = ids(), ids()
-        models.append(halves_template(ids, name, halves, hid))
-        f = fruit_template(ids, name, whole, hid)
+        models.append(halves_template(name, halves, hid))
+        f = fruit_template(name, whole, hid)
         f["id"] = fid
         fruit_ids.append(fid)
         models.append(f)
@@ -170,12 +201,12 @@ def write_template(templates):
     gold_r = s.Canvas(FRUIT // 2, FRUIT, clear=s.hexc("#FFC107"))
     gold.fill(*s.circle(FRUIT // 2, FRUIT / 2, 66), s.hexc("#FFD54F"))
     gold_r.fill(*s.circle(0, FRUIT / 2, 66), s.hexc("#FFD54F"))
-    models.append(halves_template(ids, "道具", [_save(gold, "道具-左"), _save(gold_r, "道具-右")],
+    models.append(halves_template("道具", [_save(gold, "道具-左"), _save(gold_r, "道具-右")],
                                   prop_halves))
     mark = obj("问号", [rect(ids, (0, -4), (FRUIT, FRUIT)),
                       text(ids, "?", 110, "#8D4A00", font=PINYIN)])
     prop_id = ids()
-    prop = fruit_template(ids, "道具", prop_sprite, prop_halves, [mark])
+    prop = prop_template(ids, prop_sprite, prop_halves, [mark])
     prop["id"] = prop_id
     models.append(prop)
     juice_ids = []
