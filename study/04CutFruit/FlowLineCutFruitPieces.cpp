@@ -115,9 +115,7 @@ engine::Task FlowLineCutFruitOnFruitSpawn::CreateSpecialOne() {
   while (true) {
     CreateSpecial();
     FlowLineCutFruitMono* g = FlowLineCutFruit::LiveGame();
-    const float wait = g ? g->spawnTime : FlowLineCutFruitMono::kDefaultSpawnTime;
-    // A non-positive gap would make a prop fruit every frame.
-    co_await engine::Seconds(wait > 0 ? wait : FlowLineCutFruitMono::kDefaultSpawnTime);
+    co_await engine::Seconds(g ? g->spawnTime : FlowLineCutFruitMono::kDefaultSpawnTime);
     if (!self) co_return;
   }
 }
