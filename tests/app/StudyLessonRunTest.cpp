@@ -200,7 +200,7 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "LoadSceneAsync: 01首页面"});
   EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 写字"), std::string::npos)
       << "the writing links and the writing review are real, not placeholders";
-  for (const char* game : {"小火车", "泡泡龙", "动物眼镜秀", "惊喜开盲盒"})
+  for (const char* game : {"小火车", "泡泡龙", "动物眼镜秀", "惊喜开盲盒", "切水果复习"})
     EXPECT_EQ(b.output.find(std::string("[FlowLinePlaceholderMono] ") + game), std::string::npos)
         << game << " is the real game";
   ExpectInOrder(b.output, {"Flow: GameBbWhite (人)", "走了", "Flow: GameBbWhite_Finish (人)"});

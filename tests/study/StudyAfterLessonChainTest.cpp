@@ -13,6 +13,8 @@
 #include "study/13AvatarWearingGlasses/FlowLineAvatarWearingGlassesMono.h"
 #include "study/13OpenGiftBox/FlowLineOpenGiftBoxMono.h"
 #include "study/13OpenGiftBox/OpenGiftBoxRegistration.h"
+#include "study/04CutFruit/CutFruitRegistration.h"
+#include "study/04CutFruit/FlowLineCutFruit.h"
 #include "study/13BubbleShooter/BubbleShooterRegistration.h"
 #include "study/13BubbleShooter/FlowLineBubbleShooterMono.h"
 #include "tests/study/StudyFixture.h"
@@ -37,6 +39,7 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
     RegisterAvatarWearingGlasses();
     RegisterOpenGiftBox();
     RegisterBubbleShooter();
+    RegisterCutFruit();
   }
   // A built quiz of the chain that is live on the link canvas: its template name, and it ends as
   // its last step would. "" when none is.
@@ -85,6 +88,13 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
     if (!game || game->_reviewingWords.empty()) return false;
     game->_reviewingWords.clear();
     game->ShowNextWord();
+    return true;
+  }
+  // The live fruit-cutting review not ended yet: ended as after its last character.
+  bool EndFruits() {
+    FlowLineCutFruitMono* game = FlowLineCutFruit::LiveGame();
+    if (!game || game->isEnd) return false;
+    FlowLineCutFruit::Instance().OnCall(EnumCutFruit::EndGame, false);
     return true;
   }
   // The first open box of the loaded scenes, or null.
@@ -137,6 +147,7 @@ TEST_P(StudyAfterLessonChainTest, FromTheCatScreenToLevelledReading) {
       continue;
     }
     if (EndBubbles()) games.push_back(u"泡泡龙");
+    if (EndFruits()) games.push_back(u"切水果复习");
     const std::u16string live = LivePlaceholder();
     if (!live.empty()) {
       games.push_back(live);
