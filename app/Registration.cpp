@@ -119,6 +119,7 @@
 #include "study/04PinYin/PinYinRegistration.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
 #include "study/07FeiHuaLing/FeiHuaLingRegistration.h"
+#include "study/07RecogWord/RecogWordRegistration.h"
 #include "study/12PumpkinLamp/PumpkinLampRegistration.h"
 #include "study/13DrivingTrain/DrivingTrainRegistration.h"
 #include "study/13AvatarWearingGlasses/AvatarWearingGlassesRegistration.h"
@@ -340,6 +341,7 @@ void RegisterGameFamilies() {
   RegisterAvatarWearingGlasses();
   RegisterOpenGiftBox();
   RegisterBubbleShooter();
+  RegisterRecogWord();
 }
 
 namespace {
