@@ -187,9 +187,14 @@ void FlowLineRecogWordMono::SetSubtitle() {
     engine::GameObject* bar = facade.CreateBottomSubtitleOfZuci(_currentWord, gameObject(), 1, true);
     if (!bar) return;
     _subtitle.Reset(bar);
-    engine::Vec3 p = bar->LocalPosition();
-    p.x = kSubtitleX;
-    bar->SetLocalPosition(p);
+    // Made on the overlay canvas and moved here keeping its place in screen pixels, which on the
+    // world link canvas is far off the screen: it keeps its rectangle instead, at x 160.
+    engine::GameObject* overlay = facade.GetCanvas();
+    const engine::Vec3 at = overlay ? overlay->InverseTransformPoint(bar->Position()) : engine::Vec3{};
+    bar->SetParent(gameObject(), false);
+    bar->SetLocalScale({1, 1, 1});
+    bar->SetLocalEulerAngles({0, 0, 0});
+    bar->SetLocalPosition({kSubtitleX, at.y, 0});
     return;
   }
   engine::Text* target = nullptr;
