@@ -42,7 +42,7 @@ struct BridgeScreen {
       if (auto* g = canvas->Child(i)->GetComponent<zuvo::FlowLineRecogWordMono>()) game.Reset(g);
   }
   // Keeps 12 drums falling over the right deck and 20 pieces in the air.
-  void KeepBusy() {
+  void KeepBusy(int drumsWanted = 12, size_t piecesWanted = 20) {
     zuvo::FlowLineRecogWordMono* g = game.Get();
     int drums = 0;
     for (auto& d : g->_allDrums) {
@@ -51,7 +51,7 @@ struct BridgeScreen {
       ++drums;
       if (drum->Position().y < -3.5f) Drop(drum);
     }
-    for (; drums < 12; ++drums) {
+    for (; drums < drumsWanted; ++drums) {
       engine::GameObject* drum = g->CloneRigidbody();
       if (!drum) break;
       drum->SetActive(true);
@@ -65,7 +65,7 @@ struct BridgeScreen {
         g->_allDrumFragments.end());
     auto* drumPart = g->drumModel->GetComponent<zuvo::GameRecogWordOnEveryDrum>();
     engine::GameObject* model = drumPart ? drumPart->destructableRef.Get() : nullptr;
-    for (size_t n = g->_allDrumFragments.size(); model && n < 20; n += 4) {
+    for (size_t n = g->_allDrumFragments.size(); model && n < piecesWanted; n += 4) {
       engine::GameObject* burst = engine::Instantiate(model, g->drumParent.Get());
       burst->SetPosition({engine::Random::Range(2.f, 9.f), engine::Random::Range(0.f, 3.f), 0});
       burst->SetActive(true);
@@ -101,11 +101,13 @@ void BM_BridgeDrumsAndPiecesFalling(benchmark::State& state) {
     state.SkipWithError("no bridge review");
     return;
   }
-  s.KeepBusy();
+  const int drums = static_cast<int>(state.range(0));
+  const size_t pieces = static_cast<size_t>(state.range(1));
+  s.KeepBusy(drums, pieces);
   s.w.Step(10);
   for (auto _ : state) {
     state.PauseTiming();
-    s.KeepBusy();
+    s.KeepBusy(drums, pieces);
     state.ResumeTiming();
     s.w.Step();
   }
@@ -113,6 +115,6 @@ void BM_BridgeDrumsAndPiecesFalling(benchmark::State& state) {
   state.counters["pieces"] = static_cast<double>(s.game->_allDrumFragments.size());
   state.counters["bursts"] = s.made;
 }
-BENCHMARK(BM_BridgeDrumsAndPiecesFalling)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BridgeDrumsAndPiecesFalling)->Args({12, 20})->Args({12, 0})->Args({0, 20})->Args({0, 0})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
