@@ -188,12 +188,15 @@ void FlowLineRecogWordMono::SetSubtitle() {
     if (!bar) return;
     _subtitle.Reset(bar);
     // Made on the overlay canvas and moved here keeping its place in screen pixels, which on the
-    // world link canvas is far off the screen: it keeps its rectangle instead, at x 160.
+    // world link canvas is far off the screen: it keeps its rectangle instead, at x 160, standing
+    // just above the bridge (the screen's bottom row is the bridge and its hole).
     engine::GameObject* overlay = facade.GetCanvas();
-    const engine::Vec3 at = overlay ? overlay->InverseTransformPoint(bar->Position()) : engine::Vec3{};
+    engine::Vec3 at = overlay ? overlay->InverseTransformPoint(bar->Position()) : engine::Vec3{};
     bar->SetParent(gameObject(), false);
     bar->SetLocalScale({1, 1, 1});
     bar->SetLocalEulerAngles({0, 0, 0});
+    if (engine::GameObject* surface = surfaceCollider.Get())
+      at.y = gameObject()->InverseTransformPoint(surface->Position()).y + kSubtitleRise;
     bar->SetLocalPosition({kSubtitleX, at.y, 0});
     return;
   }

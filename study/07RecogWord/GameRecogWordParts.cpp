@@ -374,6 +374,7 @@ engine::Task GameRecogWordOnHole::SlowMotion(engine::Ref<engine::GameObject> dru
       RecogFadeText(t, 0, 0.3f);
   }
   _hasCollision = false;
+  FlowLineRecogWordMono::Log(u"慢动作结束[" + word + u"]");
   if (word == HPrefs::Me().CurrentWord()) {
     engine::Log::Info(u"是正确鼓触发的洞，游戏结束");
     co_return;

@@ -8,10 +8,10 @@ returns the scene component's field naming it (recogPrefab).
 The template stretches over the link canvas of 03小猫场景 (canvas units, a world unit is 100;
 bodies at world scale). The bridge's surface "桥面" stands at the review ground's height (the
 game moves it there; the template has it at the ground's surface, -501): two planked decks
-tagged "Ground" and the hole between them under the second balloon, whose lid "洞" is a solid
+tagged "Ground" and the hole between them under the first balloon, whose lid "洞" is a solid
 collider the game opens. Four balloons float in a row above it (string, character, coin marker
 as third child); a drum drops from a pressed balloon. A truck "小车" carrying the pinyin drives
-over the bridge from the left and falls through the hole; a milestone sign stands at the right
+over the bridge from the left and falls through the hole; a milestone sign stands at the left
 end; rain falls over the scene; the dimming panel goes to the screen's canvas for the slow
 motion. The circle that marks the right balloon pulses by a tween of id "loop".
 """
@@ -42,7 +42,7 @@ BALLOON_ROW_Y = 40           # the row; a balloon stands at local y 80 in it
 BALLOON = (170, 210)
 BALLOON_Y = 80               # a balloon's local y in its row (the game puts it there)
 MARKER_Y = 99                # the coin marker's local y in its balloon
-HOLE_X, HOLE_W = BALLOON_X[1], 190
+HOLE_X, HOLE_W = BALLOON_X[0], 190
 DECK_H = 40
 DRUM_R = 55
 HALF_W = 1300                # the decks reach past the widest screen
@@ -330,8 +330,10 @@ def write_template(templates):
     start = [-1400, SURFACE_Y + TRUCK[1] / 2 + 2, 0]
     truck = obj("小车", [rect(ids, tuple(start[:2]), TRUCK),
                        image(ids, "#FFFFFF", sprite=truck_sprite),
+                       # Awake always: it is moved by its transform, and a sleeping body
+                       # would meet no new collider (the hole's lid).
                        {"type": "Rigidbody2D", "bodyType": 0, "gravityScale": 1,
-                        "constraints": 4},
+                        "constraints": 4, "sleepMode": 0},
                        {"type": "BoxCollider2D", "size": [TRUCK[0] - 20, TRUCK[1] - 10],
                         "offset": [0, 5]},
                        {"type": "GameRecogWordOnTruck", "startPos": start,
@@ -344,7 +346,7 @@ def write_template(templates):
     sign_board = obj("牌子", [rect(ids, (0, 74), (240, 130)),
                             {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1}],
                      [sign_text])
-    milestone = obj("里程碑", [rect(ids, (900, SURFACE_Y), (10, 10))],
+    milestone = obj("里程碑", [rect(ids, (-950, SURFACE_Y), (10, 10))],
                     [obj("桩", [rect(ids, (0, 150), (260, 300)),
                                image(ids, "#FFFFFF", sprite=sign)], [sign_board])])
 
