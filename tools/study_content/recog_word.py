@@ -343,12 +343,14 @@ def write_template(templates):
     sign_text = obj("城市", [rect(ids, (0, 0), (220, 110)),
                            text(ids, "", 52, "#FFFFFF", font=KAITI, best_fit=True)],
                     oid=sign_text_id)
-    sign_board = obj("牌子", [rect(ids, (0, 74), (240, 130)),
+    # The text's grandparent is the sign's foot (the game puts it at the ground's height); its
+    # board stands above the truck's roof.
+    sign_board = obj("牌子", [rect(ids, (0, 224), (240, 130)),
                             {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1}],
                      [sign_text])
     milestone = obj("里程碑", [rect(ids, (-950, SURFACE_Y), (10, 10))],
                     [obj("桩", [rect(ids, (0, 150), (260, 300)),
-                               image(ids, "#FFFFFF", sprite=sign)], [sign_board])])
+                               image(ids, "#FFFFFF", sprite=sign)]), sign_board])
 
     # ---- the balloons and the circle ----
     balloons = [balloon(ids, i, colors[i], string, coin) for i in range(4)]
