@@ -234,7 +234,7 @@ def pieces_model(ids, sprites):
         children.append(obj("碎片", [rect(ids, (x, y), (44, 44)),
                                    image(ids, "#FFFFFF", sprite=sprite),
                                    {"type": "Rigidbody2D", "bodyType": 0, "gravityScale": 2},
-                                   {"type": "BoxCollider2D", "size": [36, 36]},
+                                   {"type": "CircleCollider2D", "radius": 18},
                                    {"type": "GameRecogWordOnDrumFragments",
                                     "_forceDirection": list(push)}]))
     return obj("鼓碎片", [rect(ids, (0, 0), (10, 10))], children, active=False)
