@@ -310,6 +310,9 @@ void FlowLineRecogWordMono::PoolDrum(engine::GameObject* drum) {
     body->SetAngularVelocity(0);
   }
   if (auto* c = drum->GetComponent<engine::Collider2D>()) c->SetEnabled(true);
+  // A wrong drum's ring goes: the drum may come back for the right character.
+  if (drum->ChildCount() > 1)
+    if (auto* ring = drum->Child(1)->GetComponent<engine::Image>()) ring->fillAmount = 0;
   if (body) pooledObjs.emplace_back(body);
 }
 

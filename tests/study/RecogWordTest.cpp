@@ -345,7 +345,6 @@ TEST_F(RecogWordTest, ASkipInSlowMotionGivesTimeBackAtTheNextFrame) {
 TEST_F(RecogWordTest, DrumsLeavingTheViewArePooledAndTakenAgain) {
   engine::Ref<RecogGame> game(Start(u"天"));
   ASSERT_TRUE(game);
-  GameRecogWordOnHole* hole = Hole(game.Get());
   engine::GameObject* wrong = BalloonOf(game.Get(), false);
   Down(wrong);
   engine::Ref<engine::GameObject> drum(DrumOf(wrong));
@@ -359,12 +358,12 @@ TEST_F(RecogWordTest, DrumsLeavingTheViewArePooledAndTakenAgain) {
   EXPECT_FLOAT_EQ(drum->LocalEulerAngles().z, 0);
   EXPECT_FLOAT_EQ(drum->GetComponent<engine::Rigidbody2D>()->GravityScale(), 0);
   EXPECT_TRUE(drum->GetComponent<engine::Collider2D>()->Enabled());
+  EXPECT_FLOAT_EQ(drum->Child(1)->GetComponent<engine::Image>()->fillAmount, 0) << "no ring";
   StepSeconds(0.6);
   engine::GameObject* next = BalloonOf(game.Get(), false);
   Down(next);
   EXPECT_EQ(DrumOf(next), drum.Get()) << "the idle drum again";
   EXPECT_TRUE(game->pooledObjs.empty());
-  (void)hole;
 }
 
 TEST_F(RecogWordTest, TheTruckLapsWhileAQuestionIsOpenAndStopsWhenTheAnswerIsShown) {
