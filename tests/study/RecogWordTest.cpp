@@ -305,6 +305,7 @@ TEST_F(RecogWordTest, TheHoleSlowsTimeShowsTheWordsAndIgnoresASecondDrum) {
   ASSERT_TRUE(hole->_hasCollision);
   EXPECT_TRUE(Logged("[FlowLineRecogWordMono] 掉进洞[" + engine::ToUtf8(word) + "]"));
   EXPECT_FLOAT_EQ(drum->GetComponent<engine::Rigidbody2D>()->GravityScale(), 10);
+
   engine::Text* words = hole->blurBg->gameObject()->GetComponentInChildren<engine::Text>(true);
   EXPECT_EQ(words->text, Facade().GetConfigByWord(word).zuCi);
   // A second drum meanwhile: ignored.
@@ -315,13 +316,17 @@ TEST_F(RecogWordTest, TheHoleSlowsTimeShowsTheWordsAndIgnoresASecondDrum) {
   StepSeconds(0.55);
   EXPECT_NEAR(TimeScale(), 0.01, 0.02) << "slow motion";
   EXPECT_NEAR(hole->blurBg->color.a, 0.5, 1e-3);
+  EXPECT_TRUE(drum->ActiveSelf()) << "on the lid: it does not burst on the ground below";
+  EXPECT_TRUE(game->IsFragmentsEmpty());
   const float clip = hole->timeManager->slowdownLength - GameRecogWordOnHole::kExtraSlowSeconds;
   EXPECT_GT(clip, 0.f);
   // It climbs back over clip + 5 s of real time.
   for (double t = 0; t < hole->timeManager->slowdownLength - 0.3; t += kFrame) Step();
   EXPECT_LT(TimeScale(), 1);
   EXPECT_FALSE(hole->_hasCollision) << "over once the word was spoken";
-  EXPECT_FALSE(drum->GetComponent<engine::Collider2D>()->Enabled()) << "it falls through";
+  // It fell through the hole, left the view and waits in the pool.
+  ASSERT_EQ(game->pooledObjs.size(), 1u);
+  EXPECT_EQ(game->pooledObjs[0]->gameObject(), drum.Get());
   for (int i = 0; i < 60; ++i) Step();
   EXPECT_FLOAT_EQ(TimeScale(), 1);
 }

@@ -44,6 +44,7 @@ BALLOON_Y = 80               # a balloon's local y in its row (the game puts it 
 MARKER_Y = 99                # the coin marker's local y in its balloon
 HOLE_X, HOLE_W = BALLOON_X[0], 190
 DECK_H = 40
+LID_RISE = 8                 # the hole's lid above the deck (canvas units)
 DRUM_R = 55
 HALF_W = 1300                # the decks reach past the widest screen
 TRUCK = (240, 140)
@@ -255,10 +256,12 @@ def bridge(ids, planks, hole_sprite, post, surface_id, parts):
 
     posts = [obj("桥桩", [rect(ids, (x, -120), (30, 120)), image(ids, "#FFFFFF", sprite=post)])
              for x in (-900, -500, 100, 500, 900)]
+    # The lid stands a little above the deck: the review ground's own blocks (tagged "Ground")
+    # lie at the surface's height under the bridge, and a drum on the lid must not touch them.
     hole = obj("洞", [rect(ids, (HOLE_X, -30), (HOLE_W, 60)),
                      image(ids, "#FFFFFF", sprite=hole_sprite),
                      {"type": "BoxCollider2D", "size": [HOLE_W, DECK_H],
-                      "offset": [0, 30 - DECK_H / 2]},
+                      "offset": [0, 30 - DECK_H / 2 + LID_RISE]},
                      dict({"type": "GameRecogWordOnHole"},
                           **{k: {"ref": v} for k, v in parts.items()})])
     return obj("桥面", [rect(ids, (0, SURFACE_Y), (10, 10))],
