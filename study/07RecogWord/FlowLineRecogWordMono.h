@@ -43,7 +43,7 @@ class FlowLineRecogWordMono : public engine::Component {
   static constexpr float kMarkerMove = 46;
   static constexpr float kSubtitleX = 160;
   // The hint bar's centre above the bridge's surface (canvas units).
-  static constexpr float kSubtitleRise = 140;
+  static constexpr float kSubtitleRise = 200;
   static constexpr float kRightExtra = 0.33f;
   static constexpr float kRightDefault = 1.8f;
   static constexpr float kJumpAfter = 0.8f;
