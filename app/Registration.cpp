@@ -119,6 +119,7 @@
 #include "study/04PinYin/PinYinRegistration.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
 #include "study/07FeiHuaLing/FeiHuaLingRegistration.h"
+#include "study/07RecogWord/RecogWordRegistration.h"
 #include "study/12PumpkinLamp/PumpkinLampRegistration.h"
 #include "study/13DrivingTrain/DrivingTrainRegistration.h"
 #include "study/13AvatarWearingGlasses/AvatarWearingGlassesRegistration.h"
@@ -342,6 +343,7 @@ void RegisterGameFamilies() {
   RegisterOpenGiftBox();
   RegisterBubbleShooter();
   RegisterCutFruit();
+  RegisterRecogWord();
 }
 
 namespace {

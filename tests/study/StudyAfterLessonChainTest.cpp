@@ -6,6 +6,7 @@
 
 #include "data/MyLastingFlags.h"
 #include "engine/core/Scene.h"
+#include "services/TimeManager.h"
 #include "study/13DrivingTrain/DrivingTrainBase.h"
 #include "study/13DrivingTrain/DrivingTrainRegistration.h"
 #include "engine/render/ui/Text.h"
@@ -15,6 +16,9 @@
 #include "study/13OpenGiftBox/OpenGiftBoxRegistration.h"
 #include "study/04CutFruit/CutFruitRegistration.h"
 #include "study/04CutFruit/FlowLineCutFruit.h"
+#include "study/07RecogWord/FlowLineRecogWord.h"
+#include "study/07RecogWord/FlowLineRecogWordMono.h"
+#include "study/07RecogWord/RecogWordRegistration.h"
 #include "study/13BubbleShooter/BubbleShooterRegistration.h"
 #include "study/13BubbleShooter/FlowLineBubbleShooterMono.h"
 #include "tests/study/StudyFixture.h"
@@ -40,6 +44,12 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
     RegisterOpenGiftBox();
     RegisterBubbleShooter();
     RegisterCutFruit();
+    engine::ComponentType::Register<TimeManager>("TimeManager");
+    RegisterRecogWord();
+  }
+  void TearDown() override {
+    FlowLineRecogWord::Uninstall();
+    StudyTest::TearDown();
   }
   // A built quiz of the chain that is live on the link canvas: its template name, and it ends as
   // its last step would. "" when none is.
@@ -78,6 +88,16 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
     auto* gift = link ? link->GetComponent<FlowLineOpenGiftBoxMono>() : nullptr;
     if (!gift || gift->Over()) return false;
     gift->GameOver();
+    Step();
+    return true;
+  }
+  // The live bridge review: ended as the question after its last right answer ends it.
+  bool EndBridge() {
+    if (!FlowLineRecogWord::HasInstance()) return false;
+    FlowLineRecogWordMono* bridge = FlowLineRecogWord::Instance().myMono.Get();
+    if (!bridge || bridge->gameObject()->IsDestroyPending()) return false;
+    bridge->_remainingWords.clear();
+    bridge->InitOptions();
     Step();
     return true;
   }
@@ -148,6 +168,10 @@ TEST_P(StudyAfterLessonChainTest, FromTheCatScreenToLevelledReading) {
     }
     if (EndBubbles()) games.push_back(u"泡泡龙");
     if (EndFruits()) games.push_back(u"切水果复习");
+    if (EndBridge()) {
+      games.push_back(u"桥上认字复习");
+      continue;
+    }
     const std::u16string live = LivePlaceholder();
     if (!live.empty()) {
       games.push_back(live);

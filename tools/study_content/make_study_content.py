@@ -39,6 +39,7 @@ import driving_train  # noqa: E402
 import gift_box  # noqa: E402
 import pinyin_keyboard  # noqa: E402
 import pumpkin_lamp  # noqa: E402
+import recog_word  # noqa: E402
 import review_ground  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
@@ -69,7 +70,6 @@ PLACEHOLDERS = [
     ("08大关卡", "大关卡", -1, "08大关卡"),
     ("04毛毛虫", "毛毛虫", -1, "04毛毛虫"),
 
-    ("桥上认字复习", "听音辨字", 44, "field:recogPrefab"),
     ("挑战赛复习", "挑战赛", 51, "field:challengePrefab"),
     ("打地鼠", "打地鼠", 33, "field:whackAMole"),
     ("成语故事", "成语故事", -1, "field:idiomPrefab"),
@@ -407,6 +407,7 @@ def holders():
     fields.update(gift_box.write_templates(TEMPLATES))
     bubble_shooter.write_templates(TEMPLATES, fields)
     fields["cutFruitPrefab"] = cut_fruit.write_template(TEMPLATES)
+    fields["recogPrefab"] = recog_word.write_template(TEMPLATES)
     for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):
