@@ -21,6 +21,7 @@ GameObject* GameObject::Create(std::u16string name, GameObject* parent) {
   GameObject* raw = g.get();
   if (parent) {
     g->parent_ = parent;
+    g->Moved();
     g->prototype_ = parent->prototype_;
     g->activeInHierarchy_ = !parent->prototype_ && parent->activeInHierarchy_ && !parent->dying_;
     parent->children_.push_back(std::move(g));
@@ -163,12 +164,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     scene_ = scene;
     scene->roots_.push_back(std::move(self));
   }
+  Moved();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotationZ(worldRot);
     Vec3 ps = parent_ ? parent_->LossyScale() : Vec3::One();
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-    localScale_ = {div(lossy.x, ps.x), div(lossy.y, ps.y), div(lossy.z, ps.z)};
+    Assign(localScale_, {div(lossy.x, ps.x), div(lossy.y, ps.y), div(lossy.z, ps.z)});
   }
   if (!prototype_) Engine::Current().World().UpdateActive(*this);
 }
@@ -197,8 +199,17 @@ void GameObject::DetachChildren() {
 }
 
 Mat4 GameObject::LocalToWorld() const {
+  // Still right while neither this object nor an ancestor was stamped since it was made: a change
+  // of the chain itself stamps the member whose parent changed, which stays in the chain.
+  TransformCache& c = Cache();
+  const GameObject* g = this;
+  while (g && g->stamp_ <= c.worldEpoch) g = g->parent_;
+  if (!g) return c.world;
+  // Made in the same order as ever (outermost parent last), so every bit stays as it was.
   Mat4 m = LocalMatrix();
   for (const GameObject* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+  c.world = m;
+  c.worldEpoch = transformEpoch_.load(std::memory_order_relaxed);
   return m;
 }
 
@@ -207,7 +218,7 @@ Vec3 GameObject::Position() const {
 }
 
 void GameObject::SetPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->WorldToLocal().TransformPoint(world) : world;
+  Assign(localPosition_, parent_ ? parent_->WorldToLocal().TransformPoint(world) : world);
 }
 
 float GameObject::RotationZ() const {
@@ -217,7 +228,9 @@ float GameObject::RotationZ() const {
 }
 
 void GameObject::SetRotationZ(float worldDegrees) {
-  localEuler_.z = worldDegrees - (parent_ ? parent_->RotationZ() : 0.f);
+  Vec3 e = localEuler_;
+  e.z = worldDegrees - (parent_ ? parent_->RotationZ() : 0.f);
+  Assign(localEuler_, e);
 }
 
 Vec3 GameObject::LossyScale() const {

@@ -6,6 +6,7 @@
 // no hook ever runs on them; Instantiate copies them into a scene.
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,24 +81,38 @@ class GameObject : public Object {
   void DetachChildren();
 
   // ---- transform ----
+  // The local matrix and the world matrix are kept once made: every write of a local value or of
+  // the parent goes through Assign or Moved, which stamp the object, and a world matrix is made
+  // again when the object or one of its ancestors was stamped since (see LocalToWorld).
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) { Assign(localPosition_, p); }
   Vec3 LocalEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+  void SetLocalEulerAngles(Vec3 e) { Assign(localEuler_, e); }
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) { Assign(localScale_, s); }
   Vec3 Position() const;
   void SetPosition(Vec3 world);
   // Rotation about z in world space (the 2D case: sum along the parent chain).
   float RotationZ() const;
   void SetRotationZ(float worldDegrees);
   Vec3 LossyScale() const;
-  Mat4 LocalMatrix() const { return Mat4::TRS(localPosition_, localEuler_, localScale_); }
+  Mat4 LocalMatrix() const {
+    TransformCache& c = Cache();
+    if (!c.localValid) {
+      c.local = Mat4::TRS(localPosition_, localEuler_, localScale_);
+      c.localValid = true;
+    }
+    return c.local;
+  }
   Mat4 LocalToWorld() const;
   Mat4 WorldToLocal() const { return LocalToWorld().Inverse(); }
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().TransformPoint(local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().TransformPoint(world); }
-  void Translate(Vec3 delta) { localPosition_ += delta; }
+  void Translate(Vec3 delta) {
+    Vec3 p = localPosition_;
+    p += delta;
+    Assign(localPosition_, p);
+  }
 
   // ---- components ----
   // Null when the new component was destroyed by its own Awake or OnEnable.
@@ -146,6 +161,18 @@ class GameObject : public Object {
   void CompactChildren() const;
   // The list this object sits in (its parent's children or its scene's roots), compacted.
   ObjectList* SiblingList() const;
+  // A write of a local value: only a change of its bits stamps the object.
+  void Assign(Vec3& field, Vec3 value) {
+    if (std::memcmp(&field, &value, sizeof value) == 0) return;
+    field = value;
+    Moved();
+  }
+  // After a local value or the parent changed: the local matrix is made again, and the world
+  // matrices of this object and its descendants are out of date.
+  void Moved() {
+    if (cache_) cache_->localValid = false;
+    stamp_ = transformEpoch_.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
 
   // Index of its entry in the world's destroy queue, or -1 (sits in the padding after Object).
   int destroySlot_ = -1;
@@ -169,7 +196,26 @@ class GameObject : public Object {
   Vec3 localPosition_;
   Vec3 localEuler_;
   Vec3 localScale_ = Vec3::One();
+  // The epoch of this object's last transform write (a new object is never older than its
+  // cache, whose world epoch starts at 0).
+  uint64_t stamp_ = 1;
+  // The kept matrices, held apart (made at the first read) so that walks over the tree, which
+  // never look at them, stay on fewer cache lines.
+  struct TransformCache {
+    Mat4 local;
+    Mat4 world;
+    uint64_t worldEpoch = 0;  // the epoch at which `world` was made
+    bool localValid = false;
+  };
+  TransformCache& Cache() const {
+    if (!cache_) [[unlikely]]
+      cache_ = std::make_unique<TransformCache>();
+    return *cache_;
+  }
+  mutable std::unique_ptr<TransformCache> cache_;
   static inline std::atomic<uint64_t> hierarchyVersion_{1};
+  // Counts transform writes everywhere; starts above every new object's stamp.
+  static inline std::atomic<uint64_t> transformEpoch_{1};
 };
 
 // Copies `original` (a prototype or a live object) with all its children and components.

@@ -31,6 +31,7 @@ class PrototypeBuilder {
   }
   static void AddChild(GameObject& parent, std::unique_ptr<GameObject> child) {
     child->parent_ = &parent;
+    child->Moved();
     parent.children_.push_back(std::move(child));
   }
   static void AddComponent(GameObject& g, std::unique_ptr<Component> c, const ComponentType& t) {
@@ -138,6 +139,7 @@ class PrototypeBuilder {
       auto cc = CopyOne(child, false, lists.copies, lists.marked);
       GameObject* raw = cc.get();
       cc->parent_ = top.copy;
+      cc->Moved();
       top.copy->children_.push_back(std::move(cc));
       bool childActive = false;
       if (activation)

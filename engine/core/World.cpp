@@ -148,6 +148,7 @@ void World::UnloadScene(Scene* scene) {
 
 void World::AddRoot(Scene& scene, std::unique_ptr<GameObject> object) {
   object->parent_ = nullptr;
+  object->Moved();
   object->scene_ = &scene;
   scene.roots_.push_back(std::move(object));
   ++additions_;
@@ -161,6 +162,7 @@ GameObject* World::Attach(std::unique_ptr<GameObject> object, GameObject* parent
   }
   if (parent) {
     raw->parent_ = parent;
+    raw->Moved();
     raw->scene_ = nullptr;
     parent->children_.push_back(std::move(object));
     ++additions_;

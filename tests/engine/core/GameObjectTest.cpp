@@ -225,6 +225,70 @@ TEST_F(GameObjectTest, WorldTransformFollowsParents) {
   EXPECT_EQ(child->LocalPosition(), local);
 }
 
+// The world matrix made from scratch along the chain, in the order LocalToWorld uses.
+Mat4 GameObjectTestFreshWorld(const GameObject* g) {
+  Mat4 m = Mat4::TRS(g->LocalPosition(), g->LocalEulerAngles(), g->LocalScale());
+  for (const GameObject* p = g->Parent(); p; p = p->Parent())
+    m = Mat4::TRS(p->LocalPosition(), p->LocalEulerAngles(), p->LocalScale()) * m;
+  return m;
+}
+
+// A world matrix read once is kept: whatever moves the object or an ancestor afterwards must show
+// in the next read, to the bit.
+TEST_F(GameObjectTest, KeptWorldMatricesFollowEveryChangeAbove) {
+  struct Tree {
+    GameObject *top, *mid, *leaf, *other;
+  };
+  struct Case {
+    const char* name;
+    std::function<GameObject*(Tree&)> change;  // returns the object to read afterwards
+  };
+  const Case cases[] = {
+      {"top moved", [](Tree& t) { t.top->SetLocalPosition({7, -2, 0}); return t.leaf; }},
+      {"top turned", [](Tree& t) { t.top->SetLocalEulerAngles({0, 0, 33}); return t.leaf; }},
+      {"mid scaled", [](Tree& t) { t.mid->SetLocalScale({3, 0.5f, 1}); return t.leaf; }},
+      {"mid translated", [](Tree& t) { t.mid->Translate({1, 1, 0}); return t.leaf; }},
+      {"mid set in world", [](Tree& t) { t.mid->SetPosition({-4, 9, 0}); return t.leaf; }},
+      {"mid turned in world", [](Tree& t) { t.mid->SetRotationZ(-120); return t.leaf; }},
+      {"mid re-parented, world kept",
+       [](Tree& t) { t.mid->SetParent(t.other, true); return t.leaf; }},
+      {"mid re-parented, local kept",
+       [](Tree& t) { t.mid->SetParent(t.other, false); return t.leaf; }},
+      {"mid made a root", [](Tree& t) { t.mid->SetParent(nullptr, false); return t.leaf; }},
+      {"copy under another parent",
+       [](Tree& t) { return Instantiate(t.mid, t.other)->Child(0); }},
+      {"copy at a world position",
+       [](Tree& t) { return Instantiate(t.mid, Vec3{5, 5, 0}, t.other)->Child(0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tree t;
+    t.top = GameObject::Create(u"top");
+    t.top->SetLocalPosition({10, 0, 0});
+    t.top->SetLocalEulerAngles({0, 0, 90});
+    t.mid = GameObject::Create(u"mid", t.top);
+    t.mid->SetLocalPosition({1, 2, 0});
+    t.mid->SetLocalScale({2, 2, 1});
+    t.leaf = GameObject::Create(u"leaf", t.mid);
+    t.leaf->SetLocalPosition({0.5f, -1, 0});
+    t.leaf->SetLocalEulerAngles({0, 0, 15});
+    t.other = GameObject::Create(u"other");
+    t.other->SetLocalPosition({-3, 4, 0});
+    t.other->SetLocalEulerAngles({0, 0, -45});
+    t.leaf->Position();  // every matrix on the chain is now kept
+    t.mid->LocalToWorld();
+    GameObject* read = c.change(t);
+    ASSERT_NE(read, nullptr);
+    Mat4 want = GameObjectTestFreshWorld(read);
+    Mat4 got = read->LocalToWorld();
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(got.m[i], want.m[i]) << "element " << i;
+    EXPECT_EQ(read->Position(),
+              GameObjectTestFreshWorld(read->Parent()).TransformPoint(read->LocalPosition()));
+    for (GameObject* g : {t.top, t.other}) Destroy(g);
+    engine.Step(1.0 / 60);
+  }
+}
+
 TEST_F(GameObjectTest, ComponentLookupsIncludeInactiveOnlyWhenAsked) {
   GameObject* root = GameObject::Create(u"root");
   GameObject* child = GameObject::Create(u"child", root);
