@@ -34,6 +34,7 @@ import blackboards  # noqa: E402
 import avatar_glasses  # noqa: E402
 import bubble_shooter  # noqa: E402
 import cat_review  # noqa: E402
+import challenge_together  # noqa: E402
 import driving_train  # noqa: E402
 import gift_box  # noqa: E402
 import pinyin_keyboard  # noqa: E402
@@ -70,7 +71,6 @@ PLACEHOLDERS = [
 
     ("切水果复习", "切水果", 47, "field:cutFruitPrefab"),
     ("桥上认字复习", "听音辨字", 44, "field:recogPrefab"),
-    ("挑战赛复习", "挑战赛", 51, "field:challengePrefab"),
     ("打地鼠", "打地鼠", 33, "field:whackAMole"),
     ("成语故事", "成语故事", -1, "field:idiomPrefab"),
     ("小复习", "小狗复习", 59, "field:xfxPrefab"),
@@ -405,6 +405,7 @@ def holders():
     fields.update(driving_train.write_templates(TEMPLATES))
     fields.update(gift_box.write_templates(TEMPLATES))
     bubble_shooter.write_templates(TEMPLATES, fields)
+    fields["challengePrefab"] = challenge_together.write_template(TEMPLATES)
     for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):
