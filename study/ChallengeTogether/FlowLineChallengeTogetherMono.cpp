@@ -70,7 +70,7 @@ void FlowLineChallengeTogetherMono::Register() {
   engine::ComponentType::Register<Challenge>("FlowLineChallengeTogetherMono");
   engine::Methods::Register<Challenge, engine::Text*>("OnClickOption", &Challenge::OnClickOption);
   engine::Methods::Register<Challenge, engine::GameObject*>("OnClickQuestion",
-                                                              &Challenge::OnClickQuestion);
+                                                            &Challenge::OnClickQuestion);
 }
 
 void FlowLineChallengeTogetherMono::Log(const std::u16string& line) {
@@ -239,7 +239,8 @@ void FlowLineChallengeTogetherMono::EndOfGame() {
   if (_ended) return;
   _ended = true;
   HZuvo& facade = HZuvo::Me();
-  if (engine::GameObject* badge = ChallengeFirstChild(thumbnailParent.Get())) badge->SetActive(true);
+  if (engine::GameObject* badge = ChallengeFirstChild(thumbnailParent.Get()))
+    badge->SetActive(true);
   const int left = ScoreOf(scoreLeft.Get());
   const int right = ScoreOf(scoreRight.Get());
   const std::u16string score = ChallengeNumber(left) + u":" + ChallengeNumber(right);

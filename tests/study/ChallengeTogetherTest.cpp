@@ -124,8 +124,9 @@ TEST_F(ChallengeTogetherTest, TheTemplateBindsEveryButtonAndTurnsTheGrownUpsPane
       EXPECT_EQ(panel.find(u"左") != std::u16string::npos, left) << engine::ToUtf8(panel);
     }
   }
-  EXPECT_NEAR(std::fabs(g->optionsInRight[0]->gameObject()->Parent()->Parent()->LocalEulerAngles().z),
-              180, 1e-3)
+  EXPECT_NEAR(
+      std::fabs(g->optionsInRight[0]->gameObject()->Parent()->Parent()->LocalEulerAngles().z), 180,
+      1e-3)
       << "the grown-up's panel faces across the table";
   for (const auto& q : {g->questionText, g->questionTextTwin}) {
     ASSERT_TRUE(q);

@@ -13,6 +13,8 @@
 #include "study/13AvatarWearingGlasses/FlowLineAvatarWearingGlassesMono.h"
 #include "study/13OpenGiftBox/FlowLineOpenGiftBoxMono.h"
 #include "study/13OpenGiftBox/OpenGiftBoxRegistration.h"
+#include "study/ChallengeTogether/ChallengeTogetherRegistration.h"
+#include "study/ChallengeTogether/FlowLineChallengeTogetherMono.h"
 #include "study/13BubbleShooter/BubbleShooterRegistration.h"
 #include "study/13BubbleShooter/FlowLineBubbleShooterMono.h"
 #include "tests/study/StudyFixture.h"
@@ -37,6 +39,7 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
     RegisterAvatarWearingGlasses();
     RegisterOpenGiftBox();
     RegisterBubbleShooter();
+    RegisterChallengeTogether();
   }
   // A built quiz of the chain that is live on the link canvas: its template name, and it ends as
   // its last step would. "" when none is.
@@ -75,6 +78,15 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
     auto* gift = link ? link->GetComponent<FlowLineOpenGiftBoxMono>() : nullptr;
     if (!gift || gift->Over()) return false;
     gift->GameOver();
+    Step();
+    return true;
+  }
+  // Ends the live challenge as its celebration would; false when none is live.
+  bool FinishChallenge() {
+    engine::GameObject* link = LinkOnCanvas(u"挑战赛复习");
+    auto* game = link ? link->GetComponent<FlowLineChallengeTogetherMono>() : nullptr;
+    if (!game || game->Over()) return false;
+    game->GameOver();
     Step();
     return true;
   }
@@ -134,6 +146,10 @@ TEST_P(StudyAfterLessonChainTest, FromTheCatScreenToLevelledReading) {
     }
     if (FinishGiftBox()) {
       games.push_back(u"惊喜开盲盒");
+      continue;
+    }
+    if (FinishChallenge()) {
+      games.push_back(u"挑战赛复习");
       continue;
     }
     if (EndBubbles()) games.push_back(u"泡泡龙");

@@ -46,8 +46,8 @@ PLATE = (480, 190)
 BUTTON = 280
 BUTTON_XS = (-300, 0, 300)
 BUTTON_Y = 0
-MARK = 100
-MARK_AT = (BUTTON / 2 - 25, BUTTON / 2 - 25)   # across the button's upper right corner
+MARK = 100                    # shown size (drawn at 120 pixels)
+MARK_AT = (BUTTON / 2 - 40, BUTTON / 2 - 40)   # in the button's upper right corner
 PORTRAIT = 200                # pixels and canvas units
 PORTRAIT_AT = (-300, -400)
 CROWN = (150, 96)
@@ -162,14 +162,14 @@ def draw_crown(name, gold, jewel):
 
 
 def draw_tick():
-    c = s.Canvas(MARK, MARK, clear=_c("#43A047"))
+    c = s.Canvas(120, 120, clear=_c("#43A047"))
     c.fill(*s.circle(60, 60, 57), _c("#43A047"))
     c.fill(*s.polyline([(30, 62), (52, 38), (92, 84)], 9), _c("#FFFFFF"))
     return _save(c, "对")
 
 
 def draw_cross():
-    c = s.Canvas(MARK, MARK, clear=_c("#E53935"))
+    c = s.Canvas(120, 120, clear=_c("#E53935"))
     c.fill(*s.circle(60, 60, 57), _c("#E53935"))
     c.fill(*s.capsule(36, 36, 84, 84, 9), _c("#FFFFFF"))
     c.fill(*s.capsule(36, 84, 84, 36, 9), _c("#FFFFFF"))
@@ -219,7 +219,7 @@ def _panel(ids, host, side, art, refs):
     labels = []
     for i, x in enumerate(BUTTON_XS):
         lid = ids()
-        label = text(ids, "", 200, INK)
+        label = text(ids, "", 180, INK)
         labels.append({"ref": label["id"]})
         img = rounded(image(ids, "#FFFFFF", raycast=True))
         marks = [obj(mark, [rect(ids, MARK_AT, (MARK, MARK)),
