@@ -4,16 +4,17 @@ Called by make_study_content.py; `write_template(templates)` draws the table, th
 (boy, girl, grown-up), the crowns, the tick and the cross under content/预制体-识字/挑战赛复习/
 and writes the template, returning its path (the scene component's field `challengePrefab`).
 
-The template lies on the link canvas (canvas units, 2208 by 1242 on the reference screen). The
-tablet lies flat between two players: the child sits at the bottom edge and plays the left half,
-the grown-up sits across the table and plays the right half, whose panel "右" is the twin of
-"左" turned half a turn about its middle. Each panel holds, as its player reads it: the
-player's portrait (its first child the crown, hidden) over the score, the pinyin plate (a tap
-says the character), and the three option buttons in a row, each with its label and the marks
-"right" (tick) and "wrong" (cross). The progress "k / N" sits in the middle of the table. The
-panels keep clear of the screen's top row: the back button (over the left panel's upper left)
-and the link title (top middle, over the left panel's upper right and so over the turned
-panel's lower right).
+The template lies on the link canvas (canvas units; 1242 high, 2208 wide on the reference
+screen, 1656 on a 4:3 one: everything but the table fits the 4:3 width). The tablet lies flat
+between two players: the child sits at the bottom edge and plays the left half, the grown-up
+sits across the table and plays the right half, whose panel "右" is the twin of "左" turned half
+a turn about its middle. Each panel holds, as its player reads it: the pinyin plate (a tap says
+the character) at the top, the three option buttons in a row, each with its label and the marks
+"right" (tick) and "wrong" (cross), and at the bottom the player's portrait (its first child a
+crown, hidden) and the score; the child's panel also shows the progress "k / N". The panels keep
+clear of the screen's top row: the back button (over the left panel's upper left on a 4:3
+screen) and the link title (top middle, over the left panel's upper right and so over the
+turned panel's lower right).
 """
 import importlib.util
 import json
@@ -35,25 +36,30 @@ KAITI = m.KAITI
 PINYIN = "Mulish_Pinyin_Fixed_SDF"
 INK = "#3E2723"
 
-PANEL_X = 552                 # each panel's middle, left of or right of the table's middle
-PANEL = (960, 1160)
-# As the panel's player reads it (panel units, y up): the pinyin plate at the top, clear of the
-# back button (upper left) and of the link title (upper right, x > 200 and y > 340, and so the
-# turned panel's lower right); the options across the middle; the portrait and the score at the
-# bottom, nearest the player.
-PLATE_AT = (-60, 330)
-PLATE = (480, 190)
-BUTTON = 280
-BUTTON_XS = (-300, 0, 300)
-BUTTON_Y = 0
-MARK = 100                    # shown size (drawn at 120 pixels)
-MARK_AT = (BUTTON / 2 - 40, BUTTON / 2 - 40)   # in the button's upper right corner
-PORTRAIT = 200                # pixels and canvas units
-PORTRAIT_AT = (-300, -400)
+# Every part stays inside the width a 4:3 screen shows (x within +-828); the table reaches past
+# the widest screens' edges.
+TABLE = (3200, 1242)
+PANEL_X = 420                 # each panel's middle, left of or right of the table's middle
+PANEL = (760, 1160)
+# As the panel's player reads it (panel units, y up): the pinyin plate at the top left, clear of
+# the back button (a 4:3 screen's upper left, x < -178 and y > 486) and of the link title (x > 70
+# and y > 340, and so the turned panel's lower right); the options across the middle; the
+# portrait, the score and (the child's panel only) the progress at the bottom, nearest the player.
+PLATE_AT = (-140, 380)
+PLATE = (400, 170)
+BUTTON = 230
+BUTTON_XS = (-245, 0, 245)
+BUTTON_Y = 20
+GLYPH = 150
+MARK = 84                     # shown size (drawn at 120 pixels)
+MARK_AT = (BUTTON / 2 - 34, BUTTON / 2 - 34)   # in the button's upper right corner
+PORTRAIT = 200                # pixels and canvas units (shown at its native size)
+PORTRAIT_AT = (-250, -340)
 CROWN = (150, 96)
 CROWN_AT = (0, PORTRAIT / 2 + 18)
-SCORE_AT = (-40, -400)
-PROGRESS = (136, 110)         # in the table's middle, between the two rows of options
+SCORE_AT = (-40, -340)
+PROGRESS_AT = (230, -340)
+PROGRESS = (150, 100)
 SIDES = (("左", "#E3F2FD", "#1E88E5"), ("右", "#FFF3E0", "#FB8C00"))
 
 
@@ -74,8 +80,8 @@ def _c(color):
 # ---- pictures (y up from the bottom row) ----------------------------------------------------
 
 def draw_table():
-    """The table top, stretched over the screen: planks and a line down the middle."""
-    w, h = 552, 310
+    """The table top, stretched past the screen's edges: planks and a line down the middle."""
+    w, h = 800, 310
     c = s.Canvas(w, h, clear=_c("#C8915A"))
     c.fill(*s.rbox(w / 2, h / 2, w / 2 + 2, h / 2 + 2, 0), _c("#C8915A"))
     for i, y in enumerate(range(0, h, 52)):
@@ -198,15 +204,21 @@ def _panel(ids, host, side, art, refs):
     refs["thumbnailChild" if left else "thumbnailParent"] = picture["id"]
     children.append(obj("头像", [rect(ids, PORTRAIT_AT, (PORTRAIT, PORTRAIT)), picture], [crown]))
     # The score: a star and the number.
-    score = text(ids, "0", 90, INK)
+    score = text(ids, "0", 80, INK)
     refs["scoreLeft" if left else "scoreRight"] = score["id"]
-    children.append(obj("得分牌", [rect(ids, SCORE_AT, (230, 110)), rounded(image(ids, "#FFFFFF"))],
-                        [obj("星", [rect(ids, (-55, 0), (80, 80)),
+    children.append(obj("得分牌", [rect(ids, SCORE_AT, (200, 100)), rounded(image(ids, "#FFFFFF"))],
+                        [obj("星", [rect(ids, (-50, 0), (72, 72)),
                                     image(ids, "#FFFFFF", sprite=art["star"])]),
-                         obj("0", [rect(ids, (45, 0), (110, 100)), score])]))
+                         obj("0", [rect(ids, (40, 0), (100, 90)), score])]))
+    if left:
+        progress = text(ids, "", 46, INK)
+        refs["progressText"] = progress["id"]
+        children.append(obj("进度牌", [rect(ids, PROGRESS_AT, PROGRESS),
+                                     rounded(image(ids, "#FFFFFF"))],
+                            [obj("进度", [rect(ids, stretch=True), progress])]))
     # The pinyin plate: a tap says the character.
     qid = ids()
-    question = text(ids, "", 120, INK, font=PINYIN)
+    question = text(ids, "", 104, INK, font=PINYIN)
     refs["questionText" if left else "questionTextTwin"] = question["id"]
     plate_img = rounded(image(ids, "#FFFFFF", raycast=True))
     children.append(obj("拼音牌", [rect(ids, PLATE_AT, PLATE), plate_img,
@@ -219,7 +231,7 @@ def _panel(ids, host, side, art, refs):
     labels = []
     for i, x in enumerate(BUTTON_XS):
         lid = ids()
-        label = text(ids, "", 180, INK)
+        label = text(ids, "", GLYPH, INK)
         labels.append({"ref": label["id"]})
         img = rounded(image(ids, "#FFFFFF", raycast=True))
         marks = [obj(mark, [rect(ids, MARK_AT, (MARK, MARK)),
@@ -246,19 +258,15 @@ def build(art):
     ids = Ids()
     host = ids()
     refs = {}
-    table = obj("桌面", [rect(ids, stretch=True), image(ids, "#FFFFFF", sprite=art["table"])])
+    table = obj("桌面", [rect(ids, (0, 0), TABLE), image(ids, "#FFFFFF", sprite=art["table"])])
     panels = [_panel(ids, host, side, art, refs) for side in SIDES]
-    progress = text(ids, "", 46, INK)
-    refs["progressText"] = progress["id"]
-    middle = obj("进度牌", [rect(ids, (0, 0), PROGRESS), rounded(image(ids, "#FFFFFF"))],
-                 [obj("进度", [rect(ids, stretch=True), progress])])
     game = {"type": "FlowLineChallengeTogetherMono", "id": host,
             "boy": art["boy"], "girl": art["girl"]}
     for field, ref in refs.items():
         game[field] = ref if isinstance(ref, list) else {"ref": ref}
     return obj(NAME, [rect(ids, stretch=True),
                       {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Word",
-                       "sortingOrder": 5}, game], [table] + panels + [middle])
+                       "sortingOrder": 5}, game], [table] + panels)
 
 
 def write_template(templates):
