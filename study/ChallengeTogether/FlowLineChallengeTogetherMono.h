@@ -79,7 +79,7 @@ class FlowLineChallengeTogetherMono : public engine::Component {
   void IsWrong();
   void GameOver();
 
-  // The character asked last (the question's object name); "" before the first.
+  // The character asked last: the question's object name (the template's before the first).
   std::u16string Asked() const;
   // Questions asked so far.
   int QuestionsAsked() const { return _question; }
