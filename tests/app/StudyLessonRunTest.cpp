@@ -186,6 +186,11 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "Flow: MainLine_GameWritingXXL",
                            "Flow: GameWritingXiaoXiaoLe_Finish",
                            "Flow: MainLine_GameWritingXXL",
+                           "Flow: MainLine_ChallengeTogether",
+                           "[FlowLineChallengeTogetherMono] 答对[天] 左 比分[1:0]",
+                           "[FlowLineChallengeTogetherMono] 答对[人] 左 比分[3:0]",
+                           "[FlowLineChallengeTogetherMono] 结束 比分[3:0] 孩子领先",
+                           "Flow: MainLine_ChallengeTogether_Finish",
                            "Flow: StarBox_Three",
                            "Flow: Mainline_AfterThreePartsInReview",
                            "LoadSceneAsync: 03小狗场景",
@@ -200,7 +205,7 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "LoadSceneAsync: 01首页面"});
   EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 写字"), std::string::npos)
       << "the writing links and the writing review are real, not placeholders";
-  for (const char* game : {"小火车", "泡泡龙", "动物眼镜秀", "惊喜开盲盒", "切水果复习"})
+  for (const char* game : {"小火车", "泡泡龙", "动物眼镜秀", "惊喜开盲盒", "切水果复习", "挑战赛复习"})
     EXPECT_EQ(b.output.find(std::string("[FlowLinePlaceholderMono] ") + game), std::string::npos)
         << game << " is the real game";
   ExpectInOrder(b.output, {"Flow: GameBbWhite (人)", "走了", "Flow: GameBbWhite_Finish (人)"});
