@@ -124,6 +124,7 @@
 #include "study/13AvatarWearingGlasses/AvatarWearingGlassesRegistration.h"
 #include "study/13OpenGiftBox/OpenGiftBoxRegistration.h"
 #include "study/13BubbleShooter/BubbleShooterRegistration.h"
+#include "study/09XiaoFuXi/XiaoFuXiRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -340,6 +341,7 @@ void RegisterGameFamilies() {
   RegisterAvatarWearingGlasses();
   RegisterOpenGiftBox();
   RegisterBubbleShooter();
+  RegisterXiaoFuXi();
 }
 
 namespace {
