@@ -218,6 +218,7 @@ void Game_dog::QuestionShow() {
   _intro = engine::TaskHandle{};
   if (engine::Text* t = linkTip.Get()) {
     t->gameObject()->SetActive(true);
+    DogShow(t->gameObject()->Parent(), true);
     t->SetText(std::u16string(kFirstPart));
   }
   for (std::u16string_view name : {kSun, APERTURE, PLATE}) DogShow(gameObject()->Find(name), false);

@@ -333,7 +333,7 @@ def build(art, controllers):
     target_id = target["id"]
 
     # The quiz's plate and its dishes, each shown by a right answer and popping in.
-    places = [(-120, 60), (0, 74), (120, 60), (-120, -6), (0, 4), (120, -6)]
+    places = [(-120, 34), (0, 48), (120, 34), (-110, -22), (10, -12), (120, -22)]
     dishes = [obj("菜%d" % (i + 1), [rect(ids, p, (120, 120)), _img(ids, art["dishes"][i]),
                                     {"type": "TweenAnimation", "animationType": "scale",
                                      "endValueV3": [0.1, 0.1, 1], "from": True, "duration": 0.45,
@@ -354,7 +354,7 @@ def build(art, controllers):
                               {"type": "Image", "id": ids(), "color": "#FFF3E0", "raycastTarget": False,
                                "imageType": 3, "fillMethod": 0, "fillOrigin": 0, "fillAmount": 0}])],
                 active=False, oid=voice_id)
-    banner = obj("bg", [rect(ids, (0, 40), (900, 240)), rounded(image(ids, "#43A047"))],
+    banner = obj("bg", [rect(ids, (60, 40), (700, 220)), rounded(image(ids, "#43A047"))],
                  [obj("Text", [rect(ids, stretch=True), text(ids, "", 120, "#FFFFFF")])],
                  active=False)
     button_ids, mark_ids = [], []
@@ -370,8 +370,9 @@ def build(art, controllers):
                 active=False)
     panel["scale"] = [0, 0, 1]
     title_text = text(ids, "", 60, INK)
+    # Shown with part one, where the progress bar stood.
     title = obj("标题", [rect(ids, (0, 440), (520, 100)), rounded(image(ids, "#FFFFFFE6"))],
-                [obj("Text", [rect(ids, stretch=True), title_text], active=False)])
+                [obj("Text", [rect(ids, stretch=True), title_text])], active=False)
     game = {"type": "Game_dog", "id": host,
             "btnAnswerDog": [{"ref": i} for i in button_ids],
             "voice": {"ref": voice_id}, "btnRightOrWrong": [{"ref": i} for i in mark_ids],
