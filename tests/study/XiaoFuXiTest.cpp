@@ -27,7 +27,6 @@
 #include "study/09XiaoFuXi/GameDogStopAnim.h"
 #include "study/09XiaoFuXi/Game_dog.h"
 #include "study/09XiaoFuXi/RankControl.h"
-#include "study/09XiaoFuXi/XiaoFuXiRegistration.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -38,8 +37,7 @@ namespace {
 class XiaoFuXiTest : public zuvotest::StudyTest {
  protected:
   void SetUp() override {
-    StudyTest::SetUp();
-    RegisterXiaoFuXi();
+    StudyTest::SetUp();  // the fixture registers the family as the app does
     engine::Random::Seed(1);
   }
 
