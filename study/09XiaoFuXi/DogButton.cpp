@@ -86,8 +86,8 @@ void DogButton::ClickOne() {
   facade.PlayAudioBySO(0, 4, nullptr, 1);
   game->isRightStatus = true;
   Mark(true);
-  game->RemoveAndAddQuestionStr(game->textQuestionForSecondGame ? game->textQuestionForSecondGame->text
-                                                                : game->rightAnswer);
+  game->RemoveAndAddQuestionStr(
+      game->textQuestionForSecondGame ? game->textQuestionForSecondGame->text : game->rightAnswer);
   if (_voiceAndNext.IsRunning()) StopCoroutine(_voiceAndNext);
   _voiceAndNext = StartCoroutine(OperatorVoiceAndNext(), "DogButton.OperatorVoiceAndNext");
 }

@@ -12,7 +12,8 @@ void DogClick::Register() {
 
 void DogClick::OnMouseDown() {
   if (gameObject()->Name() != kSun) return;
-  if (auto* a = gameObject()->GetComponentInChildren<engine::Animator>(true)) a->SetEnabled(!a->Enabled());
+  if (auto* a = gameObject()->GetComponentInChildren<engine::Animator>(true))
+    a->SetEnabled(!a->Enabled());
 }
 
 void DogClick::OnPointerDown(engine::PointerEventData&) {

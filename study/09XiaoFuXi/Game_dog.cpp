@@ -245,7 +245,8 @@ void Game_dog::StartGame() {
 void Game_dog::NextLevel() {
   HZuvo& facade = HZuvo::Me();
   rightAnswer = QuestionStr.substr(0, 1);
-  if (engine::Text* t = DogTextIn(voice.Get(), true)) t->SetText(facade.GetPinYinByWord(rightAnswer));
+  if (engine::Text* t = DogTextIn(voice.Get(), true))
+    t->SetText(facade.GetPinYinByWord(rightAnswer));
   rightClip = facade.GetAudioByType(rightAnswer, MyAudioType::ZuCi, UserType::CurrentLink);
   if (engine::AudioSource* s = myAudioSource.Get()) s->SetClip(rightClip);
   PlayLoopZuCiClip();
@@ -332,7 +333,8 @@ void Game_dog::SubtitleFor(const std::u16string& word) {
     // Made on the overlay canvas and moved here keeping its place in screen pixels, which on the
     // world link canvas is far off the screen: it keeps its rectangle instead.
     engine::GameObject* overlay = facade.GetCanvas();
-    const engine::Vec3 at = overlay ? overlay->InverseTransformPoint(bar->Position()) : engine::Vec3{};
+    const engine::Vec3 at =
+        overlay ? overlay->InverseTransformPoint(bar->Position()) : engine::Vec3{};
     bar->SetParent(gameObject(), false);
     bar->SetLocalScale({scale, scale, 1});
     bar->SetLocalEulerAngles({0, 0, 0});
@@ -345,10 +347,12 @@ void Game_dog::SubtitleFor(const std::u16string& word) {
   std::u16string words = record.zuCi;
   const std::u16string marked = u" " + HZuvoExtension::Zuvo_AddPyFont(record.pinYin) + u" ";
   if (!word.empty())
-    for (size_t p = words.find(word); p != std::u16string::npos; p = words.find(word, p + marked.size()))
+    for (size_t p = words.find(word); p != std::u16string::npos;
+         p = words.find(word, p + marked.size()))
       words.replace(p, word.size(), marked);
   engine::GameObject* bar = _bottomSubtitle.Get();
-  if (engine::Text* rich = bar->ChildCount() > 1 ? bar->Child(1)->GetComponent<engine::Text>() : nullptr)
+  if (engine::Text* rich =
+          bar->ChildCount() > 1 ? bar->Child(1)->GetComponent<engine::Text>() : nullptr)
     rich->SetText(std::u16string(TextTrim::Both(words)));
 }
 
@@ -381,7 +385,8 @@ void Game_dog::RemoveAndAddQuestionStr(std::u16string_view answered) {
   if (!answered.empty() && QuestionStr.starts_with(answered)) QuestionStr.erase(0, answered.size());
   std::shared_ptr<engine::Sprite> wrong;
   for (const auto& b : btnAnswerDog)
-    if (DogButton* button = b.Get(); button && button->res && button->res->rightOrError.size() > 1) {
+    if (DogButton* button = b.Get();
+        button && button->res && button->res->rightOrError.size() > 1) {
       wrong = button->res->rightOrError[1];
       break;
     }
@@ -487,7 +492,8 @@ void Game_dog::SecondQuestion() {
       DogShow(button->Parent() ? button->Parent() : button, false);
       continue;
     }
-    if (i < answerText.size()) DogShow(answerText[i] ? answerText[i]->gameObject() : nullptr, false);
+    if (i < answerText.size())
+      DogShow(answerText[i] ? answerText[i]->gameObject() : nullptr, false);
     engine::GameObject* speaker = button->Find(kAnswerAudio);
     if (!speaker) continue;
     speaker->SetActive(true);
@@ -511,7 +517,8 @@ void Game_dog::SecondQuestion() {
         box->offset = kPartTwoOffset;
       }
   if (engine::GameObject* bar = _bottomSubtitle.Get())
-    if (engine::Text* plain = bar->ChildCount() > 0 ? bar->Child(0)->GetComponent<engine::Text>() : nullptr)
+    if (engine::Text* plain =
+            bar->ChildCount() > 0 ? bar->Child(0)->GetComponent<engine::Text>() : nullptr)
       plain->SetText(std::u16string(TextTrim::Both(facade.GetConfigByWord(rightAnswer).zuCi)));
   _options = HZuvoExtension::Zuvo_RandomMyself(
       facade.GenerateAllOptionsAndShuffle(rightAnswer, _secondGameAnswerCount));
@@ -531,7 +538,8 @@ void Game_dog::SecondQuestion() {
     if (engine::Text* label = l.Get())
       if (engine::GameObject* parent = label->gameObject()->Parent())
         engine::TweenScale(parent, 1.0f, 0.5f).SetLink(this);
-  Log(std::u16string(kSecondPart) + u" 题目[" + rightAnswer + u"] 选项[" + DogJoin(_options) + u"]");
+  Log(std::u16string(kSecondPart) + u" 题目[" + rightAnswer + u"] 选项[" + DogJoin(_options) +
+      u"]");
 }
 
 engine::Task Game_dog::SoundCycle() {
@@ -547,7 +555,8 @@ engine::Task Game_dog::SoundCycle() {
     if (!any) co_return;
     DogButton* button = at < btnAnswerDog.size() ? btnAnswerDog[at].Get() : nullptr;
     engine::Text* label = _wordAnswerForSecondGame[at].Get();
-    if (!button || !label || button->gameObject()->Name().find(DogButton::kWrong) != std::u16string::npos)
+    if (!button || !label ||
+        button->gameObject()->Name().find(DogButton::kWrong) != std::u16string::npos)
       continue;
     engine::GameObject* speaker = label->gameObject()->Parent();
     engine::GameObject* fillObject = speaker ? speaker->Find(kOptionVoice) : nullptr;

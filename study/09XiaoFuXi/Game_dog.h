@@ -59,36 +59,36 @@ class Game_dog : public engine::Component {
   static constexpr float kPanelOpen = 0.8f;
 
   // ---- fields in declaration order (T: set on the template; C: set by the code) ----
-  int GameLevel = 0;                                   // C
-  std::vector<engine::Ref<DogButton>> btnAnswerDog;    // T
-  engine::Ref<engine::GameObject> panelQuestion;       // C
-  engine::Ref<engine::Animator> animDog;               // C
-  std::u16string QuestionStr;                          // C
-  std::u16string tmpQuestionStr;                       // C
-  engine::Ref<engine::GameObject> wordAnim;            // T, optional
-  engine::Ref<engine::GameObject> voice;               // T
-  engine::Ref<engine::GameObject> panel;               // C
-  engine::Ref<engine::AudioSource> myAudioSource;      // C
-  engine::Ref<engine::Image> _voiceProgressBar;        // C
-  std::vector<engine::Ref<engine::GameObject>> btnRightOrWrong;  // T
-  std::u16string rightAnswer;                          // C
-  std::shared_ptr<engine::AudioClip> rightClip;        // C
-  engine::Ref<engine::Text> tip;                       // C
-  engine::Ref<engine::GameObject> plate;               // C
-  engine::Ref<engine::GameObject> targetPos;           // T
-  engine::Ref<engine::GameObject> PlateAperture;       // C
-  engine::Ref<engine::GameObject> panelGuBianJin;      // C
-  std::vector<engine::Ref<engine::TweenAnimation>> ani;  // C
-  std::string pyF;                                     // T
-  std::string wordF;                                   // T
-  engine::Ref<engine::Text> progressText;              // T
-  engine::Ref<engine::Text> linkTip;                   // T
-  bool isSecondGame = false;                           // C
-  std::vector<engine::Ref<engine::Text>> answerText;   // C
-  engine::Ref<engine::GameObject> _bottomSubtitle;     // C
+  int GameLevel = 0;                                                // C
+  std::vector<engine::Ref<DogButton>> btnAnswerDog;                 // T
+  engine::Ref<engine::GameObject> panelQuestion;                    // C
+  engine::Ref<engine::Animator> animDog;                            // C
+  std::u16string QuestionStr;                                       // C
+  std::u16string tmpQuestionStr;                                    // C
+  engine::Ref<engine::GameObject> wordAnim;                         // T, optional
+  engine::Ref<engine::GameObject> voice;                            // T
+  engine::Ref<engine::GameObject> panel;                            // C
+  engine::Ref<engine::AudioSource> myAudioSource;                   // C
+  engine::Ref<engine::Image> _voiceProgressBar;                     // C
+  std::vector<engine::Ref<engine::GameObject>> btnRightOrWrong;     // T
+  std::u16string rightAnswer;                                       // C
+  std::shared_ptr<engine::AudioClip> rightClip;                     // C
+  engine::Ref<engine::Text> tip;                                    // C
+  engine::Ref<engine::GameObject> plate;                            // C
+  engine::Ref<engine::GameObject> targetPos;                        // T
+  engine::Ref<engine::GameObject> PlateAperture;                    // C
+  engine::Ref<engine::GameObject> panelGuBianJin;                   // C
+  std::vector<engine::Ref<engine::TweenAnimation>> ani;             // C
+  std::string pyF;                                                  // T
+  std::string wordF;                                                // T
+  engine::Ref<engine::Text> progressText;                           // T
+  engine::Ref<engine::Text> linkTip;                                // T
+  bool isSecondGame = false;                                        // C
+  std::vector<engine::Ref<engine::Text>> answerText;                // C
+  engine::Ref<engine::GameObject> _bottomSubtitle;                  // C
   std::vector<engine::Ref<engine::Text>> _wordAnswerForSecondGame;  // C
-  engine::Ref<engine::Text> textQuestionForSecondGame;  // C
-  bool isRightStatus = false;                          // C
+  engine::Ref<engine::Text> textQuestionForSecondGame;              // C
+  bool isRightStatus = false;                                       // C
 
   // The live game (empty when there is none).
   static engine::Ref<Game_dog> Instance;

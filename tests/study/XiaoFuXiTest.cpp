@@ -61,7 +61,8 @@ class XiaoFuXiTest : public zuvotest::StudyTest {
   // The live answer button named `name` (the one showing it), or null.
   static DogButton* Button(std::u16string_view name) {
     for (const auto& b : Game()->btnAnswerDog)
-      if (b && b->gameObject()->ActiveInHierarchy() && b->gameObject()->Name() == name) return b.Get();
+      if (b && b->gameObject()->ActiveInHierarchy() && b->gameObject()->Name() == name)
+        return b.Get();
     return nullptr;
   }
   // A live button other than the asked character's, not tapped yet (with `voiced`, one whose
@@ -98,7 +99,10 @@ class XiaoFuXiTest : public zuvotest::StudyTest {
     return s && s->IsPlaying() && s->Clip() ? s->Clip()->Name() : u"";
   }
   static engine::Image* MarkImage(DogButton* b) {
-    return b->gameObject()->Parent()->Find(DogButton::RIGHT_OR_ERROR)->GetComponent<engine::Image>();
+    return b->gameObject()
+        ->Parent()
+        ->Find(DogButton::RIGHT_OR_ERROR)
+        ->GetComponent<engine::Image>();
   }
   static std::shared_ptr<engine::Sprite> WrongPicture() {
     return Game()->btnAnswerDog[0]->res->rightOrError[1];
@@ -127,7 +131,8 @@ TEST_F(XiaoFuXiTest, TheTemplateItsMarksAndItsNamesResolve) {
   for (size_t i = 0; i < 4; ++i) {
     DogButton* b = game->btnAnswerDog[i].Get();
     ASSERT_TRUE(b);
-    EXPECT_EQ(b->gameObject()->Parent()->Find(DogButton::RIGHT_OR_ERROR), game->btnRightOrWrong[i].Get());
+    EXPECT_EQ(b->gameObject()->Parent()->Find(DogButton::RIGHT_OR_ERROR),
+              game->btnRightOrWrong[i].Get());
     engine::GameObject* speaker = b->gameObject()->Find(u"answerAudio");
     ASSERT_TRUE(speaker);
     engine::Text* label = speaker->GetComponentInChildren<engine::Text>(true);
@@ -193,7 +198,8 @@ TEST_F(XiaoFuXiTest, TianDiBothPartsInOrderThenTheDogEatsAndRunsOff) {
   ASSERT_EQ(game->answerText.size(), 4u);
   EXPECT_NE(game->Options().find(u"天"), std::u16string::npos);
   EXPECT_TRUE(game->voice->ActiveSelf());
-  EXPECT_EQ(game->voice->GetComponentInChildren<engine::Text>(true)->text, Facade().GetPinYinByWord(u"天"));
+  EXPECT_EQ(game->voice->GetComponentInChildren<engine::Text>(true)->text,
+            Facade().GetPinYinByWord(u"天"));
   EXPECT_NE(Narrating().find(u"天词"), std::u16string::npos) << "the prompt";
   for (size_t i = 0; i < 4; ++i)
     EXPECT_EQ(game->answerText[i]->text, game->Options().substr(i, 1)) << "shown and named alike";
@@ -338,7 +344,8 @@ TEST_F(XiaoFuXiTest, PartTwoCyclesTheOptionsAndDropsTheWrongOne) {
   StepSeconds(10);
   read = LoggedAfter("读选项[");
   ASSERT_GT(read.size(), before + 2) << "again and again";
-  for (size_t i = before + 1; i < read.size(); ++i) EXPECT_EQ(read[i], u"天") << "the right one alone";
+  for (size_t i = before + 1; i < read.size(); ++i)
+    EXPECT_EQ(read[i], u"天") << "the right one alone";
 }
 
 TEST_F(XiaoFuXiTest, DishesBeyondThePlatesTweensAreNotShown) {
@@ -483,7 +490,8 @@ TEST_F(XiaoFuXiTest, TheSunSwitchesItsRaysAndTheOptionPulseIsOnlyTheNamedOnes) {
   const std::u16string first = game->_wordAnswerForSecondGame[0]->text;
   game->StopAllOptionsAnimation(first);
   StepSeconds(1);
-  EXPECT_NEAR(game->_wordAnswerForSecondGame[0]->gameObject()->Parent()->LocalScale().x, 1.5f, 1e-2);
+  EXPECT_NEAR(game->_wordAnswerForSecondGame[0]->gameObject()->Parent()->LocalScale().x, 1.5f,
+              1e-2);
   EXPECT_NEAR(game->_wordAnswerForSecondGame[1]->gameObject()->Parent()->LocalScale().x, 1, 1e-2);
 }
 
