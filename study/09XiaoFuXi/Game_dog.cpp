@@ -21,6 +21,7 @@
 #include "engine/render/anim/Animator.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -50,6 +51,8 @@ constexpr float kBigLabelSize = 300;
 constexpr float kBigLabelSizeLong = 150;
 constexpr engine::Vec2 kPartTwoCollider{175, 365};
 constexpr engine::Vec2 kPartTwoOffset{0, 82};
+// The lowest a bar stands on the link canvas (its height is 1242, its middle 0).
+constexpr float kSubtitleFloor = -611;
 
 std::u16string DogNumber(size_t n) {
   return engine::ToUtf16(std::to_string(n));
@@ -338,7 +341,12 @@ void Game_dog::SubtitleFor(const std::u16string& word) {
     bar->SetParent(gameObject(), false);
     bar->SetLocalScale({scale, scale, 1});
     bar->SetLocalEulerAngles({0, 0, 0});
-    bar->SetLocalPosition({at.x, at.y, 0});
+    // Its place is scaled with it: on a pad (scale 1.25) that is below the link area's bottom,
+    // so it is raised to stand on it.
+    float y = at.y;
+    if (auto* r = bar->GetComponent<engine::RectTransform>())
+      y = std::max(y, kSubtitleFloor + r->SizeDelta().y * scale / 2);
+    bar->SetLocalPosition({at.x, y, 0});
     _bottomSubtitle.Reset(bar);
     return;
   }

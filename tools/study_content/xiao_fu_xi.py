@@ -364,7 +364,7 @@ def build(art, controllers):
                        "childControlWidth": False, "childControlHeight": False,
                        "childForceExpandWidth": False, "childForceExpandHeight": False}], slots)
     progress_text = text(ids, "", 56, INK)
-    progress = obj("进度", [rect(ids, (740, -420), (220, 80)), progress_text])
+    progress = obj("进度", [rect(ids, (720, -395), (200, 70)), progress_text])
     question = obj("Question", [rect(ids, stretch=True)], [row, progress], active=False)
     panel = obj("Panel", [rect(ids, stretch=True)], [plate, big, voice, banner, question],
                 active=False)
