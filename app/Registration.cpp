@@ -127,6 +127,7 @@
 #include "study/13BubbleShooter/BubbleShooterRegistration.h"
 #include "study/04CutFruit/CutFruitRegistration.h"
 #include "study/ChallengeTogether/ChallengeTogetherRegistration.h"
+#include "study/09XiaoFuXi/XiaoFuXiRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -346,6 +347,7 @@ void RegisterGameFamilies() {
   RegisterCutFruit();
   RegisterRecogWord();
   RegisterChallengeTogether();
+  RegisterXiaoFuXi();
 }
 
 namespace {
