@@ -16,19 +16,11 @@ clear of the screen's top row: the back button (over the left panel's upper left
 screen) and the link title (top middle, over the left panel's upper right and so over the
 turned panel's lower right).
 """
-import importlib.util
-import json
-import os
 
 import make_app_content as m
 from make_app_content import Ids, obj, rect, image, text, rounded, write
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
-_loader = importlib.util.spec_from_file_location("sprites",
-                                                 os.path.join(ROOT, "scripts", "make-sprites.py"))
-s = importlib.util.module_from_spec(_loader)
-_loader.loader.exec_module(s)
+s = m.sprites()
 
 NAME = "挑战赛复习"
 ART = "预制体-识字/挑战赛复习/"
@@ -64,13 +56,7 @@ SIDES = (("左", "#E3F2FD", "#1E88E5"), ("右", "#FFF3E0", "#FB8C00"))
 
 
 def _save(canvas, name):
-    path = os.path.join(ROOT, "content", ART + name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    canvas.png(path + ".png")
-    with open(path + ".sprite.json", "w", encoding="utf-8") as f:
-        json.dump({"pixelsPerUnit": 100}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    return ART + name
+    return m.save_sprite(canvas, ART + name)
 
 
 def _c(color):

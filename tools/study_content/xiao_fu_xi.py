@@ -18,15 +18,11 @@ its DogButton (a card with the answer text, a box collider, and the hidden "answ
 speaker icon over the card, holding the option label with its pointer "mark" and the fill bar
 "voice") and the mark "RightOrError" at the card's corner.
 """
-import json
 import math
-import os
 
 import make_app_content as m
 from make_app_content import Ids, obj, rect, image, text, rounded, write, UI  # noqa: F401
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
 s = m.sprites()
 
 NAME = "小复习"
@@ -47,13 +43,7 @@ DISHES = ["骨头", "肉", "鱼", "胡萝卜", "鸡蛋", "苹果"]
 
 
 def _save(canvas, name, ppu=100):
-    path = os.path.join(ROOT, "content", ART + name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    canvas.png(path + ".png")
-    with open(path + ".sprite.json", "w", encoding="utf-8") as f:
-        json.dump({"pixelsPerUnit": ppu}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    return ART + name
+    return m.save_sprite(canvas, ART + name, ppu)
 
 
 def _c(color):
