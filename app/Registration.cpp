@@ -126,6 +126,8 @@
 #include "study/13OpenGiftBox/OpenGiftBoxRegistration.h"
 #include "study/13BubbleShooter/BubbleShooterRegistration.h"
 #include "study/04CutFruit/CutFruitRegistration.h"
+#include "study/ChallengeTogether/ChallengeTogetherRegistration.h"
+#include "study/09XiaoFuXi/XiaoFuXiRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -344,6 +346,8 @@ void RegisterGameFamilies() {
   RegisterBubbleShooter();
   RegisterCutFruit();
   RegisterRecogWord();
+  RegisterChallengeTogether();
+  RegisterXiaoFuXi();
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "data/DataClips.h"
 #include "data/DataConfig.h"
 #include "data/DataDayScript.h"
+#include "data/DataDogGame.h"
 #include "data/DataGameXXL.h"
 #include "data/DataIdiom.h"
 #include "data/DataIdiomTable.h"
@@ -54,6 +55,7 @@ const std::vector<Factory>& Factories() {
       Make<DataImages>(),           Make<DataArray>(),
       Make<DataPoemLayout>(),       Make<DataScriptAndPrefab>(),
       Make<OpenGiftBoxThemeSO>(),   Make<OpenGiftBoxThemeManagerSO>(),
+      Make<DataDogGame>(),
   };
   return factories;
 }

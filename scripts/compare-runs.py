@@ -125,6 +125,18 @@ RUNS = [
             'VALUES (\'本节课已学字\', \'天地人\')" && ./build/zuvo --headless --seed 1 --data /tmp/RC '
             '--scene 03小猫场景 --script tests/fixtures/study/review-chain.script --screenshot '
             'out/review-chain --frame-stats out/review-chain.csv'},
+    {'name': 'review-home-chain',
+     'cmd': 'rm -rf /tmp/CH && mkdir -p /tmp/CH && sqlite3 /tmp/CH/prefs.db < '
+            'tests/fixtures/review/chain-data-prefs.sql && echo \'{"test_device_marker": "desk"}\' > '
+            '/tmp/CH/settings.json && ./build/zuvo --headless --seed 1 --data /tmp/CH --scene 01首页面 '
+            '--script tests/fixtures/review/chain.script --screenshot out/review-home-chain '
+            '--frame-stats out/review-home-chain.csv'},
+    {'name': 'review-dog',
+     'cmd': 'rm -rf /tmp/DOG && mkdir -p /tmp/DOG && sqlite3 /tmp/DOG/prefs.db < '
+            'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/DOG/prefs.db "INSERT INTO prefs '
+            'VALUES (\'本节课已学字\', \'天地人\')" && ./build/zuvo --headless --seed 1 --data /tmp/DOG '
+            '--scene 03小狗场景 --script tests/fixtures/review/dog.script --screenshot '
+            'out/review-dog --frame-stats out/review-dog.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

@@ -186,11 +186,19 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "Flow: MainLine_GameWritingXXL",
                            "Flow: GameWritingXiaoXiaoLe_Finish",
                            "Flow: MainLine_GameWritingXXL",
+                           "Flow: MainLine_ChallengeTogether",
+                           "[FlowLineChallengeTogetherMono] 答对[天] 左 比分[1:0]",
+                           "[FlowLineChallengeTogetherMono] 答对[人] 左 比分[3:0]",
+                           "[FlowLineChallengeTogetherMono] 结束 比分[3:0] 孩子领先",
+                           "Flow: MainLine_ChallengeTogether_Finish",
                            "Flow: StarBox_Three",
                            "Flow: Mainline_AfterThreePartsInReview",
                            "LoadSceneAsync: 03小狗场景",
                            "Flow: GameXiaoFuXi (你)",
                            "[ProgressBarOnStudyScene] 6/12",
+                           "[Game_dog] 听音辨字 题目[天]",
+                           "[Game_dog] 认字辨音 题目[人]",
+                           "[Game_dog] 小狗吃饭",
                            "[ProgressBarOnStudyScene] 9/12",
                            "Flow: Mainline_AfteCurrentRoundStudy",
                            "Flow: Mainline_ThreePartsOfLearnWords",
@@ -200,7 +208,8 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "LoadSceneAsync: 01首页面"});
   EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 写字"), std::string::npos)
       << "the writing links and the writing review are real, not placeholders";
-  for (const char* game : {"小火车", "泡泡龙", "动物眼镜秀", "惊喜开盲盒", "切水果复习"})
+  for (const char* game :
+       {"小火车", "泡泡龙", "动物眼镜秀", "惊喜开盲盒", "听音辨字", "切水果", "挑战赛", "小狗复习"})
     EXPECT_EQ(b.output.find(std::string("[FlowLinePlaceholderMono] ") + game), std::string::npos)
         << game << " is the real game";
   ExpectInOrder(b.output, {"Flow: GameBbWhite (人)", "走了", "Flow: GameBbWhite_Finish (人)"});

@@ -19,6 +19,8 @@
 #include "study/07RecogWord/FlowLineRecogWord.h"
 #include "study/07RecogWord/FlowLineRecogWordMono.h"
 #include "study/07RecogWord/RecogWordRegistration.h"
+#include "study/ChallengeTogether/ChallengeTogetherRegistration.h"
+#include "study/ChallengeTogether/FlowLineChallengeTogetherMono.h"
 #include "study/13BubbleShooter/BubbleShooterRegistration.h"
 #include "study/13BubbleShooter/FlowLineBubbleShooterMono.h"
 #include "tests/study/StudyFixture.h"
@@ -50,6 +52,7 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
   void TearDown() override {
     FlowLineRecogWord::Uninstall();
     StudyTest::TearDown();
+    RegisterChallengeTogether();
   }
   // A built quiz of the chain that is live on the link canvas: its template name, and it ends as
   // its last step would. "" when none is.
@@ -98,6 +101,15 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
     if (!bridge || bridge->gameObject()->IsDestroyPending()) return false;
     bridge->_remainingWords.clear();
     bridge->InitOptions();
+    Step();
+    return true;
+  }
+  // Ends the live challenge as its celebration would; false when none is live.
+  bool FinishChallenge() {
+    engine::GameObject* link = LinkOnCanvas(u"挑战赛复习");
+    auto* game = link ? link->GetComponent<FlowLineChallengeTogetherMono>() : nullptr;
+    if (!game || game->Over()) return false;
+    game->GameOver();
     Step();
     return true;
   }
@@ -164,6 +176,10 @@ TEST_P(StudyAfterLessonChainTest, FromTheCatScreenToLevelledReading) {
     }
     if (FinishGiftBox()) {
       games.push_back(u"惊喜开盲盒");
+      continue;
+    }
+    if (FinishChallenge()) {
+      games.push_back(u"挑战赛复习");
       continue;
     }
     if (EndBubbles()) games.push_back(u"泡泡龙");

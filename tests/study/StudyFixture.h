@@ -74,6 +74,8 @@
 #include "study/04ZuCi/FlowLineGameZuCi.h"
 #include "study/04ZuCi/FlowLineGameZuCiMono.h"
 #include "study/04ZuCi/ZuCiRegistration.h"
+#include "study/09XiaoFuXi/Game_dog.h"
+#include "study/09XiaoFuXi/XiaoFuXiRegistration.h"
 #include "study/12PumpkinLamp/FlowLinePumpkinLamp.h"
 #include "study/12PumpkinLamp/FlowLinePumpkinLampMono.h"
 #include "study/12PumpkinLamp/PumpkinLampRegistration.h"
@@ -146,6 +148,7 @@ class StudyTest : public FacadeTest {
       zuvo::RegisterZuCi();
       zuvo::RegisterPumpkinLamp();
       zuvo::RegisterGameCat();
+      zuvo::RegisterXiaoFuXi();
     }
     WordExit();
     // The poem puzzle's and culture wiki's components and sweep slots; their families stay out
@@ -203,6 +206,7 @@ class StudyTest : public FacadeTest {
     zuvo::FlowLineGameFeiHuaLing::Uninstall();
     zuvo::FlowLinePumpkinLamp::Uninstall();
     zuvo::FlowLineGameCat::Uninstall();
+    zuvo::Game_dog::Uninstall();
     zuvo::BackEventManager::Clear();
     engine::Display::Uninstall();
     engine::Input::Reset();
@@ -311,6 +315,7 @@ class StudyTest : public FacadeTest {
         return u"05百科";
     if (LivePoemPuzzle()) return u"06飞花令";
     if (LiveCat()) return u"小猫复习";
+    if (zuvo::Game_dog::Exists()) return u"小复习";
     return u"";
   }
   bool FinishGame() {
@@ -323,6 +328,13 @@ class StudyTest : public FacadeTest {
     if (LiveGame() == u"小猫复习") {
       // As its last catch ends it.
       zuvo::FlowLineGameCat::Instance().OnCall(zuvo::EnumGameCat::FinishCollecting);
+      Step();
+      return true;
+    }
+    if (LiveGame() == u"小复习") {
+      // As its end show ends it.
+      zuvo::Game_dog::Uninstall();
+      Driver().CallBackToGeneral(zuvo::EnumGeneral::GameXiaoFuXi_Finish);
       Step();
       return true;
     }

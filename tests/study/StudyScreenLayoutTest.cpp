@@ -2,7 +2,7 @@
 // the world link canvas are on screen after StartLink, fresh and resumed; the link title is drawn
 // above the background; the blackboards' countdown and the word entry sit on their layers; no
 // two texts or buttons overlap and none is off-screen; no internal names are shown; the bar's
-// refresh made by a real press at the end of the dog review is not killed with that link.
+// refresh made at the end of the dog review is not killed with that link.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +18,8 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Slider.h"
 #include "engine/render/ui/Text.h"
+#include "study/09XiaoFuXi/DogButton.h"
+#include "study/09XiaoFuXi/Game_dog.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -369,7 +371,7 @@ TEST_F(StudyScreenLayoutTest, TheLinkTitleIsDrawnAboveTheBackgroundAndTheLinksOn
       << std::hex << frame->Pixel(x, underY) << " at " << std::dec << x << "," << underY;
 }
 
-TEST_F(StudyScreenLayoutTest, TheDogReviewBarReachesItsEndValueByARealPressAndHidesAt55) {
+TEST_F(StudyScreenLayoutTest, TheDogReviewBarReachesItsEndValueAfterTheLastAnswerAndHidesAt55) {
   UseScreen(1104, 621);
   SetPref(u"每节课学几个字", u"3");
   SetPref(u"环节配置",
@@ -382,12 +384,31 @@ TEST_F(StudyScreenLayoutTest, TheDogReviewBarReachesItsEndValueByARealPressAndHi
   ASSERT_EQ(LivePlaceholder(), u"小复习");
   ProgressBarOnStudyScene* bar = scene->ProgressBar();
   ASSERT_TRUE(bar);
-  engine::GameObject* done = LivePanel()->Find(u"完成");
-  ASSERT_TRUE(done);
-  const Box b = ScreenBox(done);
-  // The press is routed to the button: its handler runs the driver's 59, 54 and 55.
-  engine::Input::InjectTap({b.CentreX(), b.CentreY()});
-  for (int i = 0; i < 200; ++i) Step();
+  // Both parts answered right (the buttons' collider presses are the executable's, so the taps
+  // are their handlers; tests/fixtures/review/dog.script presses them for real); the end show
+  // then runs the driver's 59, 54 and 55.
+  Game_dog::Instance->QuestionShow();
+  for (int i = 0; i < 60; ++i) Step();
+  for (int q = 0; q < 6 && Game_dog::Exists(); ++q) {
+    Game_dog* game = Game_dog::Instance.Get();
+    ASSERT_TRUE(game->panelQuestion->ActiveSelf());
+    DogButton* right = nullptr;
+    for (const auto& b : game->btnAnswerDog)
+      if (b && b->gameObject()->ActiveInHierarchy() && b->gameObject()->Name() == game->rightAnswer)
+        right = b.Get();
+    ASSERT_TRUE(right) << q;
+    right->ClickOne();
+    const std::u16string asked = game->rightAnswer;
+    const bool second = game->isSecondGame;
+    // To the next question (past the banner between the parts).
+    for (int i = 0; i < 400 && Game_dog::Exists() && game->rightAnswer == asked &&
+                    game->isSecondGame == second;
+         ++i)
+      Step();
+    for (int i = 0; i < 200 && Game_dog::Exists() && !game->panelQuestion->ActiveSelf(); ++i) Step();
+  }
+  EXPECT_EQ(CountLogged("[Game_dog] 点击[人] 答案[人] 对"), 2);
+  for (int i = 0; i < 400; ++i) Step();
   EXPECT_TRUE(Logged("[ProgressBarOnStudyScene] 9/12")) << "the end of the lesson";
   EXPECT_EQ(Facade().GetPlayingLinkName(), u"本轮学习结束时");
   auto* slider = bar->GetComponent<engine::Slider>();

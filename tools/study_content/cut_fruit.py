@@ -15,16 +15,12 @@ gold "?" prop fruit takes juice 3. The equation box lies at the bottom of the li
 dial top left; the arrow waits left of the screen at the dial's lowered height. The blade is a
 bodiless trigger circle with its trail (world units) made on a press.
 """
-import json
-import os
 
+import make_app_content as m
 from make_app_content import Ids, obj, rect, image, text, rounded, write, effect, INK
-import make_app_content
 from cat_review import world_fx
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
-s = make_app_content.sprites()
+s = m.sprites()
 
 NAME = "切水果复习"
 ART = "预制体-识字/切水果复习/"
@@ -47,13 +43,7 @@ JUICES = [("#E53935", "#FF8A80"), ("#FB8C00", "#FFD180"), ("#43A047", "#EF5350")
 
 
 def _save(canvas, name, ppu=100):
-    path = os.path.join(ROOT, "content", ART + name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    canvas.png(path + ".png")
-    with open(path + ".sprite.json", "w", encoding="utf-8") as f:
-        json.dump({"pixelsPerUnit": ppu}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    return ART + name
+    return m.save_sprite(canvas, ART + name, ppu)
 
 
 def _fruit_body(c, name, skin, flesh):
@@ -132,7 +122,7 @@ def draw_dial():
 
 def _world(name, components, children=(), oid=None, pos=(0, 0)):
     """A plain object under the canvas scaled so that its own units are world units."""
-    o = {"name": name, "layer": make_app_content.UI, "scale": [100, 100, 1],
+    o = {"name": name, "layer": m.UI, "scale": [100, 100, 1],
          "position": [pos[0], pos[1], 0], "components": components}
     if oid is not None:
         o["id"] = oid
@@ -171,7 +161,7 @@ def prop_template(ids, sprite, halves_id, extra):
 def halves_template(name, pictures, oid):
     parts = []
     for i, (pic, x) in enumerate(zip(pictures, (-FRUIT / 400, FRUIT / 400))):
-        parts.append({"name": str(i), "layer": make_app_content.UI, "position": [x, 0, 0],
+        parts.append({"name": str(i), "layer": m.UI, "position": [x, 0, 0],
                       "components": [_sprite(pic),
                                      {"type": "Rigidbody2D", "bodyType": 0, "gravityScale": 1}]})
     return _world("切开-" + name, [], parts, oid=oid)
@@ -217,7 +207,7 @@ def write_template(templates):
         fx["id"] = ids()
         juice_ids.append(fx["id"])
         models.append(fx)
-    trail = {"name": "拖尾", "id": trail_id, "layer": make_app_content.UI,
+    trail = {"name": "拖尾", "id": trail_id, "layer": m.UI,
              "components": [{"type": "TrailRenderer", "time": 0.25, "startWidth": 0.2,
                              "endWidth": 0, "startColor": "#FFFFFFEE", "endColor": "#B3E5FC00",
                              "minVertexDistance": 0.05, "sortingLayerName": "Word",

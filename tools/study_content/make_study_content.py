@@ -35,6 +35,7 @@ import avatar_glasses  # noqa: E402
 import bubble_shooter  # noqa: E402
 import cat_review  # noqa: E402
 import cut_fruit  # noqa: E402
+import challenge_together  # noqa: E402
 import driving_train  # noqa: E402
 import gift_box  # noqa: E402
 import pinyin_keyboard  # noqa: E402
@@ -53,6 +54,7 @@ import road_scenery  # noqa: E402
 import road_weapons  # noqa: E402
 import writing  # noqa: E402
 import writing_match  # noqa: E402
+import xiao_fu_xi  # noqa: E402
 import word_building  # noqa: E402
 import wiki_cards  # noqa: E402
 import word_exit  # noqa: E402
@@ -70,10 +72,8 @@ PLACEHOLDERS = [
     ("08大关卡", "大关卡", -1, "08大关卡"),
     ("04毛毛虫", "毛毛虫", -1, "04毛毛虫"),
 
-    ("挑战赛复习", "挑战赛", 51, "field:challengePrefab"),
     ("打地鼠", "打地鼠", 33, "field:whackAMole"),
     ("成语故事", "成语故事", -1, "field:idiomPrefab"),
-    ("小复习", "小狗复习", 59, "field:xfxPrefab"),
 ]
 
 # Lesson-plan name -> the value it switches (each name turns off its own link).
@@ -408,6 +408,8 @@ def holders():
     bubble_shooter.write_templates(TEMPLATES, fields)
     fields["cutFruitPrefab"] = cut_fruit.write_template(TEMPLATES)
     fields["recogPrefab"] = recog_word.write_template(TEMPLATES)
+    fields["challengePrefab"] = challenge_together.write_template(TEMPLATES)
+    fields["xfxPrefab"] = xiao_fu_xi.write_template(TEMPLATES)
     for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):

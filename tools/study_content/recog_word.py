@@ -15,20 +15,12 @@ over the bridge from the left and falls through the hole; a milestone sign stand
 end; rain falls over the scene; the dimming panel goes to the screen's canvas for the slow
 motion. The circle that marks the right balloon pulses by a tween of id "loop".
 """
-import importlib.util
-import json
 import math
-import os
 
 import make_app_content as m
 from make_app_content import Ids, obj, rect, image, text, write, effect
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
-_loader = importlib.util.spec_from_file_location("sprites",
-                                                 os.path.join(ROOT, "scripts", "make-sprites.py"))
-s = importlib.util.module_from_spec(_loader)
-_loader.loader.exec_module(s)
+s = m.sprites()
 
 NAME = "桥上认字复习"
 ART = "预制体-识字/桥上认字复习/"
@@ -52,13 +44,7 @@ COLORS = ("#EF5350", "#42A5F5", "#66BB6A", "#FFA726")
 
 
 def _save(canvas, name, ppu=100):
-    path = os.path.join(ROOT, "content", ART + name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    canvas.png(path + ".png")
-    with open(path + ".sprite.json", "w", encoding="utf-8") as f:
-        json.dump({"pixelsPerUnit": ppu}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    return ART + name
+    return m.save_sprite(canvas, ART + name, ppu)
 
 
 def _c(color):

@@ -34,20 +34,42 @@ std::shared_ptr<const Label> LabelCache::Get(const std::string& key, std::u16str
   bool shared = false;
   std::shared_ptr<const Label> label = Make(text, settings, &pictures_, shared);
   if (shared) ++stats_.sharedPictures;
-  labels_[key] = {label, frame_};
+  const size_t bytes =
+      label->bitmap ? size_t(label->bitmap->Width()) * size_t(label->bitmap->Height()) * 4 : 0;
+  labels_[key] = {label, frame_, bytes};
+  bytes_ += bytes;
   return label;
 }
 
 void LabelCache::Trim(uint64_t frame, uint64_t frames) {
   frame_ = frame;
+  if (bytes_ > budget_ && bytes_ > overBudgetAt_) DropOverBudget();
   if (frame % 120 != 0) return;
   for (auto it = labels_.begin(); it != labels_.end();) {
-    if (it->second.label.use_count() == 1 && frame - it->second.lastUsed > frames)
+    if (it->second.label.use_count() == 1 && frame - it->second.lastUsed > frames) {
+      bytes_ -= it->second.bytes;
       it = labels_.erase(it);
-    else
+    } else {
       ++it;
+    }
   }
   std::erase_if(pictures_, [](const auto& p) { return p.second.expired(); });
+  if (bytes_ <= budget_) overBudgetAt_ = 0;
+}
+
+void LabelCache::DropOverBudget() {
+  std::vector<decltype(labels_)::iterator> unheld;
+  for (auto it = labels_.begin(); it != labels_.end(); ++it)
+    if (it->second.label.use_count() == 1) unheld.push_back(it);
+  std::sort(unheld.begin(), unheld.end(),
+            [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : unheld) {
+    if (bytes_ <= budget_) break;
+    bytes_ -= it->second.bytes;
+    labels_.erase(it);
+  }
+  std::erase_if(pictures_, [](const auto& p) { return p.second.expired(); });
+  overBudgetAt_ = bytes_;
 }
 
 std::shared_ptr<Label> LabelCache::Rasterize(std::u16string_view text,

@@ -20,6 +20,7 @@ class LabelCacheTest : public rendertest::RenderFixture {
     FontLibrary::Shared().Configure(ZUVO_CONTENT_DIR);
     LabelCache::Shared().Clear();
     LabelCache::Shared().ResetStats();
+    LabelCache::Shared().SetByteBudget(LabelCache::kDefaultByteBudget);
   }
   static TextSettings Star(float scale, Color color = Color::White()) {
     TextSettings s;
@@ -83,6 +84,38 @@ TEST_F(LabelCacheTest, APictureGoesWithTheLastLabelShowingIt) {
   EXPECT_EQ(cache.PictureCount(), 0u);
   auto again = cache.Get("c", u"★", Star(1));
   EXPECT_EQ(cache.GetStats().sharedPictures, 1u) << "rasterised anew";
+}
+
+// A text that changes every frame (a scrolling log) leaves a picture per version: past the byte
+// budget the oldest ones nobody holds go at once, not hundreds of frames later; a held label and
+// the newest stay.
+TEST_F(LabelCacheTest, PicturesNobodyHoldsGoOldestFirstPastTheByteBudget) {
+  auto& cache = LabelCache::Shared();
+  TextSettings page = Star(1);
+  page.width = 400;
+  page.height = 200;
+  page.wrap = true;
+  cache.Trim(1);  // the clock of this test's frames (another test's may have run ahead)
+  auto held = cache.Get("held", u"★★★★★★★★", page);
+  ASSERT_TRUE(held && held->bitmap);
+  const size_t one = cache.Bytes();
+  cache.SetByteBudget(one * 4);
+  for (int frame = 2; frame <= 41; ++frame) {
+    const int n = frame - 1;
+    const std::u16string text = u"★★★★★★" + std::u16string(1, char16_t(u'0' + n / 10)) +
+                                std::u16string(1, char16_t(u'0' + n % 10));
+    cache.Get("log" + std::to_string(n), text, page);
+    cache.Trim(uint64_t(frame));  // never a multiple of 120: only the budget drops
+    EXPECT_LE(cache.Bytes(), one * 4) << frame;
+  }
+  EXPECT_LE(cache.Size(), 5u);
+  cache.Trim(42);
+  EXPECT_EQ(cache.Get("held", u"★★★★★★★★", page), held) << "a held label stays";
+  const uint64_t misses = cache.GetStats().misses;
+  cache.Get("log40", u"★★★★★★40", page);
+  EXPECT_EQ(cache.GetStats().misses, misses) << "the newest stays";
+  cache.Get("log1", u"★★★★★★01", page);
+  EXPECT_EQ(cache.GetStats().misses, misses + 1) << "the oldest went";
 }
 
 }  // namespace
