@@ -48,11 +48,11 @@ class StudyAfterLessonChainTest : public zuvotest::StudyTest,
     RegisterCutFruit();
     engine::ComponentType::Register<TimeManager>("TimeManager");
     RegisterRecogWord();
+    RegisterChallengeTogether();
   }
   void TearDown() override {
     FlowLineRecogWord::Uninstall();
     StudyTest::TearDown();
-    RegisterChallengeTogether();
   }
   // A built quiz of the chain that is live on the link canvas: its template name, and it ends as
   // its last step would. "" when none is.
