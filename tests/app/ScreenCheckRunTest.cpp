@@ -163,6 +163,7 @@ struct Accepted {
 const Accepted kAccepted[] = {
     {"studyCanvas/卡片/", "a learnt character's card flies into the lesson bar"},
     {"studyCanvas/小猫复习/残影", "a caught card's character leaves fading copies behind it"},
+    {"studyCanvas/桥上认字复习/鼓们/", "a right drum jumps up past the balloons to the truck"},
     // The poem puzzle's cards of the runs' characters, held over the lines while dragged.
     {"studyCanvas/06飞花令/天{tiān}/", "a poem card dragged over the lines"},
     {"studyCanvas/06飞花令/地{dì}/", "a poem card dragged over the lines"},
