@@ -351,6 +351,14 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   EXPECT_NE(Facade().GetAudioBySO(13, 21), Facade().GetAudioBySO(13, 22)) << "a cheer, a chime";
   for (auto [g, i] : {std::pair{0, 9}, {6, 0}, {11, 12}})
     EXPECT_NE(Facade().GetAudioBySO(g, i), Facade().GetAudioBySO(11, 1)) << "its own words";
+  // The radical ring's slide, the mole's bonk and a serial story's spoken promise; group 7 rises
+  // over all fourteen notes (the radical family leaves on index mod 14).
+  for (auto [g, i] : {std::pair{3, 4}, {13, 15}, {8, 0}})
+    EXPECT_NE(Facade().GetAudioBySO(g, i), Facade().GetAudioBySO(0, 0)) << g << "," << i;
+  EXPECT_NE(Facade().GetAudioBySO(8, 0), Facade().GetAudioBySO(11, 1)) << "its own words";
+  EXPECT_NE(Facade().GetAudioBySO(13, 15), Facade().GetAudioBySO(2, 2)) << "a bonk, not the thud";
+  for (int i = 0; i < 4; ++i)
+    EXPECT_NE(Facade().GetAudioBySO(7, i), Facade().GetAudioBySO(7, i + 1)) << "a scale " << i;
   for (const char16_t* kind : {u"金", u"木", u"水", u"火", u"土"})
     EXPECT_TRUE(Facade().MyLoad<engine::AudioClip>(u"跨场景的资源/" + std::u16string(kind),
                                                    UserType::CurrentGame))

@@ -573,7 +573,11 @@ Object.assign(SFX, {
   欢呼: 'synth 1.2 pinknoise sinc 400-3000 tremolo 9 50 fade 0.15 1.2 0.6 vol 0.6',
   铃声: 'synth 0.6 sine 1568 sine 2093 fade 0 0.6 0.55 vol 0.5',
   啪叽: 'synth 0.15 brownnoise lowpass 900 : synth 0.05 sine 180:60 fade 0 0.05 0.04 vol 0.9',
+  滑动: 'synth 0.35 sine 700:250 fade 0.02 0.35 0.2 vol 0.6',
+  咚: 'synth 0.16 sine 180:70 : synth 0.04 brownnoise lowpass 1500 fade 0 0.04 0.03 vol 0.9',
 });
+// four notes below the scale, so group 7 rises over all fourteen
+[349, 392, 440, 494].forEach((hz, k) => { SFX[`低音阶${k + 1}`] = `synth 0.22 pluck ${hz} fade 0 0.22 0.18 vol 0.8`; });
 const NOTES = [523, 587, 659, 698, 784, 880, 988, 1047, 1175, 1319];
 NOTES.forEach((hz, k) => { SFX[`音阶${k + 1}`] = `synth 0.22 pluck ${hz} fade 0 0.22 0.18 vol 0.8`; });
 for (const [name, recipe] of Object.entries(SFX)) audioList.push(`content/音频/系统音效/${name}.ogg\tsox:${recipe}`);
@@ -615,13 +619,18 @@ Object.assign(fixed, { '13,11': '汽笛', '13,12': '哐当', '13,13': '开走', 
 // hunger (6/0), the fruit prompt (11/12)
 Object.assign(fixed, { '1,4': '铃声', '1,5': '啪叽', '0,19': '烟花', '13,21': '欢呼', '13,22': '铃声',
   '0,9': '音频/提示语/挑战开始', '6,0': '音频/提示语/小狗饿了', '11,12': '音频/提示语/划开水果' });
+// the radical ring's slide (3/4) and its family leaving on all of group 7; the mole's bonk (13/15);
+// a serial story's closing promise (8/0)
+Object.assign(fixed, { '3,4': '滑动', '13,15': '咚', '8,0': '音频/提示语/欲知后事' });
+for (let k = 0; k < 4; k++) fixed[`7,${k}`] = `低音阶${k + 1}`;
 for (const [name, say] of [['转动船舵', 'zhuan3 dong4 chuan2 duo4, kan4 kan5 zi4 zen3 me5 bian4.'],
   ['哪张卡片', 'na3 zhang1 ka3 pian4 neng2 tian2 jin4 kong4 ge2?'],
   ['跟着笔顺写', 'gen1 zhe5 bi3 shun4 xie3 yi4 xie3.'],
   ['哪个字能组词', 'na3 ge4 zi4 neng2 zu3 cheng2 ci2 yu3 ne5?'],
   ['挑战开始', 'tiao3 zhan4 kai1 shi3!'],
   ['小狗饿了', 'xiao3 gou3 e4 le5, da2 dui4 yi4 ti2, wei4 ta1 yi2 fen4.'],
-  ['划开水果', 'hua2 kai1 shui3 guo3, zhao3 chu1 pin1 yin1.']]) clip(`音频/提示语/${name}`, say);
+  ['划开水果', 'hua2 kai1 shui3 guo3, zhao3 chu1 pin1 yin1.'],
+  ['欲知后事', 'yu4 zhi1 hou4 shi4 ru2 he2, qing3 ting1 xia4 hui2 fen1 jie3.']]) clip(`音频/提示语/${name}`, say);
 // The five arrow kinds, said when the kind changes.
 for (const [kind, say] of [['金', 'jin1'], ['木', 'mu4'], ['水', 'shui3'], ['火', 'huo3'], ['土', 'tu3']])
   clip(`跨场景的资源/${kind}`, say);
