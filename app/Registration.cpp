@@ -127,6 +127,7 @@
 #include "study/13BubbleShooter/BubbleShooterRegistration.h"
 #include "study/04CutFruit/CutFruitRegistration.h"
 #include "study/ChallengeTogether/ChallengeTogetherRegistration.h"
+#include "study/GameIdiom/IdiomRegistration.h"
 #include "study/09XiaoFuXi/XiaoFuXiRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
@@ -348,6 +349,7 @@ void RegisterGameFamilies() {
   RegisterRecogWord();
   RegisterChallengeTogether();
   RegisterXiaoFuXi();
+  RegisterGameIdiom();
 }
 
 namespace {

@@ -241,6 +241,8 @@ void FlowLineStudySceneMono::FirstRun() {
   _fittedWidth = engine::Screen::Width();
   _fittedHeight = engine::Screen::Height();
   if (facade.IsInXXLReviewScene()) return;
+  // The idiom scene hosts the stories (its list plays them): no lesson starts there.
+  if (isOpenIdiom) return;
   bool stop = false;
   const EnumGeneral start = ChooseStartLink(stop);
   if (stop) return;

@@ -38,6 +38,7 @@ import cut_fruit  # noqa: E402
 import challenge_together  # noqa: E402
 import driving_train  # noqa: E402
 import gift_box  # noqa: E402
+import idiom_page  # noqa: E402
 import pinyin_keyboard  # noqa: E402
 import pumpkin_lamp  # noqa: E402
 import recog_word  # noqa: E402
@@ -73,7 +74,6 @@ PLACEHOLDERS = [
     ("04毛毛虫", "毛毛虫", -1, "04毛毛虫"),
 
     ("打地鼠", "打地鼠", 33, "field:whackAMole"),
-    ("成语故事", "成语故事", -1, "field:idiomPrefab"),
 ]
 
 # Lesson-plan name -> the value it switches (each name turns off its own link).
@@ -410,6 +410,7 @@ def holders():
     fields["recogPrefab"] = recog_word.write_template(TEMPLATES)
     fields["challengePrefab"] = challenge_together.write_template(TEMPLATES)
     fields["xfxPrefab"] = xiao_fu_xi.write_template(TEMPLATES)
+    fields["idiomPrefab"] = idiom_page.write_template(TEMPLATES)
     for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):
@@ -795,6 +796,8 @@ def study_scene(name, fields):
              "components": [rect(ids, (0, 0), (2208, 1242)), {"type": "Canvas", "renderMode": 2}],
              "children": [obj("shield", [rect(ids, stretch=True), image(ids, "#00000066")],
                               active=False, oid=shield)] + hud_links}
+    if name == "03成语场景":
+        links["children"].append(idiom_page.stand_in_list(ids))
     canvas = {"name": "Canvas", "id": canvas_id, "layer": UI, "tag": "Canvas",
               "components": [rect(ids), {"type": "Canvas"}, dict(scaler)],
               "children": children}
