@@ -6,7 +6,8 @@
 //                      simplified for the poems
 //   pinyin-pro         every reading checked against it; sentence and poem pinyin; its syllables
 //   chinese-poetry     the poems it holds
-// It also writes the radical table, the story scripts and the opening story's pictures.
+// It also writes the radical table, the story scripts and the opening story's pictures, and
+// (stories.mjs) the idiom stories with their voiced, timed lines and pictures.
 // Run once (npm ci && node make-content.mjs), then OGG_RATE=11025 OGG_QUALITY=-1
 // scripts/make-audio.sh --list tools/content/audio-clips.txt voices the clips it lists, then
 // node make-rhymes.mjs writes the levelled-reading collection and its recordings. The
