@@ -20,6 +20,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/ui/Text.h"
@@ -31,6 +32,7 @@
 #include "engine/core/Prototype.h"
 #include "data/ContentDict.h"
 #include "data/MyLeveledReading.h"
+#include "services/LyricTiming.h"
 
 using namespace zuvo;
 namespace fs = std::filesystem;
@@ -366,16 +368,119 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
 }
 
 TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {
-  EXPECT_EQ(Facade().idiomList(), (std::vector<std::u16string>{u"乌鸦喝水", u"守株待兔"}));
-  for (const auto& name : Facade().idiomList()) EXPECT_FALSE(Facade().GetIdiomValue(name).empty());
-  auto story = Facade().MyLoad<DataIdiom>(u"成语SO/乌鸦喝水", UserType::CurrentScene);
-  ASSERT_TRUE(story);
-  EXPECT_TRUE(story->bg.Is<engine::Sprite>());
-  ASSERT_EQ(story->allData.size(), 3u);
-  EXPECT_EQ(story->allData[2].currentType, DataIdiom::CurrentType::Choices);
-  auto playlist = Facade().GetIdiomClipsWithoutChoicesBySO(story.get());
-  ASSERT_EQ(playlist.size(), 5u);
-  for (const auto& clip : playlist) EXPECT_TRUE(clip);
+  EXPECT_EQ(Facade().idiomList(), (std::vector<std::u16string>{u"乌鸦喝水", u"守株待兔",
+                                                                u"亡羊补牢-1", u"亡羊补牢-完"}));
+  for (const auto& name : Facade().idiomList()) {
+    EXPECT_FALSE(Facade().GetIdiomValue(name).empty()) << engine::ToUtf8(name);
+    EXPECT_FALSE(Facade().GetIdiomSubtitleByName(name).empty()) << engine::ToUtf8(name);
+  }
+  // Each story: its nodes by type (M main line, N narrator, C choices), its background (a
+  // picture, a template or none) and how many clips its playlist holds (title, each node's, each
+  // choice's).
+  enum class ContentPackIdiomBg { Picture, Template, None };
+  struct ContentPackIdiomCase {
+    const char16_t* name;
+    std::string types;
+    ContentPackIdiomBg bg;
+    size_t clips;
+  };
+  const ContentPackIdiomCase cases[] = {
+      {u"乌鸦喝水", "MNCNNM", ContentPackIdiomBg::Picture, 8},
+      {u"守株待兔", "MMMNM", ContentPackIdiomBg::Template, 6},
+      {u"亡羊补牢-1", "MNM", ContentPackIdiomBg::None, 4},
+      {u"亡羊补牢-完", "MNNM", ContentPackIdiomBg::None, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(engine::ToUtf8(c.name));
+    auto story = Facade().MyLoad<DataIdiom>(u"成语SO/" + std::u16string(c.name),
+                                            UserType::CurrentScene);
+    ASSERT_TRUE(story);
+    EXPECT_TRUE(story->idiomTitle) << "the title is said";
+    switch (c.bg) {
+      case ContentPackIdiomBg::Picture:
+        EXPECT_TRUE(story->bg.Is<engine::Sprite>());
+        break;
+      case ContentPackIdiomBg::Template: {
+        EXPECT_FALSE(story->bg.Is<engine::Sprite>());
+        auto field = story->bg.Get<engine::Template>();
+        ASSERT_TRUE(field && field->Root());
+        EXPECT_TRUE(field->prototype->Warnings().empty());
+        auto drawn = field->Root()->GetComponentsInChildren<engine::SpriteRenderer>(true);
+        EXPECT_EQ(drawn.size(), 3u) << "a field, a stump, a farmer";
+        for (auto* r : drawn) EXPECT_TRUE(r->sprite) << engine::ToUtf8(r->gameObject()->Name());
+        break;
+      }
+      case ContentPackIdiomBg::None:
+        EXPECT_TRUE(story->bg.IsNone());
+        break;
+    }
+    ASSERT_EQ(story->allData.size(), c.types.size());
+    size_t choices = 0;
+    for (size_t k = 0; k < c.types.size(); ++k) {
+      SCOPED_TRACE(k);
+      const auto& node = story->allData[k];
+      const auto type = c.types[k] == 'M'   ? DataIdiom::CurrentType::MainLine
+                        : c.types[k] == 'N' ? DataIdiom::CurrentType::Narrator
+                                            : DataIdiom::CurrentType::Choices;
+      EXPECT_EQ(node.currentType, type);
+      if (type == DataIdiom::CurrentType::Choices) {
+        choices = node.strAndAudio.Size();
+        EXPECT_EQ(choices, 2u);
+        for (const auto& [text, clip] : node.strAndAudio) {
+          EXPECT_FALSE(text.empty());
+          EXPECT_TRUE(clip.Get<engine::AudioClip>()) << "each choice is read";
+        }
+        continue;
+      }
+      ASSERT_TRUE(node.audioClip);
+      // Every line timed, and within its node's clip.
+      const auto lines = LyricTiming::FromAuthored(node.content);
+      ASSERT_FALSE(lines.empty());
+      for (const auto& line : lines) {
+        const auto parsed = LyricTiming::ParseLine(line, node.audioClip->Length());
+        EXPECT_TRUE(parsed.timed && !parsed.malformed) << engine::ToUtf8(line);
+        EXPECT_FALSE(parsed.text.empty());
+        EXPECT_LE(parsed.text.size(), 40u) << "fits the subtitle cells";
+        EXPECT_LE(parsed.start + parsed.length, node.audioClip->Length() + 0.05f);
+      }
+      // A condition names a choice of the node before it.
+      if (!node.enterCondition.empty()) {
+        EXPECT_TRUE(node.enterCondition == u"条件：选择1" || node.enterCondition == u"条件：选择2")
+            << engine::ToUtf8(node.enterCondition);
+        EXPECT_EQ(choices, 2u);
+      }
+      if (node.hasEffects) {
+        EXPECT_TRUE(node.effects.Is<engine::Template>() || node.effects.Is<engine::AudioClip>());
+      }
+    }
+    EXPECT_NE(story->allData.back().currentType, DataIdiom::CurrentType::Choices)
+        << "a story ends on a node that plays";
+    auto playlist = Facade().GetIdiomClipsWithoutChoicesBySO(story.get());
+    ASSERT_EQ(playlist.size(), c.clips);
+    for (const auto& clip : playlist) EXPECT_TRUE(clip);
+  }
+  // 乌鸦喝水: a narrator node for each choice, then a closing line for both.
+  auto crow = Facade().MyLoad<DataIdiom>(u"成语SO/乌鸦喝水", UserType::CurrentScene);
+  ASSERT_TRUE(crow);
+  EXPECT_NE(crow->allData[2].strAndAudio.Find(u"飞走不喝了"), nullptr);
+  EXPECT_EQ(crow->allData[3].enterCondition, u"条件：选择1");
+  EXPECT_EQ(crow->allData[4].enterCondition, u"条件：选择2");
+  EXPECT_TRUE(crow->allData[5].enterCondition.empty());
+  // 守株待兔: the hare comes at 1.5 s for 3 s, then a thump.
+  auto hare = Facade().MyLoad<DataIdiom>(u"成语SO/守株待兔", UserType::CurrentScene);
+  ASSERT_TRUE(hare);
+  const auto& runs = hare->allData[1];
+  EXPECT_TRUE(runs.hasEffects);
+  EXPECT_FLOAT_EQ(runs.effectsStartTime, 1.5f);
+  EXPECT_EQ(runs.effectsLastingTime, 3);
+  auto hareTemplate = runs.effects.Get<engine::Template>();
+  ASSERT_TRUE(hareTemplate && hareTemplate->Root());
+  EXPECT_TRUE(hareTemplate->prototype->Warnings().empty());
+  auto* hareRenderer = hareTemplate->Root()->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(hareRenderer);
+  EXPECT_TRUE(hareRenderer->sprite);
+  EXPECT_TRUE(hare->allData[2].hasEffects);
+  EXPECT_TRUE(hare->allData[2].effects.Get<engine::AudioClip>()) << "the thump";
   EXPECT_GE(Facade().GetChaoDaiByYear().size(), 10u);
   EXPECT_FALSE(Facade().GetText_HistoryAndPopulation().empty());
   EXPECT_FALSE(Facade().GetText_HistoryAndEvent().empty());

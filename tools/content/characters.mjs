@@ -135,24 +135,6 @@ export const POEM_READINGS = {
   一行: ['yì', 'háng'], 门泊: ['mén', 'bó'], 当午: ['dāng', 'wǔ'], 只在: ['zhǐ', 'zài'],
 };
 
-// Idiom stories: the table's subtitles and values, and one story with its parts.
-export const IDIOMS = [
-  { name: '乌鸦喝水', subtitle: '遇到困难要动脑筋', value: '一只口渴的乌鸦把石子投进瓶子，喝到了水。' },
-  { name: '守株待兔', subtitle: '不能只靠运气', value: '一个农夫等着兔子再撞到树上，田地却荒了。' },
-];
-export const CROW_STORY = {
-  title: '乌鸦喝水',
-  parts: [
-    { type: 'MainLine', content: '一只乌鸦口渴了，到处找水喝。', say: 'yi4 zhi1 wu1 ya1 kou3 ke3 le5, dao4 chu4 zhao3 shui3 he1.' },
-    { type: 'Narrator', content: '它看见一个瓶子，可是瓶子里的水太少了。', say: 'ta1 kan4 jian4 yi2 ge4 ping2 zi5, ke3 shi4 ping2 zi5 li3 de5 shui3 tai4 shao3 le5.' },
-    { type: 'Choices', content: '乌鸦该怎么办呢？',
-      choices: [
-        { text: '把石子放进瓶子里', say: 'ba3 shi2 zi3 fang4 jin4 ping2 zi5 li3' },
-        { text: '飞走不喝了', say: 'fei1 zou3 bu4 he1 le5' },
-      ] },
-  ],
-};
-
 // Radical voices ("音频/偏旁配音/" + name) and the characters of rhymes outside the course.
 export const RADICALS = [
   { name: '单人旁', say: 'dan1 ren2 pang2' },

@@ -6,7 +6,8 @@
 //                      simplified for the poems
 //   pinyin-pro         every reading checked against it; sentence and poem pinyin; its syllables
 //   chinese-poetry     the poems it holds
-// It also writes the radical table, the story scripts and the opening story's pictures.
+// It also writes the radical table, the story scripts and the opening story's pictures, and
+// (stories.mjs) the idiom stories with their voiced, timed lines and pictures.
 // Run once (npm ci && node make-content.mjs), then OGG_RATE=11025 OGG_QUALITY=-1
 // scripts/make-audio.sh --list tools/content/audio-clips.txt voices the clips it lists, then
 // node make-rhymes.mjs writes the levelled-reading collection and its recordings. The
@@ -24,9 +25,10 @@ import { blackboardFields, writeBlackboardArt } from './blackboard-art.mjs';
 import { keyboardClips } from './keyboard-clips.mjs';
 import { topUpRecords } from './topup-records.mjs';
 import {
-  CHARACTERS, CROW_STORY, DEFAULT_STORY, IDIOMS, OPENING_STORY, POEMS, POEM_READINGS, RADICALS,
+  CHARACTERS, DEFAULT_STORY, OPENING_STORY, POEMS, POEM_READINGS, RADICALS,
   RADICAL_GROUPS, RADICAL_PLACES, READINGS, RHYME_CHARACTERS, UNITS,
 } from './characters.mjs';
+import { writeStories } from './stories.mjs';
 import { strokeMedians, wordGroup } from './writing.mjs';
 import { sentenceLines } from './word-sentences.mjs';
 import { WIKI, wikiText, saveWikiTiming } from './wiki.mjs';
@@ -408,61 +410,9 @@ writeJson('SO/诗句浮现位置', {
 });
 
 // ---------------------------------------------------------------------------------------------
-// idioms
+// idioms (stories.mjs: the list, the table, the stories, their clips and pictures)
 
-write('Table/成语故事列表.txt', IDIOMS.map((i) => i.name).join('\n') + '\n');
-writeJson('SO/成语故事列表', {
-  type: 'DataIdiomTable',
-  siblings: IDIOMS.map((i) => [i.name, { subtitle: i.subtitle, value: i.value }]),
-});
-{
-  const s = CROW_STORY;
-  const dir = `成语SO/${s.title}音频`;
-  clip(`${dir}/标题`, sayText(s.title));
-  const allData = s.parts.map((part, k) => {
-    if (part.type === 'Choices') {
-      part.choices.forEach((ch, n) => clip(`${dir}/选项${n + 1}`, ch.say));
-      return {
-        content: part.content,
-        currentType: 'Choices',
-        strAndAudio: part.choices.map((ch, n) => [ch.text, `${dir}/选项${n + 1}`]),
-      };
-    }
-    clip(`${dir}/${k + 1}`, part.say);
-    return { content: part.content, currentType: part.type, audioClip: `${dir}/${k + 1}` };
-  });
-  writeJson(`成语SO/${s.title}`, { type: 'DataIdiom', bg: `成语图/${s.title}`, idiomTitle: `${dir}/标题`, allData });
-  write(`成语图/${s.title}.png`, crowPicture());
-}
-
-// A crow by a pitcher under a blue sky, drawn from a few shapes.
-function crowPicture() {
-  const W = 320, H = 180;
-  const img = new Image(W, H, [150, 200, 240, 255]);
-  const ground = new Coverage(W, H);
-  ground.fill([[[0, 140], [W, 130], [W, H], [0, H]]]);
-  img.paint(ground, [120, 170, 90, 255]);
-  const pot = new Coverage(W, H);
-  pot.fill([[[190, 70], [210, 70], [205, 85], [230, 105], [228, 150], [172, 150], [170, 105], [195, 85]]]);
-  img.paint(pot, [170, 100, 60, 255]);
-  const water = new Coverage(W, H);
-  water.fill([[[174, 130], [226, 130], [228, 150], [172, 150]]]);
-  img.paint(water, [60, 120, 200, 255]);
-  const crow = new Coverage(W, H);
-  crow.circle(120, 95, 22);
-  crow.circle(145, 78, 11);
-  crow.fill([[[154, 76], [172, 80], [154, 84]]]);
-  crow.fill([[[100, 100], [70, 120], [105, 110]]]);
-  crow.line(115, 115, 112, 138, 3);
-  crow.line(126, 115, 128, 138, 3);
-  img.paint(crow, [30, 30, 40, 255]);
-  const stones = new Coverage(W, H);
-  stones.circle(80, 150, 6);
-  stones.circle(95, 155, 5);
-  stones.circle(68, 157, 5);
-  img.paint(stones, [130, 130, 130, 255]);
-  return img.png();
-}
+writeStories({ write, writeJson, clip, sayText });
 
 // ---------------------------------------------------------------------------------------------
 // history tables
