@@ -27,9 +27,9 @@
 #include "engine/tween/TweenManager.h"
 #include "services/AudioFollowLyrics.h"
 #include "services/AudioVisualEffect.h"
-#include "util/IDebug.h"
 #include "study/GameIdiom/FlowLineGameIdiom.h"
 #include "study/ReviewGround.h"
+#include "util/IDebug.h"
 
 namespace zuvo {
 
@@ -607,7 +607,8 @@ engine::Task GameIdiomIdiomMono::DisplayEffects(DataIdiom::AllConfigData node) {
   }
 }
 
-// ---- The dormant parts ----------------------------------------------------------------------------
+// ---- The dormant parts
+// ----------------------------------------------------------------------------
 
 void GameIdiomIdiomMono::ShowMedal(std::function<void()> then) {
   engine::Text* medal = medalText.Get();
@@ -690,8 +691,8 @@ engine::Task GameIdiomIdiomMono::OpenFiveElements(engine::Ref<engine::GameObject
   for (char16_t c : value) spaced += c == u'+' ? std::u16string(u" + ") : std::u16string(1, c);
   const std::u16string first = value.substr(0, value.find(u'+'));
   std::u16string virtue;
-  if (auto values = valuesSO.empty() ? nullptr : facade.MyLoad<DataValues>(valuesSO,
-                                                                          UserType::CurrentLink))
+  if (auto values =
+          valuesSO.empty() ? nullptr : facade.MyLoad<DataValues>(valuesSO, UserType::CurrentLink))
     for (const auto& [key, text] : values->values)
       if (text.find(first) != std::u16string::npos) {
         virtue = key;

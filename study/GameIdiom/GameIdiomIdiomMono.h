@@ -4,8 +4,8 @@
 // block of lines on the narrator panel; a choice node offers its choices (two at x ±552, three or
 // more 736 apart) and prompts them in turn until one is tapped, and the choice decides which
 // narrator nodes follow (their enterCondition names the choice, "条件：选择" + its position). A
-// story holding "-" but not "-完" is a chapter: the notice "欲知后事如何，请听下回分解。" follows its
-// last node. The end plays the closing sound (2/2) and raises OnFinish once.
+// story holding "-" but not "-完" is a chapter: the notice "欲知后事如何，请听下回分解。" follows
+// its last node. The end plays the closing sound (2/2) and raises OnFinish once.
 //
 // Every node is logged ("[GameIdiomIdiomMono] 节点[i] TYPE 条件[C] 播放|跳过"), every choice shown
 // and taken ("选项[A|B]", "选择[A] 条件：选择1"). Faults the page mends: a tap on a choice that is

@@ -19,11 +19,13 @@
 #include "data/MyAudioType.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/ui/Text.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/video/VideoClip.h"
 #include "core/Note.h"
 #include "tests/core/FacadeFixture.h"
@@ -32,6 +34,7 @@
 #include "engine/core/Prototype.h"
 #include "data/ContentDict.h"
 #include "data/MyLeveledReading.h"
+#include "data/Siblings.h"
 #include "services/LyricTiming.h"
 
 using namespace zuvo;
@@ -368,12 +371,20 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
 }
 
 TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {
+  // The field and the hare are drawn by sprite renderers, the hare runs in by an authored tween.
+  engine::RegisterRenderTypes();
+  engine::TweenAnimation::Register();
   EXPECT_EQ(Facade().idiomList(), (std::vector<std::u16string>{u"乌鸦喝水", u"守株待兔",
                                                                 u"亡羊补牢-1", u"亡羊补牢-完"}));
   for (const auto& name : Facade().idiomList()) {
     EXPECT_FALSE(Facade().GetIdiomValue(name).empty()) << engine::ToUtf8(name);
     EXPECT_FALSE(Facade().GetIdiomSubtitleByName(name).empty()) << engine::ToUtf8(name);
   }
+  // The idiom scene's list plays a story per entry of the table: each has its story asset.
+  ASSERT_EQ(Facade().idiomTable().Size(), 4u);
+  for (const auto& [name, siblings] : Facade().idiomTable())
+    EXPECT_TRUE(Facade().MyLoad<DataIdiom>(u"成语SO/" + std::u16string(name), UserType::CurrentScene))
+        << engine::ToUtf8(name);
   // Each story: its nodes by type (M main line, N narrator, C choices), its background (a
   // picture, a template or none) and how many clips its playlist holds (title, each node's, each
   // choice's).

@@ -43,13 +43,14 @@ def _c(color):
 
 
 def draw_backdrop():
-    """The sound visualisation's backdrop: an evening sky fading to a pale horizon, soft hills."""
+    """The sound visualisation's backdrop: a sky fading to a pale horizon, soft hills, a few stars
+    of light."""
     w, h = 440, 248
     c = s.Canvas(w, h, clear=_c("#FFF3E0"))
     for i in range(h):
         t = i / (h - 1)
-        top, low = (0x3F, 0x51, 0xB5), (0xFF, 0xE0, 0xB2)
-        col = tuple(int(low[k] + (top[k] - low[k]) * t) for k in range(3))
+        top, low = _c("#90CAF9"), _c("#FFF3E0")
+        col = tuple(low[k] + (top[k] - low[k]) * t for k in range(3))
         c.fill(*s.rbox(w / 2, i + 0.5, w / 2 + 1, 0.6, 0), col)
     for x, y, r in ((90, -40, 120), (300, -70, 160), (430, -30, 110)):
         c.fill(*s.circle(x, y, r), _c("#A5D6A7"))
@@ -172,13 +173,13 @@ def stand_in_list(ids):
                         "pressedSprite": m.ROUNDED_PRESSED}],
                 [obj("Label", [rect(ids, stretch=True), text(ids, "", 60, WHITE, best_fit=True)])],
                 oid=model_id)
-    grid = obj("故事格", [rect(ids, (0, -60), (1000, 600)),
+    grid = obj("故事格", [rect(ids, (0, -70), (1000, 330)),
                         {"type": "GridLayoutGroup", "cellSize": [460, 130], "spacing": [40, 36],
                          "childAlignment": 1, "constraint": 1, "constraintCount": 2}],
                [model], oid=grid_id)
-    caption = obj("标题", [rect(ids, (0, 330), (800, 120)), text(ids, "成语故事", 90, INK)])
+    caption = obj("标题", [rect(ids, (0, 200), (800, 120)), text(ids, "成语故事", 90, INK)])
     host = {"type": "GameIdiomStandInList", "listPanel": {"ref": panel_id},
             "listParent": {"ref": grid_id}, "buttonModel": {"ref": model_id}}
-    return obj("成语列表", [rect(ids, (0, 0), (1200, 900)),
+    return obj("成语列表", [rect(ids, (0, -20), (1200, 620)),
                           rounded(image(ids, "#FFFDF5" + "F0")), host],
                [caption, grid], oid=panel_id)
