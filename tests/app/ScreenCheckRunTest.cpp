@@ -151,6 +151,8 @@ const Screens kRuns[] = {
     {"reading",
      {"--seed", "1", "--scene", "测试场景-儿歌", "--script", Fixture("c4/reading.script")}},
     {"story", {"--seed", "1", "--scene", "测试场景-开场白", "--script", Fixture("c4/story.script")}},
+    {"idiom_stories",
+     {"--seed", "1", "--scene", "03成语场景", "--script", Fixture("idiom/stories.script")}},
     {"content_demo", {"--frames", "780", "--scene", "测试场景-内容", "--every", "195"}},
 };
 

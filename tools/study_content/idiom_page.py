@@ -121,7 +121,7 @@ def build(art):
                               {"type": "Button", "targetGraphic": {"ref": face["id"]},
                                "pressedSprite": m.ROUNDED_PRESSED}],
                       [obj("文字", [rect(ids, (0, 0), (CHOICE[0] - 50, CHOICE[1] - 40)),
-                                   text(ids, "", 62, INK, best_fit=True)])])],
+                                   text(ids, "", 54, INK, best_fit=True)])])],
                  active=False, oid=choice_id)
     # The sound bars and their backdrop.
     bars = []
