@@ -241,8 +241,6 @@ void FlowLineStudySceneMono::FirstRun() {
   _fittedWidth = engine::Screen::Width();
   _fittedHeight = engine::Screen::Height();
   if (facade.IsInXXLReviewScene()) return;
-  // The idiom scene hosts the stories (its list plays them): no lesson starts there.
-  if (isOpenIdiom) return;
   bool stop = false;
   const EnumGeneral start = ChooseStartLink(stop);
   if (stop) return;
@@ -333,6 +331,11 @@ EnumGeneral FlowLineStudySceneMono::ChooseStartLink(bool& stop) {
     start = E::WhichLinkShouldBe_CurrentWordBegin;
   }
   if (start != E::WhichLinkShouldBe_CurrentWordBegin) return start;
+  // The idiom scene hosts the stories (its list plays them): no lesson starts there by itself.
+  if (isOpenIdiom) {
+    stop = true;
+    return start;
+  }
   if (isOpenXiaoFX) {
     dashboard.SetReviewWords(prefs.LearnedWordsInThisRound());
     return E::GameXiaoFuXi;

@@ -732,7 +732,7 @@ engine::Task GameIdiomIdiomMono::OpenFiveElements(engine::Ref<engine::GameObject
   for (const auto& c : allValueClips)
     if (c && c->Name() == virtue) clip = c;
   if (clip) {
-    facade.PlayLouderAudioByType(clip);
+    HZuvo::Me().PlayLouderAudioByType(clip);
     co_await engine::While(IdiomNarrating);
   }
   co_await engine::Seconds(0.5f);

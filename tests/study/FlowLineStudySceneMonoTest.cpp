@@ -167,6 +167,7 @@ TEST_F(FlowLineStudySceneMonoTest, TheStartLinkOfEachScene) {
       {u"03小猫场景", E::WhichLinkShouldBe_CurrentWordBegin, u"天地人", "GameCat"},
       {u"03小猫场景", E::DailyReview, u"", "DailyReview"},
       {u"03成语场景", E::GameZuCi_Finish, u"", "GameZuCi_Finish"},
+      {u"03成语场景", E::WhichLinkShouldBe_CurrentWordBegin, u"", ""},
       {u"03消消乐批量查看", E::GameCat, u"", ""},
   };
   for (const Row& row : rows) {

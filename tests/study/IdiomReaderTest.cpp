@@ -3,7 +3,8 @@
 // gives the lyric player, the choices' places, the choice that decides the narrator nodes (the
 // latest one only), auto-play off waiting but on the last node, effects that go and one that
 // stays, a missing story, the list's finish and back roads, the stored auto-play setting, the
-// dormant parts by name, and the mended faults (a story that ends on its choice, a line without
+// dormant parts by name (the test jump, the hidden toggle, the medal, the virtue box, the sentence
+// split), and the mended faults (a story that ends on its choice, a line without
 // "]", two taps in a frame, the camera's drift).
 #include <algorithm>
 #include <memory>
@@ -16,12 +17,14 @@
 #include "data/AllConst.h"
 #include "data/ContentAsset.h"
 #include "data/DataIdiom.h"
+#include "data/DataValues.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ui/Button.h"
+#include "engine/render/ui/Image.h"
 #include "engine/render/ui/Text.h"
 #include "engine/render/ui/Toggle.h"
 #include "services/AudioFollowLyrics.h"
@@ -505,4 +508,51 @@ TEST_F(IdiomReaderTest, TheMedalShowsTheStoryAndItsTapGoesOn) {
   FlowLineGameIdiom::Instance().OnCall(EnumIdiom::CallAgent_ClickMedal);
   EXPECT_EQ(went, 1);
   EXPECT_FALSE(medal->ActiveSelf());
+}
+
+TEST_F(IdiomReaderTest, TheVirtueCollectionOpensItsBoxOnce) {
+  engine::Ref<IdiomPage> page(Open(u"乌鸦喝水"));
+  ASSERT_TRUE(page);
+  // A virtue table that finds the story's value, and a box as the template would hold it.
+  auto values = std::make_shared<DataValues>();
+  std::string error;
+  ASSERT_TRUE(values->ReadJson(nlohmann::json::parse(R"({"type": "DataValues", "values": [
+      ["仁", "别的"], ["智", "一只口渴的乌鸦把石子投进瓶子，喝到了水。还有"]]})"),
+                               error))
+      << error;
+  engine.Assets().Adopt<DataValues>("测试/五德", values, "");
+  page->valuesSO = u"测试/五德";
+  engine::GameObject* model = engine::GameObject::Create(u"五德");
+  model->SetParent(page->gameObject(), false);
+  model->SetActive(false);
+  model->AddComponent<engine::Button>();
+  engine::GameObject* chest = engine::GameObject::Create(u"宝箱");
+  chest->SetParent(model, false);
+  chest->AddComponent<engine::Image>();
+  for (const char16_t* name : {u"白光圈", u"黄光圈"})
+    engine::GameObject::Create(name)->SetParent(model, false);
+  for (const char16_t* name : {u"成语", u"收集到的"}) {
+    engine::GameObject* t = engine::GameObject::Create(name);
+    t->SetParent(chest, false);
+    t->AddComponent<engine::Text>();
+    t->SetActive(false);
+  }
+  page->fiveElementsPrefab.Reset(model);
+  FlowLineGameIdiom::Instance().CollectFiveElements();
+  engine::Ref<engine::GameObject> box(page->FiveElements());
+  ASSERT_TRUE(box);
+  auto* button = box->GetComponent<engine::Button>();
+  button->Press();
+  button->Press();
+  EXPECT_FALSE(button->interactable) << "the first tap only";
+  StepSeconds(0.7);
+  engine::GameObject* opened = box->Find(u"智");
+  ASSERT_TRUE(opened) << "the chest is named after the virtue";
+  EXPECT_FALSE(box->Find(u"白光圈")->ActiveSelf());
+  EXPECT_EQ(opened->Find(u"成语")->GetComponent<engine::Text>()->text,
+            u"一只口渴的乌鸦把石子投进瓶子，喝到了水。");
+  engine::GameObject* got = opened->Find(u"收集到的");
+  EXPECT_EQ(got->GetComponent<engine::Text>()->text, u"收集到五德正气：智");
+  EXPECT_TRUE(got->ActiveSelf());
+  EXPECT_FLOAT_EQ(got->LocalPosition().y, -80);
 }
