@@ -556,3 +556,10 @@ TEST_F(IdiomReaderTest, TheVirtueCollectionOpensItsBoxOnce) {
   EXPECT_TRUE(got->ActiveSelf());
   EXPECT_FLOAT_EQ(got->LocalPosition().y, -80);
 }
+
+TEST_F(IdiomReaderTest, AStoryReadInThePlaygroundIsRecordedAsPartOfTheCollection) {
+  ASSERT_TRUE(List());
+  Dashboard().SetCurrentScene(AllConst::Scene_Playground_02);
+  ASSERT_TRUE(Open(u"乌鸦喝水"));
+  EXPECT_EQ(Dashboard().studyIdiom, u"合集：乌鸦喝水");
+}
