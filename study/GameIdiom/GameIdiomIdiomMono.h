@@ -8,10 +8,10 @@
 // its last node. The end plays the closing sound (2/2) and raises OnFinish once.
 //
 // Every node is logged ("[GameIdiomIdiomMono] 节点[i] TYPE 条件[C] 播放|跳过"), every choice shown
-// and taken ("选项[A|B]", "选择[A] 条件：选择1"). Faults the page mends: a tap on a choice that is
-// the story's last node goes to the ending; a line without "]" is shown whole, untimed; only the
-// first choice tapped in a frame counts; the camera the sound visualisation drifts goes back to
-// where it was when the page goes.
+// and taken ("选项[A|B]", "选择[A] 条件：选择1"). A tap on a choice that is the story's last node
+// goes to the ending; a line without "]" is shown whole, untimed; only the first choice tapped in
+// a frame counts; the camera the sound visualisation drifts goes back to where it was when the
+// page goes.
 //
 // Template: `mainlineText`'s parent holds the cells, its grandparent is the main-line panel;
 // `narratorText`'s grandparent is the narrator panel; `idiomNameText` (or a parent) carries an

@@ -1,7 +1,7 @@
 #pragma once
-// The idiom stories' stand-in list on "03成语场景" (a test host until the features screen hosts
-// the story cards): a button per story or chapter of the table "SO/成语故事列表". A tap plays the
-// story the way the card carousel will: the "right" sound, the playing link "成语故事", the page
+// The idiom stories' stand-in list on "03成语场景" (in place of the features screen's story cards):
+// a button per story or chapter of the table "SO/成语故事列表". A tap plays the story the way the
+// card carousel plays one: the "right" sound, the playing link "成语故事", the page
 // made by the scene component (CreateLink("成语故事") on the link canvas) and named after the
 // story; its OnFinish uninstalls it, sets the link "成语列表" and shows the list again. The back
 // key while a story plays takes the same road without OnFinish.
