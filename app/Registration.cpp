@@ -128,6 +128,7 @@
 #include "study/04CutFruit/CutFruitRegistration.h"
 #include "study/ChallengeTogether/ChallengeTogetherRegistration.h"
 #include "study/09XiaoFuXi/XiaoFuXiRegistration.h"
+#include "study/05SoulLink/SoulLinkRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -348,6 +349,7 @@ void RegisterGameFamilies() {
   RegisterRecogWord();
   RegisterChallengeTogether();
   RegisterXiaoFuXi();
+  RegisterSoulLink();
 }
 
 namespace {
