@@ -23,6 +23,7 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "services/CommWithBigToucher.h"
 #include "study/05SoulLink/FlowLineSoulLink.h"
 #include "study/05SoulLink/GameSoulLinkParts.h"
 #include "study/FlowLineGeneral.h"
@@ -369,6 +370,9 @@ void FlowLineSoulLinkMono::WrongAction(engine::GameObject* radical) {
         }
         r->SetActive(false);
         if (GameSoulLinkTriggerCollider* centre = me->slCollider.Get()) centre->speed = 0;
+        // The centre destroyed the touch catcher: a new one is up before the next press, or
+        // the press that picks another radical would find none to carry its drag.
+        CommWithBigToucher::CreateBigToucher();
         Log(u"回到原处[" + r->Name() + u"]");
         FlowLineSoulLink::Instance().OnCall(EnumSLink::WaitForUser);
       });

@@ -135,10 +135,17 @@ void GameSoulLinkOnEveryPianPang::ReCut() {
     rightsideShouldBe = allWords.substr(allWords.find(cutOffWord));
   if (rightsideShouldBe.size() == rightSideWords.size()) return;
   if (GameSoulLinkTriggerCollider* centre = game->slCollider.Get()) centre->speed = 2 * f;
+  const std::u16string& name = gameObject()->Name();
   if (rightsideShouldBe.size() < rightSideWords.size()) {
-    GoOut(rightSideWords.substr(0, rightSideWords.size() - rightsideShouldBe.size()), true, index);
+    const std::u16string out =
+        rightSideWords.substr(0, rightSideWords.size() - rightsideShouldBe.size());
+    FlowLineSoulLinkMono::Log(u"出环[" + name + u"] " + out);
+    GoOut(out, true, index);
   } else {
-    ComeBack(rightsideShouldBe.substr(0, rightsideShouldBe.size() - rightSideWords.size()));
+    const std::u16string back =
+        rightsideShouldBe.substr(0, rightsideShouldBe.size() - rightSideWords.size());
+    FlowLineSoulLinkMono::Log(u"回到偏旁[" + name + u"] " + back);
+    ComeBack(back);
     HZuvo::Me().PlayAudioBySO(3, 4, gameObject(), 0.5f);
   }
   rightSideWords = rightsideShouldBe;

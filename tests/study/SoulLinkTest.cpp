@@ -209,6 +209,8 @@ TEST_F(SoulLinkTest, AWrongDropFliesHomeItsCharactersReturningAndItDisappears) {
   EXPECT_EQ(wrong->rightSideWords, wrong->allWords);
   EXPECT_EQ(game->slCollider->speed, 0);
   EXPECT_EQ(LoggedAfter("[FlowLineSoulLinkMono] 回到原处[").size(), 1u);
+  engine::Ref<engine::GameObject> catcher = Facade().FindActiveGOInDict(u"大触控板");
+  EXPECT_TRUE(catcher && !catcher->IsDestroyPending()) << "a touch catcher for the next press";
   int draggable = 0;
   for (SoulPiece* p : game->PianPangs())
     draggable += p->gameObject()->ActiveSelf() && p->gameObject()->CompareTag(SoulGame::kPianPangTag);

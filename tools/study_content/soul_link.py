@@ -29,7 +29,7 @@ KAITI = m.KAITI
 LAYER = "puzzle"
 BAFFLE = "#14213D"
 GLOW = "#EFFB7C"
-TERMINAL = (0.0, 0.0)
+TERMINAL = (2.0, 0.0)
 CENTRE_RADIUS = 0.6
 
 
@@ -50,13 +50,13 @@ def draw_square():
 
 
 def draw_star_card():
-    """The card: a warm star with a dark face where the character stands (2.6 units)."""
+    """The card: a warm star with a dark face where the character stands (2 units)."""
     n = 260
     c = s.Canvas(n, n, clear=_c("#FFB300"))
     c.fill(*s.polygon(s.star_points(n / 2, n / 2 - 6, 128, 70)), _c("#FFB300"))
     c.fill(*s.polygon(s.star_points(n / 2, n / 2 - 6, 116, 62)), _c("#FFD54F"))
     c.fill(*s.circle(n / 2, n / 2 - 4, 66), _c("#3E2723"))
-    return _save(c, "星卡")
+    return _save(c, "星卡", 130)
 
 
 def draw_centre():
@@ -122,14 +122,14 @@ def label(name, value, size, color, order, oid=None):
 def write_template(templates):
     square, star, centre, halo = draw_square(), draw_star_card(), draw_centre(), draw_halo()
     radical_disc = draw_disc("偏旁底", 120, "#283B66", GLOW)
-    word_disc = draw_disc("字底", 64, "#283B66", "#8C9EFF")
+    word_disc = draw_disc("字底", 76, "#283B66", "#8C9EFF")
 
     ids = Ids()
     game_id, model_id, terminal_id, baffle_id = (ids() for _ in range(4))
     # The baffle covers the widest screen (27 x 12.42 units) and more.
     baffle = sprite("背景挡板", square, -5, scale=(32, 16), color=BAFFLE + "F0", oid=baffle_id)
     card_text = {"type": "TextMesh", "text": "", "font": KAITI, "fontSize": 100,
-                 "characterSize": 0.11, "anchor": 4, "alignment": 1, "color": GLOW,
+                 "characterSize": 0.085, "anchor": 4, "alignment": 1, "color": GLOW,
                  "sortingLayerName": LAYER, "sortingOrder": 2}
     card = {"name": "目标字卡", "tag": "魂环-目标字卡", "position": [-2.2, 0, 0],
             "components": [card_text], "children": [sprite("星卡", star, 1)]}
@@ -148,7 +148,7 @@ def write_template(templates):
     del radical["components"][0]["sprite"]
     word = {"name": "字模板", "id": model_id, "active": False, "position": [0, 0, 0],
             "components": [{"type": "TextMesh", "text": "", "font": KAITI, "fontSize": 100,
-                            "characterSize": 0.042, "anchor": 4, "alignment": 1, "color": GLOW,
+                            "characterSize": 0.05, "anchor": 4, "alignment": 1, "color": GLOW,
                             "sortingLayerName": LAYER, "sortingOrder": 8}],
             "children": [sprite("底", word_disc, 7)]}
     terminal = {"name": "终点", "id": terminal_id, "position": [TERMINAL[0], TERMINAL[1], 0]}
