@@ -137,6 +137,11 @@ RUNS = [
             'VALUES (\'本节课已学字\', \'天地人\')" && ./build/zuvo --headless --seed 1 --data /tmp/DOG '
             '--scene 03小狗场景 --script tests/fixtures/review/dog.script --screenshot '
             'out/review-dog --frame-stats out/review-dog.csv'},
+    {'name': 'ring',
+     'cmd': 'rm -rf /tmp/RING && mkdir -p /tmp/RING && sqlite3 /tmp/RING/prefs.db < '
+            'tests/fixtures/ring/ring-data-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/RING --scene 测试场景-偏旁魂环 --script tests/fixtures/ring/ring.script --screenshot '
+            'out/ring --frame-stats out/ring.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '
