@@ -4,6 +4,8 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -146,7 +148,7 @@ void GameSoulLinkOnEveryPianPang::ReCut() {
         rightsideShouldBe.substr(0, rightsideShouldBe.size() - rightSideWords.size());
     FlowLineSoulLinkMono::Log(u"回到偏旁[" + name + u"] " + back);
     ComeBack(back);
-    HZuvo::Me().PlayAudioBySO(3, 4, gameObject(), 0.5f);
+    PlayCutSound(3, 4, 0.5f);
   }
   rightSideWords = rightsideShouldBe;
 }
@@ -176,7 +178,7 @@ void GameSoulLinkOnEveryPianPang::GoOut(std::u16string_view words, bool sound, i
     clone->SetAsLastSibling();
     FlowLineSoulLink::Instance().OnCall(EnumSLink::ReAlignCircle, ring);
   }
-  if (sound && !words.empty()) HZuvo::Me().PlayAudioBySO(7, index % 14, gameObject(), 0.4f);
+  if (sound && !words.empty()) PlayCutSound(7, index % 14, 0.4f);
 }
 
 void GameSoulLinkOnEveryPianPang::ComeBack(std::u16string_view words) {
@@ -224,6 +226,24 @@ void GameSoulLinkOnEveryPianPang::ComeBack(std::u16string_view words) {
     });
     FlowLineSoulLink::Instance().OnCall(EnumSLink::ReAlignCircle, ring);
   }
+}
+
+void GameSoulLinkOnEveryPianPang::PlayCutSound(int group, int index, float volume) {
+  HZuvo& facade = HZuvo::Me();
+  std::shared_ptr<engine::AudioClip> clip = facade.GetAudioBySO(group, index);
+  if (!clip) return;
+  // One source of the radical's own for its cuts (a drag cuts every frame or two): a cut's note
+  // takes over from the one before, at the sound table's fixed volume where it has one.
+  engine::AudioSource* source = cutSound_.Get();
+  if (!source) {
+    source = gameObject()->AddComponent<engine::AudioSource>();
+    source->SetOutputAudioMixerGroup(facade.GetMixerEffects());
+    cutSound_.Reset(source);
+  }
+  source->Stop();
+  source->SetClip(std::move(clip));
+  source->SetVolume(HZuvo::FixedVolumeOf(group, index).value_or(volume));
+  source->Play();
 }
 
 // ---- a ring ------------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "services/OnEverybody.h"
 
 namespace engine {
+class AudioSource;
 class Collider2D;
 }
 
@@ -56,7 +57,10 @@ class GameSoulLinkOnEveryPianPang : public OnEverybody {
 
  private:
   FlowLineSoulLinkMono* Game() const;
+  // The cut's sound (group 7 out, 3/4 back) on the radical's own source.
+  void PlayCutSound(int group, int index, float volume);
   engine::Vec3 lastPosition_;
+  engine::Ref<engine::AudioSource> cutSound_;
 };
 
 class GameSoulLinkOnEveryCircleParent : public engine::Component {
