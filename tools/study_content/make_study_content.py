@@ -10,6 +10,7 @@ tools/app_content/make_app_content.py):
 
 It writes, under content/:
     scenes/03识字模块.json, 03小猫场景, 03小狗场景, 03成语场景, 03消消乐批量查看, 03进度条
+    scenes/测试场景-偏旁魂环.json  the radical ring's carrier (its scene component starts the link)
     SO/环节表.json                 the link table (DataAllLinks): lesson-plan name -> value
     SO/识字场景数据.json            the data holder (DataManager) of the five scenes
     SO/识字环节/NAME.json           its template holders (DataPrefabs), one per item name
