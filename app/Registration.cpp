@@ -129,6 +129,7 @@
 #include "study/ChallengeTogether/ChallengeTogetherRegistration.h"
 #include "study/GameIdiom/IdiomRegistration.h"
 #include "study/09XiaoFuXi/XiaoFuXiRegistration.h"
+#include "study/05SoulLink/SoulLinkRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -350,6 +351,7 @@ void RegisterGameFamilies() {
   RegisterChallengeTogether();
   RegisterXiaoFuXi();
   RegisterGameIdiom();
+  RegisterSoulLink();
 }
 
 namespace {

@@ -141,6 +141,11 @@ RUNS = [
      'cmd': 'rm -rf /tmp/IDIOM && ./build/zuvo --headless --seed 1 --data /tmp/IDIOM --scene '
             '03成语场景 --script tests/fixtures/idiom/stories.script --screenshot out/idiom-stories '
             '--frame-stats out/idiom-stories.csv'},
+    {'name': 'ring',
+     'cmd': 'rm -rf /tmp/RING && mkdir -p /tmp/RING && sqlite3 /tmp/RING/prefs.db < '
+            'tests/fixtures/ring/ring-data-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/RING --scene 测试场景-偏旁魂环 --script tests/fixtures/ring/ring.script --screenshot '
+            'out/ring --frame-stats out/ring.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

@@ -87,6 +87,7 @@ void FlowLineStudySceneMono::Describe(engine::FieldList<FlowLineStudySceneMono>&
   f.Field("isOpenCat", &S::isOpenCat)
       .Field("isOpenXiaoFX", &S::isOpenXiaoFX)
       .Field("isOpenIdiom", &S::isOpenIdiom)
+      .Field("startLink", &S::startLink)
       .Field("linkSO", &S::linkSO)
       .Field("dataManager", &S::dataManager)
       .Field("studyCanvas", &S::studyCanvas)
@@ -241,6 +242,19 @@ void FlowLineStudySceneMono::FirstRun() {
   _fittedWidth = engine::Screen::Width();
   _fittedHeight = engine::Screen::Height();
   if (facade.IsInXXLReviewScene()) return;
+  if (!startLink.empty()) {
+    FlowLineGeneral& host = FlowLineGeneral::Instance();
+    // A test scene's component skipped its waking registration: it is the driver's hands now.
+    if (!host.studySceneMono) {
+      facade.SetCameraSizeByScreenWidthAndHeight();
+      FitWorldCanvas(studyCanvas.Get());
+      host.studySceneMono.Reset(this);
+    }
+    host.UninstallAllGame();
+    host.ThePlayingLinkIs(startLink);
+    host.LoadChainLink(startLink, true);
+    return;
+  }
   bool stop = false;
   const EnumGeneral start = ChooseStartLink(stop);
   if (stop) return;

@@ -66,6 +66,10 @@ class FlowLineStudySceneMono : public engine::Component {
   bool isOpenCat = false;
   bool isOpenXiaoFX = false;
   bool isOpenIdiom = false;
+  // A link the scene starts by name on its first run in place of the lesson's choice (a test
+  // host's link, e.g. the radical ring's carrier scene): made on the link canvas with its title,
+  // the playing link named after it.
+  std::u16string startLink;
   // Content paths of the link table (DataAllLinks) and the data holder (DataManager).
   std::u16string linkSO;
   std::u16string dataManager;

@@ -42,14 +42,21 @@ void TextMesh::Paint(UiPainter& painter, const Affine2& worldToScreen) {
   s.alignment = TextAnchor(int(alignment) % 3);
   s.lineSpacing = lineSpacing;
   s.color = {color.r, color.g, color.b, 1};
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "\x1emesh|%s|%g|%d%d|%g|%d|%g|%g,%g,%g", font.c_str(), fontSize,
-                bold, richText, scale, int(alignment) % 3, lineSpacing, s.color.r, s.color.g,
-                s.color.b);
-  std::string key = ToUtf8(text) + buf;
-  if (!label_ || key != key_) {
-    label_ = LabelCache::Shared().Get(key, text, s);
-    key_ = std::move(key);
+  KeyInputs inputs{text,      font,      fontSize,  scale,    lineSpacing, s.color.r,
+                   s.color.g, s.color.b, bold,      richText, int(alignment) % 3};
+  if (!label_ || !(inputs == keyInputs_)) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "\x1emesh|%s|%g|%d%d|%g|%d|%g|%g,%g,%g", font.c_str(),
+                  fontSize, bold, richText, scale, int(alignment) % 3, lineSpacing, s.color.r,
+                  s.color.g, s.color.b);
+    std::string key = ToUtf8(text) + buf;
+    if (!label_ || key != key_) {
+      label_ = LabelCache::Shared().Get(key, text, s);
+      key_ = std::move(key);
+    } else {
+      LabelCache::Shared().CountHit();
+    }
+    keyInputs_ = std::move(inputs);
   } else {
     LabelCache::Shared().CountHit();
   }

@@ -34,8 +34,19 @@ class TextMesh : public Renderer2D {
   const Label* CurrentLabel() const { return label_.get(); }
 
  private:
+  // What the label's cache key was made of: the key is formatted again only when one changes
+  // (a screen of many labels would format six numbers a label every frame).
+  struct KeyInputs {
+    std::u16string text;
+    std::string font;
+    float fontSize = 0, scale = 0, lineSpacing = 0, r = 0, g = 0, b = 0;
+    bool bold = false, richText = false;
+    int alignment = 0;
+    bool operator==(const KeyInputs&) const = default;
+  };
   std::shared_ptr<const Label> label_;
   std::string key_;
+  KeyInputs keyInputs_;
 };
 
 }  // namespace engine

@@ -88,7 +88,7 @@ struct Screens {
   const char* name;
   std::vector<std::string> args;
   std::string killAt;
-  enum class Data { Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto } data =
+  enum class Data { Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring } data =
       Data::Fresh;
 };
 
@@ -153,6 +153,10 @@ const Screens kRuns[] = {
     {"story", {"--seed", "1", "--scene", "测试场景-开场白", "--script", Fixture("c4/story.script")}},
     {"idiom_stories",
      {"--seed", "1", "--scene", "03成语场景", "--script", Fixture("idiom/stories.script")}},
+    {"ring",
+     {"--seed", "1", "--scene", "测试场景-偏旁魂环", "--script", Fixture("ring/ring.script")},
+     {},
+     Screens::Data::Ring},
     {"content_demo", {"--frames", "780", "--scene", "测试场景-内容", "--every", "195"}},
 };
 
@@ -252,6 +256,12 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
           make += " INSERT INTO prefs VALUES ('路面上显示前进按钮_bool', 'False');";
         make += "\"";
         ASSERT_EQ(std::system(make.c_str()), 0);
+        break;
+      }
+      case Screens::Data::Ring: {
+        const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
+                                 Fixture("ring/ring-data-prefs.sql") + " > /dev/null";
+        ASSERT_EQ(std::system(make.c_str()), 0) << make;
         break;
       }
       case Screens::Data::C2:

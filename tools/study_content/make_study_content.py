@@ -10,6 +10,7 @@ tools/app_content/make_app_content.py):
 
 It writes, under content/:
     scenes/03识字模块.json, 03小猫场景, 03小狗场景, 03成语场景, 03消消乐批量查看, 03进度条
+    scenes/测试场景-偏旁魂环.json  the radical ring's carrier (its scene component starts the link)
     SO/环节表.json                 the link table (DataAllLinks): lesson-plan name -> value
     SO/识字场景数据.json            the data holder (DataManager) of the five scenes
     SO/识字环节/NAME.json           its template holders (DataPrefabs), one per item name
@@ -42,6 +43,7 @@ import idiom_page  # noqa: E402
 import pinyin_keyboard  # noqa: E402
 import pumpkin_lamp  # noqa: E402
 import recog_word  # noqa: E402
+import soul_link  # noqa: E402
 import review_ground  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
@@ -411,6 +413,7 @@ def holders():
     fields["challengePrefab"] = challenge_together.write_template(TEMPLATES)
     fields["xfxPrefab"] = xiao_fu_xi.write_template(TEMPLATES)
     fields["idiomPrefab"] = idiom_page.write_template(TEMPLATES)
+    items[soul_link.NAME] = [soul_link.write_template(TEMPLATES)]
     for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):
@@ -906,6 +909,7 @@ def main():
     transition_templates()
     for name in ("03识字模块", "03小猫场景", "03小狗场景", "03成语场景", "03消消乐批量查看"):
         study_scene(name, fields)
+    study_scene(soul_link.CARRIER, dict(fields, startLink=soul_link.NAME))
     transition_scene()
     story()
     write(m.os.path.join("跨场景的资源", "预制体-角色贴纸墙.prefab.json"), sticker_wall())
