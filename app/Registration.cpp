@@ -127,6 +127,7 @@
 #include "study/13BubbleShooter/BubbleShooterRegistration.h"
 #include "study/04CutFruit/CutFruitRegistration.h"
 #include "study/ChallengeTogether/ChallengeTogetherRegistration.h"
+#include "study/WhackAMole/WhackAMoleRegistration.h"
 #include "study/09XiaoFuXi/XiaoFuXiRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
@@ -347,6 +348,7 @@ void RegisterGameFamilies() {
   RegisterCutFruit();
   RegisterRecogWord();
   RegisterChallengeTogether();
+  RegisterWhackAMole();
   RegisterXiaoFuXi();
 }
 

@@ -42,6 +42,7 @@ import pinyin_keyboard  # noqa: E402
 import pumpkin_lamp  # noqa: E402
 import recog_word  # noqa: E402
 import review_ground  # noqa: E402
+import whack_a_mole  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
 import road_controls  # noqa: E402
@@ -72,7 +73,6 @@ PLACEHOLDERS = [
     ("08大关卡", "大关卡", -1, "08大关卡"),
     ("04毛毛虫", "毛毛虫", -1, "04毛毛虫"),
 
-    ("打地鼠", "打地鼠", 33, "field:whackAMole"),
     ("成语故事", "成语故事", -1, "field:idiomPrefab"),
 ]
 
@@ -388,7 +388,7 @@ def holders():
     """The link templates and the data holder's items."""
     items = {"01黑板": blackboards.board_items()}
     # The built games' fields keep the places their placeholder rows gave them.
-    fields = {"cutFruitPrefab": None}
+    fields = {"cutFruitPrefab": None, "whackAMole": None}
     for name, title, value, holder in PLACEHOLDERS:
         write(TEMPLATES + name + ".prefab.json", placeholder(name, title, value))
         if holder.startswith("field:"):
@@ -410,6 +410,7 @@ def holders():
     fields["recogPrefab"] = recog_word.write_template(TEMPLATES)
     fields["challengePrefab"] = challenge_together.write_template(TEMPLATES)
     fields["xfxPrefab"] = xiao_fu_xi.write_template(TEMPLATES)
+    fields["whackAMole"] = whack_a_mole.write_template(TEMPLATES)
     for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):
