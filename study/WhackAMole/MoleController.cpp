@@ -1,6 +1,7 @@
 #include "study/WhackAMole/MoleController.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -86,6 +87,7 @@ void MoleController::StartGame() {
   score = 0;
   if (engine::Text* t = scoreText.Get()) t->SetText(u"0");
   playing = true;
+  _startedAt = engine::Engine::Current().Time().TimeSeconds();
   if (engine::Text* t = timeText.Get()) t->SetText(MoleNumber(timeRemaining));
   Log(u"开始[" + reviewString + u"] 时间[" + MoleNumber(timeRemaining) + u"]");
   moleGroupCoroutine = StartCoroutine(MoleGroupCoroutine(), "MoleGroupCoroutine");
@@ -210,8 +212,11 @@ void MoleController::GameOver(int type) {
   }
   playing = false;
   if (moleGroupCoroutine.IsRunning()) StopCoroutine(moleGroupCoroutine);
+  char lasted[32];
+  std::snprintf(lasted, sizeof lasted, "%.1f",
+                engine::Engine::Current().Time().TimeSeconds() - _startedAt);
   Log(std::u16string(type == kAllHit ? u"全部答对" : u"时间到") + u" 得分[" +
-      MoleNumber(static_cast<float>(score)) + u"]");
+      MoleNumber(static_cast<float>(score)) + u"] 历时[" + engine::ToUtf16(lasted) + u"秒]");
   engine::Ref<Moles> self(this);
   HZuvoExtension::MyInvoke(
       this,

@@ -91,6 +91,7 @@ class MoleController : public engine::Component {
   bool _started = false;
   bool _over = false;
   bool _ended = false;
+  double _startedAt = 0;
   engine::TaskHandle _timer;
 };
 

@@ -151,6 +151,9 @@ const Screens kRuns[] = {
     {"reading",
      {"--seed", "1", "--scene", "测试场景-儿歌", "--script", Fixture("c4/reading.script")}},
     {"story", {"--seed", "1", "--scene", "测试场景-开场白", "--script", Fixture("c4/story.script")}},
+    {"mole_hits",
+     {"--seed", "1", "--scene", "03小猫场景", "--start-link", "MainLine_WhackAMole", "--script",
+      Fixture("mole/hits.script"), "--every", "20"}},
     {"content_demo", {"--frames", "780", "--scene", "测试场景-内容", "--every", "195"}},
 };
 

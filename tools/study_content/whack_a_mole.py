@@ -29,16 +29,18 @@ KAITI = m.KAITI
 INK = "#3E2723"
 
 COLUMNS = (-400, 0, 400)
-RIMS = (95, -150, -395)        # each row's rim, back row first
-MOLE = (180, 230)              # pixels and canvas units; pivot at the bottom middle
+RIMS = (100, -122, -344)       # each row's rim, back row first
+MOLE = (180, 230)              # the pictures' pixels
+K = 215 / 230                  # canvas units a picture pixel
+MOLE_RECT = (168, 215)         # the mole in canvas units; pivot at the bottom middle
 DOWN = -256                    # the mole's local y when down
-COLLIDER = (150, 200)          # the up shape, over the body
-COLLIDER_Y = 100
-HOLE = (270, 76)               # the opening, centred on the rim
-LIP = (290, 56)                # the front lip, hanging from the rim
+COLLIDER = (140, 186)          # the up shape, over the body (canvas units)
+COLLIDER_Y = 93
+HOLE = (256, 68)               # the opening, centred on the rim
+LIP = (276, 48)                # the front lip, hanging from the rim
 WINDOW = (300, 260)            # the mask above the rim
-SIGN_Y = 66                    # the character's middle above the mole's bottom
-GLYPH = 100
+SIGN_Y = 66                    # the sign's middle above the mole's bottom (pixels)
+GLYPH = 90
 BOMB = 130
 UI_AT = (620, 425)
 BODY = "#8D6E63"
@@ -90,18 +92,18 @@ def _face(c, dizzy=False):
 
 def _hat(c, broken=False):
     w = MOLE[0]
-    c.fill(*s.clip_above(s.circle(w / 2, 176, 62), 176), _c(HAT))
-    c.fill(*s.rbox(w / 2, 178, 80, 9, 4), _c("#FFA000"))
-    c.fill(*s.rbox(w / 2, 214, 9, 24, 4), _c("#FFD54F"))
+    c.fill(*s.clip_above(s.circle(w / 2, 170, 56), 170), _c(HAT))
+    c.fill(*s.rbox(w / 2, 172, 78, 8, 4), _c("#FFA000"))
+    c.fill(*s.rbox(w / 2, 204, 8, 18, 4), _c("#FFD54F"))
     if broken:
-        c.fill(*s.polyline([(w / 2 - 10, 236), (w / 2 + 4, 214), (w / 2 - 8, 200),
-                            (w / 2 + 12, 184)], 2.5), _c("#5D4037"))
-        c.fill(*s.polygon([(w / 2 + 34, 230), (w / 2 + 58, 204), (w / 2 + 40, 196)]), _c(BODY))
+        c.fill(*s.polyline([(w / 2 - 12, 224), (w / 2 + 2, 206), (w / 2 - 8, 192),
+                            (w / 2 + 10, 178)], 2.5), _c("#5D4037"))
+        c.fill(*s.polygon([(w / 2 + 30, 218), (w / 2 + 54, 196), (w / 2 + 36, 186)]), _c(BODY))
 
 
 def _stars(c):
-    for x, y in ((34, 214), (MOLE[0] - 30, 220)):
-        c.fill(*s.polygon(s.star_points(x, y, 15, 6)), _c("#FFEB3B"))
+    for x, y in ((34, 210), (MOLE[0] - 30, 214)):
+        c.fill(*s.polygon(s.star_points(x, y, 14, 6)), _c("#FFEB3B"))
 
 
 def draw_mole(name, hat=None, dizzy=False, sign=False):
@@ -110,7 +112,7 @@ def draw_mole(name, hat=None, dizzy=False, sign=False):
     _body(c)
     _face(c, dizzy)
     if hat == "tilted":
-        c.fill(*s.polygon([(18, 196), (62, 240), (76, 226), (32, 182)]), _c(HAT))
+        c.fill(*s.polygon([(14, 192), (54, 226), (68, 212), (28, 178)]), _c(HAT))
     elif hat:
         _hat(c, broken=hat == "broken")
     if dizzy:
@@ -195,16 +197,17 @@ def write_fuse_animation():
 # ---- the template -----------------------------------------------------------------------------
 
 def mole_object(ids, k, art, host, fuse):
-    w, h = MOLE
-    word = obj("字", [rect(ids, (0, SIGN_Y - h / 2), (132, 104)), text(ids, "", GLYPH, INK)])
-    spark = obj("火花", [rect(ids, (BOMB / 2 - 16, BOMB / 2 - 8), (40, 40)),
+    h = MOLE_RECT[1]
+    word = obj("字", [rect(ids, (0, SIGN_Y * K - h / 2), (124, 124)), text(ids, "", GLYPH, INK)])
+    b = BOMB * K
+    spark = obj("火花", [rect(ids, (b / 2 - 15, b / 2 - 7), (37, 37)),
                        image(ids, "#FFFFFF", sprite=art["spark"])])
-    bomb = obj("炸弹", [rect(ids, (0, BOMB / 2 - h / 2 + 4), (BOMB, BOMB)),
+    bomb = obj("炸弹", [rect(ids, (0, b / 2 - h / 2 + 4), (b, b)),
                       image(ids, "#FFFFFF", sprite=art["bomb"])], [spark])
     bomb["scale"] = [0, 0, 1]
     mole_id = ids()
     mole = obj("地鼠%d" % k, [
-        rect(ids, (0, DOWN), MOLE, anchor=(0.5, 0), pivot=(0.5, 0)),
+        rect(ids, (0, DOWN), MOLE_RECT, anchor=(0.5, 0), pivot=(0.5, 0)),
         image(ids, "#FFFFFF", sprite=art["mole"]),
         {"type": "BoxCollider2D", "size": list(COLLIDER), "offset": [0, COLLIDER_Y]},
         {"type": "Animator", "controller": fuse, "enabled": False},
@@ -222,7 +225,7 @@ def hole_object(ids, k, x, y, art, host, fuse):
     opening = obj("洞口", [rect(ids, (0, 0), HOLE), image(ids, "#FFFFFF", sprite=art["hole"])])
     window = obj("窗", [rect(ids, (0, 0), WINDOW, pivot=(0.5, 0)), {"type": "RectMask2D"}],
                  [mole])
-    lip = obj("洞沿", [rect(ids, (0, -LIP[1] / 2 + 6), LIP), image(ids, "#FFFFFF", sprite=art["lip"])])
+    lip = obj("洞沿", [rect(ids, (0, -LIP[1] / 2 - 2), LIP), image(ids, "#FFFFFF", sprite=art["lip"])])
     return mole_id, obj("洞%d" % k, [rect(ids, (x, y), (10, 10))], [opening, window, lip])
 
 
@@ -250,7 +253,7 @@ def game_ui(ids, art):
 def build(art, fuse):
     ids = Ids()
     host = ids()
-    lawn = obj("草地", [rect(ids, (0, -150), (1360, 700)),
+    lawn = obj("草地", [rect(ids, (0, -125), (1360, 600)),
                       rounded(image(ids, "#AED581"), m.ROUNDED_PANEL)])
     holes, moles = [], []
     k = 0
