@@ -39,20 +39,19 @@ struct MoleField {
     w.Step(40);
   }
   // Every mole that is not rising starts its rise again, with a character.
-  void RaiseAll(bool onlyWhenUp = false) {
+  void RaiseAll() {
     static const char16_t* kCharacters[] = {u"你", u"我", u"他"};
     int k = 0;
     for (const auto& m : game->moles) {
       zuvo::OnEveryMole* mole = m.Get();
-      if (!mole) continue;
-      const engine::Vec3 at = mole->gameObject()->LocalPosition();
-      const bool up = at.x == mole->endPosition.x && at.y == mole->endPosition.y;
-      if (!onlyWhenUp || up) mole->ActivateSpecial(kCharacters[k % 3], k % 3 == 0);
+      if (mole && !mole->Moving()) mole->ActivateSpecial(kCharacters[k % 3], k % 3 == 0);
       ++k;
     }
+    ++rises;
   }
   StudyWorld w;
   engine::Ref<zuvo::MoleController> game;
+  int rises = 0;
 };
 
 void BM_MolesStill(benchmark::State& state) {
@@ -71,13 +70,16 @@ void BM_MolesRising(benchmark::State& state) {
     state.SkipWithError("no whack-a-mole review");
     return;
   }
-  f.RaiseAll();
+  // The restarts are timed too (a look at nine moles a frame and a new rise every 30 frames a
+  // mole), as the game's own group loop would start them.
+  int moving = 0, frames = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    f.RaiseAll(true);
-    state.ResumeTiming();
+    f.RaiseAll();
     f.w.Step();
+    for (const auto& m : f.game->moles) moving += m && m->Moving();
+    ++frames;
   }
+  state.counters["moving"] = frames ? static_cast<double>(moving) / frames : 0;
 }
 BENCHMARK(BM_MolesRising)->Unit(benchmark::kMicrosecond);
 

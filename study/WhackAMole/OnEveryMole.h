@@ -92,6 +92,8 @@ class OnEveryMole : public engine::Component, public engine::MouseHandler {
   void StopGame();
   void SetIndex(int index);
 
+  // A rise or a sink is under way.
+  bool Moving() const { return _motion.IsRunning(); }
   // The child label showing the character.
   engine::Text* Label() const;
   // The character it shows ("" for none).

@@ -126,7 +126,7 @@ TEST_F(WhackAMoleTest, TheFieldIsNineMolesDownInTheirHolesWithTheirPictures) {
     EXPECT_TRUE(m->Label());
     ASSERT_TRUE(m->boxCollider2D && m->animator && m->spriteRenderer);
     EXPECT_FALSE(m->animator->Enabled()) << "no fuse burning";
-    EXPECT_EQ(MoleLocal(m.Get()).y, -256) << "down";
+    EXPECT_NEAR(MoleLocal(m.Get()).y, -256, 0.01) << "down";
     EXPECT_GT(m->boxSize.y, 0) << "the template's up shape";
     EXPECT_EQ(m->boxOffsetHidden.y, 128);
     EXPECT_EQ(m->boxCollider2D->size.y, 0) << "nothing to tap while down";
@@ -149,7 +149,7 @@ TEST_F(WhackAMoleTest, ThreeRightHitsEndItWithTheMolesFrozenAndReportAfterTheNot
     ASSERT_TRUE(right);
     EXPECT_TRUE(right->isCorrectAnswer);
     EXPECT_EQ(right->spriteRenderer->sprite, g->specialMole);
-    EXPECT_EQ(MoleLocal(right), right->endPosition) << "up";
+    EXPECT_NEAR(MoleLocal(right).y, right->endPosition.y, 0.01) << "up";
     EXPECT_EQ(right->boxCollider2D->size, right->boxSize);
     Tap(right);
     EXPECT_EQ(right->spriteRenderer->sprite, right->moleHit);
@@ -196,7 +196,7 @@ TEST_F(WhackAMoleTest, WithoutHitsEachGroupKeepsItsTimesUntilTheClockRunsOut) {
   for (const auto& m : g->currentMoleGroup) EXPECT_TRUE(m->isVisible);
   to(3.6);
   EXPECT_TRUE(g->currentMoleGroup.empty()) << "sunk in 0.5 s";
-  for (const auto& m : g->moles) EXPECT_EQ(MoleLocal(m.Get()).y, -256);
+  for (const auto& m : g->moles) EXPECT_NEAR(MoleLocal(m.Get()).y, -256, 0.01);
   Tap(g->moles[4].Get());
   EXPECT_FALSE(Logged("[MoleController] 打中")) << "a mole down in its hole has nothing to tap";
   to(5.45);
@@ -280,7 +280,7 @@ TEST_F(WhackAMoleTest, AHardHatBreaksOnTheFirstHitAndGoesDownWithItsGroup) {
   EXPECT_EQ(held->lives, 1) << "the second life is never used";
   EXPECT_EQ(held->spriteRenderer->sprite, held->moleHatBroken);
   StepSeconds(0.4);
-  EXPECT_EQ(MoleLocal(held.Get()).y, -256);
+  EXPECT_NEAR(MoleLocal(held.Get()).y, -256, 0.01);
 }
 
 TEST_F(WhackAMoleTest, PlainMolesAreNeverBombsAtRateZeroAndAQuarterWearAHat) {

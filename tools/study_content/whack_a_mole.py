@@ -209,6 +209,9 @@ def mole_object(ids, k, art, host, fuse):
     mole = obj("地鼠%d" % k, [
         rect(ids, (0, DOWN), MOLE_RECT, anchor=(0.5, 0), pivot=(0.5, 0)),
         image(ids, "#FFFFFF", sprite=art["mole"]),
+        # A body of its own: the collider changes every frame of a rise or a sink, and it is
+        # rebuilt on its own body rather than among the field's other shapes.
+        {"type": "Rigidbody2D", "bodyType": 1},
         {"type": "BoxCollider2D", "size": list(COLLIDER), "offset": [0, COLLIDER_Y]},
         {"type": "Animator", "controller": fuse, "enabled": False},
         {"type": "OnEveryMole", "id": mole_id, "gameManager": {"ref": host},
