@@ -30,8 +30,8 @@ class WhackAMoleRun : public ::testing::TestWithParam<MoleRun> {};
 
 TEST_P(WhackAMoleRun, PlaysOnFreshDataAndReportsItsFinishOnce) {
   const MoleRun& r = GetParam();
-  const fs::path dir =
-      fs::temp_directory_path() / ("zuvo-mole-" + std::string(r.script) + "-" + std::to_string(getpid()));
+  const fs::path dir = fs::temp_directory_path() /
+                       ("zuvo-mole-" + std::string(r.script) + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "shots");
   const zuvotest::ZuvoRun run = zuvotest::RunZuvo(
@@ -47,9 +47,8 @@ TEST_P(WhackAMoleRun, PlaysOnFreshDataAndReportsItsFinishOnce) {
   for (const std::string& line : r.absent)
     EXPECT_EQ(run.output.find(line), std::string::npos) << line;
   size_t finishes = 0;
-  for (size_t at = 0; (at = run.output.find("Flow: MainLine_WhackAMole_Finish", at)) !=
-                      std::string::npos;
-       ++at)
+  for (size_t at = 0;
+       (at = run.output.find("Flow: MainLine_WhackAMole_Finish", at)) != std::string::npos; ++at)
     ++finishes;
   EXPECT_EQ(finishes, 1u);
   for (const char* name : r.shots)
@@ -62,17 +61,17 @@ TEST_P(WhackAMoleRun, PlaysOnFreshDataAndReportsItsFinishOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, WhackAMoleRun,
     ::testing::Values(
-        MoleRun{"hits",
-                {"[StudyStartLink] the study scene starts at MainLine_WhackAMole",
-                 "Flow: MainLine_WhackAMole", "[MoleController] 开始[你我他] 时间[30]",
-                 "[MoleController] 题目[你] 干扰[地]", "[MoleController] 答错[地] 答案[你]",
-                 "[MoleController] 题目[你]", "[MoleController] 答对[你]",
-                 "[MoleController] 题目[我]", "[MoleController] 答对[我]",
-                 "[MoleController] 题目[他]", "[MoleController] 答对[他]",
-                 "[MoleController] 全部答对 得分[3]", "Flow: MainLine_WhackAMole_Finish",
-                 "Flow: Mainline_DrivingTrain"},
-                {"mole-01-group", "mole-02-hit", "mole-03-notice"},
-                {}},
+        MoleRun{
+            "hits",
+            {"[StudyStartLink] the study scene starts at MainLine_WhackAMole",
+             "Flow: MainLine_WhackAMole", "[MoleController] 开始[你我他] 时间[30]",
+             "[MoleController] 题目[你] 干扰[地]", "[MoleController] 答错[地] 答案[你]",
+             "[MoleController] 题目[你]", "[MoleController] 答对[你]", "[MoleController] 题目[我]",
+             "[MoleController] 答对[我]", "[MoleController] 题目[他]", "[MoleController] 答对[他]",
+             "[MoleController] 全部答对 得分[3]", "Flow: MainLine_WhackAMole_Finish",
+             "Flow: Mainline_DrivingTrain"},
+            {"mole-01-group", "mole-02-hit", "mole-03-notice"},
+            {}},
         MoleRun{"timeout",
                 {"Flow: MainLine_WhackAMole", "[MoleController] 开始[你我他] 时间[30]",
                  "[MoleController] 题目[你]", "[MoleController] 时间到 得分[0] 历时[30.0秒]",

@@ -95,8 +95,8 @@ class WhackAMoleTest : public zuvotest::StudyTest {
     const auto clip = Facade().GetAudioBySO(OnEveryMole::kBonkGroup, OnEveryMole::kBonkIndex);
     for (size_t i = 0; clip && i < m->gameObject()->ChildCount(); ++i) {
       engine::GameObject* c = m->gameObject()->Child(i);
-      auto* s = c->Name() == AllConst::Tag_AudioPlayer ? c->GetComponent<engine::AudioSource>()
-                                                       : nullptr;
+      auto* s =
+          c->Name() == AllConst::Tag_AudioPlayer ? c->GetComponent<engine::AudioSource>() : nullptr;
       if (s && s->Clip() == clip) return s;
     }
     return nullptr;
@@ -125,6 +125,7 @@ TEST_F(WhackAMoleTest, TheFieldIsNineMolesDownInTheirHolesWithTheirPictures) {
     EXPECT_EQ(m->bombRate, 0);
     EXPECT_TRUE(m->Label());
     ASSERT_TRUE(m->boxCollider2D && m->animator && m->spriteRenderer);
+    EXPECT_TRUE(m->animator->controller) << "the fuse animation loads";
     EXPECT_FALSE(m->animator->Enabled()) << "no fuse burning";
     EXPECT_NEAR(MoleLocal(m.Get()).y, -256, 0.01) << "down";
     EXPECT_GT(m->boxSize.y, 0) << "the template's up shape";
@@ -239,7 +240,8 @@ TEST_F(WhackAMoleTest, AMissSinksTheWholeGroupAtOnceAndTheSameCharacterComesBack
     StepSeconds(0.55);
     OnEveryMole* wrong = nullptr;
     for (const auto& m : g->currentMoleGroup)
-      if (!m->isCorrectAnswer && (m->moleType == MoleType::Special) == c.distractor) wrong = m.Get();
+      if (!m->isCorrectAnswer && (m->moleType == MoleType::Special) == c.distractor)
+        wrong = m.Get();
     ASSERT_TRUE(wrong);
     Tap(wrong);
     EXPECT_EQ(g->score, 0);
