@@ -7,15 +7,16 @@ the template, and returns the template's path (the scene component's field `whac
 
 The template stretches over the link canvas of 03小猫场景 (canvas units, 100 to a world unit;
 everything fits the narrowest screen, 1656 wide, between the link title (from y 350 up) and the
-ground (below y -500)). A 3 x 3 field of holes "洞1".."洞9", the back row first so each row
-draws over the one behind it. Each hole: its dark opening, the window "窗" (a rectangular mask
-whose bottom edge is the hole's rim: what is below it is under the ground) holding the mole,
-then the front lip. A mole's pivot is its bottom middle: up it stands on the rim (local (0, 0)),
-down it is 256 units lower, wholly under the rim. Its box collider is the up shape (the game
-flattens it while the mole is down); its child "字" is the character on its sign, its child
-"炸弹" the bomb its fuse animator shows (the animator is off: `bombRate` stays 0). The time and
-the score "计时计分" sit in the upper right (where the hidden logo was); the two end notices
-"时间到" and "全部答对" dim the whole screen under a card.
+ground, whose top is at y -377 on a 4:3 screen and -509 on a wide one; the lawn reaches a little
+past the first). A 3 x 3 field of holes "洞1".."洞9", the back row first so each row draws over
+the one behind it. Each hole: its dark opening, the window "窗" (a rectangular mask whose bottom
+edge is the hole's rim: what is below it is under the ground) holding the mole, then the front
+lip. A mole's pivot is its bottom middle: up it stands on the rim (local (0, 0)), down it is 256
+units lower, wholly under the rim. Its box collider is the up shape (the game flattens it while
+the mole is down), on a kinematic body of its own; its child "字" is the character on its sign,
+its child "炸弹" the bomb its fuse animator shows (the animator is off: `bombRate` stays 0). The
+time and the score "计时计分" sit in the upper right (where the hidden logo was); the two end
+notices "时间到" and "全部答对" dim the whole screen under a card.
 """
 
 import make_app_content as m
