@@ -16,6 +16,7 @@
 #include "app/PinyinLessonLauncher.h"
 #include "app/Registration.h"
 #include "app/ScriptedMicrophone.h"
+#include "app/StudyStartLink.h"
 #include "core/HZuvo.h"
 #include "data/AllConst.h"
 #include "engine/audio/AudioSystem.h"
@@ -194,6 +195,11 @@ bool App::Boot() {
   if (!options_.lesson.empty() && PinyinLessonLauncher::Prepare(options_.lesson) &&
       options_.scene.empty())
     options_.scene = engine::ToUtf8(PinyinLessonLauncher::kLessonScene);
+  // --start-link: the study scene's first link, before the start scene loads.
+  if (!options_.startLink.empty() && !StudyStartLink::Set(options_.startLink)) {
+    std::fprintf(stderr, "zuvo: --start-link %s is no lesson step\n", options_.startLink.c_str());
+    return false;
+  }
   engine_->Scenes().RegisterScenesInContent();
   // A window's frames never wait for an asynchronous scene parse; headless runs stay repeatable.
   if (!options_.headless) engine_->Scenes().SetFramesWaitForParsing(false);

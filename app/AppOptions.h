@@ -27,6 +27,9 @@ struct AppOptions {
   std::string micPermission = "granted";
   std::string server;      // the server's base address; wins over the setting "server"
   std::string addScene;    // a scene loaded added to the start scene after the first frame
+  // A lesson step by name (EnumGeneral): the study scene's starting link, set before the start
+  // scene loads.
+  std::string startLink;
   // "yyyy-MM-ddTHH:mm[:ss]": the local time (LocalClock) stands there for the whole run, so a
   // scripted run's day (the daily review's turn, dates in records) comes from the command line.
   std::string now;

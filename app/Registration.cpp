@@ -128,6 +128,7 @@
 #include "study/04CutFruit/CutFruitRegistration.h"
 #include "study/ChallengeTogether/ChallengeTogetherRegistration.h"
 #include "study/GameIdiom/IdiomRegistration.h"
+#include "study/WhackAMole/WhackAMoleRegistration.h"
 #include "study/09XiaoFuXi/XiaoFuXiRegistration.h"
 #include "study/05SoulLink/SoulLinkRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
@@ -349,6 +350,7 @@ void RegisterGameFamilies() {
   RegisterCutFruit();
   RegisterRecogWord();
   RegisterChallengeTogether();
+  RegisterWhackAMole();
   RegisterXiaoFuXi();
   RegisterGameIdiom();
   RegisterSoulLink();

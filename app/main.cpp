@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
                  "write each frame's engine time and the run's p50/p99/max and peak RSS to FILE");
   cli.add_option("--lesson", options.lesson,
                  "start in the pinyin lesson of this course flow (\"SO/流程：第一课时\")");
+  // The study scene's first link, as the screens that open a study scene at a link set it.
+  cli.add_option("--start-link", options.startLink,
+                 "open the study scene (--scene) at this lesson step (\"MainLine_WhackAMole\")");
   cli.add_option_function<std::string>(
          "--mic",
          [&options](const std::string& text) {

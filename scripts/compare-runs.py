@@ -146,6 +146,14 @@ RUNS = [
             'tests/fixtures/ring/ring-data-prefs.sql && ./build/zuvo --headless --seed 1 --data '
             '/tmp/RING --scene 测试场景-偏旁魂环 --script tests/fixtures/ring/ring.script --screenshot '
             'out/ring --frame-stats out/ring.csv'},
+    {'name': 'mole-hits',
+     'cmd': 'rm -rf /tmp/MOLE && ./build/zuvo --headless --seed 1 --data /tmp/MOLE --scene 03小猫场景 '
+            '--start-link MainLine_WhackAMole --script tests/fixtures/mole/hits.script --screenshot '
+            'out/mole-hits --frame-stats out/mole-hits.csv'},
+    {'name': 'mole-timeout',
+     'cmd': 'rm -rf /tmp/MOLE2 && ./build/zuvo --headless --seed 1 --data /tmp/MOLE2 --scene '
+            '03小猫场景 --start-link MainLine_WhackAMole --script tests/fixtures/mole/timeout.script '
+            '--screenshot out/mole-timeout --frame-stats out/mole-timeout.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

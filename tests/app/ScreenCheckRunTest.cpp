@@ -157,6 +157,9 @@ const Screens kRuns[] = {
      {"--seed", "1", "--scene", "测试场景-偏旁魂环", "--script", Fixture("ring/ring.script")},
      {},
      Screens::Data::Ring},
+    {"mole_hits",
+     {"--seed", "1", "--scene", "03小猫场景", "--start-link", "MainLine_WhackAMole", "--script",
+      Fixture("mole/hits.script"), "--every", "20"}},
     {"content_demo", {"--frames", "780", "--scene", "测试场景-内容", "--every", "195"}},
 };
 

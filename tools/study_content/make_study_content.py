@@ -45,6 +45,7 @@ import pumpkin_lamp  # noqa: E402
 import recog_word  # noqa: E402
 import soul_link  # noqa: E402
 import review_ground  # noqa: E402
+import whack_a_mole  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
 import road_controls  # noqa: E402
@@ -74,8 +75,6 @@ PLACEHOLDERS = [
     ("拼笔画", "拼笔画", -1, "拼笔画"),
     ("08大关卡", "大关卡", -1, "08大关卡"),
     ("04毛毛虫", "毛毛虫", -1, "04毛毛虫"),
-
-    ("打地鼠", "打地鼠", 33, "field:whackAMole"),
 ]
 
 # Lesson-plan name -> the value it switches (each name turns off its own link).
@@ -390,7 +389,7 @@ def holders():
     """The link templates and the data holder's items."""
     items = {"01黑板": blackboards.board_items()}
     # The built games' fields keep the places their placeholder rows gave them.
-    fields = {"cutFruitPrefab": None}
+    fields = {"cutFruitPrefab": None, "whackAMole": None}
     for name, title, value, holder in PLACEHOLDERS:
         write(TEMPLATES + name + ".prefab.json", placeholder(name, title, value))
         if holder.startswith("field:"):
@@ -414,6 +413,7 @@ def holders():
     fields["xfxPrefab"] = xiao_fu_xi.write_template(TEMPLATES)
     fields["idiomPrefab"] = idiom_page.write_template(TEMPLATES)
     items[soul_link.NAME] = [soul_link.write_template(TEMPLATES)]
+    fields["whackAMole"] = whack_a_mole.write_template(TEMPLATES)
     for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):
