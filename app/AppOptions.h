@@ -27,6 +27,8 @@ struct AppOptions {
   std::string micPermission = "granted";
   std::string server;      // the server's base address; wins over the setting "server"
   std::string addScene;    // a scene loaded added to the start scene after the first frame
+  // The batch writing review of these characters, entered after the start scene's first frame.
+  std::string batchWriting;
   // "yyyy-MM-ddTHH:mm[:ss]": the local time (LocalClock) stands there for the whole run, so a
   // scripted run's day (the daily review's turn, dates in records) comes from the command line.
   std::string now;
