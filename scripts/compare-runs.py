@@ -137,6 +137,10 @@ RUNS = [
             'VALUES (\'本节课已学字\', \'天地人\')" && ./build/zuvo --headless --seed 1 --data /tmp/DOG '
             '--scene 03小狗场景 --script tests/fixtures/review/dog.script --screenshot '
             'out/review-dog --frame-stats out/review-dog.csv'},
+    {'name': 'xxl-batch',
+     'cmd': 'rm -rf /tmp/XXL && ./build/zuvo --headless --seed 1 --now 2026-12-30T09:00 --data '
+            '/tmp/XXL --scene 01首页面 --batch-writing 天龙人 --script tests/fixtures/xxl/batch.script '
+            '--screenshot out/xxl-batch --frame-stats out/xxl-batch.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

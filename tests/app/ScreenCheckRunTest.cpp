@@ -152,6 +152,9 @@ const Screens kRuns[] = {
      {"--seed", "1", "--scene", "测试场景-儿歌", "--script", Fixture("c4/reading.script")}},
     {"story", {"--seed", "1", "--scene", "测试场景-开场白", "--script", Fixture("c4/story.script")}},
     {"content_demo", {"--frames", "780", "--scene", "测试场景-内容", "--every", "195"}},
+    {"xxl_batch",
+     {"--seed", "1", "--now", "2026-12-30T09:00", "--scene", "01首页面", "--batch-writing",
+      "天龙人", "--script", Fixture("xxl/batch.script")}},
 };
 
 // Findings that are the screen doing what it should, each with why: a finding naming an object
