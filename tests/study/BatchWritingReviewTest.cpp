@@ -220,26 +220,30 @@ TEST_F(BatchWritingReviewTest, NowhereToGoBackToTakesTheChildHome) {
   struct Row {
     const char* name;
     std::u16string_view words, backTo;
+    const char16_t* press;  // after the first frame; none for an empty list
     const char* loaded;
   };
   const Row rows[] = {
-      {"an empty list", u"", kBatchBackTo, "LoadScene: B-一个相机"},
-      {"no previous scene", u"人", u"", "LoadSceneAsync: 01首页面"},
-      {"an unknown one", u"人", u"没有这个场景", "LoadSceneAsync: 01首页面"},
-      {"this one", u"人", kBatchScene, "LoadSceneAsync: 01首页面"},
+      {"an empty list", u"", kBatchBackTo, nullptr, "LoadScene: B-一个相机"},
+      {"no previous scene", u"人", u"", u"下一个", "LoadSceneAsync: 01首页面"},
+      {"an unknown one", u"人", u"没有这个场景", u"下一个", "LoadSceneAsync: 01首页面"},
+      {"this one", u"人", kBatchScene, u"下一个", "LoadSceneAsync: 01首页面"},
+      {"the back button, an unknown one", u"人", u"没有这个场景", u"返回",
+       "LoadSceneAsync: 01首页面"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     messages.clear();
     ASSERT_TRUE(Enter(row.words, row.backTo));
     Step();
-    if (!row.words.empty()) Press(u"下一个");
+    if (row.press) Press(row.press);
+    StepSeconds(0.5);  // the back button acts when its press animation ends
     EXPECT_EQ(CountLogged(row.loaded), 1);
     EXPECT_EQ(Logged("没有要写的字"), row.words.empty());
-    EXPECT_EQ(Logged("回不去：回到首页"), !row.words.empty());
-    EXPECT_EQ(Match(), nullptr);
+    EXPECT_EQ(Logged("回不去：回到首页"), row.press != nullptr);
     // The next row starts once the home page (loaded in the background) has come.
     for (int i = 0; i < 600 && engine.Scenes().ActiveSceneName() == kBatchScene; ++i) Step();
+    EXPECT_EQ(Match(), nullptr);
   }
 }
 
