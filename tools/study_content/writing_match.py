@@ -136,7 +136,9 @@ def _marker(start):
 def _grid():
     c = s.Canvas(CELL, CELL, clear=(1, 1, 1))
     red = s.hexc("#E57373")
-    c.fill(*s.rbox(48, 48, 46, 46, 2), (1, 1, 1), 0.6)
+    # A mid blue-grey ground: the frame's black strokes and its pale yellow current stroke both
+    # show on it (on the light sky the yellow was lost).
+    c.fill(*s.rbox(48, 48, 46, 46, 2), s.hexc("#7E9AA6"), 0.9)
     for shape in (s.capsule(2, 2, 94, 2, 1.2), s.capsule(2, 94, 94, 94, 1.2),
                   s.capsule(2, 2, 2, 94, 1.2), s.capsule(94, 2, 94, 94, 1.2)):
         c.fill(*shape, red)
