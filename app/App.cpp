@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/BatchWritingEntry.h"
 #include "app/PinyinLessonLauncher.h"
 #include "app/Registration.h"
 #include "app/ScriptedMicrophone.h"
@@ -266,6 +267,8 @@ int App::Run() {
     // Added after the first frame, so the start scene has run its first frame beneath it.
     if (frame == 1 && !options_.addScene.empty())
       HZuvo::Me().MyLoadSceneAddictive(engine::ToUtf16(options_.addScene));
+    if (frame == 1 && !options_.batchWriting.empty())
+      StartBatchWriting(engine::ToUtf16(options_.batchWriting));
     if (!options_.headless) {
       int fps = engine_->Time().TargetFrameRate();
       if (fps > 0) {

@@ -30,6 +30,8 @@ struct AppOptions {
   // A lesson step by name (EnumGeneral): the study scene's starting link, set before the start
   // scene loads.
   std::string startLink;
+  // The batch writing review of these characters, entered after the start scene's first frame.
+  std::string batchWriting;
   // "yyyy-MM-ddTHH:mm[:ss]": the local time (LocalClock) stands there for the whole run, so a
   // scripted run's day (the daily review's turn, dates in records) comes from the command line.
   std::string now;

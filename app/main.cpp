@@ -90,6 +90,10 @@ int main(int argc, char** argv) {
       },
       "end the run after the frame that logged TEXT (empty: the first frame), logging the "
       "monotonic time then (start-up benchmark)");
+  // The batch writing review's test entry (its host, the character library, comes later).
+  cli.add_option("--batch-writing", options.batchWriting,
+                 "after the start scene's first frame, write these characters one after the "
+                 "other in the batch writing review (as the character library's writing action)");
   CLI11_PARSE(cli, argc, argv);
 
   if (!options.headless) {

@@ -748,6 +748,9 @@ class HZuvo {
   void LoadScene_GameIdiom_03();
   void LoadScene_GameXiaoFuXi_03(std::function<void()> doAfterLoading = {});
   void LoadScene_XXLReview_03(std::function<void()> doAfterLoading = {});
+  // MyLoadScene(previousScene); the home page instead (logged) when the previous scene is empty,
+  // no scene of the pack, or the one showing, which would leave the child where she is.
+  void LoadPreviousSceneOrHome();
   void LoadScene_GameCat_03(std::function<void()> doAfterLoading = {});
   void LoadScene_StudyWord_03(std::function<void()> doAfterLoading = {});
   void LoadScene_TestWriting_04();

@@ -231,6 +231,18 @@ void HZuvo::LoadScene_XXLReview_03(std::function<void()> doAfterLoading) {
   AfterLoad(MyLoadSceneAsync(AllConst::Scene_XXLReview_03), std::move(doAfterLoading));
 }
 
+void HZuvo::LoadPreviousSceneOrHome() {
+  DashboardMono& dashboard = Dashboard();
+  const std::u16string previous = dashboard.previousScene;
+  if (previous.empty() || previous == dashboard.currentScene() ||
+      !engine::Engine::Current().Scenes().IsRegistered(previous)) {
+    engine::Log::Warning(u"[HZuvo] 上一个场景[" + previous + u"]回不去：回到首页");
+    LoadScene_StartingPage_01();
+    return;
+  }
+  MyLoadScene(previous);
+}
+
 void HZuvo::LoadScene_GameCat_03(std::function<void()> doAfterLoading) {
   AfterLoad(MyLoadSceneAsync(AllConst::Scene_GameCat_03), std::move(doAfterLoading));
 }

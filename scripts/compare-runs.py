@@ -154,6 +154,10 @@ RUNS = [
      'cmd': 'rm -rf /tmp/MOLE2 && ./build/zuvo --headless --seed 1 --data /tmp/MOLE2 --scene '
             '03小猫场景 --start-link MainLine_WhackAMole --script tests/fixtures/mole/timeout.script '
             '--screenshot out/mole-timeout --frame-stats out/mole-timeout.csv'},
+    {'name': 'xxl-batch',
+     'cmd': 'rm -rf /tmp/XXL && ./build/zuvo --headless --seed 1 --now 2026-12-30T09:00 --data '
+            '/tmp/XXL --scene 01首页面 --batch-writing 天龙人 --script tests/fixtures/xxl/batch.script '
+            '--screenshot out/xxl-batch --frame-stats out/xxl-batch.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

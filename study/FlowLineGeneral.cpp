@@ -561,7 +561,7 @@ void FlowLineGeneral::LeaveStudyScene() {
   DashboardMono& dashboard = facade.Dashboard();
   dashboard.xxlRemaningWords.clear();
   if (facade.IsInXXLReviewScene()) {
-    facade.MyLoadScene(dashboard.previousScene);
+    facade.LoadPreviousSceneOrHome();
     return;
   }
   if (facade.IsInNoTraceMode()) {

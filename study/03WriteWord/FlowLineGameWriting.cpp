@@ -93,10 +93,6 @@ void FlowLineGameWriting::RegisterPinBiHua(engine::Component* mono) {
   Register(mono);
 }
 
-FlowLineGameWriting::ReviewHooks& FlowLineGameWriting::reviewHooks() {
-  return engine::Engine::Current().Local<ReviewHooks>();
-}
-
 // ---- common ----
 
 void FlowLineGameWriting::OnCall(EnumWriting_Common step, std::u16string_view,

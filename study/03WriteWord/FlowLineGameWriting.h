@@ -25,7 +25,6 @@
 #include "core/HZuvoTimer.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Hook.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
@@ -193,13 +192,6 @@ class FlowLineGameWriting : public LinkController<FlowLineGameWriting, engine::C
                                       bool isOpen);
   void PBH_StartOnceSmartTip();
 
-  // The batch writing review's hand-over: makes the next match of its character list (filled
-  // by the review screen; empty outside it).
-  struct ReviewHooks {
-    engine::Hook<void()> CreateXXL{"FlowLineGameWriting.CreateXXL"};
-  };
-  static ReviewHooks& reviewHooks();
-
   // What Uninstall runs once the controller is dropped: the puzzle, the copy writing, the match.
   void Teardown() override;
 
@@ -212,6 +204,8 @@ class FlowLineGameWriting : public LinkController<FlowLineGameWriting, engine::C
   void ZZX_Init();
   void ZZX_AfterTheLastStroke();
   void ZZX_EndOfGame();
+  // The batch review's next match (XXLReviewControllerMono::CreateXXL on the study scene).
+  void CreateNextInReview();
   // Report of the writing match (14) or its replay (13 / 48) from this run's match.
   void ReportFromXXL(EnumGeneral value);
 };

@@ -19,6 +19,7 @@
 #include "engine/tween/TweenManager.h"
 #include "services/GameManager.h"
 #include "study/03WriteWord/FlowLineGameWriting.h"
+#include "study/03WriteWord/XXLReviewControllerMono.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "study/Player.h"
@@ -202,7 +203,7 @@ void FlowLineGameWriting::XXL_ReplayBtnDown() {
                     std::to_string(facade.Dashboard().xxlReplayCount) + " 次");
   if (InXXLReviewScene()) {
     XXL_Uninstall();
-    reviewHooks().CreateXXL();
+    CreateNextInReview();
     return;
   }
   bool review = facade.GetPlayingLinkName().find(u"复习") != std::u16string::npos;
@@ -216,13 +217,23 @@ void FlowLineGameWriting::XXL_EndOfGame() {
     DashboardMono& dashboard = HZuvo::Me().Dashboard();
     dashboard.xxlRemaningWords = HZuvoExtension::Zuvo_RemoveAt(dashboard.xxlRemaningWords, 0);
     if (!dashboard.xxlRemaningWords.empty())
-      reviewHooks().CreateXXL();
+      CreateNextInReview();
     else
-      HZuvo::Me().MyLoadScene(dashboard.previousScene);
+      HZuvo::Me().LoadPreviousSceneOrHome();
     return;
   }
   if (!mono) return;
   ReportFromXXL(EnumGeneral::GameWritingXiaoXiaoLe_Finish);
+}
+
+void FlowLineGameWriting::CreateNextInReview() {
+  if (XXLReviewControllerMono* review = XXLReviewControllerMono::OnStudyScene()) {
+    review->CreateXXL();
+    return;
+  }
+  // A review scene without its controller cannot go on: the child is taken back.
+  engine::Log::Error("[FlowLineGameWriting] no XXLReviewControllerMono on the study scene");
+  HZuvo::Me().LoadPreviousSceneOrHome();
 }
 
 void FlowLineGameWriting::ReportFromXXL(EnumGeneral value) {

@@ -22,6 +22,7 @@
 #include "study/03WriteWord/CheckIfInBoxArea.h"
 #include "study/03WriteWord/GameWritingXXLOnEveryFruitNew.h"
 #include "study/03WriteWord/XXLFruitRing_zandor_20260817.h"
+#include "study/03WriteWord/XXLReviewControllerMono.h"
 #include "study/FlowLineGeneral.h"
 #include "study/FlowLineStudySceneMono.h"
 #include "util/IDebug.h"
@@ -123,6 +124,14 @@ int GameWritingXiaoXiaoLeMonoNew::ScreenEnd(int screen) const {
 
 // ---- wake -----------------------------------------------------------------------------------
 
+bool GameWritingXiaoXiaoLeMonoNew::HasFruitLayout(std::u16string_view word) {
+  HZuvo& facade = HZuvo::Me();
+  std::shared_ptr<DataWordBase> so = facade.GetSOByWord(word);
+  const size_t strokes = facade.GetWordStrokes(word).size();
+  return so && !so->ConfigFruitTran.empty() && strokes > 0 &&
+         so->ConfigFruitTran.size() >= strokes && so->ConfigStrokeTran.size() >= strokes;
+}
+
 void GameWritingXiaoXiaoLeMonoNew::Awake() {
   FlowLineGameWriting& writing = Controller();
   writing.RegisterXXL(this);
@@ -136,12 +145,11 @@ void GameWritingXiaoXiaoLeMonoNew::Awake() {
     if (engine::Text* rest = remainingText.Get()) rest->text = dashboard.xxlRemaningWords.substr(1);
   }
   currentSO = facade.GetSOByWord(_currentWord);
-  const size_t strokes = facade.GetWordStrokes(_currentWord).size();
-  // A character outside the pack, or one whose rows do not cover its strokes, has no layout.
-  bool layout = currentSO && !currentSO->ConfigFruitTran.empty() && strokes > 0 &&
-                currentSO->ConfigFruitTran.size() >= strokes &&
-                currentSO->ConfigStrokeTran.size() >= strokes;
-  if (!layout) {
+  // In the batch review the review's object takes the character as its name ("下一个" reads it).
+  if (facade.IsInXXLReviewScene())
+    if (XXLReviewControllerMono* review = XXLReviewControllerMono::OnStudyScene())
+      review->gameObject()->SetName(_currentWord);
+  if (!HasFruitLayout(_currentWord)) {
     IDebug::Debug::Log(HZuvoExtension::Zuvo_AddColor(_currentWord, u"", true) +
                        u"没有水果配置，跳过消消乐复习");
     // Ends on the next frame: the driver is still making this link.
@@ -464,6 +472,9 @@ void GameWritingXiaoXiaoLeMonoNew::OnFruitUp() {
     if (GameWritingXXLOnEveryFruitNew* p = piece.Get())
       ChangeOwnImageForTheFruit(p->gameObject(), kResting);
   _listOfClickedFruit.clear();
+  engine::Log::Info(u"[GameWritingXiaoXiaoLeMonoNew] " + _currentWord + u" 第" +
+                    Number(_currentStroke + 1) + u"笔 " + (_isRight ? u"对" : u"错") + u" (" +
+                    Number(_openEyesCount) + u"/" + Number(static_cast<int>(onStroke)) + u")");
   if (_isRight) {
     DoRightAction();
   } else {

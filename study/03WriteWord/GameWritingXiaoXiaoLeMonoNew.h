@@ -75,6 +75,9 @@ class GameWritingXiaoXiaoLeMonoNew : public GameWritingXiaoXiaoLeBase {
   // last entry is the stroke count. Entries not above the one before or not below the count are
   // dropped (logged).
   static std::vector<int> ScreensFromWordGroup(std::u16string_view wordGroup, int strokeCount);
+  // Whether the pack lays out fruits for the character: its asset has a fruit row and a stroke
+  // place for every stroke (a character outside the pack has none).
+  static bool HasFruitLayout(std::u16string_view word);
 
   // ---- set-up ----
   std::vector<engine::Ref<engine::Image>> CreateAllDragableStroke() override;

@@ -5,6 +5,7 @@
 #include "study/03WriteWord/GameWritingXXLOnEveryFruitNew.h"
 #include "study/03WriteWord/GameWritingXiaoXiaoLeMonoNew.h"
 #include "study/03WriteWord/XXLFruitRing_zandor_20260817.h"
+#include "study/03WriteWord/XXLReviewControllerMono.h"
 
 namespace zuvo {
 
@@ -13,6 +14,8 @@ void RegisterWritingMatch() {
   engine::ComponentType::Register<GameWritingXXLOnEveryFruitNew>("GameWritingXXLOnEveryFruitNew");
   engine::ComponentType::Register<CheckIfInBoxArea>("CheckIfInBoxArea");
   engine::ComponentType::Register<XXLFruitRing_zandor_20260817>("XXLFruitRing_zandor_20260817");
+  engine::ComponentType::Register<XXLReviewControllerMono>("XXLReviewControllerMono");
+  XXLReviewControllerMono::RegisterMethods();
 }
 
 }  // namespace zuvo

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
+const fs::path kRoadFixtures = ZUVO_SOURCE_DIR "/tests/fixtures";
 
 // Mean brightness (0..255) of a rectangle given in fractions of the picture.
 double Brightness(const engine::Bitmap& b, double x0, double y0, double x1, double y1) {
@@ -37,7 +37,7 @@ double Brightness(const engine::Bitmap& b, double x0, double y0, double x1, doub
   return n ? sum / n : 0;
 }
 
-std::shared_ptr<engine::Bitmap> Shot(const fs::path& dir, const std::string& name) {
+std::shared_ptr<engine::Bitmap> RoadShot(const fs::path& dir, const std::string& name) {
   std::string error;
   auto b = engine::Bitmap::Load(dir / (name + ".png"), error);
   EXPECT_TRUE(b) << name << ": " << error;
@@ -48,10 +48,10 @@ TEST(SceneRoadRun, StudyResumesReportsGoesHomeAsksTheParentsAndLocksAtFiveMinute
   const fs::path dir = fs::temp_directory_path() / ("zuvo-c2-road-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "shots");
-  fs::copy(kFixtures / "c2-data", dir / "data", fs::copy_options::recursive);
+  fs::copy(kRoadFixtures / "c2-data", dir / "data", fs::copy_options::recursive);
   zuvotest::ZuvoRun run = zuvotest::RunZuvo(
       "--seed 1 --scene 01首页面 --data " + (dir / "data").string() + " --script " +
-      (kFixtures / "c2-road.script").string() + " --screenshot " + (dir / "shots").string());
+      (kRoadFixtures / "c2-road.script").string() + " --screenshot " + (dir / "shots").string());
   const std::string& out = run.output;
   ASSERT_EQ(run.exitCode, 0) << out;
 
@@ -108,10 +108,10 @@ TEST(SceneRoadRun, StudyResumesReportsGoesHomeAsksTheParentsAndLocksAtFiveMinute
   for (const char* name : {"00-home", "01-report", "02-home-again", "03-classical", "04-gate",
                            "05-refused", "06-eye-gate"})
     EXPECT_TRUE(fs::exists(shots / (std::string(name) + ".png"))) << name;
-  auto home = Shot(shots, "00-home");
-  auto report = Shot(shots, "01-report");
-  auto gate = Shot(shots, "04-gate");
-  auto eye = Shot(shots, "06-eye-gate");
+  auto home = RoadShot(shots, "00-home");
+  auto report = RoadShot(shots, "01-report");
+  auto gate = RoadShot(shots, "04-gate");
+  auto eye = RoadShot(shots, "06-eye-gate");
   ASSERT_TRUE(home && report && gate && eye);
   const double edgeHome = Brightness(*home, 0, 0, 0.08, 0.1);
   EXPECT_GT(Brightness(*report, 0.45, 0.45, 0.55, 0.5), 200) << "the report box";

@@ -161,6 +161,9 @@ const Screens kRuns[] = {
      {"--seed", "1", "--scene", "03小猫场景", "--start-link", "MainLine_WhackAMole", "--script",
       Fixture("mole/hits.script"), "--every", "20"}},
     {"content_demo", {"--frames", "780", "--scene", "测试场景-内容", "--every", "195"}},
+    {"xxl_batch",
+     {"--seed", "1", "--now", "2026-12-30T09:00", "--scene", "01首页面", "--batch-writing",
+      "天龙人", "--script", Fixture("xxl/batch.script")}},
 };
 
 // Findings that are the screen doing what it should, each with why: a finding naming an object

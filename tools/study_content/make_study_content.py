@@ -59,6 +59,7 @@ import road_weapons  # noqa: E402
 import writing  # noqa: E402
 import writing_match  # noqa: E402
 import xiao_fu_xi  # noqa: E402
+import xxl_review  # noqa: E402
 import word_building  # noqa: E402
 import wiki_cards  # noqa: E402
 import word_exit  # noqa: E402
@@ -829,6 +830,8 @@ def study_scene(name, fields):
         objects = [camera, background, links, canvas]
     if name == "03小猫场景":
         review_ground.add(ids, objects, mono)
+    if name == "03消消乐批量查看":
+        xxl_review.add(m, ids, links, children, mono, anchored)
     scene = {"objects": objects}
     if name == "03识字模块":
         # The scene component reads the pet wall's names while the scene is built.

@@ -136,7 +136,9 @@ def _marker(start):
 def _grid():
     c = s.Canvas(CELL, CELL, clear=(1, 1, 1))
     red = s.hexc("#E57373")
-    c.fill(*s.rbox(48, 48, 46, 46, 2), (1, 1, 1), 0.6)
+    # A mid blue-grey ground: the frame's black strokes and its pale yellow current stroke both
+    # show on it (on the light sky the yellow was lost).
+    c.fill(*s.rbox(48, 48, 46, 46, 2), s.hexc("#7E9AA6"), 0.9)
     for shape in (s.capsule(2, 2, 94, 2, 1.2), s.capsule(2, 94, 94, 94, 1.2),
                   s.capsule(2, 2, 2, 94, 1.2), s.capsule(94, 2, 94, 94, 1.2)):
         c.fill(*shape, red)
@@ -254,7 +256,11 @@ def match_template(m, name, review):
     splash = dict(m.effect("水花", duration=0.5, loop=False, lifetime=(0.3, 0.6), speed=(1, 2.5),
                            size=(0.08, 0.18), colors=("#81D4FA", "#FFFFFF"), bursts=[(0, 16)],
                            gravity=0.6, max_particles=20), id=splash_id, active=False)
-    grid = {"name": "田字格", "id": grid_id, "components": [_renderer("标记-田字格", 1)]}
+    # The small frame's writing grid: the 150-pixel character box (the sprite is 96 px at
+    # FRUIT_PPU, 30.6 canvas units under the root), drawn behind the link canvas's strokes.
+    grid_scale = round(150 / (CELL / FRUIT_PPU * ROOT_SCALE), 2)
+    grid = {"name": "田字格", "id": grid_id, "scale": [grid_scale, grid_scale, 1],
+            "components": [dict(_renderer("标记-田字格", -1), sortingLayerName="Default")]}
     box = m.obj("boxArea", [m.rect(ids, (0, 0), (0, 0)),
                             {"type": "CheckIfInBoxArea", "id": box_id},
                             {"type": "BoxCollider2D", "isTrigger": True}],
