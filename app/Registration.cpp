@@ -103,6 +103,7 @@
 #include "services/ObjectMover.h"
 #include "services/OnEverybody.h"
 #include "services/OnRudderOnce.h"
+#include "study/06WiKi/HistoryRegistration.h"
 #include "study/06WiKi/WikiRegistration.h"
 #include "services/PlayMyself.h"
 #include "services/PlaySequenceFrame.h"
@@ -341,6 +342,7 @@ void RegisterGameFamilies() {
   RegisterWordExit();
   RegisterFeiHuaLing();
   RegisterCultureWiki();
+  RegisterChinaHistory();
   RegisterPumpkinLamp();
   RegisterGameCat();
   RegisterDrivingTrain();
