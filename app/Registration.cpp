@@ -104,6 +104,7 @@
 #include "services/OnEverybody.h"
 #include "services/OnRudderOnce.h"
 #include "study/06WiKi/WikiRegistration.h"
+#include "study/06WiKi/WikiSideRegistration.h"
 #include "services/PlayMyself.h"
 #include "services/PlaySequenceFrame.h"
 #include "services/PlaySound.h"
@@ -341,6 +342,7 @@ void RegisterGameFamilies() {
   RegisterWordExit();
   RegisterFeiHuaLing();
   RegisterCultureWiki();
+  RegisterWikiSideGames();
   RegisterPumpkinLamp();
   RegisterGameCat();
   RegisterDrivingTrain();
