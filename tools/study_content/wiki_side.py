@@ -464,7 +464,8 @@ def inset_node(inset):
             cx = sum(p[0] for p in ring) / len(ring)
             cy = sum(p[1] for p in ring) / len(ring)
             c.fill(*s.circle(cx, cy, 2.5), _c(LAND_RIM))
-        dots = [sprite("岛", save(c, "南海诸岛"), 1)]
+        dots = [sprite("岛", save(c, "南海诸岛"), 1),
+                world_text("名字", "南海诸岛", 0.028, LAND_RIM, 2, (0, -h / 2 + 0.25, 0))]
     return sprite("南海诸岛", frame, -1, (round(x0 + w / 2, 3), round(y0 + h / 2, 3), 0),
                   children=dots)
 
