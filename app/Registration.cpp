@@ -105,6 +105,7 @@
 #include "services/OnRudderOnce.h"
 #include "study/06WiKi/HistoryRegistration.h"
 #include "study/06WiKi/WikiRegistration.h"
+#include "study/06WiKi/WikiSideRegistration.h"
 #include "services/PlayMyself.h"
 #include "services/PlaySequenceFrame.h"
 #include "services/PlaySound.h"
@@ -342,6 +343,7 @@ void RegisterGameFamilies() {
   RegisterWordExit();
   RegisterFeiHuaLing();
   RegisterCultureWiki();
+  RegisterWikiSideGames();
   RegisterChinaHistory();
   RegisterPumpkinLamp();
   RegisterGameCat();
