@@ -24,6 +24,7 @@
 #include "study/06WiKi/ChinaHistory.h"
 #include "study/06WiKi/ChinaHistoryRotateRudder.h"
 #include "study/06WiKi/HistoryRegistration.h"
+#include "study/06WiKi/WikiSideRegistration.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -557,4 +558,68 @@ TEST_F(ChinaHistoryTest, NoYear1368EventNoAnimalDeathNoEarlyClose) {
   w->Release();
   Step();
   EXPECT_FALSE(ref) << "closed at the walk's end";
+}
+
+// ---- the committed view and tables, in the scene 百科小游戏 ----
+
+class ChinaHistoryContentTest : public zuvotest::StudyTest {
+ protected:
+  void SetUp() override {
+    StudyTest::SetUp();
+    RegisterWikiSideGames();
+    RegisterChinaHistory();
+  }
+};
+
+TEST_F(ChinaHistoryContentTest, TablesParsePlacesHavePointsDynastiesMetInOrder) {
+  ASSERT_TRUE(engine.Scenes().LoadNow(u"百科小游戏"));
+  Step();
+  GameObject* root = GameObject::FindInScenes(u"中国历史");
+  ASSERT_TRUE(root);
+  auto* view = root->GetComponent<ChinaHistory>();
+  ASSERT_TRUE(view);
+  for (const auto* ref : {&view->CenterText, &view->EventText, &view->HistoryRotation,
+                          &view->TimeLine, &view->ChinaMap, &view->ChaoDaiTextTemplete,
+                          &view->IdiomTextTemplate, &view->PlaceTextTemplate, &view->GuideLine,
+                          &view->LineByWay, &view->EventPoint, &view->WillDieAnimal,
+                          &view->PopulationSprite})
+    EXPECT_TRUE(*ref);
+  StepSeconds(ChinaHistory::kEnterDelaySeconds + 0.1);
+  Step();
+  Rudder* w = view->HistoryRotation->GetComponentInChildren<Rudder>();
+  ASSERT_TRUE(w && w->IsSetUp());
+  // The tables as their rules read them.
+  EXPECT_EQ(w->Events().size(), 19u);
+  EXPECT_EQ(w->Dynasties().size(), 16u);
+  EXPECT_EQ(w->Dynasties().front().chaoDaiName, u"东周");
+  EXPECT_EQ(w->Dynasties().back().chaoDaiYear, 1644);
+  EXPECT_EQ(w->PopulationRecords().size(), 9u);
+  EXPECT_EQ(w->Events()[w->AnimalDieIndex()].CurrentYear, 1368);
+  for (size_t i = 0; i < w->Dynasties().size(); ++i)
+    EXPECT_EQ(w->Dynasties()[i].textUpOrDown, i % 2 == 0) << i;
+  int idioms = 0, routes = 0, long_names = 0;
+  for (const auto& e : w->Events()) {
+    idioms += !e.EventIdiom.empty();
+    routes += e.EventPlace.find(u'>') != std::u16string::npos;
+    long_names += e.EventName.find(u'\n') != std::u16string::npos;
+  }
+  EXPECT_EQ(idioms, 6);
+  EXPECT_GE(routes, 2);
+  EXPECT_EQ(long_names, 1);
+  // Walked to the end: every place had its point, every dynasty got its label, in order.
+  const Vec2 c = [&] {
+    Vec3 s = engine::Camera::Main()->WorldToScreenPoint(w->gameObject()->Position());
+    return Vec2{s.x, s.y};
+  }();
+  float at = 0;
+  for (int i = 0; i < 2000 && w->EventIndex() < static_cast<int>(w->Events().size()); ++i) {
+    at += 7;
+    const float rad = at * 3.14159265f / 180.f;
+    w->DragStep({c.x + 110 * std::sin(rad), c.y + 110 * std::cos(rad)});
+  }
+  EXPECT_EQ(w->EventIndex(), 19);
+  EXPECT_EQ(w->TempCityStr, u"");
+  ASSERT_EQ(w->DynastyLabels().size(), 16u);
+  for (size_t i = 0; i < 16; ++i)
+    EXPECT_EQ(w->DynastyLabels()[i]->Name(), w->Dynasties()[i].chaoDaiName) << i;
 }
