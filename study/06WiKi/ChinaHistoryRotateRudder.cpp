@@ -99,10 +99,14 @@ std::vector<std::u16string> PlaceParts(std::u16string_view places) {
   return HZuvoExtension::Zuvo_SplitByArray(places, {u">", u"="});
 }
 
+// Sets the text of a UI text or a text mesh; an unchanged text is left alone (no new layout).
 void HistorySetText(GameObject* g, const std::u16string& text) {
   if (!g) return;
-  if (auto* t = g->GetComponent<engine::Text>()) t->SetText(text);
-  if (auto* t = g->GetComponent<engine::TextMesh>()) t->SetText(text);
+  if (auto* t = g->GetComponent<engine::Text>()) {
+    if (t->text != text) t->SetText(text);
+  } else if (auto* m = g->GetComponent<engine::TextMesh>()) {
+    if (m->text != text) m->SetText(text);
+  }
 }
 
 void HistorySetTextColour(GameObject* g, engine::Color c) {
@@ -398,6 +402,7 @@ void Rudder::SetUp() {
     if (first) HidePlace(*first);
   }
   _eventShowLst.clear();
+  _shownKey = _routeKey = -1;
   UpdatePlaces(0, 0, true);
   SetEventNameBackground(0);
   SetEventColours(0);
@@ -606,7 +611,10 @@ void Rudder::UpdatePlaces(int e, float r, bool atSetUp) {
       if (!atSetUp) ShowByWayOfRoute(e, k);
       ++k;
     }
-    if (atSetUp) SwitchShownPlaces(e, 0);
+    if (atSetUp) {
+      _shownKey = -1;
+      SwitchShownPlaces(e, 0);
+    }
     return;
   }
   LightPlace(Trimmed(parts[s]), e, s, false);
@@ -806,6 +814,12 @@ void Rudder::ShowPlace(HightLightEvent& p, int idiomIndex) {
 void Rudder::SwitchShownPlaces(int e, int k) {
   HightLightEvent* first = FirstPlaceOf(e);
   if (!first) return;
+  // The places already show this section (with or without the route shown after it): the
+  // readings of one section switch once.
+  const int key = e * kMaxPlaces + k;
+  if (_shownKey == key) return;
+  _shownKey = key;
+  _routeKey = -1;
   for (HightLightEvent* p : _eventShowLst)
     if (p) HidePlace(*p);
   _eventShowLst.clear();
@@ -819,6 +833,10 @@ void Rudder::SwitchShownPlaces(int e, int k) {
 void Rudder::ShowByWayOfRoute(int e, int k) {
   HightLightEvent* first = FirstPlaceOf(e);
   if (!first) return;
+  const int key = e * kMaxPlaces + k;
+  if (_shownKey == key && _routeKey == key) return;
+  if (_shownKey != key) _shownKey = -1;  // a mixed state: the next switch runs in full
+  _routeKey = key;
   HistoryShow(first->ParentTrans, true);
   HistoryShow(first->EventPoint, true);
   if (std::find(_eventShowLst.begin(), _eventShowLst.end(), first) == _eventShowLst.end())

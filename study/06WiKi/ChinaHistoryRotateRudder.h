@@ -189,6 +189,10 @@ class ChinaHistoryRotateRudder : public engine::Component, public engine::MouseH
   int _preEventIndex = 0;
   bool _morePlaceEvent = false;
   bool _walkEnded = false;
+  // The section the shown places were last switched to, and the route shown over it
+  // (event * kMaxPlaces + section; -1 none).
+  int _shownKey = -1;
+  int _routeKey = -1;
   float _baseline = -510;
   std::vector<std::array<bool, kMaxPlaces>> _isEventHappen;
   std::vector<bool> _placesDropped;  // an event whose places past the table's columns were logged

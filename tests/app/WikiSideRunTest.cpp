@@ -70,10 +70,9 @@ TEST(WikiSideRun, TheTimelineWalkedThereAndBackThenTheBoxTwiceAlike) {
     EXPECT_EQ(run.output.find("[ChinaHistory] 关闭中国历史"), std::string::npos)
         << "outside the study scene the view stays";
     for (const char* name :
-         {"history-00-centre-text", "history-01-timeline", "history-02-idioms",
-          "history-03-route", "history-04-three-places", "history-05-canal", "history-06-idiom",
-          "history-07-year-1368", "history-08-two-line-name", "history-09-end",
-          "history-10-turned-back"})
+         {"history-00-centre-text", "history-01-timeline", "history-02-idioms", "history-03-route",
+          "history-04-three-places", "history-05-canal", "history-06-idiom", "history-07-year-1368",
+          "history-08-two-line-name", "history-09-end", "history-10-turned-back"})
       EXPECT_TRUE(fs::exists(folder / "shots" / (std::string(name) + ".png"))) << name;
     EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# cpu_ms", " p99 "), 0.0);
     EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);

@@ -578,11 +578,11 @@ TEST_F(ChinaHistoryContentTest, TablesParsePlacesHavePointsDynastiesMetInOrder) 
   ASSERT_TRUE(root);
   auto* view = root->GetComponent<ChinaHistory>();
   ASSERT_TRUE(view);
-  for (const auto* ref : {&view->CenterText, &view->EventText, &view->HistoryRotation,
-                          &view->TimeLine, &view->ChinaMap, &view->ChaoDaiTextTemplete,
-                          &view->IdiomTextTemplate, &view->PlaceTextTemplate, &view->GuideLine,
-                          &view->LineByWay, &view->EventPoint, &view->WillDieAnimal,
-                          &view->PopulationSprite})
+  for (const auto* ref :
+       {&view->CenterText, &view->EventText, &view->HistoryRotation, &view->TimeLine,
+        &view->ChinaMap, &view->ChaoDaiTextTemplete, &view->IdiomTextTemplate,
+        &view->PlaceTextTemplate, &view->GuideLine, &view->LineByWay, &view->EventPoint,
+        &view->WillDieAnimal, &view->PopulationSprite})
     EXPECT_TRUE(*ref);
   StepSeconds(ChinaHistory::kEnterDelaySeconds + 0.1);
   Step();
