@@ -534,12 +534,16 @@ def template(ctx, data):
 
 
 def scene(ctx, root):
-    """The scene: the camera, an overlay canvas (the touch catcher's and the effects' home) and
+    """The scene: the camera, a camera-drawn canvas (the touch catcher's and the effects' home) and
     the template's tree."""
     ids = ctx.ids
     scaler = {"type": "CanvasScaler", "referenceResolution": [2208, 1242], "matchWidthOrHeight": 1}
+    # Drawn by the camera (a hundredth of a world unit a canvas unit), so an effect made on it
+    # at the finger with its authored scale is about a world unit across.
     canvas = {"name": "Canvas", "layer": m.UI, "tag": "Canvas",
-              "components": [m.rect(ids), {"type": "Canvas"}, scaler]}
+              "components": [m.rect(ids), {"type": "Canvas", "renderMode": 1, "planeDistance": 5,
+                                           "sortingLayerName": "Popup", "sortingOrder": 5},
+                             scaler]}
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
               "components": [{"type": "Camera", "orthographicSize": 6.21,
                               "backgroundColor": "#F3EAD7"}]}
