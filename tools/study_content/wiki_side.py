@@ -43,7 +43,7 @@ LABEL_LAYER = "古变今"
 TOP_LAYER = "Daoju"
 
 # Map placement (world) and projection (world units per degree).
-WORLD = {"centre": (-0.3, -0.9), "kx": 15.0 / 360, "ky": 15.0 / 360, "lon0": 0.0, "lat0": 0.0}
+WORLD = {"centre": (-0.4, -0.9), "kx": 13.5 / 360, "ky": 13.5 / 360, "lon0": 0.0, "lat0": 0.0}
 CHINA = {"centre": (-0.5, -0.6), "kx": 0.18, "ky": 0.22, "lon0": 104.0, "lat0": 36.0}
 # The inset of the South China Sea islands: its real box is drawn in this map-local frame.
 INSET_FRAME = (3.7, -3.95, 5.3, -1.75)
@@ -510,9 +510,10 @@ def tbox():
     box = sprite("TBox", rest, 2, layer="Popup",
                  extra=[{"type": "BoxCollider2D", "size": [1.4, 1.4]}],
                  children=[sprite("Aperture", halo, 1, layer="Popup"),
-                           world_text("百科知识标签", "", 0.045, INK, 3, (0, -1.05, 0), "Popup")])
-    box["children"].append(sprite("标签底", BACKING, 2, (0, -1.05, 0), "Popup"))
-    box["children"][-1]["components"][0].update({"drawMode": 1, "size": [2.3, 0.75]})
+                           world_text("百科知识标签", "", 0.042, INK, 3, (-0.3, -1.05, 0), "Popup")])
+    # The label stands a little left of the box, inside the narrowest (4:3) screen.
+    box["children"].append(sprite("标签底", BACKING, 2, (-0.3, -1.05, 0), "Popup"))
+    box["children"][-1]["components"][0].update({"drawMode": 1, "size": [2.1, 0.72]})
     return box, rest, tapped
 
 
