@@ -226,7 +226,9 @@ void MapWiKiChild::ColorMyselfAndWhiteOther(engine::GameObject* region, bool wit
   if (!withNote) return;
   const int note = map->GetClickTimes();
   HZuvo::Me().PlayAudioBySO(MapWiKiParent::kNoteGroup, note, nullptr, 1);
-  MapLog(u"MapWiKiChild", u"触摸[" + name + u"] 音[" + Num(note) + u"]");
+  // A finger slid over the map touches a region every few frames: the app log only, not the
+  // stored operation list.
+  engine::Log::Info(u"[MapWiKiChild] 触摸[" + name + u"] 音[" + Num(note) + u"]");
 }
 
 void MapWiKiChild::OnPickMe() {

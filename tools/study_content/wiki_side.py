@@ -43,7 +43,7 @@ LABEL_LAYER = "古变今"
 TOP_LAYER = "Daoju"
 
 # Map placement (world) and projection (world units per degree).
-WORLD = {"centre": (-0.3, -0.9), "kx": 15.0 / 360, "ky": 15.0 / 360, "lon0": 0.0, "lat0": 0.0}
+WORLD = {"centre": (-0.4, -0.9), "kx": 13.5 / 360, "ky": 13.5 / 360, "lon0": 0.0, "lat0": 0.0}
 CHINA = {"centre": (-0.5, -0.6), "kx": 0.18, "ky": 0.22, "lon0": 104.0, "lat0": 36.0}
 # The inset of the South China Sea islands: its real box is drawn in this map-local frame.
 INSET_FRAME = (3.7, -3.95, 5.3, -1.75)
@@ -510,9 +510,10 @@ def tbox():
     box = sprite("TBox", rest, 2, layer="Popup",
                  extra=[{"type": "BoxCollider2D", "size": [1.4, 1.4]}],
                  children=[sprite("Aperture", halo, 1, layer="Popup"),
-                           world_text("百科知识标签", "", 0.045, INK, 3, (0, -1.05, 0), "Popup")])
-    box["children"].append(sprite("标签底", BACKING, 2, (0, -1.05, 0), "Popup"))
-    box["children"][-1]["components"][0].update({"drawMode": 1, "size": [2.3, 0.75]})
+                           world_text("百科知识标签", "", 0.042, INK, 3, (-0.3, -1.05, 0), "Popup")])
+    # The label stands a little left of the box, inside the narrowest (4:3) screen.
+    box["children"].append(sprite("标签底", BACKING, 2, (-0.3, -1.05, 0), "Popup"))
+    box["children"][-1]["components"][0].update({"drawMode": 1, "size": [2.1, 0.72]})
     return box, rest, tapped
 
 
@@ -534,12 +535,16 @@ def template(ctx, data):
 
 
 def scene(ctx, root):
-    """The scene: the camera, an overlay canvas (the touch catcher's and the effects' home) and
+    """The scene: the camera, a camera-drawn canvas (the touch catcher's and the effects' home) and
     the template's tree."""
     ids = ctx.ids
     scaler = {"type": "CanvasScaler", "referenceResolution": [2208, 1242], "matchWidthOrHeight": 1}
+    # Drawn by the camera (a hundredth of a world unit a canvas unit), so an effect made on it
+    # at the finger with its authored scale is about a world unit across.
     canvas = {"name": "Canvas", "layer": m.UI, "tag": "Canvas",
-              "components": [m.rect(ids), {"type": "Canvas"}, scaler]}
+              "components": [m.rect(ids), {"type": "Canvas", "renderMode": 1, "planeDistance": 5,
+                                           "sortingLayerName": "Popup", "sortingOrder": 5},
+                             scaler]}
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
               "components": [{"type": "Camera", "orthographicSize": 6.21,
                               "backgroundColor": "#F3EAD7"}]}
