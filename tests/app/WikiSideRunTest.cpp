@@ -76,7 +76,7 @@ TEST(WikiSideRun, TheTimelineWalkedThereAndBackThenTheBoxTwiceAlike) {
       EXPECT_TRUE(fs::exists(folder / "shots" / (std::string(name) + ".png"))) << name;
     EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# cpu_ms", " p99 "), 0.0);
     EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
-    logs.push_back(zuvotest::PinnedClockLog(run.output, folder));
+    logs.push_back(zuvotest::SteadyLog(run.output, folder));
     shots.push_back(WikiSideShots(folder));
   }
   ASSERT_EQ(logs.size(), 2u);

@@ -8,8 +8,8 @@ wiki_side.Ctx). Everything is in world units under the main camera (orthographic
   事件底/EventText   the event's name on a world canvas at the top (the code sizes the backing)
   HistoryRotation  the wheel's holder on the left; the wheel "轮盘" (collider, its tick sound,
                    "RotateParticle" with two particle systems) turns inside it
-  TimeLine         the timeline along the bottom in its own units (0.0072 world units each: the
-                   code's -1020..1020 spans 14.7 units); "时间轴" the line the code grows,
+  TimeLine         the timeline along the bottom in its own units (0.006 world units each: the
+                   code's -1020..1020 spans 12.2 units); "时间轴" the line the code grows,
                    "箭头" the arrow with "YearText", the dynasty label template "朝代" (children
                    "Flag", "ChaoDaiYear") whose copies the code places beside it, and the animal
                    "动物" (one clip, posed by the code) that the code moves beside the arrow
@@ -32,12 +32,12 @@ INK = w.INK
 LABEL = w.LABEL_LAYER
 TOP = w.TOP_LAYER
 
-TIMELINE_SCALE = 0.0072
-TIMELINE_POS = (0.0, -1.1)
+TIMELINE_SCALE = 0.006
+TIMELINE_POS = (0.0, -1.5)
 WHEEL_POS = (-5.9, 0.85)
 WHEEL_RADIUS = 1.45
-MAP_POS = (2.9, 0.95)
-MAP_SCALE = 0.75
+MAP_POS = (2.3, 0.9)
+MAP_SCALE = 0.66
 POPULATION_POS = (-5.9, 3.6)
 # Regions in pastel colours, in the order of maps.json.
 REGION_COLOURS = ("#F8BBD0", "#FFE0B2", "#FFF59D", "#C8E6C9", "#B3E5FC", "#D1C4E9", "#FFCCBC")
@@ -201,15 +201,21 @@ def timeline(ctx, art, label_id, animal_id):
         {"type": "LineRenderer", "positions": [], "startWidth": 0.07, "endWidth": 0.07,
          "startColor": "#8D6E63", "endColor": "#6D4C41", "useWorldSpace": True,
          "sortingLayerName": LABEL, "sortingOrder": 2}]}
-    year = _text("YearText", "", 0.04, "#C62828", 6, (0, 1.1, 0))
-    arrow = w.sprite("箭头", art["arrow"], 5, (0, 0, 0), layer=LABEL, scale=72, children=[year])
-    label = _text("朝代", "", 0.036 * k, INK, 5, active=False)
+        # The year stands 180 units above the arrow: over every dynasty label (the heights reach
+    # 150, a label's top 220 above its point).
+    year = _text("YearText", "", 0.034, "#C62828", 6, (0, 2.1, 0))
+    arrow = w.sprite("箭头", art["arrow"], 5, (0, 0, 0), layer=LABEL, scale=86, children=[year])
+    # The names and years start at the label's place and run right (the code puts an upper
+    # label 15 right of its dynasty's point, a lower one 15 left), clear of the arrow's year.
+    label = _text("朝代", "", 0.029 * k, INK, 5, active=False)
+    label["components"][0]["anchor"] = 3
     label["id"] = label_id
-    label["children"] = [
-        w.sprite("Flag", art["flag"], 4, (0, -45, 0), layer=LABEL, scale=72),
-        _text("ChaoDaiYear", "", 0.022 * k, "#6D4C41", 5, (0, -80, 0))]
+    year_of = _text("ChaoDaiYear", "", 0.019 * k, "#6D4C41", 5, (0, -80, 0))
+    year_of["components"][0]["anchor"] = 3
+    label["children"] = [w.sprite("Flag", art["flag"], 4, (0, -45, 0), layer=LABEL, scale=86),
+                         year_of]
     body = w.sprite("身体", art["animal"], 5, (0, 0, 0), layer=LABEL)
-    animal = {"name": "动物", "id": animal_id, "position": [0, 0, 0], "scale": [80, 80, 1],
+    animal = {"name": "动物", "id": animal_id, "position": [0, 0, 0], "scale": [96, 96, 1],
               "components": [{"type": "Animator", "controller": art["controller"]}],
               "children": [body]}
     return {"name": "TimeLine", "position": [TIMELINE_POS[0], TIMELINE_POS[1], 0],
@@ -234,7 +240,7 @@ def china_map(ctx, data):
 
 
 def templates(ctx, art, ids_of):
-    place = _text("地名", "", 0.05, INK, 6)
+    place = _text("地名", "", 0.046, INK, 8)
     idiom = _text("成语", "", 0.07, "#D84315", 7, layer=TOP)
     guide = w.sprite("引线", art["guide"], 5, layer=LABEL)
     route = {"name": "路线", "components": [
@@ -245,7 +251,7 @@ def templates(ctx, art, ids_of):
     pulse = {"type": "TweenAnimation", "animationType": "scale", "endValueV3": [1.5, 1.5, 1],
              "duration": 0.45, "ease": "InOutSine", "loops": -1, "loopType": "yoyo"}
     blink = {"name": "闪烁点", "position": [0, 0, 0],
-             "children": [w.sprite("圈", art["blink"], 6, layer=LABEL, extra=[pulse])]}
+             "children": [w.sprite("圈", art["blink"], 5, layer=LABEL, extra=[pulse])]}
     for node, key in ((place, "place"), (idiom, "idiom"), (guide, "guide"), (route, "route"),
                       (blink, "blink")):
         node["id"] = ids_of[key]

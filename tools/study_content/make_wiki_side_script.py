@@ -7,7 +7,7 @@ round its centre (7 degrees a frame, 110 reference pixels out) event by event th
 chronology (content/Table/历史-年表.txt), waiting after each event for its line
 "[ChinaHistoryRotateRudder] 事件[k] 年[Y] 名[N]" (or "走完[n]" one past the last), then turned back
 two events; the finger is lifted. Then the box's part, tests/fixtures/study/wiki-side-maps.steps,
-is appended as it stands. An event of p places takes 45 x p degrees: a batch of moves ends on the
+is appended, its frames moved on past the last step here. An event of p places takes 45 x p degrees: a batch of moves ends on the
 move that crosses the event's budget (7-degree steps cross 45, 90 and 135 with a degree to
 spare), so each wait sees the line its last move made.
 """
@@ -122,8 +122,16 @@ def main():
     w.add("up " + w.finger(), 1)
     text = "\n".join(w.lines) + "\n"
     if os.path.exists(MAPS_STEPS):
+        # Their frames count from their own start: moved on past the last step here (a step's
+        # distance from the wait before it is kept).
+        text += "# ---- the box and the maps (wiki-side-maps.steps, frames moved on by %d) ----\n" % (
+            w.frame)
         with open(MAPS_STEPS, encoding="utf-8") as f:
-            text += "# ---- the box and the maps (wiki-side-maps.steps) ----\n" + f.read()
+            for line in f:
+                head, _, rest = line.partition(" ")
+                if head.isdigit():
+                    line = "%d %s" % (int(head) + w.frame, rest)
+                text += line
     with open(OUT, "w", encoding="utf-8") as f:
         f.write(text)
 
