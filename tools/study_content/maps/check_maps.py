@@ -3,8 +3,11 @@
 Every path needs at least 3 points, no repeated consecutive point (the last against the first as
 well) and no self-intersection. Regions of one map must not overlap: no two edges of different
 regions cross, and no sample point lies inside two regions (points within a small tolerance of a
-border are not sampled). Every city lies inside exactly one region of 中国地理 or the inset, and
-the known cities lie in the region their province belongs to.
+border are not sampled). Borders are shared point for point: a region's point near another
+region's border is one of that region's points, and in 中国地理 the edges not shared by two
+regions form one outline plus the islands (no gaps); Asia and Europe share their border. The
+inset's island paths lie in its box. Every city lies inside exactly one region of 中国地理 or the
+inset, and the known cities lie in the region their province belongs to.
 
 Run: python3 check_maps.py [maps.json]   prints OK, or the faults and exits 1.
 """
@@ -161,6 +164,62 @@ def check_overlaps(map_name, regions, faults, step):
         y += step
 
 
+def check_borders_meet(map_name, regions, faults):
+    """Neighbouring regions meet exactly: the edges not shared (reversed) with another region
+    form one outline for the mainland plus the islands, so no gap or sliver hides between two
+    regions. Returns which regions share a border."""
+    owner = {}
+    for r in regions:
+        for path in r["paths"]:
+            for a, b in edges(path):
+                owner[(tuple(a), tuple(b))] = r["name"]
+    parent = {}
+
+    def find(v):
+        while parent.setdefault(v, v) != v:
+            parent[v] = parent[parent[v]]
+            v = parent[v]
+        return v
+
+    islands = 0
+    neighbours = set()
+    for r in regions:
+        for path in r["paths"]:
+            shared_any = False
+            for a, b in edges(path):
+                other = owner.get((tuple(b), tuple(a)))
+                if other is not None and other != r["name"]:
+                    shared_any = True
+                    neighbours.add(tuple(sorted((r["name"], other))))
+                else:
+                    parent[find(tuple(a))] = find(tuple(b))
+            if not shared_any:
+                islands += 1
+    loops = len({find(v) for v in parent})
+    if loops != islands + 1:
+        faults.append(f"{map_name}: the unshared edges form {loops} outlines, expected "
+                      f"{islands + 1} (one mainland and {islands} islands): regions do not "
+                      f"meet exactly somewhere")
+    return neighbours
+
+
+def check_near_misses(map_name, regions, faults, near=0.05):
+    """A vertex of one region close to another region's border must be one of its vertices:
+    borders are shared point for point, never nearly."""
+    for ra in regions:
+        verts = {tuple(q) for p in ra["paths"] for q in p}
+        for rb in regions:
+            if rb is ra:
+                continue
+            others = {tuple(q) for p in rb["paths"] for q in p}
+            for v in sorted(verts - others):
+                for p in rb["paths"]:
+                    if any(dist_to_segment(v, a, b) < near for a, b in edges(p)):
+                        faults.append(f"{map_name}: {ra['name']} point {list(v)} lies on or near "
+                                      f"the border of {rb['name']} without being its point")
+                        break
+
+
 def check(data):
     faults = []
     china = data.get("中国地理", {})
@@ -180,6 +239,17 @@ def check(data):
                 good = check_path(f"{map_name} {r.get('name')} path {k}", path, faults) and good
         if good:
             check_overlaps(map_name, regions, faults, 0.25 if map_name == "中国地理" else 1.0)
+            check_near_misses(map_name, regions, faults)
+            if map_name == "中国地理":
+                check_borders_meet(map_name, regions, faults)
+            else:
+                owner = {(tuple(a), tuple(b)) for r in regions if r["name"] == "1-亚洲"
+                         for p in r["paths"] for a, b in edges(p)}
+                shared = sum(1 for r in regions if r["name"] == "2-欧洲" for p in r["paths"]
+                             for a, b in edges(p) if (tuple(b), tuple(a)) in owner)
+                if shared < 3:
+                    faults.append(f"世界地理: 1-亚洲 and 2-欧洲 share {shared} border edges, "
+                                  f"expected the Ural border")
 
     inset = china.get("inset", {})
     box = inset.get("box")
