@@ -197,6 +197,16 @@ class ChinaHistoryTest : public zuvotest::StudyTest {
     _fingerAngle = at;
   }
   float _fingerAngle = 0;
+  // The null display (and the screen) at another size.
+  void HistoryScreen(int width, int height) {
+    engine::Display::Uninstall();
+    engine::DisplayOptions display;
+    display.mode = engine::DisplayMode::Null;
+    display.width = width;
+    display.height = height;
+    engine::Display::Install(engine, display);
+    engine::Screen::SetSize(width, height);
+  }
   void NoTurning(const char* events, const char* dynasties, const char* log) {
     Tables(events, dynasties, kHistoryPopulation);
     ChinaHistory* v = MakeView();
@@ -622,4 +632,40 @@ TEST_F(ChinaHistoryContentTest, TablesParsePlacesHavePointsDynastiesMetInOrder) 
   ASSERT_EQ(w->DynastyLabels().size(), 16u);
   for (size_t i = 0; i < 16; ++i)
     EXPECT_EQ(w->DynastyLabels()[i]->Name(), w->Dynasties()[i].chaoDaiName) << i;
+}
+
+TEST_F(ChinaHistoryTest, BaselineByTheBoxOrTheScreen) {
+  struct Case {
+    int width, height;
+    bool box;
+    float baseline;
+  };
+  // With the box's two containers up: -(anchored y of 中国历史 - 0.7 x the map's x scale).
+  for (const Case& c : {Case{2208, 1242, true, -(120 - 0.7f * 2)}, Case{2340, 1080, false, -460},
+                        Case{2160, 1440, false, -610}, Case{2048, 1536, false, -710},
+                        Case{2208, 1242, false, -510}}) {
+    HistoryScreen(c.width, c.height);
+    Tables(kHistoryEvents, kHistoryDynasties, kHistoryPopulation);
+    std::vector<GameObject*> made;
+    if (c.box) {
+      GameObject* history = GameObject::Create(u"小百科-中国历史");
+      history->AddComponent<engine::RectTransform>()->SetAnchoredPosition({0, 120});
+      GameObject* map = GameObject::Create(u"小百科-中国地理");
+      map->SetLocalScale({2, 2, 1});
+      made = {history, map};
+    }
+    ChinaHistory* v = MakeView();
+    Rudder* w = Entered(v);
+    ASSERT_TRUE(w->IsSetUp());
+    EXPECT_NEAR(w->Baseline(), c.baseline, 1e-3f) << c.width << "x" << c.height;
+    EXPECT_NEAR(w->Dynasties()[0].y, c.baseline + 40, 1e-3f);
+    made.push_back(v->gameObject());
+    for (GameObject* g : made) engine::Destroy(g);
+    for (GameObject* g : engine::GameObject::FindGameObjectsWithTag(u"Canvas")) engine::Destroy(g);
+    for (GameObject* g : engine::GameObject::FindGameObjectsWithTag(u"MainCamera"))
+      engine::Destroy(g);
+    Step();
+    engine.Assets().UnloadUnused();
+  }
+  HistoryScreen(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
 }
