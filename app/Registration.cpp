@@ -103,7 +103,9 @@
 #include "services/ObjectMover.h"
 #include "services/OnEverybody.h"
 #include "services/OnRudderOnce.h"
+#include "study/06WiKi/HistoryRegistration.h"
 #include "study/06WiKi/WikiRegistration.h"
+#include "study/06WiKi/WikiSideRegistration.h"
 #include "services/PlayMyself.h"
 #include "services/PlaySequenceFrame.h"
 #include "services/PlaySound.h"
@@ -341,6 +343,8 @@ void RegisterGameFamilies() {
   RegisterWordExit();
   RegisterFeiHuaLing();
   RegisterCultureWiki();
+  RegisterWikiSideGames();
+  RegisterChinaHistory();
   RegisterPumpkinLamp();
   RegisterGameCat();
   RegisterDrivingTrain();

@@ -125,6 +125,11 @@ RUNS = [
             'VALUES (\'本节课已学字\', \'天地人\')" && ./build/zuvo --headless --seed 1 --data /tmp/RC '
             '--scene 03小猫场景 --script tests/fixtures/study/review-chain.script --screenshot '
             'out/review-chain --frame-stats out/review-chain.csv'},
+    {'name': 'wiki-side',
+     'cmd': 'rm -rf /tmp/WSG && mkdir -p /tmp/WSG && sqlite3 /tmp/WSG/prefs.db < '
+            'tests/fixtures/study/wiki-side-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/WSG --scene 百科小游戏 --script tests/fixtures/study/wiki-side.script --screenshot '
+            'out/wiki-side --frame-stats out/wiki-side.csv'},
     {'name': 'review-home-chain',
      'cmd': 'rm -rf /tmp/CH && mkdir -p /tmp/CH && sqlite3 /tmp/CH/prefs.db < '
             'tests/fixtures/review/chain-data-prefs.sql && echo \'{"test_device_marker": "desk"}\' > '

@@ -170,17 +170,17 @@ TEST_F(HZuvoCatalogueTest, ListsAndHistoryTables) {
   Write("Table/成语故事列表.txt", "乌鸦喝水\n\n守株待兔\n  \n");
   Write("Table/上下五千年列表.txt", "盘古开天地-1\r\n女娲补天\r\n");
   Write("Table/界碑.txt", "北京，，西安， 洛阳 ，");
-  Write("Table/历史-人口.txt", "西汉：六千万");
+  Write("Table/历史-人口.txt", "2：6000万：2600");
   EXPECT_EQ(Facade().GetText_IdiomList(), u"乌鸦喝水\n\n守株待兔") << "trailing white space cut";
   EXPECT_EQ(Facade().idiomList(), (std::vector<std::u16string>{u"乌鸦喝水", u"守株待兔"}));
   EXPECT_EQ(Facade().fiveThousandsYearsList(),
             (std::vector<std::u16string>{u"盘古开天地-1", u"女娲补天"}));
   EXPECT_EQ(Facade().GetText_Milestone(),
             (std::vector<std::u16string>{u"北京", u"西安", u" 洛阳 "}));
-  EXPECT_EQ(Facade().GetText_HistoryAndPopulation(), u"西汉：六千万");
+  EXPECT_EQ(Facade().GetText_HistoryAndPopulation(), u"2：6000万：2600");
   EXPECT_EQ(Facade().GetText_HistoryAndEvent(), u"") << "missing: empty, asked again next time";
-  Write("Table/历史-年表.txt", "105：造纸");
-  EXPECT_EQ(Facade().GetText_HistoryAndEvent(), u"105：造纸");
+  Write("Table/历史-年表.txt", "105：洛阳：蔡伦改进造纸术");
+  EXPECT_EQ(Facade().GetText_HistoryAndEvent(), u"105：洛阳：蔡伦改进造纸术");
 }
 
 TEST_F(HZuvoCatalogueTest, ValidLinesAndCentringPad) {

@@ -144,10 +144,12 @@ TEST_F(HZuvoWordsTest, CultureWikiLosesEveryCharacterHead) {
 
 TEST_F(HZuvoWordsTest, DynastyLinesStartWithAWholeNumber) {
   Write("Table/历史-朝代.txt",
-        "中国朝代\n// 注释：跳过\n-2070：夏\n -1600：商\n-1046：被跳过\n618：唐\n"
-        "9999999999：太大\n1e3：不是整数\n ＋5：全角\n+960 ：宋\n");
+        "中国朝代\n// 注释：跳过\n-2070：夏：40：上\n -1600：商：90：下\n-1046：被跳过：0：上\n"
+        "618：唐：260：下\n9999999999：太大：0：上\n1e3：不是整数：0：上\n ＋5：全角：0：上\n"
+        "+960 ：宋：230：下\n");
   EXPECT_EQ(Facade().GetChaoDaiByYear(),
-            (std::vector<std::u16string>{u"-2070：夏", u"-1600：商", u"618：唐", u"+960 ：宋"}));
+            (std::vector<std::u16string>{u"-2070：夏：40：上", u"-1600：商：90：下", u"618：唐：260：下",
+                                         u"+960 ：宋：230：下"}));
 }
 
 TEST_F(HZuvoWordsTest, PoemLinesOneAPoemWholeTitlesAndTheCount) {

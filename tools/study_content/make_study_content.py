@@ -11,6 +11,7 @@ tools/app_content/make_app_content.py):
 It writes, under content/:
     scenes/03识字模块.json, 03小猫场景, 03小狗场景, 03成语场景, 03消消乐批量查看, 03进度条
     scenes/测试场景-偏旁魂环.json  the radical ring's carrier (its scene component starts the link)
+    scenes/百科小游戏.json          the wiki side games' scene, carrying 预制体-识字/预制体-百科小游戏
     SO/环节表.json                 the link table (DataAllLinks): lesson-plan name -> value
     SO/识字场景数据.json            the data holder (DataManager) of the five scenes
     SO/识字环节/NAME.json           its template holders (DataPrefabs), one per item name
@@ -46,6 +47,7 @@ import recog_word  # noqa: E402
 import soul_link  # noqa: E402
 import review_ground  # noqa: E402
 import whack_a_mole  # noqa: E402
+import wiki_side  # noqa: E402
 import road_art  # noqa: E402
 import road_bricks  # noqa: E402
 import road_controls  # noqa: E402
@@ -415,6 +417,7 @@ def holders():
     fields["idiomPrefab"] = idiom_page.write_template(TEMPLATES)
     items[soul_link.NAME] = [soul_link.write_template(TEMPLATES)]
     fields["whackAMole"] = whack_a_mole.write_template(TEMPLATES)
+    wiki_side.write_all(TEMPLATES)
     for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):
