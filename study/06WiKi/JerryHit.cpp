@@ -171,6 +171,9 @@ engine::Task JerryHit::ShowJerryLater() {
 
 void JerryHit::ShowJerry() {
   if (_finished) return;
+  // The hit region's name goes with the round: left up, the target could come back under it.
+  if (MapWiKiParent* map = myParent.Get())
+    if (engine::GameObject* label = map->PrintName()) label->SetActive(false);
   JumpToNewRegion();
   if (gameObject()->ActiveSelf()) ShowCount(true);
 }

@@ -88,7 +88,7 @@ struct Screens {
   const char* name;
   std::vector<std::string> args;
   std::string killAt;
-  enum class Data { Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring } data =
+  enum class Data { Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide } data =
       Data::Fresh;
 };
 
@@ -157,6 +157,10 @@ const Screens kRuns[] = {
      {"--seed", "1", "--scene", "测试场景-偏旁魂环", "--script", Fixture("ring/ring.script")},
      {},
      Screens::Data::Ring},
+    {"wiki_side",
+     {"--seed", "1", "--scene", "百科小游戏", "--script", Fixture("study/wiki-side.script")},
+     {},
+     Screens::Data::WikiSide},
     {"mole_hits",
      {"--seed", "1", "--scene", "03小猫场景", "--start-link", "MainLine_WhackAMole", "--script",
       Fixture("mole/hits.script"), "--every", "20"}},
@@ -264,9 +268,12 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
         ASSERT_EQ(std::system(make.c_str()), 0);
         break;
       }
-      case Screens::Data::Ring: {
-        const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
-                                 Fixture("ring/ring-data-prefs.sql") + " > /dev/null";
+      case Screens::Data::Ring:
+      case Screens::Data::WikiSide: {
+        const std::string sql = kind == Screens::Data::Ring ? "ring/ring-data-prefs.sql"
+                                                            : "study/wiki-side-prefs.sql";
+        const std::string make =
+            "sqlite3 " + (data / "prefs.db").string() + " < " + Fixture(sql) + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;
         break;
       }

@@ -299,8 +299,10 @@ TEST_F(WikiSideGamesTest, ThreeHitsCountTheTargetDownOutsideTheStudySceneTheMapS
     EXPECT_FALSE(target->Count()->gameObject()->ActiveSelf()) << "count hidden until it jumps";
     StepSeconds(2.8);
     EXPECT_EQ(map->RandomProvince.Get(), region);
+    EXPECT_TRUE(map->PrintName()->ActiveSelf()) << "the hit region named";
     StepSeconds(0.3);
     EXPECT_NE(map->RandomProvince.Get(), region) << "jumped 3 s after the hit";
+    EXPECT_FALSE(map->PrintName()->ActiveSelf()) << "the name left with the round";
     EXPECT_TRUE(target->Count()->gameObject()->ActiveSelf());
     EXPECT_EQ(target->Count()->text, engine::ToUtf16(std::to_string(left)));
     EXPECT_TRUE(target->Collider()->Enabled());

@@ -420,20 +420,22 @@ writeStories({ write, writeJson, clip, sayText });
 // The history timeline's three tables, one record a line, fields split at "：". Lines beginning
 // "-1" or "//" are skipped by the reader, so a year beginning "-1" gets a leading space.
 // Dynasties: year：name：height of the timeline above its baseline：上 (label above) or 下.
+// Dynasties close in time (秦/西汉, 三国/晋, 隋/唐, 五代/北宋) stand far apart in height, so their
+// labels and years clear each other on a narrow screen.
 write('Table/历史-朝代.txt', [
   '// 朝代：年份：名称：高度：上或下',
   '-770：东周：45：上',
   '-475：战国：30：下',
   '-221：秦：150：上',
-  '-206：西汉：45：下',
+  '-206：西汉：10：下',
   '25：东汉：135：上',
-  '220：三国：38：下',
-  '265：晋：128：上',
-  '420：南北朝：30：下',
+  '220：三国：10：下',
+  '265：晋：150：上',
+  '420：南北朝：80：下',
   '581：隋：150：上',
-  '618：唐：45：下',
-  '907：五代：120：上',
-  '960：北宋：23：下',
+  '618：唐：10：下',
+  '907：五代：150：上',
+  '960：北宋：20：下',
   '1127：南宋：128：上',
   '1271：元：38：下',
   '1368：明：142：上',
