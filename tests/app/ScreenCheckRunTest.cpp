@@ -88,7 +88,7 @@ struct Screens {
   const char* name;
   std::vector<std::string> args;
   std::string killAt;
-  enum class Data { Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring } data =
+  enum class Data { Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, Worm } data =
       Data::Fresh;
 };
 
@@ -157,6 +157,10 @@ const Screens kRuns[] = {
      {"--seed", "1", "--scene", "测试场景-偏旁魂环", "--script", Fixture("ring/ring.script")},
      {},
      Screens::Data::Ring},
+    {"worm",
+     {"--seed", "1", "--scene", "测试场景-毛毛虫", "--script", Fixture("study/worm.script")},
+     {},
+     Screens::Data::Worm},
     {"mole_hits",
      {"--seed", "1", "--scene", "03小猫场景", "--start-link", "MainLine_WhackAMole", "--script",
       Fixture("mole/hits.script"), "--every", "20"}},
@@ -180,6 +184,10 @@ const Accepted kAccepted[] = {
     {"studyCanvas/06飞花令/天{tiān}/", "a poem card dragged over the lines"},
     {"studyCanvas/06飞花令/地{dì}/", "a poem card dragged over the lines"},
     {"studyCanvas/06飞花令/人{rén}/", "a poem card dragged over the lines"},
+    {"04毛毛虫/第1圈/", "the caterpillar's ring fans out from one place, its cards over each other "
+                     "until they spread"},
+    {"04毛毛虫/身体/", "the eaten cards are the caterpillar's body: they follow the head and gather "
+                     "under it where it stays"},
 };
 
 bool IsAccepted(const std::string& line) {
@@ -267,6 +275,12 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
       case Screens::Data::Ring: {
         const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
                                  Fixture("ring/ring-data-prefs.sql") + " > /dev/null";
+        ASSERT_EQ(std::system(make.c_str()), 0) << make;
+        break;
+      }
+      case Screens::Data::Worm: {
+        const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
+                                 Fixture("study/worm-data-prefs.sql") + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;
         break;
       }

@@ -11,7 +11,7 @@ the camera and places two units right of and one above the brick, that is about 
 of and 0.6 above the camera's centre. Its figures are canvas units from that origin: the ring
 and the cocoon's end place are the origin; the head starts at its lower left; the eight fix
 points of the field stand right of the ring in two rows; the title above them and the notice
-below them. All of it lies inside the view from 4:3 to 19.5:9 (x -504 … 1152, y -460 … 314 in
+between them. All of it lies inside the view from 4:3 to 19.5:9 (x -504 … 1152, y -460 … 314 in
 these units), between the road HUD's top row and its bottom buttons.
 """
 import math
@@ -30,9 +30,9 @@ GREEN = "#7CB342"
 DARK_GREEN = "#33691E"
 RAINBOWS = ["#FFB74D", "#81D4FA"]
 HEAD_AT = (-400, 20)
-FIX_POINTS = [(x, y) for y in (30, -290) for x in (300, 560, 820, 1060)]
+FIX_POINTS = [(x, y) for y in (20, -300) for x in (320, 570, 820, 1060)]
 CARD = (150, 200)
-RING_RADIUS = 150
+RING_RADIUS = 190
 
 
 def _save(canvas, name, ppu=100):
@@ -184,17 +184,17 @@ def write_template(templates):
     mask = obj("光", [rect(ids, (0, 0), (340, 340)), image(ids, "#FFFFFF", sprite=glow)],
                active=False, oid=mask_id)
     cocoon_img = image(ids, "#FFFFFF", True, sprite=shell)
-    cocoon = obj("茧", [rect(ids, (0, 0), (240, 300)), cocoon_img,
+    cocoon = obj("茧", [rect(ids, (0, 0), (200, 250)), cocoon_img,
                        {"type": "Toggle", "targetGraphic": {"ref": cocoon_img["id"]},
                         "enabled": False}],
-                 [obj("偏旁图", [rect(ids, (0, 0), (160, 160)), image(ids, "#3E272300")]),
-                  obj("偏旁名", [rect(ids, (0, -4), (220, 90)),
-                               text(ids, "", 54, INK, font=KAITI)])],
+                 [obj("偏旁图", [rect(ids, (0, 0), (130, 130)), image(ids, "#3E272300")]),
+                  obj("偏旁名", [rect(ids, (0, -4), (190, 80)),
+                               text(ids, "", 48, INK, font=KAITI)])],
                  active=False, oid=cocoon_id)
     title = obj("标题", [rect(ids, (660, 190), (900, 84)), m.rounded(image(ids, "#FFFFFFD0"))],
                 [obj("字幕", [rect(ids, (0, 0), (880, 84)),
                             {**text(ids, "", 52, INK, font=KAITI), "id": title_id}])])
-    end_tip = obj("吃完提示", [rect(ids, (660, -420), (600, 90)),
+    end_tip = obj("吃完提示", [rect(ids, (820, -140), (500, 90)),
                              {**text(ids, "", 60, "#E65100", font=KAITI), "id": tip_id}],
                   active=False)
     end_tip_ref = {"ref": tip_id}
