@@ -269,7 +269,17 @@ void FlowLineGameWormMono::EatCard(engine::GameObject* card) {
   engine::GameObject* me = h->gameObject();
   me->SetName(me->Name() + name);
   if (engine::GameObject* leaf = card->Find(u"树叶"))
-    if (auto* d = leaf->GetComponent<engine::UIDissolve>()) d->Play();
+    if (auto* d = leaf->GetComponent<engine::UIDissolve>()) {
+      d->Play();
+      // Gone once dissolved: a dissolved picture that moves with the body is made again a frame.
+      engine::Ref<engine::GameObject> eaten(leaf);
+      HZuvoExtension::MyInvoke(
+          this,
+          [eaten] {
+            if (engine::GameObject* g = eaten.Get()) g->SetActive(false);
+          },
+          d->duration);
+    }
   h->bodyParts.emplace_back(card);
   card->SetAsFirstSibling();
   if (engine::Image* image = WormImageOf(card)) {

@@ -256,10 +256,14 @@ void RadialLayout::CalculateRadial() {
   float a = StartAngle;
   for (engine::RectTransform* rt : children) {
     const float r = a * kWormPi / 180;
-    rt->SetAnchorMin({0.5f, 0.5f});
-    rt->SetAnchorMax({0.5f, 0.5f});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->gameObject()->SetLocalPosition({std::cos(r) * fDistance, std::sin(r) * fDistance, 0});
+    const engine::Vec2 centre{0.5f, 0.5f};
+    // Set only what changes: the rebuild asks every frame, and a moved element redraws its canvas.
+    if (rt->AnchorMin() != centre) rt->SetAnchorMin(centre);
+    if (rt->AnchorMax() != centre) rt->SetAnchorMax(centre);
+    if (rt->Pivot() != centre) rt->SetPivot(centre);
+    const engine::Vec3 at{std::cos(r) * fDistance, std::sin(r) * fDistance, 0};
+    const engine::Vec3 was = rt->gameObject()->LocalPosition();
+    if (was.x != at.x || was.y != at.y || was.z != at.z) rt->gameObject()->SetLocalPosition(at);
     a += step;
   }
 }
