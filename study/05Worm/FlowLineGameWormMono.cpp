@@ -29,10 +29,7 @@
 #include "services/HEvent.h"
 #include "study/05Worm/FlowLineGameWorm.h"
 #include "study/05Worm/GameWormParts.h"
-#include "study/FlowLineGeneral.h"
-#include "study/FlowLineStudySceneMono.h"
 #include "study/Player.h"
-#include "services/MyButton.h"
 
 namespace zuvo {
 
@@ -488,12 +485,8 @@ engine::Task FlowLineGameWormMono::RadialLayoutInCircles() {
   Log(u"破茧[" + radical + u"]");
   engine::TaskHandle show = HZuvoExtension::Zuvo_StartCoroutine_zandor_20260818(this, CircleShow());
   co_await show;
-  // The character on the road walks on (or waits for the child's move button).
-  if (Player* p = Player::Current()) {
-    FlowLineStudySceneMono* scene = FlowLineGeneral::Instance().studySceneMono.Get();
-    engine::GameObject* move = scene && scene->btnMove ? scene->btnMove->gameObject() : nullptr;
-    p->ToggleAutoMode(move && move->ActiveSelf());
-  }
+  // The character on the road walks on, leaving the caterpillar behind.
+  if (Player* p = Player::Current()) p->ToggleAutoMode(false);
   Log(u"角色继续前进");
 }
 

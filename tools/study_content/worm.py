@@ -11,7 +11,7 @@ the camera and places two units right of and one above the brick, that is about 
 of and 0.6 above the camera's centre. Its figures are canvas units from that origin: the ring
 and the cocoon's end place are the origin; the head starts at its lower left; the eight fix
 points of the field stand right of the ring in two rows; the title above them and the notice
-between them. All of it lies inside the view from 4:3 to 19.5:9 (x -504 … 1152, y -460 … 314 in
+above the title (it slides away left over nothing). All of it lies inside the view from 4:3 to 19.5:9 (x -504 … 1152, y -460 … 314 in
 these units), between the road HUD's top row and its bottom buttons.
 """
 import math
@@ -194,7 +194,7 @@ def write_template(templates):
     title = obj("标题", [rect(ids, (660, 190), (900, 84)), m.rounded(image(ids, "#FFFFFFD0"))],
                 [obj("字幕", [rect(ids, (0, 0), (880, 84)),
                             {**text(ids, "", 52, INK, font=KAITI), "id": title_id}])])
-    end_tip = obj("吃完提示", [rect(ids, (820, -140), (500, 90)),
+    end_tip = obj("吃完提示", [rect(ids, (820, 282), (500, 90)),
                              {**text(ids, "", 60, "#E65100", font=KAITI), "id": tip_id}],
                   active=False)
     end_tip_ref = {"ref": tip_id}
