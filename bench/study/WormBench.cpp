@@ -1,8 +1,9 @@
 // Engine CPU a frame of the caterpillar on its carrier scene (a fixture radical table gives 你 a
 // family of 20, so six target cards stand on the field and the nearest-card hint runs every
-// frame): the head moving on a small circle (clear of the field) with 12 eaten cards following it, against the same road
-// with the character standing and no game, and the game open with its head still and nothing
-// eaten. Run them in the same run; the goal is the caterpillar within 1.1 times the standing road.
+// frame): the head moving on a small circle (clear of the field) with 12 eaten cards following it,
+// against the same road with the character standing and no game, and the game open with its head
+// still and nothing eaten. Run them in the same run; the goal is the caterpillar within 1.1 times
+// the standing road.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,12 +11,12 @@
 #include <string>
 
 #include "bench/study/StudyWorld.h"
+#include "data/HPrefs.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Utf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ui/UIDissolve.h"
-#include "data/HPrefs.h"
 #include "study/05Worm/FlowLineGameWorm.h"
 #include "study/05Worm/FlowLineGameWormMono.h"
 #include "study/05Worm/GameWormParts.h"

@@ -257,9 +257,8 @@ void FlowLineGameWormMono::SayCharacter(const std::u16string& character) const {
 void FlowLineGameWormMono::EatCard(engine::GameObject* card) {
   FlowLineGameWormOnHead* h = head.Get();
   if (!card || !h) return;
-  std::erase_if(_allCards, [card](const engine::Ref<engine::GameObject>& r) {
-    return !r || r.Get() == card;
-  });
+  std::erase_if(_allCards,
+                [card](const engine::Ref<engine::GameObject>& r) { return !r || r.Get() == card; });
   const std::u16string name = card->Name();
   SayCharacter(name);
   WormColliders(card, false);
@@ -367,8 +366,7 @@ void FlowLineGameWormMono::ShowCocoon() {
   const std::string key = engine::ToUtf8(facade.GetPianPangSpriteIndexByName(c->Name()));
   std::shared_ptr<engine::Sprite> picture;
   if (!key.empty())
-    for (const auto& s :
-         facade.MyLoadAll<engine::Sprite>(u"图集/偏旁部首", UserType::CurrentWord))
+    for (const auto& s : facade.MyLoadAll<engine::Sprite>(u"图集/偏旁部首", UserType::CurrentWord))
       if (s && s->SpriteName() == key) picture = s;
   engine::Image* image = c->ChildCount() > 0 ? c->Child(0)->GetComponent<engine::Image>() : nullptr;
   if (picture && image) {
@@ -384,7 +382,9 @@ void FlowLineGameWormMono::ShowCocoon() {
 
 // ---- the countdown ------------------------------------------------------------------------------
 
-bool FlowLineGameWormMono::Counting() const { return _countdown.IsRunning(); }
+bool FlowLineGameWormMono::Counting() const {
+  return _countdown.IsRunning();
+}
 
 void FlowLineGameWormMono::StartCountdown() {
   if (_countdownEnded) {
@@ -441,8 +441,8 @@ engine::Task FlowLineGameWormMono::RadialLayoutInCircles() {
   ShowCocoon();
   for (auto* d2 : h->gameObject()->GetComponents<engine::UIDissolve>()) d2->Play();
   const std::u16string radical = cocoon ? cocoon->Name() : std::u16string();
-  std::shared_ptr<ZuvoAudioPlayer> voice = HZuvo::Me().PlayLouderAudioByType(
-      radical, MyAudioType::PianPang, UserType::CurrentWord);
+  std::shared_ptr<ZuvoAudioPlayer> voice =
+      HZuvo::Me().PlayLouderAudioByType(radical, MyAudioType::PianPang, UserType::CurrentWord);
   float wait = 0;
   if (voice)
     wait = voice->clipLength();
@@ -518,7 +518,8 @@ engine::Task FlowLineGameWormMono::CircleShow() {
     engine::GameObject* g = engine::Instantiate(card, ring, false);
     g->SetActive(true);
     g->SetName(ch);
-    for (auto* d : g->GetComponentsInChildren<engine::UIDissolve>(true)) engine::DestroyImmediate(d);
+    for (auto* d : g->GetComponentsInChildren<engine::UIDissolve>(true))
+      engine::DestroyImmediate(d);
     if (engine::GameObject* leaf = g->Find(u"树叶")) leaf->SetActive(false);
     if (engine::Image* image = WormImageOf(g))
       if (auto* rt = image->gameObject()->GetComponent<engine::RectTransform>())

@@ -102,8 +102,8 @@ class FlowLineGameWormMono : public engine::Component {
  private:
   void SetUp();
   void LayField();
-  engine::GameObject* MakeCard(const std::u16string& name, const std::u16string& shown,
-                               bool target, engine::Vec3 at);
+  engine::GameObject* MakeCard(const std::u16string& name, const std::u16string& shown, bool target,
+                               engine::Vec3 at);
   engine::Task CircleShow();
   engine::Task RadialLayoutInCircles();
   void SayCharacter(const std::u16string& character) const;

@@ -27,7 +27,8 @@ constexpr float kWormPi = 3.14159265358979f;
 
 }  // namespace
 
-// ---- the head -------------------------------------------------------------------------------------
+// ---- the head
+// -------------------------------------------------------------------------------------
 
 void FlowLineGameWormOnHead::Describe(engine::FieldList<FlowLineGameWormOnHead>& f) {
   using H = FlowLineGameWormOnHead;
@@ -93,8 +94,8 @@ size_t FlowLineGameWormOnHead::HistoryKept() const {
 
 engine::Vec3 FlowLineGameWormOnHead::TargetOf(size_t k) const {
   if (_positionsHistory.empty()) return gameObject()->Position();
-  const size_t index = std::min(k * static_cast<size_t>(std::max(gap, 0)),
-                                _positionsHistory.size() - 1);
+  const size_t index =
+      std::min(k * static_cast<size_t>(std::max(gap, 0)), _positionsHistory.size() - 1);
   return _positionsHistory[index];
 }
 
@@ -102,8 +103,7 @@ void FlowLineGameWormOnHead::Update() {
   _positionsHistory.insert(_positionsHistory.begin(), gameObject()->Position());
   // Only the entries up to (parts − 1) × gap are read.
   if (_positionsHistory.size() > HistoryKept()) _positionsHistory.resize(HistoryKept());
-  const float step =
-      std::clamp(bodySpeed * engine::Engine::Current().Time().DeltaTime(), 0.f, 1.f);
+  const float step = std::clamp(bodySpeed * engine::Engine::Current().Time().DeltaTime(), 0.f, 1.f);
   for (size_t k = 0; k < bodyParts.size(); ++k) {
     engine::GameObject* part = bodyParts[k].Get();
     if (!part) continue;
@@ -121,7 +121,8 @@ void FlowLineGameWormOnHead::OnTriggerEnter2D(engine::Collider2D& other) {
   if (FlowLineGameWormMono* game = Game()) game->EatCard(card);
 }
 
-// ---- a card ---------------------------------------------------------------------------------------
+// ---- a card
+// ---------------------------------------------------------------------------------------
 
 std::u16string FlowLineGameWormOnCard::CharacterOf(std::u16string_view name) {
   std::u16string out(name);
@@ -155,7 +156,8 @@ void FlowLineGameWormOnCard::OnMouseDown() {
     facade.PlaySingleWordInLeveledReading(character);
 }
 
-// ---- a leaf ---------------------------------------------------------------------------------------
+// ---- a leaf
+// ---------------------------------------------------------------------------------------
 
 void FlowLineGameWormOnLeaf::Describe(engine::FieldList<FlowLineGameWormOnLeaf>& f) {
   f.Field("pivots", &FlowLineGameWormOnLeaf::pivots);
@@ -172,7 +174,8 @@ int FlowLineGameWormOnLeaf::WhetherOutBounds() const {
   return out;
 }
 
-// ---- the fire trail -------------------------------------------------------------------------------
+// ---- the fire trail
+// -------------------------------------------------------------------------------
 
 void CircleMover::Describe(engine::FieldList<CircleMover>& f) {
   f.Field("circleTime", &CircleMover::circleTime);
@@ -185,7 +188,9 @@ void CircleMover::Prepare() {
   speed = circleTime > 0 ? 2 * kWormPi / circleTime : 0;
 }
 
-void CircleMover::Start() { Prepare(); }
+void CircleMover::Start() {
+  Prepare();
+}
 
 void CircleMover::StartMoving() {
   Prepare();
@@ -212,7 +217,8 @@ void CircleMover::Update() {
   if (angle - startAngle >= 2 * kWormPi) StopMoving();
 }
 
-// ---- the ring's layout ----------------------------------------------------------------------------
+// ---- the ring's layout
+// ----------------------------------------------------------------------------
 
 void RadialLayout::Describe(engine::FieldList<RadialLayout>& f) {
   DescribeLayoutGroup(f);
