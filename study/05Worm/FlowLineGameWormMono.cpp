@@ -10,6 +10,7 @@
 #include "data/HPrefs.h"
 #include "data/MyAudioType.h"
 #include "data/UserType.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -441,13 +442,20 @@ engine::Task FlowLineGameWormMono::RadialLayoutInCircles() {
   ShowCocoon();
   for (auto* d2 : h->gameObject()->GetComponents<engine::UIDissolve>()) d2->Play();
   const std::u16string radical = cocoon ? cocoon->Name() : std::u16string();
-  std::shared_ptr<ZuvoAudioPlayer> voice =
-      HZuvo::Me().PlayLouderAudioByType(radical, MyAudioType::PianPang, UserType::CurrentWord);
+  // No voice for the radical: nothing plays and nothing is waited for (the narration channel's
+  // last clip is not this one's length).
+  HZuvo& facade = HZuvo::Me();
+  std::shared_ptr<engine::AudioClip> clip =
+      radical.empty()
+          ? nullptr
+          : facade.GetAudioByType(radical, MyAudioType::PianPang, UserType::CurrentWord);
   float wait = 0;
-  if (voice)
-    wait = voice->clipLength();
-  else
+  if (clip) {
+    if (std::shared_ptr<ZuvoAudioPlayer> voice = facade.PlayLouderAudioByType(std::move(clip)))
+      wait = voice->clipLength();
+  } else {
     Log(u"没有偏旁配音[" + radical + u"]，不等");
+  }
   Log(u"作茧自缚[" + radical + u"]");
   co_await engine::Seconds(wait);
   co_await engine::Seconds(0.5);

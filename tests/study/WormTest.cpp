@@ -1,14 +1,18 @@
-// The caterpillar "04毛毛虫" made by the road's loader on the study screen: the set-up and the
+// The caterpillar "04毛毛虫" made by the road's loader on its carrier scene: the set-up and the
 // first ring (你: 单人旁, 你他们休 in two colours fanning out to 270; 天: one card, no fan-out),
 // the fan-out targets, eating (name, size, scale, the countdown ring filling at the first, the
 // notice after the last), the distractor's press, the unfed release, the countdown and a pick in
 // it, the fire trail's one turn, and the mends: the cocoon keeps its picture after the first ring
 // show; no second countdown after the end, and a pick and release in one frame leave one; no
-// radical clip waits 0 s, logged. Uninstall: unregistered, twice, mid-countdown.
+// radical clip waits 0 s, logged. Uninstall: unregistered, twice, mid-countdown. A family of 20:
+// the first 12 on the ring, 6 and 6, fanning out to 330.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Assets.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
@@ -27,6 +31,12 @@ class WormTest : public zuvotest::StudyTest {
   void TearDown() override {
     FlowLineGameWorm::Uninstall();
     StudyTest::TearDown();
+  }
+  // A radical table of the test's own, read in place of the pack's.
+  void Table(const std::string& text) {
+    auto asset = std::make_shared<engine::TextAsset>();
+    asset->SetBytes(text);
+    engine.Assets().Adopt<engine::TextAsset>("Table/偏旁：汉字集合", asset, {});
   }
   // The game for `word`, made as the brick makes it, after its first frames.
   FlowLineGameWormMono* Open(const std::u16string& word) {
@@ -56,23 +66,37 @@ TEST_F(WormTest, FanOutTargetsAndTitle) {
 struct WormRingRow {
   std::u16string word, radical, ring;
   int fan;
+  // A family of 20 (the first 12 on the ring, 6 and 6 in the two colours), else the pack's.
+  bool twenty = false;
 };
+
+// 你 and 19 characters from 一 on.
+std::u16string WormTwenty() {
+  std::u16string family = u"你";
+  for (char16_t c = 0x4E00; family.size() < 20; ++c) family.push_back(c);
+  return family;
+}
 
 // One row a test: each opens the game on a fresh engine.
 class WormRingTest : public WormTest, public ::testing::WithParamInterface<WormRingRow> {};
 
 INSTANTIATE_TEST_SUITE_P(Rows, WormRingTest,
                          ::testing::Values(WormRingRow{u"你", u"单人旁", u"你他们休", 270},
-                                           WormRingRow{u"天", u"", u"天", 0}));
+                                           WormRingRow{u"天", u"", u"天", 0},
+                                           WormRingRow{u"你", u"单人旁", u"", 330, true}));
 
 TEST_P(WormRingTest, SetUpAndTheFirstRing) {
   {
-    const WormRingRow& row = GetParam();
+    WormRingRow row = GetParam();
+    if (row.twenty) {
+      Table("1-1：单人旁：" + engine::ToUtf8(WormTwenty()) + "\n1-2：双人旁：很往\n");
+      row.ring = WormTwenty().substr(0, 12);
+    }
     FlowLineGameWormMono* g = Open(row.word);
     ASSERT_TRUE(g);
     StepSeconds(2);
     EXPECT_EQ(g->cocoon->Name(), row.radical);
-    EXPECT_EQ(g->_allPianpang, row.ring);
+    EXPECT_EQ(g->_allPianpang.substr(0, 12), row.ring);
     engine::GameObject* ring = g->LastRing();
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->Name(), u"第1圈");
@@ -88,7 +112,8 @@ TEST_P(WormRingTest, SetUpAndTheFirstRing) {
       EXPECT_EQ(image->color, g->rainbows[i < half ? 0 : 1]);
       EXPECT_EQ(c->GetComponent<engine::RectTransform>()->SizeDelta(), engine::Vec2(80, 80));
     }
-    EXPECT_EQ(g->_allCards.size(), row.ring.size() - 1);
+    // The field: the family bar the current character, six at most.
+    EXPECT_EQ(g->_allCards.size(), std::min<size_t>(g->_allPianpang.size() - 1, 6));
     // Mended: the first ring show takes a copy, the cocoon keeps its picture.
     ASSERT_GT(g->cocoon->ChildCount(), 0u);
     EXPECT_TRUE(g->cocoon->Child(0)->GetComponent<engine::Image>());
@@ -170,6 +195,19 @@ TEST_F(WormTest, CountdownPickAndTheMends) {
   FlowLineGameWorm::Uninstall();
   Step();
   EXPECT_FALSE(FlowLineGameWorm::HasInstance());
+}
+
+TEST_F(WormTest, NoRadicalVoiceWaitsNothingLogged) {
+  Table("1-1：无声旁：你他\n");
+  FlowLineGameWormMono* g = Open(u"你");
+  ASSERT_TRUE(g);
+  g->EatCard(Card(*g, u"他"));
+  Drop(*g);
+  StepSeconds(g->fireTrailParticle->circleTime + 0.2);
+  EXPECT_TRUE(Logged("没有偏旁配音[无声旁]，不等"));
+  // No clip: the half second and the head is gone.
+  StepSeconds(0.6);
+  EXPECT_FALSE(g->head->gameObject()->ActiveSelf());
 }
 
 TEST_F(WormTest, UninstallMidCountdownStopsIt) {
