@@ -133,6 +133,7 @@
 #include "study/WhackAMole/WhackAMoleRegistration.h"
 #include "study/09XiaoFuXi/XiaoFuXiRegistration.h"
 #include "study/05SoulLink/SoulLinkRegistration.h"
+#include "study/05Worm/WormRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -340,6 +341,7 @@ void RegisterGameFamilies() {
   RegisterWritingGames();
   RegisterPinYin();
   RegisterZuCi();
+  RegisterWorm();
   RegisterWordExit();
   RegisterFeiHuaLing();
   RegisterCultureWiki();

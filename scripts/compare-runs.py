@@ -151,6 +151,11 @@ RUNS = [
             'tests/fixtures/ring/ring-data-prefs.sql && ./build/zuvo --headless --seed 1 --data '
             '/tmp/RING --scene 测试场景-偏旁魂环 --script tests/fixtures/ring/ring.script --screenshot '
             'out/ring --frame-stats out/ring.csv'},
+    {'name': 'worm',
+     'cmd': 'rm -rf /tmp/WORM && mkdir -p /tmp/WORM && sqlite3 /tmp/WORM/prefs.db < '
+            'tests/fixtures/study/worm-data-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/WORM --scene 测试场景-毛毛虫 --script tests/fixtures/study/worm.script --screenshot '
+            'out/worm --frame-stats out/worm.csv'},
     {'name': 'mole-hits',
      'cmd': 'rm -rf /tmp/MOLE && ./build/zuvo --headless --seed 1 --data /tmp/MOLE --scene 03小猫场景 '
             '--start-link MainLine_WhackAMole --script tests/fixtures/mole/hits.script --screenshot '

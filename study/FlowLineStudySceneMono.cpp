@@ -88,6 +88,7 @@ void FlowLineStudySceneMono::Describe(engine::FieldList<FlowLineStudySceneMono>&
       .Field("isOpenXiaoFX", &S::isOpenXiaoFX)
       .Field("isOpenIdiom", &S::isOpenIdiom)
       .Field("startLink", &S::startLink)
+      .Field("startRadicalBrick", &S::startRadicalBrick)
       .Field("linkSO", &S::linkSO)
       .Field("dataManager", &S::dataManager)
       .Field("studyCanvas", &S::studyCanvas)
@@ -255,6 +256,10 @@ void FlowLineStudySceneMono::FirstRun() {
     host.LoadChainLink(startLink, true);
     return;
   }
+  if (startRadicalBrick) {
+    StartRoadWithRadicalBrick();
+    return;
+  }
   bool stop = false;
   const EnumGeneral start = ChooseStartLink(stop);
   if (stop) return;
@@ -298,6 +303,30 @@ void FlowLineStudySceneMono::FirstRun() {
     });
   // The road fills once the buttons took the stored settings (the poems follow the move button).
   if (SpawnManager* road = SpawnManager::Road()) road->SpawnThem();
+}
+
+void FlowLineStudySceneMono::StartRoadWithRadicalBrick() {
+  HZuvo& facade = HZuvo::Me();
+  FlowLineGeneral& host = FlowLineGeneral::Instance();
+  // A test scene's component skipped its waking registration: it is the driver's hands now.
+  if (!host.studySceneMono) {
+    facade.SetCameraSizeByScreenWidthAndHeight();
+    host.studySceneMono.Reset(this);
+  }
+  if (GroundSpawner* spawner = ground.Get() ? ground->GetComponent<GroundSpawner>() : nullptr) {
+    spawner->Init_zandor_20260527();
+    if (Player* p = player.Get())
+      p->gameObject()->SetPosition(spawner->GetCharacterSpawnPosition(p->gameObject()));
+  }
+  FirstRunHud();
+  if (Player* p = player.Get()) p->gameObject()->SetActive(true);
+  if (CameraFollow* follow = CameraFollow::OnMainCamera()) follow->ChangeOffset();
+  FitWorldCanvas(studyCanvas.Get());
+  const std::u16string radical = facade.GetPianPangNameByWord(HPrefs::Me().CurrentWord());
+  if (SpawnManager* road = SpawnManager::Road()) road->CreateFirstBrickForPianPang(radical);
+  engine::Log::Info(u"[FlowLineStudySceneMono] 偏旁砖块[" + radical + u"]");
+  // The character walks towards the brick by itself; the jump button stays for the child.
+  if (Player* p = player.Get()) p->ToggleAutoMode(false);
 }
 
 void FlowLineStudySceneMono::Update() {

@@ -70,6 +70,10 @@ class FlowLineStudySceneMono : public engine::Component {
   // host's link, e.g. the radical ring's carrier scene): made on the link canvas with its title,
   // the playing link named after it.
   std::u16string startLink;
+  // A test host of the road (the caterpillar's carrier scene): on its first run the scene lays
+  // the ground, lets the character walk and places the radical brick of the current character
+  // ahead of it, with no lesson started.
+  bool startRadicalBrick = false;
   // Content paths of the link table (DataAllLinks) and the data holder (DataManager).
   std::u16string linkSO;
   std::u16string dataManager;
@@ -307,6 +311,8 @@ class FlowLineStudySceneMono : public engine::Component {
  private:
   // The first run (Start): background, canvas, start link, the driver's first call.
   void FirstRun();
+  // The carrier scene's first run (startRadicalBrick).
+  void StartRoadWithRadicalBrick();
   // Takes back a start raised for a link that could not be made: the road's pieces show again;
   // the character's control is left as the first run leaves it.
   void UndoStartLink();

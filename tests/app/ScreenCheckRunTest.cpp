@@ -88,7 +88,9 @@ struct Screens {
   const char* name;
   std::vector<std::string> args;
   std::string killAt;
-  enum class Data { Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide } data =
+  enum class Data {
+    Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide, Worm
+  } data =
       Data::Fresh;
 };
 
@@ -161,6 +163,10 @@ const Screens kRuns[] = {
      {"--seed", "1", "--scene", "百科小游戏", "--script", Fixture("study/wiki-side.script")},
      {},
      Screens::Data::WikiSide},
+    {"worm",
+     {"--seed", "1", "--scene", "测试场景-毛毛虫", "--script", Fixture("study/worm.script")},
+     {},
+     Screens::Data::Worm},
     {"mole_hits",
      {"--seed", "1", "--scene", "03小猫场景", "--start-link", "MainLine_WhackAMole", "--script",
       Fixture("mole/hits.script"), "--every", "20"}},
@@ -184,6 +190,10 @@ const Accepted kAccepted[] = {
     {"studyCanvas/06飞花令/天{tiān}/", "a poem card dragged over the lines"},
     {"studyCanvas/06飞花令/地{dì}/", "a poem card dragged over the lines"},
     {"studyCanvas/06飞花令/人{rén}/", "a poem card dragged over the lines"},
+    {"04毛毛虫/第1圈/", "the caterpillar's ring fans out from one place, its cards over each other "
+                     "until they spread"},
+    {"04毛毛虫/身体/", "the eaten cards are the caterpillar's body: they follow the head and gather "
+                     "under it where it stays"},
 };
 
 bool IsAccepted(const std::string& line) {
@@ -269,9 +279,12 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
         break;
       }
       case Screens::Data::Ring:
-      case Screens::Data::WikiSide: {
-        const std::string sql = kind == Screens::Data::Ring ? "ring/ring-data-prefs.sql"
-                                                            : "study/wiki-side-prefs.sql";
+      case Screens::Data::WikiSide:
+      case Screens::Data::Worm: {
+        // A committed preferences script each.
+        const char* sql = kind == Screens::Data::Ring       ? "ring/ring-data-prefs.sql"
+                          : kind == Screens::Data::WikiSide ? "study/wiki-side-prefs.sql"
+                                                            : "study/worm-data-prefs.sql";
         const std::string make =
             "sqlite3 " + (data / "prefs.db").string() + " < " + Fixture(sql) + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;

@@ -306,6 +306,7 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
       {0, 1}, {0, 3},  {0, 4},   {0, 15},  {0, 22}, {0, 23}, {0, 24}, {0, 26}, {0, 28}, {0, 29},
       {1, 0}, {1, 2},  {2, 4},   {4, 13},  {12, 1}, {12, 5}, {12, 8}, {12, 9}, {13, 6}, {13, 12},
       {0, 5}, {0, 13}, {11, 17}, {11, 18}, {13, 8}, {9, 0},  {9, 1},  {3, 23}, {13, 0}, {13, 1},
+      {0, 16},
   };
   for (auto [g, i] : used) EXPECT_TRUE(Facade().GetAudioBySO(g, i)) << g << "," << i;
   // The road's group: the shot, arrows, beaten enemies, hits, feet, bricks, the bow, a jump and

@@ -296,6 +296,7 @@ TEST_F(BricksTest, TheLinkBrickStartsTheCaterpillarThereEvenWithACount) {
   const engine::Vec3 at = link->gameObject()->Position();
   Played();
   link->TopHit(*Hitter());
+  Step();
   EXPECT_EQ(LivePlaceholder(), u"04毛毛虫");
   ASSERT_TRUE(scene->CurrentLink());
   EXPECT_NEAR(scene->CurrentLink()->Position().x, at.x + 2, 1e-4);

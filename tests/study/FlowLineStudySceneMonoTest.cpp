@@ -280,6 +280,7 @@ TEST_F(FlowLineStudySceneMonoTest, TheLoadersNoCaseStarts) {
   EXPECT_EQ(scene->CurrentLink()->SiblingIndex(), 0);
   EXPECT_EQ(Dashboard().currentPlayingLink, u"大关卡");
   Driver().LoadGameWorm({3, 1, 0});
+  Step();
   EXPECT_EQ(LivePlaceholder(), u"04毛毛虫");
   EXPECT_NEAR(scene->CurrentLink()->Position().x, 3, 1e-4);
   EXPECT_NEAR(scene->CurrentLink()->Position().y, 1, 1e-4);

@@ -25,6 +25,9 @@
 #include "services/MyButton.h"
 #include "core/DialogueBox.h"
 #include "core/Note.h"
+#include "study/05Worm/FlowLineGameWorm.h"
+#include "study/05Worm/FlowLineGameWormMono.h"
+#include "study/05Worm/WormRegistration.h"
 #include "study/06WiKi/FlowLineCultureWiki.h"
 #include "study/06WiKi/FlowLineCultureWikiMono.h"
 #include "study/06WiKi/GameCultureWikiOnRudder.h"
@@ -146,6 +149,7 @@ class StudyTest : public FacadeTest {
       zuvo::RegisterBlackboards();
       zuvo::RegisterPinYin();
       zuvo::RegisterZuCi();
+      zuvo::RegisterWorm();
       zuvo::RegisterPumpkinLamp();
       zuvo::RegisterGameCat();
       zuvo::RegisterXiaoFuXi();
@@ -314,6 +318,10 @@ class StudyTest : public FacadeTest {
           w && !w->gameObject()->IsDestroyPending())
         return u"05百科";
     if (LivePoemPuzzle()) return u"06飞花令";
+    if (zuvo::FlowLineGameWorm::HasInstance())
+      if (auto* w = zuvo::FlowLineGameWorm::Instance().myMono.Get();
+          w && !w->gameObject()->IsDestroyPending())
+        return u"04毛毛虫";
     if (LiveCat()) return u"小猫复习";
     if (zuvo::Game_dog::Exists()) return u"小复习";
     return u"";

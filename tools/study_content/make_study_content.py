@@ -45,6 +45,7 @@ import pinyin_keyboard  # noqa: E402
 import pumpkin_lamp  # noqa: E402
 import recog_word  # noqa: E402
 import soul_link  # noqa: E402
+import worm  # noqa: E402
 import review_ground  # noqa: E402
 import whack_a_mole  # noqa: E402
 import wiki_side  # noqa: E402
@@ -77,7 +78,6 @@ PLACEHOLDERS = [
     ("预制体-词条", "今天学的字", 57, "预制体-词条"),
     ("拼笔画", "拼笔画", -1, "拼笔画"),
     ("08大关卡", "大关卡", -1, "08大关卡"),
-    ("04毛毛虫", "毛毛虫", -1, "04毛毛虫"),
 ]
 
 # Lesson-plan name -> the value it switches (each name turns off its own link).
@@ -416,6 +416,7 @@ def holders():
     fields["xfxPrefab"] = xiao_fu_xi.write_template(TEMPLATES)
     fields["idiomPrefab"] = idiom_page.write_template(TEMPLATES)
     items[soul_link.NAME] = [soul_link.write_template(TEMPLATES)]
+    items[worm.NAME] = [worm.write_template(TEMPLATES)]
     fields["whackAMole"] = whack_a_mole.write_template(TEMPLATES)
     wiki_side.write_all(TEMPLATES)
     for name, make in (("写字-照着写字格", zzx_grid),
@@ -729,13 +730,15 @@ def pet_holder(ids, character):
                            {"type": "PetAnimalController"}]}
 
 
-def study_scene(name, fields):
+def study_scene(name, fields, road=False):
     """One study scene. Three root canvases: the backgrounds, drawn first by the camera on the
     sorting layer "BG"; the link canvas "studyCanvas", a world canvas that the scene component
     sizes and scales like the main canvas (a world unit is 100 reference pixels at the camera size
     6.21), on which links are made; and the overlay "Canvas" with the road HUD, dialogs and the
     count-in mask. The HUD keeps to the corners and the top middle so that links, sized for the
     narrowest screen (4:3, 1656 canvas units wide), show between the top row and the ground."""
+    # road: the study screen's road and HUD under another name (the caterpillar's carrier).
+    road = road or name == "03识字模块"
     ids = Ids()
     canvas_id = ids()
     flags = {"03小猫场景": "isOpenCat", "03小狗场景": "isOpenXiaoFX", "03成语场景": "isOpenIdiom"}
@@ -752,20 +755,20 @@ def study_scene(name, fields):
     _, lg = button(ids, "logo", "波莫识字", (-130, -80), (200, 110), ORANGE, font_size=40)
     lg["id"] = logo
     children.append(anchored(lg, (1, 1)))
-    if name == "03识字模块":
+    if road:
         _, st = button(ids, "设置", "设置", (-130, 60), (200, 100), BLUE, font_size=50)
         st["id"] = settings
         children.append(anchored(st, (1, 0)))
         children.append(anchored(score_bar(ids, score), (0, 1)))
     hud_roots, hud_links, hud_fields = [], [], {}
-    if name == "03识字模块":
+    if road:
         hud, hud_mono, hud_roots, hud_links, hud_fields = road_hud(ids)
         children.extend(hud)
         bar = component_in(children[-1 - len(hud)], "LevelScoreBar", ids)
         if bar:
             hud_fields["scoreBar"] = {"ref": bar["id"]}
     bar_id = None
-    if name in ("03识字模块", "03小狗场景"):
+    if road or name == "03小狗场景":
         bar_id, bar = progress_bar(ids)
         children.append(anchored(bar, (0.5, 1)))
     # The count-in: child 0 the ring (it spins away at the end), child 1 the text, which starts
@@ -784,15 +787,15 @@ def study_scene(name, fields):
     mono.update(fields)
     if name in flags:
         mono[flags[name]] = True
-    if name == "03识字模块":
+    if road:
         mono.update({"btnSettingsInBottom": {"ref": settings}, "scoreBarHolder": {"ref": score}})
-    if name == "03识字模块":
+    if road:
         mono["ground"] = {"ref": ground}
     if bar_id:
         mono["progressBar"] = {"ref": bar_id}
     mono.update(hud_fields)
     children.append(obj("总控", [rect(ids, (0, 0), (10, 10)), mono],
-                        hud_mono if name == "03识字模块" else ()))
+                        hud_mono if road else ()))
     scaler = {"type": "CanvasScaler", "referenceResolution": [2208, 1242], "matchWidthOrHeight": 1}
     background = {"name": "背景画布", "layer": UI,
                   "components": [rect(ids), {"type": "Canvas", "renderMode": 1,
@@ -812,7 +815,7 @@ def study_scene(name, fields):
               "components": [{"type": "Camera", "orthographicSize": 6.21,
                               "backgroundColor": "#E8F4FD"}]}
     objects = [camera, background, links, canvas]
-    if name == "03识字模块":
+    if road:
         # World pictures behind the road instead of the background canvas, and a ground to walk.
         objects = [camera, *road_backgrounds(bg0, bg1),
                    road_generation.ground_spawner(ids, ground, ROAD_TOP), links,
@@ -836,7 +839,7 @@ def study_scene(name, fields):
     if name == "03消消乐批量查看":
         xxl_review.add(m, ids, links, children, mono, anchored)
     scene = {"objects": objects}
-    if name == "03识字模块":
+    if road:
         # The scene component reads the pet wall's names while the scene is built.
         scene["aheadTemplates"] = ["跨场景的资源/预制体-角色贴纸墙"]
     write("scenes/%s.json" % name, scene)
@@ -916,6 +919,7 @@ def main():
     for name in ("03识字模块", "03小猫场景", "03小狗场景", "03成语场景", "03消消乐批量查看"):
         study_scene(name, fields)
     study_scene(soul_link.CARRIER, dict(fields, startLink=soul_link.NAME))
+    study_scene(worm.CARRIER, dict(fields, startRadicalBrick=True), road=True)
     transition_scene()
     story()
     write(m.os.path.join("跨场景的资源", "预制体-角色贴纸墙.prefab.json"), sticker_wall())
