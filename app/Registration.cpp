@@ -131,6 +131,7 @@
 #include "study/WhackAMole/WhackAMoleRegistration.h"
 #include "study/09XiaoFuXi/XiaoFuXiRegistration.h"
 #include "study/05SoulLink/SoulLinkRegistration.h"
+#include "study/07FeiHuaLing/BossRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -354,6 +355,7 @@ void RegisterGameFamilies() {
   RegisterXiaoFuXi();
   RegisterGameIdiom();
   RegisterSoulLink();
+  RegisterGameBoss();
 }
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "core/ZuvoAudioPlayer.h"
 #include "data/AllConst.h"
+#include "data/MyWord.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
