@@ -146,6 +146,11 @@ RUNS = [
             'tests/fixtures/ring/ring-data-prefs.sql && ./build/zuvo --headless --seed 1 --data '
             '/tmp/RING --scene 测试场景-偏旁魂环 --script tests/fixtures/ring/ring.script --screenshot '
             'out/ring --frame-stats out/ring.csv'},
+    {'name': 'boss',
+     'cmd': 'rm -rf /tmp/BOSS && mkdir -p /tmp/BOSS && sqlite3 /tmp/BOSS/prefs.db < '
+            'tests/fixtures/study/boss-data-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/BOSS --scene 大关卡 --script tests/fixtures/study/boss.script --screenshot '
+            'out/boss --frame-stats out/boss.csv'},
     {'name': 'mole-hits',
      'cmd': 'rm -rf /tmp/MOLE && ./build/zuvo --headless --seed 1 --data /tmp/MOLE --scene 03小猫场景 '
             '--start-link MainLine_WhackAMole --script tests/fixtures/mole/hits.script --screenshot '

@@ -72,8 +72,9 @@ GameBoss* GameBoss::Instance() {
 }
 
 void GameBoss::Describe(engine::FieldList<GameBoss>& f) {
-  f.Field("btnBack", &Boss::btnBack).Field("btnTip", &Boss::btnTip).Field("lineModel",
-                                                                          &Boss::lineModel);
+  f.Field("btnBack", &Boss::btnBack)
+      .Field("btnTip", &Boss::btnTip)
+      .Field("lineModel", &Boss::lineModel);
 }
 
 void GameBoss::Register() {
@@ -190,8 +191,7 @@ void GameBoss::SetUp() {
   if (engine::GameObject* t = BossFindDeep(Panel_Poetry.Get(), TITLE))
     if (auto* label = t->GetComponent<engine::Text>()) label->SetText(BossBeforeDot(_currentTitle));
   res = z.MyLoad<DataGameBoss>(kDataPath, UserType::CurrentLink);
-  if (!res || res->flapLine.empty())
-    Log(u"大关卡游戏的指示图缺失：不显示指示");
+  if (!res || res->flapLine.empty()) Log(u"大关卡游戏的指示图缺失：不显示指示");
   std::u16string rows;
   for (const std::u16string& line : _allLines) {
     rows += (rows.empty() ? u"" : u"/") + line;
@@ -302,9 +302,9 @@ void GameBoss::SetQuestionOfASentence() {
       if (auto* image = pointer->GetComponent<engine::Image>()) image->SetNativeSize();
       if (_flapping) *_flapping = false;
       _flapping = std::make_shared<bool>(true);
-      StartCoroutine(Flap(res, engine::Ref<engine::Image>(pointer->GetComponent<engine::Image>()),
-                          _flapping),
-                     "flap");
+      StartCoroutine(
+          Flap(res, engine::Ref<engine::Image>(pointer->GetComponent<engine::Image>()), _flapping),
+          "flap");
     } else if (pointer) {
       pointer->SetActive(true);
     }
@@ -412,8 +412,19 @@ engine::Task GameBoss::WaitForJump() {
     engine::GameObject* cell =
         static_cast<size_t>(i) < grid.size() ? grid[static_cast<size_t>(i)].Get() : nullptr;
     if (text && cell) {
-      text->SetParent(cell, true);
-      engine::TweenLocalMove(text, {0, 0, 0}, 0.6f).SetEase(engine::Ease::OutExpo);
+      // It flies above the page (over the rows below its own) and settles into its cell.
+      text->SetParent(gameObject(), true);
+      text->SetAsLastSibling();
+      engine::Ref<engine::GameObject> flying(text), home(cell);
+      engine::TweenMove(text, cell->Position(), 0.6f)
+          .SetEase(engine::Ease::OutExpo)
+          .OnComplete([flying, home] {
+            engine::GameObject* t = flying.Get();
+            engine::GameObject* c = home.Get();
+            if (!t || !c) return;
+            t->SetParent(c, false);
+            t->SetLocalPosition({0, 0, 0});
+          });
     }
     co_await engine::Seconds(0.3);
   }
@@ -458,7 +469,8 @@ engine::Task GameBoss::Dissolve() {
     engine::TweenLocalMoveY(p, -560, 2);
     engine::GameObject* raw = p;
     engine::TweenScale(raw, engine::Vec3{500, 500, 0}, 1).OnComplete([particle] {
-      if (engine::GameObject* q = particle.Get()) engine::TweenScale(q, engine::Vec3{100, 100, 0}, 1);
+      if (engine::GameObject* q = particle.Get())
+        engine::TweenScale(q, engine::Vec3{100, 100, 0}, 1);
     });
   }
   HZuvo::Me().PlayAudioBySO(0, 20, nullptr, 1);

@@ -214,6 +214,12 @@ class LineControl : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+
+ private:
+  // What the last drawing used: its control points and vertex counts.
+  std::vector<engine::Vec3> _drawnPts;
+  int _drawnVertices = -1;
+  int _drawnCount = -1;
 };
 
 // The closing scroll: unrolls, then types the poem's central idea over its narration; past 14

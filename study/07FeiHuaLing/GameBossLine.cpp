@@ -1,4 +1,5 @@
 // The poem boss level's connecting line (LineControl) and closing scroll (GameBossScrollControl).
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -57,7 +58,8 @@ engine::Vec3 LineControl::CalcNewPointPos(engine::Vec3 centre, float radius, eng
   const float c = fx * fx + fy * fy - radius * radius;
   const float disc = b * b - 4 * a * c;
   if (disc < -kBossNearZero) return origin;
-  const float t = std::fabs(disc) <= kBossNearZero ? -b / (2 * a) : (-b + std::sqrt(disc)) / (2 * a);
+  const float t =
+      std::fabs(disc) <= kBossNearZero ? -b / (2 * a) : (-b + std::sqrt(disc)) / (2 * a);
   return {from.x + t * dx, from.y + t * dy, to.z};
 }
 
@@ -131,9 +133,9 @@ void LineControl::SetCurrentTrans(engine::GameObject* point) {
 void LineControl::Update() {
   const engine::Vec2 mouse = engine::Input::MousePosition();
   const bool down = engine::Input::GetMouseButtonDown(0);
-  const bool moved = engine::Input::GetMouseButton(0) &&
-                     (std::fabs(mouse.x - lastMousePosition.x) > 0.1f ||
-                      std::fabs(mouse.y - lastMousePosition.y) > 0.1f);
+  const bool moved =
+      engine::Input::GetMouseButton(0) && (std::fabs(mouse.x - lastMousePosition.x) > 0.1f ||
+                                           std::fabs(mouse.y - lastMousePosition.y) > 0.1f);
   if (!down && !moved) return;
   lastMousePosition = {mouse.x, mouse.y, 0};
   engine::Camera* camera = engine::Camera::Main();
@@ -180,15 +182,32 @@ void LineControl::HandlePoint(engine::Vec3 p) {
 void LineControl::DrawPathHelper() {
   engine::LineRenderer* r = lineRenderer.Get();
   if (!r || TargetPosList.empty()) return;
-  const std::vector<engine::Vec3> pts = PathControlPointGenerator(TargetPosList);
+  std::vector<engine::Vec3> pts = PathControlPointGenerator(TargetPosList);
   const int n = SmoothSens * static_cast<int>(TargetPosList.size());
   const int count = r->PositionCount();
+  // A section of the path depends on four control points: one whose points are those of the last
+  // drawing (the pinned part of the line while the finger moves) keeps its vertices.
+  const int sections = static_cast<int>(pts.size()) - 3;
+  const bool same = n == _drawnVertices && count == _drawnCount && pts.size() == _drawnPts.size();
+  std::vector<char> keep(static_cast<size_t>(std::max(sections, 0)), 0);
+  for (int j = 0; same && j < sections; ++j)
+    keep[static_cast<size_t>(j)] =
+        std::equal(pts.begin() + j, pts.begin() + j + 4, _drawnPts.begin() + j);
   for (int k = 1; k <= n; ++k) {
-    engine::Vec3 at = Interp(pts, static_cast<float>(k) / n);
-    at.z = 0;
-    if (k - 1 < count) r->SetPosition(k - 1, at);
-    if (k < count) r->SetPosition(k, at);
+    const float t = static_cast<float>(k) / n;
+    const int at =
+        sections > 0 ? std::min(static_cast<int>(std::floor(t * sections)), sections - 1) : 0;
+    if (sections > 0 && keep[static_cast<size_t>(at)]) continue;
+    engine::Vec3 p = Interp(pts, t);
+    p.z = 0;
+    // Vertex k - 1 is the point at t = k / n and vertex k repeats it until the next step
+    // writes its own: only the last one stays.
+    if (k - 1 < count) r->SetPosition(k - 1, p);
+    if (k == n && k < count) r->SetPosition(k, p);
   }
+  _drawnPts = std::move(pts);
+  _drawnVertices = n;
+  _drawnCount = count;
 }
 
 // ---- the scroll -------------------------------------------------------------------------------
@@ -260,8 +279,7 @@ float GameBossScrollControl::OverflowAt(std::u16string_view text, float narratio
 
 engine::Task GameBossScrollControl::TextPrintEffect() {
   HZuvo& z = HZuvo::Me();
-  auto player =
-      z.PlayLouderAudioByType(_title, MyAudioType::PoetryThought, UserType::CurrentWord);
+  auto player = z.PlayLouderAudioByType(_title, MyAudioType::PoetryThought, UserType::CurrentWord);
   float length = 0;
   if (auto clip = z.GetAudioByType(_title, MyAudioType::PoetryThought, UserType::CurrentWord))
     length = clip->Length();
@@ -277,13 +295,13 @@ engine::Task GameBossScrollControl::TextPrintEffect() {
   if (label) {
     label->SetText(u"");
     co_await engine::TweenText(
-                 label, [label] { return label ? label->text : std::u16string(); },
-                 [label](const std::u16string& v) {
-                   if (engine::Text* t = label.Get()) t->SetText(v);
-                 },
-                 shown, length, engine::RichText::On)
-                 .SetEase(engine::Ease::Linear)
-                 .WaitForCompletion();
+        label, [label] { return label ? label->text : std::u16string(); },
+        [label](const std::u16string& v) {
+          if (engine::Text* t = label.Get()) t->SetText(v);
+        },
+        shown, length, engine::RichText::On)
+        .SetEase(engine::Ease::Linear)
+        .WaitForCompletion();
   } else {
     co_await engine::Seconds(length);
   }

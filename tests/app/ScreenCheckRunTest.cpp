@@ -88,8 +88,9 @@ struct Screens {
   const char* name;
   std::vector<std::string> args;
   std::string killAt;
-  enum class Data { Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring } data =
-      Data::Fresh;
+  enum class Data {
+    Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, Boss
+  } data = Data::Fresh;
 };
 
 std::string Fixture(const std::string& path) {
@@ -160,6 +161,10 @@ const Screens kRuns[] = {
     {"mole_hits",
      {"--seed", "1", "--scene", "03小猫场景", "--start-link", "MainLine_WhackAMole", "--script",
       Fixture("mole/hits.script"), "--every", "20"}},
+    {"boss",
+     {"--seed", "1", "--scene", "大关卡", "--script", Fixture("study/boss.script")},
+     {},
+     Screens::Data::Boss},
     {"content_demo", {"--frames", "780", "--scene", "测试场景-内容", "--every", "195"}},
     {"xxl_batch",
      {"--seed", "1", "--now", "2026-12-30T09:00", "--scene", "01首页面", "--batch-writing",
@@ -267,6 +272,12 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
       case Screens::Data::Ring: {
         const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
                                  Fixture("ring/ring-data-prefs.sql") + " > /dev/null";
+        ASSERT_EQ(std::system(make.c_str()), 0) << make;
+        break;
+      }
+      case Screens::Data::Boss: {
+        const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
+                                 Fixture("study/boss-data-prefs.sql") + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;
         break;
       }

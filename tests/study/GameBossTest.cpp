@@ -99,17 +99,18 @@ TEST(GameBossRules, SpacingAndPlaces) {
     bool pad, wide;
     float spacing;
   };
-  const Row rows[] = {{6, false, false, 140}, {6, true, false, 140}, {7, true, false, 140},
+  const Row rows[] = {{6, false, false, 140}, {6, true, false, 140},  {7, true, false, 140},
                       {7, false, true, 120},  {7, false, false, 130}, {8, true, false, 130},
                       {8, false, true, 111},  {8, false, false, 118}, {5, false, false, 170},
                       {9, true, false, 170}};
-  for (const Row& r : rows) EXPECT_EQ(GameBoss::Spacing(r.lines, r.pad, r.wide), r.spacing) << r.lines;
+  for (const Row& r : rows)
+    EXPECT_EQ(GameBoss::Spacing(r.lines, r.pad, r.wide), r.spacing) << r.lines;
   struct Place {
     int i, n;
     float x, y;
   };
-  const Place places[] = {{0, 2, 0, 280},  {1, 2, 0, -280}, {0, 4, 0, 280},
-                          {1, 4, 280, 0},  {2, 4, 0, -280}, {3, 4, -280, 0}};
+  const Place places[] = {{0, 2, 0, 280}, {1, 2, 0, -280}, {0, 4, 0, 280},
+                          {1, 4, 280, 0}, {2, 4, 0, -280}, {3, 4, -280, 0}};
   for (const Place& p : places) {
     const engine::Vec3 at = GameBoss::CookiePlace(p.i, p.n);
     EXPECT_NEAR(at.x, p.x, 1e-3) << p.i << "/" << p.n;
@@ -122,19 +123,19 @@ TEST(GameBossRules, PullBackAndPath) {
   struct Row {
     engine::Vec3 from, to, want;
   };
-  const Row rows[] = {
-      {{0, 0, 0}, {5, 0, 0}, {3, 0, 0}},     // a point 5 out comes back to the rim
-      {{1, 1, 0}, {1, 1, 0}, {0, 0, 0}},     // a degenerate segment: the origin
-      {{-5, 3, 0}, {5, 3, 0}, {0, 3, 0}},    // touching: the one root
-      {{-5, 4, 0}, {5, 4, 0}, {0, 0, 0}},    // missing the circle: the origin
-      {{0, 0, 0}, {0, -6, 0}, {0, -3, 0}}};
+  const Row rows[] = {{{0, 0, 0}, {5, 0, 0}, {3, 0, 0}},   // a point 5 out comes back to the rim
+                      {{1, 1, 0}, {1, 1, 0}, {0, 0, 0}},   // a degenerate segment: the origin
+                      {{-5, 3, 0}, {5, 3, 0}, {0, 3, 0}},  // touching: the one root
+                      {{-5, 4, 0}, {5, 4, 0}, {0, 0, 0}},  // missing the circle: the origin
+                      {{0, 0, 0}, {0, -6, 0}, {0, -3, 0}}};
   for (const Row& r : rows) {
     const engine::Vec3 p = LineControl::CalcNewPointPos(c, 3, r.from, r.to);
     EXPECT_NEAR(p.x, r.want.x, 1e-4) << r.to.x << "," << r.to.y;
     EXPECT_NEAR(p.y, r.want.y, 1e-4) << r.to.x << "," << r.to.y;
   }
   // Within 1e-7 of touching counts as touching: a line at height 3 nudged by far less.
-  const engine::Vec3 t = LineControl::CalcNewPointPos(c, 3, {-5, 3.00000001f, 0}, {5, 3.00000001f, 0});
+  const engine::Vec3 t =
+      LineControl::CalcNewPointPos(c, 3, {-5, 3.00000001f, 0}, {5, 3.00000001f, 0});
   EXPECT_NEAR(t.x, 0, 1e-3);
   // The path: one control point beyond each end; a closed path wraps them; the ends are hit.
   const std::vector<engine::Vec3> open = {{0, 0, 0}, {1, 0, 0}, {2, 1, 0}};
@@ -167,7 +168,8 @@ TEST_F(GameBossTest, YongE_RepeatedCharacterEveryPlaceAndNoScroll) {
   // Line 1 comes after the three segments of line 0: clip 04.
   engine::AudioSource* narration = HZuvo::Me().GetPlayerSubtitle();
   ASSERT_TRUE(narration && narration->Clip());
-  EXPECT_EQ(narration->Clip(), engine.Assets().Load<engine::AudioClip>(std::string_view("音频/咏鹅/04")));
+  EXPECT_EQ(narration->Clip(),
+            engine.Assets().Load<engine::AudioClip>(std::string_view("音频/咏鹅/04")));
   for (int line = 1; line < 4; ++line) {
     LinkLine(boss);
     StepSeconds(3);
