@@ -132,6 +132,7 @@
 #include "study/09XiaoFuXi/XiaoFuXiRegistration.h"
 #include "study/05SoulLink/SoulLinkRegistration.h"
 #include "study/07FeiHuaLing/BossRegistration.h"
+#include "study/GameClaw/ClawRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -356,6 +357,7 @@ void RegisterGameFamilies() {
   RegisterGameIdiom();
   RegisterSoulLink();
   RegisterGameBoss();
+  RegisterClawGame();
 }
 
 namespace {

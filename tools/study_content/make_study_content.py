@@ -12,6 +12,7 @@ It writes, under content/:
     scenes/03识字模块.json, 03小猫场景, 03小狗场景, 03成语场景, 03消消乐批量查看, 03进度条
     scenes/测试场景-偏旁魂环.json  the radical ring's carrier (its scene component starts the link)
     scenes/大关卡.json             the poem boss level's carrier (game_boss.py)
+    scenes/抓娃娃机.json           the claw machine (claw_machine.py)
     SO/环节表.json                 the link table (DataAllLinks): lesson-plan name -> value
     SO/识字场景数据.json            the data holder (DataManager) of the five scenes
     SO/识字环节/NAME.json           its template holders (DataPrefabs), one per item name
@@ -36,6 +37,7 @@ import blackboards  # noqa: E402
 import avatar_glasses  # noqa: E402
 import bubble_shooter  # noqa: E402
 import cat_review  # noqa: E402
+import claw_machine  # noqa: E402
 import cut_fruit  # noqa: E402
 import challenge_together  # noqa: E402
 import driving_train  # noqa: E402
@@ -920,6 +922,7 @@ def main():
         study_scene(name, fields)
     study_scene(soul_link.CARRIER, dict(fields, startLink=soul_link.NAME))
     game_boss.write_scene()
+    claw_machine.write_scene()
     transition_scene()
     story()
     write(m.os.path.join("跨场景的资源", "预制体-角色贴纸墙.prefab.json"), sticker_wall())
