@@ -165,6 +165,7 @@ const Screens kRuns[] = {
      {"--seed", "1", "--scene", "大关卡", "--script", Fixture("study/boss.script")},
      {},
      Screens::Data::Boss},
+    {"claw", {"--seed", "1", "--scene", "抓娃娃机", "--script", Fixture("study/claw.script")}},
     {"content_demo", {"--frames", "780", "--scene", "测试场景-内容", "--every", "195"}},
     {"xxl_batch",
      {"--seed", "1", "--now", "2026-12-30T09:00", "--scene", "01首页面", "--batch-writing",
