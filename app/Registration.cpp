@@ -134,6 +134,8 @@
 #include "study/09XiaoFuXi/XiaoFuXiRegistration.h"
 #include "study/05SoulLink/SoulLinkRegistration.h"
 #include "study/05Worm/WormRegistration.h"
+#include "study/07FeiHuaLing/BossRegistration.h"
+#include "study/GameClaw/ClawRegistration.h"
 #include "study/GameCat/GameCatRegistration.h"
 #include "study/BagRegistration.h"
 #include "study/CharacterFootCollider.h"
@@ -360,6 +362,8 @@ void RegisterGameFamilies() {
   RegisterXiaoFuXi();
   RegisterGameIdiom();
   RegisterSoulLink();
+  RegisterGameBoss();
+  RegisterClawGame();
 }
 
 namespace {

@@ -54,6 +54,7 @@ set(ZUVO_NOT_UNITY
   sync/ServerOutbox.cpp
   tests/app/DailyReviewRunTest.cpp
   tests/app/ParentsAreaRunTest.cpp
+  tests/app/ParticleAnimatorRunTest.cpp
   tests/app/PhysicsFixtureRunTest.cpp
   tests/app/PinyinCardsRunTest.cpp
   tests/app/PinyinFlowAndReviewRunTest.cpp

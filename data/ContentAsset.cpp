@@ -13,6 +13,7 @@
 #include "data/DataConfig.h"
 #include "data/DataDayScript.h"
 #include "data/DataDogGame.h"
+#include "data/DataGameBoss.h"
 #include "data/DataGameXXL.h"
 #include "data/DataIdiom.h"
 #include "data/DataIdiomTable.h"
@@ -55,7 +56,7 @@ const std::vector<Factory>& Factories() {
       Make<DataImages>(),           Make<DataArray>(),
       Make<DataPoemLayout>(),       Make<DataScriptAndPrefab>(),
       Make<OpenGiftBoxThemeSO>(),   Make<OpenGiftBoxThemeManagerSO>(),
-      Make<DataDogGame>(),
+      Make<DataDogGame>(),          Make<DataGameBoss>(),
   };
   return factories;
 }

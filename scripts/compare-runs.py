@@ -156,6 +156,15 @@ RUNS = [
             'tests/fixtures/study/worm-data-prefs.sql && ./build/zuvo --headless --seed 1 --data '
             '/tmp/WORM --scene 测试场景-毛毛虫 --script tests/fixtures/study/worm.script --screenshot '
             'out/worm --frame-stats out/worm.csv'},
+    {'name': 'boss',
+     'cmd': 'rm -rf /tmp/BOSS && mkdir -p /tmp/BOSS && sqlite3 /tmp/BOSS/prefs.db < '
+            'tests/fixtures/study/boss-data-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/BOSS --scene 大关卡 --script tests/fixtures/study/boss.script --screenshot '
+            'out/boss --frame-stats out/boss.csv'},
+    {'name': 'claw',
+     'cmd': 'rm -rf /tmp/CLAW && ./build/zuvo --headless --seed 1 --data /tmp/CLAW --scene 抓娃娃机 '
+            '--script tests/fixtures/study/claw.script --screenshot out/claw --frame-stats '
+            'out/claw.csv'},
     {'name': 'mole-hits',
      'cmd': 'rm -rf /tmp/MOLE && ./build/zuvo --headless --seed 1 --data /tmp/MOLE --scene 03小猫场景 '
             '--start-link MainLine_WhackAMole --script tests/fixtures/mole/hits.script --screenshot '

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -89,9 +90,9 @@ struct Screens {
   std::vector<std::string> args;
   std::string killAt;
   enum class Data {
-    Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide, Worm
-  } data =
-      Data::Fresh;
+    Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide, Worm,
+    Boss
+  } data = Data::Fresh;
 };
 
 std::string Fixture(const std::string& path) {
@@ -170,6 +171,11 @@ const Screens kRuns[] = {
     {"mole_hits",
      {"--seed", "1", "--scene", "03小猫场景", "--start-link", "MainLine_WhackAMole", "--script",
       Fixture("mole/hits.script"), "--every", "20"}},
+    {"boss",
+     {"--seed", "1", "--scene", "大关卡", "--script", Fixture("study/boss.script")},
+     {},
+     Screens::Data::Boss},
+    {"claw", {"--seed", "1", "--scene", "抓娃娃机", "--script", Fixture("study/claw.script")}},
     {"content_demo", {"--frames", "780", "--scene", "测试场景-内容", "--every", "195"}},
     {"xxl_batch",
      {"--seed", "1", "--now", "2026-12-30T09:00", "--scene", "01首页面", "--batch-writing",
@@ -280,13 +286,16 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
       }
       case Screens::Data::Ring:
       case Screens::Data::WikiSide:
-      case Screens::Data::Worm: {
+      case Screens::Data::Worm:
+      case Screens::Data::Boss: {
         // A committed preferences script each.
-        const char* sql = kind == Screens::Data::Ring       ? "ring/ring-data-prefs.sql"
-                          : kind == Screens::Data::WikiSide ? "study/wiki-side-prefs.sql"
-                                                            : "study/worm-data-prefs.sql";
-        const std::string make =
-            "sqlite3 " + (data / "prefs.db").string() + " < " + Fixture(sql) + " > /dev/null";
+        const std::map<Screens::Data, const char*> kScripts = {
+            {Screens::Data::Ring, "ring/ring-data-prefs.sql"},
+            {Screens::Data::WikiSide, "study/wiki-side-prefs.sql"},
+            {Screens::Data::Worm, "study/worm-data-prefs.sql"},
+            {Screens::Data::Boss, "study/boss-data-prefs.sql"}};
+        const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
+                                 Fixture(kScripts.at(kind)) + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;
         break;
       }

@@ -145,7 +145,7 @@ TEST_F(ContentAssetTest, EveryTypeNameMakesItsRecord) {
     ASSERT_TRUE(made);
     EXPECT_EQ(made->TypeName(), name);
   }
-  EXPECT_EQ(ContentAsset::TypeNames().size(), 25u);
+  EXPECT_EQ(ContentAsset::TypeNames().size(), 26u) << "DataGameBoss the newest";
   EXPECT_EQ(ContentAsset::Create("Nothing"), nullptr);
 }
 

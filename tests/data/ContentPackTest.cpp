@@ -297,7 +297,7 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   EXPECT_TRUE(Facade().GetAudioBySO(14, 1)) << "cluck";
   EXPECT_FALSE(Facade().GetAudioBySO(15, 0)) << "15 groups";
   // Every group's size: groups grow by appending only, so an index keeps its meaning.
-  const int sizes[] = {34, 6, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 26, 4};
+  const int sizes[] = {34, 6, 5, 24, 14, 4, 4, 14, 4, 2, 8, 19, 19, 26, 4};
   for (int g = 0; g < 15; ++g) {
     EXPECT_TRUE(Facade().GetAudioBySO(g, sizes[g] - 1)) << "group " << g;
     EXPECT_FALSE(Facade().GetAudioBySO(g, sizes[g])) << "group " << g << " holds " << sizes[g];
@@ -330,6 +330,10 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   EXPECT_NE(Facade().GetAudioBySO(11, 1), Facade().GetAudioBySO(11, 2)) << "two prompts";
   for (int i = 4; i < 13; ++i)
     EXPECT_NE(Facade().GetAudioBySO(7, i), Facade().GetAudioBySO(7, i + 1)) << "a scale " << i;
+  // The poem boss level's links and fly-ins: group 10 rises over eight notes.
+  for (int i = 0; i < 7; ++i)
+    EXPECT_NE(Facade().GetAudioBySO(10, i), Facade().GetAudioBySO(10, i + 1)) << "notes " << i;
+  EXPECT_EQ(Facade().GetAudioBySO(10, 0), Facade().GetAudioBySO(7, 4)) << "the same scale";
   EXPECT_NE(Facade().GetAudioBySO(2, 2), Facade().GetAudioBySO(2, 1)) << "the landing thud";
   // The review games: the cat's jump and burst, three cracks, a rumble, the card's whoosh (33);
   // the keyboard's whoosh (24) and the match's chime (32) stay theirs.

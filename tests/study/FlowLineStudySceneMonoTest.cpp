@@ -276,7 +276,7 @@ TEST_F(FlowLineStudySceneMonoTest, TheLoadersNoCaseStarts) {
   EXPECT_EQ(LivePlaceholder(), u"拼笔画");
   EXPECT_EQ(scene->CurrentLink()->Parent(), scene->studyCanvas.Get());
   Driver().LoadGameBoss(u"大关卡");
-  EXPECT_EQ(LivePlaceholder(), u"08大关卡");
+  EXPECT_TRUE(scene->CurrentLink()->Name().starts_with(u"08大关卡")) << "the boss level itself";
   EXPECT_EQ(scene->CurrentLink()->SiblingIndex(), 0);
   EXPECT_EQ(Dashboard().currentPlayingLink, u"大关卡");
   Driver().LoadGameWorm({3, 1, 0});

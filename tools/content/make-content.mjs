@@ -568,7 +568,7 @@ for (const [name, recipe] of Object.entries(SFX)) audioList.push(`content/音频
 // a name, or a path of its own (the spoken prompts)
 const sfx = (n) => (n.includes("/") ? n : `音频/系统音效/${n}`);
 const cycle = ['点击', '正确', '错误', '翻页', '弹出', '星星', '提示', '消失'];
-const groupSizes = [34, 6, 5, 24, 14, 4, 4, 14, 4, 2, 4, 19, 19, 26];
+const groupSizes = [34, 6, 5, 24, 14, 4, 4, 14, 4, 2, 8, 19, 19, 26];
 // the pets' two voices, then the blackboards' plain effect and tick
 const petVoices = ['羊叫', '鸡叫', '点击', '滴答'];
 const fixed = { '0,3': '翻页', '0,4': '正确', '0,5': '错误', '0,13': '消失', '1,0': '翻页', '2,4': '点击', '9,0': '提示', '9,1': '星星', '11,17': '提示', '11,18': '星星', '13,0': '风声', '13,1': '盖章', '13,8': '星星',
@@ -607,6 +607,9 @@ Object.assign(fixed, { '1,4': '铃声', '1,5': '啪叽', '0,19': '烟花', '13,2
 // a serial story's closing promise (8/0)
 Object.assign(fixed, { '3,4': '滑动', '13,15': '咚', '8,0': '音频/提示语/欲知后事' });
 for (let k = 0; k < 4; k++) fixed[`7,${k}`] = `低音阶${k + 1}`;
+// the poem boss level's links and fly-ins: eight rising notes on group 10 (nothing played its
+// four stand-ins before)
+for (let k = 0; k < 8; k++) fixed[`10,${k}`] = `音阶${k + 1}`;
 for (const [name, say] of [['转动船舵', 'zhuan3 dong4 chuan2 duo4, kan4 kan5 zi4 zen3 me5 bian4.'],
   ['哪张卡片', 'na3 zhang1 ka3 pian4 neng2 tian2 jin4 kong4 ge2?'],
   ['跟着笔顺写', 'gen1 zhe5 bi3 shun4 xie3 yi4 xie3.'],

@@ -12,6 +12,8 @@ It writes, under content/:
     scenes/03识字模块.json, 03小猫场景, 03小狗场景, 03成语场景, 03消消乐批量查看, 03进度条
     scenes/测试场景-偏旁魂环.json  the radical ring's carrier (its scene component starts the link)
     scenes/百科小游戏.json          the wiki side games' scene, carrying 预制体-识字/预制体-百科小游戏
+    scenes/大关卡.json             the poem boss level's carrier (game_boss.py)
+    scenes/抓娃娃机.json           the claw machine (claw_machine.py)
     SO/环节表.json                 the link table (DataAllLinks): lesson-plan name -> value
     SO/识字场景数据.json            the data holder (DataManager) of the five scenes
     SO/识字环节/NAME.json           its template holders (DataPrefabs), one per item name
@@ -36,9 +38,11 @@ import blackboards  # noqa: E402
 import avatar_glasses  # noqa: E402
 import bubble_shooter  # noqa: E402
 import cat_review  # noqa: E402
+import claw_machine  # noqa: E402
 import cut_fruit  # noqa: E402
 import challenge_together  # noqa: E402
 import driving_train  # noqa: E402
+import game_boss  # noqa: E402
 import gift_box  # noqa: E402
 import idiom_page  # noqa: E402
 import pinyin_keyboard  # noqa: E402
@@ -77,7 +81,6 @@ PLACEHOLDERS = [
     ("桥上认字", "桥上认字", -1, "06桥上认字"),
     ("预制体-词条", "今天学的字", 57, "预制体-词条"),
     ("拼笔画", "拼笔画", -1, "拼笔画"),
-    ("08大关卡", "大关卡", -1, "08大关卡"),
 ]
 
 # Lesson-plan name -> the value it switches (each name turns off its own link).
@@ -419,6 +422,7 @@ def holders():
     items[worm.NAME] = [worm.write_template(TEMPLATES)]
     fields["whackAMole"] = whack_a_mole.write_template(TEMPLATES)
     wiki_side.write_all(TEMPLATES)
+    items["08大关卡"] = [game_boss.write_template(TEMPLATES)]
     for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
                        ("打印环节名称", title_label), ("模版-诗标题", poem_title)):
@@ -435,6 +439,10 @@ def holders():
     items["06桥上认字"].insert(1, TEMPLATES + word_exit.NAME)
     poem_puzzle.write_template(m.ROOT, TEMPLATES); items["06飞花令"] = [TEMPLATES + "06飞花令"]
     items["05百科"] = [wiki_cards.write_all(m.ROOT, m, TEMPLATES)]
+    # The boss level's item keeps the place its placeholder row gave it (after 拼笔画).
+    keys = [k for k in items if k != "08大关卡"]
+    keys.insert(keys.index("拼笔画") + 1 if "拼笔画" in keys else len(keys), "08大关卡")
+    items = {k: items[k] for k in keys}
     for item, prefabs in items.items():
         write("SO/识字环节/%s.json" % item, {"type": "DataPrefabs", "prefabs": prefabs})
     write(DATA + ".json", {
@@ -920,6 +928,8 @@ def main():
         study_scene(name, fields)
     study_scene(soul_link.CARRIER, dict(fields, startLink=soul_link.NAME))
     study_scene(worm.CARRIER, dict(fields, startRadicalBrick=True), road=True)
+    game_boss.write_scene()
+    claw_machine.write_scene()
     transition_scene()
     story()
     write(m.os.path.join("跨场景的资源", "预制体-角色贴纸墙.prefab.json"), sticker_wall())

@@ -1,0 +1,11 @@
+#include "study/GameClaw/ClawRegistration.h"
+
+#include "study/GameClaw/GameOfClaw.h"
+
+namespace zuvo {
+
+void RegisterClawGame() {
+  GameOfClawManager::Register();
+}
+
+}  // namespace zuvo
