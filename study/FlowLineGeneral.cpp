@@ -74,10 +74,6 @@ int V(EnumGeneral link) {
   return static_cast<int>(link);
 }
 
-void Log(std::u16string_view text) {
-  IDebug::Debug::Log(std::u16string(u"[FlowLineGeneral] ") + std::u16string(text));
-}
-
 // The names whose recording hook runs (the plan's eleven and three boards).
 bool IsRecordedLink(std::u16string_view name) {
   for (auto n : AllConst::ShowList_LinkConfig)
