@@ -11,6 +11,7 @@ tools/app_content/make_app_content.py):
 It writes, under content/:
     scenes/03识字模块.json, 03小猫场景, 03小狗场景, 03成语场景, 03消消乐批量查看, 03进度条
     scenes/测试场景-偏旁魂环.json  the radical ring's carrier (its scene component starts the link)
+    scenes/Z-拼笔画.json, Z-笔画测试.json  the stroke puzzle's scene and the stroke test screen
     SO/环节表.json                 the link table (DataAllLinks): lesson-plan name -> value
     SO/识字场景数据.json            the data holder (DataManager) of the five scenes
     SO/识字环节/NAME.json           its template holders (DataPrefabs), one per item name
@@ -40,6 +41,7 @@ import challenge_together  # noqa: E402
 import driving_train  # noqa: E402
 import gift_box  # noqa: E402
 import idiom_page  # noqa: E402
+import pin_bi_hua  # noqa: E402
 import pinyin_keyboard  # noqa: E402
 import pumpkin_lamp  # noqa: E402
 import recog_word  # noqa: E402
@@ -73,7 +75,6 @@ from score_content import score_bar, promotion_show  # noqa: E402
 PLACEHOLDERS = [
     ("桥上认字", "桥上认字", -1, "06桥上认字"),
     ("预制体-词条", "今天学的字", 57, "预制体-词条"),
-    ("拼笔画", "拼笔画", -1, "拼笔画"),
     ("08大关卡", "大关卡", -1, "08大关卡"),
     ("04毛毛虫", "毛毛虫", -1, "04毛毛虫"),
 ]
@@ -414,6 +415,7 @@ def holders():
     fields["xfxPrefab"] = xiao_fu_xi.write_template(TEMPLATES)
     fields["idiomPrefab"] = idiom_page.write_template(TEMPLATES)
     items[soul_link.NAME] = [soul_link.write_template(TEMPLATES)]
+    items[pin_bi_hua.NAME] = [pin_bi_hua.write_template(TEMPLATES)]
     fields["whackAMole"] = whack_a_mole.write_template(TEMPLATES)
     for name, make in (("写字-照着写字格", zzx_grid),
                        ("弹框-星星榜", star_box), ("00字入场", word_entry),
@@ -913,6 +915,7 @@ def main():
     for name in ("03识字模块", "03小猫场景", "03小狗场景", "03成语场景", "03消消乐批量查看"):
         study_scene(name, fields)
     study_scene(soul_link.CARRIER, dict(fields, startLink=soul_link.NAME))
+    pin_bi_hua.write_scenes(DATA, "SO/环节表", TEMPLATES + writing.TEMPLATE)
     transition_scene()
     story()
     write(m.os.path.join("跨场景的资源", "预制体-角色贴纸墙.prefab.json"), sticker_wall())
