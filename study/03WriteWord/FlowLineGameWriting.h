@@ -203,6 +203,8 @@ class FlowLineGameWriting : public LinkController<FlowLineGameWriting, engine::C
   // unless it is moving.
   void PlayLightningEffect(engine::Image* stroke);
   void PBH_PauseSmartTip();
+  // The release's log line: the stroke being filled (from 1) and its fill.
+  void LogRelease() const;
   void PBH_StartOnceSmartTip();
   // Dormant: the strokes of "白笔画" after the puzzle's currentProgress to ArrangeAllStroke.
   void PBH_ArrangeAllStroke(float proportion);

@@ -1,6 +1,7 @@
 // The stroke puzzle's steps of FlowLineGameWriting: the board (the frame and its empty copy), the
 // walk of one long-press event over the strokes, the lightning, the hint timer and the ending.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "core/HZuvo.h"
@@ -77,7 +78,9 @@ void FlowLineGameWriting::OnCall(EnumGamePBH step) {
       OnCall(EnumGamePBH::PBH_EndOfGame);
       return;
     case EnumGamePBH::PBH_ButtonUp:
+      if (!mono) return;
       PBH_StartOnceSmartTip();
+      LogRelease();
       return;
     case EnumGamePBH::PBH_EndOfGame:
       if (!mono) return;
@@ -88,6 +91,21 @@ void FlowLineGameWriting::OnCall(EnumGamePBH step) {
     default:
       return;
   }
+}
+
+void FlowLineGameWriting::LogRelease() const {
+  // The stroke being filled (the first below finished) and its fill, as the child left it.
+  size_t at = 0;
+  float fill = 1;
+  for (; at < DragableStrokeGOList.size(); ++at)
+    if (const engine::Image* s = DragableStrokeGOList[at].Get())
+      if (s->fillAmount < GameWritingPinBiHuaMono::kFinished) {
+        fill = s->fillAmount;
+        break;
+      }
+  char text[64];
+  std::snprintf(text, sizeof text, "松开 笔画[%zu] 填充[%.2f]", at + 1, double(fill));
+  engine::Log::Info(std::string(kPBHLog) + text);
 }
 
 bool FlowLineGameWriting::PBH_HasFinished() {

@@ -150,6 +150,7 @@ engine::Task TestSceneForWriting::TestLoop() {
       co_return;
     }
     engine::GameObject* copy = engine::Instantiate(made->Root(), canvas);
+    if (copy) copy->SetName(made->Root()->Name());
     _game.Reset(copy ? copy->GetComponent<GameWritingZhaoZheXieMono>() : nullptr);
     if (!_game) {
       engine::Log::Error(std::u16string(kStrokeTestLog) + u"照着写模板没有照着写组件：不测试");

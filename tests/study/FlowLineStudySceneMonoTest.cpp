@@ -12,6 +12,7 @@
 #include "engine/render/ui/Slider.h"
 #include "services/HEvent.h"
 #include "study/Player.h"
+#include "study/03WriteWord/GameWritingPinBiHuaMono.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;
@@ -273,7 +274,8 @@ TEST_F(FlowLineStudySceneMonoTest, TheLoadersNoCaseStarts) {
   FlowLineStudySceneMono* scene = Load(u"03识字模块");
   ASSERT_TRUE(scene);
   Driver().LoadGameWritingPinBiHua();
-  EXPECT_EQ(LivePlaceholder(), u"拼笔画");
+  ASSERT_TRUE(FlowLineGameWriting::Instance().pinBiHua);
+  EXPECT_EQ(FlowLineGameWriting::Instance().pinBiHua->gameObject(), scene->CurrentLink());
   EXPECT_EQ(scene->CurrentLink()->Parent(), scene->studyCanvas.Get());
   Driver().LoadGameBoss(u"大关卡");
   EXPECT_EQ(LivePlaceholder(), u"08大关卡");
