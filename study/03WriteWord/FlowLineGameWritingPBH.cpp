@@ -20,6 +20,7 @@ namespace zuvo {
 namespace {
 
 constexpr char kPBHLog[] = "[GameWritingPinBiHuaMono] ";
+constexpr engine::Color kPBHFrameColor{0.78f, 0.83f, 0.86f, 1};
 
 bool PBHNamed(const std::u16string& name) {
   const std::u16string_view mark = GameWritingPinBiHuaMono::kNamedMark;
@@ -40,6 +41,11 @@ void FlowLineGameWriting::OnCall(EnumGamePBH step) {
         OnCall(EnumGamePBH::PBH_EndOfGame);
         return;
       }
+      // The stroke pictures are solid shapes, not outlines: the empty character stands in a light
+      // grey so that the black fill shows as it grows.
+      if (engine::GameObject* frame = StrokeFrameParentGO.Get())
+        for (const auto& child : frame->Children())
+          if (auto* image = child->GetComponent<engine::Image>()) image->color = kPBHFrameColor;
       OnCall(EnumGamePBH::PBH_Init_Finish);
       OnCall(EnumGamePBH::PBH_CreateSmartTip);
       return;

@@ -94,7 +94,8 @@ void TestSceneForWriting::OnDestroy() {
   _woke = false;
   HPrefs::Me().SetCurrentWord(_wordBefore);
   if (!_noTraceBefore) HZuvo::Me().DoWhenExitNoTraceMode();
-  engine::Log::Info(std::u16string(kStrokeTestLog) + u"离开：当前字 " + _wordBefore);
+  engine::Log::Info(std::u16string(kStrokeTestLog) + u"离开：当前字 " + _wordBefore + u" 无痕模式 " +
+                    (HZuvo::Me().IsInNoTraceMode() ? u"开" : u"关"));
 }
 
 void TestSceneForWriting::Update() {
@@ -157,6 +158,10 @@ engine::Task TestSceneForWriting::TestLoop() {
       if (copy) engine::Destroy(copy);
       co_return;
     }
+    // 卬 has no compound words: the copy writing's word box would stand empty.
+    if (engine::GameObject* words = copy->Find(u"组词"))
+      if (auto* t = words->GetComponentInChildren<engine::Text>(true); t && t->text.empty())
+        words->SetActive(false);
     {
       FlowLineGameWriting& writing = FlowLineGameWriting::Instance();
       for (engine::GameObject* parent :

@@ -88,7 +88,7 @@ struct Screens {
   const char* name;
   std::vector<std::string> args;
   std::string killAt;
-  enum class Data { Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring } data =
+  enum class Data { Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, Strokes } data =
       Data::Fresh;
 };
 
@@ -157,6 +157,14 @@ const Screens kRuns[] = {
      {"--seed", "1", "--scene", "测试场景-偏旁魂环", "--script", Fixture("ring/ring.script")},
      {},
      Screens::Data::Ring},
+    {"pinbihua",
+     {"--seed", "1", "--scene", "Z-拼笔画", "--script", Fixture("study/pinbihua.script")},
+     {},
+     Screens::Data::Strokes},
+    {"stroke_test",
+     {"--seed", "1", "--scene", "Z-笔画测试", "--script", Fixture("study/stroke-test.script")},
+     {},
+     Screens::Data::Strokes},
     {"mole_hits",
      {"--seed", "1", "--scene", "03小猫场景", "--start-link", "MainLine_WhackAMole", "--script",
       Fixture("mole/hits.script"), "--every", "20"}},
@@ -267,6 +275,12 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
       case Screens::Data::Ring: {
         const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
                                  Fixture("ring/ring-data-prefs.sql") + " > /dev/null";
+        ASSERT_EQ(std::system(make.c_str()), 0) << make;
+        break;
+      }
+      case Screens::Data::Strokes: {
+        const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
+                                 Fixture("study/strokes-data-prefs.sql") + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;
         break;
       }
