@@ -57,7 +57,8 @@ TEST(StrokePuzzleRun, HeldTheButtonFillsTheStrokesNamesThemAndThePuzzleGrowsAndG
     zuvotest::ExpectInOrder(run.output, steps);
     const size_t released = run.output.find("松开 笔画[1]");
     ASSERT_NE(released, std::string::npos);
-    EXPECT_EQ(run.output.find("[FlowLineGameWriting] 笔画："), run.output.find("笔画：撇"))
+    EXPECT_EQ(run.output.find("[FlowLineGameWriting] 笔画："),
+              run.output.find("[FlowLineGameWriting] 笔画：撇"))
         << "no name before the first stroke is full";
     EXPECT_GT(run.output.find("笔画：撇"), released);
     EXPECT_EQ(run.output.find("[GameWritingPinBiHuaMono] 闪电"),
