@@ -24,7 +24,8 @@ constexpr engine::Color kPBHFrameColor{0.78f, 0.83f, 0.86f, 1};
 
 bool PBHNamed(const std::u16string& name) {
   const std::u16string_view mark = GameWritingPinBiHuaMono::kNamedMark;
-  return name.size() >= mark.size() && name.compare(name.size() - mark.size(), mark.size(), mark) == 0;
+  return name.size() >= mark.size() &&
+         name.compare(name.size() - mark.size(), mark.size(), mark) == 0;
 }
 
 }  // namespace
@@ -153,7 +154,8 @@ void FlowLineGameWriting::PlayLightningEffect(engine::Image* stroke) {
     engine::Log::Info(std::string(kPBHLog) + "闪电");
   }
   engine::GameObject* efc = _efc.Get();
-  if (auto* particles = efc->GetComponentInChildren<engine::ParticleSystem>(true)) particles->Play();
+  if (auto* particles = efc->GetComponentInChildren<engine::ParticleSystem>(true))
+    particles->Play();
   if (engine::TweenManager::Current().IsTweening(engine::TweenId(efc))) return;
   const engine::Vec3 to = stroke->gameObject()->Position();
   engine::TweenMove(efc, {to.x, to.y, efc->Position().z}, 0.5f).SetLink(efc);

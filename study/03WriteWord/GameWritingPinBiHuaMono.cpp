@@ -82,8 +82,10 @@ float GameWritingPinBiHuaMono::ArrangeProportion(float proportion) {
   return proportion;
 }
 
-GameWritingPinBiHuaMono::Arranged GameWritingPinBiHuaMono::ArrangedStroke(
-    int i, int n, bool wide, float proportion, engine::Vec3 centre, float radius) {
+GameWritingPinBiHuaMono::Arranged GameWritingPinBiHuaMono::ArrangedStroke(int i, int n, bool wide,
+                                                                          float proportion,
+                                                                          engine::Vec3 centre,
+                                                                          float radius) {
   const float b = 150.f / float(n > 0 ? n : 1);
   const float c = b / 2;
   const float p = ArrangeProportion(proportion);
@@ -102,8 +104,7 @@ void GameWritingPinBiHuaMono::ArrangeAllStroke(
     if (!image) continue;
     engine::Vec2 size{0, 0};
     if (auto* rt = image->GetComponent<engine::RectTransform>()) size = rt->Size();
-    Arranged to =
-        ArrangedStroke(i, n, size.x > size.y, proportion, centre, arrangeAllStrokeRadius);
+    Arranged to = ArrangedStroke(i, n, size.x > size.y, proportion, centre, arrangeAllStrokeRadius);
     engine::GameObject* g = image->gameObject();
     engine::TweenRotate(g, {0, 0, to.angle}, 0.5f).SetLink(g);
     engine::TweenMove(g, to.position, 0.5f).SetLink(g);

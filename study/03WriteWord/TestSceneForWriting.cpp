@@ -75,7 +75,8 @@ void TestSceneForWriting::Awake() {
   // In no-trace mode the character is held in memory only: nothing stored.
   HPrefs::Me().SetCurrentWord(kWord);
   _so = facade.GetCurrentSO();
-  if (!_so) engine::Log::Error(std::u16string(kStrokeTestLog) + u"没有字的资源：" + std::u16string(kWord));
+  if (!_so)
+    engine::Log::Error(std::u16string(kStrokeTestLog) + u"没有字的资源：" + std::u16string(kWord));
   if (FlowLineStudySceneMono* scene = mono.Get()) {
     LendStudyScreen(scene);
     if (engine::GameObject* cam = scene->myCamera.Get()) cam->SetTag(u"MainCamera");
@@ -94,8 +95,8 @@ void TestSceneForWriting::OnDestroy() {
   _woke = false;
   HPrefs::Me().SetCurrentWord(_wordBefore);
   if (!_noTraceBefore) HZuvo::Me().DoWhenExitNoTraceMode();
-  engine::Log::Info(std::u16string(kStrokeTestLog) + u"离开：当前字 " + _wordBefore + u" 无痕模式 " +
-                    (HZuvo::Me().IsInNoTraceMode() ? u"开" : u"关"));
+  engine::Log::Info(std::u16string(kStrokeTestLog) + u"离开：当前字 " + _wordBefore +
+                    u" 无痕模式 " + (HZuvo::Me().IsInNoTraceMode() ? u"开" : u"关"));
 }
 
 void TestSceneForWriting::Update() {
@@ -142,9 +143,9 @@ engine::Task TestSceneForWriting::TestLoop() {
   for (;;) {
     FlowLineStudySceneMono* scene = mono.Get();
     engine::GameObject* canvas = scene ? scene->studyCanvas.Get() : nullptr;
-    auto made = zhaoZheXiePrefab.empty()
-                    ? nullptr
-                    : HZuvo::Me().MyLoad<engine::Template>(zhaoZheXiePrefab, UserType::CurrentScene);
+    auto made = zhaoZheXiePrefab.empty() ? nullptr
+                                         : HZuvo::Me().MyLoad<engine::Template>(
+                                               zhaoZheXiePrefab, UserType::CurrentScene);
     if (!canvas || !made || !made->Root() || !_so) {
       engine::Log::Error(std::u16string(kStrokeTestLog) + u"没有照着写模板或学习画布 [" +
                          zhaoZheXiePrefab + u"]：不测试");

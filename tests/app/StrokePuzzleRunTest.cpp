@@ -72,9 +72,9 @@ TEST(StrokePuzzleRun, HeldTheButtonFillsTheStrokesNamesThemAndThePuzzleGrowsAndG
   }
   ASSERT_EQ(logs.size(), 2u);
   EXPECT_EQ(logs[0], logs[1]) << "the same log";
-  for (const char* name : {"pinbihua-00-board.png", "pinbihua-01-released.png",
-                           "pinbihua-02-lightning.png", "pinbihua-03-growth.png",
-                           "pinbihua-04-gone.png"})
+  for (const char* name :
+       {"pinbihua-00-board.png", "pinbihua-01-released.png", "pinbihua-02-lightning.png",
+        "pinbihua-03-growth.png", "pinbihua-04-gone.png"})
     EXPECT_TRUE(shots[0].count(name)) << name;
   ASSERT_EQ(shots[0].size(), shots[1].size());
   for (const auto& [name, bytes] : shots[0]) {

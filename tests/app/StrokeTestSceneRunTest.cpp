@@ -72,9 +72,9 @@ TEST(StrokeTestSceneRun, AngIsDemonstratedTracedMovedOnAndLeftAsItWasTwiceAlike)
   }
   ASSERT_EQ(logs.size(), 2u);
   EXPECT_EQ(logs[0], logs[1]) << "the same log";
-  for (const char* name : {"stroke-test-00-group.png", "stroke-test-01-demo.png",
-                           "stroke-test-02-backwards.png", "stroke-test-03-traced.png",
-                           "stroke-test-04-next.png", "stroke-test-05-home.png"})
+  for (const char* name :
+       {"stroke-test-00-group.png", "stroke-test-01-demo.png", "stroke-test-02-backwards.png",
+        "stroke-test-03-traced.png", "stroke-test-04-next.png", "stroke-test-05-home.png"})
     EXPECT_TRUE(shots[0].count(name)) << name;
   ASSERT_EQ(shots[0].size(), shots[1].size());
   for (const auto& [name, bytes] : shots[0]) {

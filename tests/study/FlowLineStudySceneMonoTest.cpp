@@ -11,8 +11,8 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/ui/Slider.h"
 #include "services/HEvent.h"
-#include "study/Player.h"
 #include "study/03WriteWord/GameWritingPinBiHuaMono.h"
+#include "study/Player.h"
 #include "tests/study/StudyFixture.h"
 
 using namespace zuvo;

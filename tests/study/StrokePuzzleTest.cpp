@@ -58,9 +58,8 @@ TEST_F(StrokePuzzleTest, RenTakesTwentySevenEventsItsNamesAtFourteenAndTwentySev
     std::vector<std::u16string> heard;
     float fill0, fill1;
   } rows[] = {
-      {1, {}, 0.08f, 0},           {12, {}, 0.96f, 0},
-      {13, {}, 1, 0},              {14, {u"撇"}, 1, 0.08f},
-      {26, {u"撇"}, 1, 1},         {27, {u"撇", u"捺"}, 1, 1},
+      {1, {}, 0.08f, 0},       {12, {}, 0.96f, 0},  {13, {}, 1, 0},
+      {14, {u"撇"}, 1, 0.08f}, {26, {u"撇"}, 1, 1}, {27, {u"撇", u"捺"}, 1, 1},
   };
   int done = 0;
   for (const Row& row : rows) {
@@ -197,7 +196,8 @@ TEST_F(StrokePuzzleTest, ACharacterWithoutStrokeDataEndsAtOnce) {
   EXPECT_TRUE(Logged("PBH_EndOfGame"));
   Step();
   ASSERT_TRUE(Driver().studySceneMono);
-  EXPECT_FALSE(Driver().studySceneMono->CurrentLink()) << "removed: a puzzle that never ends is none";
+  EXPECT_FALSE(Driver().studySceneMono->CurrentLink())
+      << "removed: a puzzle that never ends is none";
 }
 
 }  // namespace

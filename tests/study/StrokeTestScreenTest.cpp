@@ -51,8 +51,11 @@ TEST_F(StrokeTestScreenTest, GroupsSplitAtTheCommaSkippingEmptyParts) {
     const char16_t* group;
     int strokes;
     std::vector<int> ends;
-  } rows[] = {{u"3、6", 9, {3, 6, 9}}, {u"", 4, {4}}, {u"5", 9, {5, 9}},
-              {u"、3", 6, {3, 6}},     {u"x、3", 6, {3, 6}}};
+  } rows[] = {{u"3、6", 9, {3, 6, 9}},
+              {u"", 4, {4}},
+              {u"5", 9, {5, 9}},
+              {u"、3", 6, {3, 6}},
+              {u"x、3", 6, {3, 6}}};
   for (const Row& r : rows)
     EXPECT_EQ(TestSceneForWriting::Groups(r.group, r.strokes), r.ends) << engine::ToUtf8(r.group);
   EXPECT_TRUE(Logged("笔画分组不是数字：x"));
@@ -106,7 +109,8 @@ TEST_F(StrokeTestScreenTest, FillAllReadsTheFirstShownSpriteNumber) {
   } rows[] = {{2, 2, 4}, {0, 1, 1}, {1, 3, 4}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.from);
-    screen->_currentStrokes.assign(all.begin() + long(r.from), all.begin() + long(r.from + r.count));
+    screen->_currentStrokes.assign(all.begin() + long(r.from),
+                                   all.begin() + long(r.from + r.count));
     game->currentProgress = 0;
     screen->FillAll();
     EXPECT_EQ(game->currentProgress, r.progress);
