@@ -165,6 +165,16 @@ RUNS = [
      'cmd': 'rm -rf /tmp/CLAW && ./build/zuvo --headless --seed 1 --data /tmp/CLAW --scene 抓娃娃机 '
             '--script tests/fixtures/study/claw.script --screenshot out/claw --frame-stats '
             'out/claw.csv'},
+    {'name': 'pinbihua',
+     'cmd': 'rm -rf /tmp/PINBIHUA && mkdir -p /tmp/PINBIHUA && sqlite3 /tmp/PINBIHUA/prefs.db < '
+            'tests/fixtures/study/strokes-data-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/PINBIHUA --scene Z-拼笔画 --script tests/fixtures/study/pinbihua.script --screenshot '
+            'out/pinbihua --frame-stats out/pinbihua.csv'},
+    {'name': 'stroke-test',
+     'cmd': 'rm -rf /tmp/STROKETEST && mkdir -p /tmp/STROKETEST && sqlite3 /tmp/STROKETEST/prefs.db '
+            '< tests/fixtures/study/strokes-data-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/STROKETEST --scene Z-笔画测试 --script tests/fixtures/study/stroke-test.script '
+            '--screenshot out/stroke-test --frame-stats out/stroke-test.csv'},
     {'name': 'mole-hits',
      'cmd': 'rm -rf /tmp/MOLE && ./build/zuvo --headless --seed 1 --data /tmp/MOLE --scene 03小猫场景 '
             '--start-link MainLine_WhackAMole --script tests/fixtures/mole/hits.script --screenshot '

@@ -21,6 +21,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "study/03WriteWord/GameWritingPinBiHuaMono.h"
 #include "study/03WriteWord/GameWritingZZXOnEveryStroke.h"
 #include "study/03WriteWord/GameWritingZhaoZheXieMono.h"
 #include "study/FlowLineGeneral.h"
@@ -88,7 +89,7 @@ void FlowLineGameWriting::RegisterXXL(GameWritingXiaoXiaoLeBase* mono) {
   Register(mono);
 }
 
-void FlowLineGameWriting::RegisterPinBiHua(engine::Component* mono) {
+void FlowLineGameWriting::RegisterPinBiHua(GameWritingPinBiHuaMono* mono) {
   pinBiHua.Reset(mono);
   Register(mono);
 }
@@ -315,40 +316,6 @@ void FlowLineGameWriting::ZZX_OnMouseUp() {
               },
               1.f);
       });
-}
-
-// ---- stroke puzzle (its game is not built; the steps the controller owns) ----
-
-void FlowLineGameWriting::OnCall(EnumGamePBH step) {
-  engine::Component* mono = pinBiHua.Get();
-  switch (step) {
-    case EnumGamePBH::PBH_Init:
-      if (!mono) return;
-      CreateFrameAndStrokesInCenter(mono->gameObject(), false);
-      OnCall(EnumGamePBH::PBH_Init_Finish);
-      OnCall(EnumGamePBH::PBH_CreateSmartTip);
-      return;
-    case EnumGamePBH::PBH_CreateSmartTip:
-      if (!mono) return;
-      _pBH_Timer = HZuvo::Me().CreateAndBeginTimer(nullptr, mono->gameObject(), nullptr, 0, 6, 199);
-      return;
-    case EnumGamePBH::PBH_ButtonDown:
-      if (HZuvoTimer* t = _pBH_Timer.Get()) t->StopOnce();
-      return;
-    case EnumGamePBH::PBH_ButtonUp:
-      PBH_StartOnceSmartTip();
-      return;
-    case EnumGamePBH::PBH_EndOfGame:
-      PBH_Uninstall();
-      OnCall(EnumGamePBH::PBH_EndOfGame_Finish);
-      return;
-    default:
-      return;
-  }
-}
-
-void FlowLineGameWriting::PBH_StartOnceSmartTip() {
-  if (HZuvoTimer* t = _pBH_Timer.Get()) t->StartOnce();
 }
 
 // ---- stroke images ----

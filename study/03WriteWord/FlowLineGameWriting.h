@@ -36,6 +36,7 @@ namespace zuvo {
 class DataWordBase;
 struct ConfigTran;
 class GameWritingZhaoZheXieMono;
+class GameWritingPinBiHuaMono;
 
 enum class EnumWriting_Common { ShowStrokeName = 0 };
 
@@ -120,8 +121,8 @@ class FlowLineGameWriting : public LinkController<FlowLineGameWriting, engine::C
   engine::Ref<engine::GameObject> DragableStrokeParentGO;
   // The strokes being written, in stroke order.
   std::vector<engine::Ref<engine::Image>> DragableStrokeGOList;
-  // The stroke puzzle's component (its game, 拼笔画, is not built: its template is a placeholder).
-  engine::Ref<engine::Component> pinBiHua;
+  // The stroke puzzle's component.
+  engine::Ref<GameWritingPinBiHuaMono> pinBiHua;
   engine::Ref<GameWritingZhaoZheXieMono> zhaoZheXie;
   engine::Ref<GameWritingXiaoXiaoLeBase> xxl;
   // The pending end of the match's countdown (a delayed call on the match component).
@@ -129,12 +130,14 @@ class FlowLineGameWriting : public LinkController<FlowLineGameWriting, engine::C
   // The stroke puzzle's lightning effect and hint timer.
   engine::Ref<engine::GameObject> _efc;
   engine::Ref<HZuvoTimer> _pBH_Timer;
+  // The puzzle without a lightning template said so once.
+  bool _loggedNoLightning = false;
 
   // Registration by a game component when it wakes; false (nothing done) for a second copy
   // writing while one is registered.
   bool RegisterZhaoZheXie(GameWritingZhaoZheXieMono* mono);
   void RegisterXXL(GameWritingXiaoXiaoLeBase* mono);
-  void RegisterPinBiHua(engine::Component* mono);
+  void RegisterPinBiHua(GameWritingPinBiHuaMono* mono);
 
   // ---- steps ----
   // Plays the stroke's name ("音频/笔画配音/" + the image's object name); the label is unused.
@@ -190,7 +193,21 @@ class FlowLineGameWriting : public LinkController<FlowLineGameWriting, engine::C
   // Switches the 2D collider of every child of every listed image.
   void OpenOrCloseColliderForChildren(const std::vector<engine::Ref<engine::Image>>& list,
                                       bool isOpen);
+  // ---- stroke puzzle ----
+  // One long-press event's walk over the strokes in order: the first below 0.99 gets 0.08 more
+  // and the lightning (false); a finished stroke not yet named is named aloud and marked "√" on
+  // the way; all finished: the lightning destroyed, true.
+  bool PBH_HasFinished();
+  // The lightning: made once (a top-level copy of `effects` at the button, its particles
+  // playing; without a template logged once, and nothing), then moved to the stroke in 0.5 s
+  // unless it is moving.
+  void PlayLightningEffect(engine::Image* stroke);
+  void PBH_PauseSmartTip();
+  // The release's log line: the stroke being filled (from 1) and its fill.
+  void LogRelease() const;
   void PBH_StartOnceSmartTip();
+  // Dormant: the strokes of "白笔画" after the puzzle's currentProgress to ArrangeAllStroke.
+  void PBH_ArrangeAllStroke(float proportion);
 
   // What Uninstall runs once the controller is dropped: the puzzle, the copy writing, the match.
   void Teardown() override;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/DashboardMono.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "data/AllConst.h"

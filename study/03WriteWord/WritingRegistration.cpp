@@ -1,7 +1,10 @@
 #include "study/03WriteWord/WritingRegistration.h"
 
+#include "engine/core/ComponentType.h"
 #include "study/03WriteWord/FlowLineGameWriting.h"
+#include "study/03WriteWord/GameWritingPinBiHuaMono.h"
 #include "study/03WriteWord/GameWritingZhaoZheXieMono.h"
+#include "study/03WriteWord/TestSceneForWriting.h"
 #include "study/03WriteWord/WritingMatchRegistration.h"
 #include "study/GameRegistry.h"
 
@@ -9,9 +12,13 @@ namespace zuvo {
 
 void RegisterWritingGames() {
   GameWritingZhaoZheXieMono::Register();
+  GameWritingPinBiHuaMono::Register();
+  engine::ComponentType::Register<TestSceneForWriting>("TestSceneForWriting");
+  TestSceneForWriting::RegisterMethods();
+  engine::ComponentType::Register<GameWritingPinBiHuaScene>("GameWritingPinBiHuaScene");
   RegisterWritingMatch();
   GameFamily family;
-  family.templates = {u"照着写", u"消消乐", u"写字消消乐复习"};
+  family.templates = {u"照着写", u"消消乐", u"写字消消乐复习", u"拼笔画"};
   family.controller = [] { FlowLineGameWriting::Instance(); };
   family.sweepSlot = "FlowLineGameWriting";
   family.uninstall = [] { FlowLineGameWriting::Uninstall(); };

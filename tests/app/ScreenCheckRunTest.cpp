@@ -91,7 +91,7 @@ struct Screens {
   std::string killAt;
   enum class Data {
     Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide, Worm,
-    Boss
+    Boss, Strokes
   } data = Data::Fresh;
 };
 
@@ -168,6 +168,14 @@ const Screens kRuns[] = {
      {"--seed", "1", "--scene", "测试场景-毛毛虫", "--script", Fixture("study/worm.script")},
      {},
      Screens::Data::Worm},
+    {"pinbihua",
+     {"--seed", "1", "--scene", "Z-拼笔画", "--script", Fixture("study/pinbihua.script")},
+     {},
+     Screens::Data::Strokes},
+    {"stroke_test",
+     {"--seed", "1", "--scene", "Z-笔画测试", "--script", Fixture("study/stroke-test.script")},
+     {},
+     Screens::Data::Strokes},
     {"mole_hits",
      {"--seed", "1", "--scene", "03小猫场景", "--start-link", "MainLine_WhackAMole", "--script",
       Fixture("mole/hits.script"), "--every", "20"}},
@@ -287,13 +295,15 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
       case Screens::Data::Ring:
       case Screens::Data::WikiSide:
       case Screens::Data::Worm:
-      case Screens::Data::Boss: {
+      case Screens::Data::Boss:
+      case Screens::Data::Strokes: {
         // A committed preferences script each.
         const std::map<Screens::Data, const char*> kScripts = {
             {Screens::Data::Ring, "ring/ring-data-prefs.sql"},
             {Screens::Data::WikiSide, "study/wiki-side-prefs.sql"},
             {Screens::Data::Worm, "study/worm-data-prefs.sql"},
-            {Screens::Data::Boss, "study/boss-data-prefs.sql"}};
+            {Screens::Data::Boss, "study/boss-data-prefs.sql"},
+            {Screens::Data::Strokes, "study/strokes-data-prefs.sql"}};
         const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
                                  Fixture(kScripts.at(kind)) + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;

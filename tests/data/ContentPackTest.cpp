@@ -288,6 +288,17 @@ TEST_F(ContentPackTest, EveryPartOfTheCoursesPinyinHasItsClip) {
     EXPECT_TRUE(Facade().GetAudioByType(pinyin, MyAudioType::YinJie, UserType::CurrentGame));
     EXPECT_EQ(course.find(c), std::u16string::npos);
   }
+  // The stroke test screen's 卬: the one developer record, with its asset and strokes, outside
+  // the course (no level line holds it, so no lesson or list offers it).
+  EXPECT_EQ(course.find(u'卬'), std::u16string::npos);
+  EXPECT_EQ(Facade().GetPinYinByWord(u"卬"), u"áng");
+  EXPECT_EQ(Facade().GetWordStrokes(u"卬"),
+            (std::vector<std::u16string>{u"撇", u"竖提", u"横折钩", u"竖"}));
+  auto ang = Facade().GetSOByWord(u"卬");
+  ASSERT_TRUE(ang);
+  EXPECT_EQ(ang->ConfigStrokeTran.size(), 4u);
+  EXPECT_EQ(ang->StrokeMedians.size(), 4u);
+  EXPECT_EQ(ang->WordGroup, u"");
 }
 
 TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {

@@ -39,8 +39,12 @@ class WritingContentTest : public zuvotest::FacadeTest {
 TEST_F(WritingContentTest, EveryStrokeHasItsMedianInsideItsPicture) {
   auto table = Facade().MyLoad<DataConfig>(u"跨场景的资源/Table文件多合一", UserType::CurrentGame);
   ASSERT_TRUE(table);
-  // The 60 course characters, and the confusion pool's three top-up readings without strokes.
-  ASSERT_EQ(table->allWordsDict.Size(), 63u);
+  // The 60 course characters, the stroke test screen's 卬 (the one record with strokes outside
+  // the course) and the confusion pool's three top-up readings without strokes.
+  ASSERT_EQ(table->allWordsDict.Size(), 64u);
+  const std::u16string course = Facade().pureNewWordsInOrder();
+  ASSERT_EQ(course.size(), 60u);
+  std::vector<std::u16string> extra;
   int written = 0;
   for (const auto& [word, record] : table->allWordsDict) {
     SCOPED_TRACE(engine::ToUtf8(word));
@@ -49,6 +53,7 @@ TEST_F(WritingContentTest, EveryStrokeHasItsMedianInsideItsPicture) {
       continue;
     }
     ++written;
+    if (course.find(word) == std::u16string::npos) extra.push_back(word);
     auto asset = Facade().GetSOByWord(word);
     ASSERT_TRUE(asset);
     auto sprites = Facade().GetAllSpritesByName_MaybeNull(asset->PathOfWhiteStrokeAtlas, word);
@@ -70,7 +75,8 @@ TEST_F(WritingContentTest, EveryStrokeHasItsMedianInsideItsPicture) {
       }
     }
   }
-  EXPECT_EQ(written, 60);
+  EXPECT_EQ(written, 61);
+  EXPECT_EQ(extra, std::vector<std::u16string>{u"卬"});
 }
 
 TEST_F(WritingContentTest, EveryStrokeNameHasItsTemplateAndItsVoice) {

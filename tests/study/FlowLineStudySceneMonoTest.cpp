@@ -11,6 +11,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/ui/Slider.h"
 #include "services/HEvent.h"
+#include "study/03WriteWord/GameWritingPinBiHuaMono.h"
 #include "study/Player.h"
 #include "tests/study/StudyFixture.h"
 
@@ -273,7 +274,8 @@ TEST_F(FlowLineStudySceneMonoTest, TheLoadersNoCaseStarts) {
   FlowLineStudySceneMono* scene = Load(u"03识字模块");
   ASSERT_TRUE(scene);
   Driver().LoadGameWritingPinBiHua();
-  EXPECT_EQ(LivePlaceholder(), u"拼笔画");
+  ASSERT_TRUE(FlowLineGameWriting::Instance().pinBiHua);
+  EXPECT_EQ(FlowLineGameWriting::Instance().pinBiHua->gameObject(), scene->CurrentLink());
   EXPECT_EQ(scene->CurrentLink()->Parent(), scene->studyCanvas.Get());
   Driver().LoadGameBoss(u"大关卡");
   EXPECT_TRUE(scene->CurrentLink()->Name().starts_with(u"08大关卡")) << "the boss level itself";

@@ -190,13 +190,13 @@ TEST_F(WordExitTest, StrokesStandAtTheirPlacementsTwoAndAHalfTimes) {
 }
 
 TEST_F(WordExitTest, ANextCharacterWithoutStrokesIsItsTextFadedInAfterTheStrokesVanish) {
-  Mono* mono = Make(u"天+卬");
+  Mono* mono = Make(u"天+乙");
   ASSERT_TRUE(mono);
   StepSeconds(1);
   engine::Text* label = mono->noStrokesWord.Get();
   ASSERT_TRUE(label);
   EXPECT_EQ(mono->_rightParent->Name(), u"不需要处理的");
-  EXPECT_EQ(label->text, u"卬");
+  EXPECT_EQ(label->text, u"乙");
   EXPECT_EQ(label->color.a, 0.f);
   EXPECT_EQ(label->gameObject()->Parent(), canvas);
   EXPECT_NEAR(label->gameObject()->Position().x, mono->_rightParent->Position().x, 1e-3);
@@ -248,9 +248,9 @@ TEST_F(WordExitTest, WithoutStrokePicturesTheTextJumpsOver) {
 }
 
 TEST_F(WordExitTest, WithoutAnAssetTheLinkEndsAtOnce) {
-  Mono* mono = Make(u"卬+天");
+  Mono* mono = Make(u"乙+天");
   ASSERT_TRUE(mono);
-  EXPECT_TRUE(Logged("字退场找不到字的资源: 卬"));
+  EXPECT_TRUE(Logged("字退场找不到字的资源: 乙"));
   EXPECT_EQ(CountLogged("[FlowLineWordExit] EndOfGame (天)"), 1);
   EXPECT_FALSE(mono->_leftParent);
   StepSeconds(3);

@@ -93,6 +93,12 @@ export const CHARACTERS = {
 
 // Where a character's reading in the dictionary and the reading pinyin-pro gives differ, the one
 // a first grader learns (checked by hand).
+// The stroke test screen's one character, outside the course (no level line holds it, so no lesson
+// or list offers it): a record, an asset with its stroke sheet and medians, its stroke names.
+export const DEVELOPER_CHARACTERS = {
+  卬: { strokes: '撇-竖提-横折钩-竖' },
+};
+
 export const READINGS = {};
 
 // Poems: texts from the poetry data where it holds them (converted to simplified characters),

@@ -25,7 +25,7 @@ import { blackboardFields, writeBlackboardArt } from './blackboard-art.mjs';
 import { keyboardClips } from './keyboard-clips.mjs';
 import { topUpRecords } from './topup-records.mjs';
 import {
-  CHARACTERS, DEFAULT_STORY, OPENING_STORY, POEMS, POEM_READINGS, RADICALS,
+  CHARACTERS, DEFAULT_STORY, DEVELOPER_CHARACTERS, OPENING_STORY, POEMS, POEM_READINGS, RADICALS,
   RADICAL_GROUPS, RADICAL_PLACES, READINGS, RHYME_CHARACTERS, UNITS,
 } from './characters.mjs';
 import { writeStories } from './stories.mjs';
@@ -306,6 +306,34 @@ for (const c of order) {
     problems.push(`${c}: the sentence does not use ${hand.words[0]}`);
 }
 sentences.push(...sentenceLines(order, CHARACTERS, problems));
+// The developer characters: the same stroke sheet, places and medians as a course character, a
+// record of reading, stroke names and translation; no blackboard, words or voices.
+for (const [c, hand] of Object.entries(DEVELOPER_CHARACTERS)) {
+  if (order.includes(c)) throw new Error(`${c} is a course character`);
+  const reading = cedictReadings(c).find((r) => /^[a-z:]+[1-5]$/.test(r) && marked(r) === pinyin(c, { type: 'array' })[0]);
+  if (!reading) {
+    problems.push(`${c}: no CC-CEDICT reading matches pinyin-pro's`);
+    continue;
+  }
+  const py = marked(reading);
+  const data = charData(c);
+  const names = hand.strokes.split('-');
+  if (names.length !== data.strokes.length) problems.push(`${c}: ${names.length} stroke names for ${data.strokes.length} strokes`);
+  const folder = `00字典/${py[0].normalize('NFD')[0]}/${c}`;
+  const sheet = strokeSheet(c, data);
+  write(`${folder}/${c}白笔画.png`, sheet.png);
+  writeJson(`${folder}/${c}白笔画.sheet`, { image: `${c}白笔画.png`, pixelsPerUnit: PPU, sprites: sheet.sprites });
+  writeJson(`${folder}/${c}`, {
+    type: 'DataWordWhiteAndRed',
+    wordType: 1,
+    WordGroup: wordGroup(names.length),
+    ConfigStrokeTran: sheet.strokeTrans,
+    ConfigFruitTran: sheet.fruitTrans,
+    StrokeMedians: strokeMedians(data.medians, toBox, BOX, PPU),
+    PathOfWhiteStrokeAtlas: `${folder}/${c}白笔画`,
+  });
+  allWords.push([c, { pinYin: py, strokes: hand.strokes, translation: cedictEnglish(c, reading) }]);
+}
 allWords.push(...topUpRecords(order, { pinyin, marked, numbered, cedictReadings, cedictEnglish, syllables, problems }));
 if (problems.length) {
   console.error(problems.join('\n'));

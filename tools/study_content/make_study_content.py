@@ -14,6 +14,7 @@ It writes, under content/:
     scenes/百科小游戏.json          the wiki side games' scene, carrying 预制体-识字/预制体-百科小游戏
     scenes/大关卡.json             the poem boss level's carrier (game_boss.py)
     scenes/抓娃娃机.json           the claw machine (claw_machine.py)
+    scenes/Z-拼笔画.json, Z-笔画测试.json  the stroke puzzle's scene and the stroke test screen
     SO/环节表.json                 the link table (DataAllLinks): lesson-plan name -> value
     SO/识字场景数据.json            the data holder (DataManager) of the five scenes
     SO/识字环节/NAME.json           its template holders (DataPrefabs), one per item name
@@ -45,6 +46,7 @@ import driving_train  # noqa: E402
 import game_boss  # noqa: E402
 import gift_box  # noqa: E402
 import idiom_page  # noqa: E402
+import pin_bi_hua  # noqa: E402
 import pinyin_keyboard  # noqa: E402
 import pumpkin_lamp  # noqa: E402
 import recog_word  # noqa: E402
@@ -80,7 +82,6 @@ from score_content import score_bar, promotion_show  # noqa: E402
 PLACEHOLDERS = [
     ("桥上认字", "桥上认字", -1, "06桥上认字"),
     ("预制体-词条", "今天学的字", 57, "预制体-词条"),
-    ("拼笔画", "拼笔画", -1, "拼笔画"),
 ]
 
 # Lesson-plan name -> the value it switches (each name turns off its own link).
@@ -420,6 +421,7 @@ def holders():
     fields["idiomPrefab"] = idiom_page.write_template(TEMPLATES)
     items[soul_link.NAME] = [soul_link.write_template(TEMPLATES)]
     items[worm.NAME] = [worm.write_template(TEMPLATES)]
+    items[pin_bi_hua.NAME] = [pin_bi_hua.write_template(TEMPLATES)]
     fields["whackAMole"] = whack_a_mole.write_template(TEMPLATES)
     wiki_side.write_all(TEMPLATES)
     items["08大关卡"] = [game_boss.write_template(TEMPLATES)]
@@ -930,6 +932,7 @@ def main():
     study_scene(worm.CARRIER, dict(fields, startRadicalBrick=True), road=True)
     game_boss.write_scene()
     claw_machine.write_scene()
+    pin_bi_hua.write_scenes(DATA, "SO/环节表", TEMPLATES + writing.TEMPLATE)
     transition_scene()
     story()
     write(m.os.path.join("跨场景的资源", "预制体-角色贴纸墙.prefab.json"), sticker_wall())

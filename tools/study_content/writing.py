@@ -132,9 +132,12 @@ def copy_writing(pictures):
                 active=False, oid=light_id)
     words = obj("组词", [rect(ids, (560, 0), (280, 520)), rounded(image(ids, "#FFF8E1"))],
                 [obj("词", [rect(ids, stretch=True), text(ids, "", 64, INK)])])
-    drop = obj("墨滴", [rect(ids, (0, 0), (16, 16)), image(ids, "#FFFFFF", sprite=pictures["墨滴"])],
-               [obj("墨心", [rect(ids, (0, 0), (8, 8))]),
-                obj("水花", [rect(ids, (0, 0), (64, 64)),
+    # The hand-traced stroke's drop grows to 15 times its size under a stroke of the board (which
+    # stands at about 2.8 times the pack's character box): a few pixels here, a finger's width
+    # on the board.
+    drop = obj("墨滴", [rect(ids, (0, 0), (4, 4)), image(ids, "#FFFFFF", sprite=pictures["墨滴"])],
+               [obj("墨心", [rect(ids, (0, 0), (2, 2))]),
+                obj("水花", [rect(ids, (0, 0), (16, 16)),
                             image(ids, "#FFFFFF", sprite=pictures["水花"])], active=False)],
                active=False, oid=drop_id)
     mono = {"type": "GameWritingZhaoZheXieMono", "id": host, "framebox": pictures["田字格"],
