@@ -294,12 +294,11 @@ engine::Task GameBossScrollControl::TextPrintEffect() {
   engine::Ref<engine::Text> label(Label());
   if (label) {
     label->SetText(u"");
-    co_await engine::TweenText(
-        label, [label] { return label ? label->text : std::u16string(); },
-        [label](const std::u16string& v) {
-          if (engine::Text* t = label.Get()) t->SetText(v);
-        },
-        shown, length, engine::RichText::On)
+    auto get = [label] { return label ? label->text : std::u16string(); };
+    auto set = [label](const std::u16string& v) {
+      if (engine::Text* t = label.Get()) t->SetText(v);
+    };
+    co_await engine::TweenText(label, get, set, shown, length, engine::RichText::On)
         .SetEase(engine::Ease::Linear)
         .WaitForCompletion();
   } else {
