@@ -1,8 +1,9 @@
 // The content layer's costs beside plain baselines, in one run:
 //   a MyLoad hit (key built from the path, one hash lookup, the entry re-stamped) vs a lookup of
 //   the same key in a plain hash map;
-//   loading the 60 character records of content pack v1 cold (fresh asset cache: files read,
-//   parsed, records made and checked field by field) vs parsing the same files with nlohmann-json.
+//   loading the 61 character records of content pack v1 (the course's 60 and the developer's
+//   卬) cold (fresh asset cache: files read, parsed, records made and checked field by field) vs
+//   parsing the same files with nlohmann-json.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -36,7 +37,7 @@ struct World {
   engine::Preferences store;
 };
 
-// Content paths of the 60 character records ("00字典/t/天/天"), in file order.
+// Content paths of the 61 character records ("00字典/t/天/天"), in file order.
 std::vector<std::u16string> RecordPaths() {
   std::vector<std::u16string> paths;
   for (const auto& e : fs::recursive_directory_iterator(fs::path(ZUVO_CONTENT_DIR) / "00字典")) {
@@ -75,7 +76,7 @@ BENCHMARK(BM_PlainHashMapLookup);
 void BM_LoadCharacterRecordsCold(benchmark::State& state) {
   World w;
   const auto paths = RecordPaths();
-  if (paths.size() != 60) state.SkipWithError("content pack v1 has 60 character records");
+  if (paths.size() != 61) state.SkipWithError("content pack v1 has 61 character records");
   for (auto _ : state) {
     engine::Assets assets;  // a fresh cache: every record read and made again
     assets.SetRoot(ZUVO_CONTENT_DIR);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -30,6 +31,8 @@ class ClawGameTest : public zuvotest::StudyTest {
   void SetUp() override {
     StudyTest::SetUp();
     RegisterClawGame();
+    // The balls fall from random places: the same places every run.
+    engine::Random::Seed(1);
   }
   // A claw of its own at (0, 3): a kinematic body, the hinge joint (off), the controller.
   ClawController* MakeClaw(std::u16string name = u"tiān") {

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/input/Input.h"
@@ -33,6 +34,8 @@ class GameBossTest : public zuvotest::StudyTest {
   void SetUp() override {
     StudyTest::SetUp();
     RegisterGameBoss();
+    // The plate's shuffle: the same order every run.
+    engine::Random::Seed(1);
   }
   void TearDown() override {
     GameBoss::Uninstall();

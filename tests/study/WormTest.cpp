@@ -1,7 +1,7 @@
 // The caterpillar "04毛毛虫" made by the road's loader on its carrier scene: the set-up and the
 // first ring (你: 单人旁, 你他们休 in two colours fanning out to 270; 天: one card, no fan-out),
-// the fan-out targets, eating (name, size, scale, the countdown ring filling at the first, the
-// notice after the last), the distractor's press, the unfed release, the countdown and a pick in
+// the fan-out targets, the nearest-card hint, eating (name, size, scale, the countdown ring
+// filling at the first, the notice after the last), the distractor's press, the unfed release, the countdown and a pick in
 // it, the fire trail's one turn, and the mends: the cocoon keeps its picture after the first ring
 // show; no second countdown after the end, and a pick and release in one frame leave one; no
 // radical clip waits 0 s, logged. Uninstall: unregistered, twice, mid-countdown. A family of 20:
@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
+#include "services/CardTurnOver.h"
 #include "study/05Worm/FlowLineGameWorm.h"
 #include "study/05Worm/FlowLineGameWormMono.h"
 #include "study/05Worm/GameWormParts.h"
@@ -28,6 +30,11 @@ namespace {
 
 class WormTest : public zuvotest::StudyTest {
  protected:
+  void SetUp() override {
+    StudyTest::SetUp();
+    // The field's cards stand on random fix points: the same ones every run.
+    engine::Random::Seed(1);
+  }
   void TearDown() override {
     FlowLineGameWorm::Uninstall();
     StudyTest::TearDown();
@@ -118,6 +125,33 @@ TEST_P(WormRingTest, SetUpAndTheFirstRing) {
     ASSERT_GT(g->cocoon->ChildCount(), 0u);
     EXPECT_TRUE(g->cocoon->Child(0)->GetComponent<engine::Image>());
   }
+}
+
+TEST_F(WormTest, TheNearestCardWithinFiveUnitsTurnsTheHeadsCard) {
+  FlowLineGameWormMono* g = Open(u"你");
+  ASSERT_TRUE(g);
+  StepSeconds(1);
+  CardTurnOver* face = g->head->WordCard();
+  engine::Ref<engine::GameObject> card(Card(*g, u"他"));
+  ASSERT_TRUE(face && card);
+  auto text = [](engine::Image* side) {
+    engine::Text* t = side ? side->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
+    return t ? t->text : u"(none)";
+  };
+  // Far from every card: the face shown wonders, nothing is remembered.
+  g->head->gameObject()->SetPosition(card->Position() + engine::Vec3(40, 0, 0));
+  Step(1);
+  EXPECT_EQ(text(face->GetActiveCard()), u"◕.◕");
+  EXPECT_FALSE(g->_lastNearestCard);
+  // Within 5 units of 他 (clear of its collider): its name goes on the hidden face, which turns in.
+  engine::Image* hidden = face->GetInactiveCard();
+  g->head->gameObject()->SetPosition(card->Position() + engine::Vec3(0, 2.5, 0));
+  Step(1);
+  EXPECT_EQ(g->_lastNearestCard.Get(), card.Get());
+  EXPECT_EQ(text(hidden), u"他");
+  StepSeconds(0.5);
+  EXPECT_EQ(face->GetActiveCard(), hidden) << "turned once, and stays while 他 stays nearest";
+  EXPECT_FALSE(Logged("吃掉[他]")) << "near is not eaten";
 }
 
 TEST_F(WormTest, EatingTheDistractorAndTheUnfedRelease) {

@@ -149,7 +149,9 @@ def write_scene():
     question["tag"] = "QuestionText"
     canvas = {"name": "Canvas", "layer": m.UI, "tag": "Canvas",
               "components": [rect(ids), {"type": "Canvas"}, scaler], "children": [question]}
-    camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+    # The camera stands a little low so the cabinet's base stays on a 16:9 screen; its top still
+    # clears the question.
+    camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, -0.4, -10],
               "components": [{"type": "Camera", "orthographicSize": 6.21,
                               "backgroundColor": "#FCE4EC"}]}
     m.write("scenes/%s.json" % SCENE, {"objects": [camera, cabinet, pool, models,
