@@ -20,16 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::map<std::string, std::string> BossShots(const fs::path& folder) {
-  std::map<std::string, std::string> found;
-  for (const auto& entry : fs::directory_iterator(folder / "shots")) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("frame-", 0) == 0) continue;
-    found[name] = zuvotest::FileBytes(entry.path());
-  }
-  return found;
-}
-
 TEST(BossRun, YiJiangNanLineByLineThenTheScrollAlikeTwice) {
   const fs::path dir = fs::temp_directory_path() / ("zuvo-boss-" + std::to_string(getpid()));
   fs::remove_all(dir);
@@ -71,20 +61,13 @@ TEST(BossRun, YiJiangNanLineByLineThenTheScrollAlikeTwice) {
     EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# cpu_ms", " p99 "), 0.0);
     EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
     logs.push_back(zuvotest::SteadyLog(run.output, folder));
-    shots.push_back(BossShots(folder));
+    shots.push_back(zuvotest::NamedShots(folder));
   }
-  ASSERT_EQ(logs.size(), 2u);
-  EXPECT_EQ(logs[0], logs[1]) << "the same log";
-  for (const char* name :
-       {"boss-00-plate.png", "boss-01-first-touch.png", "boss-02-held-at-rim.png",
-        "boss-03-fly-in.png", "boss-04-line-1.png", "boss-07-line-4.png", "boss-08-dissolving.png",
-        "boss-09-typing.png", "boss-10-typed.png"})
-    EXPECT_TRUE(shots[0].count(name)) << name;
-  ASSERT_EQ(shots[0].size(), shots[1].size());
-  for (const auto& [name, bytes] : shots[0]) {
-    ASSERT_TRUE(shots[1].count(name)) << name;
-    EXPECT_TRUE(bytes == shots[1].at(name)) << name << " differs";
-  }
+  zuvotest::ExpectPassesAlike(
+      logs, shots,
+      {"boss-00-plate.png", "boss-01-first-touch.png", "boss-02-held-at-rim.png",
+       "boss-03-fly-in.png", "boss-04-line-1.png", "boss-07-line-4.png", "boss-08-dissolving.png",
+       "boss-09-typing.png", "boss-10-typed.png"});
   if (!HasFailure()) fs::remove_all(dir);
 }
 

@@ -19,16 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::map<std::string, std::string> ClawShots(const fs::path& folder) {
-  std::map<std::string, std::string> found;
-  for (const auto& entry : fs::directory_iterator(folder / "shots")) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("frame-", 0) == 0) continue;
-    found[name] = zuvotest::FileBytes(entry.path());
-  }
-  return found;
-}
-
 TEST(ClawRun, AWrongBallSlipsTheRightOneIsHeldAlikeTwice) {
   const fs::path dir = fs::temp_directory_path() / ("zuvo-claw-" + std::to_string(getpid()));
   fs::remove_all(dir);
@@ -43,38 +33,26 @@ TEST(ClawRun, AWrongBallSlipsTheRightOneIsHeldAlikeTwice) {
         (zuvotest::kStudyFixtures / "study" / "claw.script").string() + "' --screenshot '" +
         (folder / "shots").string() + "' --frame-stats '" + (folder / "F.csv").string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::vector<std::string> steps = {"[GameOfClawManager] 放入小球 20",
-                                            "[GameOfClawManager] 题目[tiān]",
-                                            "[ClawController] 状态[Moving]",
-                                            "[ClawController] 对准[shuǐ]",
-                                            "[ClawController] 状态[Descending]",
-                                            "[ClawController] 状态[Grabbing]",
-                                            "[ClawController] 抓住[shuǐ] 错",
-                                            "[ClawController] 松开[shuǐ]",
-                                            "[ClawController] 状态[Ascending]",
-                                            "[ClawController] 回到起点",
-                                            "[ClawController] 状态[Idle]",
-                                            "[ClawController] 状态[Moving]",
-                                            "[ClawController] 对准[tiān]",
-                                            "[ClawController] 状态[Descending]",
-                                            "[ClawController] 抓到了：tiān"};
+    const std::vector<std::string> steps = {
+        "[GameOfClawManager] 放入小球 20",   "[GameOfClawManager] 题目[tiān]",
+        "[ClawController] 状态[Moving]",     "[ClawController] 对准[shuǐ]",
+        "[ClawController] 状态[Descending]", "[ClawController] 状态[Grabbing]",
+        "[ClawController] 抓住[shuǐ] 错",    "[ClawController] 松开[shuǐ]",
+        "[ClawController] 状态[Ascending]",  "[ClawController] 回到起点",
+        "[ClawController] 状态[Idle]",       "[ClawController] 状态[Moving]",
+        "[ClawController] 对准[tiān]",       "[ClawController] 状态[Descending]",
+        "[ClawController] 抓到了：tiān"};
     zuvotest::ExpectInOrder(run.output, steps);
     EXPECT_EQ(run.output.find("(Clone)"), std::string::npos) << "copies keep their names";
     EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# cpu_ms", " p99 "), 0.0);
     EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
     logs.push_back(zuvotest::SteadyLog(run.output, folder));
-    shots.push_back(ClawShots(folder));
+    shots.push_back(zuvotest::NamedShots(folder));
   }
-  ASSERT_EQ(logs.size(), 2u);
-  EXPECT_EQ(logs[0], logs[1]) << "the same log";
-  for (const char* name : {"claw-00-settled.png", "claw-01-over-wrong.png",
-                           "claw-02-wrong-held.png", "claw-03-slipped.png", "claw-04-held.png"})
-    EXPECT_TRUE(shots[0].count(name)) << name;
-  ASSERT_EQ(shots[0].size(), shots[1].size());
-  for (const auto& [name, bytes] : shots[0]) {
-    ASSERT_TRUE(shots[1].count(name)) << name;
-    EXPECT_TRUE(bytes == shots[1].at(name)) << name << " differs";
-  }
+  zuvotest::ExpectPassesAlike(
+      logs, shots,
+      {"claw-00-settled.png", "claw-01-over-wrong.png", "claw-02-wrong-held.png",
+       "claw-03-slipped.png", "claw-04-held.png"});
   if (!HasFailure()) fs::remove_all(dir);
 }
 

@@ -20,16 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::map<std::string, std::string> StrokePuzzleShots(const fs::path& folder) {
-  std::map<std::string, std::string> found;
-  for (const auto& entry : fs::directory_iterator(folder / "shots")) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("frame-", 0) == 0) continue;
-    found[name] = zuvotest::FileBytes(entry.path());
-  }
-  return found;
-}
-
 TEST(StrokePuzzleRun, HeldTheButtonFillsTheStrokesNamesThemAndThePuzzleGrowsAndGoesTwiceAlike) {
   const fs::path dir =
       fs::temp_directory_path() / ("zuvo-stroke-puzzle-" + std::to_string(getpid()));
@@ -68,19 +58,12 @@ TEST(StrokePuzzleRun, HeldTheButtonFillsTheStrokesNamesThemAndThePuzzleGrowsAndG
     EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# cpu_ms", " p99 "), 0.0);
     EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
     logs.push_back(zuvotest::PinnedClockLog(run.output, folder));
-    shots.push_back(StrokePuzzleShots(folder));
+    shots.push_back(zuvotest::NamedShots(folder));
   }
-  ASSERT_EQ(logs.size(), 2u);
-  EXPECT_EQ(logs[0], logs[1]) << "the same log";
-  for (const char* name :
-       {"pinbihua-00-board.png", "pinbihua-01-released.png", "pinbihua-02-lightning.png",
-        "pinbihua-03-growth.png", "pinbihua-04-gone.png"})
-    EXPECT_TRUE(shots[0].count(name)) << name;
-  ASSERT_EQ(shots[0].size(), shots[1].size());
-  for (const auto& [name, bytes] : shots[0]) {
-    ASSERT_TRUE(shots[1].count(name)) << name;
-    EXPECT_TRUE(bytes == shots[1].at(name)) << name << " differs";
-  }
+  zuvotest::ExpectPassesAlike(
+      logs, shots,
+      {"pinbihua-00-board.png", "pinbihua-01-released.png", "pinbihua-02-lightning.png",
+       "pinbihua-03-growth.png", "pinbihua-04-gone.png"});
   if (!HasFailure()) fs::remove_all(dir);
 }
 

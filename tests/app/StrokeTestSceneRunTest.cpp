@@ -21,16 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::map<std::string, std::string> StrokeTestSceneShots(const fs::path& folder) {
-  std::map<std::string, std::string> found;
-  for (const auto& entry : fs::directory_iterator(folder / "shots")) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("frame-", 0) == 0) continue;
-    found[name] = zuvotest::FileBytes(entry.path());
-  }
-  return found;
-}
-
 TEST(StrokeTestSceneRun, AngIsDemonstratedTracedMovedOnAndLeftAsItWasTwiceAlike) {
   const fs::path dir = fs::temp_directory_path() / ("zuvo-stroke-test-" + std::to_string(getpid()));
   fs::remove_all(dir);
@@ -68,19 +58,12 @@ TEST(StrokeTestSceneRun, AngIsDemonstratedTracedMovedOnAndLeftAsItWasTwiceAlike)
     EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# cpu_ms", " p99 "), 0.0);
     EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
     logs.push_back(zuvotest::PinnedClockLog(run.output, folder));
-    shots.push_back(StrokeTestSceneShots(folder));
+    shots.push_back(zuvotest::NamedShots(folder));
   }
-  ASSERT_EQ(logs.size(), 2u);
-  EXPECT_EQ(logs[0], logs[1]) << "the same log";
-  for (const char* name :
-       {"stroke-test-00-group.png", "stroke-test-01-demo.png", "stroke-test-02-backwards.png",
-        "stroke-test-03-traced.png", "stroke-test-04-next.png", "stroke-test-05-home.png"})
-    EXPECT_TRUE(shots[0].count(name)) << name;
-  ASSERT_EQ(shots[0].size(), shots[1].size());
-  for (const auto& [name, bytes] : shots[0]) {
-    ASSERT_TRUE(shots[1].count(name)) << name;
-    EXPECT_TRUE(bytes == shots[1].at(name)) << name << " differs";
-  }
+  zuvotest::ExpectPassesAlike(
+      logs, shots,
+      {"stroke-test-00-group.png", "stroke-test-01-demo.png", "stroke-test-02-backwards.png",
+       "stroke-test-03-traced.png", "stroke-test-04-next.png", "stroke-test-05-home.png"});
   if (!HasFailure()) fs::remove_all(dir);
 }
 

@@ -76,16 +76,6 @@ fs::path ReviewFolder(const fs::path& dir) {
   zuvotest::MakeDataFolder(dir, "study/lesson-data-prefs.sql", kReviewWords);
   return dir;
 }
-std::map<std::string, std::string> ChainShots(const fs::path& folder) {
-  std::map<std::string, std::string> found;
-  for (const auto& entry : fs::directory_iterator(folder / "shots")) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("frame-", 0) == 0) continue;
-    found[name] = zuvotest::FileBytes(entry.path());
-  }
-  return found;
-}
-
 TEST(StudyCatReviewRun, TheChainAfterTheCatPlaysTheFourQuizzesAlikeTwice) {
   const fs::path dir =
       fs::temp_directory_path() / ("zuvo-review-chain-" + std::to_string(getpid()));
@@ -154,19 +144,12 @@ TEST(StudyCatReviewRun, TheChainAfterTheCatPlaysTheFourQuizzesAlikeTwice) {
           << game << " is the real game";
     EXPECT_TRUE(fs::exists(folder / "F.csv"));
     logs.push_back(zuvotest::PinnedClockLog(run.output, folder));
-    shots.push_back(ChainShots(folder));
+    shots.push_back(zuvotest::NamedShots(folder));
   }
-  ASSERT_EQ(logs.size(), 2u);
-  EXPECT_EQ(logs[0], logs[1]) << "the same log";
-  for (const char* name : {"train-00-question.png", "train-01-miss.png", "train-02-off.png",
-                           "bubble-01-wrong.png", "glasses-01-miss.png", "gift-02-fly.png",
-                           "chain-after.png"})
-    EXPECT_TRUE(shots[0].count(name)) << name;
-  ASSERT_EQ(shots[0].size(), shots[1].size());
-  for (const auto& [name, bytes] : shots[0]) {
-    ASSERT_TRUE(shots[1].count(name)) << name;
-    EXPECT_TRUE(bytes == shots[1].at(name)) << name << " differs";
-  }
+  zuvotest::ExpectPassesAlike(
+      logs, shots,
+      {"train-00-question.png", "train-01-miss.png", "train-02-off.png", "bubble-01-wrong.png",
+       "glasses-01-miss.png", "gift-02-fly.png", "chain-after.png"});
   if (!HasFailure()) fs::remove_all(dir);
 }
 

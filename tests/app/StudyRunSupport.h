@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -31,6 +32,32 @@ inline void ExpectInOrder(const std::string& out, const std::vector<std::string>
 inline std::string FileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The named screenshots of a run (frame-NNN pictures left out), each by its bytes.
+inline std::map<std::string, std::string> NamedShots(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "shots")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("frame-", 0) == 0) continue;
+    found[name] = FileBytes(entry.path());
+  }
+  return found;
+}
+
+// Two passes of one script: the same log, the expected pictures taken, every picture alike.
+inline void ExpectPassesAlike(const std::vector<std::string>& logs,
+                              const std::vector<std::map<std::string, std::string>>& shots,
+                              const std::vector<std::string>& expected) {
+  ASSERT_EQ(logs.size(), 2u);
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(logs[0], logs[1]) << "the same log";
+  for (const std::string& name : expected) EXPECT_TRUE(shots[0].count(name)) << name;
+  ASSERT_EQ(shots[0].size(), shots[1].size());
+  for (const auto& [name, bytes] : shots[0]) {
+    ASSERT_TRUE(shots[1].count(name)) << name;
+    EXPECT_TRUE(bytes == shots[1].at(name)) << name << " differs";
+  }
 }
 
 // DIR/data/prefs.db made from the fixture `sql` (under tests/fixtures), then `extraSql` run on
@@ -75,7 +102,8 @@ inline std::string PinnedClockLog(const std::string& out, const std::filesystem:
   const std::string path = dir.string();
   for (std::string line; std::getline(lines, line);) {
     if (line.find("[FrameStats]") != std::string::npos) continue;
-    for (size_t at; (at = line.find(path)) != std::string::npos;) line.replace(at, path.size(), "D");
+    for (size_t at; (at = line.find(path)) != std::string::npos;)
+      line.replace(at, path.size(), "D");
     kept += line + "\n";
   }
   return kept;

@@ -21,16 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::map<std::string, std::string> WikiSideShots(const fs::path& folder) {
-  std::map<std::string, std::string> found;
-  for (const auto& entry : fs::directory_iterator(folder / "shots")) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("frame-", 0) == 0) continue;
-    found[name] = zuvotest::FileBytes(entry.path());
-  }
-  return found;
-}
-
 TEST(WikiSideRun, TheTimelineWalkedThereAndBackThenTheBoxTwiceAlike) {
   const fs::path dir = fs::temp_directory_path() / ("zuvo-wiki-side-" + std::to_string(getpid()));
   const fs::path script = zuvotest::kStudyFixtures / "study" / "wiki-side.script";
@@ -77,15 +67,9 @@ TEST(WikiSideRun, TheTimelineWalkedThereAndBackThenTheBoxTwiceAlike) {
     EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# cpu_ms", " p99 "), 0.0);
     EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
     logs.push_back(zuvotest::SteadyLog(run.output, folder));
-    shots.push_back(WikiSideShots(folder));
+    shots.push_back(zuvotest::NamedShots(folder));
   }
-  ASSERT_EQ(logs.size(), 2u);
-  EXPECT_EQ(logs[0], logs[1]) << "the same log";
-  ASSERT_EQ(shots[0].size(), shots[1].size());
-  for (const auto& [name, bytes] : shots[0]) {
-    ASSERT_TRUE(shots[1].count(name)) << name;
-    EXPECT_TRUE(bytes == shots[1].at(name)) << name << " differs";
-  }
+  zuvotest::ExpectPassesAlike(logs, shots, {});
   if (!HasFailure()) fs::remove_all(dir);
 }
 

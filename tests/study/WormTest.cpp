@@ -1,11 +1,11 @@
 // The caterpillar "04毛毛虫" made by the road's loader on its carrier scene: the set-up and the
 // first ring (你: 单人旁, 你他们休 in two colours fanning out to 270; 天: one card, no fan-out),
 // the fan-out targets, the nearest-card hint, eating (name, size, scale, the countdown ring
-// filling at the first, the notice after the last), the distractor's press, the unfed release, the countdown and a pick in
-// it, the fire trail's one turn, and the mends: the cocoon keeps its picture after the first ring
-// show; no second countdown after the end, and a pick and release in one frame leave one; no
-// radical clip waits 0 s, logged. Uninstall: unregistered, twice, mid-countdown. A family of 20:
-// the first 12 on the ring, 6 and 6, fanning out to 330.
+// filling at the first, the notice after the last), the distractor's press, the unfed release, the
+// countdown and a pick in it, the fire trail's one turn, and the mends: the cocoon keeps its
+// picture after the first ring show; no second countdown after the end, and a pick and release in
+// one frame leave one; no radical clip waits 0 s, logged. Uninstall: unregistered, twice,
+// mid-countdown. A family of 20: the first 12 on the ring, 6 and 6, fanning out to 330.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -135,7 +135,8 @@ TEST_F(WormTest, TheNearestCardWithinFiveUnitsTurnsTheHeadsCard) {
   engine::Ref<engine::GameObject> card(Card(*g, u"他"));
   ASSERT_TRUE(face && card);
   auto text = [](engine::Image* side) {
-    engine::Text* t = side ? side->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
+    engine::Text* t =
+        side ? side->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
     return t ? t->text : u"(none)";
   };
   // Far from every card: the face shown wonders, nothing is remembered.
