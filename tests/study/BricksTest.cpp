@@ -294,8 +294,10 @@ TEST_F(BricksTest, TheLinkBrickStartsTheCaterpillarThereEvenWithACount) {
   link->_randomCount = 2;
   Pool();
   const engine::Vec3 at = link->gameObject()->Position();
+  engine::Ref<engine::GameObject> linkObject(link->gameObject());
   Played();
   link->TopHit(*Hitter());
+  link = nullptr;  // the hit may free it by the next frame
   Step();
   EXPECT_EQ(LivePlaceholder(), u"04毛毛虫");
   ASSERT_TRUE(scene->CurrentLink());
@@ -305,7 +307,7 @@ TEST_F(BricksTest, TheLinkBrickStartsTheCaterpillarThereEvenWithACount) {
   EXPECT_EQ(Played(), std::vector{Sound(8)});
   EXPECT_TRUE(Arrows().empty());
   EXPECT_EQ(Pieces(radical), 0);
-  EXPECT_TRUE(link->gameObject()->IsDestroyPending());
+  EXPECT_TRUE(!linkObject || linkObject->IsDestroyPending()) << "the link brick goes";
 }
 
 TEST_F(BricksTest, TheCharacterJumpingIntoABrickBreaksItAndMarksItsGroup) {
