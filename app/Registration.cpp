@@ -49,6 +49,7 @@
 #include "engine/render/ui/UIShiny.h"
 #include "engine/video/VideoPlayer.h"
 #include "home/CertificateGenerator.h"
+#include "features/FeaturesComponents.h"
 #include "home/HomeComponents.h"
 #include "pinyin/PinyinComponents.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
@@ -243,6 +244,8 @@ void RegisterComponents() {
   // Start-up and home pages: consent, splash, the two homes, the mode switch, the start-up
   // dialog queue; the mini player and its playlists.
   RegisterHomeComponents();
+  // The features screen and its pages.
+  RegisterFeaturesComponents();
   // Shared components: pieces, wheel, narration, recorder, card, text, motion, effects.
   engine::ComponentType::Register<OnEverybody>("OnEverybody");
   engine::ComponentType::Register<CommWithBigToucher>("CommWithBigToucher");

@@ -1,0 +1,8 @@
+#include "features/FeaturesComponents.h"
+
+namespace zuvo {
+
+void FeaturesComponents::Register() {
+}
+
+}  // namespace zuvo
