@@ -1,8 +1,12 @@
 #include "features/FeaturesComponents.h"
 
+#include "features/WordCards/WholeViewOfAllWords.h"
+
 namespace zuvo {
 
 void FeaturesComponents::Register() {
+  // The character-card library.
+  WholeViewOfAllWords::Register();
 }
 
 }  // namespace zuvo
