@@ -366,7 +366,7 @@ def dialogs():
 # rich text.
 
 # The daily study record and the login dialog are tools/home_content/make_parents_panels.py's.
-PANELS = ["预制体-成语一览图", "预制体-听古诗列表", "预制体-字库字表",
+PANELS = ["预制体-成语一览图", "预制体-听古诗列表",
           "预制体-联系我们", "预制体-向我们举报", "预制体-家长必读-引导页"]
 
 
