@@ -1,0 +1,194 @@
+// The card library's filters and search: typed and composed text through the search input (the
+// script steps `text`, `compose` and `key`), the unsupported-input dialog, the exclusive filters,
+// the spacers and the box over the first cells.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/DialogueBox.h"
+#include "engine/core/Utf.h"
+#include "engine/core/WeakBind.h"
+#include "engine/render/input/InputScript.h"
+#include "engine/render/text/RichText.h"
+#include "engine/render/ui/GridLayoutGroup.h"
+#include "engine/render/ui/Image.h"
+#include "engine/render/ui/InputField.h"
+#include "features/FeaturesComponents.h"
+#include "features/WordCards/WholeViewOfAllWords.h"
+#include "services/MyToggle.h"
+#include "tests/core/DialogFixture.h"
+
+namespace {
+
+using zuvo::MyToggle;
+using zuvo::WholeViewOfAllWords;
+
+class LibrarySearchTest : public zuvotest::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    engine::ComponentType::Register<MyToggle>("MyToggle");
+    zuvo::FeaturesComponents::Register();
+  }
+
+  // A library with a grid, three filter toggles and the search box with its input.
+  WholeViewOfAllWords* Open() {
+    auto rect = [](std::u16string name, engine::GameObject* parent, engine::Vec2 size) {
+      engine::GameObject* g = engine::GameObject::Create(std::move(name), parent);
+      auto* rt = g->AddComponent<engine::RectTransform>();
+      rt->SetSizeDelta(size);
+      return g;
+    };
+    engine::GameObject* root = rect(u"预制体-字库字表", canvas.Get(), {2208, 1242});
+    engine::GameObject* grid = rect(u"Grid", root, {1800, 900});
+    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+    layout->cellSize = {150, 150};
+    layout->spacing = {10, 10};
+    layout->padding.left = 20;
+    layout->padding.top = 20;
+    auto toggle = [&](std::u16string name) {
+      engine::GameObject* g = rect(std::move(name), root, {200, 80});
+      return g->AddComponent<MyToggle>();
+    };
+    MyToggle* focus = toggle(u"只看难字");
+    MyToggle* ignore = toggle(u"只看跳字");
+    MyToggle* search = toggle(u"搜一搜");
+    engine::GameObject* box = rect(u"搜索框", search->gameObject(), {400, 120});
+    box->AddComponent<engine::Image>();
+    auto* input = box->AddComponent<engine::InputField>();
+    engine::GameObject* shown = rect(u"Text", box, {380, 100});
+    input->textComponent.Reset(shown->AddComponent<engine::Text>());
+    search->myContent.Reset(box);
+    box->SetActive(false);
+    auto* library = root->AddComponent<WholeViewOfAllWords>();
+    library->gridForWords.Reset(layout);
+    library->onlyShowFocus.Reset(focus);
+    library->onlyShowIgnore.Reset(ignore);
+    library->onlyShowSearch.Reset(search);
+    library->WireFiltersAndSearch();
+    input->onEndEdit.AddListener(
+        engine::WeakBind(library, [](WholeViewOfAllWords& l, std::u16string t) { l.OnEndEdit(t); }));
+    Step();
+    return library;
+  }
+
+  void OpenSearch(WholeViewOfAllWords* library) {
+    library->onlyShowSearch->SetIsOn(true);
+    Step(2);  // the keyboard comes a frame later
+  }
+
+  // Runs script lines (frames from now) through the engine's input, then two more frames.
+  void RunScript(const std::string& lines) {
+    std::string error;
+    auto script = engine::InputScript::Parse(lines, error);
+    ASSERT_TRUE(script) << error;
+    script->SetStartFrame(engine.Time().FrameCount() + 1);  // frame 0 is the next step
+    engine::Input::SetScript(script);
+    for (int i = 0; i < 600 && !script->Finished(engine.Time().FrameCount()); ++i) Step();
+    Step(2);
+    engine::Input::SetScript(nullptr);
+  }
+
+  // The open unsupported-input dialog's text without colour tags and spaces, or "".
+  static std::u16string ReportText(const WholeViewOfAllWords* library) {
+    const zuvo::DialogueBox* box = library->_unsupportedTipBox_zandor_20260727.Get();
+    if (!box || !box->content.Get()) return {};
+    std::u16string text = engine::RichText::StripTags(box->content->text);
+    std::erase(text, u'\u00A0');
+    std::erase(text, u' ');
+    return text;
+  }
+  // Dialogs on the canvas that are neither hiding nor on their way out.
+  int OpenDialogs() const {
+    int n = 0;
+    engine::GameObject* c = canvas.Get();
+    for (size_t i = 0; c && i < c->ChildCount(); ++i) {
+      auto* box = c->Child(i)->GetComponent<zuvo::DialogueBox>();
+      n += box && !box->IsHiding() && !c->Child(i)->IsDestroyPending();
+    }
+    return n;
+  }
+};
+
+// Typed and composed input, a row per behaviour: what the live steps report, what the commit
+// (Return) reports, and what is listed and selected.
+TEST_F(LibrarySearchTest, TypedAndComposedInputListsCourseCharactersAndReportsTheRest) {
+  struct Row {
+    const char* name;
+    const char* typed;        // script lines before the commit
+    const char16_t* live;     // the dialog before the commit ("" none)
+    const char16_t* commit;   // the dialog after the commit
+    const char16_t* listed;   // the search list after the commit
+  };
+  const Row rows[] = {
+      {"pinyin letters wait for the commit", "0 text n\n1 text i\n", u"", u"不支持输入「ni」", u""},
+      {"a composition is never text", "0 compose ni\n1 compose \n2 text 你\n", u"", u"", u"你"},
+      {"a digit is reported at once", "0 text 5\n", u"不支持输入「5」", u"不支持输入「5」", u""},
+      {"twelve course characters: the first ten", "0 text 天地人你我他一二三四五上\n", u"", u"",
+       u"天地人你我他一二三四"},
+      {"eleven unsupported: ten and an ellipsis", "0 text abcdefghijk\n", u"",
+       u"不支持输入「abcdefghij…」", u""},
+      {"an emoji is one character", "0 text 😀你\n", u"不支持输入「😀」", u"不支持输入「😀」",
+       u"你"},
+      {"a character outside the course at once", "0 text 龙天\n", u"不支持输入「龙」",
+       u"不支持输入「龙」", u"天"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WholeViewOfAllWords* library = Open();
+    OpenSearch(library);
+    engine::InputField* input = library->SearchInput();
+    ASSERT_TRUE(input && input->IsFocused()) << "the search box takes the keyboard";
+    RunScript(row.typed);
+    EXPECT_EQ(engine::ToUtf8(ReportText(library)), engine::ToUtf8(row.live));
+    if (input->IsFocused()) RunScript("0 key Return\n");
+    EXPECT_EQ(engine::ToUtf8(ReportText(library)), engine::ToUtf8(row.commit));
+    EXPECT_EQ(engine::ToUtf8(library->_searchWords), engine::ToUtf8(row.listed));
+    EXPECT_EQ(engine::ToUtf8(library->_selectedWords), engine::ToUtf8(row.listed));
+    EXPECT_TRUE(input->text.empty()) << "a commit empties the input";
+    EXPECT_FALSE(input->IsFocused());
+    EXPECT_EQ(OpenDialogs(), *row.commit ? 1 : 0) << "one dialog, however many steps";
+    engine::Destroy(library->gameObject());
+    if (zuvo::DialogueBox* box = library->_unsupportedTipBox_zandor_20260727.Get())
+      engine::Destroy(box->gameObject());
+    Step();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The remembered dialog is a weak handle: once the first report has closed itself, a second
+// unsupported character opens a dialog of its own; while it is open, no other report opens.
+TEST_F(LibrarySearchTest, ASecondReportOpensOnceTheFirstDialogHasClosedItself) {
+  WholeViewOfAllWords* library = Open();
+  OpenSearch(library);
+  engine::InputField* input = library->SearchInput();
+  RunScript("0 text 5\n");
+  zuvo::DialogueBox* first = library->_unsupportedTipBox_zandor_20260727.Get();
+  ASSERT_TRUE(first);
+  ASSERT_FALSE(input->IsFocused()) << "the report closes the keyboard";
+
+  input->ActivateInputField();
+  RunScript("0 text 6\n");
+  EXPECT_EQ(library->_unsupportedTipBox_zandor_20260727.Get(), first);
+  EXPECT_EQ(OpenDialogs(), 1) << "no report while the last one is open";
+
+  PressRight(first);
+  StepSeconds(1);
+  EXPECT_TRUE(library->_unsupportedTipBox_zandor_20260727.IsDestroyed());
+  EXPECT_EQ(OpenDialogs(), 0);
+
+  // The unreported 6 is still in the input, so the next step reports both.
+  RunScript("0 text 7\n");
+  EXPECT_EQ(engine::ToUtf8(ReportText(library)), "不支持输入「67」");
+  EXPECT_NE(library->_unsupportedTipBox_zandor_20260727.Get(), nullptr);
+  EXPECT_EQ(OpenDialogs(), 1);
+  const std::u16string ops = Pref(u"本地OpList");
+  EXPECT_NE(ops.find(u"字卡搜一搜不支持[5]"), std::u16string::npos);
+  EXPECT_NE(ops.find(u"字卡搜一搜不支持[67]"), std::u16string::npos);
+}
+
+}  // namespace
