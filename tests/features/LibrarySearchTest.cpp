@@ -73,6 +73,16 @@ class LibrarySearchTest : public zuvotest::DialogTest {
     return library;
   }
 
+  // A display of that size in place of the fixture's (the display sets the screen every frame).
+  void PoseScreen(int width, int height) {
+    engine::Display::Uninstall();
+    engine::DisplayOptions display;
+    display.mode = engine::DisplayMode::Null;
+    display.width = width;
+    display.height = height;
+    engine::Display::Install(engine, display);
+  }
+
   void OpenSearch(WholeViewOfAllWords* library) {
     library->onlyShowSearch->SetIsOn(true);
     Step(2);  // the keyboard comes a frame later
@@ -189,6 +199,98 @@ TEST_F(LibrarySearchTest, ASecondReportOpensOnceTheFirstDialogHasClosedItself) {
   const std::u16string ops = Pref(u"本地OpList");
   EXPECT_NE(ops.find(u"字卡搜一搜不支持[5]"), std::u16string::npos);
   EXPECT_NE(ops.find(u"字卡搜一搜不支持[67]"), std::u16string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Searches add up: each lists its new characters after the earlier ones, selects them up to the
+// limit and shows the page of the last character found in the search list.
+TEST_F(LibrarySearchTest, SearchesAddUpAndShowThePageOfTheLastCharacterFound) {
+  const std::u16string course = Facade().pureNewWordsInOrder();
+  ASSERT_GE(course.size(), 51u);
+  struct Row {
+    size_t from, count;  // the course characters typed, then committed
+    size_t listed;       // length of the search list after it
+    int page;
+    size_t selected;
+    int dialogs;  // the limit dialog
+  };
+  const Row rows[] = {
+      {0, 1, 1, 1, 1, 0},     {1, 1, 2, 1, 2, 0},     {2, 10, 12, 1, 12, 0},
+      {12, 10, 22, 1, 22, 0}, {22, 10, 32, 1, 32, 0}, {32, 10, 42, 1, 42, 0},
+      {42, 8, 50, 2, 50, 0},  // the 46th listed is on the second page
+      {0, 1, 50, 1, 50, 0},   // found again: its own page, nothing added
+      {50, 1, 51, 2, 50, 1},  // listed, but the 51st is refused with the limit dialog
+  };
+  WholeViewOfAllWords* library = Open();
+  OpenSearch(library);
+  engine::InputField* input = library->SearchInput();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.from);
+    input->ActivateInputField();
+    RunScript("0 text " + engine::ToUtf8(course.substr(row.from, row.count)) + "\n1 key Return\n");
+    EXPECT_EQ(library->_searchWords.size(), row.listed);
+    EXPECT_EQ(library->_searchWords, course.substr(0, row.listed));
+    EXPECT_EQ(library->_currentPage, row.page);
+    EXPECT_EQ(library->_selectedWords, course.substr(0, row.selected));
+    EXPECT_EQ(OpenDialogs(), row.dialogs);
+  }
+  const std::u16string ops = Pref(u"本地OpList");
+  EXPECT_NE(ops.find(u"字卡搜一搜选中[" + course.substr(2, 10) + u"]"), std::u16string::npos);
+}
+
+// The keyboard comes a frame after the box opens: the input is selected and focused and the text
+// input is on; closing the box ends it.
+TEST_F(LibrarySearchTest, TheKeyboardOpensAFrameAfterTheBox) {
+  WholeViewOfAllWords* library = Open();
+  engine::InputField* input = library->SearchInput();
+  library->onlyShowSearch->SetIsOn(true);
+  EXPECT_TRUE(input->IsActiveAndEnabled());
+  EXPECT_FALSE(input->IsFocused());
+  Step();
+  EXPECT_TRUE(input->IsFocused());
+  EXPECT_EQ(engine::EventSystem::Shared().CurrentSelectedGameObject(), input->gameObject());
+  EXPECT_TRUE(engine::Input::TextInputActive());
+  library->onlyShowSearch->SetIsOn(false);
+  Step();
+  EXPECT_FALSE(input->gameObject()->ActiveInHierarchy());
+  EXPECT_FALSE(engine::Input::TextInputActive());
+}
+
+// The box covers the first cells of the first row, three on a phone and four on a tablet, and
+// as many empty spacers come first in the grid; closing the box removes them.
+TEST_F(LibrarySearchTest, TheBoxCoversTheFirstCellsAndSpacersMakeRoomForIt) {
+  struct Row {
+    int width, height, span;
+  };
+  for (const Row& row : {Row{2208, 1242, 3}, Row{2048, 1536, 4}, Row{2400, 1080, 3}}) {
+    SCOPED_TRACE(row.width);
+    PoseScreen(row.width, row.height);
+    WholeViewOfAllWords* library = Open();
+    OpenSearch(library);
+    engine::GameObject* grid = library->gridForWords->gameObject();
+    ASSERT_EQ(library->_searchSpacers_zandor_20260727.size(), size_t(row.span));
+    for (int i = 0; i < row.span; ++i)
+      EXPECT_EQ(engine::ToUtf8(grid->Child(size_t(i))->Name()),
+                "搜索框占位" + std::to_string(i) + "_zandor_20260727");
+    engine::Vec3 box[4], first[4], last[4];
+    library->onlyShowSearch->myContent->GetComponent<engine::RectTransform>()->GetWorldCorners(box);
+    grid->Child(0)->GetComponent<engine::RectTransform>()->GetWorldCorners(first);
+    grid->Child(size_t(row.span - 1))->GetComponent<engine::RectTransform>()->GetWorldCorners(last);
+    EXPECT_NEAR(box[0].x, first[0].x, 0.5);
+    EXPECT_NEAR(box[2].x, last[2].x, 0.5);
+    EXPECT_NEAR((box[0].y + box[1].y) / 2, (first[0].y + first[1].y) / 2, 0.5);
+
+    library->onlyShowSearch->SetIsOn(false);
+    Step();
+    EXPECT_TRUE(library->_searchSpacers_zandor_20260727.empty());
+    for (size_t i = 0; i < grid->ChildCount(); ++i)
+      EXPECT_NE(grid->Child(i)->Name().rfind(u"搜索框占位", 0), 0u) << "no spacer left";
+    engine::Destroy(library->gameObject());
+    Step();
+  }
 }
 
 }  // namespace
