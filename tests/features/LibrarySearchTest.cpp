@@ -109,6 +109,21 @@ class LibrarySearchTest : public zuvotest::DialogTest {
     std::erase(text, u' ');
     return text;
   }
+  // The characters of the cards shown, in grid order.
+  static std::u16string ShownCards(const WholeViewOfAllWords* library) {
+    std::u16string shown;
+    engine::GameObject* grid = library->gridForWords.Get() ? library->gridForWords->gameObject()
+                                                           : nullptr;
+    for (size_t i = 0; grid && i < grid->ChildCount(); ++i) {
+      engine::GameObject* child = grid->Child(i);
+      if (child->ActiveInHierarchy() && child->GetComponent<MyToggle>()) shown += child->Name();
+    }
+    return shown;
+  }
+  static std::string PageText(const WholeViewOfAllWords* library) {
+    return library->pageTxt.Get() ? engine::ToUtf8(library->pageTxt->text) : std::string();
+  }
+
   // Dialogs on the canvas that are neither hiding nor on their way out.
   int OpenDialogs() const {
     int n = 0;
@@ -291,6 +306,58 @@ TEST_F(LibrarySearchTest, TheBoxCoversTheFirstCellsAndSpacersMakeRoomForIt) {
     engine::Destroy(library->gameObject());
     Step();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Turning the hard filter on while the search box is open closes the box, empties the search
+// list, the input and the selection, and shows page 1 of the hard list.
+TEST_F(LibrarySearchTest, TheHardFilterClosesAnOpenSearchBox) {
+  WholeViewOfAllWords* library = Open();
+  library->SetFocusWords(u"三四五");
+  OpenSearch(library);
+  engine::InputField* input = library->SearchInput();
+  RunScript("0 text 你我\n");
+  ASSERT_EQ(library->_searchWords, u"你我");
+  ASSERT_EQ(library->_selectedWords, u"你我");
+  engine::GameObject* box = library->onlyShowSearch->myContent.Get();
+  ASSERT_EQ(library->_searchSpacers_zandor_20260727.size(), 3u);
+
+  library->onlyShowFocus->SetIsOn(true);
+  Step();
+  EXPECT_FALSE(library->onlyShowSearch->isOn);
+  EXPECT_FALSE(box->ActiveSelf());
+  EXPECT_TRUE(library->_searchWords.empty());
+  EXPECT_TRUE(input->text.empty());
+  EXPECT_TRUE(library->_lastSearchedWords_zandor_20260727.empty());
+  EXPECT_TRUE(library->_selectedWords.empty());
+  EXPECT_TRUE(library->_searchSpacers_zandor_20260727.empty());
+  EXPECT_EQ(library->_currentPage, 1);
+  EXPECT_EQ(engine::ToUtf8(ShownCards(library)), "三四五");
+  EXPECT_EQ(PageText(library), "1/1");
+
+  library->onlyShowIgnore->SetIsOn(true);
+  EXPECT_FALSE(library->onlyShowFocus->isOn) << "the filters exclude each other";
+}
+
+// Turning the last filter off shows the grade's initial page of all characters again; an empty
+// hard list with its filter on shows no card and "0/0".
+TEST_F(LibrarySearchTest, TheLastFilterOffShowsTheInitialPageAndAnEmptyListNothing) {
+  SetPref(u"字卡_各年级页码", u"1-2");
+  WholeViewOfAllWords* library = Open();
+  const std::u16string course = Facade().pureNewWordsInOrder();
+  EXPECT_EQ(library->_currentPage, 2);
+  library->onlyShowFocus->SetIsOn(true);
+  Step();
+  EXPECT_EQ(PageText(library), "0/0");
+  EXPECT_TRUE(ShownCards(library).empty());
+  library->onlyShowFocus->SetIsOn(false);
+  Step();
+  EXPECT_EQ(library->_currentPage, 2);
+  EXPECT_EQ(PageText(library), "2/2");
+  EXPECT_EQ(ShownCards(library), course.substr(45));
 }
 
 }  // namespace
