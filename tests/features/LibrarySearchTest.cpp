@@ -1,6 +1,7 @@
 // The card library's filters and search: typed and composed text through the search input (the
 // script steps `text`, `compose` and `key`), the unsupported-input dialog, the exclusive filters,
 // the spacers and the box over the first cells.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -358,6 +359,44 @@ TEST_F(LibrarySearchTest, TheLastFilterOffShowsTheInitialPageAndAnEmptyListNothi
   EXPECT_EQ(library->_currentPage, 2);
   EXPECT_EQ(PageText(library), "2/2");
   EXPECT_EQ(ShownCards(library), course.substr(45));
+}
+
+}  // namespace
+
+namespace {
+
+// In a window the text comes as SDL text input and editing events: composition stays out of the
+// search, committed text is searched.
+TEST_F(LibrarySearchTest, WindowTextEventsReachTheSearch) {
+  engine::Display::Uninstall();
+  engine::DisplayOptions display;
+  display.mode = engine::DisplayMode::Window;
+  display.width = 1104;
+  display.height = 621;
+  engine::Display::Install(engine, display);
+  if (engine::Display::Current()->Mode() != engine::DisplayMode::Window)
+    GTEST_SKIP() << "no window here";
+  WholeViewOfAllWords* library = Open();
+  OpenSearch(library);
+  ASSERT_TRUE(engine::Input::TextInputActive());
+  auto push = [](Uint32 type, const char* utf8) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_TEXTINPUT)
+      SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    else
+      SDL_strlcpy(e.edit.text, utf8, sizeof e.edit.text);
+    SDL_PushEvent(&e);
+  };
+  push(SDL_TEXTEDITING, "ni");
+  Step();
+  EXPECT_EQ(library->SearchInput()->Composition(), u"ni");
+  EXPECT_TRUE(library->_searchWords.empty());
+  push(SDL_TEXTEDITING, "");
+  push(SDL_TEXTINPUT, "你");
+  Step();
+  EXPECT_EQ(library->_searchWords, u"你");
+  EXPECT_EQ(library->_unsupportedTipBox_zandor_20260727.Get(), nullptr);
 }
 
 }  // namespace
