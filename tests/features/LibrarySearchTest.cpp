@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,46 +32,21 @@ class LibrarySearchTest : public zuvotest::DialogTest {
     DialogTest::SetUp();
     engine::ComponentType::Register<MyToggle>("MyToggle");
     zuvo::FeaturesComponents::Register();
+    namespace fs = std::filesystem;
+    const fs::path content = ZUVO_CONTENT_DIR;
+    for (const char* folder : {"字卡", "图集", "fonts"}) {
+      fs::create_directories(root / folder);
+      fs::copy(content / folder, root / folder,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
   }
 
-  // A library with a grid, three filter toggles and the search box with its input.
+  // The library from its template, made by the facade on the current screen, after one frame.
   WholeViewOfAllWords* Open() {
-    auto rect = [](std::u16string name, engine::GameObject* parent, engine::Vec2 size) {
-      engine::GameObject* g = engine::GameObject::Create(std::move(name), parent);
-      auto* rt = g->AddComponent<engine::RectTransform>();
-      rt->SetSizeDelta(size);
-      return g;
-    };
-    engine::GameObject* root = rect(u"预制体-字库字表", canvas.Get(), {2208, 1242});
-    engine::GameObject* grid = rect(u"Grid", root, {1800, 900});
-    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
-    layout->cellSize = {150, 150};
-    layout->spacing = {10, 10};
-    layout->padding.left = 20;
-    layout->padding.top = 20;
-    auto toggle = [&](std::u16string name) {
-      engine::GameObject* g = rect(std::move(name), root, {200, 80});
-      return g->AddComponent<MyToggle>();
-    };
-    MyToggle* focus = toggle(u"只看难字");
-    MyToggle* ignore = toggle(u"只看跳字");
-    MyToggle* search = toggle(u"搜一搜");
-    engine::GameObject* box = rect(u"搜索框", search->gameObject(), {400, 120});
-    box->AddComponent<engine::Image>();
-    auto* input = box->AddComponent<engine::InputField>();
-    engine::GameObject* shown = rect(u"Text", box, {380, 100});
-    input->textComponent.Reset(shown->AddComponent<engine::Text>());
-    search->myContent.Reset(box);
-    box->SetActive(false);
-    auto* library = root->AddComponent<WholeViewOfAllWords>();
-    library->gridForWords.Reset(layout);
-    library->onlyShowFocus.Reset(focus);
-    library->onlyShowIgnore.Reset(ignore);
-    library->onlyShowSearch.Reset(search);
-    library->WireFiltersAndSearch();
-    input->onEndEdit.AddListener(
-        engine::WeakBind(library, [](WholeViewOfAllWords& l, std::u16string t) { l.OnEndEdit(t); }));
+    Facade().CreateWholeViewOfWords();
     Step();
+    WholeViewOfAllWords* library = canvas->GetComponentInChildren<WholeViewOfAllWords>();
+    EXPECT_TRUE(library && library->SearchInput());
     return library;
   }
 
@@ -175,7 +151,7 @@ TEST_F(LibrarySearchTest, TypedAndComposedInputListsCourseCharactersAndReportsTh
     EXPECT_TRUE(input->text.empty()) << "a commit empties the input";
     EXPECT_FALSE(input->IsFocused());
     EXPECT_EQ(OpenDialogs(), *row.commit ? 1 : 0) << "one dialog, however many steps";
-    engine::Destroy(library->gameObject());
+    library->BeforeClosing();
     if (zuvo::DialogueBox* box = library->_unsupportedTipBox_zandor_20260727.Get())
       engine::Destroy(box->gameObject());
     Step();
@@ -304,7 +280,7 @@ TEST_F(LibrarySearchTest, TheBoxCoversTheFirstCellsAndSpacersMakeRoomForIt) {
     EXPECT_TRUE(library->_searchSpacers_zandor_20260727.empty());
     for (size_t i = 0; i < grid->ChildCount(); ++i)
       EXPECT_NE(grid->Child(i)->Name().rfind(u"搜索框占位", 0), 0u) << "no spacer left";
-    engine::Destroy(library->gameObject());
+    library->BeforeClosing();
     Step();
   }
 }
