@@ -22,6 +22,7 @@
 // object exists, the flag "需要模拟点击字库字表按钮" is not set and the library is not leaving.
 // Every held object is an engine::Ref; listeners capture a Ref to the library. Main thread.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -203,6 +204,10 @@ class WholeViewOfAllWords : public engine::Component {
 
   // ---- WholeViewOfAllWordsSearch.cpp (private helpers go here) ----
   engine::Connections _searchListeners;
+  // The keyboard task's body: one frame later, focuses the input and turns the keyboard on.
+  engine::Task PopKeyboardAfterOneFrame();
+  // The frame the input was marked in; the per-frame step deactivates it in a later frame.
+  int64_t _pendingDeactivateFrame = -1;
 
   // ---- WholeViewOfAllWordsBatch.cpp (private helpers go here) ----
 };
