@@ -243,7 +243,7 @@ int WholeViewOfAllWords::GetFirstPageOfGrade_zandor_20260526(int grade) {
 int WholeViewOfAllWords::GetInitialPageByGrade_zandor_20260526() {
   const int grade = HZuvo::Me().CurrentGrade();
   const auto stored =
-      WordCardsRules::ParseGradePages(HPrefs::Me().WordCardsGradePages_zandor_20260526());
+      WordCardsRules::ParseGradePages_zandor_20260526(HPrefs::Me().WordCardsGradePages_zandor_20260526());
   return WordCardsRules::InitialPage(stored, grade, int(contentsForAllWords.size()),
                                      GetFirstPageOfGrade_zandor_20260526(grade));
 }

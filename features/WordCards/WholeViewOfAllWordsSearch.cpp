@@ -12,6 +12,7 @@
 #include "engine/core/WeakBind.h"
 #include "engine/render/input/EventSystem.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
+#include "features/WordCards/WordCardsRules.h"
 
 namespace zuvo {
 
@@ -35,51 +36,6 @@ engine::GameObject* LibrarySearchBox(const engine::Ref<MyToggle>& search) {
   MyToggle* t = search.Get();
   return t ? t->myContent.Get() : nullptr;
 }
-
-// Stand-ins for the search rules of WordCardsRules until they land there.
-namespace WordCardsRules {
-struct SearchSplit {
-  std::u16string valid, unsupported;
-  bool reportNow = false;
-};
-std::vector<std::u16string> SplitIntoVisibleChars_zandor_20260727(std::u16string_view text) {
-  std::vector<std::u16string> out;
-  for (size_t i = 0; i < text.size();) {
-    const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() &&
-                      text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-    const size_t n = pair ? 2 : 1;
-    out.emplace_back(text.substr(i, n));
-    i += n;
-  }
-  return out;
-}
-bool MayBeImeComposing_zandor_20260727(std::u16string_view c) {
-  return c.size() == 1 && ((c[0] >= u'a' && c[0] <= u'z') || (c[0] >= u'A' && c[0] <= u'Z') ||
-                           c[0] == u'\'');
-}
-template <class CanStudy>
-SearchSplit SplitSearchInput_zandor_20260727(std::u16string_view text, CanStudy canStudy) {
-  SearchSplit r;
-  for (const std::u16string& c : SplitIntoVisibleChars_zandor_20260727(text)) {
-    if (c.size() == 1 && c[0] >= 0x4E00 && c[0] <= 0x9FA5 && canStudy(c)) {
-      if (r.valid.size() <= 9 && r.valid.find(c) == std::u16string::npos) r.valid += c;
-      continue;
-    }
-    if (r.unsupported.find(c) == std::u16string::npos) r.unsupported += c;
-    if (!MayBeImeComposing_zandor_20260727(c)) r.reportNow = true;
-  }
-  return r;
-}
-std::u16string TruncateForTip_zandor_20260727(std::u16string_view chars, int most) {
-  std::u16string out;
-  int n = 0;
-  for (const std::u16string& c : SplitIntoVisibleChars_zandor_20260727(chars)) {
-    if (n++ == most) return out + u"…";
-    out += c;
-  }
-  return out;
-}
-}  // namespace WordCardsRules
 
 int LibrarySearchSpanCells() {
   return HZuvo::Me().IsPad() ? WholeViewOfAllWords::SEARCH_BOX_SPAN_CELLS_PAD_20260727
