@@ -3,12 +3,29 @@
 // stored per-grade page text, the initial page of a grade, the grade label of a page, the split
 // of a search input into usable and unusable characters, and the texts of the tips.
 #include <array>
+#include <bitset>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zuvo::WordCardsRules {
+
+// A set of UTF-16 code units (the course's characters are all in the basic plane): Has is one
+// bit test, Assign one pass over the text.
+class CharSet {
+ public:
+  void Assign(std::u16string_view text) {
+    bits_.reset();
+    for (char16_t c : text) bits_.set(c);
+  }
+  bool Has(char16_t c) const { return bits_.test(c); }
+  // True when the text is one character held by the set.
+  bool Has(std::u16string_view c) const { return c.size() == 1 && bits_.test(c[0]); }
+
+ private:
+  std::bitset<65536> bits_;
+};
 
 // ---- pages ----------------------------------------------------------------------------------
 
