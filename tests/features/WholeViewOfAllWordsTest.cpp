@@ -347,6 +347,16 @@ TEST_F(WordCardsLibraryTest, TheReadingTypeIsStoredMarkedAndExplained) {
   EXPECT_EQ(tip->AnchoredPosition().y, 270.f);
 }
 
+TEST_F(WordCardsLibraryTest, TheLegendExplainsTheColours) {
+  engine::Ref<WholeViewOfAllWords> lib = Open();
+  ASSERT_TRUE(lib);
+  engine::GameObject* legend = engine::GameObject::FindInScenes(
+      u"Canvas/预制体-字库字表(Clone)/右栏/颜色说明");
+  ASSERT_TRUE(legend);
+  Tap(legend);
+  EXPECT_EQ(DialogTexts(), std::vector<std::u16string>{u"蓝色的表示已学字，白色的表示未学字。"});
+}
+
 TEST_F(WordCardsLibraryTest, TheCloseButtonShowsOutsideTheFeaturesScreenOnly) {
   struct Row {
     const char* scene;
