@@ -110,11 +110,13 @@ std::u16string Number(size_t n) {
 
 void WholeViewOfAllWords::SetFocusWords(std::u16string words) {
   _focusWords = std::move(words);
+  _focusSet.Assign(_focusWords);
   SetFilterLabel(onlyShowFocus.Get(), u"只看难字", _focusWords.size());
 }
 
 void WholeViewOfAllWords::SetIgnoreWords(std::u16string words) {
   _ignoreWords = std::move(words);
+  _ignoreSet.Assign(_ignoreWords);
   SetFilterLabel(onlyShowIgnore.Get(), u"只看跳字", _ignoreWords.size());
 }
 
@@ -243,7 +245,7 @@ int WholeViewOfAllWords::GetFirstPageOfGrade_zandor_20260526(int grade) {
 int WholeViewOfAllWords::GetInitialPageByGrade_zandor_20260526() {
   const int grade = HZuvo::Me().CurrentGrade();
   const auto stored =
-      WordCardsRules::ParseGradePages(HPrefs::Me().WordCardsGradePages_zandor_20260526());
+      WordCardsRules::ParseGradePages_zandor_20260526(HPrefs::Me().WordCardsGradePages_zandor_20260526());
   return WordCardsRules::InitialPage(stored, grade, int(contentsForAllWords.size()),
                                      GetFirstPageOfGrade_zandor_20260526(grade));
 }
@@ -274,6 +276,11 @@ void WholeViewOfAllWords::RefreshPageForAllWords() {
 
   HZuvo& z = HZuvo::Me();
   const std::u16string milestones = z.GradeMilestoneWords11_zandor_20260526();
+  const std::u16string current = HPrefs::Me().CurrentWord();
+  if (_learnedSetOf != _learnedWords) {
+    _learnedSet.Assign(_learnedWords);
+    _learnedSetOf = _learnedWords;
+  }
   const std::vector<std::u16string> pages = GetContentsToDisplay_zandor_20260617();
   _currentPage = WordCardsRules::ClampPage(_currentPage, int(pages.size()));
   const std::u16string text = pages.empty() ? std::u16string() : pages[size_t(_currentPage - 1)];
@@ -285,7 +292,7 @@ void WholeViewOfAllWords::RefreshPageForAllWords() {
       auto* card = g->Child(k)->GetComponent<MyToggle>();
       if (!card) continue;
       if (i < text.size()) {
-        ShowCard(card, std::u16string_view(text).substr(i, 1), milestones);
+        ShowCard(card, std::u16string_view(text).substr(i, 1), milestones, current);
       } else {
         card->gameObject()->SetActive(false);
         card->SetIsOnWithoutNotify(false);
@@ -299,7 +306,7 @@ void WholeViewOfAllWords::RefreshPageForAllWords() {
 }
 
 void WholeViewOfAllWords::ShowCard(MyToggle* card, std::u16string_view c,
-                                   std::u16string_view milestones) {
+                                   std::u16string_view milestones, std::u16string_view current) {
   engine::GameObject* go = card->gameObject();
   go->SetActive(true);
   engine::Image* back = CardBack(card);
@@ -314,7 +321,7 @@ void WholeViewOfAllWords::ShowCard(MyToggle* card, std::u16string_view c,
   go->SetName(std::u16string(c));
   card->alias = std::u16string(c);
 
-  if (c == HPrefs::Me().CurrentWord()) {
+  if (c == current) {
     if (engine::GameObject* frame = highlightFrame.Get()) {
       frame->SetParent(go, false);
       frame->SetLocalPosition({0, 0, 0});
@@ -332,13 +339,13 @@ void WholeViewOfAllWords::ShowCard(MyToggle* card, std::u16string_view c,
       }
     }
   }
-  if (_learnedWords.find(c) != std::u16string::npos) {
+  if (_learnedSet.Has(c)) {
     card->alias += u"*";
     if (back) back->color = engine::Color::FromBytes(5, 88, 130, 20);
     if (label) label->color = engine::Color::White();
   }
-  if (_focusWords.find(c) != std::u16string::npos) TagWithFocus(card);
-  if (_ignoreWords.find(c) != std::u16string::npos) TagWithIgnore(card);
+  if (_focusSet.Has(c)) TagWithFocus(card);
+  if (_ignoreSet.Has(c)) TagWithIgnore(card);
   if (_selectedWords.find(c) != std::u16string::npos) card->SetIsOnWithoutNotify(true);
 }
 

@@ -42,6 +42,7 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
 #include "engine/render/ui/Toggle.h"
+#include "features/WordCards/WordCardsRules.h"
 #include "services/MyToggle.h"
 
 namespace zuvo {
@@ -195,12 +196,17 @@ class WholeViewOfAllWords : public engine::Component {
   // ---- WholeViewOfAllWords.cpp ----
   void WirePageAndCloseButtons();
   void ApplyReadingTypeToggle();
-  void ShowCard(MyToggle* card, std::u16string_view c, std::u16string_view milestones);
+  void ShowCard(MyToggle* card, std::u16string_view c, std::u16string_view milestones,
+                std::u16string_view current);
   engine::Toggle* ReadingTypeToggle(std::u16string_view name) const;
 
   std::u16string _focusWords;
   std::u16string _ignoreWords;
   engine::Connections _listeners;  // cards, page and close buttons
+  // Membership of the learned, hard and skipped lists, so a refresh looks each card up at once
+  // however long the lists are (the learned set follows `_learnedWords` when it changes).
+  WordCardsRules::CharSet _learnedSet, _focusSet, _ignoreSet;
+  std::u16string _learnedSetOf;
 
   // ---- WholeViewOfAllWordsSearch.cpp (private helpers go here) ----
   engine::Connections _searchListeners;

@@ -205,7 +205,7 @@ engine::Task WholeViewOfAllWords::PopKeyboardAfterOneFrame() {
 void WholeViewOfAllWords::SearchWordsFromInput_zandor_20260609(bool isCommit) {
   engine::InputField* input = SearchInput();
   const std::u16string text = input ? input->text : std::u16string();
-  const WordCardsRules::SearchSplit split = WordCardsRules::SplitSearchInput(
+  const WordCardsRules::SearchSplit split = WordCardsRules::SplitSearchInput_zandor_20260727(
       text, [](std::u16string_view c) { return HZuvo::Me().CanStudyThisWord(c); },
       MAX_SEARCH_WORDS_20260609);
 
@@ -254,7 +254,7 @@ void WholeViewOfAllWords::ReportUnsupportedInput_zandor_20260727(std::u16string_
 
   std::u16string fresh;
   std::vector<std::u16string> freshChars;
-  for (const std::u16string& c : WordCardsRules::SplitIntoVisibleChars(unsupported)) {
+  for (const std::u16string& c : WordCardsRules::SplitIntoVisibleChars_zandor_20260727(unsupported)) {
     if (_reportedInvalidChars_zandor_20260727.find(c) != std::u16string::npos) continue;
     if (fresh.find(c) != std::u16string::npos) continue;
     fresh += c;
@@ -263,7 +263,7 @@ void WholeViewOfAllWords::ReportUnsupportedInput_zandor_20260727(std::u16string_
   if (freshChars.empty()) return;
   _reportedInvalidChars_zandor_20260727 += fresh;
   const std::u16string tip =
-      WordCardsRules::TruncateForTip(freshChars, MAX_TIP_INVALID_CHARS_20260727);
+      WordCardsRules::TruncateForTip_zandor_20260727(fresh, MAX_TIP_INVALID_CHARS_20260727);
   HZuvo& facade = HZuvo::Me();
   facade.AddOpList(u"字卡搜一搜不支持[" + tip + u"]");
   DialogueBox* box = facade.CreateBox_OneBtn_TextBtn(

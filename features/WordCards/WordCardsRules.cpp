@@ -55,7 +55,7 @@ int ReadTruncatedNumber(std::u16string_view text) {
   return int(std::trunc(v));
 }
 
-GradePages ParseGradePages(std::u16string_view text) {
+GradePages ParseGradePages_zandor_20260526(std::u16string_view text) {
   GradePages pages{};
   if (text.empty()) return pages;
   for (std::u16string_view entry : SplitOn(text, u',')) {
@@ -69,7 +69,7 @@ GradePages ParseGradePages(std::u16string_view text) {
   return pages;
 }
 
-std::u16string SerializeGradePages(const GradePages& pages) {
+std::u16string SerializeGradePages_zandor_20260526(const GradePages& pages) {
   std::u16string out;
   for (size_t g = 0; g < pages.size(); ++g) {
     if (pages[g] <= 0) continue;
@@ -80,9 +80,9 @@ std::u16string SerializeGradePages(const GradePages& pages) {
 }
 
 std::u16string StoreGradePage(std::u16string_view text, int gradeIndex, int page) {
-  GradePages pages = ParseGradePages(text);
+  GradePages pages = ParseGradePages_zandor_20260526(text);
   if (gradeIndex >= 0 && gradeIndex < int(pages.size())) pages[size_t(gradeIndex)] = page;
-  return SerializeGradePages(pages);
+  return SerializeGradePages_zandor_20260526(pages);
 }
 
 int FirstPageOfGrade(const std::vector<std::u16string>& pages, std::u16string_view gradeText) {
@@ -136,7 +136,7 @@ std::u16string GradeLabel(std::u16string_view pageText, int gradeIndex, std::u16
   return std::u16string(kGradeNames[size_t(gradeIndex)]) + (second ? u"（下）" : u"（上）");
 }
 
-std::vector<std::u16string> SplitIntoVisibleChars(std::u16string_view text) {
+std::vector<std::u16string> SplitIntoVisibleChars_zandor_20260727(std::u16string_view text) {
   std::vector<std::u16string> out;
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
@@ -151,17 +151,17 @@ std::vector<std::u16string> SplitIntoVisibleChars(std::u16string_view text) {
   return out;
 }
 
-bool MayBeImeComposing(std::u16string_view visibleChar) {
+bool MayBeImeComposing_zandor_20260727(std::u16string_view visibleChar) {
   if (visibleChar.size() != 1) return false;
   const char16_t c = visibleChar[0];
   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'\'';
 }
 
-SearchSplit SplitSearchInput(std::u16string_view text,
+SearchSplit SplitSearchInput_zandor_20260727(std::u16string_view text,
                              const std::function<bool(std::u16string_view)>& inCourse,
                              int maxValid) {
   SearchSplit split;
-  for (const std::u16string& ch : SplitIntoVisibleChars(text)) {
+  for (const std::u16string& ch : SplitIntoVisibleChars_zandor_20260727(text)) {
     const bool valid = ch.size() == 1 && IsCommonCjk(ch[0]) && inCourse && inCourse(ch);
     if (valid) {
       if (int(split.valid.size()) < maxValid && split.valid.find(ch) == std::u16string::npos)
@@ -169,15 +169,16 @@ SearchSplit SplitSearchInput(std::u16string_view text,
       continue;
     }
     if (split.unsupported.find(ch) == std::u16string::npos) split.unsupported += ch;
-    if (!MayBeImeComposing(ch)) split.reportNow = true;
+    if (!MayBeImeComposing_zandor_20260727(ch)) split.reportNow = true;
   }
   return split;
 }
 
-std::u16string TruncateForTip(const std::vector<std::u16string>& chars, int max) {
+std::u16string TruncateForTip_zandor_20260727(std::u16string_view chars, int max) {
+  const std::vector<std::u16string> visible = SplitIntoVisibleChars_zandor_20260727(chars);
   std::u16string out;
-  for (size_t i = 0; i < chars.size() && int(i) < max; ++i) out += chars[i];
-  if (int(chars.size()) > max) out += u"…";
+  for (size_t i = 0; i < visible.size() && int(i) < max; ++i) out += visible[i];
+  if (int(visible.size()) > max) out += u"…";
   return out;
 }
 

@@ -3,12 +3,29 @@
 // stored per-grade page text, the initial page of a grade, the grade label of a page, the split
 // of a search input into usable and unusable characters, and the texts of the tips.
 #include <array>
+#include <bitset>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zuvo::WordCardsRules {
+
+// A set of UTF-16 code units (the course's characters are all in the basic plane): Has is one
+// bit test, Assign one pass over the text.
+class CharSet {
+ public:
+  void Assign(std::u16string_view text) {
+    bits_.reset();
+    for (char16_t c : text) bits_.set(c);
+  }
+  bool Has(char16_t c) const { return bits_.test(c); }
+  // True when the text is one character held by the set.
+  bool Has(std::u16string_view c) const { return c.size() == 1 && bits_.test(c[0]); }
+
+ private:
+  std::bitset<65536> bits_;
+};
 
 // ---- pages ----------------------------------------------------------------------------------
 
@@ -22,9 +39,9 @@ PageLayout PageLayoutFor(bool widePhone, bool smallTablet, bool tablet);
 // The stored page (from 1) per grade index 0..5; 0 where none is stored.
 using GradePages = std::array<int, 6>;
 // "1-3,4-12": entries of grade (1..6) "-" page (above 0); anything else is skipped.
-GradePages ParseGradePages(std::u16string_view text);
+GradePages ParseGradePages_zandor_20260526(std::u16string_view text);
 // The kept grades in ascending order, joined by ",".
-std::u16string SerializeGradePages(const GradePages& pages);
+std::u16string SerializeGradePages_zandor_20260526(const GradePages& pages);
 // The text with `page` stored under `gradeIndex` (0..5), the other grades kept.
 std::u16string StoreGradePage(std::u16string_view text, int gradeIndex, int page);
 // A decimal read truncated toward zero; 0 when the text is no number.
@@ -51,9 +68,9 @@ std::u16string GradeLabel(std::u16string_view pageText, int gradeIndex, std::u16
 // ---- search ---------------------------------------------------------------------------------
 
 // The visible characters: a high surrogate followed by a low one stays one character.
-std::vector<std::u16string> SplitIntoVisibleChars(std::u16string_view text);
+std::vector<std::u16string> SplitIntoVisibleChars_zandor_20260727(std::u16string_view text);
 // A single Latin letter or the apostrophe: what an input method shows while composing pinyin.
-bool MayBeImeComposing(std::u16string_view visibleChar);
+bool MayBeImeComposing_zandor_20260727(std::u16string_view visibleChar);
 
 struct SearchSplit {
   std::u16string valid;        // course characters, each once, at most `maxValid`
@@ -63,11 +80,11 @@ struct SearchSplit {
 // Sorts the visible characters of `text`: a single U+4E00..U+9FA5 character for which `inCourse`
 // holds is valid (taken while fewer than `maxValid` are held; further ones are dropped); any
 // other is unsupported.
-SearchSplit SplitSearchInput(std::u16string_view text,
+SearchSplit SplitSearchInput_zandor_20260727(std::u16string_view text,
                              const std::function<bool(std::u16string_view)>& inCourse,
                              int maxValid = 10);
-// The first `max` visible characters joined, with "…" when there are more.
-std::u16string TruncateForTip(const std::vector<std::u16string>& chars, int max = 10);
+// The first `max` visible characters of `chars`, with "…" when there are more.
+std::u16string TruncateForTip_zandor_20260727(std::u16string_view chars, int max = 10);
 
 // ---- texts ----------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 // selection handed over across a batch game's scene load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,7 +17,9 @@
 #include "data/HPrefs.h"
 #include "engine/audio/AudioSource.h"
 #include "data/MyLastingFlags.h"
+#include "engine/core/Assets.h"
 #include "engine/render/Display.h"
+#include "engine/render/ui/Methods.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/CanvasScaler.h"
@@ -344,6 +347,16 @@ TEST_F(WordCardsLibraryTest, TheReadingTypeIsStoredMarkedAndExplained) {
   EXPECT_EQ(tip->AnchoredPosition().y, 270.f);
 }
 
+TEST_F(WordCardsLibraryTest, TheLegendExplainsTheColours) {
+  engine::Ref<WholeViewOfAllWords> lib = Open();
+  ASSERT_TRUE(lib);
+  engine::GameObject* legend = engine::GameObject::FindInScenes(
+      u"Canvas/预制体-字库字表(Clone)/右栏/颜色说明");
+  ASSERT_TRUE(legend);
+  Tap(legend);
+  EXPECT_EQ(DialogTexts(), std::vector<std::u16string>{u"蓝色的表示已学字，白色的表示未学字。"});
+}
+
 TEST_F(WordCardsLibraryTest, TheCloseButtonShowsOutsideTheFeaturesScreenOnly) {
   struct Row {
     const char* scene;
@@ -396,6 +409,41 @@ TEST_F(WordCardsLibraryTest, TheSelectionCrossesABatchGamesSceneLoad) {
   EXPECT_TRUE(Card(lib.Get(), u"地")->isOn);
   Enter(u"03识字模块");
   EXPECT_EQ(Dashboard().selectedWordsInCards, u"");
+}
+
+TEST_F(WordCardsLibraryTest, EveryPartAndHandlerTheTemplateNamesResolves) {
+  engine::Ref<WholeViewOfAllWords> lib = Open();
+  ASSERT_TRUE(lib);
+  EXPECT_TRUE(lib->gridForWords && lib->wordModel && lib->highlightFrame && lib->btnPrevious &&
+              lib->btnNext && lib->btnClose && lib->pageTxt && lib->gradeLabel_zandor_20260526 &&
+              lib->onlyShowFocus && lib->onlyShowIgnore && lib->onlyShowSearch &&
+              lib->popupPrefab && lib->choosedCount && lib->highlightToggle && lib->showTip);
+  EXPECT_TRUE(lib->flatSpr && lib->stereoSpr && lib->focusSpr && lib->ignoreSpr);
+  EXPECT_TRUE(lib->onlyShowSearch->myContent &&
+              lib->onlyShowSearch->myContent->GetComponent<engine::InputField>());
+  for (const char16_t* name : {u"字", u"词", u"无"})
+    EXPECT_TRUE(lib->highlightToggle->Parent()->Find(name)) << engine::ToUtf8(name);
+  // Every call bound in the file names a handler of the library.
+  nlohmann::json file;
+  std::string error;
+  ASSERT_TRUE(engine::ReadJsonFile(std::filesystem::path(ZUVO_CONTENT_DIR) /
+                                       "跨场景的资源/预制体-字库字表.prefab.json",
+                                   file, error))
+      << error;
+  std::vector<std::string> methods;
+  auto walk = [&](auto&& self, const nlohmann::json& j) -> void {
+    if (j.is_object() && j.contains("method")) methods.push_back(j["method"].get<std::string>());
+    if (j.is_structured())
+      for (const auto& v : j) self(self, v);
+  };
+  walk(walk, file);
+  for (const char* m : {"OnClickStudyNow", "OnClickBtnWriting", "OnClickDogGame", "OnClickCatGame",
+                        "OnClickBtnSetFocusOn", "OnClickBtnSetFocusOff", "OnClickBtnSetIgnoreOn",
+                        "OnClickBtnSetIgnoreOff", "OnClickReadingTypeToggle",
+                        "OnClickBtnVerticleTip", "OnEndEdit"})
+    EXPECT_NE(std::find(methods.begin(), methods.end(), m), methods.end()) << m;
+  for (const std::string& m : methods) EXPECT_TRUE(engine::Methods::Has(lib.Get(), m)) << m;
+  EXPECT_EQ(lib->fixButtons.size(), 8u);
 }
 
 TEST_F(WordCardsLibraryTest, TheTemplateFitsEveryCheckedScreen) {
@@ -460,8 +508,6 @@ TEST_F(WordCardsLibraryTest, TheTemplateFitsEveryCheckedScreen) {
   std::stringstream findings;
   findings << in.rdbuf();
   EXPECT_EQ(findings.str(), "");
-  if (const char* keep = std::getenv("WORDCARDS_KEEP_SHOTS"))
-    fs::copy(shots, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 }  // namespace

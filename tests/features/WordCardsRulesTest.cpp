@@ -44,8 +44,8 @@ TEST(WordCardsRulesTest, GradePageTextKeepsOnlyWellFormedEntries) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(engine::ToUtf8(r.text));
-    EXPECT_EQ(R::ParseGradePages(r.text), r.pages);
-    EXPECT_EQ(R::SerializeGradePages(R::ParseGradePages(r.text)), r.written);
+    EXPECT_EQ(R::ParseGradePages_zandor_20260526(r.text), r.pages);
+    EXPECT_EQ(R::SerializeGradePages_zandor_20260526(R::ParseGradePages_zandor_20260526(r.text)), r.written);
   }
   EXPECT_EQ(R::StoreGradePage(u"1-3,x,7-2,2-0", 3, 12), u"1-3,4-12");
   EXPECT_EQ(R::ReadTruncatedNumber(u"-2.7"), -2);
@@ -111,19 +111,19 @@ TEST(WordCardsRulesTest, SearchSplitSortsVisibleCharacters) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(engine::ToUtf8(r.input));
-    const R::SearchSplit split = R::SplitSearchInput(r.input, inCourse);
+    const R::SearchSplit split = R::SplitSearchInput_zandor_20260727(r.input, inCourse);
     EXPECT_EQ(split.valid, r.valid);
     EXPECT_EQ(split.unsupported, r.unsupported);
     EXPECT_EQ(split.reportNow, r.reportNow);
   }
-  EXPECT_EQ(R::SplitIntoVisibleChars(u"a😀b").size(), 3u);
-  EXPECT_EQ(R::SplitIntoVisibleChars(u"\xD83D").size(), 1u) << "a lone surrogate stays";
+  EXPECT_EQ(R::SplitIntoVisibleChars_zandor_20260727(u"a😀b").size(), 3u);
+  EXPECT_EQ(R::SplitIntoVisibleChars_zandor_20260727(u"\xD83D").size(), 1u) << "a lone surrogate stays";
 }
 
 TEST(WordCardsRulesTest, TipTextsAndTruncation) {
-  const auto eleven = R::SplitIntoVisibleChars(u"abcdefghij😀");
-  EXPECT_EQ(R::TruncateForTip(eleven), u"abcdefghij…");
-  EXPECT_EQ(R::TruncateForTip(R::SplitIntoVisibleChars(u"ab😀")), u"ab😀");
+  EXPECT_EQ(R::TruncateForTip_zandor_20260727(u"abcdefghij😀"), u"abcdefghij…");
+  EXPECT_EQ(R::TruncateForTip_zandor_20260727(u"ab😀"), u"ab😀");
+  EXPECT_EQ(R::TruncateForTip_zandor_20260727(u"ab😀", 2), u"ab…");
   struct Row {
     const char16_t* name;
     const char16_t* tip;
