@@ -249,6 +249,12 @@ TEST_F(LibraryBatchTest, StudyAgainChangesTheCurrentCharacterInMemoryOnly) {
   EXPECT_EQ(Dashboard().customToLearnWords, u"地") << "and takes the next one after it";
   EXPECT_EQ(Pref(u"当前字"), u"人") << "the stored current character stays";
   EXPECT_EQ(Dashboard().startingLinkInStudyScene, EnumGeneral::WhichLinkShouldBe_CurrentWordBegin);
+  EXPECT_EQ(Dashboard().previousScene, AllConst::Scene_FeaturesScene_02)
+      << "where the lesson driver returns after the last selected character";
+  // The driver's no-trace exit: the stored character is current again.
+  Facade().DoWhenExitNoTraceMode();
+  EXPECT_FALSE(Facade().IsInNoTraceMode());
+  EXPECT_EQ(HPrefs::Me().CurrentWord(), u"人");
 }
 
 // The fault: the hand-over ran after the load had freed the library, whose destroy handler had
