@@ -366,7 +366,7 @@ def dialogs():
 # rich text.
 
 # The daily study record and the login dialog are tools/home_content/make_parents_panels.py's.
-PANELS = ["预制体-成语一览图", "预制体-听古诗列表", "预制体-字库字表",
+PANELS = ["预制体-成语一览图", "预制体-听古诗列表",
           "预制体-联系我们", "预制体-向我们举报", "预制体-家长必读-引导页"]
 
 
@@ -512,11 +512,11 @@ def particles():
 # 00Load and the two homes are the home pages' own (tools/home_content/make_home_content.py);
 # the study scenes (03*) are tools/study_content/make_study_content.py's, the parents' area
 # (02家长界面) tools/parents_content/make_parents_content.py's; the stroke test screen (Z-笔画测试)
-# tools/study_content/pin_bi_hua.py's.
-SCENES = ["02二级菜单之字", "02二级菜单之诗", "02游乐场", "02特色功能"]
+# tools/study_content/pin_bi_hua.py's; the features screen (02特色功能)
+# tools/features_content/make_features_content.py's.
+SCENES = ["02二级菜单之字", "02二级菜单之诗", "02游乐场"]
 # What a child reads at the top of each stand-in: the screen's own name, never the scene's.
-TITLES = {"02二级菜单之字": "识字", "02二级菜单之诗": "古诗", "02游乐场": "游乐场",
-          "02特色功能": "特色功能"}
+TITLES = {"02二级菜单之字": "识字", "02二级菜单之诗": "古诗", "02游乐场": "游乐场"}
 
 
 def scene(name):

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Writes the features screen's content: the scene 02特色功能 and the character-card library.
+
+Run from the repository root (standard library only; it reuses the helpers of
+tools/app_content/make_app_content.py):
+    python3 tools/features_content/make_features_content.py
+
+It writes, under content/:
+    scenes/02特色功能.json   the features screen: a camera, the canvas "Canvas" with its
+                             background, the page holder "页面" and the back button "返回", and
+                             the screen component (FlowLineFeaturesSceneMono) whose
+                             `featurePrefabs` lists the page templates it can show
+and calls the library's writer (word_cards.py, its template 跨场景的资源/预制体-字库字表) when
+that writer is present.
+The output is committed; run it again after changing a layout here.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "app_content"))
+sys.path.insert(0, HERE)
+
+import make_app_content as m  # noqa: E402
+
+try:
+    import word_cards  # noqa: E402
+except ImportError:
+    word_cards = None
+
+SCENE = "02特色功能"
+SHARED = "跨场景的资源/"
+# The page templates, each named (file name = root object name) after the playing link that
+# shows it.
+PAGES = [SHARED + "预制体-字库字表", SHARED + "预制体-分级阅读-列表"]
+
+BACKGROUND = "#E8F4FD"
+
+
+def scene():
+    ids = m.Ids()
+    canvas_id = ids()
+    host = ids()
+    pages_id = ids()
+    background = m.obj("背景", [m.rect(ids, stretch=True), m.image(ids, BACKGROUND)])
+    pages = m.obj("页面", [m.rect(ids, stretch=True)], oid=pages_id)
+    # Top left, over every page; the code binds it to the back action.
+    back_id, back = m.button(ids, "返回", "返回", (190, -110), (300, 140), m.ORANGE,
+                             font_size=64)
+    back["components"][0].update({"anchorMin": [0, 1], "anchorMax": [0, 1]})
+    component = {"type": "FlowLineFeaturesSceneMono", "id": host, "featurePrefabs": PAGES,
+                 "canvas": {"ref": pages_id}, "btnBack": {"ref": back_id}}
+    canvas = {"name": "Canvas", "id": canvas_id, "tag": "Canvas", "layer": m.UI,
+              "components": [m.rect(ids), {"type": "Canvas"},
+                             {"type": "CanvasScaler", "referenceResolution": [2208, 1242],
+                              "matchWidthOrHeight": 1}, component],
+              "children": [background, pages, back]}
+    camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+              "components": [{"type": "Camera", "orthographicSize": 6.21,
+                              "backgroundColor": BACKGROUND}]}
+    m.write("scenes/%s.json" % SCENE, {"objects": [camera, canvas]})
+
+
+def main():
+    scene()
+    if word_cards is not None:
+        word_cards.write()
+
+
+if __name__ == "__main__":
+    main()
