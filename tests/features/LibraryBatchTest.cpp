@@ -5,6 +5,7 @@
 // keeps the selection), the four marks with their uploads only on change, and the 1000 refusal.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "core/DashboardMono.h"
@@ -34,6 +35,13 @@ class LibraryBatchTest : public zuvotest::ServerTest {
     ServerTest::SetUp();
     engine::ComponentType::Register<MyToggle>("MyToggle");
     FeaturesComponents::Register();
+    namespace fs = std::filesystem;
+    const fs::path content = ZUVO_CONTENT_DIR;
+    for (const char* folder : {"字卡", "图集", "fonts"}) {
+      fs::create_directories(root / folder);
+      fs::copy(content / folder, root / folder,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
     for (std::u16string_view scene :
          {AllConst::Scene_FeaturesScene_02, AllConst::Scene_StudyWord_03,
           AllConst::Scene_XXLReview_03, AllConst::Scene_GameXiaoFuXi_03,
@@ -94,6 +102,15 @@ class LibraryBatchTest : public zuvotest::ServerTest {
     return text ? text->text : u"<no label>";
   }
   std::u16string OpLog() { return HPrefs::Me().OplistForLocal(); }
+  // Log lines that are `line` after their time stamp (the cloud log's echo quotes it inside a
+  // longer line).
+  int CountLines(std::string_view line) const {
+    const std::string whole = "] " + std::string(line) + "\n";
+    int n = 0;
+    for (const auto& m : messages)
+      n += m.text.ends_with(whole) && m.text.find(']') + whole.size() == m.text.size() ? 1 : 0;
+    return n;
+  }
   size_t Uploads() const { return server.RequestsOf(kLibraryBatchUpload).size(); }
 
   // The press of the confirm dialog's right button, its delayed action, and the scene load.
@@ -445,7 +462,7 @@ TEST_F(LibraryBatchTest, MarksMoveCharactersBetweenTheListsAndUploadOnlyOnChange
     Select(*view, row.selection);
     Drain();
     const size_t uploads = Uploads();
-    const int changedLines = CountLogged("修改了跳字和重点字");
+    const int changedLines = CountLines("修改了跳字和重点字");
     (view->*row.press)();
     const bool changed = row.focusAfter != row.focus || row.ignoreAfter != row.ignore;
     EXPECT_EQ(view->FocusWords(), row.focusAfter);
@@ -461,7 +478,7 @@ TEST_F(LibraryBatchTest, MarksMoveCharactersBetweenTheListsAndUploadOnlyOnChange
       EXPECT_FALSE(card->IsOn()) << engine::ToUtf8(card->gameObject()->Name());
     EXPECT_EQ(OpenBoxes(), 0);
     Drain();
-    EXPECT_EQ(CountLogged("修改了跳字和重点字"), changedLines + (changed ? 1 : 0));
+    EXPECT_EQ(CountLines("修改了跳字和重点字"), changedLines + (changed ? 1 : 0));
     ASSERT_EQ(Uploads(), uploads + (changed ? 1 : 0));
     if (changed) {
       const auto sent = server.RequestsOf(kLibraryBatchUpload).back();
