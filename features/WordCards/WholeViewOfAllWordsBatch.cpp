@@ -100,10 +100,9 @@ void WholeViewOfAllWords::OnClickBtnWriting() {
   if (NoWordsSelected(kWordCardsBatchGames[kBatchWriting].emptyText)) return;
   for (std::u16string_view only : kWordCardsBatchNoWritingSelections) {
     if (_selectedWords != only) continue;
-    HZuvo::Me().CreateBox_OneButton(
-        HZuvoExtension::Zuvo_AddColor(_selectedWords, u"red") +
-            std::u16string(kWordCardsBatchNoWritingText),
-        engine::TextAnchor::MiddleCenter, kWordCardsBatchDialogFont);
+    HZuvo::Me().CreateBox_OneButton(HZuvoExtension::Zuvo_AddColor(_selectedWords, u"red") +
+                                        std::u16string(kWordCardsBatchNoWritingText),
+                                    engine::TextAnchor::MiddleCenter, kWordCardsBatchDialogFont);
     return;
   }
   ConfirmBatchGame(kBatchWriting, /*selectionChecked=*/true);
@@ -122,12 +121,11 @@ void WholeViewOfAllWords::ConfirmBatchGame(int row, bool selectionChecked) {
   const WordCardsBatchGame& game = kWordCardsBatchGames[row];
   if (!selectionChecked && NoWordsSelected(game.emptyText)) return;
   HZuvo& facade = HZuvo::Me();
-  const std::u16string text = std::u16string(game.confirmPrefix) +
-                              HZuvoExtension::Zuvo_AddColor(static_cast<int>(_selectedWords.size()),
-                                                            u"red") +
-                              u"个字";
-  DialogueBox* box = facade.CreateBox_OneButtonWithBtnClose(
-      text, engine::TextAnchor::MiddleCenter, kWordCardsBatchDialogFont);
+  const std::u16string text =
+      std::u16string(game.confirmPrefix) +
+      HZuvoExtension::Zuvo_AddColor(static_cast<int>(_selectedWords.size()), u"red") + u"个字";
+  DialogueBox* box = facade.CreateBox_OneButtonWithBtnClose(text, engine::TextAnchor::MiddleCenter,
+                                                            kWordCardsBatchDialogFont);
   if (!box) return;  // no canvas: the facade has logged it
   engine::Ref<WholeViewOfAllWords> self(this);
   box->OnClickRight([self, row] { StartBatchGame(self, row); });

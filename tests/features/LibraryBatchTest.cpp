@@ -10,6 +10,7 @@
 
 #include "core/DashboardMono.h"
 #include "core/DialogueBox.h"
+#include "core/FacadeHooks.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "data/AllConst.h"
@@ -17,7 +18,7 @@
 #include "data/HPrefs.h"
 #include "data/MyFlags.h"
 #include "data/MyLastingFlags.h"
-#include "core/FacadeHooks.h"
+#include "engine/audio/AudioSource.h"
 #include "features/FeaturesComponents.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
 #include "services/MyToggle.h"
@@ -42,10 +43,9 @@ class LibraryBatchTest : public zuvotest::ServerTest {
       fs::copy(content / folder, root / folder,
                fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
-    for (std::u16string_view scene :
-         {AllConst::Scene_FeaturesScene_02, AllConst::Scene_StudyWord_03,
-          AllConst::Scene_XXLReview_03, AllConst::Scene_GameXiaoFuXi_03,
-          AllConst::Scene_GameCat_03})
+    for (std::u16string_view scene : {AllConst::Scene_FeaturesScene_02,
+                                      AllConst::Scene_StudyWord_03, AllConst::Scene_XXLReview_03,
+                                      AllConst::Scene_GameXiaoFuXi_03, AllConst::Scene_GameCat_03})
       WriteScene(engine::ToUtf8(scene));
     Login();
     HPrefs::Me().SetCurrentWord(u"人");
@@ -70,6 +70,16 @@ class LibraryBatchTest : public zuvotest::ServerTest {
   static void Select(WholeViewOfAllWords& view, std::u16string_view words) {
     view._selectedWords.assign(words);
     view.RefreshPageForAllWords();
+  }
+
+  // Presses the template's button of that caption (its handler is bound by name).
+  static void Press(WholeViewOfAllWords& view, std::u16string_view caption) {
+    for (engine::Button* b : view.gameObject()->GetComponentsInChildren<engine::Button>())
+      if (b->gameObject()->Name() == caption) {
+        b->Press();
+        return;
+      }
+    ADD_FAILURE() << "no button " << engine::ToUtf8(caption);
   }
 
   // The newest dialog on the canvas that is not on its way out.
@@ -138,7 +148,7 @@ struct LibraryBatchMoment {
 
 struct LibraryBatchRow {
   const char* name;
-  void (WholeViewOfAllWords::*press)();
+  std::u16string_view button;
   std::u16string_view prefix;
   std::u16string_view logLine;
   std::u16string_view link;  // empty: unchanged
@@ -153,18 +163,15 @@ struct LibraryBatchRow {
 };
 
 const LibraryBatchRow kLibraryBatchRows[] = {
-    {"study again", &WholeViewOfAllWords::OnClickStudyNow, u"准备重新学习", u"点击字卡的重新学习",
-     u"", AllConst::Scene_StudyWord_03, u"地", u"", u"", true,
+    {"study again", u"重新学习", u"准备重新学习", u"点击字卡的重新学习", u"",
+     AllConst::Scene_StudyWord_03, u"地", u"", u"", true,
      EnumGeneral::WhichLinkShouldBe_CurrentWordBegin, false},
-    {"writing", &WholeViewOfAllWords::OnClickBtnWriting, u"准备写字练习", u"点击字卡的写字练习",
-     u"点击进入的消消乐批量复习", AllConst::Scene_XXLReview_03, u"天地", u"", u"天地", false,
-     std::nullopt, false},
-    {"dog quiz", &WholeViewOfAllWords::OnClickDogGame, u"准备小狗测验", u"点击字卡的小狗测验",
-     u"点击进入的小狗游戏", AllConst::Scene_GameXiaoFuXi_03, u"", u"天地", u"", false,
-     EnumGeneral::Click_GameDog, false},
-    {"cat review", &WholeViewOfAllWords::OnClickCatGame, u"准备复习", u"点击字卡的小猫复习",
-     u"点击进入的南瓜灯游戏", AllConst::Scene_GameCat_03, u"", u"天地", u"", false,
-     EnumGeneral::Click_GameLamp, true},
+    {"writing", u"写字练习", u"准备写字练习", u"点击字卡的写字练习", u"点击进入的消消乐批量复习",
+     AllConst::Scene_XXLReview_03, u"天地", u"", u"天地", false, std::nullopt, false},
+    {"dog quiz", u"小狗测验", u"准备小狗测验", u"点击字卡的小狗测验", u"点击进入的小狗游戏",
+     AllConst::Scene_GameXiaoFuXi_03, u"", u"天地", u"", false, EnumGeneral::Click_GameDog, false},
+    {"cat review", u"小猫复习", u"准备复习", u"点击字卡的小猫复习", u"点击进入的南瓜灯游戏",
+     AllConst::Scene_GameCat_03, u"", u"天地", u"", false, EnumGeneral::Click_GameLamp, true},
 };
 
 TEST_F(LibraryBatchTest, EachBatchGameLogsSetsItsLinkPreparesAndLoadsInThatOrder) {
@@ -207,11 +214,10 @@ TEST_F(LibraryBatchTest, EachBatchGameLogsSetsItsLinkPreparesAndLoadsInThatOrder
       if (link == row.link) atLink.push_back(moment());
       if (previousLinkHook) previousLinkHook(link);
     };
-    const int loadListener = HZuvo::AddOnSceneLoadStart([&](std::u16string_view scene) {
-      atLoad.emplace_back(std::u16string(scene), moment());
-    });
+    const int loadListener = HZuvo::AddOnSceneLoadStart(
+        [&](std::u16string_view scene) { atLoad.emplace_back(std::u16string(scene), moment()); });
 
-    (view->*row.press)();
+    Press(*view, row.button);
     DialogueBox* box = TopBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(BoxText(box).find(std::u16string(row.prefix) + Red(u"2") + u"个字"), 0u)
@@ -357,19 +363,17 @@ TEST_F(LibraryBatchTest, AConfirmPressedAfterTheLibraryWentIsDropped) {
 
 TEST_F(LibraryBatchTest, AnEmptySelectionOpensItsTextAndDoesNothingElse) {
   const struct {
-    void (WholeViewOfAllWords::*press)();
+    std::u16string_view button;
     std::u16string_view text;
   } rows[] = {
-      {&WholeViewOfAllWords::OnClickStudyNow, u"请选择要学的字，再开始学习"},
-      {&WholeViewOfAllWords::OnClickBtnWriting, u"请选择要学的字，再开始学习"},
-      {&WholeViewOfAllWords::OnClickDogGame, u"请选择要学的字，再开始小狗测验"},
-      {&WholeViewOfAllWords::OnClickCatGame, u"请选择要学的字，再开始复习"},
-      {&WholeViewOfAllWords::OnClickBtnSetFocusOn,
-       u"请选择若干字卡，再来点我。设置难字之后，可以反复学习和巩固"},
-      {&WholeViewOfAllWords::OnClickBtnSetFocusOff,
-       u"请选择若干字卡，再来点我。设置难字之后，可以反复学习和巩固"},
-      {&WholeViewOfAllWords::OnClickBtnSetIgnoreOn, u"请选择若干字卡，再来点我"},
-      {&WholeViewOfAllWords::OnClickBtnSetIgnoreOff, u"请选择若干字卡，再来点我"},
+      {u"重新学习", u"请选择要学的字，再开始学习"},
+      {u"写字练习", u"请选择要学的字，再开始学习"},
+      {u"小狗测验", u"请选择要学的字，再开始小狗测验"},
+      {u"小猫复习", u"请选择要学的字，再开始复习"},
+      {u"设为难字", u"请选择若干字卡，再来点我。设置难字之后，可以反复学习和巩固"},
+      {u"取消难字", u"请选择若干字卡，再来点我。设置难字之后，可以反复学习和巩固"},
+      {u"设为跳字", u"请选择若干字卡，再来点我"},
+      {u"取消跳字", u"请选择若干字卡，再来点我"},
   };
   HPrefs::Me().SetWordsListOfNeedFocus(u"人");
   HPrefs::Me().SetWordsListOfIgnore(u"天");
@@ -377,8 +381,12 @@ TEST_F(LibraryBatchTest, AnEmptySelectionOpensItsTextAndDoesNothingElse) {
   ASSERT_NE(view, nullptr);
   const std::u16string log = OpLog();
   for (const auto& row : rows) {
-    SCOPED_TRACE(engine::ToUtf8(row.text));
-    (view->*row.press)();
+    SCOPED_TRACE(engine::ToUtf8(row.button));
+    engine::AudioSource* sound = Facade().GetPlayerSound();
+    ASSERT_NE(sound, nullptr);
+    const int clicks = sound->OneShotCount();
+    Press(*view, row.button);
+    EXPECT_EQ(sound->OneShotCount(), clicks + 1) << "the click";
     DialogueBox* box = TopBox();
     ASSERT_NE(box, nullptr);
     EXPECT_NE(BoxText(box).find(row.text), std::u16string::npos) << engine::ToUtf8(BoxText(box));
@@ -400,7 +408,7 @@ TEST_F(LibraryBatchTest, WritingRefusesOnly蝌And蚪Alone) {
   const struct {
     std::u16string_view selection;
     bool refused;
-  } rows[] = {{u"蝌蚪", true}, {u"蚪蝌", true}, {u"蚪", true},
+  } rows[] = {{u"蝌蚪", true}, {u"蚪蝌", true},  {u"蚪", true},
               {u"蝌", true},   {u"蝌天", false}, {u"天蚪蝌", false}};
   WholeViewOfAllWords* view = OpenLibrary();
   ASSERT_NE(view, nullptr);
@@ -411,15 +419,16 @@ TEST_F(LibraryBatchTest, WritingRefusesOnly蝌And蚪Alone) {
     DialogueBox* box = TopBox();
     ASSERT_NE(box, nullptr);
     if (row.refused) {
-      EXPECT_NE(BoxText(box).find(Red(row.selection) + u"这两个字没有写字配置，请选择其它字来练习吧"),
-                std::u16string::npos)
+      EXPECT_NE(
+          BoxText(box).find(Red(row.selection) + u"这两个字没有写字配置，请选择其它字来练习吧"),
+          std::u16string::npos)
           << engine::ToUtf8(BoxText(box));
       PressRight(box);
     } else {
-      EXPECT_EQ(BoxText(box).find(u"准备写字练习" + Red(engine::ToUtf16(
-                                                     std::to_string(row.selection.size()))) +
-                                  u"个字"),
-                0u)
+      EXPECT_EQ(
+          BoxText(box).find(u"准备写字练习" +
+                            Red(engine::ToUtf16(std::to_string(row.selection.size()))) + u"个字"),
+          0u)
           << engine::ToUtf8(BoxText(box));
       PressLeft(box);
     }
@@ -435,22 +444,18 @@ TEST_F(LibraryBatchTest, WritingRefusesOnly蝌And蚪Alone) {
 TEST_F(LibraryBatchTest, MarksMoveCharactersBetweenTheListsAndUploadOnlyOnChange) {
   const struct {
     const char* name;
-    void (WholeViewOfAllWords::*press)();
+    std::u16string_view button;
     std::u16string_view focus, ignore, selection;
     std::u16string_view focusAfter, ignoreAfter;
   } rows[] = {
-      {"hard: a skipped character moves over", &WholeViewOfAllWords::OnClickBtnSetFocusOn, u"人",
-       u"天地", u"天", u"人天", u"地"},
-      {"hard: already hard, nothing changes", &WholeViewOfAllWords::OnClickBtnSetFocusOn, u"天地",
-       u"", u"地天", u"天地", u""},
-      {"hard off keeps the order of the rest", &WholeViewOfAllWords::OnClickBtnSetFocusOff,
-       u"天人地三", u"", u"地天", u"人三", u""},
-      {"skipped: hard characters move over", &WholeViewOfAllWords::OnClickBtnSetIgnoreOn, u"天人",
-       u"地", u"天三", u"人", u"地天三"},
-      {"skipped off", &WholeViewOfAllWords::OnClickBtnSetIgnoreOff, u"", u"天地人", u"人天", u"",
-       u"地"},
-      {"skipped off of none skipped", &WholeViewOfAllWords::OnClickBtnSetIgnoreOff, u"人", u"",
-       u"天", u"人", u""},
+      {"hard: a skipped character moves over", u"设为难字", u"人", u"天地", u"天", u"人天", u"地"},
+      {"hard: already hard, nothing changes", u"设为难字", u"天地", u"", u"地天", u"天地", u""},
+      {"hard off keeps the order of the rest", u"取消难字", u"天人地三", u"", u"地天", u"人三",
+       u""},
+      {"skipped: hard characters move over", u"设为跳字", u"天人", u"地", u"天三", u"人",
+       u"地天三"},
+      {"skipped off", u"取消跳字", u"", u"天地人", u"人天", u"", u"地"},
+      {"skipped off of none skipped", u"取消跳字", u"人", u"", u"天", u"人", u""},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -463,7 +468,7 @@ TEST_F(LibraryBatchTest, MarksMoveCharactersBetweenTheListsAndUploadOnlyOnChange
     Drain();
     const size_t uploads = Uploads();
     const int changedLines = CountLines("修改了跳字和重点字");
-    (view->*row.press)();
+    Press(*view, row.button);
     const bool changed = row.focusAfter != row.focus || row.ignoreAfter != row.ignore;
     EXPECT_EQ(view->FocusWords(), row.focusAfter);
     EXPECT_EQ(view->IgnoreWords(), row.ignoreAfter);
@@ -515,8 +520,10 @@ TEST_F(LibraryBatchTest, AHardListOf1000IsRefusedWithNothingChanged) {
     if (row.refused) {
       DialogueBox* box = TopBox();
       ASSERT_NE(box, nullptr);
-      EXPECT_NE(BoxText(box).find(u"您设置的难字数量超过1000个。\n都是难字，也就等于没有难字。\n请取消一些难字吧。"),
-                std::u16string::npos);
+      EXPECT_NE(
+          BoxText(box).find(
+              u"您设置的难字数量超过1000个。\n都是难字，也就等于没有难字。\n请取消一些难字吧。"),
+          std::u16string::npos);
       EXPECT_EQ(view->FocusWords(), held);
       EXPECT_EQ(view->IgnoreWords(), u"天");
       EXPECT_EQ(HPrefs::Me().WordsListOfNeedFocus(), held);
