@@ -476,11 +476,16 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   HZuvo::InstallDialogSeams();
   // The review box's stars.
   HZuvo::seams().StarLightup = StarLightupController::LightUpBox;
+  InstallNoTraceExit();
   // Server sync: the operation-log, lesson and current-character uploads and the state object's
   // configuration and on-focus requests (offline unless the setting "server" is set).
   ServerInteraction::InstallSeams();
   // The error collector lives for the run (it keeps its object across scene loads).
   InstallErrorReports(engine, options);
+}
+
+void InstallNoTraceExit() {
+  HZuvo::seams().DoWhenExitNoTraceMode = [] { HZuvo::Me().DoWhenExitNoTraceMode(); };
 }
 
 }  // namespace zuvo

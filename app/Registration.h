@@ -13,5 +13,8 @@ void RegisterLinkControllers();
 // runs it, after the sweep's own slots).
 void RegisterGameFamilies();
 void InstallServices(engine::Engine& engine, const AppOptions& options);
+// Leaving a no-trace lesson (the character library's batches) through the facade's exit, so
+// the current character read afterwards is the stored one again (InstallServices runs it).
+void InstallNoTraceExit();
 
 }  // namespace zuvo

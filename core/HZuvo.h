@@ -129,8 +129,8 @@ class HZuvo {
     engine::Hook<void()> DoWhenFirstOpenAppThisTime{"HZuvo.DoWhenFirstOpenAppThisTime"};
     // The classical home's log console: asks the server whether this phone may show it.
     engine::Hook<void()> AskPHPCanOpenDebugNow{"HZuvo.AskPHPCanOpenDebugNow"};
-    // Leaving no-trace study (character library): what it restores. Empty: the lesson driver
-    // only clears the flag "无痕模式".
+    // Leaving no-trace study (character library): what it restores; the app fills it with
+    // DoWhenExitNoTraceMode. Empty: the lesson driver only clears the flag "无痕模式".
     engine::Hook<void()> DoWhenExitNoTraceMode{"HZuvo.DoWhenExitNoTraceMode"};
   };
   // The current engine's seams().

@@ -1,10 +1,13 @@
 #include "features/FeaturesComponents.h"
 
+#include "features/02Features/FlowLineFeaturesSceneMono.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
 
 namespace zuvo {
 
 void FeaturesComponents::Register() {
+  // The features screen.
+  FlowLineFeaturesSceneMono::Register();
   // The character-card library.
   WholeViewOfAllWords::Register();
 }

@@ -83,6 +83,10 @@ void PlaygroundLevelledReadingMono::ClearPage() {
   if (engine::Text* t = subtitle.Get()) t->text.clear();
 }
 
+void PlaygroundLevelledReadingMono::SwitchIntoListPage() {
+  IDebug::Debug::Log(u"[PlaygroundLevelledReadingMono] SwitchIntoListPage: 没有儿歌列表");
+}
+
 void PlaygroundLevelledReadingMono::PlaySong(std::u16string_view name, std::u16string_view page,
                                              bool canSetLink) {
   HZuvo& facade = HZuvo::Me();

@@ -50,6 +50,9 @@ class PlaygroundLevelledReadingMono : public engine::Component, public ILeveledR
   }
 
   void PlaySong(std::u16string_view name, std::u16string_view page, bool canSetLink) override;
+  // The page has no list of rhymes to return to: logs "[PlaygroundLevelledReadingMono]
+  // SwitchIntoListPage: 没有儿歌列表" and leaves the page as it is.
+  void SwitchIntoListPage() override;
 
   // "H:M:S.f=H:M:S.f" before a line's first "]" as seconds; nullopt for a line without "0:0" or
   // a timing that does not read.

@@ -39,6 +39,7 @@ class FakePlayer : public engine::Component, public ILeveledReadingPlayer {
     Calls().push_back(u"PlaySong " + std::u16string(name) + u" " + std::u16string(page) +
                       (autoPlay ? u" true" : u" false"));
   }
+  void SwitchIntoListPage() override { Calls().push_back(u"SwitchIntoListPage"); }
 };
 
 // Two timed rhymes of equal weight for 天地 (the first wins), an untimed one, one without
