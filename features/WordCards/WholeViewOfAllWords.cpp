@@ -70,37 +70,37 @@ void WholeViewOfAllWords::Register() {
 
 namespace {
 
-constexpr engine::Color kCardInk = engine::Color::FromBytes(0x05, 0x58, 0x82);
-constexpr engine::Color kMilestoneTint = engine::Color::FromBytes(0xFF, 0xE3, 0xB9);
-constexpr engine::Color kLearnedHardBadge = engine::Color::FromBytes(0xFD, 0xDB, 0x9F);
-constexpr engine::Color kLearnedSkipBadge = engine::Color::FromBytes(0xFF, 0xA0, 0xD7);
-constexpr engine::Color kMinusOne = kLearnedSkipBadge;
-constexpr engine::Color kSelectionButtons = engine::Color::FromBytes(0xFF, 0xE1, 0xAD);
+constexpr engine::Color kWordCardsInk = engine::Color::FromBytes(0x05, 0x58, 0x82);
+constexpr engine::Color kWordCardsMilestoneTint = engine::Color::FromBytes(0xFF, 0xE3, 0xB9);
+constexpr engine::Color kWordCardsLearnedHard = engine::Color::FromBytes(0xFD, 0xDB, 0x9F);
+constexpr engine::Color kWordCardsLearnedSkipped = engine::Color::FromBytes(0xFF, 0xA0, 0xD7);
+constexpr engine::Color kWordCardsMinusOne = kWordCardsLearnedSkipped;
+constexpr engine::Color kWordCardsSelectionButtons = engine::Color::FromBytes(0xFF, 0xE1, 0xAD);
 
 // The card's label (its first text) and background (its target graphic, else its own image).
-engine::Text* CardLabel(MyToggle* card) {
+engine::Text* WordCardLabel(MyToggle* card) {
   return card ? card->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
 
-engine::Image* CardBack(MyToggle* card) {
+engine::Image* WordCardBack(MyToggle* card) {
   if (!card) return nullptr;
   if (auto* img = dynamic_cast<engine::Image*>(card->targetGraphic.Get())) return img;
   return card->GetComponent<engine::Image>();
 }
 
-engine::Image* FirstImage(engine::GameObject* go) {
+engine::Image* WordCardsFirstImage(engine::GameObject* go) {
   if (!go) return nullptr;
   if (auto* img = go->GetComponent<engine::Image>()) return img;
   return go->GetComponentInChildren<engine::Image>(true);
 }
 
-void SetFilterLabel(MyToggle* toggle, std::u16string_view prefix, size_t count) {
+void SetWordCardsFilterLabel(MyToggle* toggle, std::u16string_view prefix, size_t count) {
   if (!toggle || !toggle->myContent) return;
   if (auto* t = toggle->myContent->GetComponentInChildren<engine::Text>(true))
     t->SetText(std::u16string(prefix) + engine::ToUtf16(std::to_string(count)));
 }
 
-std::u16string Number(size_t n) {
+std::u16string WordCardsNumber(size_t n) {
   return engine::ToUtf16(std::to_string(n));
 }
 
@@ -111,13 +111,13 @@ std::u16string Number(size_t n) {
 void WholeViewOfAllWords::SetFocusWords(std::u16string words) {
   _focusWords = std::move(words);
   _focusSet.Assign(_focusWords);
-  SetFilterLabel(onlyShowFocus.Get(), u"只看难字", _focusWords.size());
+  SetWordCardsFilterLabel(onlyShowFocus.Get(), u"只看难字", _focusWords.size());
 }
 
 void WholeViewOfAllWords::SetIgnoreWords(std::u16string words) {
   _ignoreWords = std::move(words);
   _ignoreSet.Assign(_ignoreWords);
-  SetFilterLabel(onlyShowIgnore.Get(), u"只看跳字", _ignoreWords.size());
+  SetWordCardsFilterLabel(onlyShowIgnore.Get(), u"只看跳字", _ignoreWords.size());
 }
 
 // ---- creation ---------------------------------------------------------------------------------
@@ -244,8 +244,8 @@ int WholeViewOfAllWords::GetFirstPageOfGrade_zandor_20260526(int grade) {
 
 int WholeViewOfAllWords::GetInitialPageByGrade_zandor_20260526() {
   const int grade = HZuvo::Me().CurrentGrade();
-  const auto stored =
-      WordCardsRules::ParseGradePages_zandor_20260526(HPrefs::Me().WordCardsGradePages_zandor_20260526());
+  const auto stored = WordCardsRules::ParseGradePages_zandor_20260526(
+      HPrefs::Me().WordCardsGradePages_zandor_20260526());
   return WordCardsRules::InitialPage(stored, grade, int(contentsForAllWords.size()),
                                      GetFirstPageOfGrade_zandor_20260526(grade));
 }
@@ -301,7 +301,9 @@ void WholeViewOfAllWords::RefreshPageForAllWords() {
     }
   }
   if (engine::Text* t = pageTxt.Get())
-    t->SetText(pages.empty() ? u"0/0" : Number(size_t(_currentPage)) + u"/" + Number(pages.size()));
+    t->SetText(pages.empty()
+                   ? u"0/0"
+                   : WordCardsNumber(size_t(_currentPage)) + u"/" + WordCardsNumber(pages.size()));
   if (gradeLabel_zandor_20260526) UpdateGradeLabel_zandor_20260526(text);
 }
 
@@ -309,11 +311,11 @@ void WholeViewOfAllWords::ShowCard(MyToggle* card, std::u16string_view c,
                                    std::u16string_view milestones, std::u16string_view current) {
   engine::GameObject* go = card->gameObject();
   go->SetActive(true);
-  engine::Image* back = CardBack(card);
-  engine::Text* label = CardLabel(card);
+  engine::Image* back = WordCardBack(card);
+  engine::Text* label = WordCardLabel(card);
   if (back) back->color = engine::Color::White();
   if (label) {
-    label->color = kCardInk;
+    label->color = kWordCardsInk;
     label->SetText(std::u16string(c));
   }
   card->SetIsOnWithoutNotify(false);
@@ -333,8 +335,7 @@ void WholeViewOfAllWords::ShowCard(MyToggle* card, std::u16string_view c,
       if (engine::GameObject* copy = engine::Instantiate(frame, go)) {
         copy->SetLocalPosition({0, 0, 0});
         copy->SetActive(true);
-        if (auto* img = copy->GetComponent<engine::Image>())
-          img->color = kMilestoneTint;
+        if (auto* img = copy->GetComponent<engine::Image>()) img->color = kWordCardsMilestoneTint;
         _milestoneFrames_zandor_20260526.emplace_back(copy);
       }
     }
@@ -368,9 +369,9 @@ void WholeViewOfAllWords::TagWithFocus(MyToggle* card) {
   const bool learned = card->alias.find(u'*') != std::u16string::npos;
   if (engine::GameObject* badge = card->myContent.Get()) {
     badge->SetActive(true);
-    if (auto* img = FirstImage(badge)) {
+    if (auto* img = WordCardsFirstImage(badge)) {
       img->sprite = focusSpr;
-      img->color = learned ? kLearnedHardBadge : focusCol;
+      img->color = learned ? kWordCardsLearnedHard : focusCol;
     }
   }
   if (card->alias.find(u'+') == std::u16string::npos) card->alias += u"+";
@@ -381,9 +382,9 @@ void WholeViewOfAllWords::TagWithIgnore(MyToggle* card) {
   const bool learned = card->alias.find(u'*') != std::u16string::npos;
   if (engine::GameObject* badge = card->myContent.Get()) {
     badge->SetActive(true);
-    if (auto* img = FirstImage(badge)) {
+    if (auto* img = WordCardsFirstImage(badge)) {
       img->sprite = ignoreSpr;
-      img->color = learned ? kLearnedSkipBadge : ignoreCol;
+      img->color = learned ? kWordCardsLearnedSkipped : ignoreCol;
     }
   }
   if (card->alias.find(u'-') == std::u16string::npos) card->alias += u"-";
@@ -454,7 +455,7 @@ void WholeViewOfAllWords::ShowNumbersPopup(bool added) {
     p.y = 120;
   } else {
     text->SetText(u"-1");
-    text->color = kMinusOne;
+    text->color = kWordCardsMinusOne;
   }
   copy->SetLocalPosition(p);
   engine::Ref<engine::GameObject> copyRef(copy);
@@ -483,13 +484,13 @@ void WholeViewOfAllWords::UpdateCountDisplay() {
         [countRef](const std::u16string& t) {
           if (engine::Text* c = countRef.Get()) c->SetText(t);
         },
-        Number(_selectedWords.size()), 0.2f)
+        WordCardsNumber(_selectedWords.size()), 0.2f)
         .SetEase(engine::Ease::OutBack);
   }
   for (const engine::Ref<engine::Button>& b : fixButtons) {
-    engine::Image* img = b ? FirstImage(b->gameObject()) : nullptr;
+    engine::Image* img = b ? WordCardsFirstImage(b->gameObject()) : nullptr;
     if (!img) continue;
-    img->color = any ? kSelectionButtons : engine::Color::White();
+    img->color = any ? kWordCardsSelectionButtons : engine::Color::White();
     img->sprite = any ? stereoSpr : flatSpr;
   }
 }
@@ -565,6 +566,5 @@ void WholeViewOfAllWords::OnDestroy() {
   if (z.GetFlagFromDict(MyLastingFlags::NeedClickWholeViewBtn)) return;
   z.Dashboard().selectedWordsInCards.clear();
 }
-
 
 }  // namespace zuvo

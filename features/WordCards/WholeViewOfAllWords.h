@@ -60,8 +60,8 @@ class WholeViewOfAllWords : public engine::Component {
   engine::Ref<engine::Text> gradeLabel_zandor_20260526;  // optional, e.g. 三年级（下）
   // The three filter toggles; `myContent` holds the label, or for search the input box.
   engine::Ref<MyToggle> onlyShowFocus, onlyShowIgnore, onlyShowSearch;
-  engine::Ref<engine::Text> popupPrefab;   // the "+1"/"-1" text copied under the count
-  engine::Ref<engine::Text> choosedCount;  // the selected count
+  engine::Ref<engine::Text> popupPrefab;                // the "+1"/"-1" text copied under the count
+  engine::Ref<engine::Text> choosedCount;               // the selected count
   std::vector<engine::Ref<engine::Button>> fixButtons;  // look follows the selected count
   std::shared_ptr<engine::Sprite> flatSpr, stereoSpr;   // empty / non-empty selection
   std::shared_ptr<engine::Sprite> focusSpr, ignoreSpr;  // hard / skipped badge pictures

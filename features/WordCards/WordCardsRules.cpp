@@ -10,14 +10,14 @@ namespace zuvo::WordCardsRules {
 
 namespace {
 
-constexpr std::array<std::u16string_view, 6> kGradeNames = {u"一年级", u"二年级", u"三年级",
-                                                            u"四年级", u"五年级", u"六年级"};
+constexpr std::array<std::u16string_view, 6> kWordCardsGradeNames = {
+    u"一年级", u"二年级", u"三年级", u"四年级", u"五年级", u"六年级"};
 
-bool IsCommonCjk(char16_t c) {
+bool IsWordCardsCjk(char16_t c) {
   return c >= 0x4E00 && c <= 0x9FA5;
 }
 
-std::vector<std::u16string_view> SplitOn(std::u16string_view text, char16_t sep) {
+std::vector<std::u16string_view> SplitWordCardsText(std::u16string_view text, char16_t sep) {
   std::vector<std::u16string_view> parts;
   size_t start = 0;
   while (true) {
@@ -58,8 +58,8 @@ int ReadTruncatedNumber(std::u16string_view text) {
 GradePages ParseGradePages_zandor_20260526(std::u16string_view text) {
   GradePages pages{};
   if (text.empty()) return pages;
-  for (std::u16string_view entry : SplitOn(text, u',')) {
-    const auto parts = SplitOn(entry, u'-');
+  for (std::u16string_view entry : SplitWordCardsText(text, u',')) {
+    const auto parts = SplitWordCardsText(entry, u'-');
     if (parts.size() != 2) continue;
     const int grade = ReadTruncatedNumber(parts[0]);
     const int page = ReadTruncatedNumber(parts[1]);
@@ -89,7 +89,7 @@ int FirstPageOfGrade(const std::vector<std::u16string>& pages, std::u16string_vi
   if (pages.empty()) return 1;
   char16_t first = 0;
   for (char16_t c : gradeText)
-    if (IsCommonCjk(c)) {
+    if (IsWordCardsCjk(c)) {
       first = c;
       break;
     }
@@ -133,7 +133,8 @@ std::u16string GradeLabel(std::u16string_view pageText, int gradeIndex, std::u16
       second = lastAt != std::u16string_view::npos && lastAt >= anchorAt;
     }
   }
-  return std::u16string(kGradeNames[size_t(gradeIndex)]) + (second ? u"（下）" : u"（上）");
+  return std::u16string(kWordCardsGradeNames[size_t(gradeIndex)]) +
+         (second ? u"（下）" : u"（上）");
 }
 
 std::vector<std::u16string> SplitIntoVisibleChars_zandor_20260727(std::u16string_view text) {
@@ -157,12 +158,12 @@ bool MayBeImeComposing_zandor_20260727(std::u16string_view visibleChar) {
   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'\'';
 }
 
-SearchSplit SplitSearchInput_zandor_20260727(std::u16string_view text,
-                             const std::function<bool(std::u16string_view)>& inCourse,
-                             int maxValid) {
+SearchSplit SplitSearchInput_zandor_20260727(
+    std::u16string_view text, const std::function<bool(std::u16string_view)>& inCourse,
+    int maxValid) {
   SearchSplit split;
   for (const std::u16string& ch : SplitIntoVisibleChars_zandor_20260727(text)) {
-    const bool valid = ch.size() == 1 && IsCommonCjk(ch[0]) && inCourse && inCourse(ch);
+    const bool valid = ch.size() == 1 && IsWordCardsCjk(ch[0]) && inCourse && inCourse(ch);
     if (valid) {
       if (int(split.valid.size()) < maxValid && split.valid.find(ch) == std::u16string::npos)
         split.valid += ch;

@@ -80,9 +80,9 @@ struct SearchSplit {
 // Sorts the visible characters of `text`: a single U+4E00..U+9FA5 character for which `inCourse`
 // holds is valid (taken while fewer than `maxValid` are held; further ones are dropped); any
 // other is unsupported.
-SearchSplit SplitSearchInput_zandor_20260727(std::u16string_view text,
-                             const std::function<bool(std::u16string_view)>& inCourse,
-                             int maxValid = 10);
+SearchSplit SplitSearchInput_zandor_20260727(
+    std::u16string_view text, const std::function<bool(std::u16string_view)>& inCourse,
+    int maxValid = 10);
 // The first `max` visible characters of `chars`, with "…" when there are more.
 std::u16string TruncateForTip_zandor_20260727(std::u16string_view chars, int max = 10);
 

@@ -15,17 +15,17 @@
 #include "core/DialogueBox.h"
 #include "core/HZuvo.h"
 #include "data/HPrefs.h"
-#include "engine/audio/AudioSource.h"
 #include "data/MyLastingFlags.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Display.h"
-#include "engine/render/ui/Methods.h"
 #include "engine/render/Screen.h"
-#include "engine/render/ui/Button.h"
-#include "engine/render/ui/CanvasScaler.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/input/InputScript.h"
+#include "engine/render/ui/Button.h"
+#include "engine/render/ui/CanvasScaler.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/Methods.h"
 #include "engine/render/ui/RectTransform.h"
 #include "features/FeaturesComponents.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
@@ -340,8 +340,7 @@ TEST_F(WordCardsLibraryTest, TheReadingTypeIsStoredMarkedAndExplained) {
   StepSeconds(1.4);
   EXPECT_EQ(marker->LocalPosition().y, toggle(u"无")->gameObject()->LocalPosition().y);
   engine::RectTransform* tip = lib->showTip.Get();
-  EXPECT_EQ(tip->gameObject()->GetComponentInChildren<engine::Text>()->text,
-            u"点击字卡，没有音频");
+  EXPECT_EQ(tip->gameObject()->GetComponentInChildren<engine::Text>()->text, u"点击字卡，没有音频");
   EXPECT_EQ(tip->SizeDelta().x, 9 * 70 + 25.f);
   EXPECT_EQ(tip->AnchoredPosition().x, 0.f);
   EXPECT_EQ(tip->AnchoredPosition().y, 270.f);
@@ -350,8 +349,8 @@ TEST_F(WordCardsLibraryTest, TheReadingTypeIsStoredMarkedAndExplained) {
 TEST_F(WordCardsLibraryTest, TheLegendExplainsTheColours) {
   engine::Ref<WholeViewOfAllWords> lib = Open();
   ASSERT_TRUE(lib);
-  engine::GameObject* legend = engine::GameObject::FindInScenes(
-      u"Canvas/预制体-字库字表(Clone)/右栏/颜色说明");
+  engine::GameObject* legend =
+      engine::GameObject::FindInScenes(u"Canvas/预制体-字库字表(Clone)/右栏/颜色说明");
   ASSERT_TRUE(legend);
   Tap(legend);
   EXPECT_EQ(DialogTexts(), std::vector<std::u16string>{u"蓝色的表示已学字，白色的表示未学字。"});
@@ -426,9 +425,9 @@ TEST_F(WordCardsLibraryTest, EveryPartAndHandlerTheTemplateNamesResolves) {
   // Every call bound in the file names a handler of the library.
   nlohmann::json file;
   std::string error;
-  ASSERT_TRUE(engine::ReadJsonFile(std::filesystem::path(ZUVO_CONTENT_DIR) /
-                                       "跨场景的资源/预制体-字库字表.prefab.json",
-                                   file, error))
+  ASSERT_TRUE(engine::ReadJsonFile(
+      std::filesystem::path(ZUVO_CONTENT_DIR) / "跨场景的资源/预制体-字库字表.prefab.json", file,
+      error))
       << error;
   std::vector<std::string> methods;
   auto walk = [&](auto&& self, const nlohmann::json& j) -> void {
@@ -437,10 +436,10 @@ TEST_F(WordCardsLibraryTest, EveryPartAndHandlerTheTemplateNamesResolves) {
       for (const auto& v : j) self(self, v);
   };
   walk(walk, file);
-  for (const char* m : {"OnClickStudyNow", "OnClickBtnWriting", "OnClickDogGame", "OnClickCatGame",
-                        "OnClickBtnSetFocusOn", "OnClickBtnSetFocusOff", "OnClickBtnSetIgnoreOn",
-                        "OnClickBtnSetIgnoreOff", "OnClickReadingTypeToggle",
-                        "OnClickBtnVerticleTip", "OnEndEdit"})
+  for (const char* m :
+       {"OnClickStudyNow", "OnClickBtnWriting", "OnClickDogGame", "OnClickCatGame",
+        "OnClickBtnSetFocusOn", "OnClickBtnSetFocusOff", "OnClickBtnSetIgnoreOn",
+        "OnClickBtnSetIgnoreOff", "OnClickReadingTypeToggle", "OnClickBtnVerticleTip", "OnEndEdit"})
     EXPECT_NE(std::find(methods.begin(), methods.end(), m), methods.end()) << m;
   for (const std::string& m : methods) EXPECT_TRUE(engine::Methods::Has(lib.Get(), m)) << m;
   EXPECT_EQ(lib->fixButtons.size(), 8u);

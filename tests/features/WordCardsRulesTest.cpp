@@ -19,8 +19,10 @@ TEST(WordCardsRulesTest, PageLayoutFollowsTheFirstMatchingDeviceClass) {
     int cards;
     float offset;
   };
-  const Row rows[] = {{true, false, false, 36, -50},  {false, true, true, 54, -80},
-                      {false, false, true, 54, -110}, {false, false, false, 45, -60},
+  const Row rows[] = {{true, false, false, 36, -50},
+                      {false, true, true, 54, -80},
+                      {false, false, true, 54, -110},
+                      {false, false, false, 45, -60},
                       {true, true, true, 36, -50}};
   for (const Row& r : rows) {
     const R::PageLayout layout = R::PageLayoutFor(r.wide, r.smallTablet, r.tablet);
@@ -45,7 +47,8 @@ TEST(WordCardsRulesTest, GradePageTextKeepsOnlyWellFormedEntries) {
   for (const Row& r : rows) {
     SCOPED_TRACE(engine::ToUtf8(r.text));
     EXPECT_EQ(R::ParseGradePages_zandor_20260526(r.text), r.pages);
-    EXPECT_EQ(R::SerializeGradePages_zandor_20260526(R::ParseGradePages_zandor_20260526(r.text)), r.written);
+    EXPECT_EQ(R::SerializeGradePages_zandor_20260526(R::ParseGradePages_zandor_20260526(r.text)),
+              r.written);
   }
   EXPECT_EQ(R::StoreGradePage(u"1-3,x,7-2,2-0", 3, 12), u"1-3,4-12");
   EXPECT_EQ(R::ReadTruncatedNumber(u"-2.7"), -2);
@@ -117,7 +120,8 @@ TEST(WordCardsRulesTest, SearchSplitSortsVisibleCharacters) {
     EXPECT_EQ(split.reportNow, r.reportNow);
   }
   EXPECT_EQ(R::SplitIntoVisibleChars_zandor_20260727(u"a😀b").size(), 3u);
-  EXPECT_EQ(R::SplitIntoVisibleChars_zandor_20260727(u"\xD83D").size(), 1u) << "a lone surrogate stays";
+  EXPECT_EQ(R::SplitIntoVisibleChars_zandor_20260727(u"\xD83D").size(), 1u)
+      << "a lone surrogate stays";
 }
 
 TEST(WordCardsRulesTest, TipTextsAndTruncation) {
