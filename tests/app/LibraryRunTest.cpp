@@ -3,7 +3,8 @@
 // reading type, the hard and skipped marks, the hard filter, search, a batch lesson of 天地 and
 // back) and library-b.script (the same selection through the dog quiz, the writing practice and
 // the cat review). Each run's log in order, its pictures, the stored values and the frame
-// statistics (written; the goals are measured, not asserted).
+// statistics (written; the goals are measured, not asserted). The clock stands at a morning, so
+// the study screens' daytime pictures and the lesson's day repeat.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -28,7 +29,7 @@ LibraryRun RunLibraryScript(const std::string& script) {
   LibraryRun r;
   r.dir = fs::temp_directory_path() / ("zuvo-" + script + "-" + std::to_string(getpid()));
   zuvotest::MakeDataFolder(r.dir, "features/library-prefs.sql");
-  r.run = zuvotest::RunZuvo("--seed 1 --data '" + (r.dir / "data").string() + "' --script '" +
+  r.run = zuvotest::RunZuvo("--seed 1 --now 2026-12-31T09:00 --data '" + (r.dir / "data").string() + "' --script '" +
                             (zuvotest::kStudyFixtures / "features" / (script + ".script")).string() +
                             "' --screenshot '" + (r.dir / "shots").string() + "' --frame-stats '" +
                             (r.dir / "F.csv").string() + "'");
@@ -72,9 +73,8 @@ TEST(LibraryRun, MarksFiltersSearchAndABatchLessonComeBackToTheLibrary) {
                            {"字库字表点击字卡的音频类型", "词"},
                            {"字卡_各年级页码", "1-1"}};
   for (const Stored& s : stored) EXPECT_EQ(zuvotest::StoredPref(r.dir, s.key), s.value) << s.key;
-  const std::string learned = zuvotest::StoredPref(r.dir, "本机已学字");
-  EXPECT_NE(learned.find("(天)"), std::string::npos) << learned;
-  EXPECT_NE(learned.find("(地)"), std::string::npos) << learned;
+  // The lesson's day holds the two characters, marked as studied without a trace.
+  EXPECT_EQ(zuvotest::StoredPref(r.dir, "本机已学字"), "2026.12.20=天地，2026.12.31=(天)(地)，");
   ExpectShotsAndStats(r, "library-a-", 15);
   if (!HasFailure()) fs::remove_all(r.dir);
 }
