@@ -187,6 +187,16 @@ RUNS = [
      'cmd': 'rm -rf /tmp/XXL && ./build/zuvo --headless --seed 1 --now 2026-12-30T09:00 --data '
             '/tmp/XXL --scene 01首页面 --batch-writing 天龙人 --script tests/fixtures/xxl/batch.script '
             '--screenshot out/xxl-batch --frame-stats out/xxl-batch.csv'},
+    {'name': 'library-a',
+     'cmd': 'rm -rf /tmp/LIBA && mkdir -p /tmp/LIBA && sqlite3 /tmp/LIBA/prefs.db < '
+            'tests/fixtures/features/library-prefs.sql && ./build/zuvo --headless --seed 1 --now '
+            '2026-12-31T09:00 --data /tmp/LIBA --script tests/fixtures/features/library-a.script '
+            '--screenshot out/library-a --frame-stats out/library-a.csv'},
+    {'name': 'library-b',
+     'cmd': 'rm -rf /tmp/LIBB && mkdir -p /tmp/LIBB && sqlite3 /tmp/LIBB/prefs.db < '
+            'tests/fixtures/features/library-prefs.sql && ./build/zuvo --headless --seed 1 --now '
+            '2026-12-31T09:00 --data /tmp/LIBB --script tests/fixtures/features/library-b.script '
+            '--screenshot out/library-b --frame-stats out/library-b.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '
