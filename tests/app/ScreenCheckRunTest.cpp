@@ -91,7 +91,7 @@ struct Screens {
   std::string killAt;
   enum class Data {
     Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide, Worm,
-    Boss, Strokes
+    Boss, Strokes, Library
   } data = Data::Fresh;
 };
 
@@ -185,6 +185,10 @@ const Screens kRuns[] = {
      Screens::Data::Boss},
     {"claw", {"--seed", "1", "--scene", "抓娃娃机", "--script", Fixture("study/claw.script")}},
     {"content_demo", {"--frames", "780", "--scene", "测试场景-内容", "--every", "195"}},
+    {"library_a",
+     {"--seed", "1", "--now", "2026-12-31T09:00", "--script", Fixture("features/library-a.script")},
+     {},
+     Screens::Data::Library},
     {"xxl_batch",
      {"--seed", "1", "--now", "2026-12-30T09:00", "--scene", "01首页面", "--batch-writing",
       "天龙人", "--script", Fixture("xxl/batch.script")}},
@@ -296,14 +300,16 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
       case Screens::Data::WikiSide:
       case Screens::Data::Worm:
       case Screens::Data::Boss:
-      case Screens::Data::Strokes: {
+      case Screens::Data::Strokes:
+      case Screens::Data::Library: {
         // A committed preferences script each.
         const std::map<Screens::Data, const char*> kScripts = {
             {Screens::Data::Ring, "ring/ring-data-prefs.sql"},
             {Screens::Data::WikiSide, "study/wiki-side-prefs.sql"},
             {Screens::Data::Worm, "study/worm-data-prefs.sql"},
             {Screens::Data::Boss, "study/boss-data-prefs.sql"},
-            {Screens::Data::Strokes, "study/strokes-data-prefs.sql"}};
+            {Screens::Data::Strokes, "study/strokes-data-prefs.sql"},
+            {Screens::Data::Library, "features/library-prefs.sql"}};
         const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
                                  Fixture(kScripts.at(kind)) + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;
