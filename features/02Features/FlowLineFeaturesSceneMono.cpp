@@ -106,7 +106,6 @@ void FlowLineFeaturesSceneMono::OnClickBtnBack() {
 }
 
 void FlowLineFeaturesSceneMono::OnClickOracleCard() {
-  // The oracle card page is not hosted yet: nothing answers the tap.
   engine::Log::Info(u"[Features] 甲骨文卡片页面未接入，忽略点击");
 }
 

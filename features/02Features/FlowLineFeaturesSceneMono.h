@@ -7,8 +7,8 @@
 // pending library hand-over into the link "预制体-字库字表"; the template named after the link (a
 // template is named by its file name, the last part of its path) is created under `canvas` and
 // kept as `currentGame`, logging "[Features] 页面：" + link, or, when there is none (an empty
-// link, a page not built), "[Features] 没有页面模板：" + link and an empty screen; the back action
-// is registered under "特色功能场景".
+// link, a link without a template), "[Features] 没有页面模板：" + link and an empty screen; the
+// back action is registered under "特色功能场景".
 //
 // Back action by the playing link: "成语故事" uninstalls the reader on `idiomPlayingPage` (when
 // it is still there), sets "成语列表" and shows `currentGame` again; "预制体-分级阅读-儿歌" with a
@@ -52,7 +52,7 @@ class FlowLineFeaturesSceneMono : public engine::Component {
 
   // The back action (the back button, the back key, a story's end).
   void OnClickBtnBack();
-  // A card tap of the oracle page, for that page's component; without one it is logged.
+  // A card tap of the oracle page: no oracle page component answers it here, so it is logged.
   void OnClickOracleCard();
 
   // The path in `featurePrefabs` whose file name is `link`; empty when none is.
