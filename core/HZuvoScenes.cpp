@@ -66,7 +66,9 @@ bool HZuvo::IsKnownScene(std::u16string_view sceneName) const {
   return false;
 }
 
-void HZuvo::MyLoadScene(std::u16string_view sceneName) {
+void HZuvo::MyLoadScene(std::u16string_view name) {
+  // A copy: callers pass DashboardMono::previousScene, which DoWhenLoadNewScene rewrites.
+  const std::u16string sceneName(name);
   if (!IsKnownScene(sceneName)) return;
   const std::u16string entry = u"LoadScene: " + std::u16string(sceneName);
   AddOpList(entry);
@@ -79,7 +81,8 @@ void HZuvo::MyLoadScene(std::u16string_view sceneName) {
   e.Assets().UnloadUnused();
 }
 
-engine::AsyncOperationPtr HZuvo::MyLoadSceneAsync(std::u16string_view sceneName) {
+engine::AsyncOperationPtr HZuvo::MyLoadSceneAsync(std::u16string_view name) {
+  const std::u16string sceneName(name);  // as in MyLoadScene
   if (!IsKnownScene(sceneName)) {
     auto failed = std::make_shared<engine::AsyncOperation>();
     failed->Fail("no scene named " + engine::ToUtf8(sceneName));

@@ -216,6 +216,16 @@ class WholeViewOfAllWords : public engine::Component {
   int64_t _pendingDeactivateFrame = -1;
 
   // ---- WholeViewOfAllWordsBatch.cpp (private helpers go here) ----
+  // The batch games (rows of the batch file's table).
+  enum BatchGameRow : int { kBatchStudy, kBatchWriting, kBatchDog, kBatchCat, kBatchGameCount };
+  // Empty check (unless done), then the confirm dialog whose right button starts the row.
+  void ConfirmBatchGame(int row, bool selectionChecked = false);
+  // The confirmed action: copies the selection, marks the library as leaving, writes the log
+  // line, sets the playing link, prepares and loads; the load's completion only hands the copy
+  // over. Dropped (logged) when the library went before the delayed press ran.
+  static void StartBatchGame(const engine::Ref<WholeViewOfAllWords>& library, int row);
+  // After a list change: selection emptied, page refreshed, lists uploaded when changed.
+  void AfterListsChanged();
 };
 
 }  // namespace zuvo

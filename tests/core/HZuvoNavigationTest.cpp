@@ -130,6 +130,29 @@ TEST_F(HZuvoNavigationTest, AsynchronousEntriesRunTheirActionOnceTheSceneIsActiv
   }
 }
 
+// The way back from a screen names the stored previous scene, which the load itself rewrites
+// before the engine is asked: the study scene came again instead of the features screen.
+TEST_F(HZuvoNavigationTest, LoadingTheStoredPreviousSceneGoesBackToIt) {
+  const struct {
+    const char* name;
+    void (*load)(HZuvo&, std::u16string_view);
+  } rows[] = {
+      {"at the frame's end", [](HZuvo& f, std::u16string_view s) { f.MyLoadScene(s); }},
+      {"asynchronous", [](HZuvo& f, std::u16string_view s) { f.MyLoadSceneAsync(s); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Enter(u"02特色功能");
+    Enter(u"03识字模块");
+    ASSERT_EQ(Dashboard().previousScene, u"02特色功能");
+    row.load(Facade(), Dashboard().previousScene);
+    Step(3);
+    EXPECT_EQ(Active(), u"02特色功能");
+    EXPECT_EQ(Dashboard().currentScene(), u"02特色功能");
+    EXPECT_EQ(Dashboard().previousScene, u"03识字模块");
+  }
+}
+
 TEST_F(HZuvoNavigationTest, TheOtherEntryPoints) {
   struct Row {
     const char* name;
