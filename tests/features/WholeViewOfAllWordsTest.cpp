@@ -280,6 +280,30 @@ TEST_F(WordCardsLibraryTest, TheFiftyFirstCardSpeaksThenIsRefused) {
   EXPECT_EQ(lib->choosedCount->text, u"50");
 }
 
+TEST_F(WordCardsLibraryTest, ATapReadsByTheReadingType) {
+  Clip("00字典/t/天/天词", true);
+  struct Row {
+    const char16_t* type;
+    bool playing, playingAfterACut;  // just after the tap; 0.75 s later
+  };
+  // "字" is the character alone (its clip cut at 0.7 s), "词" the word clip, "无" silence.
+  const Row rows[] = {{u"字", true, false}, {u"词", true, true}, {u"无", false, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(engine::ToUtf8(r.type));
+    SetPref(u"字库字表点击字卡的音频类型", r.type);
+    engine::Ref<WholeViewOfAllWords> lib = Open();
+    ASSERT_TRUE(lib);
+    Tap(Card(lib.Get(), u"天")->gameObject());
+    EXPECT_EQ(lib->_selectedWords, u"天");
+    EXPECT_EQ(Facade().GetPlayerSubtitle()->IsPlaying(), r.playing);
+    StepSeconds(0.75);
+    EXPECT_EQ(Facade().GetPlayerSubtitle()->IsPlaying(), r.playingAfterACut);
+    Facade().GetPlayerSubtitle()->Stop();
+    lib->BeforeClosing();
+    Step();
+  }
+}
+
 TEST_F(WordCardsLibraryTest, TapsSelectAndDeselectWithPopupCountAndButtonLook) {
   engine::Ref<WholeViewOfAllWords> lib = Open();
   ASSERT_TRUE(lib);
