@@ -17,7 +17,7 @@ using zuvobench::StudyWorld;
 void BM_EmptyScene(benchmark::State& state) {
   StudyWorld w;
   // A screen of a camera and a canvas with a title (a stand-in scene), the state object beside.
-  w.engine.Scenes().LoadNow(u"02特色功能");
+  w.engine.Scenes().LoadNow(u"02游乐场");
   w.Step(5);
   for (auto _ : state) w.Step();
 }

@@ -23,6 +23,7 @@
 #include "features/WordCards/WholeViewOfAllWords.h"
 #include "services/MyToggle.h"
 #include "tests/data/ServerFixture.h"
+#include "tests/features/LibraryFixture.h"
 
 using namespace zuvo;
 
@@ -34,15 +35,7 @@ class LibraryBatchTest : public zuvotest::ServerTest {
  protected:
   void SetUp() override {
     ServerTest::SetUp();
-    engine::ComponentType::Register<MyToggle>("MyToggle");
-    FeaturesComponents::Register();
-    namespace fs = std::filesystem;
-    const fs::path content = ZUVO_CONTENT_DIR;
-    for (const char* folder : {"字卡", "图集", "fonts"}) {
-      fs::create_directories(root / folder);
-      fs::copy(content / folder, root / folder,
-               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
+    zuvotest::PrepareLibraryContent(root);
     for (std::u16string_view scene : {AllConst::Scene_FeaturesScene_02,
                                       AllConst::Scene_StudyWord_03, AllConst::Scene_XXLReview_03,
                                       AllConst::Scene_GameXiaoFuXi_03, AllConst::Scene_GameCat_03})

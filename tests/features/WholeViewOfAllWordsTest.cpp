@@ -31,6 +31,7 @@
 #include "features/WordCards/WholeViewOfAllWords.h"
 #include "services/MyToggle.h"
 #include "tests/core/DialogFixture.h"
+#include "tests/features/LibraryFixture.h"
 
 namespace zuvotest {
 namespace {
@@ -47,15 +48,7 @@ class WordCardsLibraryTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    engine::ComponentType::Register<MyToggle>("MyToggle");
-    zuvo::FeaturesComponents::Register();
-    namespace fs = std::filesystem;
-    const fs::path content = ZUVO_CONTENT_DIR;
-    for (const char* folder : {"字卡", "图集", "fonts"}) {
-      fs::create_directories(root / folder);
-      fs::copy(content / folder, root / folder,
-               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
+    zuvotest::PrepareLibraryContent(root);
     SetCurrentWord(u"天");
   }
 
