@@ -50,8 +50,7 @@ TEST(BatchWritingRun, TianTracedAndReplayedLongSkippedRenSkippedThenHome) {
   for (const char* name : {"xxl-00-start", "xxl-01-hint", "xxl-02-mid-trace", "xxl-03-countdown",
                            "xxl-04-next-character", "xxl-05-home"})
     EXPECT_TRUE(fs::exists(dir / "shots" / (std::string(name) + ".png"))) << name;
-  EXPECT_GT(zuvotest::FrameSummary(dir / "F.csv", "# cpu_ms", " p99 "), 0.0);
-  EXPECT_GT(zuvotest::FrameSummary(dir / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
+  zuvotest::ExpectFrameStatsWritten(dir / "F.csv");
   if (!HasFailure()) fs::remove_all(dir);
 }
 

@@ -30,9 +30,8 @@ TEST(BossRun, YiJiangNanLineByLineThenTheScrollAlikeTwice) {
     const fs::path folder = dir / side;
     zuvotest::MakeDataFolder(folder, "study/boss-data-prefs.sql");
     const zuvotest::ZuvoRun run = zuvotest::RunZuvo(
-        "--seed 1 --data '" + (folder / "data").string() + "' --scene 大关卡 --script '" +
-        (zuvotest::kStudyFixtures / "study" / "boss.script").string() + "' --screenshot '" +
-        (folder / "shots").string() + "' --frame-stats '" + (folder / "F.csv").string() + "'");
+        "--seed 1 --scene 大关卡" +
+        zuvotest::ScriptedRunArgs(folder, zuvotest::kStudyFixtures / "study" / "boss.script"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> steps = {
         "[GameBoss] 诗[忆江南] 行[江南好/风景旧曾谙/日出江花红胜火/春来江水绿如蓝/能不忆江南]",
@@ -58,8 +57,7 @@ TEST(BossRun, YiJiangNanLineByLineThenTheScrollAlikeTwice) {
         << "好 touched first links nothing";
     EXPECT_EQ(run.output.find("[GameBoss] OnLeavePage"), run.output.rfind("[GameBoss] OnLeavePage"))
         << "once";
-    EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# cpu_ms", " p99 "), 0.0);
-    EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
+    zuvotest::ExpectFrameStatsWritten(folder / "F.csv");
     logs.push_back(zuvotest::SteadyLog(run.output, folder));
     shots.push_back(zuvotest::NamedShots(folder));
   }

@@ -29,9 +29,8 @@ TEST(ClawRun, AWrongBallSlipsTheRightOneIsHeldAlikeTwice) {
     const fs::path folder = dir / side;
     fs::create_directories(folder);
     const zuvotest::ZuvoRun run = zuvotest::RunZuvo(
-        "--seed 1 --data '" + (folder / "data").string() + "' --scene 抓娃娃机 --script '" +
-        (zuvotest::kStudyFixtures / "study" / "claw.script").string() + "' --screenshot '" +
-        (folder / "shots").string() + "' --frame-stats '" + (folder / "F.csv").string() + "'");
+        "--seed 1 --scene 抓娃娃机" +
+        zuvotest::ScriptedRunArgs(folder, zuvotest::kStudyFixtures / "study" / "claw.script"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> steps = {
         "[GameOfClawManager] 放入小球 20",   "[GameOfClawManager] 题目[tiān]",
@@ -44,8 +43,7 @@ TEST(ClawRun, AWrongBallSlipsTheRightOneIsHeldAlikeTwice) {
         "[ClawController] 抓到了：tiān"};
     zuvotest::ExpectInOrder(run.output, steps);
     EXPECT_EQ(run.output.find("(Clone)"), std::string::npos) << "copies keep their names";
-    EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# cpu_ms", " p99 "), 0.0);
-    EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
+    zuvotest::ExpectFrameStatsWritten(folder / "F.csv");
     logs.push_back(zuvotest::SteadyLog(run.output, folder));
     shots.push_back(zuvotest::NamedShots(folder));
   }

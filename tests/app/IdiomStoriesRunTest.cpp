@@ -70,8 +70,7 @@ TEST(IdiomStoriesRun, ChoicesNoticeAutoPlayAndTheBackKey) {
                            "idiom-02-narrator", "idiom-03-choices", "idiom-04-list-again",
                            "idiom-05-bars", "idiom-06-notice", "idiom-07-hare", "idiom-08-back"})
     EXPECT_TRUE(fs::exists(dir / "shots" / (std::string(name) + ".png"))) << name;
-  EXPECT_GT(zuvotest::FrameSummary(dir / "F.csv", "# cpu_ms", " p99 "), 0.0);
-  EXPECT_GT(zuvotest::FrameSummary(dir / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
+  zuvotest::ExpectFrameStatsWritten(dir / "F.csv");
   if (!HasFailure()) fs::remove_all(dir);
 }
 

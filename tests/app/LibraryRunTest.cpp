@@ -29,10 +29,9 @@ LibraryRun RunLibraryScript(const std::string& script) {
   LibraryRun r;
   r.dir = fs::temp_directory_path() / ("zuvo-" + script + "-" + std::to_string(getpid()));
   zuvotest::MakeDataFolder(r.dir, "features/library-prefs.sql");
-  r.run = zuvotest::RunZuvo("--seed 1 --now 2026-12-31T09:00 --data '" + (r.dir / "data").string() + "' --script '" +
-                            (zuvotest::kStudyFixtures / "features" / (script + ".script")).string() +
-                            "' --screenshot '" + (r.dir / "shots").string() + "' --frame-stats '" +
-                            (r.dir / "F.csv").string() + "'");
+  r.run = zuvotest::RunZuvo(
+      "--seed 1 --now 2026-12-31T09:00" +
+      zuvotest::ScriptedRunArgs(r.dir, zuvotest::kStudyFixtures / "features" / (script + ".script")));
   return r;
 }
 
@@ -41,8 +40,7 @@ void ExpectShotsAndStats(const LibraryRun& r, const std::string& prefix, int cou
   for (const auto& [name, bytes] : zuvotest::NamedShots(r.dir))
     if (name.rfind(prefix, 0) == 0 && !bytes.empty()) ++shots;
   EXPECT_EQ(shots, count);
-  EXPECT_GT(zuvotest::FrameSummary(r.dir / "F.csv", "# cpu_ms", " p99 "), 0.0);
-  EXPECT_GT(zuvotest::FrameSummary(r.dir / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
+  zuvotest::ExpectFrameStatsWritten(r.dir / "F.csv");
 }
 
 TEST(LibraryRun, MarksFiltersSearchAndABatchLessonComeBackToTheLibrary) {

@@ -94,8 +94,7 @@ TEST(ReviewChainRun, FromTheHomePageThroughTheBridgeFruitsChallengeAndDog) {
         "fruit-01-revealed", "fruit-02-dial-leaving", "challenge-00-both-boards-marked",
         "dog-dish-served", "dog-part-two", "dog-eating", "chain-01-end-box"})
     EXPECT_TRUE(fs::exists(dir / "shots" / (std::string(name) + ".png"))) << name;
-  EXPECT_GT(zuvotest::FrameSummary(dir / "F.csv", "# cpu_ms", " p99 "), 0.0);
-  EXPECT_GT(zuvotest::FrameSummary(dir / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
+  zuvotest::ExpectFrameStatsWritten(dir / "F.csv");
   if (!HasFailure()) fs::remove_all(dir);
 }
 

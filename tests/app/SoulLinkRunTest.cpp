@@ -46,8 +46,7 @@ TEST(SoulLinkRun, AWrongRadicalGoesHomeTheRightOneOutBackAndDroppedEndsTheLink) 
   zuvotest::ExpectInOrder(run.output, steps);
   for (const char* name : {"ring-00-arc", "ring-01-rings", "ring-02-drop"})
     EXPECT_TRUE(fs::exists(dir / "shots" / (std::string(name) + ".png"))) << name;
-  EXPECT_GT(zuvotest::FrameSummary(dir / "F.csv", "# cpu_ms", " p99 "), 0.0);
-  EXPECT_GT(zuvotest::FrameSummary(dir / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
+  zuvotest::ExpectFrameStatsWritten(dir / "F.csv");
   if (!HasFailure()) fs::remove_all(dir);
 }
 

@@ -31,10 +31,8 @@ TEST(StrokePuzzleRun, HeldTheButtonFillsTheStrokesNamesThemAndThePuzzleGrowsAndG
     const fs::path folder = dir / side;
     zuvotest::MakeDataFolder(folder, "study/strokes-data-prefs.sql");
     const zuvotest::ZuvoRun run = zuvotest::RunZuvo(
-        "--seed 1 --now 2026-12-30T09:00 --data '" + (folder / "data").string() +
-        "' --scene Z-拼笔画 --script '" +
-        (zuvotest::kStudyFixtures / "study" / "pinbihua.script").string() + "' --screenshot '" +
-        (folder / "shots").string() + "' --frame-stats '" + (folder / "F.csv").string() + "'");
+        "--seed 1 --now 2026-12-30T09:00 --scene Z-拼笔画" +
+        zuvotest::ScriptedRunArgs(folder, zuvotest::kStudyFixtures / "study" / "pinbihua.script"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> steps = {"[GameWritingPinBiHuaMono] 题目[人]",
                                             "[GameWritingPinBiHuaMono] 闪电",
@@ -55,8 +53,7 @@ TEST(StrokePuzzleRun, HeldTheButtonFillsTheStrokesNamesThemAndThePuzzleGrowsAndG
               run.output.rfind("[GameWritingPinBiHuaMono] 闪电"))
         << "one lightning";
     EXPECT_EQ(run.output.find("[FlowLinePlaceholderMono] 拼笔画"), std::string::npos);
-    EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# cpu_ms", " p99 "), 0.0);
-    EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
+    zuvotest::ExpectFrameStatsWritten(folder / "F.csv");
     logs.push_back(zuvotest::PinnedClockLog(run.output, folder));
     shots.push_back(zuvotest::NamedShots(folder));
   }

@@ -31,10 +31,9 @@ TEST(StrokeTestSceneRun, AngIsDemonstratedTracedMovedOnAndLeftAsItWasTwiceAlike)
     const fs::path folder = dir / side;
     zuvotest::MakeDataFolder(folder, "study/strokes-data-prefs.sql");
     const zuvotest::ZuvoRun run = zuvotest::RunZuvo(
-        "--seed 1 --now 2026-12-30T09:00 --data '" + (folder / "data").string() +
-        "' --scene Z-笔画测试 --script '" +
-        (zuvotest::kStudyFixtures / "study" / "stroke-test.script").string() + "' --screenshot '" +
-        (folder / "shots").string() + "' --frame-stats '" + (folder / "F.csv").string() + "'");
+        "--seed 1 --now 2026-12-30T09:00 --scene Z-笔画测试" +
+        zuvotest::ScriptedRunArgs(folder,
+                                  zuvotest::kStudyFixtures / "study" / "stroke-test.script"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string group = "[TestSceneForWriting] 本组笔画：撇、竖提、横折钩、竖";
     const std::vector<std::string> steps = {group,
@@ -55,8 +54,7 @@ TEST(StrokeTestSceneRun, AngIsDemonstratedTracedMovedOnAndLeftAsItWasTwiceAlike)
     EXPECT_EQ(run.output.find("Flow: GameWritingZhaoZheXie_Finish"), std::string::npos)
         << "the copy writing never reports here";
     EXPECT_EQ(zuvotest::StoredPref(folder, "当前字"), "人");
-    EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# cpu_ms", " p99 "), 0.0);
-    EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
+    zuvotest::ExpectFrameStatsWritten(folder / "F.csv");
     logs.push_back(zuvotest::PinnedClockLog(run.output, folder));
     shots.push_back(zuvotest::NamedShots(folder));
   }

@@ -34,9 +34,8 @@ TEST(StudyCatReviewRun, CardsAWallThreeCatchesAndTheExit) {
       fs::temp_directory_path() / ("zuvo-cat-review-" + std::to_string(getpid()));
   zuvotest::MakeDataFolder(dir, "study/lesson-data-prefs.sql", kReviewWords);
   const zuvotest::ZuvoRun run = zuvotest::RunZuvo(
-      "--seed 1 --data '" + (dir / "data").string() + "' --scene 03小猫场景 --script '" +
-      (kCatFixtures / "review-cat.script").string() + "' --screenshot '" +
-      (dir / "shots").string() + "' --frame-stats '" + (dir / "F.csv").string() + "'");
+      "--seed 1 --scene 03小猫场景" +
+      zuvotest::ScriptedRunArgs(dir, kCatFixtures / "review-cat.script"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::vector<std::string> steps = {
       "Flow: GameCat (天)",
@@ -86,10 +85,8 @@ TEST(StudyCatReviewRun, TheChainAfterTheCatPlaysTheFourQuizzesAlikeTwice) {
     SCOPED_TRACE(side);
     const fs::path folder = ReviewFolder(dir / side);
     const zuvotest::ZuvoRun run = zuvotest::RunZuvo(
-        "--seed 1 --now 2026-12-30T09:00 --data '" + (folder / "data").string() +
-        "' --scene 03小猫场景 --script '" + (kCatFixtures / "review-chain.script").string() +
-        "' --screenshot '" + (folder / "shots").string() + "' --frame-stats '" +
-        (folder / "F.csv").string() + "'");
+        "--seed 1 --now 2026-12-30T09:00 --scene 03小猫场景" +
+        zuvotest::ScriptedRunArgs(folder, kCatFixtures / "review-chain.script"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> steps = {
         "Flow: GameCat (天)",

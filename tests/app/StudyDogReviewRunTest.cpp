@@ -60,8 +60,7 @@ TEST(StudyDogReviewRun, BothPartsAMissEachTheDogEatsAndThePracticeEnds) {
        {"dog-00-intro", "dog-01-question", "dog-02-miss", "dog-03-dish", "dog-04-banner",
         "dog-05-part-two", "dog-06-miss-two", "dog-07-eating", "dog-08-after"})
     EXPECT_TRUE(fs::exists(dir / "shots" / (std::string(name) + ".png"))) << name;
-  EXPECT_GT(zuvotest::FrameSummary(dir / "F.csv", "# cpu_ms", " p99 "), 0.0);
-  EXPECT_GT(zuvotest::FrameSummary(dir / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
+  zuvotest::ExpectFrameStatsWritten(dir / "F.csv");
   if (!HasFailure()) fs::remove_all(dir);
 }
 

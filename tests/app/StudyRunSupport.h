@@ -122,4 +122,19 @@ inline double FrameSummary(const std::filesystem::path& stats, const std::string
   return -1;
 }
 
+// The data, script, screenshot and frame-statistics options of a scripted run whose data folder,
+// shots and statistics file ("F.csv") sit under `folder`.
+inline std::string ScriptedRunArgs(const std::filesystem::path& folder,
+                                   const std::filesystem::path& script) {
+  return " --data '" + (folder / "data").string() + "' --script '" + script.string() +
+         "' --screenshot '" + (folder / "shots").string() + "' --frame-stats '" +
+         (folder / "F.csv").string() + "'";
+}
+
+// The run wrote its frame statistics: a p99 of the engine's CPU time and a peak RSS.
+inline void ExpectFrameStatsWritten(const std::filesystem::path& stats) {
+  EXPECT_GT(FrameSummary(stats, "# cpu_ms", " p99 "), 0.0);
+  EXPECT_GT(FrameSummary(stats, "# peak_rss_mb", "peak_rss_mb "), 0.0);
+}
+
 }  // namespace zuvotest

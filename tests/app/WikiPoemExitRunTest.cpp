@@ -86,8 +86,7 @@ TEST_F(WikiPoemExitRun, TheWikiThePoemPuzzleAndTheWordExitPlayAndTwoRunsAgree) {
   EXPECT_EQ(out.find("Error"), std::string::npos) << out;
   // The frame statistics are written; their goals are measured by the scripted run in
   // docs/performance.md, not here: a sanitizer build or a busy machine is slower.
-  EXPECT_GT(zuvotest::FrameSummary(a.dir / "F.csv", "# cpu_ms", " p99 "), 0.0);
-  EXPECT_GT(zuvotest::FrameSummary(a.dir / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
+  zuvotest::ExpectFrameStatsWritten(a.dir / "F.csv");
 
   const RunOut b = Start();
   ASSERT_EQ(b.result.exitCode, 0) << b.result.output;

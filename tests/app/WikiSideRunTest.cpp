@@ -31,9 +31,7 @@ TEST(WikiSideRun, TheTimelineWalkedThereAndBackThenTheBoxTwiceAlike) {
     const fs::path folder = dir / std::to_string(pass);
     zuvotest::MakeDataFolder(folder, "study/wiki-side-prefs.sql");
     const zuvotest::ZuvoRun run = zuvotest::RunZuvo(
-        "--seed 1 --data '" + (folder / "data").string() + "' --scene 百科小游戏 --script '" +
-        script.string() + "' --screenshot '" + (folder / "shots").string() + "' --frame-stats '" +
-        (folder / "F.csv").string() + "'");
+        "--seed 1 --scene 百科小游戏" + zuvotest::ScriptedRunArgs(folder, script));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::string> steps = {
         "[ChinaHistory] 进入中国历史",
@@ -64,8 +62,7 @@ TEST(WikiSideRun, TheTimelineWalkedThereAndBackThenTheBoxTwiceAlike) {
           "history-04-three-places", "history-05-canal", "history-06-idiom", "history-07-year-1368",
           "history-08-two-line-name", "history-09-end", "history-10-turned-back"})
       EXPECT_TRUE(fs::exists(folder / "shots" / (std::string(name) + ".png"))) << name;
-    EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# cpu_ms", " p99 "), 0.0);
-    EXPECT_GT(zuvotest::FrameSummary(folder / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
+    zuvotest::ExpectFrameStatsWritten(folder / "F.csv");
     logs.push_back(zuvotest::SteadyLog(run.output, folder));
     shots.push_back(zuvotest::NamedShots(folder));
   }

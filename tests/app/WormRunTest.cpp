@@ -53,8 +53,7 @@ TEST(WormRun, TheBrickTheFieldEatenTheCocoonAndTheRing) {
         "worm-05-unfed", "worm-06-drag", "worm-07-eaten", "worm-08-countdown", "worm-09-again",
         "worm-10-cocoon", "worm-11-ready", "worm-12-ring", "worm-13-walks-on"})
     EXPECT_TRUE(fs::exists(dir / "shots" / (std::string(name) + ".png"))) << name;
-  EXPECT_GT(zuvotest::FrameSummary(dir / "F.csv", "# cpu_ms", " p99 "), 0.0);
-  EXPECT_GT(zuvotest::FrameSummary(dir / "F.csv", "# peak_rss_mb", "peak_rss_mb "), 0.0);
+  zuvotest::ExpectFrameStatsWritten(dir / "F.csv");
   if (!HasFailure()) fs::remove_all(dir);
 }
 
