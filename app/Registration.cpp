@@ -442,6 +442,9 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
     display.requestedDir = std::filesystem::path(options.dataDir) / "screenshots";
   display.every = options.every;
   display.screenCheckFile = options.screenCheck;
+  // A screen check looks at layout: only the frames it saves are drawn (frame statistics of such
+  // a run leave the drawing out).
+  display.drawOnlyWhenRead = options.headless && !options.screenCheck.empty();
 #ifdef ZUVO_SANITIZED
   // The OpenGL driver stack leaks at exit (LeakSanitizer cannot even name its unloaded
   // module): sanitizer builds draw headless runs on the software renderer.

@@ -149,15 +149,17 @@ void Display::OnInput() {
 }
 
 void Display::OnRender() {
-  RenderNow();
+  const bool saveEvery = options_.every > 0 && !options_.screenshotDir.empty() &&
+                         engine_->Time().FrameCount() % options_.every == 0;
+  BuildFrame(!options_.drawOnlyWhenRead || backend_->Kind() == BackendKind::Window || saveEvery ||
+             !requested_.empty());
   ConfirmOffScreen();
   if (backend_->Kind() == BackendKind::Window) backend_->Present();
   char frameName[64];
   std::snprintf(frameName, sizeof frameName, "frame-%06lld.png",
                 static_cast<long long>(engine_->Time().FrameCount()));
   bool checked = false;
-  if (options_.every > 0 && !options_.screenshotDir.empty() &&
-      engine_->Time().FrameCount() % options_.every == 0) {
+  if (saveEvery) {
     SaveFrameScreenshot();
     CheckScreen(frameName);
     checked = true;
@@ -240,14 +242,24 @@ void Display::RequestScreenshot(std::string name) {
 }
 
 void Display::RenderNow() {
+  BuildFrame(true);
+}
+
+void Display::BuildFrame(bool draw) {
   Screen::SetSize(backend_->Width(), backend_->Height());
   renderer_.Build(list_);
-  backend_->Render(list_, renderer_.ClearColor());
+  // The list points at bitmaps that may be gone by the next frame: it is drawn now or never.
+  if (draw) {
+    backend_->Render(list_, renderer_.ClearColor());
+    ++rasterized_;
+  }
+  stale_ = !draw;
   ++frames_;
   LabelCache::Shared().Trim(uint64_t(frames_));
 }
 
 std::shared_ptr<Bitmap> Display::Capture() {
+  if (stale_) RenderNow();
   return backend_->ReadPixels();
 }
 

@@ -47,6 +47,10 @@ struct DisplayOptions {
   // control off the screen is written only if it still stands there, unmoved, in the next drawn
   // frame: a dialog rising into place or a card flying in is on its way, not misplaced.
   std::filesystem::path screenCheckFile;
+  // Offscreen only: every frame is laid out (and checked), but its pixels are drawn only when
+  // something reads them: a screenshot, a capture. A run that looks at layout alone then costs a
+  // fraction of drawing every frame at a tablet's size; each picture taken is the same.
+  bool drawOnlyWhenRead = false;
 };
 
 class Display {
@@ -68,7 +72,8 @@ class Display {
 
   // Builds and draws a frame now (normally the Render hook does it).
   void RenderNow();
-  // Pixels of the last frame drawn; null on the Null backend.
+  // Pixels of the last frame drawn (with drawOnlyWhenRead, the frame as it stands, drawn now);
+  // null on the Null backend.
   std::shared_ptr<Bitmap> Capture();
   // The last frame drawn as JPEG bytes in memory, each side divided by `divisor` (integer
   // division), no file written. For the frame now being built, call it from a task after
@@ -93,6 +98,8 @@ class Display {
   // Findings the screen check wrote so far (see screenCheckFile).
   int ScreenFindings() const { return screenFindings_; }
   int FramesDrawn() const { return frames_; }
+  // Frames whose pixels were drawn (every frame unless drawOnlyWhenRead).
+  int FramesRasterized() const { return rasterized_; }
 
  private:
   Display() = default;
@@ -100,6 +107,8 @@ class Display {
   void OnInput();
   void OnRender();
   void CheckScreen(const std::string& shot);
+  // Lays the frame out; draws it too when `draw`.
+  void BuildFrame(bool draw);
   // Writes the off-screen findings held from the frame before that this frame repeats.
   void ConfirmOffScreen();
   void WriteFindings(const std::string& scene, const std::string& shot,
@@ -119,6 +128,9 @@ class Display {
   std::shared_ptr<int> written_ = std::make_shared<int>(0);
   int screenFindings_ = 0;
   int frames_ = 0;
+  int rasterized_ = 0;
+  // The backend's pixels are older than the last frame laid out (drawOnlyWhenRead).
+  bool stale_ = false;
   int64_t lastSavedFrame_ = -1;
   std::vector<std::string> requested_;
   // Off-screen findings of the last checked frame, waiting for the next one.

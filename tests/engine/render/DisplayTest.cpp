@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/core/Scene.h"
 #include "engine/render/Bitmap.h"
@@ -182,6 +183,63 @@ TEST_F(DisplayTest, JpegScreenshotsAndTheNullBackend) {
   EXPECT_FALSE(n->SaveScreenshot(dir / "none.png"));
   EXPECT_GT(n->LastFrame().Size(), 10u) << "the scene was drawn into the list";
   fs::remove_all(dir);
+}
+
+// A run that only looks at layout draws just the frames it saves or captures, and each of its
+// pictures is the one drawing every frame takes (within 2 levels: the software backend draws a
+// picture tinted alike frame after frame from a tinted copy, which rounds a little differently).
+TEST_F(DisplayTest, DrawingOnlyWhatIsReadTakesTheSamePictures) {
+  struct Run {
+    int drawn = 0, rasterized = 0;
+    std::shared_ptr<Bitmap> midway;
+  };
+  auto runTaps = [&](bool onlyWhenRead, const fs::path& shots) {
+    Run run;
+    Input::Reset();
+    EventSystem::Shared().Reset();
+    auto e = std::make_unique<Engine>();
+    e->Assets().SetRoot(kFixture / "content");
+    DisplayOptions o;
+    o.mode = DisplayMode::Software;
+    o.screenshotDir = shots;
+    o.every = 10;
+    o.drawOnlyWhenRead = onlyWhenRead;
+    Display* d = Display::Install(*e, o);
+    e->Scenes().RegisterScenesInContent();
+    EXPECT_TRUE(e->Scenes().LoadNow(u"RenderFixture"));
+    std::string error;
+    auto script = InputScript::Load(kFixture / "tap.script", error);
+    EXPECT_TRUE(script) << error;
+    Input::SetScript(script);
+    for (int i = 0; i < 60 && !e->QuitRequested(); ++i) {
+      e->Step(1.0 / 60);
+      if (i == 36) run.midway = d->Capture();  // between two saved frames
+    }
+    run.drawn = d->FramesDrawn();
+    run.rasterized = d->FramesRasterized();
+    Display::Uninstall();
+    e.reset();
+    return run;
+  };
+  const fs::path every = TempDir("display-every"), read = TempDir("display-read");
+  const Run all = runTaps(false, every);
+  const Run some = runTaps(true, read);
+  EXPECT_EQ(all.rasterized, all.drawn);
+  EXPECT_LT(some.rasterized, all.drawn / 3) << "the saved frames, the capture and the last one";
+  ASSERT_TRUE(all.midway && some.midway);
+  EXPECT_EQ(CountDifferent(*all.midway, *some.midway, 2), 0) << "a capture draws the frame now";
+  int compared = 0;
+  for (const auto& entry : fs::directory_iterator(every)) {
+    std::string error;
+    auto want = Bitmap::Load(entry.path(), error);
+    auto got = Bitmap::Load(read / entry.path().filename(), error);
+    ASSERT_TRUE(want && got) << entry.path().filename() << ": " << error;
+    EXPECT_EQ(CountDifferent(*want, *got, 2), 0) << entry.path().filename();
+    ++compared;
+  }
+  EXPECT_GE(compared, 8) << "the four asked for, the every-10th ones and the last";
+  fs::remove_all(every);
+  fs::remove_all(read);
 }
 
 class Host : public Component {};
