@@ -1,6 +1,7 @@
 #include "features/FeaturesComponents.h"
 
 #include "features/02Features/FlowLineFeaturesSceneMono.h"
+#include "features/ParentsNotes/PlaygroundParentsNotesMono.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
 
 namespace zuvo {
@@ -10,6 +11,8 @@ void FeaturesComponents::Register() {
   FlowLineFeaturesSceneMono::Register();
   // The character-card library.
   WholeViewOfAllWords::Register();
+  // The parents' notes booklet.
+  PlaygroundParentsNotesMono::Register();
 }
 
 }  // namespace zuvo

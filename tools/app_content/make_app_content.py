@@ -366,8 +366,9 @@ def dialogs():
 # rich text.
 
 # The daily study record and the login dialog are tools/home_content/make_parents_panels.py's.
+# The parents' notes booklet is tools/features_content/parents_notes.py's.
 PANELS = ["预制体-成语一览图", "预制体-听古诗列表",
-          "预制体-联系我们", "预制体-向我们举报", "预制体-家长必读-引导页"]
+          "预制体-联系我们", "预制体-向我们举报"]
 
 
 def panel(name):

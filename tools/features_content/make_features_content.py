@@ -11,7 +11,8 @@ It writes, under content/:
                              the screen component (FlowLineFeaturesSceneMono) whose
                              `featurePrefabs` lists the page templates it can show
 and calls the library's writer (word_cards.py, its template 跨场景的资源/预制体-字库字表) when
-that writer is present.
+that writer is present, and the parents' notes booklet's writer (parents_notes.py, its template
+跨场景的资源/预制体-家长必读-引导页).
 The output is committed; run it again after changing a layout here.
 """
 import os
@@ -27,6 +28,7 @@ try:
     import word_cards  # noqa: E402
 except ImportError:
     word_cards = None
+import parents_notes  # noqa: E402
 
 SCENE = "02特色功能"
 SHARED = "跨场景的资源/"
@@ -65,6 +67,7 @@ def main():
     scene()
     if word_cards is not None:
         word_cards.write()
+    parents_notes.write()
 
 
 if __name__ == "__main__":
