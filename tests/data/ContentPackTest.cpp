@@ -637,7 +637,8 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), u""), 1);
   EXPECT_NE(story.find(u"天"), std::u16string::npos);
   for (const char16_t* name :
-       {u"预制体-剧情开场白", u"预制体-分级阅读-列表", u"预制体-词条", u"预制体-字库字表"})
+       {u"预制体-剧情开场白", u"预制体-分级阅读-列表", u"预制体-词条", u"预制体-字库字表",
+        u"预制体-家长必读-引导页"})
     EXPECT_TRUE(facade.MyLoad<engine::Template>(u"跨场景的资源/" + std::u16string(name),
                                                 UserType::CurrentGame))
         << engine::ToUtf8(name);

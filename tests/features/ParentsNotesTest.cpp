@@ -6,16 +6,23 @@
 // goes without 完成.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/DialogueBox.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "data/HPrefs.h"
 #include "data/PrefsCodec.h"
+#include "engine/core/Assets.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Utf.h"
+#include "engine/render/ui/Methods.h"
 #include "features/ParentsNotes/PlaygroundParentsNotesMono.h"
 #include "services/DialogueBoxOnParentControl.h"
 #include "services/MyButton.h"
@@ -95,6 +102,44 @@ class ParentsNotesTest : public zuvotest::ServerTest {
 
   engine::Ref<engine::GameObject> booklet;
 };
+
+TEST_F(ParentsNotesTest, EveryPartAndHandlerTheTemplateNamesResolves) {
+  PlaygroundParentsNotesMono* notes = Open(true);
+  ASSERT_NE(notes, nullptr);
+  EXPECT_EQ(notes->pages.size(), 5u);
+  for (const auto& page : notes->pages) EXPECT_TRUE(page);
+  EXPECT_TRUE(notes->btnPrevious && notes->btnNext && notes->txtCountPerRound &&
+              notes->txtSpendingMinutes && notes->pageShow);
+  ASSERT_EQ(notes->mustBeChosenInPage.size(), 1u);
+  ASSERT_TRUE(notes->mustBeChosenInPage[0]);
+  EXPECT_EQ(notes->mustBeChosenInPage[0]->gameObject()->Name(),
+            PlaygroundParentsNotesMono::kSituationGroup);
+  for (std::u16string_view situation :
+       {u"还没上幼儿园", u"幼儿园小班、中班", u"幼儿园大班", u"已经上小学"})
+    EXPECT_NE(Toggle(u"孩子的上学情况/" + std::u16string(situation)), nullptr);
+  auto* links = booklet->GetComponentInChildren<PlaygroundParentsNotesOnPageLinkConfig>(true);
+  ASSERT_NE(links, nullptr);
+  EXPECT_TRUE(links->linkModel);
+  // Every call bound in the file names a handler of the booklet or its settings page.
+  nlohmann::json file;
+  std::string error;
+  ASSERT_TRUE(engine::ReadJsonFile(std::filesystem::path(ZUVO_CONTENT_DIR) /
+                                       "跨场景的资源/预制体-家长必读-引导页.prefab.json",
+                                   file, error))
+      << error;
+  std::vector<std::string> methods;
+  auto walk = [&](auto&& self, const nlohmann::json& j) -> void {
+    if (j.is_object() && j.contains("method")) methods.push_back(j["method"].get<std::string>());
+    if (j.is_structured())
+      for (const auto& v : j) self(self, v);
+  };
+  walk(walk, file);
+  for (const char* m : {"SetStudyingWordsInEveryRound", "OnLongPressBtnAdjust",
+                        "OnPressUpBtnAdjust", "OnClickLinkToggle"})
+    EXPECT_NE(std::find(methods.begin(), methods.end(), m), methods.end()) << m;
+  for (const std::string& m : methods)
+    EXPECT_TRUE(engine::Methods::Has(notes, m) || engine::Methods::Has(links, m)) << m;
+}
 
 // ---- opening and paging -----------------------------------------------------------------------
 
