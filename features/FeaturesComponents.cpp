@@ -1,6 +1,7 @@
 #include "features/FeaturesComponents.h"
 
 #include "features/02Features/FlowLineFeaturesSceneMono.h"
+#include "features/Showcase/FeatureShowcaseCarouselMono.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
 
 namespace zuvo {
@@ -10,6 +11,8 @@ void FeaturesComponents::Register() {
   FlowLineFeaturesSceneMono::Register();
   // The character-card library.
   WholeViewOfAllWords::Register();
+  // The feature showcase dialog and its cards.
+  FeatureShowcaseCarouselMono::Register();
 }
 
 }  // namespace zuvo
