@@ -2,6 +2,7 @@
 
 #include "features/02Features/FlowLineFeaturesSceneMono.h"
 #include "features/ParentsNotes/PlaygroundParentsNotesMono.h"
+#include "features/Showcase/FeatureShowcaseCarouselMono.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
 
 namespace zuvo {
@@ -13,6 +14,8 @@ void FeaturesComponents::Register() {
   WholeViewOfAllWords::Register();
   // The parents' notes booklet.
   PlaygroundParentsNotesMono::Register();
+  // The feature showcase dialog and its cards.
+  FeatureShowcaseCarouselMono::Register();
 }
 
 }  // namespace zuvo

@@ -81,7 +81,7 @@ void Self::Describe(engine::FieldList<Self>& f) {
 }
 
 void Self::Register() {
-  engine::ComponentType::Register<Self>("FeatureShowcaseCarouselMono");
+  engine::ComponentType::Register<Self>("ZuvoPinYin.FeatureShowcaseCarouselMono");
   engine::Methods::Register<Self, engine::Button*>("OnClickCenterBtnPlay",
                                                    &Self::OnClickCenterBtnPlay);
 }

@@ -342,8 +342,6 @@ def dialogs():
                                    right_caption="好的")),
         ("弹框-学完所有字的提醒", dict(message="太棒了！所有的字都学完了！", buttons="right",
                                      right_caption="好的")),
-        ("弹框-功能展示区", dict(message="更多好玩的功能，敬请期待", buttons="right",
-                                right_caption="好的")),
         ("弹框-儿歌列表页码二维码", dict(message="", buttons="right", right_caption="知道了",
                                        extra=qr)),
     ]

@@ -11,8 +11,9 @@ It writes, under content/:
                              the screen component (FlowLineFeaturesSceneMono) whose
                              `featurePrefabs` lists the page templates it can show
 and calls the library's writer (word_cards.py, its template 跨场景的资源/预制体-字库字表) when
-that writer is present, and the parents' notes booklet's writer (parents_notes.py, its template
-跨场景的资源/预制体-家长必读-引导页).
+that writer is present, the parents' notes booklet's writer (parents_notes.py, its template
+跨场景的资源/预制体-家长必读-引导页) and the feature showcase's (showcase.py, the dialog
+02弹框/弹框-功能展示区).
 The output is committed; run it again after changing a layout here.
 """
 import os
@@ -29,6 +30,7 @@ try:
 except ImportError:
     word_cards = None
 import parents_notes  # noqa: E402
+import showcase  # noqa: E402
 
 SCENE = "02特色功能"
 SHARED = "跨场景的资源/"
@@ -68,6 +70,7 @@ def main():
     if word_cards is not None:
         word_cards.write()
     parents_notes.write()
+    showcase.write()
 
 
 if __name__ == "__main__":

@@ -611,7 +611,7 @@ def home_scene():
                            text("这一课还没有开放", 56, "#9E9E9E")], active=False)
     scroller = obj("Scroller", [rect((0, -40), (0, 1000), (0, 0.5), (1, 0.5)), snap_list],
                    [content, play, lock])
-    carousel = comp("FeatureShowcaseCarouselMono", advancedScroller=ref(snap_list),
+    carousel = comp("ZuvoPinYin.FeatureShowcaseCarouselMono", advancedScroller=ref(snap_list),
                     cardContainer=ref(content_rect), syllabus="SO/总课程", featurePrefabs=card_paths,
                     playButton=ref(play), learnedSprite=HOME_ART + "卡片-learned",
                     unlearnedSprite=HOME_ART + "卡片-unlearned",
