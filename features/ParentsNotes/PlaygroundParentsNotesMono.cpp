@@ -297,6 +297,7 @@ void NotesSelf::CallDestroy() {
   });
   auto refuse = [self] {
     if (!self) return;
+    IDebug::Debug::Log(u"[ParentsNotes] 家长没有确认，改动还原");
     self->WriteSnapshotsBack();
     self->Close();
   };
