@@ -197,6 +197,11 @@ RUNS = [
             'tests/fixtures/features/library-prefs.sql && ./build/zuvo --headless --seed 1 --now '
             '2026-12-31T09:00 --data /tmp/LIBB --script tests/fixtures/features/library-b.script '
             '--screenshot out/library-b --frame-stats out/library-b.csv'},
+    {'name': 'parents-notes',
+     'cmd': 'rm -rf /tmp/PN && ./build/zuvo --headless --seed 1 --data /tmp/PN --script '
+            'tests/fixtures/s4a-boot.script --screenshot out/parents-notes-first && ./build/zuvo '
+            '--headless --seed 1 --data /tmp/PN --script tests/fixtures/features/parents.script '
+            '--screenshot out/parents-notes --frame-stats out/parents-notes.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

@@ -1,5 +1,6 @@
 // A first launch through the real executable on an empty data folder with
-// tests/fixtures/s4a-boot.script: consent, booklet, splash, new home, the ink over to the classical
+// tests/fixtures/s4a-boot.script: consent, the booklet (paged back and forth, two settings
+// changed, 完成 on its first showing), splash, new home, the ink over to the classical
 // home, its road dragged, the fade back and the parents' gate at the third switch; then a second
 // launch on the same folder, which goes straight through the splash to the classical home. Reads
 // the logs, the stored preferences and the screenshots.
@@ -63,6 +64,7 @@ void ExpectRoad(const std::string& out, bool gateOnly = false) {
       "第一次安装",
       "用户同意了隐私协议",
       "用户查看了课表",
+      "第一次展示，家长做的改动不需要验证",
       "加载00load",
       "开始异步加载",
       "[HomePage] 首页初始化完成",
@@ -113,6 +115,14 @@ TEST(FirstLaunchRun, FirstLaunchToTheClassicalHomeAndASecondLaunchStraightThroug
     ASSERT_TRUE(store.Open((dir / "data/prefs.db").string()));
     EXPECT_EQ(store.GetString("是否首次安装_bool"), "False");
     EXPECT_EQ(store.GetString("首页古典模式_bool"), "True");
+    // The booklet's changes stand without the gate on its first showing.
+    EXPECT_EQ(store.GetString("每节课学几个字"), "4");
+    EXPECT_NE(store.GetString("环节配置").find("，组词=False，"), std::string::npos)
+        << store.GetString("环节配置");
+    EXPECT_EQ(store.GetString("孩子的识字情况").rfind("孩子的上学情况=幼儿园大班，", 0), 0u)
+        << store.GetString("孩子的识字情况");
+    EXPECT_EQ(store.GetString("阅后即焚"), "家长必读，");
+    EXPECT_EQ(store.GetString("我所知道的最近一次提交时间", "<absent>"), "<absent>");
     // The drag passed lighthouses and a middle line; every event has its own line.
     const std::string ops = store.GetString("本地OpList");
     for (const char* entry : {"Main Menu: OnPointDownBg", "Main Menu: OnTriggerLighthouse",
@@ -122,9 +132,18 @@ TEST(FirstLaunchRun, FirstLaunchToTheClassicalHomeAndASecondLaunchStraightThroug
   }
 
   const fs::path shots = dir / "shots";
-  for (const char* name : {"00-consent", "01-booklet", "02-splash", "03-home", "04-ink",
-                           "05-classical", "06-dragged", "07-gate", "08-classical-again"})
+  for (const char* name : {"00-consent", "01-booklet", "01-booklet-plan", "01-booklet-changed",
+                           "02-splash", "03-home", "04-ink", "05-classical", "06-dragged",
+                           "07-gate", "08-classical-again"})
     EXPECT_TRUE(fs::exists(shots / (std::string(name) + ".png"))) << name;
+  // The booklet opens on its settings page: white card, green 完成 at the bottom right; paged back
+  // to the plan's page, and forward again.
+  auto booklet = Shot(shots, "01-booklet");
+  auto changed = Shot(shots, "01-booklet-changed");
+  ASSERT_TRUE(booklet && changed);
+  const Rgb done = Mean(*booklet, 0.7, 0.88, 0.9, 0.95);
+  EXPECT_GT(done.g, done.r + 20) << "the green 完成";
+  EXPECT_GT(Brightness(Mean(*booklet, 0.1, 0.4, 0.9, 0.5)), 200) << "the card's paper";
   auto splash = Shot(shots, "02-splash");
   auto homeShot = Shot(shots, "03-home");
   auto ink = Shot(shots, "04-ink");

@@ -91,7 +91,7 @@ struct Screens {
   std::string killAt;
   enum class Data {
     Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide, Worm,
-    Boss, Strokes, Library
+    Boss, Strokes, Library, FirstLaunch
   } data = Data::Fresh;
 };
 
@@ -189,6 +189,10 @@ const Screens kRuns[] = {
      {"--seed", "1", "--now", "2026-12-31T09:00", "--script", Fixture("features/library-a.script")},
      {},
      Screens::Data::Library},
+    {"parents",
+     {"--seed", "1", "--script", Fixture("features/parents.script")},
+     {},
+     Screens::Data::FirstLaunch},
     {"xxl_batch",
      {"--seed", "1", "--now", "2026-12-30T09:00", "--scene", "01首页面", "--batch-writing",
       "天龙人", "--script", Fixture("xxl/batch.script")}},
@@ -313,6 +317,14 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
         const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
                                  Fixture(kScripts.at(kind)) + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;
+        break;
+      }
+      case Screens::Data::FirstLaunch: {
+        // The folder a first launch leaves (the README's s4a-boot run, played before).
+        fs::remove_all(data);
+        const zuvotest::ZuvoRun first =
+            Spawn({"--seed", "1", "--data", data.string(), "--script", Fixture("s4a-boot.script")});
+        ASSERT_EQ(first.exitCode, 0) << first.output;
         break;
       }
       case Screens::Data::C2:
