@@ -60,7 +60,7 @@ READING = [
     ("家长验证", [
         ("妈妈", "设置的地方有一道算术题，家长答对了才能进去。"),
         ("爸爸", "孩子点到设置，答不出题，设置就不会被改乱。"),
-        ("宝宝", "答错了或者点右上角的叉号，刚才的改动都不算。"),
+        ("宝宝", "答错了或者点“取消”，刚才的改动都不算。"),
     ]),
     ("课表", [
         ("太阳", "每天学一节课，一节课十来分钟就好。"),
@@ -92,7 +92,8 @@ def reading_page(ids, index, title, rows):
         y = top - i * step
         back = m.obj("底", [m.rect(ids, (0, 0), (1700, step - 25)),
                            m.rounded(m.image(ids, SOFT))])
-        pic = m.obj("图", [m.rect(ids, (-760, 0), (130, 130)),
+        side = min(130, step - 50)  # inside its row
+        pic = m.obj("图", [m.rect(ids, (-760, 0), (side, side)),
                           m.image(ids, "#FFFFFF", sprite="图片/" + picture)])
         words = label(ids, "文字", line, (80, 0), (1420, step - 30), 52, INK, MIDDLE_LEFT)
         children.append(m.obj("第%d行" % (i + 1), [m.rect(ids, (0, y), (1700, step - 25))],
