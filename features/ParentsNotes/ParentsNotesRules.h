@@ -40,7 +40,7 @@ struct LinkState {
 };
 // The links that count for the time estimate, half a minute each per character.
 inline constexpr std::u16string_view kTimedLinks[] = {u"白字黑板", u"照着写", u"消消乐",
-                                                       u"组词",     u"拼音",   u"飞花令"};
+                                                      u"组词",     u"拼音",   u"飞花令"};
 // Minutes per character (the timed links that are on, half a minute each, truncated) and
 // whether the end-of-lesson test ("小复习") is on; (0, false) without toggles.
 std::pair<int, bool> MinutesPerCharacter(std::span<const LinkState> links);

@@ -23,10 +23,12 @@ namespace {
 using NotesSelf = PlaygroundParentsNotesMono;
 using NotesGate = DialogueBoxOnParentControl::questionType;
 
-std::u16string NotesDecimal(int n) { return engine::ToUtf16(std::to_string(n)); }
+std::u16string NotesDecimal(int n) {
+  return engine::ToUtf16(std::to_string(n));
+}
 
 // The toggle and check-box colours of the forced links and the test.
-constexpr engine::Color kNotesToggleTint(177 / 255.f, 229 / 255.f, 1.f);  // B1E5FF
+constexpr engine::Color kNotesToggleTint(177 / 255.f, 229 / 255.f, 1.f);      // B1E5FF
 constexpr engine::Color kNotesBoxTint(93 / 255.f, 168 / 255.f, 207 / 255.f);  // 5DA8CF
 
 }  // namespace
@@ -108,8 +110,7 @@ engine::Text* NotesSelf::Caption(const engine::Ref<engine::Button>& button) cons
   return b ? b->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
 
-void NotesSelf::SetCaption(const engine::Ref<engine::Button>& button,
-                           std::u16string_view caption) {
+void NotesSelf::SetCaption(const engine::Ref<engine::Button>& button, std::u16string_view caption) {
   if (engine::Text* t = Caption(button)) t->SetText(std::u16string(caption));
 }
 
@@ -162,8 +163,8 @@ void NotesSelf::UpdatePageFour() {
 void NotesSelf::OnTheLastPage() {
   engine::Text* caption = Caption(btnNext);
   if (caption && caption->text == ParentsNotesRules::kCloseCaption) return;
-  const auto captions = ParentsNotesRules::CaptionsForPage(int(pages.size()) - 1,
-                                                           int(pages.size()));
+  const auto captions =
+      ParentsNotesRules::CaptionsForPage(int(pages.size()) - 1, int(pages.size()));
   SetCaption(btnPrevious, captions.previous);
   SetCaption(btnNext, captions.next);
   SetNextAction(NextAction::Close);
@@ -213,7 +214,9 @@ void NotesSelf::OnLongPressBtnAdjust(bool needPlus) {
   UpdateStudyTime(*next, true);
 }
 
-void NotesSelf::OnPressUpBtnAdjust() { HPrefs::Me().SetMaxWordNumByParent(ShownCount()); }
+void NotesSelf::OnPressUpBtnAdjust() {
+  HPrefs::Me().SetMaxWordNumByParent(ShownCount());
+}
 
 std::vector<ParentsNotesRules::LinkState> NotesSelf::LinkStates() const {
   std::vector<ParentsNotesRules::LinkState> states;
@@ -343,11 +346,9 @@ void PlaygroundParentsNotesOnPageLinkConfig::Awake() {
       if (engine::GameObject* box = copy->Find(u"框")) box->SetActive(false);
     }
     if (forced || name == u"小复习") {
-      if (auto* back = toggle->targetGraphic.Get())
-        back->color = kNotesToggleTint;
+      if (auto* back = toggle->targetGraphic.Get()) back->color = kNotesToggleTint;
       if (engine::GameObject* box = copy->Find(u"框"))
-        if (auto* img = box->GetComponent<engine::Graphic>())
-          img->color = kNotesBoxTint;
+        if (auto* img = box->GetComponent<engine::Graphic>()) img->color = kNotesBoxTint;
     }
     if (name == u"拼音")
       if (engine::GameObject* mark = copy->Find(u"高亮")) mark->SetActive(true);

@@ -68,10 +68,10 @@ class PlaygroundParentsNotesMono : public engine::Component {
   StringMap _defaultUserStudyInfo;  // snapshots taken at creation
   std::u16string _myClassDataOld;
   int _maxWordCountByParent = 0;
-  bool _noNeedParentControlAfterChanging = false;  // the first showing ever
+  bool _noNeedParentControlAfterChanging = false;        // the first showing ever
   std::vector<engine::Ref<engine::Toggle>> linkToggles;  // handed over by the settings page
-  static constexpr std::array<std::u16string_view, 6> studyLinks = {
-      u"白字黑板", u"照着写", u"消消乐", u"组词", u"拼音", u"飞花令"};
+  // The links that count for the time estimate.
+  static constexpr const auto& studyLinks = ParentsNotesRules::kTimedLinks;
 
   static void Describe(engine::FieldList<PlaygroundParentsNotesMono>& f);
   // Both component types, their fields and the handlers bound by name on the template.

@@ -64,7 +64,9 @@ class ParentsNotesTest : public zuvotest::ServerTest {
     engine::GameObject* g = Part(std::u16string(kNotesSettings) + u"/" + std::u16string(path));
     return g ? g->GetComponent<engine::Toggle>() : nullptr;
   }
-  engine::Toggle* Link(std::u16string_view name) { return Toggle(u"课表/环节/" + std::u16string(name)); }
+  engine::Toggle* Link(std::u16string_view name) {
+    return Toggle(u"课表/环节/" + std::u16string(name));
+  }
   void Press(std::u16string_view button) {
     if (engine::GameObject* g = Part(button)) g->GetComponent<engine::Button>()->Press();
     Step();
@@ -123,9 +125,9 @@ TEST_F(ParentsNotesTest, EveryPartAndHandlerTheTemplateNamesResolves) {
   // Every call bound in the file names a handler of the booklet or its settings page.
   nlohmann::json file;
   std::string error;
-  ASSERT_TRUE(engine::ReadJsonFile(std::filesystem::path(ZUVO_CONTENT_DIR) /
-                                       "跨场景的资源/预制体-家长必读-引导页.prefab.json",
-                                   file, error))
+  ASSERT_TRUE(engine::ReadJsonFile(
+      std::filesystem::path(ZUVO_CONTENT_DIR) / "跨场景的资源/预制体-家长必读-引导页.prefab.json",
+      file, error))
       << error;
   std::vector<std::string> methods;
   auto walk = [&](auto&& self, const nlohmann::json& j) -> void {
@@ -180,7 +182,8 @@ TEST_F(ParentsNotesTest, OpensOnTheSettingsPageAndPagingSwapsTheNextButtonsActio
   EXPECT_FALSE(booklet);
   EXPECT_TRUE(Logged("什么都没改，直接退出"));
   EXPECT_EQ(Uploads(), 0u);
-  EXPECT_EQ(HPrefs::Me().BurnAfterReading(), u"家长必读，") << "the first showing is marked for good";
+  EXPECT_EQ(HPrefs::Me().BurnAfterReading(), u"家长必读，")
+      << "the first showing is marked for good";
 }
 
 TEST_F(ParentsNotesTest, StoredSettingsAreShownWithoutBeingStoredAgain) {
@@ -224,13 +227,13 @@ TEST_F(ParentsNotesTest, HeldPlusAndMinusStepTheCountWithinOneToThirty) {
     const char16_t* button;
     int presses;
     int shown;
-  } rows[] = {{29, u"加", 3, 30}, {30, u"加", 1, 30}, {2, u"减", 4, 1}, {1, u"减", 1, 1},
-              {4, u"加", 1, 5}};
+  } rows[] = {
+      {29, u"加", 3, 30}, {30, u"加", 1, 30}, {2, u"减", 4, 1}, {1, u"减", 1, 1}, {4, u"加", 1, 5}};
   for (const auto& row : rows) {
     HPrefs::Me().SetMaxWordNumByParent(row.stored);
     ASSERT_NE(Open(true), nullptr);
-    auto* button = Part(std::u16string(kNotesSettings) + u"/每节课/" + row.button)
-                       ->GetComponent<MyButton>();
+    auto* button =
+        Part(std::u16string(kNotesSettings) + u"/每节课/" + row.button)->GetComponent<MyButton>();
     ASSERT_NE(button, nullptr);
     for (int i = 0; i < row.presses; ++i) button->onPointDown.Invoke();
     button->onPointUp.Invoke();
@@ -247,8 +250,8 @@ TEST_F(ParentsNotesTest, TheBoardAndItsTalkSwitchTogether) {
   const struct {
     const char16_t* flipped;
     bool on;
-  } rows[] = {{u"白字黑板", false}, {u"白字黑板讲解", true}, {u"白字黑板讲解", false},
-              {u"白字黑板", true}};
+  } rows[] = {
+      {u"白字黑板", false}, {u"白字黑板讲解", true}, {u"白字黑板讲解", false}, {u"白字黑板", true}};
   for (const auto& row : rows) {
     Link(row.flipped)->SetIsOn(row.on);
     EXPECT_EQ(Link(u"白字黑板")->IsOn(), row.on);
