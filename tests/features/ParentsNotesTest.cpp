@@ -261,6 +261,18 @@ TEST_F(ParentsNotesTest, TheBoardAndItsTalkSwitchTogether) {
 
 // ---- closing ---------------------------------------------------------------------------------
 
+TEST_F(ParentsNotesTest, ALaterShowingClosedWithoutANetChangeAsksNothingAndUploadsNothing) {
+  ASSERT_NE(Open(true), nullptr);
+  Link(u"组词")->SetIsOn(false);
+  Link(u"组词")->SetIsOn(true);
+  Press(u"下一页");
+  EXPECT_EQ(Gate(), nullptr);
+  Drain();
+  EXPECT_FALSE(booklet);
+  EXPECT_TRUE(Logged("什么都没改，直接退出"));
+  EXPECT_EQ(Uploads(), 0u);
+}
+
 TEST_F(ParentsNotesTest, ClosingWithChangesOnTheFirstAndLaterShowings) {
   enum class Answer { None, Passed, Cancelled, Failed };
   const struct {
