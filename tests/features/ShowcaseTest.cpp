@@ -70,7 +70,7 @@ class ShowcaseDialogTest : public DialogTest {
 TEST_F(ShowcaseDialogTest, EightNamedCardsEachWithItsPictureAndFadeGroup) {
   engine::Ref<FeatureShowcaseCarouselMono> host = Open(3);
   ASSERT_TRUE(host);
-  const char16_t* names[] = {u"勋章与证书", u"字库字表", u"拼音课", u"写字练习",
+  const char16_t* names[] = {u"勋章与证书", u"字库字表", u"拼音课",   u"写字练习",
                              u"家长评价",   u"小猫复习", u"联系我们", u"成语故事"};
   ASSERT_EQ(host->GetCardCount(), 8);
   engine::CarouselScroller* carousel = host->advancedScroller.Get();
