@@ -73,10 +73,8 @@ void Self::Initialize(int centerIndex) {
   CreateAllFeatureCards();
   _selectionListener.Disconnect();
   if (engine::CarouselScroller* carousel = advancedScroller.Get())
-    _selectionListener = carousel->onSelectionChanged.Connect(
-        engine::WeakBind(engine::Ref<Self>(this), [](Self& self, int index) {
-          self.OnSelectionChanged(index);
-        }));
+    _selectionListener = carousel->onSelectionChanged.Connect(engine::WeakBind(
+        engine::Ref<Self>(this), [](Self& self, int index) { self.OnSelectionChanged(index); }));
 }
 
 void Self::CreateAllFeatureCards() {
@@ -119,8 +117,8 @@ void Self::CreateAllFeatureCards() {
     // the start card at once.
     if (rebuilt) carousel->SetPosition(float(start));
   }
-  engine::Log::Info(u"[Showcase] 功能卡片：" + ShowcaseNumber(int(_allCards.size())) +
-                    u"张，从第" + ShowcaseNumber(start) + u"张开始");
+  engine::Log::Info(u"[Showcase] 功能卡片：" + ShowcaseNumber(int(_allCards.size())) + u"张，从第" +
+                    ShowcaseNumber(start) + u"张开始");
 }
 
 // ---- selection and taps ----

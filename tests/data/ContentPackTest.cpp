@@ -642,6 +642,8 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
     EXPECT_TRUE(facade.MyLoad<engine::Template>(u"跨场景的资源/" + std::u16string(name),
                                                 UserType::CurrentGame))
         << engine::ToUtf8(name);
+  // The feature showcase's dialog (its cards and pictures: tests/features/ShowcaseTest.cpp).
+  EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02弹框/弹框-功能展示区", UserType::CurrentGame));
 }
 
 }  // namespace

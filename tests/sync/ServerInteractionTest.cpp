@@ -274,6 +274,10 @@ TEST_F(ServerInteractionTest, ConfigurationRepliesStoreTheirKeys) {
          EXPECT_EQ(t.Pref(u"联系我们处提示的营销内容"), u"加微信");
          EXPECT_EQ(t.Pref(u"功能卡片展示的用户评论"), u"好用");
        }},
+      {"a blank comment keeps the stored one",
+       {{"sayHowUserComment", " \n "}},
+       [](auto&) { HPrefs::Me().SetsayHowUserComment(u"旧评论"); },
+       [](auto& t) { EXPECT_EQ(t.Pref(u"功能卡片展示的用户评论"), u"旧评论"); }},
   };
   for (const ConfigRow& row : rows) {
     SCOPED_TRACE(row.name);

@@ -39,7 +39,7 @@ FEATURES = [
     ("成语故事", "听故事，做选择，认识一个个成语"),
 ]
 
-CARD_W, CARD_H = 760, 684  # the pictures are 800 x 720
+CARD_W, CARD_H = 880, 792  # the pictures are 800 x 720, about one pixel a unit on a phone
 COMMENT_INK = "#3E2723"
 
 
@@ -57,8 +57,8 @@ def card(ids, host):
               "onClick": [{"target": {"ref": host}, "method": "OnClickCenterBtnPlay",
                            "argument": {"ref": button_id}}]}
     label = m.obj("文字", [m.rect(ids, stretch=True),
-                         m.text(ids, "", 44, COMMENT_INK, rich=True, best_fit=True)])
-    comment = m.obj("评论", [m.rect(ids, (0, 150), (CARD_W - 100, 150)),
+                         m.text(ids, "", 50, COMMENT_INK, rich=True, best_fit=True)])
+    comment = m.obj("评论", [m.rect(ids, (0, 175), (CARD_W - 110, 170)),
                            m.rounded(m.image(ids, "#FFF8E1F0"))], [label], active=False)
     item = {"type": "FeatureShowcaseCardItemMono", "cardImage": {"ref": img["id"]}}
     return oid, m.obj("功能卡片模板", [m.rect(ids, (0, 0), (CARD_W, CARD_H)), img, button,

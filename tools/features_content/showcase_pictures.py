@@ -5,7 +5,7 @@ under the work folder), takes one screenshot of each feature's screen, shrinks a
 writes its name and one line for parents under it (AR PL UKai, through ffmpeg's drawtext).
 
     python3 tools/features_content/showcase_pictures.py [--zuvo build/zuvo] [--work DIR]
-                                                        [--compose-only]
+                                                        [--compose-only] [--runs a,b]
 
 Run from the repository root after building zuvo; --compose-only reuses the screenshots of an
 earlier run in the work folder. The names, lines and order are showcase.py's FEATURES; the output
@@ -37,12 +37,13 @@ SHOTS = {
     "勋章与证书": ("s4b", "06-certificate"),
     "字库字表": ("library", "library-a-01-page-1"),
     "拼音课": ("pinyin", "02-hint-a"),
-    "写字练习": ("writing", "w-03-match"),
+    "写字练习": ("writing", "w-02-pie-half"),
     "家长评价": ("s4b", "05-record"),
     "小猫复习": ("cat", "cat-02-caught"),
     "联系我们": ("contact", "contact-page"),
     "成语故事": ("idiom", "idiom-02-narrator"),
 }
+CONTACT_TEXT = "家长朋友们好！用的时候有任何问题或建议，都可以在这里找到我们，我们会尽快回复。"
 # The card's colour (frame and name).
 ACCENTS = ["#FF8F00", "#1E88E5", "#43A047", "#8E24AA", "#E53935", "#FB8C00", "#00897B",
            "#6D4C41"]
@@ -65,7 +66,7 @@ def seeded(data, sql_file, *statements):
         subprocess.run(["sqlite3", db, s], check=True)
 
 
-def run(zuvo, work, name, args, data):
+def run_one(zuvo, work, name, args, data):
     out = os.path.join(work, "shots", name)
     shutil.rmtree(out, ignore_errors=True)
     cmd = [zuvo, "--headless", "--seed", "1", "--renderer", "software", "--size", "1104x621",
@@ -77,7 +78,11 @@ def run(zuvo, work, name, args, data):
     print("run %-8s exit %d" % (name, code))
 
 
-def shoot(zuvo, work):
+def shoot(zuvo, work, runs):
+    def run(zuvo, work, name, args, data):
+        if not runs or name in runs:
+            run_one(zuvo, work, name, args, data)
+
     d = lambda n: os.path.join(work, "data", n)  # noqa: E731
     seeded(d("library"), FIXTURES + "/features/library-prefs.sql")
     run(zuvo, work, "library", ["--now", "2026-12-31T09:00", "--script",
@@ -97,7 +102,9 @@ def shoot(zuvo, work):
     shutil.rmtree(d("idiom"), ignore_errors=True)
     run(zuvo, work, "idiom", ["--scene", "03成语场景", "--script",
                               FIXTURES + "/idiom/stories.script"], d("idiom"))
-    shutil.rmtree(d("contact"), ignore_errors=True)
+    # The contact page shows the text the server's configuration stored.
+    seeded(d("contact"), FIXTURES + "/s4b-data-prefs.sql",
+           "INSERT OR REPLACE INTO prefs VALUES ('联系我们处提示的营销内容', '%s')" % CONTACT_TEXT)
     run(zuvo, work, "contact", ["--scene", "02家长界面", "--script",
                                 os.path.join(HERE, "showcase-contact.script")], d("contact"))
     # The parents' area against the stand-in server on a free port of this machine.
@@ -172,10 +179,11 @@ def main():
     parser.add_argument("--zuvo", default="build/zuvo")
     parser.add_argument("--work", default="/tmp/zuvo-showcase-pictures")
     parser.add_argument("--compose-only", action="store_true")
+    parser.add_argument("--runs", default="", help="only these runs, e.g. contact,s4b")
     a = parser.parse_args()
     os.makedirs(a.work, exist_ok=True)
     if not a.compose_only:
-        shoot(os.path.abspath(a.zuvo), a.work)
+        shoot(os.path.abspath(a.zuvo), a.work, [r for r in a.runs.split(",") if r])
     for i, (name, line) in enumerate(showcase.FEATURES):
         compose(a.work, i, name, line)
 
