@@ -11,7 +11,7 @@ It writes, under content/:
                              the screen component (FlowLineFeaturesSceneMono) whose
                              `featurePrefabs` lists the page templates it can show
 and calls the library's writer (word_cards.py, its template 跨场景的资源/预制体-字库字表) when
-that writer is present.
+that writer is present, and the word map's (word_map.py, the scene 02二级菜单之字).
 The output is committed; run it again after changing a layout here.
 """
 import os
@@ -27,6 +27,7 @@ try:
     import word_cards  # noqa: E402
 except ImportError:
     word_cards = None
+import word_map  # noqa: E402
 
 SCENE = "02特色功能"
 SHARED = "跨场景的资源/"
@@ -65,6 +66,7 @@ def main():
     scene()
     if word_cards is not None:
         word_cards.write()
+    word_map.write()
 
 
 if __name__ == "__main__":
