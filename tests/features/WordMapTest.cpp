@@ -13,6 +13,7 @@
 #include "core/DialogueBox.h"
 #include "core/HZuvo.h"
 #include "data/HPrefs.h"
+#include "data/Level.h"
 #include "engine/core/Prototype.h"
 #include "engine/render/Display.h"
 #include "engine/render/input/Input.h"
@@ -380,6 +381,38 @@ TEST_F(WordMapSceneTest, TheBackButtonAndTheBackKeyGoHome) {
     const auto after = zuvo::BackEventManager::Ids();
     EXPECT_EQ(std::count(after.begin(), after.end(), FlowLineShowingWordsMonoInSecondScene::kBackId),
               0);
+  }
+}
+
+TEST_F(WordMapSceneTest, TheAppsSceneProvidesWhatTheMapLooksUpAndItsGradesFitTheirScreens) {
+  fs::copy_file(fs::path(ZUVO_CONTENT_DIR) / "SO/所有关卡.json", root / "SO/所有关卡.json",
+                fs::copy_options::overwrite_existing);
+  FlowLineShowingWordsMonoInSecondScene* map = Open(u"你");
+  ASSERT_TRUE(map);
+  EXPECT_TRUE(map->btnBack && map->btnNextPage && map->btnPreviousPage && map->canvas &&
+              map->titleTip);
+  EXPECT_EQ(map->textbookName, u"《识字课》");
+  EXPECT_TRUE(map->btnNextPage->gameObject()->GetComponentInChildren<engine::Text>(true))
+      << "the page text inside next";
+  engine::GameObject* cell = map->_allWordsGO.at(0).Get();
+  ASSERT_GE(cell->ChildCount(), 3u);
+  EXPECT_TRUE(cell->Child(0)->GetComponent<engine::Image>());
+  EXPECT_TRUE(cell->Child(0)->GetComponent<engine::UIShiny>());
+  EXPECT_TRUE(cell->Child(1)->GetComponent<engine::Image>());
+  EXPECT_TRUE(cell->Child(2)->GetComponent<engine::Text>());
+  EXPECT_TRUE(cell->Find(u"focus"));
+  ASSERT_TRUE(map->_focusFrame);
+  EXPECT_EQ(map->_focusFrame->Name(), u"空心框");
+  EXPECT_GE(map->_focusFrame->ChildCount(), 1u);
+  // The pack's grades hold 2 to 4 lines: one screen each, grade 2 two on a wide phone.
+  const auto& levels = Facade().AllLevels();
+  ASSERT_GE(levels.Size(), 6u);
+  for (int g = 0; g < 6; ++g) {
+    const int lines = static_cast<int>(levels.At(g).second.lines.size());
+    EXPECT_GE(lines, 2) << g;
+    EXPECT_LE(lines, 4) << g;
+    EXPECT_EQ(zuvo::WordMapRules::ScreenCount(lines, 4), 1) << g;
+    EXPECT_EQ(zuvo::WordMapRules::ScreenCount(lines, 3), g == 1 ? 2 : 1) << g;
   }
 }
 
