@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/DashboardMono.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "engine/core/Engine.h"
@@ -198,7 +197,7 @@ void ShowingWordsOnEveryWord::OnPointerUp(engine::PointerEventData&) {
     }
     f.OnCall(EnumShowingWords::OnClickWord);
   };
-  HZuvoExtension::MyInvoke(&HZuvo::Me().Dashboard(), decide, kReleaseDelay);
+  HZuvo::Me().MyInvoke(decide, kReleaseDelay);
 }
 
 }  // namespace zuvo
