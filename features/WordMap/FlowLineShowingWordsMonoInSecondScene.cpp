@@ -32,8 +32,6 @@ void WordMapSetActive(const engine::Ref<engine::GameObject>& g, bool on) {
   if (engine::GameObject* o = g.Get()) o->SetActive(on);
 }
 
-constexpr float kWordMapPinyinY = 49;
-
 }  // namespace
 
 void WordMapMono::Describe(engine::FieldList<WordMapMono>& f) {
@@ -113,6 +111,7 @@ void WordMapMono::InitScene() {
   _learnedSet.Assign(learnedWords);
   _skipSet.Assign(prefs.WordsListOfIgnore());
   _focusSet.Assign(prefs.WordsListOfNeedFocus());
+  _courseSet.Assign(facade.pureNewWordsInOrder());
   const auto& levels = facade.AllLevels();
   _allWordsForNonPoetry.clear();
   if (poetryIndex >= 0 && static_cast<size_t>(poetryIndex) < levels.Size())
@@ -128,6 +127,7 @@ void WordMapMono::InitScene() {
   CreateEmptyWordGrid();
   _newWordsInPoetry = _gradeList;
   _page = first;
+  BeginCellChanges();
   FillWordsAtCurrentScreen(first);
   if (_screenCount > 1) {
     PrintScreenInfo(first, _screenCount);
@@ -151,6 +151,7 @@ void WordMapMono::InitScene() {
   ShowTitle();
   CheckAllCells();
   ShowOrHidePinyin(true);
+  EndCellChanges();
 }
 
 void WordMapMono::FitAbnormal() {
@@ -212,13 +213,13 @@ void WordMapMono::CreateEmptyWordGrid() {
       auto* word = cell->AddComponent<ShowingWordsOnEveryWord>();
       if (engine::Text* label = word->Label()) label->SetText(std::u16string(WordMapRules::kEmptyCell));
       _allWordsGO.emplace_back(cell);
+      _allCells.emplace_back(word);
       _allPinyinTexts.emplace_back(word->Pinyin());
     }
   }
 }
 
 void WordMapMono::FillWordsAtCurrentScreen(int screen) {
-  HZuvo& facade = HZuvo::Me();
   const size_t start = static_cast<size_t>(std::max(0, screen)) * _maxLineCount;
   std::vector<std::u16string> lines;
   for (size_t i = start; i < _allWordsForNonPoetry.size() && lines.size() < _allLines.size(); ++i)
@@ -226,51 +227,45 @@ void WordMapMono::FillWordsAtCurrentScreen(int screen) {
   const std::vector<WordMapRules::Row> rows = WordMapRules::LayOutScreen(lines, _newWordsInPoetry);
   for (size_t r = 0; r < rows.size(); ++r) {
     if (rows[r].tooLong) engine::Log::Warning(std::u16string(WordMapRules::kTooLongLog) + lines[r]);
-    engine::GameObject* row = _allLines[r].Get();
-    if (!row) continue;
-    for (size_t j = 0; j < rows[r].cells.size() && j < row->ChildCount(); ++j) {
-      const WordMapRules::Cell& c = rows[r].cells[j];
-      engine::GameObject* cell = row->Child(j);
-      auto* word = cell->GetComponent<ShowingWordsOnEveryWord>();
+    for (size_t j = 0; j < rows[r].cells.size() && j < WordMapRules::kCellsPerRow; ++j) {
+      const size_t at = r * WordMapRules::kCellsPerRow + j;
+      ShowingWordsOnEveryWord* word = at < _allCells.size() ? _allCells[at].Get() : nullptr;
       if (!word) continue;
+      const WordMapRules::Cell& c = rows[r].cells[j];
+      engine::GameObject* cell = word->gameObject();
       cell->SetName(c.name);
       if (engine::Text* label = word->Label()) label->SetText(c.text);
       engine::Text* pinyin = word->Pinyin();
       const bool chinese = c.text.size() == 1 && WordMapRules::IsChinese(c.text[0]);
       if (pinyin && (chinese || !c.note.empty())) {
-        const std::u16string py = c.note.empty() ? facade.GetPinYinByWord(c.text) : c.note;
+        const std::u16string& py = c.note.empty() ? PinyinOf(c.text) : c.note;
         pinyin->SetText(py);
         pinyin->gameObject()->SetName(py);
       }
-      if (c.colourBlock && cell->ChildCount() > 0) cell->Child(0)->SetActive(true);
+      if (c.colourBlock) word->ShowBlock(true);
     }
   }
 }
 
+const std::u16string& WordMapMono::PinyinOf(const std::u16string& c) {
+  auto it = _pinyinOf.find(c);
+  if (it == _pinyinOf.end()) it = _pinyinOf.emplace(c, HZuvo::Me().GetPinYinByWord(c)).first;
+  return it->second;
+}
+
+void WordMapMono::BeginCellChanges() {
+  for (const auto& cell : _allCells)
+    if (ShowingWordsOnEveryWord* word = cell.Get()) word->BeginChange();
+}
+
+void WordMapMono::EndCellChanges() {
+  for (const auto& cell : _allCells)
+    if (ShowingWordsOnEveryWord* word = cell.Get()) word->EndChange();
+}
+
 void WordMapMono::ClearWordGrid() {
-  for (const auto& rowRef : _allLines) {
-    engine::GameObject* row = rowRef.Get();
-    if (!row) continue;
-    for (size_t j = 0; j < row->ChildCount(); ++j) {
-      engine::GameObject* cell = row->Child(j);
-      auto* word = cell->GetComponent<ShowingWordsOnEveryWord>();
-      if (!word) continue;
-      word->StopPulse();
-      cell->SetName(std::u16string(WordMapRules::kEmptyCell));
-      if (engine::Text* label = word->Label()) {
-        label->SetText(std::u16string(WordMapRules::kEmptyCell));
-        label->color = engine::Color::White();
-      }
-      if (cell->ChildCount() > 1)
-        if (auto* picture = cell->Child(1)->GetComponent<engine::Image>()) picture->sprite = nullptr;
-      if (engine::Text* pinyin = word->Pinyin())
-        if (auto* rect = pinyin->GetComponent<engine::RectTransform>())
-          rect->SetAnchoredY(kWordMapPinyinY);
-      const engine::Vec3 p = cell->LocalPosition();
-      cell->SetLocalPosition({p.x, p.y, 0});
-      for (size_t k = 0; k < cell->ChildCount(); ++k) cell->Child(k)->SetActive(false);
-    }
-  }
+  for (const auto& cell : _allCells)
+    if (ShowingWordsOnEveryWord* word = cell.Get()) word->ClearCell();
 }
 
 void WordMapMono::RefreshScreenByIndex_zandor_20260623(int screenIdx, int totalScreen) {
@@ -282,11 +277,13 @@ void WordMapMono::RefreshScreenByIndex_zandor_20260623(int screenIdx, int totalS
                                   static_cast<int>(_allWordsForNonPoetry.size()), _maxLineCount));
   screenIdx = std::clamp(screenIdx, 0, totalScreen - 1);
   PrintScreenInfo(screenIdx, totalScreen);
+  BeginCellChanges();
   ClearWordGrid();
   _newWordsInPoetry = _gradeList;
   FillWordsAtCurrentScreen(screenIdx);
   CheckAllCells();
   ShowOrHidePinyin(true);
+  EndCellChanges();
   ShowTitle();
 }
 
@@ -338,42 +335,33 @@ void WordMapMono::ShowTitle() {
 }
 
 void WordMapMono::CheckAllCells() {
-  for (const auto& cell : _allWordsGO)
-    if (cell)
-      if (auto* word = cell->GetComponent<ShowingWordsOnEveryWord>())
-        word->CheckMyself(FlowLineShowingWords::Task_NeedTwinkle);
-  for (const auto& rowRef : _allLines) {
-    engine::GameObject* row = rowRef.Get();
-    if (!row) continue;
-    for (size_t j = 0; j < row->ChildCount(); ++j)
-      if (auto* word = row->Child(j)->GetComponent<ShowingWordsOnEveryWord>())
-        word->CheckMyself(FlowLineShowingWords::Task_SwitchJin);
-  }
+  for (const auto& cell : _allCells)
+    if (ShowingWordsOnEveryWord* word = cell.Get())
+      word->CheckMyself(FlowLineShowingWords::Task_NeedTwinkle);
+  for (const auto& cell : _allCells)
+    if (ShowingWordsOnEveryWord* word = cell.Get())
+      word->CheckMyself(FlowLineShowingWords::Task_SwitchJin);
 }
 
 void WordMapMono::ShowOrHidePinyin(bool show) {
-  for (const auto& cellRef : _allWordsGO) {
-    engine::GameObject* cell = cellRef.Get();
-    if (!cell) continue;
-    auto* word = cell->GetComponent<ShowingWordsOnEveryWord>();
+  for (const auto& cell : _allCells) {
+    ShowingWordsOnEveryWord* word = cell.Get();
     engine::Text* pinyin = word ? word->Pinyin() : nullptr;
     if (!pinyin) continue;
     const engine::Text* label = word->Label();
     const bool chinese = label && label->text.size() == 1 && WordMapRules::IsChinese(label->text[0]);
-    const std::u16string& name = cell->Name();
+    const std::u16string& name = word->gameObject()->Name();
     const bool on = show && chinese && name.find(u"fake") == std::u16string::npos &&
                     name.find(u'<') == std::u16string::npos;
-    pinyin->gameObject()->SetActive(on);
+    word->ShowPinyin(on);
   }
 }
 
 void WordMapMono::ShowOrHidePinyinOfNewWords(bool show) {
-  for (const auto& cellRef : _allWordsGO) {
-    engine::GameObject* cell = cellRef.Get();
-    if (!cell) continue;
-    auto* word = cell->GetComponent<ShowingWordsOnEveryWord>();
+  for (const auto& cell : _allCells) {
+    ShowingWordsOnEveryWord* word = cell.Get();
     if (!word || !word->ColourBlock()) continue;
-    if (engine::Text* pinyin = word->Pinyin()) pinyin->gameObject()->SetActive(show);
+    word->ShowPinyin(show);
   }
 }
 

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/DataManager.h"
@@ -61,6 +62,7 @@ class FlowLineShowingWordsMonoInSecondScene : public engine::Component {
   std::u16string _newWordsInPoetry;                   // its working copy while a screen fills
   std::vector<engine::Ref<engine::GameObject>> _allLines;
   std::vector<engine::Ref<engine::GameObject>> _allWordsGO;
+  std::vector<engine::Ref<ShowingWordsOnEveryWord>> _allCells;  // the same cells' components
   std::vector<engine::Ref<engine::Text>> _allPinyinTexts;
   int _maxLineCount = 4;
   float _lineStart = 5.7f, _lineSpace = 6.2f;
@@ -72,7 +74,7 @@ class FlowLineShowingWordsMonoInSecondScene : public engine::Component {
   // Read once when the screen is built: the current character, the grade's remembered
   // character, and the learned, skipped and hard lists as sets (a cell looks each up at once).
   std::u16string _currentWord, _quickStartWord;
-  WordCardsRules::CharSet _learnedSet, _skipSet, _focusSet;
+  WordCardsRules::CharSet _learnedSet, _skipSet, _focusSet, _courseSet;
 
   static void Describe(engine::FieldList<FlowLineShowingWordsMonoInSecondScene>& f);
   // The map's three component types, their fields and the handlers bound by name in the scene.
@@ -105,6 +107,9 @@ class FlowLineShowingWordsMonoInSecondScene : public engine::Component {
   // The grade's remembered character is highlighted only on another grade than the current's.
   bool IsRememberedWordOfThisGrade_zandor_20260725(std::u16string_view cellName);
   std::u16string QuickStartWord();
+  // Opens and closes a change on every cell (see ShowingWordsOnEveryWord::BeginChange).
+  void BeginCellChanges();
+  void EndCellChanges();
 
  protected:
   void Start() override;
@@ -115,9 +120,13 @@ class FlowLineShowingWordsMonoInSecondScene : public engine::Component {
   engine::GameObject* CellTemplate();
   engine::GameObject* FrameTemplate();
   engine::GameObject* MakeFrame(engine::GameObject* cell);
+  // The title, and the log line of the shown screen.
   void ShowTitle();
+  // The pinyin of the characters shown so far (a screen turn looks each up once).
+  const std::u16string& PinyinOf(const std::u16string& c);
 
   std::shared_ptr<DataManager> _data;
+  std::unordered_map<std::u16string, std::u16string> _pinyinOf;
   bool _backRegistered = false;
   bool _pageButtonsWired = false;
 };

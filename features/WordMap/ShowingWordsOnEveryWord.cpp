@@ -22,6 +22,7 @@ namespace {
 constexpr float kWordMapFadedAlpha = 0.2f;
 constexpr float kWordMapCurrentZ = -20;
 constexpr float kWordMapCurrentPinyinY = 68;
+constexpr float kWordMapPinyinY = 49;
 
 bool WordMapNameHas(std::u16string_view name, std::u16string_view part) {
   return name.find(part) != std::u16string_view::npos;
@@ -37,25 +38,91 @@ void ShowingWordsOnEveryWord::Describe(engine::FieldList<ShowingWordsOnEveryWord
   f.Field("_originalScale", &ShowingWordsOnEveryWord::_originalScale);
 }
 
-engine::Image* ShowingWordsOnEveryWord::ColourBlock() const {
+void ShowingWordsOnEveryWord::FindParts() const {
+  if (_partsFound) return;
+  _partsFound = true;
   engine::GameObject* go = gameObject();
-  if (go->ChildCount() == 0) return nullptr;
-  engine::GameObject* block = go->Child(0);
-  return block->ActiveSelf() ? block->GetComponent<engine::Image>() : nullptr;
+  _label = engine::Ref<engine::Text>(go->GetComponent<engine::Text>());
+  if (go->ChildCount() > 0) {
+    engine::GameObject* block = go->Child(0);
+    _blockObject = engine::Ref<engine::GameObject>(block);
+    _blockImage = engine::Ref<engine::Image>(block->GetComponent<engine::Image>());
+    _blockShine = engine::Ref<engine::UIShiny>(block->GetComponent<engine::UIShiny>());
+  }
+  if (go->ChildCount() > 1) {
+    _pictureObject = engine::Ref<engine::GameObject>(go->Child(1));
+    _picture = engine::Ref<engine::Image>(go->Child(1)->GetComponent<engine::Image>());
+  }
+  if (go->ChildCount() > 2) {
+    _pinyin = engine::Ref<engine::Text>(go->Child(2)->GetComponent<engine::Text>());
+    _pinyinRect = engine::Ref<engine::RectTransform>(go->Child(2)->GetComponent<engine::RectTransform>());
+  }
+  _focusMark = engine::Ref<engine::GameObject>(go->Find(u"focus"));
+  _blockOn = _blockObject && _blockObject->ActiveSelf();
+  _pictureOn = _pictureObject && _pictureObject->ActiveSelf();
+  _pinyinOn = _pinyin && _pinyin->gameObject()->ActiveSelf();
+  _markOn = _focusMark && _focusMark->ActiveSelf();
+}
+
+void ShowingWordsOnEveryWord::Apply() {
+  if (_changing) return;
+  if (engine::GameObject* o = _blockObject.Get()) o->SetActive(_blockOn);
+  if (engine::GameObject* o = _pictureObject.Get()) o->SetActive(_pictureOn);
+  if (engine::Text* t = _pinyin.Get()) t->gameObject()->SetActive(_pinyinOn);
+  if (engine::GameObject* o = _focusMark.Get()) o->SetActive(_markOn);
+}
+
+void ShowingWordsOnEveryWord::ShowBlock(bool on) {
+  FindParts();
+  _blockOn = on;
+  Apply();
+}
+
+void ShowingWordsOnEveryWord::ShowPinyin(bool on) {
+  FindParts();
+  _pinyinOn = on;
+  Apply();
+}
+
+void ShowingWordsOnEveryWord::ShowMark(bool on) {
+  FindParts();
+  _markOn = on;
+  Apply();
+}
+
+void ShowingWordsOnEveryWord::ShowPicture(bool on) {
+  FindParts();
+  _pictureOn = on;
+  Apply();
+}
+
+void ShowingWordsOnEveryWord::BeginChange() {
+  FindParts();
+  _changing = true;
+}
+
+void ShowingWordsOnEveryWord::EndChange() {
+  _changing = false;
+  Apply();
+}
+
+engine::Image* ShowingWordsOnEveryWord::ColourBlock() const {
+  FindParts();
+  return _blockOn ? _blockImage.Get() : nullptr;
 }
 
 engine::UIShiny* ShowingWordsOnEveryWord::Shine() const {
-  engine::Image* block = ColourBlock();
-  return block ? block->GetComponent<engine::UIShiny>() : nullptr;
+  return ColourBlock() ? _blockShine.Get() : nullptr;
 }
 
 engine::Text* ShowingWordsOnEveryWord::Label() const {
-  return gameObject()->GetComponent<engine::Text>();
+  FindParts();
+  return _label.Get();
 }
 
 engine::Text* ShowingWordsOnEveryWord::Pinyin() const {
-  engine::GameObject* go = gameObject();
-  return go->ChildCount() > 2 ? go->Child(2)->GetComponent<engine::Text>() : nullptr;
+  FindParts();
+  return _pinyin.Get();
 }
 
 void ShowingWordsOnEveryWord::AppendOnce(std::u16string_view marker) {
@@ -72,11 +139,32 @@ void ShowingWordsOnEveryWord::AddColor(engine::Color block) {
 
 void ShowingWordsOnEveryWord::StopPulse() {
   engine::GameObject* go = gameObject();
-  WordMapKillTweens(go);
+  if (_tweened) WordMapKillTweens(go);
+  _tweened = false;
   if (_originalScale.x != 0 || _originalScale.y != 0 || _originalScale.z != 0) {
     go->SetLocalScale(_originalScale);
     _originalScale = {0, 0, 0};
   }
+}
+
+void ShowingWordsOnEveryWord::ClearCell() {
+  FindParts();
+  StopPulse();
+  engine::GameObject* go = gameObject();
+  go->SetName(std::u16string(WordMapRules::kEmptyCell));
+  if (engine::Text* label = _label.Get()) {
+    label->SetText(std::u16string(WordMapRules::kEmptyCell));
+    label->color = engine::Color::White();
+  }
+  if (engine::Image* picture = _picture.Get()) picture->sprite = nullptr;
+  if (engine::RectTransform* rect = _pinyinRect.Get()) rect->SetAnchoredY(kWordMapPinyinY);
+  const engine::Vec3 p = go->LocalPosition();
+  if (p.z != 0) go->SetLocalPosition({p.x, p.y, 0});
+  _blockOn = _pictureOn = _pinyinOn = _markOn = false;
+  Apply();
+  // Anything else under the cell (a frame moved here) goes off too.
+  for (size_t k = 3; k < go->ChildCount(); ++k)
+    if (go->Child(k) != _focusMark.Get()) go->Child(k)->SetActive(false);
 }
 
 void ShowingWordsOnEveryWord::Pulse() {
@@ -84,6 +172,7 @@ void ShowingWordsOnEveryWord::Pulse() {
   const engine::Vec3 scale = go->LocalScale();
   _originalScale = scale;
   WordMapKillTweens(go);
+  _tweened = true;
   engine::TweenScale(go, scale * 1.1f, 0.6f)
       .SetEase(engine::Ease::InOutSine)
       .SetLoops(-1, engine::LoopType::Yoyo);
@@ -110,7 +199,7 @@ void ShowingWordsOnEveryWord::CheckMyself(std::u16string_view task) {
     }
     if (one && screen->_focusSet.Has(word[0])) {
       AppendOnce(u"_focus");
-      if (engine::GameObject* mark = go->Find(u"focus")) mark->SetActive(true);
+      ShowMark(true);
     }
     if (one && screen->_skipSet.Has(word[0])) {
       if (!WordMapNameHas(go->Name(), u"black")) {
@@ -123,20 +212,20 @@ void ShowingWordsOnEveryWord::CheckMyself(std::u16string_view task) {
       AddColor(kYellow);
       AppendOnce(u"_yellow");
       if (!hasBlock) AppendOnce(u"_fake");
-    } else if (!word.empty() && HZuvo::Me().CanStudyThisWord(word)) {
+    } else if (one ? screen->_courseSet.Has(word[0])
+                   : !word.empty() && HZuvo::Me().CanStudyThisWord(word)) {
       const bool hasBlock = ColourBlock() != nullptr;
       AddColor(kBlue);
       AppendOnce(u"_blue");
       if (!hasBlock) AppendOnce(u"_fake");
     }
   } else if (task == FlowLineShowingWords::Task_SwitchJin) {
-    engine::Image* picture =
-        go->ChildCount() > 1 ? go->Child(1)->GetComponent<engine::Image>() : nullptr;
+    FindParts();
+    engine::Image* picture = _picture.Get();
     if (!picture || !picture->sprite) {
-      const bool blockOn = go->ChildCount() > 0 && go->Child(0)->ActiveSelf();
-      if (label && !blockOn) label->SetAlpha(kWordMapFadedAlpha);
+      if (label && !_blockOn) label->SetAlpha(kWordMapFadedAlpha);
     } else {
-      go->Child(1)->SetActive(false);
+      ShowPicture(false);
       if (label) label->SetAlpha(1);
     }
   }
@@ -147,9 +236,8 @@ void ShowingWordsOnEveryWord::CheckMyself(std::u16string_view task) {
       AppendOnce(u"_red");
       const engine::Vec3 p = go->LocalPosition();
       go->SetLocalPosition({p.x, p.y, kWordMapCurrentZ});
-      if (engine::Text* pinyin = Pinyin())
-        if (auto* rect = pinyin->GetComponent<engine::RectTransform>())
-          rect->SetAnchoredY(kWordMapCurrentPinyinY);
+      FindParts();
+      if (engine::RectTransform* rect = _pinyinRect.Get()) rect->SetAnchoredY(kWordMapCurrentPinyinY);
     }
     if (engine::UIShiny* shine = Shine()) {
       shine->SetEnabled(true);
@@ -176,6 +264,7 @@ void ShowingWordsOnEveryWord::OnPointerDown(engine::PointerEventData&) {
   StopPulse();
   HZuvo::Me().PlayClick(false);
   const engine::Vec3 scale = go->LocalScale();
+  _tweened = true;
   HZuvoExtension::Zuvo_DoYoyo(engine::TweenScale(go, scale * 0.5f, 0.06f));
 }
 

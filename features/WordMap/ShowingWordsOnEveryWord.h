@@ -25,6 +25,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/input/EventHandlers.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
 #include "engine/render/ui/UIShiny.h"
 
@@ -53,13 +54,38 @@ class ShowingWordsOnEveryWord : public engine::Component,
   engine::UIShiny* Shine() const;
   engine::Text* Label() const;
   engine::Text* Pinyin() const;
-  // Stops the pulse and restores the scale it started from.
+  // Empty again: text and name "　", white, no picture, pinyin at its place, every child off.
+  void ClearCell();
+  // The children's visibility: each Show sets it, at once or, between BeginChange and
+  // EndChange, when the change ends (a screen refresh switches each child once, not off and on).
+  void ShowBlock(bool on);
+  void ShowPinyin(bool on);
+  void ShowMark(bool on);
+  void ShowPicture(bool on);
+  void BeginChange();
+  void EndChange();
+  // Stops the pulse (and a press's shrink) and restores the scale the pulse started from.
   void StopPulse();
 
  private:
+  // The cell's parts, looked up once (the cell keeps its children for its life).
+  void FindParts() const;
   void AddColor(engine::Color block);
   void AppendOnce(std::u16string_view marker);
   void Pulse();
+
+  mutable bool _partsFound = false;
+  mutable engine::Ref<engine::GameObject> _blockObject, _pictureObject, _focusMark;
+  mutable engine::Ref<engine::Image> _blockImage, _picture;
+  mutable engine::Ref<engine::UIShiny> _blockShine;
+  mutable engine::Ref<engine::Text> _label, _pinyin;
+  mutable engine::Ref<engine::RectTransform> _pinyinRect;
+  bool _tweened = false;  // a pulse or a press's shrink may be running
+  // What the colour block, picture, pinyin and mark show (their objects follow at once, or at
+  // EndChange while a change is open).
+  mutable bool _blockOn = false, _pictureOn = false, _pinyinOn = false, _markOn = false;
+  bool _changing = false;
+  void Apply();
 };
 
 }  // namespace zuvo

@@ -207,7 +207,9 @@ TEST_F(WordMapSceneTest, CellsShowProgressColoursMarksFramesAndPinyin) {
     ASSERT_TRUE(cell);
     engine::Image* block = Word(cell)->ColourBlock();
     EXPECT_EQ(block && block->Enabled(), l.block);
-    if (l.block) EXPECT_EQ(block->color, l.blockColour);
+    if (l.block) {
+      EXPECT_EQ(block->color, l.blockColour);
+    }
     EXPECT_EQ(PinyinShown(cell), l.pinyin);
     EXPECT_EQ(cell->Find(u"focus")->ActiveSelf(), l.mark);
     EXPECT_FLOAT_EQ(Word(cell)->Label()->color.a, l.alpha);
