@@ -4,6 +4,7 @@
 #include "features/ParentsNotes/PlaygroundParentsNotesMono.h"
 #include "features/Showcase/FeatureShowcaseCarouselMono.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
+#include "features/WordMap/FlowLineShowingWordsMonoInSecondScene.h"
 
 namespace zuvo {
 
@@ -16,6 +17,8 @@ void FeaturesComponents::Register() {
   PlaygroundParentsNotesMono::Register();
   // The feature showcase dialog and its cards.
   FeatureShowcaseCarouselMono::Register();
+  // The word map.
+  FlowLineShowingWordsMonoInSecondScene::Register();
 }
 
 }  // namespace zuvo

@@ -202,6 +202,18 @@ RUNS = [
             'tests/fixtures/s4a-boot.script --screenshot out/parents-notes-first && ./build/zuvo '
             '--headless --seed 1 --data /tmp/PN --script tests/fixtures/features/parents.script '
             '--screenshot out/parents-notes --frame-stats out/parents-notes.csv'},
+    {'name': 'map',
+     'cmd': 'rm -rf /tmp/MAP && mkdir -p /tmp/MAP && sqlite3 /tmp/MAP/prefs.db < '
+            'tests/fixtures/features/map-prefs.sql && ./build/zuvo --headless --seed 1 --now '
+            '2026-12-31T09:00 --data /tmp/MAP --script tests/fixtures/features/map.script '
+            '--screenshot out/map --frame-stats out/map.csv'},
+    {'name': 'map-wide',
+     'cmd': 'rm -rf /tmp/MAPW && mkdir -p /tmp/MAPW && sqlite3 /tmp/MAPW/prefs.db < '
+            'tests/fixtures/features/map-prefs.sql && sqlite3 /tmp/MAPW/prefs.db "UPDATE prefs SET '
+            'value = \'口\' WHERE key = \'当前字\'" && ./build/zuvo --headless --seed 1 --now '
+            '2026-12-31T09:00 --size 1248x640 --data /tmp/MAPW --script '
+            'tests/fixtures/features/map-wide.script --screenshot out/map-wide --frame-stats '
+            'out/map-wide.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

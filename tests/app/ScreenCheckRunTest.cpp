@@ -91,7 +91,7 @@ struct Screens {
   std::string killAt;
   enum class Data {
     Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide, Worm,
-    Boss, Strokes, Library, FirstLaunch
+    Boss, Strokes, Library, FirstLaunch, Map
   } data = Data::Fresh;
 };
 
@@ -193,6 +193,10 @@ const Screens kRuns[] = {
      {"--seed", "1", "--script", Fixture("features/parents.script")},
      {},
      Screens::Data::FirstLaunch},
+    {"map",
+     {"--seed", "1", "--now", "2026-12-31T09:00", "--script", Fixture("features/map.script")},
+     {},
+     Screens::Data::Map},
     {"xxl_batch",
      {"--seed", "1", "--now", "2026-12-30T09:00", "--scene", "01首页面", "--batch-writing",
       "天龙人", "--script", Fixture("xxl/batch.script")}},
@@ -305,7 +309,8 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
       case Screens::Data::Worm:
       case Screens::Data::Boss:
       case Screens::Data::Strokes:
-      case Screens::Data::Library: {
+      case Screens::Data::Library:
+      case Screens::Data::Map: {
         // A committed preferences script each.
         const std::map<Screens::Data, const char*> kScripts = {
             {Screens::Data::Ring, "ring/ring-data-prefs.sql"},
@@ -313,7 +318,8 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
             {Screens::Data::Worm, "study/worm-data-prefs.sql"},
             {Screens::Data::Boss, "study/boss-data-prefs.sql"},
             {Screens::Data::Strokes, "study/strokes-data-prefs.sql"},
-            {Screens::Data::Library, "features/library-prefs.sql"}};
+            {Screens::Data::Library, "features/library-prefs.sql"},
+            {Screens::Data::Map, "features/map-prefs.sql"}};
         const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
                                  Fixture(kScripts.at(kind)) + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;

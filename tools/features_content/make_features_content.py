@@ -14,6 +14,7 @@ and calls the library's writer (word_cards.py, its template 跨场景的资源/�
 that writer is present, the parents' notes booklet's writer (parents_notes.py, its template
 跨场景的资源/预制体-家长必读-引导页) and the feature showcase's (showcase.py, the dialog
 02弹框/弹框-功能展示区).
+that writer is present, and the word map's (word_map.py, the scene 02二级菜单之字).
 The output is committed; run it again after changing a layout here.
 """
 import os
@@ -31,6 +32,7 @@ except ImportError:
     word_cards = None
 import parents_notes  # noqa: E402
 import showcase  # noqa: E402
+import word_map  # noqa: E402
 
 SCENE = "02特色功能"
 SHARED = "跨场景的资源/"
@@ -71,6 +73,7 @@ def main():
         word_cards.write()
     parents_notes.write()
     showcase.write()
+    word_map.write()
 
 
 if __name__ == "__main__":
