@@ -2,6 +2,7 @@
 
 #include "features/02Features/FlowLineFeaturesSceneMono.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
+#include "features/WordTable/WholeViewOfAllWordsInPinyinMeaningAndRecording.h"
 
 namespace zuvo {
 
@@ -10,6 +11,8 @@ void FeaturesComponents::Register() {
   FlowLineFeaturesSceneMono::Register();
   // The character-card library.
   WholeViewOfAllWords::Register();
+  // The character table with recording.
+  WholeViewOfAllWordsInPinyinMeaningAndRecording::Register();
 }
 
 }  // namespace zuvo
