@@ -27,12 +27,13 @@ try:
     import word_cards  # noqa: E402
 except ImportError:
     word_cards = None
+import word_table  # noqa: E402
 
 SCENE = "02特色功能"
 SHARED = "跨场景的资源/"
 # The page templates, each named (file name = root object name) after the playing link that
 # shows it.
-PAGES = [SHARED + "预制体-字库字表", SHARED + "预制体-分级阅读-列表"]
+PAGES = [SHARED + "预制体-字库字表", SHARED + "预制体-分级阅读-列表", SHARED + "预制体-词条"]
 
 BACKGROUND = "#E8F4FD"
 
@@ -65,6 +66,7 @@ def main():
     scene()
     if word_cards is not None:
         word_cards.write()
+    word_table.write()
 
 
 if __name__ == "__main__":
