@@ -262,14 +262,14 @@ void Table::DisplayNewPageLines() {
         if (engine::GameObject* el = note->Sibling(k))
           if (auto* img = el->GetComponent<engine::Image>()) img->color = tint;
   }
-  if (engine::Text* page = txtPage.Get())
-    page->SetText(WordTableRules::PageLabel(_currentPage, int(pages.size())));
-  if (engine::Text* title = titleOnTop.Get()) {
-    int grade = t.empty() ? 0 : z.GetProgressIdxByWord(t.substr(t.size() - 1));
-    if (grade < 0 || grade > 5) grade = 0;
-    title->SetText(WordTableRules::Title(t, grade, AllConst::AnchorWords[size_t(grade)],
-                                         z.pureNewWordsInOrder()));
-  }
+  const std::u16string label = WordTableRules::PageLabel(_currentPage, int(pages.size()));
+  if (engine::Text* page = txtPage.Get()) page->SetText(label);
+  int grade = t.empty() ? 0 : z.GetProgressIdxByWord(t.substr(t.size() - 1));
+  if (grade < 0 || grade > 5) grade = 0;
+  const std::u16string title = WordTableRules::Title(t, grade, AllConst::AnchorWords[size_t(grade)],
+                                                     z.pureNewWordsInOrder());
+  if (engine::Text* text = titleOnTop.Get()) text->SetText(title);
+  engine::Log::Info(std::u16string(kWordTableLog) + label + u"：" + t + u" " + title);
 }
 
 void Table::UpdatePerPage(engine::GameObject* line, std::u16string_view c, bool recorded) {
