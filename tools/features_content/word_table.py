@@ -185,7 +185,7 @@ def table():
                            "anchorMax": [0.5, 1], "sizeDelta": [LINE_W, -(TOP + BOTTOM)],
                            "anchoredPosition": [0, (BOTTOM - TOP) / 2], "pivot": [0.5, 0.5]},
                           {"type": "VerticalLayoutGroup", "spacing": LINE_GAP,
-                           "childAlignment": 1, "childControlWidth": False,
+                           "childAlignment": 4, "childControlWidth": False,
                            "childControlHeight": False, "childForceExpandWidth": False,
                            "childForceExpandHeight": False}], oid=content_id)
     model_id, model = line(ids, host)
@@ -216,8 +216,8 @@ def table():
     for b in (prev, nxt):
         b["components"][0].update({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0]})
     page_id = ids()
-    page = m.obj("页码", [m.rect(ids, (0, BOTTOM / 2), (260, 90), anchor=(0.5, 0)),
-                        m.text(ids, "1 / 1", 56, INK, font=PINYIN_FONT, rich=False)], oid=page_id)
+    page = m.obj("页码", [m.rect(ids, (0, BOTTOM / 2), (260, 110), anchor=(0.5, 0)),
+                        m.text(ids, "1 / 1", 52, INK, font=PINYIN_FONT, rich=False)], oid=page_id)
 
     # The recorder, the output restarter and the tip strip (off the left edge until shown).
     recorder_id = ids()
