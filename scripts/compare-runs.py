@@ -197,6 +197,12 @@ RUNS = [
             'tests/fixtures/features/library-prefs.sql && ./build/zuvo --headless --seed 1 --now '
             '2026-12-31T09:00 --data /tmp/LIBB --script tests/fixtures/features/library-b.script '
             '--screenshot out/library-b --frame-stats out/library-b.csv'},
+    {'name': 'table',
+     'cmd': 'rm -rf /tmp/TABLE && mkdir -p /tmp/TABLE && sqlite3 /tmp/TABLE/prefs.db < '
+            'tests/fixtures/features/table-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/TABLE --mic tests/fixtures/shared/跟读.wav --script '
+            'tests/fixtures/features/table.script --screenshot out/table --frame-stats '
+            'out/table.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '
