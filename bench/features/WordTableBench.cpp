@@ -1,7 +1,8 @@
 // The character table's page show at 7 lines (a tablet screen, the pack's first seven
-// characters, 天 current), beside the same lines given their names, texts, box images and tints
-// directly (everything the show would look up worked out before the run), in the same run. The
-// goal is the show within 1.5 times the bare writes. The frame after each pass is not timed.
+// characters, 天 current), beside the same lines given their names, texts, box images and tints,
+// and the same page number, title and countdown fills, written directly (every value and object
+// the show would look up worked out before the run), in the same run. The goal is the show within
+// 1.5 times the bare writes. The frame after each pass is not timed.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -109,7 +110,8 @@ void BM_WordTablePage7(benchmark::State& state) {
 }
 BENCHMARK(BM_WordTablePage7)->Unit(benchmark::kMicrosecond);
 
-// The same lines' names, texts, box images and tints written from values worked out before.
+// The same lines' names, texts, box images and tints written from values and objects worked
+// out before the run (no list, dictionary or component looked up).
 void BM_WordTableBareWrites7(benchmark::State& state) {
   WordTableWorld w;
   if (!w.Ready()) {
@@ -120,6 +122,15 @@ void BM_WordTableBareWrites7(benchmark::State& state) {
     std::u16string c, pinyin, words;
     std::array<std::u16string, 3> boxes;
     engine::Color tint;
+    engine::GameObject* line = nullptr;
+    std::array<engine::GameObject*, 3> boxObjects{};
+    std::array<engine::Text*, 3> boxTexts{};
+    std::array<engine::Image*, 3> boxImages{};
+    std::vector<engine::Image*> images;
+    std::vector<engine::GameObject*> named;
+    engine::GameObject *pinyinObject = nullptr, *characterObject = nullptr;
+    engine::GameObject* playback = nullptr;
+    engine::Text *pinyinText = nullptr, *characterText = nullptr, *wordsText = nullptr;
   };
   zuvo::HZuvo& z = zuvo::HZuvo::Me();
   std::vector<LineValues> values;
@@ -130,34 +141,50 @@ void BM_WordTableBareWrites7(benchmark::State& state) {
     v.boxes = zuvo::WordTableRules::SyllableBoxes(z.SplitPinyinToYinJie(v.pinyin));
     v.words = zuvo::WordTableRules::WordsOf(z.GetConfigByWord(v.c).zuCi, v.c);
     v.tint = i == 0 ? TableBench::kCurrentTint : engine::Color::White();
+    v.line = w.table->_linePool[i].Get();
+    auto* note = v.line->GetComponent<zuvo::Note>();
+    for (int k = 0; k < 3; ++k) {
+      v.boxObjects[size_t(k)] = note->Sibling(k);
+      v.boxTexts[size_t(k)] = note->Sibling(k)->GetComponentInChildren<engine::Text>(true);
+      v.boxImages[size_t(k)] = note->Sibling(k)->GetComponent<engine::Image>();
+    }
+    for (int k = 0; k <= TableBench::kCharacterText; ++k)
+      if (auto* img = note->Sibling(k)->GetComponent<engine::Image>()) v.images.push_back(img);
+    for (int k : {3, 4, 7, 8}) v.named.push_back(note->Sibling(k));
+    v.pinyinObject = note->Sibling(TableBench::kPinyinText);
+    v.pinyinText = v.pinyinObject->GetComponent<engine::Text>();
+    v.characterObject = note->Sibling(TableBench::kCharacterText);
+    v.characterText = v.characterObject->GetComponent<engine::Text>();
+    v.wordsText = note->Sibling(TableBench::kWordsBox)->GetComponentInChildren<engine::Text>(true);
+    v.playback = note->Sibling(TableBench::kPlaybackButton);
     values.push_back(v);
   }
+  const std::u16string pageLabel = w.table->txtPage->text, title = w.table->titleOnTop->text;
+  engine::Text* page = w.table->txtPage.Get();
+  engine::Text* titleText = w.table->titleOnTop.Get();
+  std::vector<engine::Image*> fills;
+  for (const auto& f : w.table->_allFillImgs) fills.push_back(f.Get());
   for (auto _ : state) {
-    for (size_t i = 0; i < values.size(); ++i) {
-      const LineValues& v = values[i];
-      engine::GameObject* line = w.table->_linePool[i].Get();
-      line->SetActive(true);
-      line->SetName(v.c);
-      auto* note = line->GetComponent<zuvo::Note>();
-      for (int k = 0; k < 3; ++k) {
-        engine::GameObject* box = note->Sibling(k);
-        const bool blank = v.boxes[size_t(k)] == zuvo::WordTableRules::kBlankBox;
-        box->SetName(v.boxes[size_t(k)]);
-        box->GetComponentInChildren<engine::Text>(true)->SetText(blank ? u"" : v.boxes[size_t(k)]);
-        box->GetComponent<engine::Image>()->SetEnabled(!blank);
+    for (engine::Image* f : fills) f->fillAmount = 0;
+    page->SetText(pageLabel);
+    titleText->SetText(title);
+    for (const LineValues& v : values) {
+      v.line->SetActive(true);
+      v.line->SetName(v.c);
+      for (size_t k = 0; k < 3; ++k) {
+        const bool blank = v.boxes[k] == zuvo::WordTableRules::kBlankBox;
+        v.boxObjects[k]->SetName(v.boxes[k]);
+        v.boxTexts[k]->SetText(blank ? u"" : v.boxes[k]);
+        v.boxImages[k]->SetEnabled(!blank);
       }
-      engine::GameObject* pinyin = note->Sibling(TableBench::kPinyinText);
-      pinyin->SetName(v.pinyin);
-      pinyin->GetComponent<engine::Text>()->SetText(v.pinyin);
-      engine::GameObject* character = note->Sibling(TableBench::kCharacterText);
-      character->SetName(v.c);
-      character->GetComponent<engine::Text>()->SetText(v.c);
-      for (int k : {3, 4, 7, 8}) note->Sibling(k)->SetName(v.c);
-      note->Sibling(TableBench::kWordsBox)->GetComponentInChildren<engine::Text>(true)->SetText(
-          v.words);
-      note->Sibling(TableBench::kPlaybackButton)->SetActive(false);
-      for (int k = 0; k <= TableBench::kCharacterText; ++k)
-        if (auto* img = note->Sibling(k)->GetComponent<engine::Image>()) img->color = v.tint;
+      v.pinyinObject->SetName(v.pinyin);
+      v.pinyinText->SetText(v.pinyin);
+      v.characterObject->SetName(v.c);
+      v.characterText->SetText(v.c);
+      for (engine::GameObject* el : v.named) el->SetName(v.c);
+      v.wordsText->SetText(v.words);
+      v.playback->SetActive(false);
+      for (engine::Image* img : v.images) img->color = v.tint;
     }
     state.PauseTiming();
     w.Step();

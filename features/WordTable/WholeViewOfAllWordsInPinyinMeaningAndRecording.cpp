@@ -20,6 +20,7 @@
 #include "engine/core/GetOrAddComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
+#include "engine/render/ui/EventTrigger.h"
 #include "engine/render/ui/LayoutRebuilder.h"
 #include "engine/render/ui/Methods.h"
 #include "engine/tween/PropertyTweens.h"
@@ -135,11 +136,16 @@ void Table::CreateLinePool() {
     line->SetActive(false);
     _linePool.emplace_back(line);
     auto* note = line->GetComponent<Note>();
+    _lineParts.push_back(PartsOf(note));
     if (!note) continue;
     engine::GameObject* record = note->Sibling(kRecordButton);
     engine::GameObject* playback = note->Sibling(kPlaybackButton);
     engine::GameObject* fill = note->Sibling(kCountdownFill);
-    if (record) _allBtnsRecord.emplace_back(record->GetComponent<engine::Button>());
+    if (record) {
+      _allBtnsRecord.emplace_back(record->GetComponent<engine::Button>());
+      if (auto* trigger = record->GetComponent<engine::EventTrigger>())
+        _allRecordTriggers.emplace_back(trigger);
+    }
     if (playback) _allBtnsPlayBack.emplace_back(playback->GetComponent<engine::Button>());
     if (fill) _allFillImgs.emplace_back(fill->GetComponent<engine::Image>());
   }
@@ -226,10 +232,8 @@ void Table::OnlyShowPartOfWords(bool isOn) {
 
 void Table::UpdatePage() {
   StopPlaying();
-  for (const engine::Ref<engine::GameObject>& line : _linePool)
-    if (line) line->SetActive(false);
-  for (const engine::Ref<engine::Button>& b : _allBtnsPlayBack)
-    if (b) b->gameObject()->SetActive(false);
+  // Every line and playback button ends hidden unless the page shows it: a line the page keeps
+  // is not switched off and on again (DisplayNewPageLines sets each line and its button once).
   for (const engine::Ref<engine::Image>& fill : _allFillImgs)
     if (fill) fill->fillAmount = 0;
   DisplayNewPageLines();
@@ -246,66 +250,101 @@ void Table::DisplayNewPageLines() {
     for (const auto& [name, clip] : z.Dashboard().recordings) recorded += name;
   const std::u16string current = HPrefs::Me().CurrentWord();
   const std::u16string milestones = z.GradeMilestoneWords11_zandor_20260526();
+  for (size_t i = t.size(); i < _linePool.size(); ++i)
+    if (engine::GameObject* line = _linePool[i].Get()) line->SetActive(false);
   for (size_t i = 0; i < t.size() && i < _linePool.size(); ++i) {
     engine::GameObject* line = _linePool[i].Get();
     if (!line) continue;
     const std::u16string c = t.substr(i, 1);
     line->SetActive(true);
     line->SetName(c);
-    UpdatePerPage(line, c, recorded.find(c) != std::u16string::npos);
+    const LineParts& parts = _lineParts[i];
+    UpdatePerPage(parts, c, recorded.find(c) != std::u16string::npos);
     const engine::Color tint = c == current ? kCurrentTint
                                : milestones.find(c) != std::u16string::npos
                                    ? kMilestoneTint
                                    : engine::Color::White();
-    if (auto* note = line->GetComponent<Note>())
-      for (int k = kBox0; k <= kCharacterText; ++k)
-        if (engine::GameObject* el = note->Sibling(k))
-          if (auto* img = el->GetComponent<engine::Image>()) img->color = tint;
+    for (const engine::Ref<engine::Image>& img : parts.images)
+      if (img) img->color = tint;
   }
   const std::u16string label = WordTableRules::PageLabel(_currentPage, int(pages.size()));
   if (engine::Text* page = txtPage.Get()) page->SetText(label);
-  int grade = t.empty() ? 0 : z.GetProgressIdxByWord(t.substr(t.size() - 1));
-  if (grade < 0 || grade > 5) grade = 0;
-  const std::u16string title = WordTableRules::Title(t, grade, AllConst::AnchorWords[size_t(grade)],
-                                                     z.pureNewWordsInOrder());
-  if (engine::Text* text = titleOnTop.Get()) text->SetText(title);
-  engine::Log::Info(std::u16string(kWordTableLog) + label + u"：" + t + u" " + title);
+  // The title follows the page's text only.
+  if (!_titleValid || _titleOf != t) {
+    int grade = t.empty() ? 0 : z.GetProgressIdxByWord(t.substr(t.size() - 1));
+    if (grade < 0 || grade > 5) grade = 0;
+    _title = WordTableRules::Title(t, grade, AllConst::AnchorWords[size_t(grade)],
+                                   z.pureNewWordsInOrder());
+    _titleOf = t;
+    _titleValid = true;
+  }
+  if (engine::Text* text = titleOnTop.Get()) text->SetText(_title);
+  engine::Log::Info(std::u16string(kWordTableLog) + label + u"：" + t + u" " + _title);
 }
 
-void Table::UpdatePerPage(engine::GameObject* line, std::u16string_view c, bool recorded) {
-  auto* note = line ? line->GetComponent<Note>() : nullptr;
-  if (!note) return;
-  HZuvo& z = HZuvo::Me();
-  const std::u16string pinyin = z.GetPinYinByWord(c);
-  const auto boxes = WordTableRules::SyllableBoxes(z.SplitPinyinToYinJie(pinyin));
+Table::LineParts Table::PartsOf(Note* note) {
+  LineParts parts;
+  if (!note) return parts;
+  auto text = [](engine::GameObject* go) { return engine::Ref<engine::Text>(WordTableTextOf(go)); };
   for (int k = kBox0; k <= kBox2; ++k) {
     engine::GameObject* box = note->Sibling(k);
+    parts.boxes[size_t(k)] = engine::Ref<engine::GameObject>(box);
+    parts.boxTexts[size_t(k)] = text(box);
+    parts.boxImages[size_t(k)].Reset(box ? box->GetComponent<engine::Image>() : nullptr);
+  }
+  for (int k = kBox0; k <= kCharacterText; ++k)
+    if (engine::GameObject* el = note->Sibling(k))
+      if (auto* img = el->GetComponent<engine::Image>()) parts.images.emplace_back(img);
+  for (int k : {int(kCharacterButton), int(kWordsBox), int(kRecordButton), int(kPlaybackButton)})
+    if (engine::GameObject* el = note->Sibling(k)) parts.named.emplace_back(el);
+  parts.pinyin = engine::Ref<engine::GameObject>(note->Sibling(kPinyinText));
+  parts.pinyinText = text(note->Sibling(kPinyinText));
+  parts.character = engine::Ref<engine::GameObject>(note->Sibling(kCharacterText));
+  parts.characterText = text(note->Sibling(kCharacterText));
+  parts.wordsText = text(note->Sibling(kWordsBox));
+  engine::GameObject* playback = note->Sibling(kPlaybackButton);
+  parts.playback = engine::Ref<engine::GameObject>(playback);
+  parts.playbackButton.Reset(playback ? playback->GetComponent<engine::Button>() : nullptr);
+  return parts;
+}
+
+void Table::UpdatePerPage(const LineParts& parts, std::u16string_view c, bool recorded) {
+  const LineFill& fill = FillOf(c);
+  for (size_t k = 0; k < 3; ++k) {
+    engine::GameObject* box = parts.boxes[k].Get();
     if (!box) continue;
-    const std::u16string& part = boxes[size_t(k)];
+    const std::u16string& part = fill.boxes[k];
     const bool blank = part == WordTableRules::kBlankBox;
     box->SetName(part);
-    if (engine::Text* text = WordTableTextOf(box)) text->SetText(blank ? u"" : part);
-    if (auto* img = box->GetComponent<engine::Image>()) img->SetEnabled(!blank);
+    if (engine::Text* text = parts.boxTexts[k].Get()) text->SetText(blank ? u"" : part);
+    if (engine::Image* img = parts.boxImages[k].Get()) img->SetEnabled(!blank);
   }
-  if (engine::GameObject* el = note->Sibling(kPinyinText)) {
-    el->SetName(pinyin);
-    if (engine::Text* text = WordTableTextOf(el)) text->SetText(pinyin);
-  }
-  if (engine::GameObject* el = note->Sibling(kCharacterText)) {
-    el->SetName(std::u16string(c));
-    if (engine::Text* text = WordTableTextOf(el)) text->SetText(std::u16string(c));
-  }
-  for (int k : {int(kCharacterButton), int(kWordsBox), int(kRecordButton), int(kPlaybackButton)})
-    if (engine::GameObject* el = note->Sibling(k)) el->SetName(std::u16string(c));
-  if (engine::GameObject* words = note->Sibling(kWordsBox))
-    if (engine::Text* text = WordTableTextOf(words))
-      text->SetText(WordTableRules::WordsOf(z.GetConfigByWord(c).zuCi, c));
-  if (recorded)
-    if (engine::GameObject* playback = note->Sibling(kPlaybackButton)) {
-      ShowSprite(playback->GetComponent<engine::Button>(), 1);
+  if (engine::GameObject* el = parts.pinyin.Get()) el->SetName(fill.pinyin);
+  if (engine::Text* text = parts.pinyinText.Get()) text->SetText(fill.pinyin);
+  if (engine::GameObject* el = parts.character.Get()) el->SetName(std::u16string(c));
+  if (engine::Text* text = parts.characterText.Get()) text->SetText(std::u16string(c));
+  for (const engine::Ref<engine::GameObject>& el : parts.named)
+    if (el) el->SetName(std::u16string(c));
+  if (engine::Text* text = parts.wordsText.Get()) text->SetText(fill.words);
+  if (engine::GameObject* playback = parts.playback.Get()) {
+    if (recorded) {
+      ShowSprite(parts.playbackButton.Get(), 1);
       playback->SetName(std::u16string(c) + u"_hasRecorded");
-      playback->SetActive(true);
     }
+    playback->SetActive(recorded);
+  }
+}
+
+const Table::LineFill& Table::FillOf(std::u16string_view c) {
+  const char16_t key = c.empty() ? char16_t(0) : c[0];
+  auto it = _lineFills.find(key);
+  if (it != _lineFills.end()) return it->second;
+  HZuvo& z = HZuvo::Me();
+  LineFill fill;
+  fill.pinyin = z.GetPinYinByWord(c);
+  fill.boxes = WordTableRules::SyllableBoxes(z.SplitPinyinToYinJie(fill.pinyin));
+  fill.words = WordTableRules::WordsOf(z.GetConfigByWord(c).zuCi, c);
+  return _lineFills.emplace(key, std::move(fill)).first->second;
 }
 
 // ---- playing ----------------------------------------------------------------------------------

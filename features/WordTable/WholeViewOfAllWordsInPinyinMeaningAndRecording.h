@@ -23,6 +23,7 @@
 // listeners and the recorder's playback-finished subscriptions capture Refs. Main thread; one
 // line task and one countdown at a time.
 #include <array>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@
 #include "engine/core/Task.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/ui/Button.h"
+#include "engine/render/ui/EventTrigger.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
@@ -49,6 +51,7 @@
 namespace zuvo {
 
 class IRecordControl;
+class Note;
 
 class WholeViewOfAllWordsInPinyinMeaningAndRecording : public engine::Component,
                                                        public IAllWordsInThreeParts {
@@ -106,6 +109,7 @@ class WholeViewOfAllWordsInPinyinMeaningAndRecording : public engine::Component,
   int _sampleLength = 6;
   std::vector<engine::Ref<engine::Button>> _allBtnsRecord, _allBtnsPlayBack;
   std::vector<engine::Ref<engine::Image>> _allFillImgs;
+  std::vector<engine::Ref<engine::EventTrigger>> _allRecordTriggers;  // of the record buttons
   engine::TaskHandle _countDownTask;
 
   static void Describe(engine::FieldList<WholeViewOfAllWordsInPinyinMeaningAndRecording>& f);
@@ -123,7 +127,6 @@ class WholeViewOfAllWordsInPinyinMeaningAndRecording : public engine::Component,
   void SaveCurrentPageToPrefs_zandor_20260526();
   void UpdatePage();
   void DisplayNewPageLines();
-  void UpdatePerPage(engine::GameObject* line, std::u16string_view c, bool recorded);
   bool HardOnlyOn() const;
 
   // ---- playing ----------------------------------------------------------------------------
@@ -161,8 +164,35 @@ class WholeViewOfAllWordsInPinyinMeaningAndRecording : public engine::Component,
   void SetRecordButtonsIdle(bool idle);
   void ShowSprite(engine::Button* button, int index);
 
+  // What a line of a character shows, looked up once per character (pinyin, boxes, words).
+  struct LineFill {
+    std::u16string pinyin;
+    std::array<std::u16string, 3> boxes;
+    std::u16string words;
+  };
+  const LineFill& FillOf(std::u16string_view c);
+  // The parts of a pooled line a page show writes, found once when the line is made.
+  struct LineParts {
+    std::array<engine::Ref<engine::GameObject>, 3> boxes;
+    std::array<engine::Ref<engine::Text>, 3> boxTexts;
+    std::array<engine::Ref<engine::Image>, 3> boxImages;
+    std::vector<engine::Ref<engine::Image>> images;       // of elements 0 to 6, tinted
+    std::vector<engine::Ref<engine::GameObject>> named;   // named after the character
+    engine::Ref<engine::GameObject> pinyin, character, playback;
+    engine::Ref<engine::Text> pinyinText, characterText, wordsText;
+    engine::Ref<engine::Button> playbackButton;
+  };
+  static LineParts PartsOf(Note* note);
+  // Fills a line for character c (its playback button shown when c has a recording).
+  void UpdatePerPage(const LineParts& parts, std::u16string_view c, bool recorded);
+  std::vector<LineParts> _lineParts;  // beside _linePool
+
   engine::Connections _listeners;
   std::u16string _focusWords;
+  // By the character's code unit: a line shows one character of the basic plane.
+  std::unordered_map<char16_t, LineFill> _lineFills;
+  std::u16string _title, _titleOf;  // the last title and the page text it was made for
+  bool _titleValid = false;
   std::vector<ListenerId> _playbackSubscriptions;
 };
 

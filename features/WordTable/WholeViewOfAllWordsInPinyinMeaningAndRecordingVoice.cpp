@@ -63,11 +63,10 @@ void VoiceTable::ShowSprite(engine::Button* button, int index) {
 }
 
 void VoiceTable::SetRecordButtonsIdle(bool idle) {
-  for (const engine::Ref<engine::Button>& b : _allBtnsRecord) {
-    if (!b) continue;
-    b->SetInteractable(idle);
-    if (auto* trigger = b->GetComponent<engine::EventTrigger>()) trigger->SetEnabled(idle);
-  }
+  for (const engine::Ref<engine::Button>& b : _allBtnsRecord)
+    if (b && b->interactable != idle) b->SetInteractable(idle);
+  for (const engine::Ref<engine::EventTrigger>& trigger : _allRecordTriggers)
+    if (trigger && trigger->Enabled() != idle) trigger->SetEnabled(idle);
 }
 
 // ---- record -----------------------------------------------------------------------------------

@@ -10,9 +10,9 @@ It writes, under content/:
     词条/暂停.png     ❚❚: a recording playing (the code looks for 暂停 in the sprite's name)
 The layout is in canvas units of a canvas 1242 high (the features screen's scaler matches the
 height, the study canvas is 2208 x 1242; the width runs from 1656 at 4:3 to 2690 on the widest
-phones). The top band (200) holds the back button (where the features screen's own sits), the
-title, the hard-only toggle and the logo or the exit button; the bottom band (130) the page turns
-and the page number; between them a column of lines 1560 wide (7 lines of 120 fit). A line, left to
+phones). The top band (200) holds the back button (under the features and study screens' own),
+the title, the hard-only toggle and the logo; the bottom band (130) the page turns, the page
+number and the lesson's exit button; between them a column of lines 1560 wide (7 lines of 120 fit). A line, left to
 right: three syllable boxes, the whole pinyin, the character button, the compound words, the
 record button (its first child the playback button, its second the countdown fill). The line's
 background plays the whole line. Boxes and pinyin are in the literacy font (Andika), the
@@ -191,16 +191,19 @@ def table():
     model_id, model = line(ids, host)
 
     # The top band.
-    back_id, back = m.button(ids, "返回", "返回", (190, -110), (300, 140), m.ORANGE,
-                             font_size=64)
+    # Inside both the features screen's own back (300 x 140 at 190, -110) and the study screen's
+    # (180 x 90 at 130, -75), which draw over it: a tap there is the screen's.
+    back_id, back = m.button(ids, "返回", "返回", (130, -80), (170, 80), m.ORANGE,
+                             font_size=48)
     back["components"][0].update({"anchorMin": [0, 1], "anchorMax": [0, 1]})
     title_id = ids()
     title = m.obj("标题", [m.rect(ids, (0, -100), (620, 100), anchor=(0.5, 1)),
                          m.text(ids, "", 52, INK, rich=False, best_fit=True)], oid=title_id)
     toggle_id, toggle = hard_toggle(ids)
-    exit_id, exit_button = m.button(ids, "完成", "完成", (-130, -100), (200, 110), m.GREEN,
+    # The lesson's exit, bottom right: the study screen keeps its own buttons in the top corners.
+    exit_id, exit_button = m.button(ids, "完成", "完成", (-170, BOTTOM / 2), (240, 110), m.GREEN,
                                     font_size=56)
-    exit_button["components"][0].update({"anchorMin": [1, 1], "anchorMax": [1, 1]})
+    exit_button["components"][0].update({"anchorMin": [1, 0], "anchorMax": [1, 0]})
     logo_id = ids()
     logo = m.obj("标志", [m.rect(ids, (-120, -100), (170, 110), anchor=(1, 1)),
                         m.rounded(m.image(ids, "#FFB74D"))],
