@@ -480,6 +480,7 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
   // The review box's stars.
   HZuvo::seams().StarLightup = StarLightupController::LightUpBox;
   InstallNoTraceExit();
+  InstallCharacterTable();
   // Server sync: the operation-log, lesson and current-character uploads and the state object's
   // configuration and on-focus requests (offline unless the setting "server" is set).
   ServerInteraction::InstallSeams();
@@ -489,6 +490,16 @@ void InstallServices(engine::Engine& engine, const AppOptions& options) {
 
 void InstallNoTraceExit() {
   HZuvo::seams().DoWhenExitNoTraceMode = [] { HZuvo::Me().DoWhenExitNoTraceMode(); };
+}
+
+void InstallCharacterTable() {
+  FlowLineGeneral::Instance().createCharacterTable = [](std::u16string_view words,
+                                                        engine::GameObject* parent) {
+    return HZuvo::Me().CreateAndShowAllWordsInThreeParts(words, parent);
+  };
+  HZuvo::seams().CallBackToGeneral = [](EnumGeneral link) {
+    FlowLineGeneral::Instance().CallBackToGeneral(link);
+  };
 }
 
 }  // namespace zuvo

@@ -16,5 +16,9 @@ void InstallServices(engine::Engine& engine, const AppOptions& options);
 // Leaving a no-trace lesson (the character library's batches) through the facade's exit, so
 // the current character read afterwards is the stored one again (InstallServices runs it).
 void InstallNoTraceExit();
+// The lesson's character table: the driver's table hook makes the real table (the facade's
+// CreateAndShowAllWordsInThreeParts) and the facade's report seam reaches the driver, so the
+// table's exit continues the lesson (InstallServices runs it).
+void InstallCharacterTable();
 
 }  // namespace zuvo

@@ -132,6 +132,10 @@ class HZuvo {
     // Leaving no-trace study (character library): what it restores; the app fills it with
     // DoWhenExitNoTraceMode. Empty: the lesson driver only clears the flag "无痕模式".
     engine::Hook<void()> DoWhenExitNoTraceMode{"HZuvo.DoWhenExitNoTraceMode"};
+    // A report to the lesson driver (FlowLineGeneral::CallBackToGeneral) from a page that may not
+    // call it, such as the character table leaving into levelled reading; the app fills it.
+    // Empty: the report is dropped (logged once).
+    engine::Hook<void(EnumGeneral link)> CallBackToGeneral{"HZuvo.CallBackToGeneral"};
   };
   // The current engine's seams().
   static Seams& seams();

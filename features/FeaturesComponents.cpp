@@ -5,6 +5,7 @@
 #include "features/Showcase/FeatureShowcaseCarouselMono.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
 #include "features/WordMap/FlowLineShowingWordsMonoInSecondScene.h"
+#include "features/WordTable/WholeViewOfAllWordsInPinyinMeaningAndRecording.h"
 
 namespace zuvo {
 
@@ -19,6 +20,8 @@ void FeaturesComponents::Register() {
   FeatureShowcaseCarouselMono::Register();
   // The word map.
   FlowLineShowingWordsMonoInSecondScene::Register();
+  // The character table with recording.
+  WholeViewOfAllWordsInPinyinMeaningAndRecording::Register();
 }
 
 }  // namespace zuvo

@@ -214,6 +214,12 @@ RUNS = [
             '2026-12-31T09:00 --size 1248x640 --data /tmp/MAPW --script '
             'tests/fixtures/features/map-wide.script --screenshot out/map-wide --frame-stats '
             'out/map-wide.csv'},
+    {'name': 'table',
+     'cmd': 'rm -rf /tmp/TABLE && mkdir -p /tmp/TABLE && sqlite3 /tmp/TABLE/prefs.db < '
+            'tests/fixtures/features/table-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/TABLE --mic tests/fixtures/shared/跟读.wav --script '
+            'tests/fixtures/features/table.script --screenshot out/table --frame-stats '
+            'out/table.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

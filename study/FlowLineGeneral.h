@@ -110,8 +110,9 @@ class FlowLineGeneral {
   static void BringDailyReviewPopupToFront_zandor_20260618(DialogueBox* popup);
   void LeaveStudyScene();
   void SkipIntoNextLink();
-  // The character table of the lesson's characters under `parent`. Empty: the placeholder table
-  // "预制体-词条" (its "完成", tagged "ButtonNext", sends 57).
+  // The character table of the lesson's characters under `parent` (the app makes the features
+  // library's table; its exit sends 57). Empty: the link "预制体-词条" through CreateLink, which
+  // the pack no longer holds.
   std::function<engine::GameObject*(std::u16string_view words, engine::GameObject* parent)>
       createCharacterTable;
 

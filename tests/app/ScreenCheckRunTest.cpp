@@ -91,7 +91,7 @@ struct Screens {
   std::string killAt;
   enum class Data {
     Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide, Worm,
-    Boss, Strokes, Library, FirstLaunch, Map
+    Boss, Strokes, Library, FirstLaunch, Map, Table
   } data = Data::Fresh;
 };
 
@@ -197,6 +197,11 @@ const Screens kRuns[] = {
      {"--seed", "1", "--now", "2026-12-31T09:00", "--script", Fixture("features/map.script")},
      {},
      Screens::Data::Map},
+    {"table",
+     {"--seed", "1", "--mic", Fixture("shared/跟读.wav"), "--script",
+      Fixture("features/table.script")},
+     {},
+     Screens::Data::Table},
     {"xxl_batch",
      {"--seed", "1", "--now", "2026-12-30T09:00", "--scene", "01首页面", "--batch-writing",
       "天龙人", "--script", Fixture("xxl/batch.script")}},
@@ -310,7 +315,8 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
       case Screens::Data::Boss:
       case Screens::Data::Strokes:
       case Screens::Data::Library:
-      case Screens::Data::Map: {
+      case Screens::Data::Map:
+      case Screens::Data::Table: {
         // A committed preferences script each.
         const std::map<Screens::Data, const char*> kScripts = {
             {Screens::Data::Ring, "ring/ring-data-prefs.sql"},
@@ -319,7 +325,8 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
             {Screens::Data::Boss, "study/boss-data-prefs.sql"},
             {Screens::Data::Strokes, "study/strokes-data-prefs.sql"},
             {Screens::Data::Library, "features/library-prefs.sql"},
-            {Screens::Data::Map, "features/map-prefs.sql"}};
+            {Screens::Data::Map, "features/map-prefs.sql"},
+            {Screens::Data::Table, "features/table-prefs.sql"}};
         const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
                                  Fixture(kScripts.at(kind)) + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;

@@ -203,13 +203,16 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "Flow: Mainline_AfteCurrentRoundStudy",
                            "Flow: Mainline_ThreePartsOfLearnWords",
                            "完成本节课学习SNOP",
+                           "[WordTable] 1 / 1：天地人 《识字课》一年级（上）",
+                           "[WordTable] 退出，继续分级阅读",
                            "Flow: Mainline_LevelledReading",
                            "[PlaygroundLevelledReadingMono] 天地人",
                            "LoadSceneAsync: 01首页面"});
   EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 写字"), std::string::npos)
       << "the writing links and the writing review are real, not placeholders";
   for (const char* game :
-       {"小火车", "泡泡龙", "动物眼镜秀", "惊喜开盲盒", "听音辨字", "切水果", "挑战赛", "小狗复习"})
+       {"小火车", "泡泡龙", "动物眼镜秀", "惊喜开盲盒", "听音辨字", "切水果", "挑战赛", "小狗复习",
+        "预制体-词条"})
     EXPECT_EQ(b.output.find(std::string("[FlowLinePlaceholderMono] ") + game), std::string::npos)
         << game << " is the real game";
   ExpectInOrder(b.output, {"Flow: GameBbWhite (人)", "走了", "Flow: GameBbWhite_Finish (人)"});

@@ -212,7 +212,6 @@ TEST_F(FlowLineStudySceneMonoTest, CreateLinkRowsAndEveryNameACaseCreates) {
                               u"03组词",
                               u"05百科",
                               u"06飞花令",
-                              u"预制体-词条",
                               u"拼笔画",
                               u"08大关卡",
                               u"04毛毛虫",

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/EnumGeneral.h"
 #include "data/MyLastingFlags.h"
+#include "study/FlowLineGeneral.h"
 #include "engine/core/Scene.h"
 #include "services/TimeManager.h"
 #include "study/13DrivingTrain/DrivingTrainBase.h"
@@ -162,6 +164,19 @@ TEST_P(StudyAfterLessonChainTest, FromTheCatScreenToLevelledReading) {
   Facade().SetStartingLinkForStudyScene(E::GameCat);
   ASSERT_TRUE(Load(u"03小猫场景"));
   std::vector<std::u16string> games;
+  // The character table is the features library's, made through the driver's hook the app
+  // fills: here a stand-in that is counted as shown and closes at once into levelled reading.
+  zuvo::FlowLineGeneral::Instance().createCharacterTable =
+      [&games](std::u16string_view, engine::GameObject*) -> engine::GameObject* {
+    games.push_back(u"预制体-词条");
+    zuvo::HZuvo::Me().MyInvoke(
+        [] {
+          zuvo::FlowLineGeneral::Instance().CallBackToGeneral(
+              zuvo::EnumGeneral::Mainline_LevelledReading);
+        },
+        0);
+    return nullptr;
+  };
   for (int i = 0; i < 20000 && !Logged("Flow: Mainline_LevelledReading"); ++i) {
     if (std::u16string quiz = FinishLiveQuiz(); !quiz.empty()) {
       games.push_back(quiz);

@@ -12,9 +12,9 @@ It writes, under content/:
                              `featurePrefabs` lists the page templates it can show
 and calls the library's writer (word_cards.py, its template 跨场景的资源/预制体-字库字表) when
 that writer is present, the parents' notes booklet's writer (parents_notes.py, its template
-跨场景的资源/预制体-家长必读-引导页) and the feature showcase's (showcase.py, the dialog
-02弹框/弹框-功能展示区).
-that writer is present, and the word map's (word_map.py, the scene 02二级菜单之字).
+跨场景的资源/预制体-家长必读-引导页), the feature showcase's (showcase.py, the dialog
+02弹框/弹框-功能展示区), the word map's (word_map.py, the scene 02二级菜单之字) and the character
+table's (word_table.py, its template 跨场景的资源/预制体-词条).
 The output is committed; run it again after changing a layout here.
 """
 import os
@@ -33,12 +33,13 @@ except ImportError:
 import parents_notes  # noqa: E402
 import showcase  # noqa: E402
 import word_map  # noqa: E402
+import word_table  # noqa: E402
 
 SCENE = "02特色功能"
 SHARED = "跨场景的资源/"
 # The page templates, each named (file name = root object name) after the playing link that
 # shows it.
-PAGES = [SHARED + "预制体-字库字表", SHARED + "预制体-分级阅读-列表"]
+PAGES = [SHARED + "预制体-字库字表", SHARED + "预制体-分级阅读-列表", SHARED + "预制体-词条"]
 
 BACKGROUND = "#E8F4FD"
 
@@ -74,6 +75,7 @@ def main():
     parents_notes.write()
     showcase.write()
     word_map.write()
+    word_table.write()
 
 
 if __name__ == "__main__":

@@ -81,7 +81,6 @@ from score_content import score_bar, promotion_show  # noqa: E402
 # names by field).
 PLACEHOLDERS = [
     ("桥上认字", "桥上认字", -1, "06桥上认字"),
-    ("预制体-词条", "今天学的字", 57, "预制体-词条"),
 ]
 
 # Lesson-plan name -> the value it switches (each name turns off its own link).
