@@ -27,6 +27,7 @@
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
+#include "bench/features/FeaturesBenchWorld.h"
 #include "features/FeaturesComponents.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
 #include "services/MyToggle.h"
@@ -37,27 +38,9 @@ namespace {
 
 struct WordCardsWorld {
   WordCardsWorld() {
-    engine::Log::SetEchoToStdout(false);
-    engine::Preferences::SetApp(&store);
-    engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
-    engine.Scenes().RegisterScenesInContent();
-    engine::AudioSystem::Install(engine, engine::AudioBackend::Virtual);
-    engine::AudioSystem::RegisterComponents();
-    engine::RegisterRenderTypes();
-    engine::ComponentType::Register<zuvo::DialogueBox>("DialogueBox");
-    engine::ComponentType::Register<zuvo::MyToggle>("MyToggle");
-    zuvo::FeaturesComponents::Register();
-    engine::DisplayOptions display;
-    display.mode = engine::DisplayMode::Null;
-    display.width = 2048;
-    display.height = 1536;
-    engine::Display::Install(engine, display);
-    engine::DeviceServices::Install(std::make_unique<engine::DesktopDeviceServices>());
-    zuvo::HZuvo::InstallContentSeams();
-    zuvo::HZuvo::InstallPrefsHooks();
-    zuvo::InstallSyncHooks();
-    zuvo::InstallServicesHooks();
-    zuvo::InstallDiagnosticsHooks();
+    zuvobench::StartFeaturesWorld(engine, store, 2048, 1536, [] {
+      engine::ComponentType::Register<zuvo::MyToggle>("MyToggle");
+    });
     store.SetString("当前字", "天");
     // 999 hard characters, the pack's first ones among them.
     std::u16string hard = u"天地人你我";
@@ -81,11 +64,7 @@ struct WordCardsWorld {
     lib->RefreshPageForAllWords();
     Step(30);
   }
-  ~WordCardsWorld() {
-    engine::Display::Uninstall();
-    engine::DeviceServices::Install(nullptr);
-    engine::Preferences::SetApp(nullptr);
-  }
+  ~WordCardsWorld() { zuvobench::StopFeaturesWorld(); }
   void Step(int frames = 1) { engine.StepFrames(frames, 1.0 / 60); }
 
   engine::Engine engine;

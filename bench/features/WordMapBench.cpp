@@ -23,6 +23,7 @@
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Text.h"
 #include "engine/render/ui/UIShiny.h"
+#include "bench/features/FeaturesBenchWorld.h"
 #include "features/FeaturesComponents.h"
 #include "features/WordMap/FlowLineShowingWords.h"
 #include "features/WordMap/FlowLineShowingWordsMonoInSecondScene.h"
@@ -35,27 +36,9 @@ namespace {
 
 struct WordMapWorld {
   WordMapWorld() {
-    engine::Log::SetEchoToStdout(false);
-    engine::Preferences::SetApp(&store);
-    engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
-    engine.Scenes().RegisterScenesInContent();
-    engine::AudioSystem::Install(engine, engine::AudioBackend::Virtual);
-    engine::AudioSystem::RegisterComponents();
-    engine::RegisterRenderTypes();
-    engine::ComponentType::Register<engine::UIShiny>("UIShiny");
-    engine::ComponentType::Register<zuvo::DialogueBox>("DialogueBox");
-    zuvo::FeaturesComponents::Register();
-    engine::DisplayOptions display;
-    display.mode = engine::DisplayMode::Null;
-    display.width = 1104;
-    display.height = 621;
-    engine::Display::Install(engine, display);
-    engine::DeviceServices::Install(std::make_unique<engine::DesktopDeviceServices>());
-    zuvo::HZuvo::InstallContentSeams();
-    zuvo::HZuvo::InstallPrefsHooks();
-    zuvo::InstallSyncHooks();
-    zuvo::InstallServicesHooks();
-    zuvo::InstallDiagnosticsHooks();
+    zuvobench::StartFeaturesWorld(engine, store, 1104, 621, [] {
+      engine::ComponentType::Register<engine::UIShiny>("UIShiny");
+    });
     store.SetString("当前字", "你");
     store.SetString("字表_未掌握的字", "我");
     store.SetString("字表_设置的跳字", "三");
@@ -81,11 +64,7 @@ struct WordMapWorld {
     map->RefreshScreenByIndex_zandor_20260623(0, 1);
     Step(30);
   }
-  ~WordMapWorld() {
-    engine::Display::Uninstall();
-    engine::DeviceServices::Install(nullptr);
-    engine::Preferences::SetApp(nullptr);
-  }
+  ~WordMapWorld() { zuvobench::StopFeaturesWorld(); }
   void Step(int frames = 1) { engine.StepFrames(frames, 1.0 / 60); }
 
   engine::Engine engine;

@@ -29,6 +29,7 @@
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
+#include "bench/features/FeaturesBenchWorld.h"
 #include "features/FeaturesComponents.h"
 #include "features/WordTable/WholeViewOfAllWordsInPinyinMeaningAndRecording.h"
 #include "features/WordTable/WordTableRules.h"
@@ -43,30 +44,12 @@ using TableBench = zuvo::WholeViewOfAllWordsInPinyinMeaningAndRecording;
 
 struct WordTableWorld {
   WordTableWorld() {
-    engine::Log::SetEchoToStdout(false);
-    engine::Preferences::SetApp(&store);
-    engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
-    engine.Scenes().RegisterScenesInContent();
-    engine::AudioSystem::Install(engine, engine::AudioBackend::Virtual);
-    engine::AudioSystem::RegisterComponents();
-    engine::RegisterRenderTypes();
-    engine::ComponentType::Register<zuvo::DialogueBox>("DialogueBox");
-    engine::ComponentType::Register<zuvo::Note>("Note");
-    engine::ComponentType::Register<zuvo::EnhancedVoiceRecorder>("EnhancedVoiceRecorder");
-    engine::ComponentType::Register<zuvo::MobileAudioOutputRestarter>(
-        "MobileAudioOutputRestarter");
-    zuvo::FeaturesComponents::Register();
-    engine::DisplayOptions display;
-    display.mode = engine::DisplayMode::Null;
-    display.width = 2048;
-    display.height = 1536;
-    engine::Display::Install(engine, display);
-    engine::DeviceServices::Install(std::make_unique<engine::DesktopDeviceServices>());
-    zuvo::HZuvo::InstallContentSeams();
-    zuvo::HZuvo::InstallPrefsHooks();
-    zuvo::InstallSyncHooks();
-    zuvo::InstallServicesHooks();
-    zuvo::InstallDiagnosticsHooks();
+    zuvobench::StartFeaturesWorld(engine, store, 2048, 1536, [] {
+      engine::ComponentType::Register<zuvo::Note>("Note");
+      engine::ComponentType::Register<zuvo::EnhancedVoiceRecorder>("EnhancedVoiceRecorder");
+      engine::ComponentType::Register<zuvo::MobileAudioOutputRestarter>(
+          "MobileAudioOutputRestarter");
+    });
     store.SetString("当前字", "天");
     zuvo::HZuvo::Me().Dashboard();
     engine::GameObject* canvas = engine::GameObject::Create(u"Canvas");
@@ -81,11 +64,7 @@ struct WordTableWorld {
     if (copy) table.Reset(copy->GetComponent<TableBench>());
     Step(30);
   }
-  ~WordTableWorld() {
-    engine::Display::Uninstall();
-    engine::DeviceServices::Install(nullptr);
-    engine::Preferences::SetApp(nullptr);
-  }
+  ~WordTableWorld() { zuvobench::StopFeaturesWorld(); }
   void Step(int frames = 1) { engine.StepFrames(frames, 1.0 / 60); }
   bool Ready() const { return table && table->_linePool.size() == 7; }
 

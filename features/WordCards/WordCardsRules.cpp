@@ -17,18 +17,6 @@ bool IsWordCardsCjk(char16_t c) {
   return c >= 0x4E00 && c <= 0x9FA5;
 }
 
-std::vector<std::u16string_view> SplitWordCardsText(std::u16string_view text, char16_t sep) {
-  std::vector<std::u16string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(sep, start);
-    parts.push_back(text.substr(start, at == std::u16string_view::npos ? text.npos : at - start));
-    if (at == std::u16string_view::npos) break;
-    start = at + 1;
-  }
-  return parts;
-}
-
 }  // namespace
 
 PageLayout PageLayoutFor(bool widePhone, bool smallTablet, bool tablet) {
@@ -55,11 +43,23 @@ int ReadTruncatedNumber(std::u16string_view text) {
   return int(std::trunc(v));
 }
 
+std::vector<std::u16string_view> SplitText(std::u16string_view text, char16_t sep) {
+  std::vector<std::u16string_view> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t at = text.find(sep, start);
+    parts.push_back(text.substr(start, at == std::u16string_view::npos ? text.npos : at - start));
+    if (at == std::u16string_view::npos) break;
+    start = at + 1;
+  }
+  return parts;
+}
+
 GradePages ParseGradePages_zandor_20260526(std::u16string_view text) {
   GradePages pages{};
   if (text.empty()) return pages;
-  for (std::u16string_view entry : SplitWordCardsText(text, u',')) {
-    const auto parts = SplitWordCardsText(entry, u'-');
+  for (std::u16string_view entry : SplitText(text, u',')) {
+    const auto parts = SplitText(entry, u'-');
     if (parts.size() != 2) continue;
     const int grade = ReadTruncatedNumber(parts[0]);
     const int page = ReadTruncatedNumber(parts[1]);

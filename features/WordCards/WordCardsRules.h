@@ -46,6 +46,8 @@ std::u16string SerializeGradePages_zandor_20260526(const GradePages& pages);
 std::u16string StoreGradePage(std::u16string_view text, int gradeIndex, int page);
 // A decimal read truncated toward zero; 0 when the text is no number.
 int ReadTruncatedNumber(std::u16string_view text);
+// `text` cut at every `sep`, empty parts kept ("a,,b" gives three).
+std::vector<std::u16string_view> SplitText(std::u16string_view text, char16_t sep);
 
 // The 1-based number of the first page that holds the first character U+4E00..U+9FA5 of
 // `gradeText`; 1 when there are no pages, no such character or no page holds it.

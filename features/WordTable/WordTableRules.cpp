@@ -8,22 +8,6 @@
 
 namespace zuvo::WordTableRules {
 
-namespace {
-
-std::vector<std::u16string_view> SplitWordTableText(std::u16string_view text, char16_t sep) {
-  std::vector<std::u16string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(sep, start);
-    parts.push_back(text.substr(start, at == std::u16string_view::npos ? text.npos : at - start));
-    if (at == std::u16string_view::npos) break;
-    start = at + 1;
-  }
-  return parts;
-}
-
-}  // namespace
-
 int LinesPerPage(bool tablet, bool widePhone) {
   if (tablet) return 7;
   if (widePhone) return 4;
@@ -46,8 +30,8 @@ GradePages ParseGradePages(std::u16string_view text) {
   GradePages pages;
   pages.fill(-1);
   if (text.empty()) return pages;
-  for (std::u16string_view entry : SplitWordTableText(text, u',')) {
-    const auto parts = SplitWordTableText(entry, u'-');
+  for (std::u16string_view entry : WordCardsRules::SplitText(text, u',')) {
+    const auto parts = WordCardsRules::SplitText(entry, u'-');
     if (parts.size() != 2 || parts[0].empty() || parts[1].empty()) continue;
     const int grade = WordCardsRules::ReadTruncatedNumber(parts[0]);
     const int page = WordCardsRules::ReadTruncatedNumber(parts[1]);
