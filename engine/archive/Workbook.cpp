@@ -194,6 +194,11 @@ const std::string& Workbook::Cell(size_t row, size_t column) const {
   return rows_[row][column];
 }
 
+Workbook::CellKind Workbook::Kind(size_t row, size_t column) const {
+  if (row >= rows_.size() || column >= columns_) return CellKind::Text;
+  return kinds_[row * columns_ + column];
+}
+
 const std::string& Workbook::Cell(std::string_view reference) const {
   static const std::string kEmpty;
   size_t row = 0, column = 0;
@@ -271,6 +276,7 @@ std::optional<Workbook> Workbook::FromBytes(std::string bytes, std::string& erro
   struct Placed {
     size_t row, column;
     std::string text;
+    CellKind kind;
   };
   std::vector<Placed> cells;
   size_t rowCount = 0, columnCount = 0;
@@ -306,6 +312,7 @@ std::optional<Workbook> Workbook::FromBytes(std::string bytes, std::string& erro
       column = cellColumn + 1;
       std::string_view type = c.attribute("t").value();
       std::string text;
+      CellKind kind = CellKind::Text;
       if (type == "inlineStr") {
         text = StringItem(Child(c, "is"));
       } else {
@@ -321,14 +328,19 @@ std::optional<Workbook> Workbook::FromBytes(std::string bytes, std::string& erro
           text = shared[index];
         } else if (type == "b") {
           text = value == "1" ? "True" : value == "0" ? "False" : value;
-        } else if (type == "str") {
+          kind = CellKind::Boolean;
+        } else if (type == "e") {
+          text = value;
+          kind = CellKind::Error;
+        } else if (type == "str" || type == "d") {
           text = Unescape(value);
         } else {
           text = value;  // numbers keep the text they were stored with
+          kind = CellKind::Number;
         }
       }
       columnCount = std::max(columnCount, cellColumn + 1);  // an empty cell widens its row too
-      if (!text.empty()) cells.push_back({cellRow, cellColumn, std::move(text)});
+      if (!text.empty()) cells.push_back({cellRow, cellColumn, std::move(text), kind});
     }
   }
   if (static_cast<uint64_t>(rowCount) * columnCount > limits.maxCells) {
@@ -340,7 +352,11 @@ std::optional<Workbook> Workbook::FromBytes(std::string bytes, std::string& erro
   out.sheetName_ = first.attribute("name").value();
   out.columns_ = columnCount;
   out.rows_.assign(rowCount, std::vector<std::string>(columnCount));
-  for (Placed& p : cells) out.rows_[p.row][p.column] = std::move(p.text);
+  out.kinds_.assign(rowCount * columnCount, CellKind::Text);
+  for (Placed& p : cells) {
+    out.rows_[p.row][p.column] = std::move(p.text);
+    out.kinds_[p.row * columnCount + p.column] = p.kind;
+  }
   return out;
 }
 

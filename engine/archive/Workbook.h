@@ -3,8 +3,10 @@
 // in workbook order (through the workbook's relationships, not archive order or file names) as a
 // table of texts. Cells are placed by their references, missing ones are empty; shared strings
 // (rich text runs joined, phonetic runs left out), inline strings and formula results give their
-// text, numbers their stored text ("12.8", "3"), booleans "True" or "False". The table has a row
-// for every row up to the last one and, in every row, as many columns as the widest row.
+// text, numbers their stored text ("12.8", "3"), booleans "True" or "False", error cells their
+// error text ("#N/A"). Each cell also keeps its kind (text, number, boolean, error; an empty or
+// missing cell is text). The table has a row for every row up to the last one and, in every row,
+// as many columns as the widest row.
 //
 // Workbooks are untrusted files: the archive is read in memory and never extracted, every part is
 // read with an inflate bound (a zip bomb is refused), and a table past the cell bound is refused
@@ -20,6 +22,8 @@ namespace engine {
 
 class Workbook {
  public:
+  enum class CellKind : uint8_t { Text, Number, Boolean, Error };
+
   struct Limits {
     uint64_t maxFileBytes = 64ull << 20;
     uint64_t maxPartBytes = 64ull << 20;  // any one part of the archive, inflated
@@ -45,6 +49,8 @@ class Workbook {
   const std::string& Cell(size_t row, size_t column) const;
   // By reference ("B3"); "" for a bad reference or outside the table.
   const std::string& Cell(std::string_view reference) const;
+  // The kind of a cell's value; Text outside the table.
+  CellKind Kind(size_t row, size_t column) const;
 
   // "B3" gives row 2, column 1. False for anything but letters then digits within the sheet's
   // largest size (XFD1048576).
@@ -53,6 +59,7 @@ class Workbook {
  private:
   std::string sheetName_;
   std::vector<std::vector<std::string>> rows_;
+  std::vector<CellKind> kinds_;  // row-major, columns_ a row
   size_t columns_ = 0;
 };
 

@@ -76,7 +76,7 @@ const stamp = (t) => `0:0:${t.toFixed(2).padStart(5, '0')}`;
 
 const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'zuvo-rhymes-'));
 const dict = [];
-for (const r of RHYMES) {
+for (const [row, r] of RHYMES.entries()) {
   const all = [r.title, ...r.lines];
   let contents = all.map(annotate);
   if (r.timed) {
@@ -105,7 +105,9 @@ for (const r of RHYMES) {
     execFileSync('oggenc', ['-Q', '-q', '-1', '--serial', '1', '-o', out, joined]);
     fs.chmodSync(out, 0o644);
   }
-  dict.push([r.title, { contents, sort: r.sort, index: r.index, page: r.page }]);
+  // `index`: the reading's row in the authoring workbook (the header is row 0), three digits.
+  const index = String(row + 1).padStart(3, '0');
+  dict.push([r.title, { contents, sort: r.sort, index, page: r.page }]);
 }
 fs.rmSync(tmp, { recursive: true, force: true });
 

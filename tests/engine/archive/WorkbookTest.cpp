@@ -104,6 +104,27 @@ TEST(WorkbookTest, FirstSheetInWorkbookOrderWithEveryKindOfCell) {
   EXPECT_EQ(book->Cell("bad"), "");
 }
 
+TEST(WorkbookTest, EachCellKeepsTheKindOfItsValue) {
+  using Kind = Workbook::CellKind;
+  const std::string sheet = Sheet(
+      R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1"><v>12</v></c><c r="C1" t="n"><v>3.9</v></c>)"
+      R"(<c r="D1" t="b"><v>1</v></c><c r="E1" t="e"><v>#N/A</v></c><c r="F1" t="str"><v>x</v></c>)"
+      R"(<c r="G1" t="inlineStr"><is><t>y</t></is></c><c r="H1" s="2"/></row>)");
+  std::string error;
+  auto book = Workbook::FromBytes(Pack({{"xl/workbook.xml", Book()},
+                                        {"xl/_rels/workbook.xml.rels", kBookRels},
+                                        {"xl/sharedStrings.xml", kShared},
+                                        {"xl/worksheets/sheet2.xml", sheet}}),
+                                  error);
+  ASSERT_TRUE(book) << error;
+  const Kind want[] = {Kind::Text, Kind::Number, Kind::Number, Kind::Boolean,
+                       Kind::Error, Kind::Text, Kind::Text, Kind::Text};
+  for (size_t column = 0; column < std::size(want); ++column)
+    EXPECT_EQ(book->Kind(0, column), want[column]) << "column " << column;
+  EXPECT_EQ(book->Cell("E1"), "#N/A");
+  EXPECT_EQ(book->Kind(5, 5), Kind::Text) << "outside the table";
+}
+
 TEST(WorkbookTest, ReadsFromAFile) {
   auto file =
       std::filesystem::temp_directory_path() / ("zuvo-book-" + std::to_string(getpid()) + ".xlsx");
