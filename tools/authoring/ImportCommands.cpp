@@ -1,22 +1,88 @@
 #include "tools/authoring/ImportCommands.h"
 
+#include <string>
+#include <vector>
+
+#include "tools/authoring/PackRecords.h"
+#include "tools/authoring/PackWriter.h"
+#include "tools/authoring/ReadExcelOfAllTables.h"
+#include "tools/authoring/ReadExcelOfReading.h"
+#include "tools/authoring/UnifiedDiff.h"
+
 namespace zuvo::tools {
 
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kRefused = 2;
+
+void Print(const std::vector<std::string>& lines, std::ostream& log) {
+  for (const std::string& line : lines) log << line << '\n';
+}
+
+// Writes the table's new bytes over the pack's file, or shows the diff.
+int WriteTable(const nlohmann::ordered_json& table, const char* relative,
+               const CommandOptions& options, std::ostream& out, std::ostream& log) {
+  const std::filesystem::path file = options.content / std::filesystem::u8path(relative);
+  std::string before, error;
+  if (std::filesystem::exists(file) && !ReadFileBytes(file, before, error)) {
+    log << error << "，未写入\n";
+    return kRefused;
+  }
+  const std::string after = PackJson(table);
+  if (options.dryRun) {
+    const std::string diff = UnifiedDiff(before, after, relative);
+    out << (diff.empty() ? "无变化\n" : diff);
+    return kDone;
+  }
+  if (before == after) {
+    out << "无变化\n";
+    return kDone;
+  }
+  if (!WritePackFile(file, after, error)) {
+    log << error << "，未写入\n";
+    return kRefused;
+  }
+  out << "已写入 " << relative << '\n';
+  return kDone;
+}
+
+}  // namespace
+
 int ImportWordsCommand(const std::filesystem::path& workbook, const CommandOptions& options,
-                       std::ostream& out) {
-  out << "import-words is not built yet\n";
-  return 2;
+                       std::ostream& out, std::ostream& log) {
+  ReadExcelOfAllTables importer;
+  importer.path = workbook;
+  importer.limits = options.limits;
+  const bool done = importer.FirstStep();
+  Print(importer.messages, log);
+  if (!done) return kRefused;
+  return WriteTable(PackTable(*importer.config), kAllWordsTablePath, options, out, log);
 }
 
 int ImportReadingsCommand(const std::filesystem::path& workbook, const CommandOptions& options,
-                          std::ostream& out) {
-  out << "import-readings is not built yet\n";
-  return 2;
+                          std::ostream& out, std::ostream& log) {
+  ReadExcelOfReading importer;
+  importer.path = workbook;
+  importer.limits = options.limits;
+  const bool done = importer.FirstStep();
+  Print(importer.messages, log);
+  if (!done) return kRefused;
+  return WriteTable(PackTable(*importer.config), kLeveledReadingPath, options, out, log);
 }
 
-int ChangeContentCommand(const CommandOptions& options, std::ostream& out) {
-  out << "change-content is not built yet\n";
-  return 2;
+int ChangeContentCommand(const CommandOptions& options, std::ostream& out, std::ostream& log) {
+  std::string error;
+  ReadExcelOfAllTables importer;
+  importer.config =
+      ReadAllWordsTable(options.content / std::filesystem::u8path(kAllWordsTablePath), error);
+  if (!importer.config) {
+    log << error << "，未写入\n";
+    return kRefused;
+  }
+  importer.ChangeContent();
+  Print(importer.messages, log);
+  return WriteTable(PackTable(*importer.config), kAllWordsTablePath, options, out, log);
 }
 
 }  // namespace zuvo::tools

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/authoring/ContentCheck.h"
+#include "engine/core/Log.h"
 #include "tools/authoring/ImportCommands.h"
 
 namespace {
@@ -49,10 +50,16 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
 
-  zuvo::tools::CommandOptions options{content, dryRun};
-  if (*words) return zuvo::tools::ImportWordsCommand(workbook, options, std::cout);
-  if (*readings) return zuvo::tools::ImportReadingsCommand(workbook, options, std::cout);
-  if (*change) return zuvo::tools::ChangeContentCommand(options, std::cout);
+  // The commands print their own lines: the diff and what was written on stdout, the import's
+  // lines on stderr.
+  engine::Log::SetEchoToStdout(false);
+  zuvo::tools::CommandOptions options;
+  options.content = content;
+  options.dryRun = dryRun;
+  if (*words) return zuvo::tools::ImportWordsCommand(workbook, options, std::cout, std::cerr);
+  if (*readings)
+    return zuvo::tools::ImportReadingsCommand(workbook, options, std::cout, std::cerr);
+  if (*change) return zuvo::tools::ChangeContentCommand(options, std::cout, std::cerr);
   zuvo::tools::ContentCheckOptions checkOptions;
   checkOptions.content = content;
   // Both parts by default; a flag alone picks its part.
