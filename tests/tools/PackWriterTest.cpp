@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/tools/ToolsTestSupport.h"
+#include "tools/authoring/PackRecords.h"
 
 namespace {
 
@@ -78,6 +79,30 @@ TEST(PackWriter, NumbersAndTextsAsJavaScriptPrintsThem) {
   EXPECT_EQ(CompactJson(Json::parse(R"([-0, -0.0, 0.0, 3.0, 1e2])")), "[0,0,0,3,100]");
   EXPECT_EQ(CompactJson(Json("a\"b\\c\n\t\x01é")), "\"a\\\"b\\\\c\\n\\t\\u0001é\"");
   EXPECT_EQ(PackJson(Json::parse(R"({"empty": [], "none": {}})")), "{\"empty\":[],\"none\":{}}\n");
+}
+
+TEST(PackWriter, TheTablesAreLaidOutAsAnyValueIs) {
+  // Tables small enough for one line, a list on one line, pairs on one line, and long ones.
+  for (size_t entries : {0, 1, 2, 5, 12}) {
+    for (size_t length : {1, 8, 40}) {
+      SCOPED_TRACE(std::to_string(entries) + " entries of " + std::to_string(length));
+      zuvo::DataConfig words;
+      zuvo::DataLeveledReading readings;
+      for (size_t i = 0; i < entries; ++i) {
+        zuvo::MyWord word;
+        word.pinYin = std::u16string(length, u'a');
+        if (i % 2) word.translation = u"x\"y";
+        words.allWordsDict.Add(std::u16string(1, char16_t(u'天' + i)), word);
+        zuvo::MyLeveledReading reading;
+        reading.contents.assign(i % 3, std::u16string(length, u'天'));
+        reading.page = u"001";
+        readings.leveledReadingDict.Add(std::u16string(1, char16_t(u'地' + i)), reading);
+      }
+      for (const std::string& text :
+           {zuvo::tools::PackTableJson(words), zuvo::tools::PackTableJson(readings)})
+        EXPECT_EQ(text, PackJson(Json::parse(text)));
+    }
+  }
 }
 
 TEST(PackWriter, AFileIsReplacedWholeAndNoTemporaryStays) {

@@ -21,7 +21,7 @@ void Print(const std::vector<std::string>& lines, std::ostream& log) {
 }
 
 // Writes the table's new bytes over the pack's file, or shows the diff.
-int WriteTable(const nlohmann::ordered_json& table, const char* relative,
+int WriteTable(const std::string& after, const char* relative,
                const CommandOptions& options, std::ostream& out, std::ostream& log) {
   const std::filesystem::path file = options.content / std::filesystem::u8path(relative);
   std::string before, error;
@@ -29,7 +29,6 @@ int WriteTable(const nlohmann::ordered_json& table, const char* relative,
     log << error << "，未写入\n";
     return kRefused;
   }
-  const std::string after = PackJson(table);
   if (options.dryRun) {
     const std::string diff = UnifiedDiff(before, after, relative);
     out << (diff.empty() ? "无变化\n" : diff);
@@ -57,7 +56,7 @@ int ImportWordsCommand(const std::filesystem::path& workbook, const CommandOptio
   const bool done = importer.FirstStep();
   Print(importer.messages, log);
   if (!done) return kRefused;
-  return WriteTable(PackTable(*importer.config), kAllWordsTablePath, options, out, log);
+  return WriteTable(PackTableJson(*importer.config), kAllWordsTablePath, options, out, log);
 }
 
 int ImportReadingsCommand(const std::filesystem::path& workbook, const CommandOptions& options,
@@ -68,7 +67,7 @@ int ImportReadingsCommand(const std::filesystem::path& workbook, const CommandOp
   const bool done = importer.FirstStep();
   Print(importer.messages, log);
   if (!done) return kRefused;
-  return WriteTable(PackTable(*importer.config), kLeveledReadingPath, options, out, log);
+  return WriteTable(PackTableJson(*importer.config), kLeveledReadingPath, options, out, log);
 }
 
 int ChangeContentCommand(const CommandOptions& options, std::ostream& out, std::ostream& log) {
@@ -82,7 +81,7 @@ int ChangeContentCommand(const CommandOptions& options, std::ostream& out, std::
   }
   importer.ChangeContent();
   Print(importer.messages, log);
-  return WriteTable(PackTable(*importer.config), kAllWordsTablePath, options, out, log);
+  return WriteTable(PackTableJson(*importer.config), kAllWordsTablePath, options, out, log);
 }
 
 }  // namespace zuvo::tools

@@ -117,6 +117,12 @@ bool ImportSheet::CheckSheet(const std::vector<std::string_view>& names) {
   return true;
 }
 
+size_t ImportSheet::FirstRowOf(std::string_view key, size_t before) const {
+  for (size_t row = 1; row < before; ++row)
+    if (result->Cell(row, 0) == key) return row;
+  return before;
+}
+
 void ImportSheet::WarnIfRowsAfter(size_t row) {
   for (size_t later = row + 1; later < rows; ++later)
     for (const std::string& cell : result->Rows()[later])

@@ -47,6 +47,8 @@ class ImportSheet {
   bool CheckSheet(const std::vector<std::string_view>& names);
   // A blank key ended the import at `row`: a warning when a later row has anything in it.
   void WarnIfRowsAfter(size_t row);
+  // The first data row before `before` whose key is `key`.
+  size_t FirstRowOf(std::string_view key, size_t before) const;
   void Refuse(size_t row, std::string_view what);
   void Warn(size_t row, std::string_view what);
   void Line(std::string_view text);

@@ -12,23 +12,19 @@ namespace zuvo::tools {
 
 namespace {
 
-constexpr size_t kOneLineUnits = 96;
+constexpr size_t kOneLineUnits = kPackOneLineUnits;
 
-// UTF-16 code units of UTF-8 text: a four-byte sequence is a surrogate pair.
-size_t Utf16Units(std::string_view utf8) {
-  size_t units = 0;
-  for (unsigned char c : utf8) {
-    if ((c & 0xC0) != 0x80) ++units;  // a lead byte or ASCII
-    if (c >= 0xF0) ++units;
-  }
-  return units;
-}
+bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
 
 void AppendString(std::string_view text, std::string& out) {
   static const char kHex[] = "0123456789abcdef";
   out += '"';
-  for (char ch : text) {
-    const unsigned char c = static_cast<unsigned char>(ch);
+  size_t run = 0;  // start of the characters copied as they are
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!NeedsEscape(c)) continue;
+    out.append(text.data() + run, i - run);
+    run = i + 1;
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -38,16 +34,40 @@ void AppendString(std::string_view text, std::string& out) {
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
       default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 15];
-        } else {
-          out += ch;
-        }
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
     }
   }
+  out.append(text.data() + run, text.size() - run);
   out += '"';
+}
+
+// UTF-16 units of a text's JSON form, quotes and escapes included.
+size_t StringUnits(std::string_view text) {
+  size_t units = 2;
+  for (unsigned char c : text) {
+    if (NeedsEscape(c)) {
+      units += (c == '"' || c == '\\' || c == '\b' || c == '\f' || c == '\n' || c == '\r' ||
+                c == '\t')
+                   ? 2
+                   : 6;
+      continue;
+    }
+    if ((c & 0xC0) != 0x80) ++units;
+    if (c >= 0xF0) ++units;
+  }
+  return units;
+}
+
+// Takes the compact form's units of `v` from `budget`; false as soon as it runs out (the value
+// does not fit on one line), without building the text.
+bool FitsWithin(const nlohmann::ordered_json& v, size_t& budget);
+
+bool Take(size_t units, size_t& budget) {
+  if (units > budget) return false;
+  budget -= units;
+  return true;
 }
 
 void AppendCompact(const nlohmann::ordered_json& v, std::string& out) {
@@ -84,11 +104,35 @@ void AppendCompact(const nlohmann::ordered_json& v, std::string& out) {
   }
 }
 
+bool FitsWithin(const nlohmann::ordered_json& v, size_t& budget) {
+  using T = nlohmann::ordered_json::value_t;
+  switch (v.type()) {
+    case T::object: {
+      if (!Take(v.empty() ? 2 : 1 + v.size(), budget)) return false;  // braces and commas
+      for (auto it = v.begin(); it != v.end(); ++it)
+        if (!Take(StringUnits(it.key()) + 1, budget) || !FitsWithin(it.value(), budget))
+          return false;
+      return true;
+    }
+    case T::array: {
+      if (!Take(v.empty() ? 2 : 1 + v.size(), budget)) return false;
+      for (const auto& item : v)
+        if (!FitsWithin(item, budget)) return false;
+      return true;
+    }
+    case T::string: return Take(StringUnits(v.get_ref<const std::string&>()), budget);
+    default: {
+      std::string text;
+      AppendCompact(v, text);
+      return Take(text.size(), budget);
+    }
+  }
+}
+
 void AppendPretty(const nlohmann::ordered_json& v, const std::string& indent, std::string& out) {
-  std::string flat;
-  AppendCompact(v, flat);
-  if (!v.is_structured() || Utf16Units(flat) <= kOneLineUnits) {
-    out += flat;
+  size_t budget = kOneLineUnits;
+  if (!v.is_structured() || FitsWithin(v, budget)) {
+    AppendCompact(v, out);
     return;
   }
   const std::string inner = indent + ' ';
@@ -152,6 +196,11 @@ std::string JavaScriptNumber(double number) {
     out += std::to_string(std::abs(n - 1));
   }
   return out;
+}
+
+size_t AppendJsonString(std::string_view utf8, std::string& out) {
+  AppendString(utf8, out);
+  return StringUnits(utf8);
 }
 
 std::string CompactJson(const nlohmann::ordered_json& value) {

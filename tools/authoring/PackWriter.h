@@ -21,6 +21,11 @@ std::string PackJson(const nlohmann::ordered_json& value);
 std::string CompactJson(const nlohmann::ordered_json& value);
 // A number as JavaScript's String(number) prints it ("null" for NaN and the infinities).
 std::string JavaScriptNumber(double number);
+// A text's JSON form (quoted, escaped as JSON.stringify escapes) appended to `out`; the return is
+// its length in UTF-16 code units, the measure of the one-line rule.
+size_t AppendJsonString(std::string_view utf8, std::string& out);
+// The longest compact form that stays on one line.
+inline constexpr size_t kPackOneLineUnits = 96;
 
 // False with `error` when the folder cannot be made or the file not written; the old file is
 // then left as it was.

@@ -28,7 +28,6 @@ bool ReadExcelOfAllTables::FirstStep() {
   Begin();
   records = 0;
   building_ = {};
-  keyRows_.clear();
   if (!ReadExcelFromDisk(path)) return false;
   if (!CheckSheet(Header())) return false;
   if (!Loop(0, rows)) return false;
@@ -66,9 +65,9 @@ bool ReadExcelOfAllTables::Loop(size_t startIdx, size_t endIdx) {
       Refuse(r, " " + Reference(r, 0) + "：键应为一个字，这里是“" + key + "”");
       return false;
     }
-    auto [seen, added] = keyRows_.emplace(key, r);
-    if (!added) {
-      Refuse(r, "：键“" + key + "”与第" + std::to_string(seen->second) + "行重复");
+    std::u16string key16 = engine::ToUtf16(key);
+    if (building_.Contains(key16)) {
+      Refuse(r, "：键“" + key + "”与第" + std::to_string(FirstRowOf(key, r)) + "行重复");
       return false;
     }
     MyWord word;
@@ -76,7 +75,7 @@ bool ReadExcelOfAllTables::Loop(size_t startIdx, size_t endIdx) {
                                 &word.yellowCofig, &word.strokes, &word.fiveElements,
                                 &word.wiki,   &word.translation};
     for (size_t c = 0; c < std::size(fields); ++c) *fields[c] = engine::ToUtf16(result->Cell(r, c + 1));
-    building_.Add(engine::ToUtf16(key), std::move(word));
+    building_.Add(std::move(key16), std::move(word));
     ++records;
   }
   return true;

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "data/DataConfig.h"
@@ -36,7 +35,6 @@ class ReadExcelOfAllTables : public ImportSheet {
 
  private:
   ContentDict<MyWord> building_;
-  std::unordered_map<std::string, size_t> keyRows_;
 };
 
 }  // namespace zuvo::tools

@@ -69,7 +69,6 @@ bool ReadExcelOfReading::FirstStep() {
   Begin();
   records = 0;
   building_ = {};
-  keyRows_.clear();
   if (!ReadExcelFromDisk(path)) return false;
   if (!CheckSheet(Header())) return false;
   if (!Loop(0, rows)) return false;
@@ -96,9 +95,9 @@ bool ReadExcelOfReading::Loop(size_t startIdx, size_t endIdx) {
       WarnIfRowsAfter(r);
       break;
     }
-    auto [seen, added] = keyRows_.emplace(key, r);
-    if (!added) {
-      Refuse(r, "：键“" + key + "”与第" + std::to_string(seen->second) + "行重复");
+    std::u16string key16 = engine::ToUtf16(key);
+    if (building_.Contains(key16)) {
+      Refuse(r, "：键“" + key + "”与第" + std::to_string(FirstRowOf(key, r)) + "行重复");
       return false;
     }
     MyLeveledReading reading;
@@ -113,7 +112,7 @@ bool ReadExcelOfReading::Loop(size_t startIdx, size_t endIdx) {
     }
     reading.page = engine::ToUtf16(ThreeDigits(page));
     reading.index = engine::ToUtf16(ThreeDigits(static_cast<long long>(r)));
-    building_.Add(engine::ToUtf16(key), std::move(reading));
+    building_.Add(std::move(key16), std::move(reading));
     ++records;
   }
   return true;

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "data/DataLeveledReading.h"
@@ -40,7 +39,6 @@ class ReadExcelOfReading : public ImportSheet {
 
  private:
   ContentDict<MyLeveledReading> building_;
-  std::unordered_map<std::string, size_t> keyRows_;
 };
 
 }  // namespace zuvo::tools
