@@ -21,7 +21,7 @@ struct ImportReadingsRun {
   std::shared_ptr<engine::Bitmap> oneSecond;
 };
 
-ImportReadingsRun RunReading(const fs::path& dir, const fs::path& content) {
+ImportReadingsRun ImportRunReading(const fs::path& dir, const fs::path& content) {
   fs::create_directories(dir / "shots");
   auto run = zuvotest::RunZuvo("--seed 1 --data " + (dir / "data").string() + " --content " +
                                content.string() + " --scene 测试场景-儿歌 --script " +
@@ -35,7 +35,7 @@ ImportReadingsRun RunReading(const fs::path& dir, const fs::path& content) {
 }
 
 // Pixels that differ between the two pictures inside a band of rows (fractions of the height).
-int DifferingPixels(const engine::Bitmap& a, const engine::Bitmap& b, float y0, float y1) {
+int ImportRunDifferingPixels(const engine::Bitmap& a, const engine::Bitmap& b, float y0, float y1) {
   int n = 0;
   for (int y = int(y0 * a.Height()); y < int(y1 * a.Height()); ++y)
     for (int x = 0; x < a.Width(); ++x) n += a.Pixel(x, y) != b.Pixel(x, y);
@@ -55,8 +55,8 @@ TEST(ImportReadingsRun, TheEditedReadingIsWhatTheAppReads) {
   ASSERT_EQ(tools.exitCode, 0) << tools.output;
   EXPECT_NE(tools.output.find("已写入 SO/分级阅读.json"), std::string::npos) << tools.output;
 
-  const ImportReadingsRun edited = RunReading(dir / "edited", content);
-  const ImportReadingsRun pack = RunReading(dir / "pack", ZUVO_CONTENT_DIR);
+  const ImportReadingsRun edited = ImportRunReading(dir / "edited", content);
+  const ImportReadingsRun pack = ImportRunReading(dir / "pack", ZUVO_CONTENT_DIR);
   EXPECT_NE(edited.output.find("[ReadingDemo] lesson 天地人 ends with the rhyme 天地人, page 004"),
             std::string::npos)
       << edited.output;
@@ -64,8 +64,8 @@ TEST(ImportReadingsRun, TheEditedReadingIsWhatTheAppReads) {
   ASSERT_EQ(edited.oneSecond->Width(), pack.oneSecond->Width());
   // The reading's second line (天上有彩虹 for 天上有白云) and its pinyin above it; the third line
   // below stays as it was.
-  EXPECT_GT(DifferingPixels(*edited.oneSecond, *pack.oneSecond, 0.32f, 0.45f), 200);
-  EXPECT_EQ(DifferingPixels(*edited.oneSecond, *pack.oneSecond, 0.47f, 0.59f), 0);
+  EXPECT_GT(ImportRunDifferingPixels(*edited.oneSecond, *pack.oneSecond, 0.32f, 0.45f), 200);
+  EXPECT_EQ(ImportRunDifferingPixels(*edited.oneSecond, *pack.oneSecond, 0.47f, 0.59f), 0);
   fs::remove_all(dir);
 }
 

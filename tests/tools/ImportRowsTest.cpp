@@ -22,10 +22,10 @@ using zuvo::tools_test::BookBytes;
 using zuvo::tools_test::BookRows;
 using zuvo::tools_test::ScratchContent;
 
-const std::vector<zuvo::tools_test::BookCell> kWordHeaderRow = {
+const std::vector<zuvo::tools_test::BookCell> kImportRowsWordHeader = {
     "字", "pinYin", "subtitle", "zuCi", "yellowCofig", "strokes", "fiveElements", "wiki",
     "translation"};
-const std::vector<zuvo::tools_test::BookCell> kReadingHeaderRow = {"key", "contents", "sort",
+const std::vector<zuvo::tools_test::BookCell> kImportRowsReadingHeader = {"key", "contents", "sort",
                                                                    "page"};
 
 std::filesystem::path ImportRowsBook(const ScratchContent& scratch, const char* name,
@@ -35,7 +35,7 @@ std::filesystem::path ImportRowsBook(const ScratchContent& scratch, const char* 
   return file;
 }
 
-bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
+bool ImportRowsHasLine(const std::vector<std::string>& lines, const std::string& part) {
   for (const std::string& line : lines)
     if (line.find(part) != std::string::npos) return true;
   return false;
@@ -48,13 +48,13 @@ TEST(ImportRows, AHeaderOnlySheetCountsItsRowsAndWritesNothing) {
   std::ostringstream out, log;
   zuvo::tools::CommandOptions options{scratch.Root()};
 
-  EXPECT_EQ(zuvo::tools::ImportWordsCommand(ImportRowsBook(scratch, "w.xlsx", {kWordHeaderRow}),
+  EXPECT_EQ(zuvo::tools::ImportWordsCommand(ImportRowsBook(scratch, "w.xlsx", {kImportRowsWordHeader}),
                                             options, out, log),
             2);
   EXPECT_NE(log.str().find("。总行数：0\n没有数据行，未写入"), std::string::npos) << log.str();
   log.str("");
   EXPECT_EQ(zuvo::tools::ImportReadingsCommand(
-                ImportRowsBook(scratch, "r.xlsx", {kReadingHeaderRow}), options, out, log),
+                ImportRowsBook(scratch, "r.xlsx", {kImportRowsReadingHeader}), options, out, log),
             2);
   EXPECT_NE(log.str().find("。总行数：1\n没有数据行，未写入"), std::string::npos) << log.str();
   EXPECT_EQ(scratch.Bytes(zuvo::tools_test::kWordsTable), wordsBefore);
@@ -63,7 +63,7 @@ TEST(ImportRows, AHeaderOnlySheetCountsItsRowsAndWritesNothing) {
 
 TEST(ImportRows, ABlankKeyEndsTheImportAndLaterRowsAreWarnedAbout) {
   ScratchContent scratch("blank-key");
-  BookRows rows = {kWordHeaderRow, {"天", "tiān"}, {"地", "dì"}, {"人", "rén"}, {"你", "nǐ"},
+  BookRows rows = {kImportRowsWordHeader, {"天", "tiān"}, {"地", "dì"}, {"人", "rén"}, {"你", "nǐ"},
                    {" ", "x"},     {"我", "wǒ"},   {"他", "tā"}};
   ReadExcelOfAllTables importer;
   importer.path = ImportRowsBook(scratch, "w.xlsx", rows);
@@ -71,14 +71,14 @@ TEST(ImportRows, ABlankKeyEndsTheImportAndLaterRowsAreWarnedAbout) {
   EXPECT_EQ(importer.records, 4u);
   EXPECT_EQ(importer.config->allWordsDict.Size(), 4u);
   EXPECT_FALSE(importer.config->allWordsDict.Contains(u"我"));
-  EXPECT_TRUE(HasLine(importer.messages, "w.xlsx：第5行：键为空，导入到此为止；第6行起还有内容"));
-  EXPECT_TRUE(HasLine(importer.messages, "。总行数：4"));
+  EXPECT_TRUE(ImportRowsHasLine(importer.messages, "w.xlsx：第5行：键为空，导入到此为止；第6行起还有内容"));
+  EXPECT_TRUE(ImportRowsHasLine(importer.messages, "。总行数：4"));
 
   // Without rows after it, a blank key is the sheet's end: no warning.
   rows.resize(6);
   importer.path = ImportRowsBook(scratch, "w2.xlsx", rows);
   ASSERT_TRUE(importer.FirstStep());
-  EXPECT_FALSE(HasLine(importer.messages, "键为空"));
+  EXPECT_FALSE(ImportRowsHasLine(importer.messages, "键为空"));
 }
 
 TEST(ImportRows, WordCellsAreStoredUnchanged) {
@@ -86,7 +86,7 @@ TEST(ImportRows, WordCellsAreStoredUnchanged) {
   ReadExcelOfAllTables importer;
   importer.path = ImportRowsBook(
       scratch, "w.xlsx",
-      {kWordHeaderRow,
+      {kImportRowsWordHeader,
        {"天", " tiān ", "天，天空的天。", "", "", "横-横-撇-捺", "", "a\r\nb", "sky"},
        {"𠀀", "", "", "", "", "", "", "", ""}});
   ASSERT_TRUE(importer.FirstStep());
@@ -135,7 +135,7 @@ TEST(ImportRows, PagesAndIndexesAsThreeDigits) {
                       {{'n', "12.8"}, "012", false}, {"abc", "000", true},
                       {"", "000", false},            {{'n', "-5"}, "-005", false},
                       {{'n', "1234"}, "1234", false}};
-  BookRows book = {kReadingHeaderRow};
+  BookRows book = {kImportRowsReadingHeader};
   for (size_t i = 0; i < std::size(rows); ++i)
     book.push_back({"读" + std::to_string(i), "x", "001", rows[i].cell});
   while (book.size() < 37) book.push_back({"读" + std::to_string(book.size()), "x", "001"});
@@ -150,19 +150,19 @@ TEST(ImportRows, PagesAndIndexesAsThreeDigits) {
     ASSERT_TRUE(reading);
     EXPECT_EQ(engine::ToUtf8(reading->page), rows[i].page);
     EXPECT_EQ(engine::ToUtf8(reading->index), ReadExcelOfReading::ThreeDigits(int(i) + 1));
-    EXPECT_EQ(HasLine(importer.messages, "第" + std::to_string(i + 1) + "行 D"), rows[i].warned);
+    EXPECT_EQ(ImportRowsHasLine(importer.messages, "第" + std::to_string(i + 1) + "行 D"), rows[i].warned);
   }
   const zuvo::MyLeveledReading* row37 = importer.config->leveledReadingDict.Find(u"第三十七行");
   ASSERT_TRUE(row37);
   EXPECT_EQ(row37->index, u"037");
-  EXPECT_TRUE(HasLine(importer.messages, "r.xlsx：第4行 D5：页码“abc”不是数字，记为000"));
-  EXPECT_TRUE(HasLine(importer.messages, "。总行数：38"));
+  EXPECT_TRUE(ImportRowsHasLine(importer.messages, "r.xlsx：第4行 D5：页码“abc”不是数字，记为000"));
+  EXPECT_TRUE(ImportRowsHasLine(importer.messages, "。总行数：38"));
 }
 
 TEST(ImportRows, ASecondImportGivesTheSameBytes) {
   ScratchContent scratch("second");
   const auto book = ImportRowsBook(scratch, "r.xlsx",
-                                   {kReadingHeaderRow, {"天地人", "天\n地", "001", {'n', "4"}}});
+                                   {kImportRowsReadingHeader, {"天地人", "天\n地", "001", {'n', "4"}}});
   std::ostringstream out, log;
   zuvo::tools::CommandOptions options{scratch.Root()};
   ASSERT_EQ(zuvo::tools::ImportReadingsCommand(book, options, out, log), 0) << log.str();
@@ -184,7 +184,7 @@ TEST(ImportRows, ChangeContentCorrectsTaAndLeavesATableWithoutIt) {
 
   ReadExcelOfAllTables importer;
   importer.path = ImportRowsBook(scratch, "w.xlsx",
-                                 {kWordHeaderRow, {"天", "tiān"}, {"塔", "tǎ", "", "", "土+荅"}});
+                                 {kImportRowsWordHeader, {"天", "tiān"}, {"塔", "tǎ", "", "", "土+荅"}});
   ASSERT_TRUE(importer.FirstStep());
   std::string error;
   ASSERT_TRUE(zuvo::tools::WritePackFile(

@@ -13,37 +13,37 @@ namespace zuvo::tools {
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kRefused = 2;
+constexpr int kImportDone = 0;
+constexpr int kImportRefused = 2;
 
-void Print(const std::vector<std::string>& lines, std::ostream& log) {
+void PrintImportLines(const std::vector<std::string>& lines, std::ostream& log) {
   for (const std::string& line : lines) log << line << '\n';
 }
 
 // Writes the table's new bytes over the pack's file, or shows the diff.
-int WriteTable(const std::string& after, const char* relative,
+int WriteImportedTable(const std::string& after, const char* relative,
                const CommandOptions& options, std::ostream& out, std::ostream& log) {
   const std::filesystem::path file = options.content / std::filesystem::u8path(relative);
   std::string before, error;
   if (std::filesystem::exists(file) && !ReadFileBytes(file, before, error)) {
     log << error << "，未写入\n";
-    return kRefused;
+    return kImportRefused;
   }
   if (options.dryRun) {
     const std::string diff = UnifiedDiff(before, after, relative);
     out << (diff.empty() ? "无变化\n" : diff);
-    return kDone;
+    return kImportDone;
   }
   if (before == after) {
     out << "无变化\n";
-    return kDone;
+    return kImportDone;
   }
   if (!WritePackFile(file, after, error)) {
     log << error << "，未写入\n";
-    return kRefused;
+    return kImportRefused;
   }
   out << "已写入 " << relative << '\n';
-  return kDone;
+  return kImportDone;
 }
 
 }  // namespace
@@ -54,9 +54,9 @@ int ImportWordsCommand(const std::filesystem::path& workbook, const CommandOptio
   importer.path = workbook;
   importer.limits = options.limits;
   const bool done = importer.FirstStep();
-  Print(importer.messages, log);
-  if (!done) return kRefused;
-  return WriteTable(PackTableJson(*importer.config), kAllWordsTablePath, options, out, log);
+  PrintImportLines(importer.messages, log);
+  if (!done) return kImportRefused;
+  return WriteImportedTable(PackTableJson(*importer.config), kAllWordsTablePath, options, out, log);
 }
 
 int ImportReadingsCommand(const std::filesystem::path& workbook, const CommandOptions& options,
@@ -65,9 +65,9 @@ int ImportReadingsCommand(const std::filesystem::path& workbook, const CommandOp
   importer.path = workbook;
   importer.limits = options.limits;
   const bool done = importer.FirstStep();
-  Print(importer.messages, log);
-  if (!done) return kRefused;
-  return WriteTable(PackTableJson(*importer.config), kLeveledReadingPath, options, out, log);
+  PrintImportLines(importer.messages, log);
+  if (!done) return kImportRefused;
+  return WriteImportedTable(PackTableJson(*importer.config), kLeveledReadingPath, options, out, log);
 }
 
 int ChangeContentCommand(const CommandOptions& options, std::ostream& out, std::ostream& log) {
@@ -77,11 +77,11 @@ int ChangeContentCommand(const CommandOptions& options, std::ostream& out, std::
       ReadAllWordsTable(options.content / std::filesystem::u8path(kAllWordsTablePath), error);
   if (!importer.config) {
     log << error << "，未写入\n";
-    return kRefused;
+    return kImportRefused;
   }
   importer.ChangeContent();
-  Print(importer.messages, log);
-  return WriteTable(PackTableJson(*importer.config), kAllWordsTablePath, options, out, log);
+  PrintImportLines(importer.messages, log);
+  return WriteImportedTable(PackTableJson(*importer.config), kAllWordsTablePath, options, out, log);
 }
 
 }  // namespace zuvo::tools

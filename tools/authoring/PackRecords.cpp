@@ -185,7 +185,7 @@ class PackRecordLayout {
   std::vector<Span> items_;
 };
 
-void Describe(const MyWord& word, PackRecordLayout& r) {
+void DescribePackFields(const MyWord& word, PackRecordLayout& r) {
   r.Text("pinYin", word.pinYin);
   r.Text("subtitle", word.subtitle);
   r.Text("zuCi", word.zuCi);
@@ -196,7 +196,7 @@ void Describe(const MyWord& word, PackRecordLayout& r) {
   r.Text("translation", word.translation);
 }
 
-void Describe(const MyLeveledReading& reading, PackRecordLayout& r) {
+void DescribePackFields(const MyLeveledReading& reading, PackRecordLayout& r) {
   r.Lines("contents", reading.contents);
   r.Text("sort", reading.sort);
   r.Text("index", reading.index);
@@ -206,7 +206,7 @@ void Describe(const MyLeveledReading& reading, PackRecordLayout& r) {
 template <class V>
 void LayOut(const V& value, PackRecordLayout& layout) {
   layout.Reset();
-  Describe(value, layout);
+  DescribePackFields(value, layout);
   layout.Finish();
 }
 

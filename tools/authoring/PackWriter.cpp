@@ -64,7 +64,7 @@ size_t StringUnits(std::string_view text) {
 // does not fit on one line), without building the text.
 bool FitsWithin(const nlohmann::ordered_json& v, size_t& budget);
 
-bool Take(size_t units, size_t& budget) {
+bool TakeUnits(size_t units, size_t& budget) {
   if (units > budget) return false;
   budget -= units;
   return true;
@@ -108,23 +108,23 @@ bool FitsWithin(const nlohmann::ordered_json& v, size_t& budget) {
   using T = nlohmann::ordered_json::value_t;
   switch (v.type()) {
     case T::object: {
-      if (!Take(v.empty() ? 2 : 1 + v.size(), budget)) return false;  // braces and commas
+      if (!TakeUnits(v.empty() ? 2 : 1 + v.size(), budget)) return false;  // braces and commas
       for (auto it = v.begin(); it != v.end(); ++it)
-        if (!Take(StringUnits(it.key()) + 1, budget) || !FitsWithin(it.value(), budget))
+        if (!TakeUnits(StringUnits(it.key()) + 1, budget) || !FitsWithin(it.value(), budget))
           return false;
       return true;
     }
     case T::array: {
-      if (!Take(v.empty() ? 2 : 1 + v.size(), budget)) return false;
+      if (!TakeUnits(v.empty() ? 2 : 1 + v.size(), budget)) return false;
       for (const auto& item : v)
         if (!FitsWithin(item, budget)) return false;
       return true;
     }
-    case T::string: return Take(StringUnits(v.get_ref<const std::string&>()), budget);
+    case T::string: return TakeUnits(StringUnits(v.get_ref<const std::string&>()), budget);
     default: {
       std::string text;
       AppendCompact(v, text);
-      return Take(text.size(), budget);
+      return TakeUnits(text.size(), budget);
     }
   }
 }

@@ -8,7 +8,7 @@ namespace zuvo::tools {
 
 namespace {
 
-size_t CodePoints(std::string_view utf8) {
+size_t KeyCodePoints(std::string_view utf8) {
   size_t n = 0;
   for (unsigned char c : utf8)
     if ((c & 0xC0) != 0x80) ++n;
@@ -61,7 +61,7 @@ bool ReadExcelOfAllTables::Loop(size_t startIdx, size_t endIdx) {
                     (kind == Kind::Number ? "数字" : "逻辑值") + "“" + key + "”");
       return false;
     }
-    if (CodePoints(key) != 1) {
+    if (KeyCodePoints(key) != 1) {
       Refuse(r, " " + Reference(r, 0) + "：键应为一个字，这里是“" + key + "”");
       return false;
     }

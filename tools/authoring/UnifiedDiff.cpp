@@ -39,12 +39,12 @@ bool SameLine(const DiffLine& a, const DiffLine& b) {
 
 // One step of the edit script: ' ' kept, '-' removed, '+' added, with the line's index on its
 // side.
-struct Edit {
+struct DiffEdit {
   char op;
   size_t before, after;
 };
 
-std::vector<Edit> EditScript(const std::vector<DiffLine>& a, const std::vector<DiffLine>& b) {
+std::vector<DiffEdit> EditScript(const std::vector<DiffLine>& a, const std::vector<DiffLine>& b) {
   size_t prefix = 0;
   while (prefix < a.size() && prefix < b.size() && SameLine(a[prefix], b[prefix])) ++prefix;
   size_t suffix = 0;
@@ -52,7 +52,7 @@ std::vector<Edit> EditScript(const std::vector<DiffLine>& a, const std::vector<D
          SameLine(a[a.size() - 1 - suffix], b[b.size() - 1 - suffix]))
     ++suffix;
   const size_t n = a.size() - prefix - suffix, m = b.size() - prefix - suffix;
-  std::vector<Edit> edits;
+  std::vector<DiffEdit> edits;
   for (size_t i = 0; i < prefix; ++i) edits.push_back({' ', i, i});
   if (n * m <= kMaxTable && n > 0 && m > 0) {
     // Longest common subsequence of the middles, from the end.
@@ -80,7 +80,7 @@ std::vector<Edit> EditScript(const std::vector<DiffLine>& a, const std::vector<D
   return edits;
 }
 
-std::string Range(size_t start, size_t count) {
+std::string DiffRange(size_t start, size_t count) {
   // A hunk of no lines names the line before it.
   const size_t first = count == 0 ? start : start + 1;
   return count == 1 ? std::to_string(first) : std::to_string(first) + "," + std::to_string(count);
@@ -91,7 +91,7 @@ std::string Range(size_t start, size_t count) {
 std::string UnifiedDiff(std::string_view before, std::string_view after, std::string_view name) {
   if (before == after) return {};
   const std::vector<DiffLine> a = SplitLines(before), b = SplitLines(after);
-  const std::vector<Edit> edits = EditScript(a, b);
+  const std::vector<DiffEdit> edits = EditScript(a, b);
   std::string out = "--- a/" + std::string(name) + "\n+++ b/" + std::string(name) + "\n";
   size_t k = 0;
   while (k < edits.size()) {
@@ -121,8 +121,8 @@ std::string UnifiedDiff(std::string_view before, std::string_view after, std::st
       if (edits[i].op != '+') ++beforeCount;
       if (edits[i].op != '-') ++afterCount;
     }
-    out += "@@ -" + Range(edits[start].before, beforeCount) + " +" +
-           Range(edits[start].after, afterCount) + " @@\n";
+    out += "@@ -" + DiffRange(edits[start].before, beforeCount) + " +" +
+           DiffRange(edits[start].after, afterCount) + " @@\n";
     for (size_t i = start; i < end; ++i) {
       const DiffLine& line = edits[i].op == '+' ? b[edits[i].after] : a[edits[i].before];
       out += edits[i].op;
