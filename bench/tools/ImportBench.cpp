@@ -118,4 +118,12 @@ BENCHMARK(BM_ImportWordsWorkbook)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// bench_tools' entry, weak: the content check's bench file brings the one the executable uses
+// when both are built; this one serves when that file is absent.
+__attribute__((weak)) int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
