@@ -21,9 +21,12 @@ constexpr int kImportBenchRows = 3500;
 std::string ImportBenchEscape(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else
+      out += c;
   }
   return out;
 }
@@ -37,8 +40,8 @@ void ImportBenchUtf8(std::string& out, char32_t cp) {
 // A word workbook as a spreadsheet program writes it: shared strings, one row per character
 // (U+4E00 onwards), every column filled with text of the pack's length.
 std::string ImportBenchWorkbook() {
-  const char* header[] = {"字", "pinYin", "subtitle", "zuCi", "yellowCofig", "strokes",
-                          "fiveElements", "wiki", "translation"};
+  const char* header[] = {"字",      "pinYin",       "subtitle", "zuCi",       "yellowCofig",
+                          "strokes", "fiveElements", "wiki",     "translation"};
   std::vector<std::string> shared;
   std::string sheet =
       R"(<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
@@ -71,12 +74,15 @@ std::string ImportBenchWorkbook() {
   for (const std::string& s : shared) sst += "<si><t>" + ImportBenchEscape(s) + "</t></si>";
   sst += "</sst>";
   engine::ZipWriter zip;
-  zip.Add("_rels/.rels",
-          R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
-  zip.Add("xl/workbook.xml",
-          R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="字表" sheetId="1" r:id="rId1"/></sheets></workbook>)");
-  zip.Add("xl/_rels/workbook.xml.rels",
-          R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)");
+  zip.Add(
+      "_rels/.rels",
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
+  zip.Add(
+      "xl/workbook.xml",
+      R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="字表" sheetId="1" r:id="rId1"/></sheets></workbook>)");
+  zip.Add(
+      "xl/_rels/workbook.xml.rels",
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)");
   zip.Add("xl/worksheets/sheet1.xml", sheet);
   zip.Add("xl/sharedStrings.xml", sst);
   std::string error;

@@ -20,16 +20,18 @@ TEST(ImportRefusal, EachBadWorkbookIsRefusedAndNothingIsWritten) {
     const char* line;  // a part of the refusal
   };
   const Row rows[] = {
-      {"无表头.xlsx", "无表头.xlsx：第0行 A1：表头应为“字 pinYin subtitle zuCi yellowCofig strokes "
-                      "fiveElements wiki translation”，此列应为“字”，实为“天”，未导入"},
+      {"无表头.xlsx",
+       "无表头.xlsx：第0行 A1：表头应为“字 pinYin subtitle zuCi yellowCofig strokes "
+       "fiveElements wiki translation”，此列应为“字”，实为“天”，未导入"},
       {"键为数字.xlsx", "第3行 A4：键应为一个字，这里是数字“12”，未导入"},
       {"键为逻辑值.xlsx", "第3行 A4：键应为一个字，这里是逻辑值“True”，未导入"},
       {"键为两个字.xlsx", "第3行 A4：键应为一个字，这里是“天地”，未导入"},
       {"错误值.xlsx", "第3行 C4：单元格是错误值“#N/A”，未导入"},
       {"重复键.xlsx", "第12行：键“天”与第2行重复，未导入"},
       {"无数据.xlsx", "第0行 A1：表头应为"},
-      {"八列.xlsx", "第0行 I1：表头应为“字 pinYin subtitle zuCi yellowCofig strokes fiveElements "
-                    "wiki translation”，此列应为“translation”，实为“”"},
+      {"八列.xlsx",
+       "第0行 I1：表头应为“字 pinYin subtitle zuCi yellowCofig strokes fiveElements "
+       "wiki translation”，此列应为“translation”，实为“”"},
       {"图片.xlsx", "not a ZIP archive"},
       {"不存在.xlsx", "不存在.xlsx：无法读取工作簿（cannot read"},
       {"超大部件.xlsx", "more than the bound of 67108864"},
@@ -39,8 +41,7 @@ TEST(ImportRefusal, EachBadWorkbookIsRefusedAndNothingIsWritten) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.fixture);
     std::ostringstream out, log;
-    const auto book =
-        SourcePath("tests/fixtures/tools") / std::filesystem::u8path(row.fixture);
+    const auto book = SourcePath("tests/fixtures/tools") / std::filesystem::u8path(row.fixture);
     for (bool dryRun : {false, true}) {
       zuvo::tools::CommandOptions options{scratch.Root(), dryRun};
       EXPECT_EQ(zuvo::tools::ImportWordsCommand(book, options, out, log), 2);
@@ -92,10 +93,10 @@ TEST(ImportRoundTrip, AnEditedCellIsAOneLineDiffAndTheDryRunWritesNothing) {
   ScratchContent scratch("edited");
   const std::string before = scratch.Bytes(zuvo::tools_test::kWordsTable);
   std::ostringstream diff, log;
-  EXPECT_EQ(zuvo::tools::ImportWordsCommand(
-                SourcePath("tests/fixtures/tools/字表-天的拼音已改.xlsx"),
-                {scratch.Root(), true}, diff, log),
-            0);
+  EXPECT_EQ(
+      zuvo::tools::ImportWordsCommand(SourcePath("tests/fixtures/tools/字表-天的拼音已改.xlsx"),
+                                      {scratch.Root(), true}, diff, log),
+      0);
   EXPECT_EQ(diff.str(),
             "--- a/跨场景的资源/Table文件多合一.json\n"
             "+++ b/跨场景的资源/Table文件多合一.json\n"

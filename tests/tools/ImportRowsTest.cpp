@@ -23,10 +23,10 @@ using zuvo::tools_test::BookRows;
 using zuvo::tools_test::ScratchContent;
 
 const std::vector<zuvo::tools_test::BookCell> kImportRowsWordHeader = {
-    "字", "pinYin", "subtitle", "zuCi", "yellowCofig", "strokes", "fiveElements", "wiki",
-    "translation"};
+    "字",      "pinYin",       "subtitle", "zuCi",       "yellowCofig",
+    "strokes", "fiveElements", "wiki",     "translation"};
 const std::vector<zuvo::tools_test::BookCell> kImportRowsReadingHeader = {"key", "contents", "sort",
-                                                                   "page"};
+                                                                          "page"};
 
 std::filesystem::path ImportRowsBook(const ScratchContent& scratch, const char* name,
                                      const BookRows& rows) {
@@ -48,8 +48,8 @@ TEST(ImportRows, AHeaderOnlySheetCountsItsRowsAndWritesNothing) {
   std::ostringstream out, log;
   zuvo::tools::CommandOptions options{scratch.Root()};
 
-  EXPECT_EQ(zuvo::tools::ImportWordsCommand(ImportRowsBook(scratch, "w.xlsx", {kImportRowsWordHeader}),
-                                            options, out, log),
+  EXPECT_EQ(zuvo::tools::ImportWordsCommand(
+                ImportRowsBook(scratch, "w.xlsx", {kImportRowsWordHeader}), options, out, log),
             2);
   EXPECT_NE(log.str().find("。总行数：0\n没有数据行，未写入"), std::string::npos) << log.str();
   log.str("");
@@ -63,15 +63,16 @@ TEST(ImportRows, AHeaderOnlySheetCountsItsRowsAndWritesNothing) {
 
 TEST(ImportRows, ABlankKeyEndsTheImportAndLaterRowsAreWarnedAbout) {
   ScratchContent scratch("blank-key");
-  BookRows rows = {kImportRowsWordHeader, {"天", "tiān"}, {"地", "dì"}, {"人", "rén"}, {"你", "nǐ"},
-                   {" ", "x"},     {"我", "wǒ"},   {"他", "tā"}};
+  BookRows rows = {kImportRowsWordHeader, {"天", "tiān"}, {"地", "dì"}, {"人", "rén"},
+                   {"你", "nǐ"},          {" ", "x"},     {"我", "wǒ"}, {"他", "tā"}};
   ReadExcelOfAllTables importer;
   importer.path = ImportRowsBook(scratch, "w.xlsx", rows);
   ASSERT_TRUE(importer.FirstStep());
   EXPECT_EQ(importer.records, 4u);
   EXPECT_EQ(importer.config->allWordsDict.Size(), 4u);
   EXPECT_FALSE(importer.config->allWordsDict.Contains(u"我"));
-  EXPECT_TRUE(ImportRowsHasLine(importer.messages, "w.xlsx：第5行：键为空，导入到此为止；第6行起还有内容"));
+  EXPECT_TRUE(
+      ImportRowsHasLine(importer.messages, "w.xlsx：第5行：键为空，导入到此为止；第6行起还有内容"));
   EXPECT_TRUE(ImportRowsHasLine(importer.messages, "。总行数：4"));
 
   // Without rows after it, a blank key is the sheet's end: no warning.
@@ -95,9 +96,10 @@ TEST(ImportRows, WordCellsAreStoredUnchanged) {
   EXPECT_EQ(word->pinYin, u" tiān ");
   EXPECT_EQ(word->wiki, u"a\r\nb");
   EXPECT_EQ(engine::ToUtf8(word->strokes), "横-横-撇-捺");
-  EXPECT_EQ(zuvo::tools::PackRecordJson(*word),
-            R"({"pinYin":" tiān ","subtitle":"天，天空的天。","strokes":"横-横-撇-捺","wiki":"a\r\nb","translation":"sky"})"
-            "\n")
+  EXPECT_EQ(
+      zuvo::tools::PackRecordJson(*word),
+      R"({"pinYin":" tiān ","subtitle":"天，天空的天。","strokes":"横-横-撇-捺","wiki":"a\r\nb","translation":"sky"})"
+      "\n")
       << "fields at their default are left out; 96 units stay on one line";
   EXPECT_TRUE(importer.config->allWordsDict.Contains(u"𠀀")) << "one character outside the plane";
 }
@@ -131,10 +133,10 @@ TEST(ImportRows, PagesAndIndexesAsThreeDigits) {
     const char* page;
     bool warned;
   };
-  const Row rows[] = {{{'n', "7"}, "007", false},   {{'n', "3.9"}, "003", false},
-                      {{'n', "12.8"}, "012", false}, {"abc", "000", true},
-                      {"", "000", false},            {{'n', "-5"}, "-005", false},
-                      {{'n', "1234"}, "1234", false}};
+  const Row rows[] = {
+      {{'n', "7"}, "007", false},    {{'n', "3.9"}, "003", false}, {{'n', "12.8"}, "012", false},
+      {"abc", "000", true},          {"", "000", false},           {{'n', "-5"}, "-005", false},
+      {{'n', "1234"}, "1234", false}};
   BookRows book = {kImportRowsReadingHeader};
   for (size_t i = 0; i < std::size(rows); ++i)
     book.push_back({"读" + std::to_string(i), "x", "001", rows[i].cell});
@@ -150,7 +152,8 @@ TEST(ImportRows, PagesAndIndexesAsThreeDigits) {
     ASSERT_TRUE(reading);
     EXPECT_EQ(engine::ToUtf8(reading->page), rows[i].page);
     EXPECT_EQ(engine::ToUtf8(reading->index), ReadExcelOfReading::ThreeDigits(int(i) + 1));
-    EXPECT_EQ(ImportRowsHasLine(importer.messages, "第" + std::to_string(i + 1) + "行 D"), rows[i].warned);
+    EXPECT_EQ(ImportRowsHasLine(importer.messages, "第" + std::to_string(i + 1) + "行 D"),
+              rows[i].warned);
   }
   const zuvo::MyLeveledReading* row37 = importer.config->leveledReadingDict.Find(u"第三十七行");
   ASSERT_TRUE(row37);
@@ -161,8 +164,8 @@ TEST(ImportRows, PagesAndIndexesAsThreeDigits) {
 
 TEST(ImportRows, ASecondImportGivesTheSameBytes) {
   ScratchContent scratch("second");
-  const auto book = ImportRowsBook(scratch, "r.xlsx",
-                                   {kImportRowsReadingHeader, {"天地人", "天\n地", "001", {'n', "4"}}});
+  const auto book = ImportRowsBook(
+      scratch, "r.xlsx", {kImportRowsReadingHeader, {"天地人", "天\n地", "001", {'n', "4"}}});
   std::ostringstream out, log;
   zuvo::tools::CommandOptions options{scratch.Root()};
   ASSERT_EQ(zuvo::tools::ImportReadingsCommand(book, options, out, log), 0) << log.str();
@@ -183,13 +186,12 @@ TEST(ImportRows, ChangeContentCorrectsTaAndLeavesATableWithoutIt) {
   EXPECT_EQ(out.str(), "无变化\n");
 
   ReadExcelOfAllTables importer;
-  importer.path = ImportRowsBook(scratch, "w.xlsx",
-                                 {kImportRowsWordHeader, {"天", "tiān"}, {"塔", "tǎ", "", "", "土+荅"}});
+  importer.path = ImportRowsBook(
+      scratch, "w.xlsx", {kImportRowsWordHeader, {"天", "tiān"}, {"塔", "tǎ", "", "", "土+荅"}});
   ASSERT_TRUE(importer.FirstStep());
   std::string error;
-  ASSERT_TRUE(zuvo::tools::WritePackFile(
-      scratch.File(zuvo::tools_test::kWordsTable),
-      zuvo::tools::PackTableJson(*importer.config), error))
+  ASSERT_TRUE(zuvo::tools::WritePackFile(scratch.File(zuvo::tools_test::kWordsTable),
+                                         zuvo::tools::PackTableJson(*importer.config), error))
       << error;
   out.str("");
   log.str("");

@@ -49,20 +49,19 @@ TEST(PackWriter, AValueStaysOnOneLineUpTo96Utf16Units) {
     for (int i = 0; i < 92; ++i) s += "天";
     return s;
   }();
-  const Json at96 = Json::array({ninetyTwo});                // ["…"]: 96 units
-  const Json at97 = Json::array({ninetyTwo + "a"});          // 97 units
+  const Json at96 = Json::array({ninetyTwo});        // ["…"]: 96 units
+  const Json at97 = Json::array({ninetyTwo + "a"});  // 97 units
   EXPECT_EQ(PackJson(at96), "[\"" + ninetyTwo + "\"]\n");
   EXPECT_EQ(PackJson(at97), "[\n \"" + ninetyTwo + "a\"\n]\n");
   // A character outside the basic plane counts two units.
   std::string ninetyOneAndWide = ninetyTwo.substr(3) + "𠀀";  // 91 + 2 units
-  EXPECT_EQ(PackJson(Json::array({ninetyOneAndWide})),
-            "[\n \"" + ninetyOneAndWide + "\"\n]\n");
+  EXPECT_EQ(PackJson(Json::array({ninetyOneAndWide})), "[\n \"" + ninetyOneAndWide + "\"\n]\n");
   const Json nested = Json::parse(R"({"a": [1, 2], "b": {"c": "x"}})");
   EXPECT_EQ(PackJson(nested), "{\"a\":[1,2],\"b\":{\"c\":\"x\"}}\n");
   Json longer = nested;
   longer["d"] = std::string(90, 'y');
-  EXPECT_EQ(PackJson(longer),
-            "{\n \"a\": [1,2],\n \"b\": {\"c\":\"x\"},\n \"d\": \"" + std::string(90, 'y') + "\"\n}\n");
+  EXPECT_EQ(PackJson(longer), "{\n \"a\": [1,2],\n \"b\": {\"c\":\"x\"},\n \"d\": \"" +
+                                  std::string(90, 'y') + "\"\n}\n");
 }
 
 TEST(PackWriter, NumbersAndTextsAsJavaScriptPrintsThem) {
@@ -70,10 +69,16 @@ TEST(PackWriter, NumbersAndTextsAsJavaScriptPrintsThem) {
     double number;
     const char* text;
   };
-  const Row rows[] = {{0.0, "0"},        {-0.0, "0"},          {1.0, "1"},
-                      {-2.5, "-2.5"},    {0.1 + 0.2, "0.30000000000000004"},
-                      {1e21, "1e+21"},   {1e20, "100000000000000000000"},
-                      {0.000001, "0.000001"}, {1e-7, "1e-7"}, {123.456, "123.456"},
+  const Row rows[] = {{0.0, "0"},
+                      {-0.0, "0"},
+                      {1.0, "1"},
+                      {-2.5, "-2.5"},
+                      {0.1 + 0.2, "0.30000000000000004"},
+                      {1e21, "1e+21"},
+                      {1e20, "100000000000000000000"},
+                      {0.000001, "0.000001"},
+                      {1e-7, "1e-7"},
+                      {123.456, "123.456"},
                       {-1.5e-10, "-1.5e-10"}};
   for (const Row& row : rows) EXPECT_EQ(JavaScriptNumber(row.number), row.text) << row.text;
   EXPECT_EQ(CompactJson(Json::parse(R"([-0, -0.0, 0.0, 3.0, 1e2])")), "[0,0,0,3,100]");
@@ -106,8 +111,8 @@ TEST(PackWriter, TheTablesAreLaidOutAsAnyValueIs) {
 }
 
 TEST(PackWriter, AFileIsReplacedWholeAndNoTemporaryStays) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("zuvo-pack-writer-" + std::to_string(getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("zuvo-pack-writer-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   const auto file = folder / "a" / "b.json";
   std::string error;

@@ -27,11 +27,20 @@ inline std::string EscapeCellText(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\r': out += "_x000D_"; break;  // XML reading would fold a carriage return away
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '\r':
+        out += "_x000D_";
+        break;  // XML reading would fold a carriage return away
+      default:
+        out += c;
     }
   }
   return out;
@@ -66,12 +75,15 @@ inline std::string BookBytes(const BookRows& rows) {
   }
   sheet += "</sheetData></worksheet>";
   engine::ZipWriter zip;
-  zip.Add("_rels/.rels",
-          R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
-  zip.Add("xl/workbook.xml",
-          R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="表" sheetId="1" r:id="rId1"/></sheets></workbook>)");
-  zip.Add("xl/_rels/workbook.xml.rels",
-          R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)");
+  zip.Add(
+      "_rels/.rels",
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
+  zip.Add(
+      "xl/workbook.xml",
+      R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="表" sheetId="1" r:id="rId1"/></sheets></workbook>)");
+  zip.Add(
+      "xl/_rels/workbook.xml.rels",
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)");
   zip.Add("xl/worksheets/sheet1.xml", sheet);
   std::string error;
   return zip.Finish(error);
@@ -107,7 +119,8 @@ class ScratchContent {
     for (const char* table : {kWordsTable, kReadingsTable}) {
       const auto to = root_ / std::filesystem::u8path(table);
       std::filesystem::create_directories(to.parent_path());
-      std::filesystem::copy_file(std::filesystem::path(ZUVO_CONTENT_DIR) / std::filesystem::u8path(table), to);
+      std::filesystem::copy_file(
+          std::filesystem::path(ZUVO_CONTENT_DIR) / std::filesystem::u8path(table), to);
     }
   }
   ~ScratchContent() {

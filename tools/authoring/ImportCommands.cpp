@@ -22,7 +22,7 @@ void PrintImportLines(const std::vector<std::string>& lines, std::ostream& log) 
 
 // Writes the table's new bytes over the pack's file, or shows the diff.
 int WriteImportedTable(const std::string& after, const char* relative,
-               const CommandOptions& options, std::ostream& out, std::ostream& log) {
+                       const CommandOptions& options, std::ostream& out, std::ostream& log) {
   const std::filesystem::path file = options.content / std::filesystem::u8path(relative);
   std::string before, error;
   if (std::filesystem::exists(file) && !ReadFileBytes(file, before, error)) {
@@ -67,7 +67,8 @@ int ImportReadingsCommand(const std::filesystem::path& workbook, const CommandOp
   const bool done = importer.FirstStep();
   PrintImportLines(importer.messages, log);
   if (!done) return kImportRefused;
-  return WriteImportedTable(PackTableJson(*importer.config), kLeveledReadingPath, options, out, log);
+  return WriteImportedTable(PackTableJson(*importer.config), kLeveledReadingPath, options, out,
+                            log);
 }
 
 int ChangeContentCommand(const CommandOptions& options, std::ostream& out, std::ostream& log) {

@@ -54,9 +54,13 @@ std::string_view ImportSheet::Trim(std::string_view text) {
   return text;
 }
 
-bool ImportSheet::IsBlank(std::string_view text) { return Trim(text).empty(); }
+bool ImportSheet::IsBlank(std::string_view text) {
+  return Trim(text).empty();
+}
 
-std::string ImportSheet::FileName() const { return path.filename().string(); }
+std::string ImportSheet::FileName() const {
+  return path.filename().string();
+}
 
 void ImportSheet::Begin() {
   messages.clear();
@@ -69,7 +73,8 @@ void ImportSheet::Line(std::string_view text) {
 }
 
 void ImportSheet::Refuse(size_t row, std::string_view what) {
-  std::string line = FileName() + "：第" + std::to_string(row) + "行" + std::string(what) + "，未导入";
+  std::string line =
+      FileName() + "：第" + std::to_string(row) + "行" + std::string(what) + "，未导入";
   refused = true;
   messages.push_back(line);
   engine::Log::Error(line);

@@ -14,7 +14,9 @@ namespace {
 
 constexpr size_t kOneLineUnits = kPackOneLineUnits;
 
-bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+bool NeedsEscape(unsigned char c) {
+  return c < 0x20 || c == '"' || c == '\\';
+}
 
 void AppendString(std::string_view text, std::string& out) {
   static const char kHex[] = "0123456789abcdef";
@@ -26,13 +28,27 @@ void AppendString(std::string_view text, std::string& out) {
     out.append(text.data() + run, i - run);
     run = i + 1;
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         out += "\\u00";
         out += kHex[c >> 4];
@@ -48,10 +64,10 @@ size_t StringUnits(std::string_view text) {
   size_t units = 2;
   for (unsigned char c : text) {
     if (NeedsEscape(c)) {
-      units += (c == '"' || c == '\\' || c == '\b' || c == '\f' || c == '\n' || c == '\r' ||
-                c == '\t')
-                   ? 2
-                   : 6;
+      units +=
+          (c == '"' || c == '\\' || c == '\b' || c == '\f' || c == '\n' || c == '\r' || c == '\t')
+              ? 2
+              : 6;
       continue;
     }
     if ((c & 0xC0) != 0x80) ++units;
@@ -95,12 +111,24 @@ void AppendCompact(const nlohmann::ordered_json& v, std::string& out) {
       out += ']';
       break;
     }
-    case T::string: AppendString(v.get_ref<const std::string&>(), out); break;
-    case T::boolean: out += v.get<bool>() ? "true" : "false"; break;
-    case T::number_integer: out += std::to_string(v.get<int64_t>()); break;
-    case T::number_unsigned: out += std::to_string(v.get<uint64_t>()); break;
-    case T::number_float: out += JavaScriptNumber(v.get<double>()); break;
-    default: out += "null"; break;
+    case T::string:
+      AppendString(v.get_ref<const std::string&>(), out);
+      break;
+    case T::boolean:
+      out += v.get<bool>() ? "true" : "false";
+      break;
+    case T::number_integer:
+      out += std::to_string(v.get<int64_t>());
+      break;
+    case T::number_unsigned:
+      out += std::to_string(v.get<uint64_t>());
+      break;
+    case T::number_float:
+      out += JavaScriptNumber(v.get<double>());
+      break;
+    default:
+      out += "null";
+      break;
   }
 }
 
@@ -120,7 +148,8 @@ bool FitsWithin(const nlohmann::ordered_json& v, size_t& budget) {
         if (!FitsWithin(item, budget)) return false;
       return true;
     }
-    case T::string: return TakeUnits(StringUnits(v.get_ref<const std::string&>()), budget);
+    case T::string:
+      return TakeUnits(StringUnits(v.get_ref<const std::string&>()), budget);
     default: {
       std::string text;
       AppendCompact(v, text);

@@ -19,8 +19,8 @@ size_t KeyCodePoints(std::string_view utf8) {
 
 const std::vector<std::string_view>& ReadExcelOfAllTables::Header() {
   static const std::vector<std::string_view> kHeader = {
-      "字", "pinYin", "subtitle", "zuCi", "yellowCofig", "strokes", "fiveElements", "wiki",
-      "translation"};
+      "字",      "pinYin",       "subtitle", "zuCi",       "yellowCofig",
+      "strokes", "fiveElements", "wiki",     "translation"};
   return kHeader;
 }
 
@@ -71,10 +71,10 @@ bool ReadExcelOfAllTables::Loop(size_t startIdx, size_t endIdx) {
       return false;
     }
     MyWord word;
-    std::u16string* fields[] = {&word.pinYin, &word.subtitle,     &word.zuCi,
-                                &word.yellowCofig, &word.strokes, &word.fiveElements,
-                                &word.wiki,   &word.translation};
-    for (size_t c = 0; c < std::size(fields); ++c) *fields[c] = engine::ToUtf16(result->Cell(r, c + 1));
+    std::u16string* fields[] = {&word.pinYin,  &word.subtitle,     &word.zuCi, &word.yellowCofig,
+                                &word.strokes, &word.fiveElements, &word.wiki, &word.translation};
+    for (size_t c = 0; c < std::size(fields); ++c)
+      *fields[c] = engine::ToUtf16(result->Cell(r, c + 1));
     building_.Add(std::move(key16), std::move(word));
     ++records;
   }

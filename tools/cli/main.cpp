@@ -5,8 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "tools/authoring/ContentCheck.h"
 #include "engine/core/Log.h"
+#include "tools/authoring/ContentCheck.h"
 #include "tools/authoring/ImportCommands.h"
 
 namespace {
@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
   bool dryRun = false;
   std::string workbook;
 
-  CLI::App* words = cli.add_subcommand("import-words", "rebuild the all-words table from a workbook");
+  CLI::App* words =
+      cli.add_subcommand("import-words", "rebuild the all-words table from a workbook");
   words->add_option("workbook", workbook, "the word workbook (.xlsx)")->required();
   AddCommonOptions(words, content, dryRun);
 
@@ -57,8 +58,7 @@ int main(int argc, char** argv) {
   options.content = content;
   options.dryRun = dryRun;
   if (*words) return zuvo::tools::ImportWordsCommand(workbook, options, std::cout, std::cerr);
-  if (*readings)
-    return zuvo::tools::ImportReadingsCommand(workbook, options, std::cout, std::cerr);
+  if (*readings) return zuvo::tools::ImportReadingsCommand(workbook, options, std::cout, std::cerr);
   if (*change) return zuvo::tools::ChangeContentCommand(options, std::cout, std::cerr);
   zuvo::tools::ContentCheckOptions checkOptions;
   checkOptions.content = content;

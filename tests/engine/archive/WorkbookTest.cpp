@@ -117,8 +117,8 @@ TEST(WorkbookTest, EachCellKeepsTheKindOfItsValue) {
                                         {"xl/worksheets/sheet2.xml", sheet}}),
                                   error);
   ASSERT_TRUE(book) << error;
-  const Kind want[] = {Kind::Text, Kind::Number, Kind::Number, Kind::Boolean,
-                       Kind::Error, Kind::Text, Kind::Text, Kind::Text};
+  const Kind want[] = {Kind::Text,  Kind::Number, Kind::Number, Kind::Boolean,
+                       Kind::Error, Kind::Text,   Kind::Text,   Kind::Text};
   for (size_t column = 0; column < std::size(want); ++column)
     EXPECT_EQ(book->Kind(0, column), want[column]) << "column " << column;
   EXPECT_EQ(book->Cell("E1"), "#N/A");
