@@ -47,6 +47,11 @@ std::string ContentCheckCount(std::string_view field, size_t n) {
 
 // ---- loading ----
 
+void CheckBeforeReleaseVersion::StartCheckSO(engine::Assets& assets) {
+  LoadAllSo(assets);
+  CheckFieldByWordType();
+}
+
 void CheckBeforeReleaseVersion::LoadAllSo(engine::Assets& assets) {
   assets_ = &assets;
   _allWordSODict.clear();
@@ -284,8 +289,10 @@ int RunContentCheck(const ContentCheckOptions& options, std::ostream& out) {
     engine::Animator::Register();
     engine::TweenAnimation::Register();
     CheckBeforeReleaseVersion check;
-    check.LoadAllSo(engine.Assets());
-    if (options.fields) check.CheckFieldByWordType();
+    if (options.fields)
+      check.StartCheckSO(engine.Assets());
+    else
+      check.LoadAllSo(engine.Assets());
     if (options.audio) check.CheckWordAudioClip(engine.Assets());
     for (const std::string& line : check.Findings()) out << line << "\n";
     out << check.Summary() << "\n";

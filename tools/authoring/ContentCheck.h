@@ -49,6 +49,8 @@ class CheckBeforeReleaseVersion {
   // A setting none of the checks reads.
   bool IsShallowCheck = true;
 
+  // LoadAllSo, then CheckFieldByWordType.
+  void StartCheckSO(engine::Assets& assets);
   // Fills the map with every character asset under "00字典/" of `assets`' content root, each
   // loaded through `assets`; a file that does not load is a finding with the reader's text.
   void LoadAllSo(engine::Assets& assets);
