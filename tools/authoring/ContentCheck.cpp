@@ -274,7 +274,8 @@ int RunContentCheck(const ContentCheckOptions& options, std::ostream& out) {
     return 2;
   }
   // The loader's own lines (a missing picture, an unknown component) go to the error stream;
-  // the findings are the command's output.
+  // the findings are the command's output. The echo to stdout stays off: the command owns the
+  // process.
   engine::Log::SetEchoToStdout(false);
   const int echo = engine::Log::AddListener([](const engine::LogMessage& m) {
     if (m.type == engine::LogType::Log || contentCheckReporting) return;
