@@ -60,6 +60,24 @@ export const RED_PROPS = {
   书: { picture: '书', move: 'pulse' },
   学: { picture: '学校', move: 'bob' },
   音: { picture: '音乐', move: 'sway' },
+  上: { picture: '学校', move: 'bob' }, // 上学
+  下: { picture: '下雨', move: 'bob' },
+  五: { picture: '星星', move: 'spin' }, // 五星
+  桌: { picture: null, drawn: 'table', move: 'bob' }, // 桌子: the pictures pack has no table
+  // First words no picture shows: the word itself on a card.
+  一: { word: '一起', move: 'pulse' },
+  二: { word: '二月', move: 'pulse' },
+  三: { word: '三月', move: 'pulse' },
+  不: { word: '不是', move: 'sway' },
+  对: { word: '对面', move: 'sway' },
+  他: { word: '他们', move: 'sway' },
+  我: { word: '我们', move: 'sway' },
+  文: { word: '文字', move: 'pulse' },
+  词: { word: '生词', move: 'pulse' },
+  语: { word: '语文', move: 'pulse' },
+  句: { word: '句子', move: 'pulse' },
+  // The developer record, which has no word: the character on its card.
+  卬: { word: '卬', move: 'pulse' },
 };
 
 // Scene animations (frame sets) and backgrounds. `scenes`: [thing, begin, end] placements, kept
@@ -246,6 +264,37 @@ function drawnPinwheel(img, size, dx, dy) {
   img.paint(shape(size, size, [ellipse(cx, cy, 10 * s, 10 * s)]), [250, 250, 250, 255], dx, dy);
 }
 
+// A small table: a wooden top on two legs.
+function drawnTable(img, size, dx, dy) {
+  const s = size / 256;
+  const wood = [170, 115, 65, 255], dark = [125, 80, 45, 255];
+  img.paint(shape(size, size, [[[40 * s, 130 * s], [216 * s, 130 * s], [216 * s, 236 * s], [200 * s, 236 * s],
+    [200 * s, 150 * s], [56 * s, 150 * s], [56 * s, 236 * s], [40 * s, 236 * s]]]), dark, dx, dy);
+  img.paint(shape(size, size, [[[16 * s, 100 * s], [240 * s, 100 * s], [226 * s, 132 * s], [30 * s, 132 * s]]]), wood, dx, dy);
+}
+// A word written in AR PL UKai on a paper card; the card alone without the font.
+function drawnWordCard(img, size, dx, dy, word) {
+  const s = size / 256;
+  const card = [[[28 * s, 48 * s], [228 * s, 48 * s], [228 * s, 208 * s], [28 * s, 208 * s]]];
+  img.paint(shape(size, size, card), [205, 170, 110, 255], dx, dy);
+  img.paint(shape(size, size, [[[36 * s, 56 * s], [220 * s, 56 * s], [220 * s, 200 * s], [36 * s, 200 * s]]]),
+    [255, 246, 222, 255], dx, dy);
+  const ink = kaiText(word, size, Math.round((word.length > 1 ? 84 : 120) * s));
+  if (ink) img.paint(ink, [70, 45, 30, 255], dx, dy);
+}
+// `text` in AR PL UKai, centred on a size × size coverage; null without the font.
+function kaiText(text, size, fontSize) {
+  if (!fs.existsSync(KAI_FILE)) return null;
+  const run = spawnSync('ffmpeg', [
+    '-v', 'error', '-f', 'lavfi', '-i', `color=c=black@0.0:s=${size}x${size},format=rgba`,
+    '-vf', `drawtext=fontfile=${KAI_FILE}:text='${text}':fontsize=${fontSize}:fontcolor=white:x=(w-tw)/2:y=(h-th)/2`,
+    '-frames:v', '1', '-f', 'rawvideo', '-pix_fmt', 'rgba', '-'], { maxBuffer: size * size * 8 });
+  if (run.status !== 0 || run.stdout.length !== size * size * 4) return null;
+  const out = new Coverage(size, size);
+  for (let k = 0; k < size * size; k++) out.alpha[k] = run.stdout[k * 4 + 3] / 255;
+  return out;
+}
+
 // ---------------------------------------------------------------------------------------------
 // glyph forms: the picture, the line form, the modern form
 
@@ -313,7 +362,7 @@ function glyphSheet(io, c) {
 // ---------------------------------------------------------------------------------------------
 // prop animations: the picture on the child "画", an Animator looping one motion
 
-const drawnProps = []; // [character, draw] for the sheet 黑板画/道具/画
+const drawnProps = []; // [character, prop] for the sheet 黑板画/道具/画
 function motion(kind) {
   const y = (keys) => ({ path: '画', component: 'Transform', field: 'localPosition.y', keys });
   const x = (keys) => ({ path: '画', component: 'Transform', field: 'localPosition.x', keys });
@@ -334,7 +383,7 @@ function propTemplate(io, c, prop) {
   let sprite;
   if (prop.picture) sprite = `图片/${prop.picture}`;
   else {
-    drawnProps.push(c);
+    drawnProps.push([c, prop]);
     sprite = `${dir}/画#${c}`;
   }
   const m = motion(prop.move);
@@ -353,12 +402,18 @@ function propTemplate(io, c, prop) {
 function writeDrawnProps(io) {
   const S = 256;
   const img = new Image(drawnProps.length * (S + 1), S, [0, 0, 0, 0]);
-  drawnProps.forEach((c, k) => (c === '土' ? drawnSoil(img, S, k * (S + 1), 0, false) : drawnPinwheel(img, S, k * (S + 1), 0)));
+  drawnProps.forEach(([c, prop], k) => {
+    const x = k * (S + 1);
+    if (c === '土') drawnSoil(img, S, x, 0, false);
+    else if (prop.word) drawnWordCard(img, S, x, 0, prop.word);
+    else if (prop.drawn === 'table') drawnTable(img, S, x, 0);
+    else drawnPinwheel(img, S, x, 0);
+  });
   io.write('黑板画/道具/画.png', img.png());
   io.writeJson('黑板画/道具/画.sheet', {
     image: '画.png',
     pixelsPerUnit: 100,
-    sprites: drawnProps.map((c, k) => ({ name: c, rect: [k * (S + 1), 0, S, S] })),
+    sprites: drawnProps.map(([c], k) => ({ name: c, rect: [k * (S + 1), 0, S, S] })),
   });
 }
 

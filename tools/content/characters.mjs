@@ -96,7 +96,7 @@ export const CHARACTERS = {
 // The stroke test screen's one character, outside the course (no level line holds it, so no lesson
 // or list offers it): a record, an asset with its stroke sheet and medians, its stroke names.
 export const DEVELOPER_CHARACTERS = {
-  卬: { strokes: '撇-竖提-横折钩-竖' },
+  卬: { strokes: '撇-竖提-横折钩-竖', sentence: '卬是一个很少见的字。' },
 };
 
 export const READINGS = {};

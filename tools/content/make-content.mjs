@@ -331,8 +331,12 @@ for (const [c, hand] of Object.entries(DEVELOPER_CHARACTERS)) {
     ConfigFruitTran: sheet.fruitTrans,
     StrokeMedians: strokeMedians(data.medians, toBox, BOX, PPU),
     PathOfWhiteStrokeAtlas: `${folder}/${c}白笔画`,
+    ...blackboardFields(art, c, 1, folder, sheet),
   });
   allWords.push([c, { pinYin: py, strokes: hand.strokes, translation: cedictEnglish(c, reading) }]);
+  // Its clips: the character alone, and a sentence that holds it.
+  clip(`${folder}/${c}词`, numbered(py));
+  clip(`${folder}/${c}句`, sayText(hand.sentence));
 }
 allWords.push(...topUpRecords(order, { pinyin, marked, numbered, cedictReadings, cedictEnglish, syllables, problems }));
 if (problems.length) {
