@@ -1,6 +1,7 @@
 #include "features/FeaturesComponents.h"
 
 #include "features/02Features/FlowLineFeaturesSceneMono.h"
+#include "features/02Features/FlowLineIdiomCardCarouselMono.h"
 #include "features/02Features/FlowLinePlaygroundIdiomMono.h"
 #include "features/ParentsNotes/PlaygroundParentsNotesMono.h"
 #include "features/Showcase/FeatureShowcaseCarouselMono.h"
@@ -23,6 +24,8 @@ void FeaturesComponents::Register() {
   FlowLineShowingWordsMonoInSecondScene::Register();
   // The character table with recording.
   WholeViewOfAllWordsInPinyinMeaningAndRecording::Register();
+  // The idiom story cards (page, card, list data, drag forwarder).
+  FlowLineIdiomCardCarouselMono::Register();
   // The idiom chapters page.
   FlowLinePlaygroundIdiomMono::Register();
 }

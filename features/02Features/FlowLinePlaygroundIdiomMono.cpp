@@ -22,6 +22,7 @@
 #include "engine/render/ui/RectTransform.h"
 #include "features/02Features/FlowLineFeaturesScene.h"
 #include "features/02Features/FlowLineFeaturesSceneMono.h"
+#include "features/02Features/FlowLineIdiomCardCarouselMono.h"
 #include "util/IDebug.h"
 
 namespace zuvo {
@@ -397,11 +398,7 @@ void Self::StartStory(const std::u16string& story) {
 }
 
 void Self::FinishStory(const std::u16string& story) {
-  const bool exists = engine::Engine::HasCurrent() &&
-                      engine::Engine::Current().Assets().Exists(
-                          engine::ToUtf8(std::u16string(kStoryFolder) + story),
-                          engine::AssetTraits<engine::DataAsset>::Extensions());
-  (void)exists;
+  FlowLineIdiomCardCarouselMono::MarkIdiomStoryLearnedWhenRead(story, story);
   FlowLineFeaturesScene::Instance().OnCall(EnumSceneFeatures::OnClickBtnBack);
 }
 

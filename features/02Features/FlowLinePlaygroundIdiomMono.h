@@ -35,7 +35,6 @@ class FlowLinePlaygroundIdiomMono : public engine::Component {
  public:
   static constexpr int _maxGridCount = IdiomListRules::kChapterButtonsPerPage;
   static constexpr std::u16string_view kThumbnailFolder = u"成语缩略图";
-  static constexpr std::u16string_view kStoryFolder = u"成语SO/";
   // The names of a picture card's children.
   static constexpr std::u16string_view kCardTitle = u"标题";
   static constexpr std::u16string_view kCardThumbnail = u"缩略图";
