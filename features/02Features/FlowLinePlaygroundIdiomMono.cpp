@@ -248,7 +248,7 @@ void Self::CreateIdiomCard(int index) {
   card->SetName(name);
   card->SetActive(true);
   cardsWithBg[index] = engine::Ref<engine::GameObject>(card);
-  const std::u16string title = R::ChapterTitle(name);
+  const std::u16string title = R::BaseName(name);
   if (auto* text = ChaptersPart<engine::Text>(card, kCardTitle)) text->SetText(title);
   // The picture: the title's or, for a story without one, a subtitle's.
   const std::u16string picture = R::ChapterPictureName(title, _hasBgNameList, _thumbnailSheets);
@@ -306,7 +306,7 @@ void Self::OpenParts(engine::GameObject* card) {
   auto* modelRect = model->GetComponent<engine::RectTransform>();
   const engine::Vec2 at = modelRect ? modelRect->AnchoredPosition() : engine::Vec2{};
   const std::vector<std::u16string> names =
-      R::ChapterParts(R::ChapterTitle(card->Name()), _hasBgNameList);
+      R::ChapterParts(R::BaseName(card->Name()), _hasBgNameList);
   for (size_t i = 0; i < names.size(); ++i) {
     engine::GameObject* button = engine::Instantiate(model, parts, false);
     ChaptersLabel(button, R::ChapterPartLabel(static_cast<int>(i)));

@@ -30,10 +30,6 @@ std::u16string ChapterCut(std::u16string_view entry) {
   return std::u16string(dash == std::u16string_view::npos ? entry : entry.substr(0, dash + 1));
 }
 
-std::u16string ChapterTitle(std::u16string_view name) {
-  return std::u16string(name.substr(0, name.find(kChapterDash)));
-}
-
 std::vector<std::u16string> ChapterUniqueCut(const std::vector<std::u16string>& entries) {
   std::vector<std::u16string> out;
   for (const std::u16string& entry : entries) {

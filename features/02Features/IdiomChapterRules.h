@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "features/02Features/IdiomListRules.h"
+
 namespace zuvo::IdiomListRules {
 
 // Name buttons on one button page, and picture cards on one picture page.
@@ -21,8 +23,6 @@ std::u16string ChapterStoryName(std::u16string_view entry);
 // The text up to and with its first "-" ("伯乐相马-1：…" gives "伯乐相马-"); the whole text when
 // it has none.
 std::u16string ChapterCut(std::u16string_view entry);
-// The text before the first "-" (the whole text when it has none).
-std::u16string ChapterTitle(std::u16string_view name);
 // Every entry cut (ChapterCut), repeats removed, the first kept.
 std::vector<std::u16string> ChapterUniqueCut(const std::vector<std::u16string>& entries);
 // The lines of the story list whose story name (ChapterStoryName) is none of `titles`, in order.
@@ -73,6 +73,7 @@ std::u16string ChapterPictureName(std::u16string_view title,
 std::u16string ChapterSheetName(std::u16string_view sheetText, std::u16string_view fileStem);
 
 // The story names (ChapterStoryName) of the picture entries that contain `base` + "-", in order.
+// (A card's title is the BaseName of its name.)
 std::vector<std::u16string> ChapterParts(std::u16string_view base,
                                          const std::vector<std::u16string>& pictureEntries);
 // "第" + (index + 1) + "集".

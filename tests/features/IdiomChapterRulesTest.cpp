@@ -45,7 +45,7 @@ TEST(IdiomChapterRulesTest, ThePictureTitlesCutIntoOneCardAStory) {
                          Row{u"乌鸦喝水", u"乌鸦喝水", u"乌鸦喝水"},
                          Row{u"伯乐相马-", u"伯乐相马-", u"伯乐相马"}, Row{u"", u"", u""}}) {
     EXPECT_EQ(R::ChapterStoryName(row.entry), row.story);
-    EXPECT_EQ(R::ChapterTitle(R::ChapterStoryName(row.entry)), row.title);
+    EXPECT_EQ(R::BaseName(R::ChapterStoryName(row.entry)), row.title);
   }
 }
 
