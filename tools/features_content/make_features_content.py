@@ -34,6 +34,7 @@ import parents_notes  # noqa: E402
 import showcase  # noqa: E402
 import word_map  # noqa: E402
 import word_table  # noqa: E402
+import idiom_cards  # noqa: E402
 
 SCENE = "02特色功能"
 SHARED = "跨场景的资源/"
@@ -76,6 +77,7 @@ def main():
     showcase.write()
     word_map.write()
     word_table.write()
+    idiom_cards.write()
 
 
 if __name__ == "__main__":
