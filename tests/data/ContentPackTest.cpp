@@ -413,16 +413,15 @@ TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {
     size_t clips;
     size_t drawnPictures = 0;  // a template's sprite renderers
   };
-  // 守株待兔: a field, a stump, a farmer; 伯乐相马: the field, two horses and the old man of the
-  // pictures pack.
+  // 守株待兔's template: a field, a stump, a farmer.
   const ContentPackIdiomCase cases[] = {
       {u"乌鸦喝水", "MNCNNM", ContentPackIdiomBg::Picture, 8},
       {u"守株待兔", "MMMNM", ContentPackIdiomBg::Template, 6, 3},
       {u"亡羊补牢-1", "MNM", ContentPackIdiomBg::None, 4},
       {u"亡羊补牢-完", "MNNM", ContentPackIdiomBg::None, 5},
-      {u"伯乐相马-1", "MNCNNM", ContentPackIdiomBg::Template, 8, 4},
-      {u"伯乐相马-2", "MNCNNM", ContentPackIdiomBg::Template, 8, 4},
-      {u"伯乐相马-完", "MNCNNM", ContentPackIdiomBg::Template, 8, 4},
+      {u"伯乐相马-1", "MNCNNM", ContentPackIdiomBg::Picture, 8},
+      {u"伯乐相马-2", "MNCNNM", ContentPackIdiomBg::Picture, 8},
+      {u"伯乐相马-完", "MNCNNM", ContentPackIdiomBg::Picture, 8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(engine::ToUtf8(c.name));

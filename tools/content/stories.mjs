@@ -9,7 +9,8 @@
 //   - 乌鸦喝水 has a picture for its background; 守株待兔 a template drawn under the main camera
 //     (a field, a tree stump, a farmer) and a hare template that hops in as an effect; the
 //     chapters of 亡羊补牢 have none (the reader shows its sound picture instead); the chapters of
-//     伯乐相马 share a template of the pictures pack's horses and old man on a meadow.
+//     伯乐相马 share a picture of the pictures pack's horses and old man on a meadow, drawn by
+//     tools/features_content/idiom_pictures.py.
 // Called by make-content.mjs (writeStories); the output is committed.
 import fs from 'node:fs';
 import os from 'node:os';
@@ -88,7 +89,7 @@ export const STORIES = [
     ],
   },
   {
-    title: '伯乐相马-1', say: '伯乐相马', bg: 'horses',
+    title: '伯乐相马-1', say: '伯乐相马', bg: 'meadow',
     nodes: [
       { type: 'MainLine', lines: ['从前有一个人，', '名字叫伯乐。'] },
       { type: 'Narrator', lines: ['伯乐很会看马，', '哪匹马跑得快，', '他看一眼就知道。'] },
@@ -103,7 +104,7 @@ export const STORIES = [
     ],
   },
   {
-    title: '伯乐相马-2', say: '伯乐相马', bg: 'horses',
+    title: '伯乐相马-2', say: '伯乐相马', bg: 'meadow',
     nodes: [
       { type: 'MainLine', lines: ['有一天，伯乐走在路上，', '看见一匹瘦马。'] },
       { type: 'Narrator', lines: ['瘦马拉着一车盐，', '走得很慢很累。'] },
@@ -118,7 +119,7 @@ export const STORIES = [
     ],
   },
   {
-    title: '伯乐相马-完', say: '伯乐相马', bg: 'horses',
+    title: '伯乐相马-完', say: '伯乐相马', bg: 'meadow',
     nodes: [
       { type: 'MainLine', lines: ['伯乐说：这是一匹', '千里马呀！'] },
       { type: 'Narrator', lines: ['伯乐把瘦马买了下来，', '给它吃好草，喝清水。'] },
@@ -143,7 +144,7 @@ const THUMP = 'sox:synth 0.35 sine 120:40 fade q 0.005 0.35 0.3';
 const FIELD = '成语图/守株待兔';
 const HARE = '成语图/守株待兔-兔子';
 const PICTURES = '成语图/守株待兔图';
-const HORSES = '成语图/伯乐相马';
+const MEADOW = '成语图/伯乐相马';
 
 const seconds = (file) => Number(execFileSync('soxi', ['-D', file]).toString().trim());
 // Seconds as "mm:ss.hh".
@@ -240,7 +241,7 @@ export function writeStories(io) {
     const story = { type: 'DataIdiom' };
     if (s.bg === 'picture') story.bg = `成语图/${s.title}`;
     if (s.bg === 'field') story.bg = FIELD;
-    if (s.bg === 'horses') story.bg = HORSES;
+    if (s.bg === 'meadow') story.bg = MEADOW;
     story.idiomTitle = `${dir}/标题`;
     story.allData = allData;
     io.writeJson(`成语SO/${s.title}`, story);
@@ -249,7 +250,6 @@ export function writeStories(io) {
   fs.writeFileSync(timingFile, JSON.stringify(sorted, null, 1) + '\n');
   io.write('成语图/乌鸦喝水.png', crowPicture());
   writeField(io);
-  writeHorses(io);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -366,9 +366,9 @@ function harePicture() {
   ]);
 }
 
-function sprite(rel, name, order, position, scale = 1) {
+function sprite(rel, name, order, position) {
   return {
-    name, position, ...(scale === 1 ? {} : { scale: [scale, scale, 1] }),
+    name, position,
     components: [{ type: 'SpriteRenderer', sprite: rel, sortingLayerName: 'BG', sortingOrder: order }],
   };
 }
@@ -399,16 +399,3 @@ function writeField(io) {
   });
 }
 
-// 伯乐相马's meadow under the main camera: 守株待兔's field with the pictures pack's horses (a
-// thin one by the old man, a second grazing further off) and old man.
-function writeHorses(io) {
-  io.writeJson(HORSES + '.prefab', {
-    name: '伯乐相马', position: [0, 0, 10],
-    children: [
-      sprite(`${PICTURES}/田野`, '田野', 1, [0, 0, 0]),
-      sprite('图片/马', '瘦马', 2, [-2.6, -2.2, 0], 1.6),
-      sprite('图片/爷爷', '伯乐', 2, [2.2, -2.0, 0], 1.7),
-      sprite('图片/马', '远处的马', 2, [7.5, -0.4, 0], 0.8),
-    ],
-  });
-}

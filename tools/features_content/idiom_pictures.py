@@ -6,6 +6,9 @@ overlay and drawtext in AR PL UKai):
         pictures of the pictures pack (content/图片/256) on a rounded coloured card with the
         name in Kaiti; the sheet holds one sprite named NAME over the whole picture
     content/成语图/已学戳.png (+ .sprite.json)        the red seal 已学 stamped on learned cards
+    content/成语图/伯乐相马.png                       the background of the story 伯乐相马 (its
+        three parts, tools/content/stories.mjs): the pack's horses and old man on a meadow under
+        a blue sky, at the page's full size
 
 Called by idiom_cards.py (write_pictures); the output is committed.
 """
@@ -141,12 +144,34 @@ def stamp(work):
         f.write('{\n "pixelsPerUnit": 100\n}\n')
 
 
+def meadow(rects):
+    """2208 x 1242: sky, hills, a meadow; a thin horse by the old man, a horse far off, the sun."""
+    w, h = 2208, 1242
+    out = os.path.join(ROOT, "成语图", "伯乐相马.png")
+    inputs = ["-f", "lavfi", "-i", "color=c=0xAAD7F5:s=%dx%d" % (w, h)]
+    graph = ["[0]format=rgba,geq=r='if(gt(Y,700+40*sin(X/260)),150-40*(Y-700)/542,r(X,Y))':"
+             "g='if(gt(Y,700+40*sin(X/260)),205-50*(Y-700)/542,g(X,Y))':"
+             "b='if(gt(Y,700+40*sin(X/260)),110-40*(Y-700)/542,b(X,Y))':a=255[base0]"]
+    placed = [("自然#sun", 1850, 90, 230), ("动物#horse", 1500, 520, 230),
+              ("动物#horse", 420, 560, 560), ("人物#old-man", 1060, 600, 430),
+              ("自然#flower", 160, 1020, 150), ("自然#flower", 1900, 1000, 170)]
+    for k, (key, x, y, size) in enumerate(placed):
+        image, (sx, sy, sw, sh) = rects[key]
+        inputs += ["-i", image]
+        graph.append("[%d]format=rgba,crop=%d:%d:%d:%d,scale=%d:%d:flags=lanczos[p%d]"
+                     % (k + 1, sw, sh, sx, sy, size, size, k))
+        graph.append("[base%d][p%d]overlay=%d:%d[base%d]" % (k, k, x, y, k + 1))
+    graph[-1] = graph[-1].rsplit("[", 1)[0] + "[out]"
+    _ffmpeg(inputs, graph, out)
+
+
 def write_pictures():
     rects = _sheet_rects()
     with tempfile.TemporaryDirectory() as work:
         for name, (color, pictures) in STORIES.items():
             thumbnail(name, color, pictures, rects, work)
         stamp(work)
+    meadow(rects)
 
 
 if __name__ == "__main__":
