@@ -127,7 +127,9 @@ void Page::Awake() {
   if (engine::CarouselScroller* carousel = advancedScroller.Get())
     _selectionListener = carousel->onSelectionChanged.Connect(
         engine::WeakBind(engine::Ref<Page>(this), [](Page& self, int) {
-          self.UpdateGroupTab(self.CardName(self.CentredIndex()), true);
+          const std::u16string centred = self.CardName(self.CentredIndex());
+          engine::Log::Info(u"[Idiom] 居中：" + centred);
+          self.UpdateGroupTab(centred, true);
         }));
 }
 
@@ -269,6 +271,7 @@ void Page::RefreshLearnedStamp(std::u16string_view name, bool animated) {
 
 void Page::OnClickTab(engine::Button* tab) {
   if (!tab) return;
+  engine::Log::Info(u"[Idiom] 分组：" + tab->gameObject()->Name());
   IdiomDataManager* data = contentData.Get();
   const std::optional<std::u16string> first =
       data ? data->GetFirstIdiomByGroup(tab->gameObject()->Name()) : std::nullopt;
@@ -298,9 +301,11 @@ void Page::OnClickCenterBtnPlay(engine::Button* button) {
   engine::CarouselScroller* carousel = advancedScroller.Get();
   switch (IdiomListRules::CarouselStep(int(_allCards.size()), a, b)) {
     case IdiomListRules::Step::Forward:
+      engine::Log::Info(u"[Idiom] 点" + tapped->Name() + u"：向前一张");
       if (carousel) carousel->Next();
       break;
     case IdiomListRules::Step::Backward:
+      engine::Log::Info(u"[Idiom] 点" + tapped->Name() + u"：向后一张");
       if (carousel) carousel->Previous();
       break;
     case IdiomListRules::Step::None:
@@ -346,10 +351,15 @@ void Page::PlayStory(const std::u16string& storyName) {
     screen->idiomPlayingPage = _reader;
   made->SetActive(true);
   engine::Log::Info(u"[Idiom] 播放：" + storyName);
+  // The reader covers the screen; the page waits under it, hidden, until the features screen's
+  // back action shows it again.
+  gameObject()->SetActive(false);
   if (IGameIdiom* r = made->GetComponent<IGameIdiom>()) {
     engine::Ref<Page> self(this);
     _finishId = r->AddOnFinish([self, storyName, focus] {
+      engine::Log::Info(u"[Idiom] 读完：" + storyName);
       const bool newly = MarkIdiomStoryLearnedWhenRead(storyName, focus);
+      if (newly) engine::Log::Info(u"[Idiom] 已学戳：" + focus);
       if (Page* me = self.Get()) {
         me->_finishId = {};
         me->RefreshLearnedStamp(focus, newly);

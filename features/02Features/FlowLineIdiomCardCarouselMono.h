@@ -2,8 +2,8 @@
 // The idiom story cards of the features screen (template "成语列表"): one card per story base
 // name that has a thumbnail under "成语缩略图", on a looping carousel (engine::CarouselScroller,
 // `advancedScroller`), with group tabs above it that jump to a group and follow the centred card.
-// A card's story plays in the idiom story reader (`playingPage`) made over the page; when the
-// reader finishes, the story is stamped learned (only when its content "成语SO/" + name exists:
+// A card's story plays in the idiom story reader (`playingPage`) made beside the page, which hides
+// (keeping its centred card) until the features screen shows it again; when the reader finishes, the story is stamped learned (only when its content "成语SO/" + name exists:
 // a story the reader could not find ends at once and is logged, not stamped) and the page comes
 // back through FlowLineFeaturesScene::OnCall(OnClickBtnBack).
 //

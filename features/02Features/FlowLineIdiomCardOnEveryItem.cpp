@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/HZuvo.h"
+#include "engine/core/Utf.h"
 #include "engine/render/ui/CanvasGroup.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Shadow.h"
@@ -61,6 +62,9 @@ void Card::Fill(const IdiomCardData& data) {
     if (!b) continue;
     b->gameObject()->SetActive(true);
     b->gameObject()->SetName(IdiomListRules::PartName(base, i, data.sequelCount));
+    // The caption: the part's number, the last one "完".
+    if (auto* caption = b->gameObject()->GetComponentInChildren<engine::Text>(true))
+      caption->SetText(i == data.sequelCount ? u"完" : engine::ToUtf16(std::to_string(i)));
   }
   if (engine::Text* subtitle = _subtitleTxt.Get())
     subtitle->SetText(HZuvo::Me().GetIdiomSubtitleByName(name));

@@ -4,7 +4,8 @@
 // showing: the stamp picture, or, without one, the text "已学" in red on a transparent image).
 //
 // Fill gives the card its story: title and object name `originalIdiomName`, stamp key the base
-// name, part buttons 1..sequelCount active and named base-1, base-2, …, base-完, subtitle from
+// name, part buttons 1..sequelCount active and named base-1, base-2, …, base-完 (captioned with
+// the number, the last one 完), subtitle from
 // the story table, thumbnail at its native size, stamp shown without animation when learned.
 // The animated stamp fades in, settles from 1.022 to 0.73 and −16° to 0° with an out-back ease
 // and takes a scale punch; its tweens target the stamp and are stopped before a new showing.
