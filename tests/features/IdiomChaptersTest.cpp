@@ -185,6 +185,14 @@ class IdiomChaptersTest : public DialogTest {
     engine::GameObject* page = screen ? screen->idiomPlayingPage.Get() : nullptr;
     return page && !page->IsDestroyPending() ? page->GetComponent<ChaptersFakeReader>() : nullptr;
   }
+  // The pack's thumbnails and story table in place of the test's.
+  void UsePackPictures() {
+    const fs::path content = ZUVO_CONTENT_DIR;
+    fs::remove_all(root / "成语缩略图");
+    fs::copy(content / "成语缩略图", root / "成语缩略图", fs::copy_options::recursive);
+    fs::copy_file(content / "SO" / "成语故事列表.json", root / "SO" / "成语故事列表.json",
+                  fs::copy_options::overwrite_existing);
+  }
   // The pack's own list: the reader's four and the three parts of 伯乐相马.
   static Strings PackList() {
     return {u"乌鸦喝水", u"守株待兔", u"亡羊补牢-1", u"亡羊补牢-完", u"伯乐相马-1",
@@ -438,9 +446,30 @@ TEST_F(IdiomChaptersTest, ReachingAButtonPageBackwardsHighlightsTheSavedTitle) {
   EXPECT_EQ(FaceOf(NameButton(page.Get(), u"故事7")), page->_highlightC);
 }
 
+TEST_F(IdiomChaptersTest, EveryPictureCardOfThePackFindsItsThumbnail) {
+  UsePackPictures();
+  engine::Ref<Chapters> page = Open(PackList(), u"凿壁借光");
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->_thumbnailSheets.size(), 26u);
+  for (int p = 0; p < page->Pages().picturePages; ++p) {
+    for (const std::u16string& name : ShownCards(page.Get())) {
+      SCOPED_TRACE(engine::ToUtf8(name));
+      engine::Image* thumbnail = Thumbnail(Card(page.Get(), name));
+      ASSERT_TRUE(thumbnail->sprite);
+      EXPECT_EQ(thumbnail->sprite->SpriteName(), engine::ToUtf8(zuvo::IdiomListRules::BaseName(name)));
+    }
+    page->nextBtn->Press();
+  }
+  EXPECT_EQ(Counter(page.Get()), u"14 / 14");
+  EXPECT_FALSE(Logged("[IdiomChapters] 缩略图里没有"));
+}
+
 TEST_F(IdiomChaptersTest, TheTemplateFitsEveryCheckedScreen) {
+  UsePackPictures();
   const fs::path shots = root / "shots";
   fs::create_directories(shots);
+  Strings list = PackList();
+  for (const std::u16string& other : ChaptersOthers(18)) list.push_back(other);
   struct Row {
     int w, h;
     float gridTop, pictureBottom;
@@ -454,7 +483,7 @@ TEST_F(IdiomChaptersTest, TheTemplateFitsEveryCheckedScreen) {
     o.mode = engine::DisplayMode::Software;
     o.screenshotDir = shots;
     o.screenCheckFile = shots / "findings.txt";
-    engine::Ref<Chapters> page = Open(ChaptersOthers(25), u"伯乐相马-1", r.w, r.h, &o);
+    engine::Ref<Chapters> page = Open(list, u"伯乐相马-1", r.w, r.h, &o);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->noBgParent->GetComponent<engine::GridLayoutGroup>()->padding.top, r.gridTop);
     EXPECT_EQ(page->bgParent->GetComponent<engine::HorizontalLayoutGroup>()->padding.bottom,
@@ -464,7 +493,7 @@ TEST_F(IdiomChaptersTest, TheTemplateFitsEveryCheckedScreen) {
     ASSERT_TRUE(display);
     display->RequestScreenshot("chapters-pictures-" + size);
     Step();
-    Open(ChaptersOthers(25), u"故事3", r.w, r.h, &o);
+    Open(list, u"故事3", r.w, r.h, &o);
     display = engine::Display::Current();
     display->RequestScreenshot("chapters-names-" + size);
     Step();
