@@ -19,7 +19,7 @@ the middle, one shown at a time:
 A picture card (template "成语卡片模版", inactive) holds, by name: "标题" (the title, Kaiti),
 "缩略图" (the thumbnail), "副标题", "监听板" (the press area over them, an EventTrigger the code
 listens on), "续集" (the part buttons' container, hidden) and "续集的按钮模版" (the part button
-copied into "续集", 150 lower each). A name button (template "名字按钮模版", inactive) calls
+copied into "续集", a pale panel over the thumbnail, 150 lower each). A name button (template "名字按钮模版", inactive) calls
 OnClickBtnName with its own Button. The reader is the idiom story reader's template
 (预制体-识字/成语故事), the same one the card carousel plays.
 """
@@ -49,7 +49,12 @@ CARD_GAP = 120
 CELL_W, CELL_H, COLUMNS = 280, 110, 5
 CELL_GAP = 30
 GRID_W = COLUMNS * CELL_W + (COLUMNS - 1) * CELL_GAP
-PART_AT, PART_SIZE = (0, 170), (320, 120)
+# The part buttons' column lies on a pale panel over the thumbnail; the first button's place is
+# the template's, in the card's frame, and the copies go into the panel, which is centred on the
+# thumbnail, so they fall 150 apart from 170 down in the card.
+THUMB_AT, THUMB_SIZE = (0, 30), (CARD_W - 80, 420)
+PANEL_SIZE = (CARD_W - 40, 440)
+PART_AT, PART_SIZE = (0, 140), (320, 120)
 
 
 def call(target, method, argument=None):
@@ -65,13 +70,15 @@ def card(ids):
     back = m.rounded(m.image(ids, CARD_BACK), m.ROUNDED_PANEL)
     title = m.obj("标题", [m.rect(ids, (0, 310), (CARD_W - 40, 110)),
                          m.text(ids, "", 80, INK, rich=False, best_fit=True)])
-    thumbnail = m.obj("缩略图", [m.rect(ids, (0, 30), (CARD_W - 80, 420)),
+    thumbnail = m.obj("缩略图", [m.rect(ids, THUMB_AT, THUMB_SIZE),
                               dict(m.image(ids, "#FFFFFF"), preserveAspect=True)])
     subtitle = m.obj("副标题", [m.rect(ids, (0, -250), (CARD_W - 60, 90)),
                               m.text(ids, "", 52, SUBTITLE_INK, rich=False, best_fit=True)])
     press = m.obj("监听板", [m.rect(ids, stretch=True), m.image(ids, "#FFFFFF00", raycast=True),
                            {"type": "EventTrigger"}])
-    parts = m.obj("续集", [m.rect(ids, stretch=True)], active=False)
+    parts = m.obj("续集", [m.rect(ids, THUMB_AT, PANEL_SIZE),
+                         m.rounded(m.image(ids, "#FFFFFFE0", raycast=True), m.ROUNDED_PANEL)],
+                  active=False)
     face = m.rounded(m.image(ids, PART, raycast=True))
     label = m.obj("Label", [m.rect(ids, stretch=True), m.text(ids, "第1集", 60, INK, rich=False)])
     part = m.obj("续集的按钮模版",
@@ -88,8 +95,8 @@ def name_button(ids, host):
     oid = ids()
     face = m.rounded(m.image(ids, NAME_BUTTON, raycast=True))
     comp = ids()
-    label = m.obj("Label", [m.rect(ids, stretch=True),
-                            m.text(ids, "", 52, INK, rich=False, best_fit=True)])
+    inset = dict(m.rect(ids, stretch=True), sizeDelta=[-28, -10])
+    label = m.obj("Label", [inset, m.text(ids, "", 52, INK, rich=False, best_fit=True)])
     return oid, m.obj("名字按钮模版",
                       [m.rect(ids, (0, 0), (CELL_W, CELL_H)), face,
                        {"type": "Button", "id": comp, "targetGraphic": {"ref": face["id"]},
