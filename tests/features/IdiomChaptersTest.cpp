@@ -24,6 +24,7 @@
 #include "engine/render/ui/RectTransform.h"
 #include "features/02Features/FlowLineFeaturesScene.h"
 #include "features/02Features/FlowLineFeaturesSceneMono.h"
+#include "features/02Features/FlowLineIdiomCardCarouselMono.h"
 #include "features/02Features/FlowLinePlaygroundIdiomMono.h"
 #include "tests/core/DialogFixture.h"
 #include "tests/features/LibraryFixture.h"
@@ -462,6 +463,15 @@ TEST_F(IdiomChaptersTest, EveryPictureCardOfThePackFindsItsThumbnail) {
   }
   EXPECT_EQ(Counter(page.Get()), u"14 / 14");
   EXPECT_FALSE(Logged("[IdiomChapters] 缩略图里没有"));
+  // The reader is the one the card carousel plays, and the pack holds it.
+  auto carousel = Facade().MyLoad<engine::Template>(u"跨场景的资源/成语列表",
+                                                     zuvo::UserType::CurrentScene);
+  ASSERT_TRUE(carousel && carousel->Root());
+  auto* cards = carousel->Root()->GetComponentInChildren<zuvo::FlowLineIdiomCardCarouselMono>(true);
+  ASSERT_TRUE(cards);
+  EXPECT_EQ(page->readingPage, cards->playingPage);
+  EXPECT_TRUE(fs::exists(fs::path(ZUVO_CONTENT_DIR) /
+                         (engine::ToUtf8(page->readingPage) + ".prefab.json")));
 }
 
 TEST_F(IdiomChaptersTest, TheTemplateFitsEveryCheckedScreen) {
