@@ -29,10 +29,12 @@ namespace zuvo {
 
 namespace {
 
-using Self = FlowLinePlaygroundIdiomMono;
-namespace R = IdiomListRules;
+using ChaptersPage = FlowLinePlaygroundIdiomMono;
+namespace ChapterRules = IdiomListRules;
 
-void ChaptersLog(const std::u16string& line) { engine::Log::Info(u"[IdiomChapters] " + line); }
+void ChaptersLog(const std::u16string& line) {
+  engine::Log::Info(u"[IdiomChapters] " + line);
+}
 
 engine::GameObject* ChaptersChild(engine::GameObject* card, std::u16string_view name) {
   return card ? card->Find(name) : nullptr;
@@ -55,38 +57,39 @@ engine::Image* ChaptersFace(engine::GameObject* go) {
 
 }  // namespace
 
-void Self::Describe(engine::FieldList<Self>& f) {
-  f.Field("cardModel", &Self::cardModel)
-      .Field("btnModel", &Self::btnModel)
-      .Field("bgParent", &Self::bgParent)
-      .Field("noBgParent", &Self::noBgParent)
-      .Field("previousBtn", &Self::previousBtn)
-      .Field("nextBtn", &Self::nextBtn)
-      .Field("previousPageBtn", &Self::previousPageBtn)
-      .Field("nextPageBtn", &Self::nextPageBtn)
-      .Field("pageText", &Self::pageText)
-      .Field("readingPage", &Self::readingPage)
-      .Field("_hasBgNameList", &Self::_hasBgNameList)
-      .Field("_hasBgNameListUnique", &Self::_hasBgNameListUnique)
-      .Field("_noBgNameList", &Self::_noBgNameList)
-      .Field("cardsWithBg", &Self::cardsWithBg)
-      .Field("_noBgCards", &Self::_noBgCards)
-      .Field("_currentPage", &Self::_currentPage)
-      .Field("_totalPage", &Self::_totalPage)
-      .Field("_hasBgStartArray", &Self::_hasBgStartArray)
-      .Field("_noBgStartArray", &Self::_noBgStartArray)
-      .Field("_thumbnailSheets", &Self::_thumbnailSheets)
-      .Field("_curretnBtn", &Self::_curretnBtn)
-      .Field("_defaultC", &Self::_defaultC)
-      .Field("_highlightC", &Self::_highlightC);
+void ChaptersPage::Describe(engine::FieldList<ChaptersPage>& f) {
+  f.Field("cardModel", &ChaptersPage::cardModel)
+      .Field("btnModel", &ChaptersPage::btnModel)
+      .Field("bgParent", &ChaptersPage::bgParent)
+      .Field("noBgParent", &ChaptersPage::noBgParent)
+      .Field("previousBtn", &ChaptersPage::previousBtn)
+      .Field("nextBtn", &ChaptersPage::nextBtn)
+      .Field("previousPageBtn", &ChaptersPage::previousPageBtn)
+      .Field("nextPageBtn", &ChaptersPage::nextPageBtn)
+      .Field("pageText", &ChaptersPage::pageText)
+      .Field("readingPage", &ChaptersPage::readingPage)
+      .Field("_hasBgNameList", &ChaptersPage::_hasBgNameList)
+      .Field("_hasBgNameListUnique", &ChaptersPage::_hasBgNameListUnique)
+      .Field("_noBgNameList", &ChaptersPage::_noBgNameList)
+      .Field("cardsWithBg", &ChaptersPage::cardsWithBg)
+      .Field("_noBgCards", &ChaptersPage::_noBgCards)
+      .Field("_currentPage", &ChaptersPage::_currentPage)
+      .Field("_totalPage", &ChaptersPage::_totalPage)
+      .Field("_hasBgStartArray", &ChaptersPage::_hasBgStartArray)
+      .Field("_noBgStartArray", &ChaptersPage::_noBgStartArray)
+      .Field("_thumbnailSheets", &ChaptersPage::_thumbnailSheets)
+      .Field("_curretnBtn", &ChaptersPage::_curretnBtn)
+      .Field("_defaultC", &ChaptersPage::_defaultC)
+      .Field("_highlightC", &ChaptersPage::_highlightC);
 }
 
-void Self::Register() {
-  engine::ComponentType::Register<Self>("FlowLinePlaygroundIdiomMono");
-  engine::Methods::Register<Self, engine::Button*>("OnClickBtnName", &Self::OnClickBtnName);
+void ChaptersPage::Register() {
+  engine::ComponentType::Register<ChaptersPage>("FlowLinePlaygroundIdiomMono");
+  engine::Methods::Register<ChaptersPage, engine::Button*>("OnClickBtnName",
+                                                           &ChaptersPage::OnClickBtnName);
 }
 
-engine::Color Self::PartColour(int index) {
+engine::Color ChaptersPage::PartColour(int index) {
   switch (index % 3) {
     case 0:
       return engine::Color::FromBytes(0xC9, 0xFF, 0x7E);
@@ -97,23 +100,24 @@ engine::Color Self::PartColour(int index) {
   }
 }
 
-engine::GameObject* Self::PictureView() const {
+engine::GameObject* ChaptersPage::PictureView() const {
   return bgParent ? bgParent->Parent() : nullptr;
 }
 
-engine::GameObject* Self::ButtonView() const {
+engine::GameObject* ChaptersPage::ButtonView() const {
   return noBgParent ? noBgParent->Parent() : nullptr;
 }
 
-void Self::Awake() {
+void ChaptersPage::Awake() {
   _defaultC = engine::Color::FromBytes(0xFF, 0xD7, 0x72);
   _highlightC = engine::Color::FromBytes(0xF6, 0xAF, 0xE5);
 }
 
-void Self::Start() {
+void ChaptersPage::Start() {
   HZuvo& facade = HZuvo::Me();
   // 1. Insets by the screen's ratio.
-  const R::ChapterInsets insets = R::ChapterInsetsFor(facade.GetRatioOfWidthAndHeight());
+  const ChapterRules::ChapterInsets insets =
+      ChapterRules::ChapterInsetsFor(facade.GetRatioOfWidthAndHeight());
   if (engine::GameObject* row = bgParent.Get())
     if (auto* layout = row->GetComponent<engine::HorizontalLayoutGroup>())
       layout->padding.bottom = insets.pictureBottom;
@@ -134,39 +138,39 @@ void Self::Start() {
   }
   // 3. The opening page and the counter.
   std::vector<std::u16string> titles = HZuvo::GetIdiomWithBg();
-  _currentPage =
-      R::ChapterOpeningPage(HPrefs::Me().ReadingIdiomTitle(), titles, _noBgNameList, _pages);
+  _currentPage = ChapterRules::ChapterOpeningPage(HPrefs::Me().ReadingIdiomTitle(), titles,
+                                                  _noBgNameList, _pages);
   WriteCounter();
   // 4. The sheets and the page.
   LoadSheets();
   ShowPage(0);
   // 5. The arrows.
-  engine::Ref<Self> self(this);
-  auto bind = [&self](engine::Button* button, void (Self::*fn)()) {
+  engine::Ref<ChaptersPage> self(this);
+  auto bind = [&self](engine::Button* button, void (ChaptersPage::*fn)()) {
     if (button) button->onClick.AddListener(engine::WeakBind(self, fn));
   };
-  bind(previousBtn.Get(), &Self::OnClickPrevious);
-  bind(nextBtn.Get(), &Self::OnClickNext);
-  bind(previousPageBtn.Get(), &Self::OnClickPreviousPage);
-  bind(nextPageBtn.Get(), &Self::OnClickNextPage);
+  bind(previousBtn.Get(), &ChaptersPage::OnClickPrevious);
+  bind(nextBtn.Get(), &ChaptersPage::OnClickNext);
+  bind(previousPageBtn.Get(), &ChaptersPage::OnClickPreviousPage);
+  bind(nextPageBtn.Get(), &ChaptersPage::OnClickNextPage);
 }
 
-void Self::PrepareLists() {
+void ChaptersPage::PrepareLists() {
   HZuvo& facade = HZuvo::Me();
   _hasBgNameList = facade.GetIdiomCardsWithBg();
-  _hasBgNameListUnique = R::ChapterUniqueCut(_hasBgNameList);
-  _noBgNameList = R::ChapterOtherStories(facade.idiomList(), HZuvo::GetIdiomWithBg());
+  _hasBgNameListUnique = ChapterRules::ChapterUniqueCut(_hasBgNameList);
+  _noBgNameList = ChapterRules::ChapterOtherStories(facade.idiomList(), HZuvo::GetIdiomWithBg());
   cardsWithBg.assign(_hasBgNameListUnique.size(), {});
-  _pages = R::ChapterPageCounts(static_cast<int>(_hasBgNameListUnique.size()),
-                                static_cast<int>(_noBgNameList.size()));
+  _pages = ChapterRules::ChapterPageCounts(static_cast<int>(_hasBgNameListUnique.size()),
+                                           static_cast<int>(_noBgNameList.size()));
   _totalPage = _pages.Total();
-  _hasBgStartArray =
-      R::ChapterStarts(static_cast<int>(_hasBgNameListUnique.size()), R::kChapterCardsPerPage);
-  _noBgStartArray =
-      R::ChapterStarts(static_cast<int>(_noBgNameList.size()), R::kChapterButtonsPerPage);
+  _hasBgStartArray = ChapterRules::ChapterStarts(static_cast<int>(_hasBgNameListUnique.size()),
+                                                 ChapterRules::kChapterCardsPerPage);
+  _noBgStartArray = ChapterRules::ChapterStarts(static_cast<int>(_noBgNameList.size()),
+                                                ChapterRules::kChapterButtonsPerPage);
 }
 
-void Self::LoadSheets() {
+void ChaptersPage::LoadSheets() {
   _thumbnailSheets.clear();
   _thumbnailSheetNames.clear();
   const auto texts =
@@ -176,15 +180,16 @@ void Self::LoadSheets() {
     const std::u16string stem = text->Name();
     if (!stem.ends_with(u".sheet")) continue;
     _thumbnailSheets.push_back(text->Text());
-    _thumbnailSheetNames.push_back(R::ChapterSheetName(_thumbnailSheets.back(), stem));
+    _thumbnailSheetNames.push_back(ChapterRules::ChapterSheetName(_thumbnailSheets.back(), stem));
   }
 }
 
-void Self::WriteCounter() {
-  if (engine::Text* text = pageText.Get()) text->SetText(R::ChapterCounter(_currentPage, _totalPage));
+void ChaptersPage::WriteCounter() {
+  if (engine::Text* text = pageText.Get())
+    text->SetText(ChapterRules::ChapterCounter(_currentPage, _totalPage));
 }
 
-void Self::ShowPage(int effect) {
+void ChaptersPage::ShowPage(int effect) {
   const bool picture = _pages.IsPicturePage(_currentPage) || _pages.buttonPages == 0;
   if (engine::GameObject* view = PictureView()) view->SetActive(picture);
   if (engine::GameObject* view = ButtonView()) view->SetActive(!picture);
@@ -198,18 +203,18 @@ void Self::ShowPage(int effect) {
     else
       HZuvo::Me().PlayTurnPreviousPage();
   }
-  ChaptersLog(u"页：" + R::ChapterCounter(_currentPage, _totalPage));
+  ChaptersLog(u"页：" + ChapterRules::ChapterCounter(_currentPage, _totalPage));
 }
 
-void Self::ShowCards() {
+void ChaptersPage::ShowCards() {
   for (const auto& card : cardsWithBg)
     if (engine::GameObject* go = card.Get()) go->SetActive(false);
-  const int first = R::kChapterCardsPerPage * _currentPage;
-  for (int i = first; i < first + R::kChapterCardsPerPage; ++i) CreateIdiomCard(i);
+  const int first = ChapterRules::kChapterCardsPerPage * _currentPage;
+  for (int i = first; i < first + ChapterRules::kChapterCardsPerPage; ++i) CreateIdiomCard(i);
 }
 
-void Self::FillButtons() {
-  const int start = R::ChapterButtonStart(_currentPage, _pages);
+void ChaptersPage::FillButtons() {
+  const int start = ChapterRules::ChapterButtonStart(_currentPage, _pages);
   const std::u16string saved = HPrefs::Me().ReadingIdiomTitle();
   _curretnBtn = {};
   for (const auto& ref : _noBgCards) {
@@ -224,7 +229,7 @@ void Self::FillButtons() {
     if (j >= static_cast<int>(_noBgCards.size())) break;
     engine::GameObject* button = _noBgCards[j].Get();
     if (!button) continue;
-    const std::u16string name = R::ChapterStoryName(_noBgNameList[at]);
+    const std::u16string name = ChapterRules::ChapterStoryName(_noBgNameList[at]);
     ChaptersLabel(button, name);
     button->SetName(name);
     if (name == saved) {
@@ -235,7 +240,7 @@ void Self::FillButtons() {
   }
 }
 
-void Self::CreateIdiomCard(int index) {
+void ChaptersPage::CreateIdiomCard(int index) {
   if (index < 0 || index >= static_cast<int>(_hasBgNameListUnique.size())) return;
   if (engine::GameObject* made = cardsWithBg[index].Get()) {
     made->SetActive(true);
@@ -243,18 +248,19 @@ void Self::CreateIdiomCard(int index) {
   }
   engine::GameObject* model = cardModel.Get();
   if (!model) return;
-  const std::u16string name = R::ChapterStoryName(_hasBgNameListUnique[index]);
+  const std::u16string name = ChapterRules::ChapterStoryName(_hasBgNameListUnique[index]);
   engine::GameObject* card = engine::Instantiate(model, bgParent.Get(), false);
   card->SetName(name);
   card->SetActive(true);
   cardsWithBg[index] = engine::Ref<engine::GameObject>(card);
-  const std::u16string title = R::BaseName(name);
+  const std::u16string title = ChapterRules::BaseName(name);
   if (auto* text = ChaptersPart<engine::Text>(card, kCardTitle)) text->SetText(title);
   // The picture: the title's or, for a story without one, a subtitle's.
-  const std::u16string picture = R::ChapterPictureName(title, _hasBgNameList, _thumbnailSheets);
+  const std::u16string picture =
+      ChapterRules::ChapterPictureName(title, _hasBgNameList, _thumbnailSheets);
   if (auto* thumbnail = ChaptersPart<engine::Image>(card, kCardThumbnail)) {
     thumbnail->SetSprite(nullptr);
-    const int sheet = R::ChapterSheetHolding(picture, _thumbnailSheets);
+    const int sheet = ChapterRules::ChapterSheetHolding(picture, _thumbnailSheets);
     if (sheet >= 0) {
       const std::string wanted = engine::ToUtf8(picture);
       const auto sprites = HZuvo::Me().MyLoadAll<engine::Sprite>(
@@ -269,20 +275,20 @@ void Self::CreateIdiomCard(int index) {
     }
   }
   if (auto* subtitle = ChaptersPart<engine::Text>(card, kCardSubtitle))
-    subtitle->SetText(picture == title && !picture.empty() ? HZuvo::Me().GetIdiomSubtitleByName(name)
-                                                           : picture);
+    subtitle->SetText(
+        picture == title && !picture.empty() ? HZuvo::Me().GetIdiomSubtitleByName(name) : picture);
   if (engine::GameObject* press = ChaptersChild(card, kCardPress)) {
     auto* trigger = engine::GetOrAddComponent<engine::EventTrigger>(*press);
-    engine::Ref<Self> self(this);
+    engine::Ref<ChaptersPage> self(this);
     engine::Ref<engine::GameObject> held(card);
     trigger->AddListener(engine::EventTrigger::EventType::PointerDown,
                          [self, held](engine::PointerEventData&) {
-                           if (Self* me = self.Get()) me->OnCardPressed(held.Get());
+                           if (ChaptersPage* me = self.Get()) me->OnCardPressed(held.Get());
                          });
   }
 }
 
-void Self::OnCardPressed(engine::GameObject* card) {
+void ChaptersPage::OnCardPressed(engine::GameObject* card) {
   if (!card) return;
   auto* thumbnail = ChaptersPart<engine::Image>(card, kCardThumbnail);
   if (thumbnail && thumbnail->color == GreyThumbnail()) return;
@@ -296,7 +302,7 @@ void Self::OnCardPressed(engine::GameObject* card) {
   StartStory(name);
 }
 
-void Self::OpenParts(engine::GameObject* card) {
+void ChaptersPage::OpenParts(engine::GameObject* card) {
   engine::GameObject* parts = ChaptersChild(card, kCardParts);
   if (!parts) return;
   parts->SetActive(true);
@@ -306,26 +312,26 @@ void Self::OpenParts(engine::GameObject* card) {
   auto* modelRect = model->GetComponent<engine::RectTransform>();
   const engine::Vec2 at = modelRect ? modelRect->AnchoredPosition() : engine::Vec2{};
   const std::vector<std::u16string> names =
-      R::ChapterParts(R::BaseName(card->Name()), _hasBgNameList);
+      ChapterRules::ChapterParts(ChapterRules::BaseName(card->Name()), _hasBgNameList);
   for (size_t i = 0; i < names.size(); ++i) {
     engine::GameObject* button = engine::Instantiate(model, parts, false);
-    ChaptersLabel(button, R::ChapterPartLabel(static_cast<int>(i)));
+    ChaptersLabel(button, ChapterRules::ChapterPartLabel(static_cast<int>(i)));
     if (auto* rect = button->GetComponent<engine::RectTransform>())
       rect->SetAnchoredPosition({at.x, at.y - kPartStep * static_cast<float>(i)});
     if (engine::Image* face = ChaptersFace(button)) face->color = PartColour(static_cast<int>(i));
     button->SetActive(true);
     button->SetName(names[i]);
     if (auto* tap = button->GetComponent<engine::Button>()) {
-      engine::Ref<Self> self(this);
+      engine::Ref<ChaptersPage> self(this);
       const std::u16string story = names[i];
       tap->onClick.AddListener([self, story] {
-        if (Self* me = self.Get()) me->StartStory(story);
+        if (ChaptersPage* me = self.Get()) me->StartStory(story);
       });
     }
   }
 }
 
-void Self::CloseParts() {
+void ChaptersPage::CloseParts() {
   for (const auto& ref : cardsWithBg) {
     engine::GameObject* card = ref.Get();
     if (!card || !card->ActiveSelf()) continue;
@@ -335,20 +341,30 @@ void Self::CloseParts() {
   }
 }
 
-void Self::Turn(R::ChapterArrow arrow) {
-  if (arrow == R::ChapterArrow::Next || arrow == R::ChapterArrow::Previous) CloseParts();
-  _currentPage = R::ChapterPageAfter(arrow, _currentPage, _pages);
-  const bool forward = arrow == R::ChapterArrow::Next || arrow == R::ChapterArrow::NextPage;
+void ChaptersPage::Turn(ChapterRules::ChapterArrow arrow) {
+  if (arrow == ChapterRules::ChapterArrow::Next || arrow == ChapterRules::ChapterArrow::Previous)
+    CloseParts();
+  _currentPage = ChapterRules::ChapterPageAfter(arrow, _currentPage, _pages);
+  const bool forward =
+      arrow == ChapterRules::ChapterArrow::Next || arrow == ChapterRules::ChapterArrow::NextPage;
   ShowPage(forward ? 1 : -1);
   WriteCounter();
 }
 
-void Self::OnClickNext() { Turn(R::ChapterArrow::Next); }
-void Self::OnClickPrevious() { Turn(R::ChapterArrow::Previous); }
-void Self::OnClickNextPage() { Turn(R::ChapterArrow::NextPage); }
-void Self::OnClickPreviousPage() { Turn(R::ChapterArrow::PreviousPage); }
+void ChaptersPage::OnClickNext() {
+  Turn(ChapterRules::ChapterArrow::Next);
+}
+void ChaptersPage::OnClickPrevious() {
+  Turn(ChapterRules::ChapterArrow::Previous);
+}
+void ChaptersPage::OnClickNextPage() {
+  Turn(ChapterRules::ChapterArrow::NextPage);
+}
+void ChaptersPage::OnClickPreviousPage() {
+  Turn(ChapterRules::ChapterArrow::PreviousPage);
+}
 
-void Self::OnClickBtnName(engine::Button* button) {
+void ChaptersPage::OnClickBtnName(engine::Button* button) {
   if (!button) return;
   if (engine::Button* before = _curretnBtn.Get())
     if (engine::Image* face = ChaptersFace(before->gameObject())) face->color = _defaultC;
@@ -357,7 +373,7 @@ void Self::OnClickBtnName(engine::Button* button) {
   StartStory(button->gameObject()->Name());
 }
 
-void Self::StartStory(const std::u16string& story) {
+void ChaptersPage::StartStory(const std::u16string& story) {
   FlowLineFeaturesSceneMono* screen = FlowLineFeaturesScene::Instance().myMono.Get();
   if (!screen) {
     ChaptersLog(u"没有特色功能场景，不播：" + story);
@@ -397,7 +413,7 @@ void Self::StartStory(const std::u16string& story) {
   ChaptersLog(u"播放：" + story);
 }
 
-void Self::FinishStory(const std::u16string& story) {
+void ChaptersPage::FinishStory(const std::u16string& story) {
   FlowLineIdiomCardCarouselMono::MarkIdiomStoryLearnedWhenRead(story, story);
   FlowLineFeaturesScene::Instance().OnCall(EnumSceneFeatures::OnClickBtnBack);
 }

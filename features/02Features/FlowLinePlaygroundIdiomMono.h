@@ -58,18 +58,18 @@ class FlowLinePlaygroundIdiomMono : public engine::Component {
   std::u16string readingPage;          // the idiom story reader's template path
 
   // ---- Set while the page runs ----
-  std::vector<std::u16string> _hasBgNameList;        // the picture entries, "name：subtitle：value"
+  std::vector<std::u16string> _hasBgNameList;  // the picture entries, "name：subtitle：value"
   std::vector<std::u16string> _hasBgNameListUnique;  // one a picture card ("伯乐相马-" for parts)
   std::vector<std::u16string> _noBgNameList;         // the other lines of the story list
   std::vector<engine::Ref<engine::GameObject>> cardsWithBg;  // one slot a picture card
   std::vector<engine::Ref<engine::GameObject>> _noBgCards;   // the twenty name buttons
   int _currentPage = 0;
   int _totalPage = 0;
-  std::vector<int> _hasBgStartArray;  // 0, 2, 4, …
-  std::vector<int> _noBgStartArray;   // 0, 20, 40, …
-  std::vector<std::u16string> _thumbnailSheets;  // the sheets' texts under "成语缩略图"
+  std::vector<int> _hasBgStartArray;                 // 0, 2, 4, …
+  std::vector<int> _noBgStartArray;                  // 0, 20, 40, …
+  std::vector<std::u16string> _thumbnailSheets;      // the sheets' texts under "成语缩略图"
   std::vector<std::u16string> _thumbnailSheetNames;  // their names (the picture without ".png")
-  engine::Ref<engine::Button> _curretnBtn;  // the highlighted name button
+  engine::Ref<engine::Button> _curretnBtn;           // the highlighted name button
   engine::Color _defaultC;
   engine::Color _highlightC;
 

@@ -17,7 +17,9 @@ bool ChapterContains(std::u16string_view text, std::u16string_view part) {
   return text.find(part) != std::u16string_view::npos;
 }
 
-int ChapterCeil(int count, int per) { return count > 0 ? (count + per - 1) / per : 0; }
+int ChapterCeil(int count, int per) {
+  return count > 0 ? (count + per - 1) / per : 0;
+}
 
 }  // namespace
 

@@ -34,8 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using zuvo::FlowLinePlaygroundIdiomMono;
-using Chapters = FlowLinePlaygroundIdiomMono;
-using Strings = std::vector<std::u16string>;
+using ChaptersPage = FlowLinePlaygroundIdiomMono;
+using ChaptersStrings = std::vector<std::u16string>;
 
 // The reader's stand-in: named like the story, finished by the test.
 class ChaptersFakeReader : public engine::Component, public zuvo::IGameIdiom {
@@ -57,8 +57,8 @@ class ChaptersFakeReader : public engine::Component, public zuvo::IGameIdiom {
 };
 
 // "故事1" … "故事n".
-Strings ChaptersOthers(int n) {
-  Strings out;
+ChaptersStrings ChaptersOthers(int n) {
+  ChaptersStrings out;
   for (int i = 1; i <= n; ++i) out.push_back(u"故事" + engine::ToUtf16(std::to_string(i)));
   return out;
 }
@@ -92,10 +92,12 @@ class IdiomChaptersTest : public DialogTest {
     // Sheets: one named like its title, one holding a subtitle's picture.
     fs::create_directories(root / "成语缩略图");
     for (const char* sheet : {"乌鸦喝水", "伯乐相马", "蛇"})
-      fs::copy_file(content / "词条" / "播放.png", root / "成语缩略图" / (std::string(sheet) + ".png"),
+      fs::copy_file(content / "词条" / "播放.png",
+                    root / "成语缩略图" / (std::string(sheet) + ".png"),
                     fs::copy_options::overwrite_existing);
-    for (const auto& [sheet, sprite] : {std::pair{"乌鸦喝水", "乌鸦喝水"},
-                                        std::pair{"伯乐相马", "伯乐相马"}, std::pair{"蛇", "多此一举"}})
+    for (const auto& [sheet, sprite] :
+         {std::pair{"乌鸦喝水", "乌鸦喝水"}, std::pair{"伯乐相马", "伯乐相马"},
+          std::pair{"蛇", "多此一举"}})
       Write(std::string("成语缩略图/") + sheet + ".sheet.json",
             std::string(R"({"image": ")") + sheet + R"(.png", "sprites": [{"name": ")" + sprite +
                 R"(", "rect": [0, 0, 96, 96]}]})");
@@ -103,14 +105,15 @@ class IdiomChaptersTest : public DialogTest {
       Write(std::string("成语SO/") + story + ".json", R"({"type": "DataIdiom", "allData": []})");
   }
 
-  void WriteList(const Strings& lines) {
+  void WriteList(const ChaptersStrings& lines) {
     std::string text;
     for (const auto& line : lines) text += engine::ToUtf8(line) + "\n";
     Write("Table/成语故事列表.txt", text);
   }
   // The page on the features screen after its first frame, the list and title as given.
-  engine::Ref<Chapters> Open(const Strings& list, std::u16string_view saved, int width = 1104,
-                             int height = 621, engine::DisplayOptions* options = nullptr) {
+  engine::Ref<ChaptersPage> Open(const ChaptersStrings& list, std::u16string_view saved,
+                                 int width = 1104, int height = 621,
+                                 engine::DisplayOptions* options = nullptr) {
     // The facade keeps the list it read: a second page of the test starts a fresh app.
     if (opened_) {
       Relaunch();
@@ -121,8 +124,10 @@ class IdiomChaptersTest : public DialogTest {
     SetPref(u"看成语标题", saved);
     engine::Display::Uninstall();
     engine::DisplayOptions display;
-    if (options) display = *options;
-    else display.mode = engine::DisplayMode::Null;
+    if (options)
+      display = *options;
+    else
+      display.mode = engine::DisplayMode::Null;
     display.width = width;
     display.height = height;
     engine::Display::Install(engine, display);
@@ -132,32 +137,32 @@ class IdiomChaptersTest : public DialogTest {
     zuvo::FlowLineFeaturesSceneMono* screen = Screen();
     EXPECT_TRUE(screen && screen->currentGame);
     if (!screen || !screen->currentGame) return {};
-    return engine::Ref<Chapters>(screen->currentGame->GetComponent<Chapters>());
+    return engine::Ref<ChaptersPage>(screen->currentGame->GetComponent<ChaptersPage>());
   }
   bool opened_ = false;
   static zuvo::FlowLineFeaturesSceneMono* Screen() {
     return zuvo::FlowLineFeaturesScene::Instance().myMono.Get();
   }
-  static std::u16string Counter(Chapters* page) { return page->pageText->text; }
-  static bool PicturesShown(Chapters* page) { return page->PictureView()->ActiveSelf(); }
-  static Strings ShownCards(Chapters* page) {
-    Strings out;
+  static std::u16string Counter(ChaptersPage* page) { return page->pageText->text; }
+  static bool PicturesShown(ChaptersPage* page) { return page->PictureView()->ActiveSelf(); }
+  static ChaptersStrings ShownCards(ChaptersPage* page) {
+    ChaptersStrings out;
     for (const auto& card : page->cardsWithBg)
       if (card && card->ActiveSelf()) out.push_back(card->Name());
     return out;
   }
-  static Strings ShownButtons(Chapters* page) {
-    Strings out;
+  static ChaptersStrings ShownButtons(ChaptersPage* page) {
+    ChaptersStrings out;
     for (const auto& b : page->_noBgCards)
       if (b && b->ActiveSelf()) out.push_back(b->Name());
     return out;
   }
-  static engine::GameObject* Card(Chapters* page, std::u16string_view name) {
+  static engine::GameObject* Card(ChaptersPage* page, std::u16string_view name) {
     for (const auto& card : page->cardsWithBg)
       if (card && card->ActiveSelf() && card->Name() == name) return card.Get();
     return nullptr;
   }
-  static engine::GameObject* NameButton(Chapters* page, std::u16string_view name) {
+  static engine::GameObject* NameButton(ChaptersPage* page, std::u16string_view name) {
     for (const auto& b : page->_noBgCards)
       if (b && b->ActiveSelf() && b->Name() == name) return b.Get();
     return nullptr;
@@ -195,56 +200,65 @@ class IdiomChaptersTest : public DialogTest {
                   fs::copy_options::overwrite_existing);
   }
   // The pack's own list: the reader's four and the three parts of 伯乐相马.
-  static Strings PackList() {
-    return {u"乌鸦喝水", u"守株待兔", u"亡羊补牢-1", u"亡羊补牢-完", u"伯乐相马-1",
-            u"伯乐相马-2", u"伯乐相马-完"};
+  static ChaptersStrings PackList() {
+    return {u"乌鸦喝水",   u"守株待兔",   u"亡羊补牢-1", u"亡羊补牢-完",
+            u"伯乐相马-1", u"伯乐相马-2", u"伯乐相马-完"};
   }
 };
 
 TEST_F(IdiomChaptersTest, TheSavedTitleOpensItsPageWithTheCounter) {
-  const Strings others = ChaptersOthers(65);
-  const Strings none;
+  const ChaptersStrings others = ChaptersOthers(65);
+  const ChaptersStrings none;
   struct Row {
     const char* what;
-    const Strings* list;
+    const ChaptersStrings* list;
     const char16_t* saved;
     const char16_t* counter;
     bool pictures;
-    Strings shown;  // cards or buttons, the first two
+    ChaptersStrings shown;  // cards or buttons, the first two
   };
   const Row rows[] = {
       {"the 41st other story", &others, u"故事41", u"16 / 17", false, {u"故事41", u"故事42"}},
-      {"a part of a picture story", &others, u"伯乐相马-2", u"5 / 17", true,
+      {"a part of a picture story",
+       &others,
+       u"伯乐相马-2",
+       u"5 / 17",
+       true,
        {u"曾子杀猪", u"伯乐相马-"}},
       {"a title found nowhere", &others, u"没有的故事", u"14 / 17", false, {u"故事1", u"故事2"}},
-      {"found nowhere, no button pages", &none, u"没有的故事", u"1 / 13", true,
+      {"found nowhere, no button pages",
+       &none,
+       u"没有的故事",
+       u"1 / 13",
+       true,
        {u"凿壁借光", u"乌鸦喝水"}},
       {"the odd picture card", &none, u"丑小鸭-完", u"13 / 13", true, {u"丑小鸭-"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     messages.clear();
-    engine::Ref<Chapters> page = Open(*row.list, row.saved);
+    engine::Ref<ChaptersPage> page = Open(*row.list, row.saved);
     ASSERT_TRUE(page);
     EXPECT_EQ(Counter(page.Get()), row.counter);
     EXPECT_EQ(PicturesShown(page.Get()), row.pictures);
     EXPECT_NE(page->ButtonView()->ActiveSelf(), row.pictures);
-    Strings shown = row.pictures ? ShownCards(page.Get()) : ShownButtons(page.Get());
+    ChaptersStrings shown = row.pictures ? ShownCards(page.Get()) : ShownButtons(page.Get());
     if (shown.size() > 2) shown.resize(2);
     EXPECT_EQ(shown, row.shown);
     EXPECT_TRUE(Logged("[IdiomChapters] 有图的成语：28"));
   }
   // A button page holds twenty names, the last one what is left.
-  engine::Ref<Chapters> page = Open(others, u"故事65");
+  engine::Ref<ChaptersPage> page = Open(others, u"故事65");
   ASSERT_TRUE(page);
-  EXPECT_EQ(ShownButtons(page.Get()), (Strings{u"故事61", u"故事62", u"故事63", u"故事64", u"故事65"}));
+  EXPECT_EQ(ShownButtons(page.Get()),
+            (ChaptersStrings{u"故事61", u"故事62", u"故事63", u"故事64", u"故事65"}));
   page = Open(others, u"故事1");
   EXPECT_EQ(ShownButtons(page.Get()).size(), 20u);
   // The pack's list: 25 picture cards and the two parts of 亡羊补牢 on one button page.
   page = Open(PackList(), u"亡羊补牢-完");
   ASSERT_TRUE(page);
   EXPECT_EQ(Counter(page.Get()), u"14 / 14");
-  EXPECT_EQ(ShownButtons(page.Get()), (Strings{u"亡羊补牢-1", u"亡羊补牢-完"}));
+  EXPECT_EQ(ShownButtons(page.Get()), (ChaptersStrings{u"亡羊补牢-1", u"亡羊补牢-完"}));
 }
 
 TEST_F(IdiomChaptersTest, PictureCardsShowTheirTitlePictureAndSubtitle) {
@@ -264,7 +278,7 @@ TEST_F(IdiomChaptersTest, PictureCardsShowTheirTitlePictureAndSubtitle) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(engine::ToUtf8(row.card));
-    engine::Ref<Chapters> page = Open(PackList(), row.saved);
+    engine::Ref<ChaptersPage> page = Open(PackList(), row.saved);
     ASSERT_TRUE(page);
     engine::GameObject* card = Card(page.Get(), row.card);
     ASSERT_TRUE(card);
@@ -277,17 +291,17 @@ TEST_F(IdiomChaptersTest, PictureCardsShowTheirTitlePictureAndSubtitle) {
 }
 
 TEST_F(IdiomChaptersTest, AStoryInPartsOpensItsButtonsOnceAndAPartPlays) {
-  engine::Ref<Chapters> page = Open(PackList(), u"伯乐相马-1");
+  engine::Ref<ChaptersPage> page = Open(PackList(), u"伯乐相马-1");
   ASSERT_TRUE(page);
   engine::GameObject* card = Card(page.Get(), u"伯乐相马-");
   ASSERT_TRUE(card);
   Tap(card->Find(u"监听板"));
   engine::GameObject* parts = card->Find(u"续集");
   ASSERT_TRUE(parts->ActiveSelf());
-  EXPECT_EQ(Thumbnail(card)->color, Chapters::GreyThumbnail());
+  EXPECT_EQ(Thumbnail(card)->color, ChaptersPage::GreyThumbnail());
   ASSERT_EQ(parts->ChildCount(), 3u);
-  const float y = card->Find(u"续集的按钮模版")->GetComponent<engine::RectTransform>()
-                      ->AnchoredPosition().y;
+  const float y =
+      card->Find(u"续集的按钮模版")->GetComponent<engine::RectTransform>()->AnchoredPosition().y;
   const char16_t* names[] = {u"伯乐相马-1", u"伯乐相马-2", u"伯乐相马-完"};
   const char16_t* labels[] = {u"第1集", u"第2集", u"第3集"};
   std::vector<engine::GameObject*> made;
@@ -297,7 +311,7 @@ TEST_F(IdiomChaptersTest, AStoryInPartsOpensItsButtonsOnceAndAPartPlays) {
     made.push_back(b);
     EXPECT_EQ(b->Name(), names[i]);
     EXPECT_EQ(b->GetComponentInChildren<engine::Text>()->text, labels[i]);
-    EXPECT_EQ(FaceOf(b), Chapters::PartColour(int(i)));
+    EXPECT_EQ(FaceOf(b), ChaptersPage::PartColour(int(i)));
     EXPECT_FLOAT_EQ(b->GetComponent<engine::RectTransform>()->AnchoredPosition().y, y - 150.f * i);
   }
   // A second press on the grey card does nothing: the same three buttons stay.
@@ -343,7 +357,7 @@ TEST_F(IdiomChaptersTest, AStoryEndsLearnedOnlyWithItsContentAndTheBackKeyMarksN
     SCOPED_TRACE(engine::ToUtf8(row.story) + (row.finish ? " finished" : " left"));
     SetPref(u"已学成语故事", u"");
     messages.clear();
-    engine::Ref<Chapters> page = Open(PackList(), row.story);
+    engine::Ref<ChaptersPage> page = Open(PackList(), row.story);
     ASSERT_TRUE(page);
     engine::GameObject* card = Card(page.Get(), row.story);
     ASSERT_TRUE(card);
@@ -381,23 +395,29 @@ TEST_F(IdiomChaptersTest, TheArrowsWrapAndStayWithinThePicturePagesWithoutButton
     std::vector<ArrowStep> steps;
   };
   const Row rows[] = {
-      {"13 + 4 pages", 65, u"凿壁借光",
+      {"13 + 4 pages",
+       65,
+       u"凿壁借光",
        {{A::Previous, u"17 / 17", false},
         {A::NextPage, u"1 / 17", true},
         {A::Next, u"2 / 17", true},
         {A::Previous, u"1 / 17", true}}},
-      {"from the last picture page", 65, u"丑小鸭-1",
+      {"from the last picture page",
+       65,
+       u"丑小鸭-1",
        {{A::Next, u"14 / 17", false},
         {A::PreviousPage, u"13 / 17", true},
         {A::Next, u"14 / 17", false},
         {A::NextPage, u"15 / 17", false},
         {A::PreviousPage, u"14 / 17", false}}},
-      {"no button pages", 0, u"凿壁借光",
+      {"no button pages",
+       0,
+       u"凿壁借光",
        {{A::Previous, u"13 / 13", true}, {A::Next, u"1 / 13", true}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    engine::Ref<Chapters> page = Open(ChaptersOthers(row.others), row.saved);
+    engine::Ref<ChaptersPage> page = Open(ChaptersOthers(row.others), row.saved);
     ASSERT_TRUE(page);
     for (const ArrowStep& s : row.steps) {
       SCOPED_TRACE(engine::ToUtf8(s.counter));
@@ -419,7 +439,7 @@ TEST_F(IdiomChaptersTest, TheArrowsWrapAndStayWithinThePicturePagesWithoutButton
 }
 
 TEST_F(IdiomChaptersTest, ReachingAButtonPageBackwardsHighlightsTheSavedTitle) {
-  engine::Ref<Chapters> page = Open(ChaptersOthers(65), u"故事5");
+  engine::Ref<ChaptersPage> page = Open(ChaptersOthers(65), u"故事5");
   ASSERT_TRUE(page);
   EXPECT_EQ(FaceOf(NameButton(page.Get(), u"故事5")), page->_highlightC);
   Tap(page->nextPageBtn->gameObject());
@@ -449,7 +469,7 @@ TEST_F(IdiomChaptersTest, ReachingAButtonPageBackwardsHighlightsTheSavedTitle) {
 
 TEST_F(IdiomChaptersTest, EveryPictureCardOfThePackFindsItsThumbnail) {
   UsePackPictures();
-  engine::Ref<Chapters> page = Open(PackList(), u"凿壁借光");
+  engine::Ref<ChaptersPage> page = Open(PackList(), u"凿壁借光");
   ASSERT_TRUE(page);
   ASSERT_EQ(page->_thumbnailSheets.size(), 26u);
   for (int p = 0; p < page->Pages().picturePages; ++p) {
@@ -457,15 +477,16 @@ TEST_F(IdiomChaptersTest, EveryPictureCardOfThePackFindsItsThumbnail) {
       SCOPED_TRACE(engine::ToUtf8(name));
       engine::Image* thumbnail = Thumbnail(Card(page.Get(), name));
       ASSERT_TRUE(thumbnail->sprite);
-      EXPECT_EQ(thumbnail->sprite->SpriteName(), engine::ToUtf8(zuvo::IdiomListRules::BaseName(name)));
+      EXPECT_EQ(thumbnail->sprite->SpriteName(),
+                engine::ToUtf8(zuvo::IdiomListRules::BaseName(name)));
     }
     page->nextBtn->Press();
   }
   EXPECT_EQ(Counter(page.Get()), u"14 / 14");
   EXPECT_FALSE(Logged("[IdiomChapters] 缩略图里没有"));
   // The reader is the one the card carousel plays, and the pack holds it.
-  auto carousel = Facade().MyLoad<engine::Template>(u"跨场景的资源/成语列表",
-                                                     zuvo::UserType::CurrentScene);
+  auto carousel =
+      Facade().MyLoad<engine::Template>(u"跨场景的资源/成语列表", zuvo::UserType::CurrentScene);
   ASSERT_TRUE(carousel && carousel->Root());
   auto* cards = carousel->Root()->GetComponentInChildren<zuvo::FlowLineIdiomCardCarouselMono>(true);
   ASSERT_TRUE(cards);
@@ -478,13 +499,15 @@ TEST_F(IdiomChaptersTest, TheTemplateFitsEveryCheckedScreen) {
   UsePackPictures();
   const fs::path shots = root / "shots";
   fs::create_directories(shots);
-  Strings list = PackList();
+  ChaptersStrings list = PackList();
   for (const std::u16string& other : ChaptersOthers(18)) list.push_back(other);
   struct Row {
     int w, h;
     float gridTop, pictureBottom;
   };
-  const Row rows[] = {{1104, 621, 300, 150}, {2208, 1242, 300, 150}, {2340, 1080, 200, 120},
+  const Row rows[] = {{1104, 621, 300, 150},
+                      {2208, 1242, 300, 150},
+                      {2340, 1080, 200, 120},
                       {2048, 1536, 400, 200}};
   for (const Row& r : rows) {
     const std::string size = std::to_string(r.w) + "x" + std::to_string(r.h);
@@ -493,7 +516,7 @@ TEST_F(IdiomChaptersTest, TheTemplateFitsEveryCheckedScreen) {
     o.mode = engine::DisplayMode::Software;
     o.screenshotDir = shots;
     o.screenCheckFile = shots / "findings.txt";
-    engine::Ref<Chapters> page = Open(list, u"伯乐相马-1", r.w, r.h, &o);
+    engine::Ref<ChaptersPage> page = Open(list, u"伯乐相马-1", r.w, r.h, &o);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->noBgParent->GetComponent<engine::GridLayoutGroup>()->padding.top, r.gridTop);
     EXPECT_EQ(page->bgParent->GetComponent<engine::HorizontalLayoutGroup>()->padding.bottom,
