@@ -382,12 +382,13 @@ void ChaptersPage::StartStory(const std::u16string& story) {
   HZuvo& facade = HZuvo::Me();
   engine::Ref<engine::GameObject> page = screen->currentGame;
   if (engine::GameObject* shown = page.Get()) shown->SetActive(false);
+  const std::u16string link = facade.GetPlayingLinkName();
   facade.PlayRight();
   facade.SetPlayingLink(FlowLineFeaturesSceneMono::kIdiomStoryLink);
   HPrefs::Me().SetReadingIdiomTitle(story);
   // Back to the list when the reader cannot be made.
-  auto keepList = [&facade, &page] {
-    facade.SetPlayingLink(FlowLineFeaturesSceneMono::kIdiomListLink);
+  auto keepList = [&facade, &page, &link] {
+    facade.SetPlayingLink(link);
     if (engine::GameObject* shown = page.Get()) shown->SetActive(true);
   };
   std::shared_ptr<engine::Template> made =
@@ -414,6 +415,7 @@ void ChaptersPage::StartStory(const std::u16string& story) {
 }
 
 void ChaptersPage::FinishStory(const std::u16string& story) {
+  ChaptersLog(u"读完：" + story);
   FlowLineIdiomCardCarouselMono::MarkIdiomStoryLearnedWhenRead(story, story);
   FlowLineFeaturesScene::Instance().OnCall(EnumSceneFeatures::OnClickBtnBack);
 }

@@ -11,7 +11,14 @@
 // starts (IdiomChapterRules), "[IdiomChapters] 有图的成语：" + the picture entries' count, the
 // twenty name buttons made from `btnModel`; the opening page from "看成语标题" and the counter;
 // the picture sheets of "成语缩略图"; the page shown; the four arrows bound. Every page shown logs
-// "[IdiomChapters] 页：" + the counter.
+// "[IdiomChapters] 页：" + the counter; a story logs "[IdiomChapters] 播放：" + name when it opens
+// and "[IdiomChapters] 读完：" + name when the reader finishes it.
+//
+// A title found nowhere opens the first button page, or page 0 when there are none; the arrows
+// wrap over the pages, so without button pages within the picture pages. A reader template that
+// cannot be made (or has no reader) logs "[IdiomChapters] 没有故事页模板：" or
+// "…故事页模板没有故事组件："
+// + its path, and the page stays with its link.
 //
 // Lifecycle: the page lives as long as the features screen shows it; while a story plays it is
 // only hidden and keeps its page, cards and open part buttons. Cards, buttons and views are held

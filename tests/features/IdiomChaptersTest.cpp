@@ -381,6 +381,17 @@ TEST_F(IdiomChaptersTest, AStoryEndsLearnedOnlyWithItsContentAndTheBackKeyMarksN
   }
 }
 
+TEST_F(IdiomChaptersTest, WithoutTheReadersTemplateThePageStays) {
+  fs::remove(root / "预制体-识字/成语故事.prefab.json");
+  engine::Ref<ChaptersPage> page = Open(PackList(), u"乌鸦喝水");
+  ASSERT_TRUE(page);
+  Tap(Card(page.Get(), u"乌鸦喝水")->Find(u"监听板"));
+  EXPECT_TRUE(Logged("[IdiomChapters] 没有故事页模板：预制体-识字/成语故事"));
+  EXPECT_FALSE(Reader());
+  EXPECT_TRUE(page->gameObject()->ActiveSelf());
+  EXPECT_EQ(Facade().GetPlayingLinkName(), u"成语列表-全部");
+}
+
 TEST_F(IdiomChaptersTest, TheArrowsWrapAndStayWithinThePicturePagesWithoutButtonPages) {
   enum class A { Next, Previous, NextPage, PreviousPage };
   struct ArrowStep {
@@ -463,6 +474,7 @@ TEST_F(IdiomChaptersTest, ReachingAButtonPageBackwardsHighlightsTheSavedTitle) {
   EXPECT_EQ(Pref(u"看成语标题"), u"故事7");
   Reader()->Finish();
   Step();
+  EXPECT_TRUE(Logged("[IdiomChapters] 读完：故事7"));
   EXPECT_TRUE(Logged("[Idiom] 没有故事内容，不记已学：故事7"));
   EXPECT_EQ(FaceOf(NameButton(page.Get(), u"故事7")), page->_highlightC);
 }
