@@ -319,7 +319,7 @@ TEST_F(IdiomChaptersTest, AStoryInPartsOpensItsButtonsOnceAndAPartPlays) {
   ASSERT_EQ(parts->ChildCount(), 3u);
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(parts->Child(i), made[i]);
   EXPECT_FALSE(Reader());
-  // Part 2 plays over the hidden page.
+  // The second part plays over the hidden page.
   Tap(parts->Child(1));
   ChaptersFakeReader* reader = Reader();
   ASSERT_TRUE(reader);
