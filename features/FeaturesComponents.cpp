@@ -1,6 +1,8 @@
 #include "features/FeaturesComponents.h"
 
 #include "features/02Features/FlowLineFeaturesSceneMono.h"
+#include "features/02Features/FlowLineIdiomCardCarouselMono.h"
+#include "features/02Features/FlowLinePlaygroundIdiomMono.h"
 #include "features/ParentsNotes/PlaygroundParentsNotesMono.h"
 #include "features/Showcase/FeatureShowcaseCarouselMono.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
@@ -22,6 +24,10 @@ void FeaturesComponents::Register() {
   FlowLineShowingWordsMonoInSecondScene::Register();
   // The character table with recording.
   WholeViewOfAllWordsInPinyinMeaningAndRecording::Register();
+  // The idiom story cards (page, card, list data, drag forwarder).
+  FlowLineIdiomCardCarouselMono::Register();
+  // The idiom chapters page.
+  FlowLinePlaygroundIdiomMono::Register();
 }
 
 }  // namespace zuvo

@@ -390,14 +390,15 @@ TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {
   // The field and the hare are drawn by sprite renderers, the hare runs in by an authored tween.
   engine::RegisterRenderTypes();
   engine::TweenAnimation::Register();
-  EXPECT_EQ(Facade().idiomList(), (std::vector<std::u16string>{u"乌鸦喝水", u"守株待兔",
-                                                                u"亡羊补牢-1", u"亡羊补牢-完"}));
+  EXPECT_EQ(Facade().idiomList(),
+            (std::vector<std::u16string>{u"乌鸦喝水", u"守株待兔", u"亡羊补牢-1", u"亡羊补牢-完",
+                                         u"伯乐相马-1", u"伯乐相马-2", u"伯乐相马-完"}));
   for (const auto& name : Facade().idiomList()) {
     EXPECT_FALSE(Facade().GetIdiomValue(name).empty()) << engine::ToUtf8(name);
     EXPECT_FALSE(Facade().GetIdiomSubtitleByName(name).empty()) << engine::ToUtf8(name);
   }
   // The idiom scene's list plays a story per entry of the table: each has its story asset.
-  ASSERT_EQ(Facade().idiomTable().Size(), 4u);
+  ASSERT_EQ(Facade().idiomTable().Size(), 7u);
   for (const auto& [name, siblings] : Facade().idiomTable())
     EXPECT_TRUE(Facade().MyLoad<DataIdiom>(u"成语SO/" + std::u16string(name), UserType::CurrentScene))
         << engine::ToUtf8(name);
@@ -410,12 +411,17 @@ TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {
     std::string types;
     ContentPackIdiomBg bg;
     size_t clips;
+    size_t drawnPictures = 0;  // a template's sprite renderers
   };
+  // 守株待兔's template: a field, a stump, a farmer.
   const ContentPackIdiomCase cases[] = {
       {u"乌鸦喝水", "MNCNNM", ContentPackIdiomBg::Picture, 8},
-      {u"守株待兔", "MMMNM", ContentPackIdiomBg::Template, 6},
+      {u"守株待兔", "MMMNM", ContentPackIdiomBg::Template, 6, 3},
       {u"亡羊补牢-1", "MNM", ContentPackIdiomBg::None, 4},
       {u"亡羊补牢-完", "MNNM", ContentPackIdiomBg::None, 5},
+      {u"伯乐相马-1", "MNCNNM", ContentPackIdiomBg::Picture, 8},
+      {u"伯乐相马-2", "MNCNNM", ContentPackIdiomBg::Picture, 8},
+      {u"伯乐相马-完", "MNCNNM", ContentPackIdiomBg::Picture, 8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(engine::ToUtf8(c.name));
@@ -433,7 +439,7 @@ TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {
         ASSERT_TRUE(field && field->Root());
         EXPECT_TRUE(field->prototype->Warnings().empty());
         auto drawn = field->Root()->GetComponentsInChildren<engine::SpriteRenderer>(true);
-        EXPECT_EQ(drawn.size(), 3u) << "a field, a stump, a farmer";
+        EXPECT_EQ(drawn.size(), c.drawnPictures);
         for (auto* r : drawn) EXPECT_TRUE(r->sprite) << engine::ToUtf8(r->gameObject()->Name());
         break;
       }

@@ -252,7 +252,7 @@ TEST_F(FeaturesSceneTest, TheAppsSceneNamesTemplatesThatExistUnderTheirOwnNames)
   EXPECT_TRUE(mono->canvas);
   ASSERT_TRUE(mono->btnBack);
   EXPECT_TRUE(mono->btnBack->gameObject()->ActiveInHierarchy());
-  for (const char16_t* page : {u"预制体-字库字表", u"预制体-分级阅读-列表"}) {
+  for (const char16_t* page : {u"预制体-字库字表", u"预制体-分级阅读-列表", u"成语列表-全部"}) {
     SCOPED_TRACE(engine::ToUtf8(page));
     const std::u16string path = mono->TemplateFor(page);
     ASSERT_FALSE(path.empty());

@@ -8,7 +8,9 @@
 //   - The title, the choices and the thump are single clips, listed for make-audio.sh.
 //   - 乌鸦喝水 has a picture for its background; 守株待兔 a template drawn under the main camera
 //     (a field, a tree stump, a farmer) and a hare template that hops in as an effect; the
-//     chapters of 亡羊补牢 have none (the reader shows its sound picture instead).
+//     chapters of 亡羊补牢 have none (the reader shows its sound picture instead); the chapters of
+//     伯乐相马 share a picture of the pictures pack's horses and old man on a meadow, drawn by
+//     tools/features_content/idiom_pictures.py.
 // Called by make-content.mjs (writeStories); the output is committed.
 import fs from 'node:fs';
 import os from 'node:os';
@@ -23,12 +25,18 @@ export const IDIOMS = [
   { name: '守株待兔', subtitle: '不能只靠运气', value: '一个农夫等着兔子再撞到树上，田地却荒了。' },
   { name: '亡羊补牢-1', subtitle: '羊圈破了一个洞', value: '狼从羊圈的洞里钻进来，把羊叼走了。' },
   { name: '亡羊补牢-完', subtitle: '做错了事快改正', value: '丢了羊赶快补好羊圈，还不算晚。' },
+  { name: '伯乐相马-1', subtitle: '伯乐会看马', value: '伯乐很会看马，人们都请他挑好马。' },
+  { name: '伯乐相马-2', subtitle: '瘦马拉盐车', value: '伯乐看见一匹瘦马拉着盐车，走得很累。' },
+  { name: '伯乐相马-完', subtitle: '好马遇到了伯乐', value: '伯乐认出这是一匹千里马，它终于跑得飞快。' },
 ];
 
 // Polyphones read in context (marked pinyin of a pair of characters).
 const STORY_READINGS = {
   干活: ['gàn', 'huó'], 长满: ['zhǎng', 'mǎn'], 得太: ['de', 'tài'], 得对: ['de', 'duì'],
   还是: ['hái', 'shì'], 只靠: ['zhǐ', 'kào'], 一个: ['yí', 'gè'], 了事: ['le', 'shì'],
+  伯乐: ['bó', 'lè'], 长壮: ['zhǎng', 'zhuàng'], 得很: ['de', 'hěn'], 得快: ['de', 'kuài'],
+  得又: ['de', 'yòu'], 一匹: ['yì', 'pǐ'], 一眼: ['yì', 'yǎn'], 一车: ['yì', 'chē'],
+  一样: ['yí', 'yàng'], 一摸: ['yi', 'mō'],
 };
 // A node's clip stays under the pack's 12 s.
 const LONGEST = 11.5;
@@ -80,6 +88,51 @@ export const STORIES = [
       { type: 'MainLine', lines: ['做错了事，快点改，', '还不算晚。'] },
     ],
   },
+  {
+    title: '伯乐相马-1', say: '伯乐相马', bg: 'meadow',
+    nodes: [
+      { type: 'MainLine', lines: ['从前有一个人，', '名字叫伯乐。'] },
+      { type: 'Narrator', lines: ['伯乐很会看马，', '哪匹马跑得快，', '他看一眼就知道。'] },
+      { type: 'Choices',
+        choices: [
+          { text: '请伯乐挑马', say: 'qing3 bo2 le4 tiao1 ma3' },
+          { text: '自己随便挑', say: 'zi4 ji3 sui2 bian4 tiao1' },
+        ] },
+      { type: 'Narrator', when: 1, lines: ['人们都来请伯乐，', '帮自己挑一匹好马。'] },
+      { type: 'Narrator', when: 2, lines: ['随便挑的马跑不快，', '人们又去请伯乐。'] },
+      { type: 'MainLine', lines: ['伯乐挑的马，', '匹匹都是好马。'] },
+    ],
+  },
+  {
+    title: '伯乐相马-2', say: '伯乐相马', bg: 'meadow',
+    nodes: [
+      { type: 'MainLine', lines: ['有一天，伯乐走在路上，', '看见一匹瘦马。'] },
+      { type: 'Narrator', lines: ['瘦马拉着一车盐，', '走得很慢很累。'] },
+      { type: 'Choices',
+        choices: [
+          { text: '走过去看一看', say: 'zou3 guo4 qu4 kan4 yi2 kan4' },
+          { text: '不看它', say: 'bu2 kan4 ta1' },
+        ] },
+      { type: 'Narrator', when: 1, lines: ['伯乐走过去，', '摸一摸瘦马的头。'] },
+      { type: 'Narrator', when: 2, lines: ['瘦马对着伯乐叫，', '伯乐回头走了过去。'] },
+      { type: 'MainLine', lines: ['瘦马看着伯乐，', '眼里有光。'] },
+    ],
+  },
+  {
+    title: '伯乐相马-完', say: '伯乐相马', bg: 'meadow',
+    nodes: [
+      { type: 'MainLine', lines: ['伯乐说：这是一匹', '千里马呀！'] },
+      { type: 'Narrator', lines: ['伯乐把瘦马买了下来，', '给它吃好草，喝清水。'] },
+      { type: 'Choices',
+        choices: [
+          { text: '让马跑一跑', say: 'rang4 ma3 pao3 yi4 pao3' },
+          { text: '让马歇一歇', say: 'rang4 ma3 xie1 yi4 xie1' },
+        ] },
+      { type: 'Narrator', when: 1, lines: ['瘦马长壮了，', '跑起来像风一样快。'] },
+      { type: 'Narrator', when: 2, lines: ['马歇好了，长壮了，', '跑起来像风一样快。'] },
+      { type: 'MainLine', lines: ['好马遇到了伯乐，', '才能跑得又快又远。'] },
+    ],
+  },
 ];
 
 const here = path.dirname(new URL(import.meta.url).pathname);
@@ -91,6 +144,7 @@ const THUMP = 'sox:synth 0.35 sine 120:40 fade q 0.005 0.35 0.3';
 const FIELD = '成语图/守株待兔';
 const HARE = '成语图/守株待兔-兔子';
 const PICTURES = '成语图/守株待兔图';
+const MEADOW = '成语图/伯乐相马';
 
 const seconds = (file) => Number(execFileSync('soxi', ['-D', file]).toString().trim());
 // Seconds as "mm:ss.hh".
@@ -187,6 +241,7 @@ export function writeStories(io) {
     const story = { type: 'DataIdiom' };
     if (s.bg === 'picture') story.bg = `成语图/${s.title}`;
     if (s.bg === 'field') story.bg = FIELD;
+    if (s.bg === 'meadow') story.bg = MEADOW;
     story.idiomTitle = `${dir}/标题`;
     story.allData = allData;
     io.writeJson(`成语SO/${s.title}`, story);
@@ -343,3 +398,4 @@ function writeField(io) {
     ],
   });
 }
+
