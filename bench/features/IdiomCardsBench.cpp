@@ -71,7 +71,9 @@ struct IdiomCardsWorld {
   engine::Ref<zuvo::FlowLineIdiomCardCarouselMono> page;
 };
 
-float IdiomBenchPosition(int i) { return 0.1f * float(i % kIdiomBenchSteps); }
+float IdiomBenchPosition(int i) {
+  return 0.1f * float(i % kIdiomBenchSteps);
+}
 
 void BM_IdiomCarouselScroll28(benchmark::State& state) {
   IdiomCardsWorld w;

@@ -139,16 +139,16 @@ class IdiomCardsPageTest : public DialogTest {
     engine::ComponentType::Register<IdiomFakeReader>("IdiomFakeReader");
     namespace fs = std::filesystem;
     const fs::path content = ZUVO_CONTENT_DIR;
-    for (const char* file : {"scenes/02特色功能.json", "SO/成语故事列表.json",
-                             "Table/成语卡片分组.txt", "成语图/已学戳.png",
-                             "成语图/已学戳.sprite.json"}) {
+    for (const char* file :
+         {"scenes/02特色功能.json", "SO/成语故事列表.json", "Table/成语卡片分组.txt",
+          "成语图/已学戳.png", "成语图/已学戳.sprite.json"}) {
       fs::create_directories((root / file).parent_path());
       fs::copy_file(content / file, root / file, fs::copy_options::overwrite_existing);
     }
     Write("预制体-识字/成语故事.prefab.json", R"({"name": "成语故事", "layer": 5, "components": [
       {"type": "RectTransform"}, {"type": "IdiomFakeReader"}]})");
-    for (const char* story : {"伯乐相马-1", "伯乐相马-2", "伯乐相马-完", "乌鸦喝水", "守株待兔",
-                              "凿壁借光"})
+    for (const char* story :
+         {"伯乐相马-1", "伯乐相马-2", "伯乐相马-完", "乌鸦喝水", "守株待兔", "凿壁借光"})
       Write(std::string("成语SO/") + story + ".json", R"({"type": "DataIdiom", "allData": []})");
     WriteScene("01首页面");
   }
@@ -268,7 +268,8 @@ TEST_F(IdiomCardsPageTest, ATabBringsItsFirstStoryAndTheMarkerGlidesUnderIt) {
 }
 
 TEST_F(IdiomCardsPageTest, ATabWithoutStoriesGoesToTheFirstCard) {
-  Write("Table/成语卡片分组.txt", "【寓言故事】\n守株待兔\n【成长故事】\n伯乐相马-1\n伯乐相马-完\n");
+  Write("Table/成语卡片分组.txt",
+        "【寓言故事】\n守株待兔\n【成长故事】\n伯乐相马-1\n伯乐相马-完\n");
   SetPref(u"看成语标题", u"伯乐相马");
   IdiomPage* p = Open();
   ASSERT_TRUE(p);
