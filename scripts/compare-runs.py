@@ -220,6 +220,11 @@ RUNS = [
             '/tmp/TABLE --mic tests/fixtures/shared/跟读.wav --script '
             'tests/fixtures/features/table.script --screenshot out/table --frame-stats '
             'out/table.csv'},
+    {'name': 'idiom',
+     'cmd': 'rm -rf /tmp/IDIOMC && mkdir -p /tmp/IDIOMC && sqlite3 /tmp/IDIOMC/prefs.db < '
+            'tests/fixtures/features/idiom-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/IDIOMC --script tests/fixtures/features/idiom.script --screenshot out/idiom '
+            '--frame-stats out/idiom.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

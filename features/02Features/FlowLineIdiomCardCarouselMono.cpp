@@ -85,8 +85,8 @@ bool Page::MarkIdiomStoryLearned_zandor_20260610(std::u16string_view name) {
 bool Page::IdiomStoryContentExists(std::u16string_view storyName) {
   if (storyName.empty() || !engine::Engine::HasCurrent()) return false;
   const std::string path = engine::ToUtf8(u"成语SO/" + std::u16string(storyName));
-  return engine::Engine::Current().Assets().Exists(
-      path, engine::AssetTraits<DataIdiom>::Extensions());
+  return engine::Engine::Current().Assets().Exists(path,
+                                                   engine::AssetTraits<DataIdiom>::Extensions());
 }
 
 bool Page::MarkIdiomStoryLearnedWhenRead(std::u16string_view played, std::u16string_view focus) {
@@ -149,8 +149,10 @@ void Page::BuildCards() {
     data.originalIdiomName = IdiomListRules::OriginalName(_allIdioms, base);
     engine::GameObject* card = engine::Instantiate(prefab, parent, false);
     if (!card) continue;
-    if (auto* item = card->GetComponent<FlowLineIdiomCardOnEveryItem>()) item->Fill(data);
-    else card->SetName(data.originalIdiomName);
+    if (auto* item = card->GetComponent<FlowLineIdiomCardOnEveryItem>())
+      item->Fill(data);
+    else
+      card->SetName(data.originalIdiomName);
     auto* rect = card->GetComponent<engine::RectTransform>();
     _idiomToCard[base] = engine::Ref<engine::RectTransform>(rect);
     card->SetActive(true);
@@ -175,7 +177,8 @@ void Page::Start() {
 void Page::OnDestroy() {
   _selectionListener.Disconnect();
   if (engine::GameObject* reader = _reader.Get())
-    if (IGameIdiom* r = reader->GetComponent<IGameIdiom>(); r && _finishId) r->RemoveOnFinish(_finishId);
+    if (IGameIdiom* r = reader->GetComponent<IGameIdiom>(); r && _finishId)
+      r->RemoveOnFinish(_finishId);
   _reader = {};
   _finishId = {};
 }
@@ -332,8 +335,8 @@ void Page::PlayStory(const std::u16string& storyName) {
   if (engine::GameObject* open = _reader.Get(); open && !open->IsDestroyPending()) return;
   HZuvo& facade = HZuvo::Me();
   std::shared_ptr<engine::Template> reader =
-      playingPage.empty() ? nullptr : facade.MyLoad<engine::Template>(playingPage,
-                                                                      UserType::CurrentScene);
+      playingPage.empty() ? nullptr
+                          : facade.MyLoad<engine::Template>(playingPage, UserType::CurrentScene);
   if (!reader || !reader->Root()) {
     engine::Log::Error(u"[Idiom] 成语故事模板读不出：" + playingPage);
     return;

@@ -3,9 +3,10 @@
 // name that has a thumbnail under "成语缩略图", on a looping carousel (engine::CarouselScroller,
 // `advancedScroller`), with group tabs above it that jump to a group and follow the centred card.
 // A card's story plays in the idiom story reader (`playingPage`) made beside the page, which hides
-// (keeping its centred card) until the features screen shows it again; when the reader finishes, the story is stamped learned (only when its content "成语SO/" + name exists:
-// a story the reader could not find ends at once and is logged, not stamped) and the page comes
-// back through FlowLineFeaturesScene::OnCall(OnClickBtnBack).
+// (keeping its centred card) until the features screen shows it again; when the reader finishes,
+// the story is stamped learned (only when its content "成语SO/" + name exists: a story the reader
+// could not find ends at once and is logged, not stamped) and the page comes back through
+// FlowLineFeaturesScene::OnCall(OnClickBtnBack).
 //
 // Lifecycle:
 //   Awake      reads the stories (`contentData`) and thumbnails, picks the initial card from
@@ -28,7 +29,6 @@
 #include <string_view>
 #include <vector>
 
-#include "features/02Features/IdiomCardData.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Connection.h"
@@ -39,6 +39,7 @@
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/CarouselScroller.h"
 #include "engine/render/ui/RectTransform.h"
+#include "features/02Features/IdiomCardData.h"
 #include "util/ListenerId.h"
 
 namespace zuvo {
@@ -59,9 +60,9 @@ class FlowLineIdiomCardCarouselMono : public engine::Component {
   engine::Ref<IdiomDataManager> contentData;
   engine::Ref<engine::GameObject> cardPrefab;  // the card copied per thumbnail (inactive)
   std::vector<engine::Ref<engine::GameObject>> threeTabs;  // each named like its group
-  engine::Ref<engine::GameObject> tabHighlight;  // its name holds the current group
-  std::u16string playingPage;  // the idiom story reader's template path
-  engine::Ref<engine::GameObject> controllerParent;  // the cards' parent
+  engine::Ref<engine::GameObject> tabHighlight;            // its name holds the current group
+  std::u16string playingPage;                              // the idiom story reader's template path
+  engine::Ref<engine::GameObject> controllerParent;        // the cards' parent
 
   // ---- Run-time ----
   std::vector<std::shared_ptr<engine::Sprite>> _allSprites;  // one per card, in card order

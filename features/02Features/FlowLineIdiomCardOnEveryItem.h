@@ -29,7 +29,8 @@ namespace zuvo {
 
 class FlowLineIdiomCardOnEveryItem : public engine::Component {
  public:
-  static constexpr std::u16string_view LEARNED_STAMP_NAME_20260610 = u"LearnedStamp_zandor_20260610";
+  static constexpr std::u16string_view LEARNED_STAMP_NAME_20260610 =
+      u"LearnedStamp_zandor_20260610";
   static constexpr float LEARNED_STAMP_SCALE_20260610 = 0.73f;
   static constexpr std::u16string_view kFallbackTextName = u"FallbackText_zandor_20260610";
 

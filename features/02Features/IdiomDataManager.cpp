@@ -17,9 +17,9 @@ void IdiomDataManager::Register() {
 
 void IdiomDataManager::LoadIdioms() {
   std::shared_ptr<engine::TextAsset> text =
-      idiomTextAsset.empty() ? nullptr
-                             : HZuvo::Me().MyLoad<engine::TextAsset>(idiomTextAsset,
-                                                                     UserType::CurrentScene);
+      idiomTextAsset.empty()
+          ? nullptr
+          : HZuvo::Me().MyLoad<engine::TextAsset>(idiomTextAsset, UserType::CurrentScene);
   if (!text) {
     engine::Log::Warning(u"[Idiom] 成语列表读不出：" + idiomTextAsset);
     return;
@@ -56,8 +56,7 @@ std::optional<std::u16string> IdiomDataManager::GetFirstIdiomByGroup(std::u16str
   return std::nullopt;
 }
 
-std::optional<std::u16string> IdiomDataManager::GetGroupNameByIdiom(
-    std::u16string_view storyName) {
+std::optional<std::u16string> IdiomDataManager::GetGroupNameByIdiom(std::u16string_view storyName) {
   EnsureLoaded();
   for (const IdiomData& d : idioms)
     if (d.name.find(storyName) != std::u16string::npos) return d.group;

@@ -14,9 +14,8 @@ namespace {
 namespace ILR = zuvo::IdiomListRules;
 
 TEST(IdiomListRulesTest, SixLinesWithMixedLineEndsGiveFourStoriesInTwoGroups) {
-  for (const char16_t* text :
-       {u"【A】\r\n凿壁借光\n伯乐相马-1\r\n伯乐相马-完\n【B】\r\n守株待兔\n",
-        u"【A】\n凿壁借光\n伯乐相马-1\n伯乐相马-完\n【B】\n守株待兔"}) {
+  for (const char16_t* text : {u"【A】\r\n凿壁借光\n伯乐相马-1\r\n伯乐相马-完\n【B】\r\n守株待兔\n",
+                               u"【A】\n凿壁借光\n伯乐相马-1\n伯乐相马-完\n【B】\n守株待兔"}) {
     const std::vector<ILR::Entry> e = ILR::Parse(text);
     ASSERT_EQ(e.size(), 4u);
     const char16_t* names[] = {u"凿壁借光", u"伯乐相马-1", u"伯乐相马-完", u"守株待兔"};
@@ -70,8 +69,11 @@ TEST(IdiomListRulesTest, LearnedNamesAreTrimmedBaseNamesInBars) {
     const char16_t* name;
     const char16_t* normalized;
   };
-  const Row rows[] = {{u"", u""}, {u"  伯乐相马-2 ", u"伯乐相马"}, {u"乌鸦喝水", u"乌鸦喝水"},
-                      {u"-完", u""}, {u"   ", u""}};
+  const Row rows[] = {{u"", u""},
+                      {u"  伯乐相马-2 ", u"伯乐相马"},
+                      {u"乌鸦喝水", u"乌鸦喝水"},
+                      {u"-完", u""},
+                      {u"   ", u""}};
   for (const Row& r : rows) EXPECT_EQ(ILR::NormalizeName(r.name), r.normalized);
   EXPECT_EQ(ILR::LearnedToken(u"伯乐相马"), u"|伯乐相马|");
   EXPECT_TRUE(ILR::IsLearned(u"|凿壁借光||伯乐相马|", u"伯乐相马-完"));
@@ -88,9 +90,8 @@ TEST(IdiomListRulesTest, OneStepTheShorterWayRoundWithATieGoingBack) {
     ILR::Step step;
   };
   const Row rows[] = {
-      {8, 0, 6, ILR::Step::Backward}, {8, 0, 4, ILR::Step::Backward},
-      {8, 0, 2, ILR::Step::Forward},  {8, 0, 0, ILR::Step::None},
-      {8, 6, 0, ILR::Step::Forward},  {3, 2, 0, ILR::Step::Forward},
+      {8, 0, 6, ILR::Step::Backward}, {8, 0, 4, ILR::Step::Backward}, {8, 0, 2, ILR::Step::Forward},
+      {8, 0, 0, ILR::Step::None},     {8, 6, 0, ILR::Step::Forward},  {3, 2, 0, ILR::Step::Forward},
       {0, 0, 1, ILR::Step::None},
   };
   for (const Row& r : rows)

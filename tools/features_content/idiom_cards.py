@@ -28,7 +28,8 @@ PARTS = 5  # part buttons on a card (the longest story has three)
 
 CARD_W, CARD_H = 620, 520  # the card's own rectangle: thumbnail and title
 BELOW = 335                # the card's face reaches this far below it (subtitle, parts, stamp)
-TAB_W, TAB_H, TAB_Y, TAB_GAP = 380, 120, -110, 460
+# The tabs sit a little right of the middle, clear of the screen's back button on 4:3.
+TAB_W, TAB_H, TAB_Y, TAB_GAP, TAB_X = 300, 120, -110, 340, 40
 MARKER_Y = -182
 STRIP_Y = 165
 PART = 80
@@ -116,12 +117,12 @@ def page():
         img = m.rounded(m.image(ids, "#FFF3E0", raycast=True))
         b = {"type": "Button", "id": bid, "targetGraphic": {"ref": img["id"]},
              "pressedSprite": m.ROUNDED_PRESSED, "onClick": [call(host, "OnClickTab", bid)]}
-        label = m.obj("Label", [m.rect(ids, stretch=True), m.text(ids, group, 56, m.ORANGE)])
+        label = m.obj("Label", [m.rect(ids, stretch=True), m.text(ids, group, 54, m.ORANGE)])
         oid = ids()
-        tabs.append(m.obj(group, [top(ids, ((i - 1) * TAB_GAP, TAB_Y), (TAB_W, TAB_H)), img, b],
+        tabs.append(m.obj(group, [top(ids, ((i - 1) * TAB_GAP + TAB_X, TAB_Y), (TAB_W, TAB_H)), img, b],
                           [label], oid=oid))
         tab_ids.append(oid)
-    marker = m.obj("标记", [top(ids, (-TAB_GAP, MARKER_Y), (300, 14)),
+    marker = m.obj("标记", [top(ids, (-TAB_GAP + TAB_X, MARKER_Y), (260, 14)),
                           m.rounded(m.image(ids, m.ORANGE))], oid=marker_id)
     card_id, card_obj = card(ids, host)
     container = m.obj("卡片", [{"type": "RectTransform", "id": container_id,
