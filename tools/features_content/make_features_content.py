@@ -54,7 +54,8 @@ def scene():
     canvas_id = ids()
     host = ids()
     pages_id = ids()
-    background = m.obj("背景", [m.rect(ids, stretch=True), m.image(ids, BACKGROUND)])
+    # No background picture: the camera clears to the same colour, and a story read over the idiom
+    # list draws its field and animals in the world, which a screen-wide picture would cover.
     pages = m.obj("页面", [m.rect(ids, stretch=True)], oid=pages_id)
     # Top left, over every page; the code binds it to the back action.
     back_id, back = m.button(ids, "返回", "返回", (190, -110), (300, 140), m.ORANGE,
@@ -66,7 +67,7 @@ def scene():
               "components": [m.rect(ids), {"type": "Canvas"},
                              {"type": "CanvasScaler", "referenceResolution": [2208, 1242],
                               "matchWidthOrHeight": 1}, component],
-              "children": [background, pages, back]}
+              "children": [pages, back]}
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
               "components": [{"type": "Camera", "orthographicSize": 6.21,
                               "backgroundColor": BACKGROUND}]}
