@@ -1,11 +1,14 @@
 #include "features/02Features/FlowLineFeaturesSceneMono.h"
 
+#include <malloc.h>
+
 #include <memory>
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "core/IGameIdiom.h"
 #include "core/ILeveledReadingPlayer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prototype.h"
 #include "engine/render/ui/Methods.h"
@@ -90,6 +93,7 @@ void FlowLineFeaturesSceneMono::OnClickBtnBack() {
     idiomPlayingPage = {};
     facade.SetPlayingLink(kIdiomListLink);
     if (engine::GameObject* list = currentGame.Get()) list->SetActive(true);
+    StartCoroutine(ReleaseStoryAssets(), "FlowLineFeaturesSceneMono.ReleaseStoryAssets");
     return;
   }
   if (link == kRhymeLink && currentGame) {
@@ -103,6 +107,18 @@ void FlowLineFeaturesSceneMono::OnClickBtnBack() {
   StopAllCoroutines();
   facade.SetPlayingLink(u"");
   facade.LoadScene_StartingPage_01();
+}
+
+engine::Task FlowLineFeaturesSceneMono::ReleaseStoryAssets() {
+  // The reader is destroyed at the end of this frame; once it is gone, its story, clips and
+  // picture are held by nothing but the caches, and a child reading story after story would
+  // otherwise keep every one of them until the screen is left.
+  co_await engine::NextFrame();
+  HZuvo& facade = HZuvo::Me();
+  facade.BeginMyGCCollectForSingle();
+  facade.BeginMyGCCollectForBundle();
+  engine::Engine::Current().Assets().UnloadUnused();
+  malloc_trim(0);
 }
 
 void FlowLineFeaturesSceneMono::OnClickOracleCard() {

@@ -11,9 +11,10 @@
 // back action is registered under "特色功能场景".
 //
 // Back action by the playing link: "成语故事" uninstalls the reader on `idiomPlayingPage` (when
-// it is still there), sets "成语列表" and shows `currentGame` again; "预制体-分级阅读-儿歌" with a
-// page asks the page's rhyme player to return to its list; anything else stops this component's
-// tasks, clears the link and loads the home page.
+// it is still there), sets "成语列表", shows `currentGame` again and, a frame later, releases
+// what the caches no longer hold for anyone; "预制体-分级阅读-儿歌" with a page asks the page's
+// rhyme player to return to its list; anything else stops this component's tasks, clears the
+// link and loads the home page.
 //
 // Lifecycle: one page per visit; leaving the scene destroys the page and this component, whose
 // OnDestroy removes the back entry. Every object is held by Ref. Main thread only.
@@ -25,6 +26,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "engine/render/ui/Button.h"
 
 namespace zuvo {
@@ -64,6 +66,8 @@ class FlowLineFeaturesSceneMono : public engine::Component {
 
  private:
   void CreatePage();
+  // After a story: the caches' entries nothing holds any more are released.
+  engine::Task ReleaseStoryAssets();
   bool _backRegistered = false;
 };
 

@@ -207,6 +207,27 @@ TEST_F(FeaturesSceneTest, BackClosesTheSubStateOrLeadsHomeByThePlayingLink) {
   }
 }
 
+TEST_F(FeaturesSceneTest, ClosingAStoryReleasesWhatOnlyTheStoryHeld) {
+  for (const char* name : {"列表", "故事"})
+    Write(std::string("测试/") + name + ".prefab.json",
+          std::string(R"({"name": ")") + name + R"(", "components": []})");
+  FlowLineFeaturesSceneMono* mono = EnterWith(u"成语列表");
+  ASSERT_NE(mono, nullptr);
+  std::weak_ptr<engine::Template> listText =
+      Facade().MyLoad<engine::Template>(u"测试/列表", zuvo::UserType::CurrentLink);
+  Facade().SetPlayingLink(u"成语故事");
+  std::weak_ptr<engine::Template> storyText =
+      Facade().MyLoad<engine::Template>(u"测试/故事", zuvo::UserType::CurrentLink);
+  ASSERT_FALSE(listText.expired());
+  ASSERT_FALSE(storyText.expired());
+  Back();
+  Step();
+  Step();
+  EXPECT_EQ(Facade().GetPlayingLinkName(), u"成语列表");
+  EXPECT_TRUE(storyText.expired()) << "the story's asset goes with the story";
+  EXPECT_FALSE(listText.expired()) << "the list's own assets stay while the list shows";
+}
+
 TEST_F(FeaturesSceneTest, TheBackEntryLivesAsLongAsTheScreen) {
   EnterWith(u"甲骨文卡片");
   EXPECT_EQ(BackEntries(), 1);
