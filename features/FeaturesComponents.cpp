@@ -1,6 +1,7 @@
 #include "features/FeaturesComponents.h"
 
 #include "features/02Features/FlowLineFeaturesSceneMono.h"
+#include "features/02Features/OracleComponents.h"
 #include "features/ParentsNotes/PlaygroundParentsNotesMono.h"
 #include "features/Showcase/FeatureShowcaseCarouselMono.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
@@ -20,6 +21,8 @@ void FeaturesComponents::Register() {
   FeatureShowcaseCarouselMono::Register();
   // The word map.
   FlowLineShowingWordsMonoInSecondScene::Register();
+  // The oracle-bone cards and their playground variant.
+  OracleComponents::Register();
   // The character table with recording.
   WholeViewOfAllWordsInPinyinMeaningAndRecording::Register();
 }
