@@ -363,6 +363,13 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
     EXPECT_NE(Facade().GetAudioBySO(13, a), Facade().GetAudioBySO(13, b)) << a << " and " << b;
   EXPECT_EQ(Facade().GetAudioBySO(13, 24), Facade().GetAudioBySO(0, 23)) << "the buzz";
   EXPECT_EQ(Facade().GetAudioBySO(13, 10), Facade().GetAudioBySO(2, 4)) << "a click";
+  // The oracle-bone cards: a pair's pick chime (13/19) and its dissolve (13/20), sounds of their
+  // own where the group held plain copies of the click and the right answer.
+  for (int i : {19, 20}) {
+    EXPECT_NE(Facade().GetAudioBySO(13, i), Facade().GetAudioBySO(0, 0)) << "13," << i;
+    EXPECT_NE(Facade().GetAudioBySO(13, i), Facade().GetAudioBySO(0, 1)) << "13," << i;
+  }
+  EXPECT_NE(Facade().GetAudioBySO(13, 19), Facade().GetAudioBySO(13, 20)) << "a chime, a whoosh";
   // The last review games: group 1's chime and splat, a firework, the challenge's cheer and tie
   // chime, and three spoken prompts (the challenge's start, the dog's hunger, the fruit prompt).
   for (auto [g, i] : {std::pair{1, 4}, {1, 5}, {0, 19}, {13, 21}, {13, 22}, {0, 9}, {6, 0},

@@ -14,7 +14,8 @@ and calls the library's writer (word_cards.py, its template 跨场景的资源/�
 that writer is present, the parents' notes booklet's writer (parents_notes.py, its template
 跨场景的资源/预制体-家长必读-引导页), the feature showcase's (showcase.py, the dialog
 02弹框/弹框-功能展示区), the word map's (word_map.py, the scene 02二级菜单之字) and the character
-table's (word_table.py, its template 跨场景的资源/预制体-词条).
+table's (word_table.py, its template 跨场景的资源/预制体-词条) and the oracle-bone cards'
+(oracle_cards.py, its template 02特色功能/甲骨文卡片).
 The output is committed; run it again after changing a layout here.
 """
 import os
@@ -30,6 +31,7 @@ try:
     import word_cards  # noqa: E402
 except ImportError:
     word_cards = None
+import oracle_cards  # noqa: E402
 import parents_notes  # noqa: E402
 import showcase  # noqa: E402
 import word_map  # noqa: E402
@@ -39,7 +41,8 @@ SCENE = "02特色功能"
 SHARED = "跨场景的资源/"
 # The page templates, each named (file name = root object name) after the playing link that
 # shows it.
-PAGES = [SHARED + "预制体-字库字表", SHARED + "预制体-分级阅读-列表", SHARED + "预制体-词条"]
+PAGES = [SHARED + "预制体-字库字表", SHARED + "预制体-分级阅读-列表", SHARED + "预制体-词条",
+         oracle_cards.PATH]
 
 BACKGROUND = "#E8F4FD"
 
@@ -76,6 +79,7 @@ def main():
     showcase.write()
     word_map.write()
     word_table.write()
+    oracle_cards.write()
 
 
 if __name__ == "__main__":
