@@ -21,6 +21,7 @@
 #include "engine/tween/TweenManager.h"
 #include "features/02Features/FlowLineFeaturesScene.h"
 #include "features/02Features/FlowLineFeaturesSceneMono.h"
+#include "features/02Features/OracleCardFlip.h"
 #include "features/02Features/OracleRules.h"
 
 namespace zuvo {
@@ -317,18 +318,8 @@ void FlowLineOracleCardsMono::ShowTip(std::u16string_view readingType) {
 }
 
 void FlowLineOracleCardsMono::DoShakeCards() {
-  engine::ShakeSettings shake;
-  shake.strength = {5, 5, 5};
-  shake.vibrato = 10;
-  shake.randomness = 90;
-  shake.snapping = false;
-  shake.fadeOut = true;
-  for (const auto& ref : _allCards) {
-    OnEveryOracleCardMono* card = ref.Get();
-    if (!card) continue;
-    engine::TweenManager::Current().Kill(engine::TweenId(card->gameObject()));
-    engine::TweenShakePosition(card->gameObject(), 0.5f, shake);
-  }
+  for (const auto& ref : _allCards)
+    if (ref) OracleShakeCard(ref->gameObject());
 }
 
 void FlowLineOracleCardsMono::OnDestroy() {

@@ -18,6 +18,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "features/02Features/FlowLineOracleCardsMono.h"
+#include "features/02Features/OracleCardFlip.h"
 #include "features/02Features/OracleRules.h"
 
 namespace zuvo {
@@ -230,18 +231,8 @@ void PlaygroundOracle::OnClickToggle(engine::Toggle* toggle) {
 }
 
 void PlaygroundOracle::DoShakeCards() {
-  engine::ShakeSettings shake;
-  shake.strength = {5, 5, 5};
-  shake.vibrato = 10;
-  shake.randomness = 90;
-  shake.snapping = false;
-  shake.fadeOut = true;
-  for (const auto& ref : _allCards) {
-    FlowLinePlaygroundGBJOnEveryCard* card = ref.Get();
-    if (!card) continue;
-    engine::TweenManager::Current().Kill(engine::TweenId(card->gameObject()));
-    engine::TweenShakePosition(card->gameObject(), 0.5f, shake);
-  }
+  for (const auto& ref : _allCards)
+    if (ref) OracleShakeCard(ref->gameObject());
 }
 
 void PlaygroundOracle::OnDestroy() {

@@ -16,5 +16,9 @@ engine::Task OracleFlipFaces(engine::Ref<engine::GameObject> shown,
                              bool logWhenGone, bool* finished);
 // The faces at rest: the shown one at y 0, the other edge-on at y 90.
 void OracleStandFaces(engine::GameObject* shown, engine::GameObject* hidden);
+// A card's shake: its running tweens stopped, then 0.5 s, strength 5 on every axis, vibrato 10,
+// randomness 90, no snapping, fading out. A card in a grid is placed by the grid every frame,
+// so what shakes is each of its children (faces and frame), which move with it.
+void OracleShakeCard(engine::GameObject* card);
 
 }  // namespace zuvo

@@ -112,8 +112,13 @@ TEST(OracleRulesTest, TheLinesPathOnOneRowAndAcrossTwo) {
 
 TEST(OracleRulesTest, TheLineGrowsEveryLegAtOnce) {
   const auto path = R::LinePath({-2, 0}, {2, 0}, 0.5f);
+  // At the start each leg is empty: point i stands on the leg's start P(i - 1).
   const auto start = R::LineAt(path, 0);
-  for (const auto& p : start) EXPECT_FLOAT_EQ(p.x, -2);
+  EXPECT_FLOAT_EQ(start[0].y, 0);
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(start[size_t(i)].x, path[size_t(i - 1)].x) << i;
+    EXPECT_FLOAT_EQ(start[size_t(i)].y, path[size_t(i - 1)].y) << i;
+  }
   const auto half = R::LineAt(path, 0.5f);
   EXPECT_FLOAT_EQ(half[0].y, 0);
   EXPECT_FLOAT_EQ(half[1].y, 0.25f);
