@@ -15,7 +15,7 @@ It writes:
 The layout is in canvas units of a canvas 1242 high (the features screen's scaler matches the
 height; the width runs from 1656 at 4:3 to 2690 on the widest phones): a top band of 190 (the
 screen's back button, the title, the reading types), the grid in the middle, a bottom band of
-170 (page turns and counter, the tip strip).
+170 (the tip strip on the left, page turns and counter on the right).
 """
 import json
 import os
@@ -92,13 +92,13 @@ def grid(ids):
 
 
 def page_turns(ids, y=95):
-    prev_id, prev = m.button(ids, "上一屏", "‹", (-250, y), (120, 110), m.BLUE, font_size=80)
-    next_id, nxt = m.button(ids, "下一屏", "›", (250, y), (120, 110), m.BLUE, font_size=80)
-    for b in (prev, nxt):
-        b["components"][0].update({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0]})
-    counter_id, counter = m.label_obj(ids, "屏数", "1 / 75", (0, y), (300, 100), 64, m.INK,
+    """‹ counter › in the bottom right corner, clear of the tip strip on the left."""
+    prev_id, prev = m.button(ids, "上一屏", "‹", (-500, y), (120, 110), m.BLUE, font_size=80)
+    next_id, nxt = m.button(ids, "下一屏", "›", (-110, y), (120, 110), m.BLUE, font_size=80)
+    counter_id, counter = m.label_obj(ids, "屏数", "1 / 75", (-305, y), (250, 100), 64, m.INK,
                                       rich=False)
-    counter["components"][0].update({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0]})
+    for b in (prev, nxt, counter):
+        b["components"][0].update({"anchorMin": [1, 0], "anchorMax": [1, 0]})
     return prev_id, next_id, counter_id, [prev, counter, nxt]
 
 
