@@ -651,6 +651,24 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
         << engine::ToUtf8(name);
   // The feature showcase's dialog (its cards and pictures: tests/features/ShowcaseTest.cpp).
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02弹框/弹框-功能展示区", UserType::CurrentGame));
+  // The oracle-bone cards' page (its cards and line: tests/features/OracleCardsTest.cpp).
+  EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02特色功能/甲骨文卡片", UserType::CurrentGame));
+}
+
+TEST_F(ContentPackTest, TheThumbnailSheetHoldsTheDoorsCardsAndTheOracleFaces) {
+  const auto sprites = Facade().MyLoadAll<engine::Sprite>(u"跨场景的资源/图片-古变今的缩略图",
+                                                          UserType::CurrentScene);
+  std::set<std::string> names;
+  for (const auto& s : sprites)
+    if (s) names.insert(s->SpriteName());
+  // The oracle table's 285 ancient faces, c + "0001", from its first theme's 天 to its last's 建.
+  const size_t faces = std::count_if(names.begin(), names.end(),
+                                     [](const std::string& n) { return n.ends_with("0001"); });
+  EXPECT_EQ(faces, 285u);
+  for (const char* n : {"天0001", "星0001", "马0001", "建0001"}) EXPECT_EQ(names.count(n), 1u) << n;
+  // The road doors' own cards stay: a card per pack character and the stages of 天 and 日.
+  for (const char* n : {"天", "卬", "字", "天_1", "天_3", "日_2"}) EXPECT_EQ(names.count(n), 1u) << n;
+  EXPECT_EQ(names.size() - faces, 67u);
 }
 
 }  // namespace
