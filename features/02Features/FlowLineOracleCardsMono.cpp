@@ -120,10 +120,11 @@ void FlowLineOracleCardsMono::CreateCards() {
 }
 
 std::shared_ptr<engine::Sprite> FlowLineOracleCardsMono::PictureOf(std::u16string_view c) const {
-  const std::string name = engine::ToUtf8(OracleRules::PictureName(c));
-  for (const auto& s : _allGbjThumbnail)
-    if (s && s->SpriteName() == name) return s;
-  return nullptr;
+  if (_pictureByName.empty())
+    for (const auto& s : _allGbjThumbnail)
+      if (s) _pictureByName.emplace(s->SpriteName(), s);
+  const auto found = _pictureByName.find(engine::ToUtf8(OracleRules::PictureName(c)));
+  return found == _pictureByName.end() ? nullptr : found->second;
 }
 
 void FlowLineOracleCardsMono::ShowScreen(int index) {
@@ -131,18 +132,23 @@ void FlowLineOracleCardsMono::ShowScreen(int index) {
   if (engine::AudioSource* narration = z.GetPlayerSubtitle()) narration->Pause();
   if (LineDrawer* line = lineDrawer.Get()) line->ClearLine();
   chosenCard = {};
-  for (const auto& ref : _allCards) {
-    OnEveryOracleCardMono* card = ref.Get();
+  const bool known = index >= 0 && size_t(index) < _allWhiteWords.size();
+  const std::u16string piece =
+      known ? OracleRules::ScreenCharacters(_allWhiteWords[size_t(index)]) : std::u16string();
+  // The cards this screen uses stay shown while they are set again; the others are hidden.
+  for (size_t i = 0; i < _allCards.size(); ++i) {
+    OnEveryOracleCardMono* card = _allCards[i].Get();
     if (!card) continue;
-    card->gameObject()->SetActive(false);
-    if (engine::GameObject* front = card->cardFront.Get()) front->SetActive(true);
+    if (i >= 2 * piece.size() && card->gameObject()->ActiveSelf())
+      card->gameObject()->SetActive(false);
+    if (engine::GameObject* front = card->cardFront.Get(); front && !front->ActiveSelf())
+      front->SetActive(true);
     card->ResetStatus();
     card->linkCard = {};
   }
-  if (index < 0 || size_t(index) >= _allWhiteWords.size()) return;
-  const std::u16string& screen = _allWhiteWords[size_t(index)];
-  if (engine::Text* t = showTitle.Get()) t->SetText(OracleRules::ScreenTitle(screen));
-  const std::u16string piece = OracleRules::ScreenCharacters(screen);
+  if (!known) return;
+  if (engine::Text* t = showTitle.Get())
+    t->SetText(OracleRules::ScreenTitle(_allWhiteWords[size_t(index)]));
   std::u16string shuffled = piece;
   for (size_t i = shuffled.size(); i > 1; --i)
     std::swap(shuffled[i - 1], shuffled[size_t(engine::Random::Range(0, int(i)))]);
@@ -161,19 +167,15 @@ void FlowLineOracleCardsMono::ShowScreen(int index) {
     }
     if (engine::GameObject* back = card->cardBack.Get())
       if (auto* text = back->GetComponentInChildren<engine::Text>(true)) text->SetText(c);
-    card->gameObject()->SetName(c);
-    card->gameObject()->SetActive(true);
-    const std::u16string oracleName = c + std::u16string(OracleRules::kOracleSuffix);
+    if (!card->gameObject()->ActiveSelf()) card->gameObject()->SetActive(true);
     OnEveryOracleCardMono* partner = nullptr;
-    for (size_t k = 0; k < i; ++k)
-      if (OnEveryOracleCardMono* other = _allCards[k].Get();
-          other && other->gameObject()->Name() == oracleName)
-        partner = other;
+    if (i >= piece.size())
+      if (OnEveryOracleCardMono* ancient = _allCards[piece.find(all[i])].Get()) partner = ancient;
     if (partner) {
       partner->linkCard = engine::Ref<OnEveryOracleCardMono>(card);
       card->linkCard = engine::Ref<OnEveryOracleCardMono>(partner);
     }
-    const bool placed = piece.find(all[i]) < i;
+    const bool placed = i >= piece.size();
     card->gameObject()->SetName(
         c + std::u16string(placed ? OracleRules::kModernSuffix : OracleRules::kOracleSuffix));
     if (placed)

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -85,6 +86,8 @@ class FlowLineOracleCardsMono : public engine::Component {
 
   engine::Connections _listeners;
   engine::Ref<engine::Canvas> _switchedCanvas;
+  // The pictures by sprite name, made on first use.
+  mutable std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> _pictureByName;
 };
 
 }  // namespace zuvo

@@ -1,5 +1,6 @@
 #include "features/02Features/OnEveryOracleCardMono.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/HZuvo.h"
@@ -71,11 +72,13 @@ engine::Task OnEveryOracleCardMono::TurnBack(engine::Ref<OnEveryOracleCardMono> 
 }
 
 void OnEveryOracleCardMono::StartTurnFront() {
+  if (_isActive || IsFront()) return;  // the turn would end at once
   HZuvo::Me().StartCoroutine(TurnFront(engine::Ref<OnEveryOracleCardMono>(this)),
                              std::string("OracleCard/TurnFront"));
 }
 
 void OnEveryOracleCardMono::StartTurnBack() {
+  if (_isActive || !IsFront()) return;  // the turn would end at once
   HZuvo::Me().StartCoroutine(TurnBack(engine::Ref<OnEveryOracleCardMono>(this)),
                              std::string("OracleCard/TurnBack"));
 }
@@ -101,7 +104,8 @@ void OnEveryOracleCardMono::OnClickCard(std::function<void()> callback) {
 }
 
 void OnEveryOracleCardMono::ShowFrame(bool on) {
-  if (engine::GameObject* frame = highlightFrame.Get()) frame->SetActive(on);
+  if (engine::GameObject* frame = highlightFrame.Get(); frame && frame->ActiveSelf() != on)
+    frame->SetActive(on);
 }
 
 void OnEveryOracleCardMono::PauseClickAnim() {
@@ -110,17 +114,28 @@ void OnEveryOracleCardMono::PauseClickAnim() {
   ShowFrame(false);
 }
 
+void OnEveryOracleCardMono::FindParts() {
+  if (_partsFound) return;
+  _partsFound = true;
+  for (engine::UIDissolve* d : gameObject()->GetComponentsInChildren<engine::UIDissolve>(true))
+    _dissolves.emplace_back(d);
+  for (engine::Text* t : gameObject()->GetComponentsInChildren<engine::Text>(true))
+    _texts.emplace_back(t);
+}
+
 void OnEveryOracleCardMono::DissolveEffect() {
   StopAllCoroutines();
   _hasHidden = true;
+  FindParts();
   float longest = 0;
-  for (engine::UIDissolve* d : gameObject()->GetComponentsInChildren<engine::UIDissolve>(true)) {
-    d->Play();
-    longest = std::max(longest, d->duration);
-  }
+  for (const auto& ref : _dissolves)
+    if (engine::UIDissolve* d = ref.Get()) {
+      d->Play();
+      longest = std::max(longest, d->duration);
+    }
   // The character is a text, which no dissolve reworks: it fades out alongside.
-  for (engine::Text* t : gameObject()->GetComponentsInChildren<engine::Text>(true)) {
-    engine::Ref<engine::Text> text(t);
+  for (const auto& text : _texts) {
+    if (!text) continue;
     engine::TweenFade([text] { return text ? text->color : engine::Color{}; },
                       [text](engine::Color c) {
                         if (engine::Text* x = text.Get()) x->color = c;
@@ -128,6 +143,7 @@ void OnEveryOracleCardMono::DissolveEffect() {
                       0.0f, longest > 0 ? longest : 0.5f)
         .SetTarget(text);
   }
+  _faded = true;
   ShowFrame(false);
 }
 
@@ -136,12 +152,18 @@ void OnEveryOracleCardMono::ResetStatus() {
   _isActive = false;
   _hasHidden = false;
   ShowFrame(false);
-  for (engine::UIDissolve* d : gameObject()->GetComponentsInChildren<engine::UIDissolve>(true)) {
-    d->Stop(true);
-    d->SetEffectFactor(0);
-  }
-  for (engine::Text* t : gameObject()->GetComponentsInChildren<engine::Text>(true)) {
-    engine::TweenManager::Current().Kill(engine::TweenId(engine::Ref<engine::Text>(t)));
+  FindParts();
+  for (const auto& ref : _dissolves)
+    if (engine::UIDissolve* d = ref.Get()) {
+      if (d->IsPlaying()) d->Stop(true);
+      d->SetEffectFactor(0);
+    }
+  if (!_faded) return;
+  _faded = false;
+  for (const auto& text : _texts) {
+    engine::Text* t = text.Get();
+    if (!t) continue;
+    engine::TweenManager::Current().Kill(engine::TweenId(text));
     engine::Color c = t->color;
     c.a = 1;
     t->color = c;

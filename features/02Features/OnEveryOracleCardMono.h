@@ -19,6 +19,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/render/input/EventHandlers.h"
+#include "engine/render/ui/Text.h"
+#include "engine/render/ui/UIDissolve.h"
 
 namespace zuvo {
 
@@ -58,9 +60,15 @@ class OnEveryOracleCardMono : public engine::Component, public engine::MouseHand
   void Start() override;
 
  private:
+  // The card's dissolve effects and texts, found once.
+  void FindParts();
   static engine::Task Flip(engine::Ref<OnEveryOracleCardMono> card, bool toBack);
   static engine::Task Tap(engine::Ref<OnEveryOracleCardMono> card, std::function<void()> callback);
   void ShowFrame(bool on);
+  std::vector<engine::Ref<engine::UIDissolve>> _dissolves;
+  std::vector<engine::Ref<engine::Text>> _texts;
+  bool _partsFound = false;
+  bool _faded = false;  // a dissolve faded the texts
 };
 
 }  // namespace zuvo
