@@ -3,6 +3,7 @@
 #include "features/02Features/FlowLineFeaturesSceneMono.h"
 #include "features/02Features/FlowLineIdiomCardCarouselMono.h"
 #include "features/02Features/FlowLinePlaygroundIdiomMono.h"
+#include "features/02Features/OracleComponents.h"
 #include "features/ParentsNotes/PlaygroundParentsNotesMono.h"
 #include "features/Showcase/FeatureShowcaseCarouselMono.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
@@ -22,6 +23,8 @@ void FeaturesComponents::Register() {
   FeatureShowcaseCarouselMono::Register();
   // The word map.
   FlowLineShowingWordsMonoInSecondScene::Register();
+  // The oracle-bone cards and their playground variant.
+  OracleComponents::Register();
   // The character table with recording.
   WholeViewOfAllWordsInPinyinMeaningAndRecording::Register();
   // The idiom story cards (page, card, list data, drag forwarder).

@@ -225,6 +225,17 @@ RUNS = [
             'tests/fixtures/features/idiom-prefs.sql && ./build/zuvo --headless --seed 1 --data '
             '/tmp/IDIOMC --script tests/fixtures/features/idiom.script --screenshot out/idiom '
             '--frame-stats out/idiom.csv'},
+    {'name': 'oracle',
+     'cmd': 'rm -rf /tmp/ORACLE && mkdir -p /tmp/ORACLE && sqlite3 /tmp/ORACLE/prefs.db < '
+            'tests/fixtures/features/oracle-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/ORACLE --script tests/fixtures/features/oracle.script --screenshot out/oracle '
+            '--frame-stats out/oracle.csv'},
+    {'name': 'oracle-again', 'readme': 'oracle-again.script',
+     'cmd': 'rm -rf /tmp/ORACLE2 && mkdir -p /tmp/ORACLE2 && sqlite3 /tmp/ORACLE2/prefs.db < '
+            'tests/fixtures/features/oracle-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/ORACLE2 --script tests/fixtures/features/oracle.script && ./build/zuvo --headless '
+            '--seed 1 --data /tmp/ORACLE2 --script tests/fixtures/features/oracle-again.script '
+            '--screenshot out/oracle-again'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

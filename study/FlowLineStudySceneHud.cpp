@@ -503,6 +503,11 @@ const std::vector<std::shared_ptr<engine::Sprite>>& FlowLineStudySceneMono::Orac
     _oracleRead = true;
     _oracleSprs = HZuvo::Me().MyLoadAll<engine::Sprite>(
         std::u16string(HZuvo::kSharedFolder) + u"图片-古变今的缩略图", UserType::CurrentScene);
+    // The sheet also holds the oracle-bone cards' ancient faces (c + "0001"), which are not the
+    // doors' cards: the road rises only its own.
+    std::erase_if(_oracleSprs, [](const std::shared_ptr<engine::Sprite>& s) {
+      return !s || s->SpriteName().ends_with("0001");
+    });
   }
   return _oracleSprs;
 }

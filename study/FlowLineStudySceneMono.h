@@ -249,7 +249,8 @@ class FlowLineStudySceneMono : public engine::Component {
   bool IsStudying() const;
   // Flashes the current character at the camera. The position is not used.
   void ShowCurrentWord(engine::Vec3 position);
-  // The thumbnails of "图片-古变今的缩略图", loaded on first use.
+  // The door cards of "图片-古变今的缩略图" (its oracle-bone faces "…0001" left out), loaded on
+  // first use.
   const std::vector<std::shared_ptr<engine::Sprite>>& OracleSprs();
 
   // ---- Road pieces ----

@@ -1,8 +1,8 @@
 #pragma once
 // The features screen's controller: the single entry OnCall through which its pages report
 // (the idiom list ends a story with OnClickBtnBack, the oracle page forwards a card tap).
-// OnClickBtnBack runs the screen's back action; OnClickOracleCard goes to the screen, which has no
-// oracle card page to hand it to and logs it; other values do nothing.
+// OnClickBtnBack runs the screen's back action; OnClickOracleCard goes to the screen, which hands
+// it to its oracle card page; other values do nothing.
 //
 // Lifecycle: a lazily made singleton (one per engine) that outlives the scene; each visit
 // registers its screen component as `myMono`, held by Ref, so a call that arrives after the

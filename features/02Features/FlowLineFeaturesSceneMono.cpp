@@ -13,6 +13,7 @@
 #include "engine/core/Prototype.h"
 #include "engine/render/ui/Methods.h"
 #include "features/02Features/FlowLineFeaturesScene.h"
+#include "features/02Features/FlowLineOracleCardsMono.h"
 #include "services/BackEventManager.h"
 
 namespace zuvo {
@@ -122,7 +123,12 @@ engine::Task FlowLineFeaturesSceneMono::ReleaseStoryAssets() {
 }
 
 void FlowLineFeaturesSceneMono::OnClickOracleCard() {
-  engine::Log::Info(u"[Features] 甲骨文卡片页面未接入，忽略点击");
+  auto* page = dynamic_cast<FlowLineOracleCardsMono*>(oracleController.Get());
+  if (!page) {
+    engine::Log::Info(u"[Features] 没有甲骨文卡片页面，忽略点击");
+    return;
+  }
+  page->OnClickCard();
 }
 
 }  // namespace zuvo

@@ -54,7 +54,8 @@ class FlowLineFeaturesSceneMono : public engine::Component {
 
   // The back action (the back button, the back key, a story's end).
   void OnClickBtnBack();
-  // A card tap of the oracle page: no oracle page component answers it here, so it is logged.
+  // A card tap of the oracle page: runs the card tap of `oracleController` (logged and dropped
+  // when no oracle page is registered).
   void OnClickOracleCard();
 
   // The path in `featurePrefabs` whose file name is `link`; empty when none is.

@@ -91,7 +91,7 @@ struct Screens {
   std::string killAt;
   enum class Data {
     Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide, Worm,
-    Boss, Strokes, Library, FirstLaunch, Map, Table, Idiom
+    Boss, Strokes, Library, FirstLaunch, Map, Table, Idiom, Oracle
   } data = Data::Fresh;
 };
 
@@ -206,6 +206,10 @@ const Screens kRuns[] = {
      {"--seed", "1", "--script", Fixture("features/idiom.script")},
      {},
      Screens::Data::Idiom},
+    {"oracle",
+     {"--seed", "1", "--script", Fixture("features/oracle.script")},
+     {},
+     Screens::Data::Oracle},
     {"xxl_batch",
      {"--seed", "1", "--now", "2026-12-30T09:00", "--scene", "01首页面", "--batch-writing",
       "天龙人", "--script", Fixture("xxl/batch.script")}},
@@ -321,7 +325,8 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
       case Screens::Data::Library:
       case Screens::Data::Map:
       case Screens::Data::Table:
-      case Screens::Data::Idiom: {
+      case Screens::Data::Idiom:
+      case Screens::Data::Oracle: {
         // A committed preferences script each.
         const std::map<Screens::Data, const char*> kScripts = {
             {Screens::Data::Ring, "ring/ring-data-prefs.sql"},
@@ -332,7 +337,8 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
             {Screens::Data::Library, "features/library-prefs.sql"},
             {Screens::Data::Map, "features/map-prefs.sql"},
             {Screens::Data::Table, "features/table-prefs.sql"},
-            {Screens::Data::Idiom, "features/idiom-prefs.sql"}};
+            {Screens::Data::Idiom, "features/idiom-prefs.sql"},
+            {Screens::Data::Oracle, "features/oracle-prefs.sql"}};
         const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
                                  Fixture(kScripts.at(kind)) + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;

@@ -363,6 +363,13 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
     EXPECT_NE(Facade().GetAudioBySO(13, a), Facade().GetAudioBySO(13, b)) << a << " and " << b;
   EXPECT_EQ(Facade().GetAudioBySO(13, 24), Facade().GetAudioBySO(0, 23)) << "the buzz";
   EXPECT_EQ(Facade().GetAudioBySO(13, 10), Facade().GetAudioBySO(2, 4)) << "a click";
+  // The oracle-bone cards: a pair's pick chime (13/19) and its dissolve (13/20), sounds of their
+  // own where the group held plain copies of the click and the right answer.
+  for (int i : {19, 20}) {
+    EXPECT_NE(Facade().GetAudioBySO(13, i), Facade().GetAudioBySO(0, 0)) << "13," << i;
+    EXPECT_NE(Facade().GetAudioBySO(13, i), Facade().GetAudioBySO(0, 1)) << "13," << i;
+  }
+  EXPECT_NE(Facade().GetAudioBySO(13, 19), Facade().GetAudioBySO(13, 20)) << "a chime, a whoosh";
   // The last review games: group 1's chime and splat, a firework, the challenge's cheer and tie
   // chime, and three spoken prompts (the challenge's start, the dog's hunger, the fruit prompt).
   for (auto [g, i] : {std::pair{1, 4}, {1, 5}, {0, 19}, {13, 21}, {13, 22}, {0, 9}, {6, 0},
@@ -650,6 +657,24 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
         << engine::ToUtf8(name);
   // The feature showcase's dialog (its cards and pictures: tests/features/ShowcaseTest.cpp).
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02弹框/弹框-功能展示区", UserType::CurrentGame));
+  // The oracle-bone cards' page (its cards and line: tests/features/OracleCardsTest.cpp).
+  EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02特色功能/甲骨文卡片", UserType::CurrentGame));
+}
+
+TEST_F(ContentPackTest, TheThumbnailSheetHoldsTheDoorsCardsAndTheOracleFaces) {
+  const auto sprites = Facade().MyLoadAll<engine::Sprite>(u"跨场景的资源/图片-古变今的缩略图",
+                                                          UserType::CurrentScene);
+  std::set<std::string> names;
+  for (const auto& s : sprites)
+    if (s) names.insert(s->SpriteName());
+  // The oracle table's 285 ancient faces, c + "0001", from its first theme's 天 to its last's 建.
+  const size_t faces = std::count_if(names.begin(), names.end(),
+                                     [](const std::string& n) { return n.ends_with("0001"); });
+  EXPECT_EQ(faces, 285u);
+  for (const char* n : {"天0001", "星0001", "马0001", "建0001"}) EXPECT_EQ(names.count(n), 1u) << n;
+  // The road doors' own cards stay: a card per pack character and the stages of 天 and 日.
+  for (const char* n : {"天", "卬", "字", "天_1", "天_3", "日_2"}) EXPECT_EQ(names.count(n), 1u) << n;
+  EXPECT_EQ(names.size() - faces, 67u);
 }
 
 }  // namespace

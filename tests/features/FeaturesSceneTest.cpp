@@ -228,6 +228,16 @@ TEST_F(FeaturesSceneTest, ClosingAStoryReleasesWhatOnlyTheStoryHeld) {
   EXPECT_FALSE(listText.expired()) << "the list's own assets stay while the list shows";
 }
 
+TEST_F(FeaturesSceneTest, AnOracleCardTapWithoutAnOraclePageIsLoggedAndDropped) {
+  // The test's page "甲骨文卡片" carries no oracle page component.
+  EnterWith(u"甲骨文卡片");
+  ASSERT_TRUE(Screen());
+  EXPECT_FALSE(Screen()->oracleController);
+  FlowLineFeaturesScene::Instance().OnCall(zuvo::EnumSceneFeatures::OnClickOracleCard);
+  EXPECT_TRUE(Logged("[Features] 没有甲骨文卡片页面，忽略点击"));
+  EXPECT_EQ(Active(), u"02特色功能");
+}
+
 TEST_F(FeaturesSceneTest, TheBackEntryLivesAsLongAsTheScreen) {
   EnterWith(u"甲骨文卡片");
   EXPECT_EQ(BackEntries(), 1);

@@ -22,6 +22,7 @@ import { pinyin } from 'pinyin-pro';
 
 import { Coverage, Image, parsePath } from './lib/raster.mjs';
 import { blackboardFields, writeBlackboardArt } from './blackboard-art.mjs';
+import { writeOracleThumbnails } from './oracle-thumbnails.mjs';
 import { keyboardClips } from './keyboard-clips.mjs';
 import { topUpRecords } from './topup-records.mjs';
 import {
@@ -591,6 +592,9 @@ Object.assign(SFX, {
   啪叽: 'synth 0.15 brownnoise lowpass 900 : synth 0.05 sine 180:60 fade 0 0.05 0.04 vol 0.9',
   滑动: 'synth 0.35 sine 700:250 fade 0.02 0.35 0.2 vol 0.6',
   咚: 'synth 0.16 sine 180:70 : synth 0.04 brownnoise lowpass 1500 fade 0 0.04 0.03 vol 0.9',
+  // the oracle-bone cards: a bright two-note chime and a falling airy whoosh
+  选中叮: 'synth 0.08 sine 1175 : synth 0.3 sine 1760 sine 2349 fade 0 0.3 0.26 vol 0.6',
+  消散: 'synth 0.8 pinknoise sinc 3000-200 tremolo 12 30 fade 0.1 0.8 0.55 vol 0.5',
 });
 // four notes below the scale, so group 7 rises over all fourteen
 [349, 392, 440, 494].forEach((hz, k) => { SFX[`低音阶${k + 1}`] = `synth 0.22 pluck ${hz} fade 0 0.22 0.18 vol 0.8`; });
@@ -630,6 +634,8 @@ Object.assign(fixed, { '0,25': '跳', '0,27': '爆开', '13,2': '裂纹1', '13,3
 // wrong buzz (24); a bubble's pop (16)
 Object.assign(fixed, { '13,11': '汽笛', '13,12': '哐当', '13,13': '开走', '13,16': '泡泡破',
   '13,24': '嗡', '13,25': '行驶' });
+// the oracle-bone cards: a pair picked (a chime, 19) and dissolved (a soft whoosh, 20)
+Object.assign(fixed, { '13,19': '选中叮', '13,20': '消散' });
 // the last review games: group 1's chime (4) and splat (5), 3 a plain copy; a firework (0/19), the
 // challenge's cheer (13/21) and tie chime (13/22); spoken: the challenge's start (0/9), the dog's
 // hunger (6/0), the fruit prompt (11/12)
@@ -771,6 +777,8 @@ storyScript('!开场白', OPENING_STORY, '音频/剧情/开场白');
 }
 
 writeBlackboardArt(art);
+// The road doors' cards and the oracle-bone cards' ancient faces, one sheet (needs 01古变今图集).
+writeOracleThumbnails(art);
 
 // ---------------------------------------------------------------------------------------------
 // pinyin-pro's syllables (every reading of every common ideograph), for the content test

@@ -16,7 +16,8 @@ that writer is present, the parents' notes booklet's writer (parents_notes.py, i
 02弹框/弹框-功能展示区), the word map's (word_map.py, the scene 02二级菜单之字) and the character
 table's (word_table.py, its template 跨场景的资源/预制体-词条), the idiom story cards'
 (idiom_cards.py: the card list, thumbnails, stamp and the template 跨场景的资源/成语列表) and the
-idiom chapters page's (idiom_chapters.py, its template 跨场景的资源/成语列表-全部).
+idiom chapters page's (idiom_chapters.py, its template 跨场景的资源/成语列表-全部) and the
+oracle-bone cards' (oracle_cards.py, its template 02特色功能/甲骨文卡片).
 The output is committed; run it again after changing a layout here.
 """
 import os
@@ -32,6 +33,7 @@ try:
     import word_cards  # noqa: E402
 except ImportError:
     word_cards = None
+import oracle_cards  # noqa: E402
 import parents_notes  # noqa: E402
 import showcase  # noqa: E402
 import word_map  # noqa: E402
@@ -44,7 +46,7 @@ SHARED = "跨场景的资源/"
 # The page templates, each named (file name = root object name) after the playing link that
 # shows it.
 PAGES = [SHARED + "预制体-字库字表", SHARED + "预制体-分级阅读-列表", SHARED + "预制体-词条",
-         SHARED + "成语列表", SHARED + "成语列表-全部"]
+         SHARED + "成语列表", SHARED + "成语列表-全部", oracle_cards.PATH]
 
 BACKGROUND = "#E8F4FD"
 
@@ -84,6 +86,7 @@ def main():
     word_table.write()
     idiom_cards.write()
     idiom_chapters.write()
+    oracle_cards.write()
 
 
 if __name__ == "__main__":

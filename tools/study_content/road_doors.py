@@ -5,12 +5,11 @@ Called by make_study_content.py (main); writes, under content/:
     路面/门/门.png, 光.png, 提示.png, 气球.png, 水滴.png   the door's pictures (100 pixels a unit)
     跨场景的资源/预制体-路面的门.prefab.json              the door (LinkTriggerDetector)
     跨场景的资源/资源池内的/水花四溅.prefab.json          the splash of an arrow hitting a door
-    跨场景的资源/图片-古变今的缩略图.png + .sheet.json    one round card per character of the
-        pack (its glyph in AR PL UKai) and the stages of 天 and 日 from 01古变今图集
-The glyphs are rasterised by ffmpeg's drawtext (FreeType), as the home page's glyphs are.
+The cards that rise above the doors (跨场景的资源/图片-古变今的缩略图: one round card per character
+of the pack and the stages of 天 and 日) are written by tools/content/oracle-thumbnails.mjs
+(make-content.mjs), the sheet's one writer, with the oracle-bone cards' faces.
 """
 import json
-import math
 import os
 import subprocess
 
@@ -25,14 +24,11 @@ DOOR_W, DOOR_H = 260, 360
 # (cut by the door's mask) and the letters (drawn behind the door) come out over its roof.
 MARQUEE_Y = 1.8
 KAI_FILE = "/usr/share/fonts/truetype/arphic/ukai.ttc"
-CARD = 160
-STAGES = ("天", "日")
 
 RED, RED_DARK = sp.hexc("#D84332"), sp.hexc("#8E2A1E")
 ROOF, ROOF_LIGHT = sp.hexc("#2E7D6B"), sp.hexc("#4DB6A0")
 GOLD = sp.hexc("#FFC83D")
 PORTAL_EDGE, PORTAL_MID = sp.hexc("#FFB74D"), sp.hexc("#FFF3C4")
-INK = sp.hexc("#3E2723")
 
 
 def draw_door():
@@ -181,19 +177,7 @@ def splash_template():
         "renderer": {"sprite": FOLDER + "/水滴"}}]}
 
 
-# ---- thumbnails --------------------------------------------------------------------------------
-
-def pack_characters(root):
-    """The pack's characters, as the dictionary folders hold them (by letter, then code point)."""
-    out = []
-    base = os.path.join(root, "00字典")
-    for letter in sorted(os.listdir(base)):
-        folder = os.path.join(base, letter)
-        if os.path.isdir(folder):
-            out.extend(sorted(c for c in os.listdir(folder)
-                              if os.path.isdir(os.path.join(folder, c))))
-    return out
-
+# ---- glyphs (the wiki cards draw their animals' names with these) ----------------------------
 
 def _rgba(args, w, h):
     data = subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error"] + args +
@@ -212,110 +196,8 @@ def glyph_alpha(char, size):
     return [data[i * 4 + 3] / 255 for i in range(size * size)]
 
 
-def read_png(path):
-    out = subprocess.run(["ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
-                          "stream=width,height", "-of", "csv=p=0", path],
-                         check=True, capture_output=True, text=True).stdout.strip()
-    w, h = (int(v) for v in out.split(","))
-    return w, h, _rgba(["-i", path, "-frames:v", "1"], w, h)
-
-
-def blank_card():
-    c = sp.Canvas(CARD, CARD, clear=(1.0, 0.97, 0.88))
-    c.fill(*sp.circle(CARD / 2, CARD / 2, 78), sp.hexc("#C62828"))
-    c.fill(*sp.circle(CARD / 2, CARD / 2, 72), sp.hexc("#FFF8E1"))
-    return c
-
-
-def card_with(cover, colour_of):
-    """A card with a picture laid over its face: cover(x, y) is the picture's alpha at the card's
-    pixel (top row first) and colour_of(x, y) its colour."""
-    c = blank_card()
-    for y in range(CARD):
-        for x in range(CARD):
-            a = cover(x, y)
-            if a <= 0:
-                continue
-            p = c.px[y * CARD + x]
-            r, g, b = colour_of(x, y)
-            out = a + p[3] * (1 - a)
-            k = p[3] * (1 - a)
-            c.px[y * CARD + x] = [(r * a + p[0] * k) / out, (g * a + p[1] * k) / out,
-                                  (b * a + p[2] * k) / out, out]
-    return c
-
-
-def glyph_card(char):
-    alpha = glyph_alpha(char, CARD)
-    return card_with(lambda x, y: alpha[y * CARD + x], lambda x, y: INK)
-
-
-def stage_cards(root, char):
-    """The stages of `char` from its sheet in 01古变今图集, each shrunk onto a card."""
-    folder = os.path.join(root, "01古变今图集")
-    with open(os.path.join(folder, char + ".sheet.json"), encoding="utf-8") as f:
-        sheet = json.load(f)
-    w, h, data = read_png(os.path.join(folder, sheet["image"]))
-    out = []
-    for s in sheet["sprites"]:
-        sx, sy, sw, sh = s["rect"]
-        inner = 118
-        scale = max(sw, sh) / inner
-        off = (CARD - inner) / 2
-
-        def sample(x, y, sx=sx, sy=sy, sw=sw, sh=sh, scale=scale, off=off):
-            u, v = (x + 0.5 - off) * scale, (y + 0.5 - off) * scale
-            if not (0 <= u < sw and 0 <= v < sh):
-                return None
-            # A box filter over the source pixels that fall on this card pixel.
-            acc, cols, n = 0.0, [0.0, 0.0, 0.0], 0
-            for j in range(int(v - scale / 2), int(v + scale / 2) + 1):
-                for i in range(int(u - scale / 2), int(u + scale / 2) + 1):
-                    if 0 <= i < sw and 0 <= j < sh:
-                        q = ((sy + j) * w + sx + i) * 4
-                        a = data[q + 3] / 255
-                        acc += a
-                        for k in range(3):
-                            cols[k] += data[q + k] / 255 * a
-                        n += 1
-            if n == 0 or acc == 0:
-                return None
-            return acc / n, tuple(v / acc for v in cols)
-
-        cache = {}
-
-        def at(x, y):
-            if (x, y) not in cache:
-                cache[(x, y)] = sample(x, y)
-            return cache[(x, y)]
-        # The stages are drawn light for the blackboard's tint; the card tints them with its ink.
-        out.append((s["name"], card_with(lambda x, y: (at(x, y) or (0, None))[0],
-                                         lambda x, y: tuple(v * k for v, k in zip(at(x, y)[1], INK)))))
-    return out
-
-
-def thumbnails(root):
-    cards = [(c, glyph_card(c)) for c in pack_characters(root)]
-    for char in STAGES:
-        cards.extend(stage_cards(root, char))
-    cols = 11
-    rows = int(math.ceil(len(cards) / cols))
-    step = CARD + 2
-    sheet = sp.Canvas(cols * step, rows * step)
-    sprites = []
-    for i, (name, card) in enumerate(cards):
-        x, y = (i % cols) * step, (i // cols) * step
-        sheet.blit(card, x, y)
-        sprites.append({"name": name, "rect": [x, y, CARD, CARD]})
-    base = os.path.join(root, "跨场景的资源")
-    sheet.png(os.path.join(base, "图片-古变今的缩略图.png"))
-    _json(os.path.join(base, "图片-古变今的缩略图.sheet.json"),
-          {"image": "图片-古变今的缩略图.png", "pixelsPerUnit": PPU, "sprites": sprites})
-
-
 def write_all(root):
     door_pictures(root)
     _json(os.path.join(root, "跨场景的资源", "预制体-路面的门.prefab.json"), door_template())
     _json(os.path.join(root, "跨场景的资源", "资源池内的", "水花四溅.prefab.json"),
           splash_template())
-    thumbnails(root)
