@@ -141,7 +141,8 @@ def stamp(work):
              "x=(w-tw)/2:y=(h-th)/2-6[out]" % (KAI_FILE, text)]
     _ffmpeg(inputs, graph, out)
     with open(os.path.join(ROOT, STAMP + ".sprite.json"), "w", encoding="utf-8") as f:
-        f.write('{\n "pixelsPerUnit": 100\n}\n')
+        # 成语图/ is laid out as the pack's writer lays it out: a short value on one line.
+        f.write('{"pixelsPerUnit":100}\n')
 
 
 def meadow(rects):
