@@ -23,6 +23,7 @@
 #include "features/02Features/FlowLineFeaturesSceneMono.h"
 #include "features/02Features/OracleCardFlip.h"
 #include "features/02Features/OracleRules.h"
+#include "features/ToggleBesideMarker.h"
 
 namespace zuvo {
 
@@ -247,15 +248,7 @@ void FlowLineOracleCardsMono::OnClickCard() {
 }
 
 engine::Toggle* FlowLineOracleCardsMono::ReadingTypeToggleNamed(std::u16string_view name) const {
-  engine::GameObject* marker = highlightToggle.Get();
-  engine::GameObject* parent = marker ? marker->Parent() : nullptr;
-  if (!parent) return nullptr;
-  for (size_t i = 0; i < parent->ChildCount(); ++i) {
-    engine::GameObject* child = parent->Child(i);
-    if (child == marker || child->Name() != name) continue;
-    if (auto* t = child->GetComponent<engine::Toggle>()) return t;
-  }
-  return nullptr;
+  return ToggleBesideMarker(highlightToggle.Get(), name);
 }
 
 void FlowLineOracleCardsMono::SetUpReadingType() {

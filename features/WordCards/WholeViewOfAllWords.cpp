@@ -21,6 +21,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "features/WordCards/WordCardsRules.h"
+#include "features/ToggleBesideMarker.h"
 
 namespace zuvo {
 
@@ -177,15 +178,7 @@ void WholeViewOfAllWords::WirePageAndCloseButtons() {
 }
 
 engine::Toggle* WholeViewOfAllWords::ReadingTypeToggle(std::u16string_view name) const {
-  engine::GameObject* marker = highlightToggle.Get();
-  engine::GameObject* parent = marker ? marker->Parent() : nullptr;
-  if (!parent) return nullptr;
-  for (size_t i = 0; i < parent->ChildCount(); ++i) {
-    engine::GameObject* child = parent->Child(i);
-    if (child == marker || child->Name() != name) continue;
-    if (auto* t = child->GetComponent<engine::Toggle>()) return t;
-  }
-  return nullptr;
+  return ToggleBesideMarker(highlightToggle.Get(), name);
 }
 
 void WholeViewOfAllWords::ApplyReadingTypeToggle() {
