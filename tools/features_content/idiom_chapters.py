@@ -46,7 +46,7 @@ PART = "#C9FF7E"
 TOP, BOTTOM = 200, 130
 CARD_W, CARD_H = 640, 760
 CARD_GAP = 120
-CELL_W, CELL_H, COLUMNS = 280, 110, 5
+CELL_W, CELL_H, COLUMNS = 340, 110, 5
 CELL_GAP = 30
 GRID_W = COLUMNS * CELL_W + (COLUMNS - 1) * CELL_GAP
 # The part buttons' column lies on a pale panel over the thumbnail; the first button's place is
@@ -95,7 +95,7 @@ def name_button(ids, host):
     oid = ids()
     face = m.rounded(m.image(ids, NAME_BUTTON, raycast=True))
     comp = ids()
-    inset = dict(m.rect(ids, stretch=True), sizeDelta=[-28, -10])
+    inset = dict(m.rect(ids, stretch=True), sizeDelta=[-48, -16])
     label = m.obj("Label", [inset, m.text(ids, "", 52, INK, rich=False, best_fit=True)])
     return oid, m.obj("名字按钮模版",
                       [m.rect(ids, (0, 0), (CELL_W, CELL_H)), face,
