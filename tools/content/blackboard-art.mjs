@@ -9,7 +9,7 @@ import path from 'node:path';
 
 import { PNG } from 'pngjs';
 
-import { Coverage, Image, parsePath } from './lib/raster.mjs';
+import { Coverage, Image, parsePath, roundPen } from './lib/raster.mjs';
 
 // ---------------------------------------------------------------------------------------------
 // what each character gets
@@ -125,33 +125,6 @@ const zRotation = (deg) => {
 // ---------------------------------------------------------------------------------------------
 // drawing helpers
 
-// A polyline with an even round pen: circles at the points and quads between, one orientation,
-// so the non-zero fill is their union.
-function roundPen(cov, pts, width) {
-  const r = width / 2;
-  const polys = [];
-  const circle = (cx, cy) => {
-    const out = [];
-    for (let k = 0; k < 32; k++) {
-      const t = (k / 32) * Math.PI * 2;
-      out.push([cx + r * Math.cos(t), cy + r * Math.sin(t)]);
-    }
-    return out;
-  };
-  const area = (p) => p.reduce((s, [x, y], k) => s + x * p[(k + 1) % p.length][1] - p[(k + 1) % p.length][0] * y, 0);
-  const sign = Math.sign(area(circle(0, 0)));
-  for (let k = 0; k < pts.length; k++) {
-    polys.push(circle(...pts[k]));
-    if (k === 0) continue;
-    const [x0, y0] = pts[k - 1], [x1, y1] = pts[k];
-    const len = Math.hypot(x1 - x0, y1 - y0) || 1;
-    const nx = (-(y1 - y0) / len) * r, ny = ((x1 - x0) / len) * r;
-    let q = [[x0 + nx, y0 + ny], [x1 + nx, y1 + ny], [x1 - nx, y1 - ny], [x0 - nx, y0 - ny]];
-    if (Math.sign(area(q)) !== sign) q = q.reverse();
-    polys.push(q);
-  }
-  cov.fill(polys);
-}
 
 function ellipse(cx, cy, rx, ry, rot = 0, n = 40) {
   const pts = [];

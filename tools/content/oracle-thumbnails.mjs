@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { PNG } from 'pngjs';
 
-import { Coverage, Image } from './lib/raster.mjs';
+import { Coverage, Image, roundPen } from './lib/raster.mjs';
 
 const KAI_FILE = '/usr/share/fonts/truetype/arphic/ukai.ttc';
 const CARD = 160;
@@ -98,28 +98,6 @@ function stageCoverage(png, rect, size, inner) {
     }
   }
   return cov;
-}
-
-function roundPen(cov, pts, width) {
-  const r = width / 2;
-  const circle = (cx, cy) => Array.from({ length: 32 }, (_, k) => {
-    const t = (k / 32) * Math.PI * 2;
-    return [cx + r * Math.cos(t), cy + r * Math.sin(t)];
-  });
-  const area = (p) => p.reduce((s, [x, y], k) => s + x * p[(k + 1) % p.length][1] - p[(k + 1) % p.length][0] * y, 0);
-  const sign = Math.sign(area(circle(0, 0)));
-  const polys = [];
-  for (let k = 0; k < pts.length; k++) {
-    polys.push(circle(...pts[k]));
-    if (k === 0) continue;
-    const [x0, y0] = pts[k - 1], [x1, y1] = pts[k];
-    const len = Math.hypot(x1 - x0, y1 - y0) || 1;
-    const nx = (-(y1 - y0) / len) * r, ny = ((x1 - x0) / len) * r;
-    let q = [[x0 + nx, y0 + ny], [x1 + nx, y1 + ny], [x1 - nx, y1 - ny], [x0 - nx, y0 - ny]];
-    if (Math.sign(area(q)) !== sign) q = q.reverse();
-    polys.push(q);
-  }
-  cov.fill(polys);
 }
 
 // The line form: every stroke's median with an even round pen, the character's box (1024 units,
