@@ -1,6 +1,8 @@
 #include "tools/authoring/ImportSheet.h"
 
+#include "core/HZuvoExtension.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf.h"
 
 namespace zuvo::tools {
 
@@ -70,6 +72,16 @@ void ImportSheet::Begin() {
 void ImportSheet::Line(std::string_view text) {
   messages.emplace_back(text);
   engine::Log::Info(text);
+}
+
+bool ImportSheet::Summarise(size_t shown, size_t records) {
+  Line(engine::ToUtf8(HZuvoExtension::Zuvo_AddColor(std::u16string_view(u"完成"), u"", true) +
+                      u"。总行数：") +
+       std::to_string(shown));
+  if (records > 0) return true;
+  Line("没有数据行，未写入");
+  refused = true;
+  return false;
 }
 
 void ImportSheet::Refuse(size_t row, std::string_view what) {

@@ -52,6 +52,9 @@ class ImportSheet {
   void Refuse(size_t row, std::string_view what);
   void Warn(size_t row, std::string_view what);
   void Line(std::string_view text);
+  // The summary line ("完成。总行数：" + `shown`); false, and refused, when the sheet held no data
+  // row, so an empty table never replaces a full one.
+  bool Summarise(size_t shown, size_t records);
   void Begin();
   // "FILE：" in front of every refusal and warning.
   std::string FileName() const;

@@ -1,6 +1,5 @@
 #include "tools/authoring/ReadExcelOfAllTables.h"
 
-#include "core/HZuvoExtension.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 
@@ -31,14 +30,7 @@ bool ReadExcelOfAllTables::FirstStep() {
   if (!ReadExcelFromDisk(path)) return false;
   if (!CheckSheet(Header())) return false;
   if (!Loop(0, rows)) return false;
-  Line(engine::ToUtf8(HZuvoExtension::Zuvo_AddColor(std::u16string_view(u"完成"), u"", true) +
-                      u"。总行数：") +
-       std::to_string(records));
-  if (records == 0) {
-    Line("没有数据行，未写入");
-    refused = true;
-    return false;
-  }
+  if (!Summarise(records, records)) return false;
   if (!config) config = std::make_shared<DataConfig>();
   config->allWordsDict = std::move(building_);
   building_ = {};

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/HZuvoExtension.h"
 #include "engine/core/Utf.h"
 
 namespace zuvo::tools {
@@ -72,14 +71,7 @@ bool ReadExcelOfReading::FirstStep() {
   if (!ReadExcelFromDisk(path)) return false;
   if (!CheckSheet(Header())) return false;
   if (!Loop(0, rows)) return false;
-  Line(engine::ToUtf8(HZuvoExtension::Zuvo_AddColor(std::u16string_view(u"完成"), u"", true) +
-                      u"。总行数：") +
-       std::to_string(records + 1));
-  if (records == 0) {
-    Line("没有数据行，未写入");
-    refused = true;
-    return false;
-  }
+  if (!Summarise(records + 1, records)) return false;
   if (!config) config = std::make_shared<DataLeveledReading>();
   config->leveledReadingDict = std::move(building_);
   building_ = {};
