@@ -9,6 +9,7 @@
 #include "core/HZuvo.h"
 #include "engine/core/Utf.h"
 #include "features/02PlayGround/06PinYin/PinyinPracticeRules.h"
+#include "features/02PlayGround/06PinYin/PinyinTableRules.h"
 #include "tests/core/FacadeFixture.h"
 
 namespace zuvotest {
@@ -17,12 +18,9 @@ namespace {
 namespace PR = zuvo::PinyinTableRules;
 using PyTexts = std::vector<std::u16string>;
 
-constexpr std::u16string_view kPyRulesInitials =
-    u"b-p-m-f-*-d-t-n-l-*-g-k-h-*-j-q-x-*-zh-ch-sh-r-*-z-c-s-*-*-*-y-w-。";
-constexpr std::u16string_view kPyRulesFinals =
-    u"a-o-e-*-i-u-ü-*-*-ai-ei-ui-*-ao-ou-iu-*-*-ie-üe-er-*-an-en-in-un-ün-ang-eng-ing-ong-。-";
-constexpr std::u16string_view kPyRulesWhole =
-    u"zhi-chi-shi-ri-*-zi-ci-si-*-*-yi-wu-yu-*-ye-yue-yuan-*-*-yin-yun-ying-。";
+constexpr std::u16string_view kPyRulesInitials = PR::_shengMu;
+constexpr std::u16string_view kPyRulesFinals = PR::_yunMu;
+constexpr std::u16string_view kPyRulesWhole = PR::_zhengTi;
 
 class PinyinPracticeRulesTest : public FacadeTest {};
 
@@ -150,22 +148,6 @@ TEST_F(PinyinPracticeRulesTest, OptionTableAndKind) {
   }
   EXPECT_EQ(PR::FallbackWarning(u"ue"), u"无法确定 'ue' 的类别，默认使用韵母选项");
   EXPECT_EQ(PR::NoPinyinWarning(u"龙"), u"无法获取字 '龙' 的拼音");
-}
-
-TEST_F(PinyinPracticeRulesTest, OptionKeysSkipEmptyPlaces) {
-  const auto initials = PR::OptionKeys(kPyRulesInitials, 72);
-  ASSERT_EQ(initials.size(), 23u);
-  EXPECT_EQ(initials[0].key, 0);
-  EXPECT_EQ(initials[0].token, u"b");
-  EXPECT_EQ(initials[4].key, 5);  // "*" at 4
-  EXPECT_EQ(initials[4].token, u"d");
-  EXPECT_EQ(initials.back().key, 30);  // row 4: · · y w
-  EXPECT_EQ(initials.back().token, u"w");
-  const auto finals = PR::OptionKeys(kPyRulesFinals, 72);
-  ASSERT_EQ(finals.size(), 24u) << "the empty token after 。 gives no key";
-  EXPECT_EQ(finals.back().token, u"ong");
-  EXPECT_EQ(PR::OptionKeys(kPyRulesWhole, 72).size(), 16u);
-  EXPECT_EQ(PR::OptionKeys(kPyRulesWhole, 3).size(), 3u) << "no key past the last";
 }
 
 TEST_F(PinyinPracticeRulesTest, ToneFreeMatch) {

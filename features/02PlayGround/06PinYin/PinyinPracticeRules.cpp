@@ -139,22 +139,6 @@ std::u16string NoPinyinWarning(std::u16string_view character) {
   return u"无法获取字 '" + std::u16string(character) + u"' 的拼音";
 }
 
-std::vector<OptionKey> OptionKeys(std::u16string_view table, int keyCount) {
-  std::vector<OptionKey> keys;
-  int index = 0;
-  size_t from = 0;
-  while (index < keyCount && from <= table.size()) {
-    size_t dash = table.find(u'-', from);
-    if (dash == std::u16string_view::npos) dash = table.size();
-    const std::u16string_view token = table.substr(from, dash - from);
-    if (!token.empty() && token != u"*" && token != u"。")
-      keys.push_back({index, std::u16string(token)});
-    ++index;
-    from = dash + 1;
-  }
-  return keys;
-}
-
 StartPoint PracticeStart(std::u16string_view words, std::u16string_view current,
                          std::u16string_view stored) {
   const size_t found = current.empty() ? std::u16string_view::npos : words.find(current);

@@ -84,13 +84,6 @@ std::u16string FallbackWarning(std::u16string_view toneFree);
 // "无法获取字 '" + character + "' 的拼音".
 std::u16string NoPinyinWarning(std::u16string_view character);
 
-// The option keys of a table: token i on key i for every token but "*", "。" and an empty one.
-struct OptionKey {
-  int key = 0;
-  std::u16string token;
-};
-std::vector<OptionKey> OptionKeys(std::u16string_view table, int keyCount);
-
 // Where the practice starts: the later (in `words`) of the character being practised (position 0
 // when absent, the character kept) and the stored progress (ignored when empty or absent).
 struct StartPoint {
