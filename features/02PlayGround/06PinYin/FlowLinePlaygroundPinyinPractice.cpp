@@ -176,6 +176,7 @@ void FlowLinePlaygroundPinyinMono::UpdatePinyinPracticeUI() {
     return;
   }
   DisplayCompleteEquation();
+  engine::Log::Info(u"[Pinyin] 拼读练习完成：" + _currentPracticeWord);
   HandleEquationPartClick();
   const int generation = _equationGeneration;
   engine::Ref<FlowLinePlaygroundPinyinMono> self(this);
@@ -190,6 +191,7 @@ std::u16string FlowLinePlaygroundPinyinMono::GenerateOptionsForCurrentPart() {
   auto [table, kind] = DetermineOptionCategory(toneless);
   SetGridsByContentForPracticeTab(PR::Split(table), toneless);
   DisplayOptions();
+  engine::Log::Info(u"[Pinyin] 拼读练习选项：" + kind + u" " + toneless);
   return kind;
 }
 
@@ -414,6 +416,7 @@ engine::Task FlowLinePlaygroundPinyinMono::PlayEquationPartsSequentially() {
       PinyinPracticeEquation(_pinyinEquationParts, _isPartFilled, _correctAnswers);
   const std::u16string character = _currentPracticeWord;
   const int count = static_cast<int>(e.elements.size());
+  engine::Log::Info(u"[Pinyin] 拼读练习朗读：" + character);
   for (int i = 0; i < count; ++i) {
     if (!PracticeShowsEquation(generation)) co_return;
     const std::u16string& element = e.elements[static_cast<size_t>(i)];
