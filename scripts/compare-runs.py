@@ -236,6 +236,17 @@ RUNS = [
             '/tmp/ORACLE2 --script tests/fixtures/features/oracle.script && ./build/zuvo --headless '
             '--seed 1 --data /tmp/ORACLE2 --script tests/fixtures/features/oracle-again.script '
             '--screenshot out/oracle-again'},
+    {'name': 'pinyin',
+     'cmd': 'rm -rf /tmp/PINYIN && mkdir -p /tmp/PINYIN && sqlite3 /tmp/PINYIN/prefs.db < '
+            'tests/fixtures/features/pinyin-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/PINYIN --script tests/fixtures/features/pinyin.script --screenshot out/pinyin '
+            '--frame-stats out/pinyin.csv'},
+    {'name': 'pinyin-again', 'readme': 'pinyin-again.script',
+     'cmd': 'rm -rf /tmp/PINYIN2 && mkdir -p /tmp/PINYIN2 && sqlite3 /tmp/PINYIN2/prefs.db < '
+            'tests/fixtures/features/pinyin-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/PINYIN2 --script tests/fixtures/features/pinyin.script && ./build/zuvo --headless '
+            '--seed 1 --data /tmp/PINYIN2 --script tests/fixtures/features/pinyin-again.script '
+            '--screenshot out/pinyin-again'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '
