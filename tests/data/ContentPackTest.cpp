@@ -659,6 +659,8 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02弹框/弹框-功能展示区", UserType::CurrentGame));
   // The oracle-bone cards' page (its cards and line: tests/features/OracleCardsTest.cpp).
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02特色功能/甲骨文卡片", UserType::CurrentGame));
+  // The pinyin page (its tables, keys and clips: tests/features/PinyinTablesTest.cpp).
+  EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02特色功能/学拼音", UserType::CurrentGame));
 }
 
 TEST_F(ContentPackTest, TheThumbnailSheetHoldsTheDoorsCardsAndTheOracleFaces) {

@@ -277,13 +277,17 @@ TEST_F(FeaturesSceneTest, TheAppsSceneNamesTemplatesThatExistUnderTheirOwnNames)
   const fs::path content = ZUVO_CONTENT_DIR;
   fs::copy_file(content / "scenes" / "02特色功能.json", root / "scenes" / "02特色功能.json",
                 fs::copy_options::overwrite_existing);
+  fs::create_directories(root / "02特色功能");
+  fs::copy(content / "02特色功能", root / "02特色功能",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   engine.Scenes().RegisterScenesInContent();
   FlowLineFeaturesSceneMono* mono = EnterWith(u"");
   ASSERT_NE(mono, nullptr);
   EXPECT_TRUE(mono->canvas);
   ASSERT_TRUE(mono->btnBack);
   EXPECT_TRUE(mono->btnBack->gameObject()->ActiveInHierarchy());
-  for (const char16_t* page : {u"预制体-字库字表", u"预制体-分级阅读-列表", u"成语列表-全部"}) {
+  for (const char16_t* page : {u"预制体-字库字表", u"预制体-分级阅读-列表", u"成语列表-全部",
+                               u"甲骨文卡片", u"学拼音"}) {
     SCOPED_TRACE(engine::ToUtf8(page));
     const std::u16string path = mono->TemplateFor(page);
     ASSERT_FALSE(path.empty());

@@ -17,7 +17,8 @@ that writer is present, the parents' notes booklet's writer (parents_notes.py, i
 table's (word_table.py, its template 跨场景的资源/预制体-词条), the idiom story cards'
 (idiom_cards.py: the card list, thumbnails, stamp and the template 跨场景的资源/成语列表) and the
 idiom chapters page's (idiom_chapters.py, its template 跨场景的资源/成语列表-全部) and the
-oracle-bone cards' (oracle_cards.py, its template 02特色功能/甲骨文卡片).
+oracle-bone cards' (oracle_cards.py, its template 02特色功能/甲骨文卡片) and the pinyin
+page's (pinyin_page.py, its template 02特色功能/学拼音).
 The output is committed; run it again after changing a layout here.
 """
 import os
@@ -40,13 +41,14 @@ import word_map  # noqa: E402
 import word_table  # noqa: E402
 import idiom_cards  # noqa: E402
 import idiom_chapters  # noqa: E402
+import pinyin_page  # noqa: E402
 
 SCENE = "02特色功能"
 SHARED = "跨场景的资源/"
 # The page templates, each named (file name = root object name) after the playing link that
 # shows it.
 PAGES = [SHARED + "预制体-字库字表", SHARED + "预制体-分级阅读-列表", SHARED + "预制体-词条",
-         SHARED + "成语列表", SHARED + "成语列表-全部", oracle_cards.PATH]
+         SHARED + "成语列表", SHARED + "成语列表-全部", oracle_cards.PATH, pinyin_page.PATH]
 
 BACKGROUND = "#E8F4FD"
 
@@ -87,6 +89,7 @@ def main():
     idiom_cards.write()
     idiom_chapters.write()
     oracle_cards.write()
+    pinyin_page.write()
 
 
 if __name__ == "__main__":
