@@ -210,7 +210,7 @@ const Screens kRuns[] = {
      {"--seed", "1", "--script", Fixture("features/oracle.script")},
      {},
      Screens::Data::Oracle},
-    {"pinyin",
+    {"pinyin_page",
      {"--seed", "1", "--script", Fixture("features/pinyin.script")},
      {},
      Screens::Data::Pinyin},

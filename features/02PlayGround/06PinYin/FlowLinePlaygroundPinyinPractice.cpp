@@ -229,6 +229,19 @@ void FlowLinePlaygroundPinyinMono::DisplayOptions() {
     }
     b->gameObject()->SetPosition(anchor->gameObject()->Position() -
                                  engine::Vec3(1.2f * unit, 0, 0));
+    // On a narrow screen that can pass the canvas's left edge: the button stays inside it.
+    auto* rect = b->gameObject()->GetComponent<engine::RectTransform>();
+    auto* root = canvas ? canvas->RootCanvas() : nullptr;
+    auto* rootRect = root ? root->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (rect && rootRect) {
+      engine::Vec3 button[4], screen[4];
+      rect->GetWorldCorners(button);
+      rootRect->GetWorldCorners(screen);
+      const float margin = 0.1f * (button[2].x - button[0].x);
+      if (button[0].x < screen[0].x + margin)
+        b->gameObject()->SetPosition(b->gameObject()->Position() +
+                                     engine::Vec3(screen[0].x + margin - button[0].x, 0, 0));
+    }
   }
   PinyinPracticeShow(b->gameObject(), true);
 }
