@@ -143,6 +143,10 @@ class FlowLinePlaygroundPinyinMono : public engine::Component {
   // A key tap on the practice tab, after OnClickKey's checks and the press: ignored while the
   // equation is complete; a "$" cell replays the equation; anything else is an option tap.
   void OnClickPracticeKey(engine::Toggle* key);
+  // Whether the practice tab still shows the equation of `generation` (a delayed step's test).
+  bool PracticeShowsEquation(int generation) const;
+  // The equation row: the framework while parts are blank, the finished row once complete.
+  void DrawEquationRow(std::u16string_view kind, bool complete);
 
   // ---- the keys (shared by the tables and the practice) ----
   // The tab colour (the current tab's highlight colour) and its pressed colour.
