@@ -34,7 +34,7 @@ namespace zuvotest {
 namespace {
 
 namespace fs = std::filesystem;
-namespace rules = zuvo::PinyinTableRules;
+namespace tablerules = zuvo::PinyinTableRules;
 using zuvo::FlowLinePlaygroundPinyinMono;
 using PinyinStrings = std::vector<std::u16string>;
 
@@ -59,10 +59,10 @@ TEST(PinyinTableRulesTest, TheToneStepGoesFirstToFourthAndWraps) {
     SCOPED_TRACE(engine::ToUtf8(r.plain));
     std::u16string name = r.plain;
     PinyinStrings said;
-    for (int i = 0; i < 5; ++i) said.push_back(name = rules::NextTone(name, r.plain));
+    for (int i = 0; i < 5; ++i) said.push_back(name = tablerules::NextTone(name, r.plain));
     EXPECT_EQ(PinyinJoin(said), PinyinJoin(r.said));
-    EXPECT_TRUE(rules::IsFourthTone(said[3]));
-    EXPECT_FALSE(rules::IsFourthTone(said[2]));
+    EXPECT_TRUE(tablerules::IsFourthTone(said[3]));
+    EXPECT_FALSE(tablerules::IsFourthTone(said[2]));
   }
 }
 
@@ -73,12 +73,12 @@ TEST(PinyinTableRulesTest, EveryKeyHasItsClipsAndEveryFinalFourTones) {
   auto clipOf = [&](std::u16string_view form) {
     return clips / (engine::ToUtf8(zuvo::HZuvo::GetYinDiaoByYinJie(form)) + ".ogg");
   };
-  for (std::u16string_view table : {rules::_shengMu, rules::_yunMu, rules::_zhengTi}) {
-    for (const std::u16string& token : rules::Split(table)) {
-      if (!rules::IsSyllable(token)) continue;
+  for (std::u16string_view table : {tablerules::_shengMu, tablerules::_yunMu, tablerules::_zhengTi}) {
+    for (const std::u16string& token : tablerules::Split(table)) {
+      if (!tablerules::IsSyllable(token)) continue;
       SCOPED_TRACE(engine::ToUtf8(token));
       EXPECT_TRUE(fs::exists(clipOf(token))) << clipOf(token);
-      if (table == rules::_shengMu) continue;
+      if (table == tablerules::_shengMu) continue;
       const PinyinStrings four = zuvo::HZuvo::GetFourVoice(token);
       ASSERT_EQ(four.size(), 4u);
       for (const auto& form : four) EXPECT_TRUE(fs::exists(clipOf(form))) << clipOf(form);
@@ -91,10 +91,10 @@ TEST(PinyinTableRulesTest, TheChoiceSkipsEmptyPlacesAndStartsAgainAfterTheEnd) {
   struct Row {
     int start, chosen;
   } rows[] = {{0, 0}, {1, 3}, {3, 3}, {4, 0}, {5, 5}, {6, 0}, {7, 3}, {-1, 5}};
-  for (const Row& r : rows) EXPECT_EQ(rules::ChooseKey(table, r.start), r.chosen) << r.start;
-  EXPECT_EQ(rules::ChooseKey({u"*", u"。"}, 0), -1);
-  EXPECT_EQ(rules::ChooseKey({u"。", u"*"}, 1), -1);
-  EXPECT_EQ(rules::ChooseKey({}, 0), -1);
+  for (const Row& r : rows) EXPECT_EQ(tablerules::ChooseKey(table, r.start), r.chosen) << r.start;
+  EXPECT_EQ(tablerules::ChooseKey({u"*", u"。"}, 0), -1);
+  EXPECT_EQ(tablerules::ChooseKey({u"。", u"*"}, 1), -1);
+  EXPECT_EQ(tablerules::ChooseKey({}, 0), -1);
 }
 
 TEST(PinyinTableRulesTest, TheIntervalTextAndTheSliderScale) {
@@ -106,13 +106,13 @@ TEST(PinyinTableRulesTest, TheIntervalTextAndTheSliderScale) {
               {0.55f, 0, 1, 1.65f, u"间隔时长：1.65秒"}, {0, 0, 1, 0, u"间隔时长：0秒"},
               {2, 2, 2, 0.3f, u"间隔时长：0.3秒"}};
   for (const Row& r : rows) {
-    const float pause = rules::IntervalFromSlider(r.value, r.sliderMin, r.sliderMax, 0.3f, 3.3f);
+    const float pause = tablerules::IntervalFromSlider(r.value, r.sliderMin, r.sliderMax, 0.3f, 3.3f);
     EXPECT_NEAR(pause, r.pause, 1e-5) << r.value;
-    EXPECT_EQ(rules::IntervalText(pause), r.text);
+    EXPECT_EQ(tablerules::IntervalText(pause), r.text);
   }
-  EXPECT_EQ(rules::PageScale(true, true), 0.7f);
-  EXPECT_EQ(rules::PageScale(false, true), 0.85f);
-  EXPECT_EQ(rules::PageScale(false, false), 1.0f);
+  EXPECT_EQ(tablerules::PageScale(true, true), 0.7f);
+  EXPECT_EQ(tablerules::PageScale(false, true), 0.85f);
+  EXPECT_EQ(tablerules::PageScale(false, false), 1.0f);
 }
 
 // ---- the page ---------------------------------------------------------------------------------
@@ -197,7 +197,7 @@ class PinyinTablesTest : public DialogTest {
     std::u16string row;
     for (size_t i = 0; i < page->_grids.size(); ++i) {
       engine::Toggle* key = page->_grids[i].Get();
-      if (key->gameObject()->Name() == rules::kTableEnd) break;
+      if (key->gameObject()->Name() == tablerules::kTableEnd) break;
       const bool blank = Label(key).empty();
       EXPECT_EQ(key->interactable, !blank) << i;
       row += (row.empty() ? u"" : u" ") + (blank ? u"·" : Label(key));

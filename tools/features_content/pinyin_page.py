@@ -79,8 +79,8 @@ def key_template(ids):
     ring = m.obj("圈", [m.rect(ids, (0, 0), (KEY_W + 8, KEY_H + 8)),
                        m.image(ids, "#1E88E5", sprite=RING) | {"imageType": m.SLICED}],
                  active=False)
-    tag = m.obj("标签", [m.rect(ids, (0, KEY_H / 2 + 26), (KEY_W + 40, 44)),
-                       m.text(ids, "", 34, INK, rich=False)], active=False)
+    tag = m.obj("标签", [m.rect(ids, (0, KEY_H / 2 + 28), (KEY_W + 60, 50)),
+                       m.text(ids, "", 42, "#6A1B9A", rich=False)], active=False)
     toggle = {"type": "Toggle", "id": comp, "isOn": False, "toggleTransition": 0,
               "targetGraphic": {"ref": face["id"]}, "graphic": {"ref": check["id"]}}
     return comp, m.obj("按键模板", [m.rect(ids, (0, 0), (KEY_W, KEY_H)), toggle],
