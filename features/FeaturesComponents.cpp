@@ -4,6 +4,7 @@
 #include "features/02Features/FlowLineIdiomCardCarouselMono.h"
 #include "features/02Features/FlowLinePlaygroundIdiomMono.h"
 #include "features/02Features/OracleComponents.h"
+#include "features/02PlayGround/PlaygroundScreenComponents.h"
 #include "features/ParentsNotes/PlaygroundParentsNotesMono.h"
 #include "features/Showcase/FeatureShowcaseCarouselMono.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
@@ -31,6 +32,8 @@ void FeaturesComponents::Register() {
   FlowLineIdiomCardCarouselMono::Register();
   // The idiom chapters page.
   FlowLinePlaygroundIdiomMono::Register();
+  // The playground screen and its ancient-to-modern cards.
+  PlaygroundScreenComponents::Register();
 }
 
 }  // namespace zuvo
