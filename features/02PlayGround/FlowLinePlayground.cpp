@@ -134,6 +134,7 @@ void FlowLinePlayground::SwitchSpriteInArray(const std::vector<std::shared_ptr<e
   DashboardMono& state = dashboard ? *dashboard.Get() : HZuvo::Me().Dashboard();
   state.currentGBJIdx = PlaygroundRules::NextFrame(state.currentGBJIdx, int(list.size()));
   ShowFrame(list[size_t(state.currentGBJIdx)]);
+  engine::Log::Info(u"[Playground] 古变今帧：" + engine::ToUtf16(std::to_string(state.currentGBJIdx)));
 }
 
 engine::Task FlowLinePlayground::GoToJinZi() {
