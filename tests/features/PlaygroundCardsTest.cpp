@@ -422,8 +422,21 @@ TEST_F(PlaygroundCardsTest, ACharacterWithoutStagesOnlyTurns) {
   EXPECT_TRUE(Card(u"星")->IsFront());
 }
 
+TEST_F(PlaygroundCardsTest, EveryCardOfEveryPageHasItsAncientFace) {
+  Enter();
+  for (int page = 0; page < 19; ++page) {
+    for (const auto& ref : Game()->_allCards) {
+      if (!ref || !ref->gameObject()->ActiveSelf()) continue;
+      auto* image = ref->cardFront->Child(0)->GetComponent<engine::Image>();
+      EXPECT_TRUE(image && image->sprite) << engine::ToUtf8(ref->gameObject()->Name());
+    }
+    Game()->OnClickBtnNext(Game()->_pageCount);
+  }
+}
+
 TEST_F(PlaygroundCardsTest, TheHintIsCancelledWhenTheFirstFlipEndsNotAtTheTap) {
   Enter();
+  EXPECT_TRUE(Facade().GetAudioBySO(5, 0)) << "the hint sound";
   ASSERT_TRUE(Game()->_smartTip);
   Card(u"月")->OnMouseDown();
   Step(3);
