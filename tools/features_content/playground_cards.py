@@ -17,9 +17,9 @@ It writes, under content/:
     游乐场/元素/*.png                      the drawn pieces of ConfigElements
 The layout is in canvas units of a canvas 1242 high (the scaler matches the height; the width
 runs from 1656 at 4:3 to 2690 on the widest phones): a top band of 190 (the back button, the
-title, the switches), the grid in the middle, a bottom band of 170 (page turns and counter on the
-right). The wheel's stand is in world units (100 canvas units each), right of the picture; once
-let go it slides 7 of its scaled units further right, off every screen.
+title), the grid in the middle, a bottom band of 170 (the switches on the left, page turns and
+counter on the right). The wheel's stand is in world units (100 canvas units each), under the board; once let go it
+slides 7 of its scaled units further right, off every screen.
 """
 import os
 import sys
@@ -49,9 +49,9 @@ BOARD = "#2F4F3E"
 SUBTITLE = "#8A8A8A"
 WHEEL_PICTURE = "黑板画/白字黑板/船舵"
 RING_PICTURE = "黑板画/白字黑板/圆环"
-# World units: right of the picture, which stands at canvas (0, 100) and, side by side with its
-# copy, reaches 510 either way.
-WHEEL_AT = (6.9, -1.0)
+# World units: under the right half of the board (canvas y -90 to 290) and above the subtitle
+# (canvas y -505 to -355), so that it stands clear of both on every screen.
+WHEEL_AT = (4.5, -2.2)
 WHEEL_STAND_SCALE = 1.5
 WHEEL_SCALE = 0.7
 
@@ -100,7 +100,7 @@ def page_turns(ids, y=95):
     return prev_id, next_id, counter_id, [prev, counter, nxt]
 
 
-def switch(ids, name, x):
+def switch(ids, name, x, y=95):
     """A switch: its name, a check box whose mark drops in when on, the "icon" shown when on."""
     toggle_id = ids()
     back = m.rounded(m.image(ids, "#FFFFFF", raycast=True))
@@ -114,7 +114,7 @@ def switch(ids, name, x):
     toggle = {"type": "Toggle", "id": toggle_id, "isOn": False,
               "targetGraphic": {"ref": back["id"]}, "graphic": {"ref": check["id"]},
               "transition": 0}
-    return toggle_id, m.obj(name, [m.rect(ids, (x, -95), (250, 110), anchor=(1, 1)), back,
+    return toggle_id, m.obj(name, [m.rect(ids, (x, y), (250, 110), anchor=(0, 0)), back,
                                    toggle], [label, box, mark, icon])
 
 
@@ -149,7 +149,7 @@ def wheel_stand(ids):
                                       "fillAmount": 1}])]}
     sparkle = m.effect("圆圈粒子", duration=1, loop=True, lifetime=(0.6, 1.0), speed=(0.1, 0.3),
                        size=(0.08, 0.16), colors=("#FFD54F", "#FFFFFF"), rate=18,
-                       shape={"shapeType": "circle", "radius": 1.2, "radiusThickness": 0.1},
+                       shape={"shapeType": "circle", "radius": 0.9, "radiusThickness": 0.1},
                        max_particles=40)
     sparkle["id"] = particles_id
     sparkle["components"][0]["sortingLayerName"] = "Daoju"
@@ -179,7 +179,7 @@ def animation_panel(ids):
                         m.text(ids, "转动船舵，看字怎样变", 64, CARD_INK, rich=False)])
     # The stages are drawn in chalk: a board behind them, wide enough for the ancient and the
     # modern form side by side.
-    board = m.obj("黑板", [m.rect(ids, (0, 100), (1200, 430)),
+    board = m.obj("黑板", [m.rect(ids, (0, 100), (1200, 380)),
                          m.rounded(m.image(ids, BOARD), m.ROUNDED_PANEL)])
     text_id, subtitle = subtitle_panel(ids)
     panel = m.obj("动画面板", [m.rect(ids, stretch=True)],
@@ -197,8 +197,9 @@ def game():
                                   CARD_INK, rich=False)
     title["components"][0].update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1]})
     prev_id, next_id, counter_id, bottom = page_turns(ids)
-    sound_id, sound = switch(ids, "声音", -150)
-    anim_id, anim = switch(ids, "动画", -430)
+    # Bottom left, clear of the title on the narrowest screens and of the page turns.
+    anim_id, anim = switch(ids, "动画", 175)
+    sound_id, sound = switch(ids, "声音", 455)
     image_id, text_id, panel = animation_panel(ids)
     stand_id, stand = wheel_stand(ids)
     panel["children"].append(stand)
