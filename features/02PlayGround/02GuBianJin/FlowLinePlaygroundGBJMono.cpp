@@ -96,6 +96,7 @@ void GBJGame::Start() {
   _allWhiteWords = rows.rows;
   _pageCount = rows.pages;
   _allGbjThumbnail = z.MyLoadAll<engine::Sprite>(kThumbnailsPath, UserType::CurrentScene);
+  IndexThumbnails();
   _allCards = CreateAllEmptyGrids();
   if (engine::GameObject* sub = SubtitlePanel()) sub->SetActive(false);
   if (engine::GameObject* anim = AnimationPanel()) anim->SetActive(false);
@@ -103,6 +104,7 @@ void GBJGame::Start() {
   if (engine::GameObject* toucher = _touchGo.Get()) toucher->SetActive(false);
   SetContentByScreenIdx(_currentScreen);
   UpdateScreenInfo(_pageCount);
+  LogPage();
   _smartTip = z.CreateAndBeginTimer(nullptr, gameObject(), z.GetAudioBySO(5, 0), 0, 6, 199);
   engine::Ref<GBJGame> self(this);
   if (engine::Button* b = btnFront.Get())
@@ -162,19 +164,29 @@ std::vector<engine::Ref<GBJCardOfGame>> GBJGame::CreateAllEmptyGrids() {
 }
 
 std::shared_ptr<engine::Sprite> GBJGame::ThumbnailOf(std::u16string_view c) const {
-  const std::string name = engine::ToUtf8(std::u16string(c) + u"0001");
-  for (const auto& s : _allGbjThumbnail)
-    if (s && s->SpriteName() == name) return s;
-  return nullptr;
+  const auto found = _thumbnailByWord.find(std::u16string(c));
+  return found == _thumbnailByWord.end() ? nullptr : found->second;
+}
+
+void GBJGame::IndexThumbnails() {
+  _thumbnailByWord.clear();
+  constexpr std::string_view kSuffix = "0001";
+  for (const auto& s : _allGbjThumbnail) {
+    if (!s) continue;
+    const std::string& name = s->SpriteName();
+    if (name.size() > kSuffix.size() && name.ends_with(kSuffix))
+      _thumbnailByWord.emplace(engine::ToUtf16(name.substr(0, name.size() - kSuffix.size())), s);
+  }
 }
 
 void GBJGame::SetContentByScreenIdx(int index) {
+  // TurnFront acts only on a card that is face down and not turning: the others are left be.
   for (const auto& ref : _allCards)
-    if (ref) StartCoroutine(GBJCardOfGame::TurnFront(ref), "GBJGame.TurnFront");
+    if (ref && !ref->IsFront() && !ref->_isActive)
+      StartCoroutine(GBJCardOfGame::TurnFront(ref), "GBJGame.TurnFront");
   if (index < 0 || size_t(index) >= _allWhiteWords.size()) return;
   if (engine::Text* t = showTitle.Get())
     t->SetText(PlaygroundRules::RowTitle(_allWhiteWords[size_t(index)]));
-  std::u16string shown;
   for (int row = 0; row < _maxLineCount; ++row) {
     const size_t r = size_t(index + row);
     const std::u16string chars =
@@ -201,9 +213,14 @@ void GBJGame::SetContentByScreenIdx(int index) {
         if (auto* text = back->GetComponentInChildren<engine::Text>(true)) text->SetText(word);
       card->gameObject()->SetName(word);
       card->gameObject()->SetActive(true);
-      shown += word;
     }
   }
+}
+
+void GBJGame::LogPage() const {
+  std::u16string shown;
+  for (const auto& ref : _allCards)
+    if (ref && ref->gameObject()->ActiveSelf()) shown += ref->gameObject()->Name();
   engine::Log::Info(u"[Playground] 古变今页：" + PlaygroundRules::Counter(_clickTimes, _pageCount) +
                     u"：" + shown);
 }
@@ -219,6 +236,7 @@ void GBJGame::OnClickBtnPrevious(int pages) {
   _currentScreen = p.currentScreen;
   UpdateScreenInfo(pages);
   SetContentByScreenIdx(_currentScreen);
+  LogPage();
 }
 
 void GBJGame::OnClickBtnNext(int pages) {
@@ -228,6 +246,7 @@ void GBJGame::OnClickBtnNext(int pages) {
   _currentScreen = p.currentScreen;
   UpdateScreenInfo(pages);
   SetContentByScreenIdx(_currentScreen);
+  LogPage();
 }
 
 void GBJGame::OnCardPress(GBJCardOfGame* card) {

@@ -14,6 +14,7 @@
 // bundle assets. Every held object is an engine::Ref. Main thread.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -91,6 +92,11 @@ class FlowLinePlaygroundGBJMono : public engine::Component {
 
  private:
   std::shared_ptr<engine::Sprite> ThumbnailOf(std::u16string_view c) const;
+  // The thumbnails by character (a picture c + "0001" is c's).
+  void IndexThumbnails();
+  // "[Playground] 古变今页：" + the counter + "：" + the shown characters, after a page is shown.
+  void LogPage() const;
+  std::unordered_map<std::u16string, std::shared_ptr<engine::Sprite>> _thumbnailByWord;
   void FindToucher();
   void OnAnimToggled(bool on);
   void OnAudioToggled(bool on);
