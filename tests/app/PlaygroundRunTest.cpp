@@ -31,6 +31,7 @@ TEST(PlaygroundRun, ACardTurnsItsWheelStepsTheFramesAndTheSentenceIsRead) {
   zuvotest::ExpectInOrder(run.output,
                           {"[Playground] 游戏：游乐场-古变今卡片",
                            "[Playground] 古变今页：1 / 19：天日月星木水火土山岳泉原石田川州沙春",
+                           "[Playground] 古变今提示音开始",
                            "[Playground] 开关：动画 开", "[Playground] 开关：声音 开",
                            "[Playground] 古变今动画页：天 3帧", "[Playground] RudderDown",
                            "[Playground] TurnClockwise", "[Playground] 古变今帧：1",

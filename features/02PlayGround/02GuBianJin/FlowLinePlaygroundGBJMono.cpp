@@ -105,7 +105,10 @@ void GBJGame::Start() {
   SetContentByScreenIdx(_currentScreen);
   UpdateScreenInfo(_pageCount);
   LogPage();
+  // The hint at once, then 6 s after each firing has ended (the timer drops its clip after the
+  // second, so it is heard twice).
   _smartTip = z.CreateAndBeginTimer(nullptr, gameObject(), z.GetAudioBySO(5, 0), 0, 6, 199);
+  engine::Log::Info(u"[Playground] 古变今提示音开始");
   engine::Ref<GBJGame> self(this);
   if (engine::Button* b = btnFront.Get())
     _listeners += b->onClick.Connect([self] {
