@@ -22,8 +22,8 @@
 namespace zuvo {
 
 namespace {
-using Card = FlowLinePlaygroundGBJOnEveryCard;
-constexpr std::u16string_view kSentence = u"句";
+using PlaygroundTapCard = FlowLinePlaygroundGBJOnEveryCard;
+constexpr std::u16string_view kPlaygroundSentence = u"句";
 }  // namespace
 
 FlowLinePlayground& FlowLinePlayground::Instance() {
@@ -72,23 +72,23 @@ void FlowLinePlayground::OnCall(EnumScenePlayg e) {
   }
 }
 
-void FlowLinePlayground::PressCard(Card* card) {
+void FlowLinePlayground::PressCard(PlaygroundTapCard* card) {
   if (!card) return;
   FlowLinePlaygroundMono* mono = myMono.Get();
   if (!mono) {
     engine::Log::Warning(u"[Playground] 无场景组件，忽略：卡片" + card->gameObject()->Name());
     return;
   }
-  mono->choosedCard = engine::Ref<Card>(card);
+  mono->choosedCard = engine::Ref<PlaygroundTapCard>(card);
   HPrefs::Me().SetChoosedCardInFoldingMenu(card->gameObject()->Name());
   OnCall(EnumScenePlayg::OnClickGBJCard);
 }
 
-engine::Task FlowLinePlayground::OnClickCard(engine::Ref<Card> card) {
+engine::Task FlowLinePlayground::OnClickCard(engine::Ref<PlaygroundTapCard> card) {
   HZuvo::Me().PlayClick(true);
   if (!card) co_return;
   const std::u16string word = card->gameObject()->Name();
-  co_await Card::OnClickCard(card);
+  co_await PlaygroundTapCard::OnClickCard(card);
   FlowLinePlaygroundGBJMono* game = gBJ.Get();
   if (!game) co_return;
   if (FlowLinePlaygroundGBJOnRudder* wheel = game->rudder.Get()) wheel->ResetPos();
@@ -126,7 +126,8 @@ void FlowLinePlayground::ShowFrame(const std::shared_ptr<engine::Sprite>& frame)
   if (frame) image->SetNativeSize();
 }
 
-void FlowLinePlayground::SwitchSpriteInArray(const std::vector<std::shared_ptr<engine::Sprite>>& list) {
+void FlowLinePlayground::SwitchSpriteInArray(
+    const std::vector<std::shared_ptr<engine::Sprite>>& list) {
   if (list.empty()) {
     engine::Log::Info(u"[Playground] 没有古变今帧可换");
     return;
@@ -134,7 +135,8 @@ void FlowLinePlayground::SwitchSpriteInArray(const std::vector<std::shared_ptr<e
   DashboardMono& state = dashboard ? *dashboard.Get() : HZuvo::Me().Dashboard();
   state.currentGBJIdx = PlaygroundRules::NextFrame(state.currentGBJIdx, int(list.size()));
   ShowFrame(list[size_t(state.currentGBJIdx)]);
-  engine::Log::Info(u"[Playground] 古变今帧：" + engine::ToUtf16(std::to_string(state.currentGBJIdx)));
+  engine::Log::Info(u"[Playground] 古变今帧：" +
+                    engine::ToUtf16(std::to_string(state.currentGBJIdx)));
 }
 
 engine::Task FlowLinePlayground::GoToJinZi() {
@@ -154,7 +156,7 @@ engine::Task FlowLinePlayground::GoToJinZi() {
   engine::Log::Info(u"[Playground] 古变今到今字：" + word);
   std::shared_ptr<engine::AudioClip> clip;
   if (z.Dashboard().canPlayAudio) {
-    clip = z.GetAudioByType(word, kSentence, UserType::CurrentWord);
+    clip = z.GetAudioByType(word, kPlaygroundSentence, UserType::CurrentWord);
     // Without its sentence the character plays on as with sound off.
     if (!clip) engine::Log::Warning(u"[Playground] 没有古变今句：" + word + u"，按无声播放");
   }
@@ -178,26 +180,28 @@ engine::Task FlowLinePlayground::GoToJinZi() {
   co_await engine::Seconds(kSubtitleLeadSeconds);
   if (!image) co_return;
   {
-  engine::GameObject* shown = image->gameObject();
-  engine::GameObject* copy = engine::Instantiate(shown, shown->Parent());
-  if (copy) {
-    copy->SetName(shown->Name() + u"-今字");
-    if (auto* source = copy->GetComponent<engine::AudioSource>()) source->SetEnabled(false);
-    if (auto* copyImage = copy->GetComponent<engine::Image>()) {
-      copyImage->SetSprite(frames.back());
-      if (frames.back()) copyImage->SetNativeSize();
+    engine::GameObject* shown = image->gameObject();
+    engine::GameObject* copy = engine::Instantiate(shown, shown->Parent());
+    if (copy) {
+      copy->SetName(shown->Name() + u"-今字");
+      if (auto* source = copy->GetComponent<engine::AudioSource>()) source->SetEnabled(false);
+      if (auto* copyImage = copy->GetComponent<engine::Image>()) {
+        copyImage->SetSprite(frames.back());
+        if (frames.back()) copyImage->SetNativeSize();
+      }
+      _cloneJinZi = engine::Ref<engine::GameObject>(copy);
+      HZuvoExtension::Zuvo_DoSmoothly(
+          engine::TweenLocalMoveX(copy, kSideBySideX, kSideBySideSeconds));
     }
-    _cloneJinZi = engine::Ref<engine::GameObject>(copy);
+    ShowFrame(frames.front());
     HZuvoExtension::Zuvo_DoSmoothly(
-        engine::TweenLocalMoveX(copy, kSideBySideX, kSideBySideSeconds));
-  }
-  ShowFrame(frames.front());
-  HZuvoExtension::Zuvo_DoSmoothly(engine::TweenLocalMoveX(shown, -kSideBySideX, kSideBySideSeconds));
+        engine::TweenLocalMoveX(shown, -kSideBySideX, kSideBySideSeconds));
   }
   engine::Log::Info(u"[Playground] 古今并排：" + word);
   if (!myMono) co_return;
-  _doColorSubtitle = myMono->StartCoroutine(
-      z.IEDoColor_WholeText(subtitle, clip->Length(), u"black"), "FlowLinePlayground.DoColorSubtitle");
+  _doColorSubtitle =
+      myMono->StartCoroutine(z.IEDoColor_WholeText(subtitle, clip->Length(), u"black"),
+                             "FlowLinePlayground.DoColorSubtitle");
   engine::TaskHandle colouring = _doColorSubtitle;
   co_await colouring;
   co_await engine::Seconds(kTailSeconds);

@@ -41,9 +41,8 @@ void PlaygroundScene::Awake() {
         back, [] { FlowLinePlayground::Instance().OnCall(EnumScenePlayg::OnClickBtnBack); });
   FlowLinePlayground::Instance().myMono = engine::Ref<PlaygroundScene>(this);
   FlowLinePlayground::Instance().OnCall(EnumScenePlayg::InitScene);
-  BackEventManager::Register(kBackId, [] {
-    FlowLinePlayground::Instance().OnCall(EnumScenePlayg::OnClickBtnBack);
-  });
+  BackEventManager::Register(
+      kBackId, [] { FlowLinePlayground::Instance().OnCall(EnumScenePlayg::OnClickBtnBack); });
   _backRegistered = true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The playground scene "02游乐场": a thin host that creates its one game, the ancient-to-modern
-// card game "游乐场-古变今卡片" of the data asset "SO/预制体：各个游戏/09游乐场", under `linkCanvas`
-// (first among its children, so drawn behind them), and owns the screen's back action.
+// card game "游乐场-古变今卡片" of the data asset "SO/预制体：各个游戏/09游乐场", under
+// `linkCanvas` (first among its children, so drawn behind them), and owns the screen's back action.
 //
 // Entry (Awake), in order: the camera is scaled to the screen; `btnBack` is bound to OnCall
 // (OnClickBtnBack); the component becomes the controller's `myMono`; OnCall(InitScene) loads the

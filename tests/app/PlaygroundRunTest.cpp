@@ -20,26 +20,23 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(PlaygroundRun, ACardTurnsItsWheelStepsTheFramesAndTheSentenceIsRead) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("zuvo-playground-" + std::to_string(getpid()));
+  const fs::path dir = fs::temp_directory_path() / ("zuvo-playground-" + std::to_string(getpid()));
   zuvotest::MakeDataFolder(dir, "features/playground-prefs.sql");
   const std::string args =
       "--seed 1 --scene 02游乐场" +
       zuvotest::ScriptedRunArgs(dir, zuvotest::kStudyFixtures / "features" / "playground.script");
   const zuvotest::ZuvoRun run = zuvotest::RunZuvo(args);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  zuvotest::ExpectInOrder(run.output,
-                          {"[Playground] 游戏：游乐场-古变今卡片",
-                           "[Playground] 古变今页：1 / 19：天日月星木水火土山岳泉原石田川州沙春",
-                           "[Playground] 古变今提示音开始",
-                           "[Playground] 开关：动画 开", "[Playground] 开关：声音 开",
-                           "[Playground] 古变今动画页：天 3帧", "[Playground] RudderDown",
-                           "[Playground] TurnClockwise", "[Playground] 古变今帧：1",
-                           "[Playground] RudderUp", "[Playground] 古变今到今字：天",
-                           "[Playground] 古变今句：天", "[Playground] 古今并排：天",
-                           "[Playground] 古变今播放完：天", "[Playground] 返回古变今列表",
-                           "[Playground] 没有古变今图：星", "[Playground] 古变今页：2 / 19",
-                           "[Playground] 返回古变今列表", "LoadSceneAsync: 01首页面"});
+  zuvotest::ExpectInOrder(
+      run.output,
+      {"[Playground] 游戏：游乐场-古变今卡片",
+       "[Playground] 古变今页：1 / 19：天日月星木水火土山岳泉原石田川州沙春",
+       "[Playground] 古变今提示音开始", "[Playground] 开关：动画 开", "[Playground] 开关：声音 开",
+       "[Playground] 古变今动画页：天 3帧", "[Playground] RudderDown", "[Playground] TurnClockwise",
+       "[Playground] 古变今帧：1", "[Playground] RudderUp", "[Playground] 古变今到今字：天",
+       "[Playground] 古变今句：天", "[Playground] 古今并排：天", "[Playground] 古变今播放完：天",
+       "[Playground] 返回古变今列表", "[Playground] 没有古变今图：星",
+       "[Playground] 古变今页：2 / 19", "[Playground] 返回古变今列表", "LoadSceneAsync: 01首页面"});
   // Once round at 23.5 degrees a step: fifteen steps.
   size_t steps = 0;
   for (size_t at = run.output.find("[Playground] TurnClockwise"); at != std::string::npos;

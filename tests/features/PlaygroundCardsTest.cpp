@@ -339,8 +339,7 @@ TEST_F(PlaygroundCardsTest, AfterOneReleaseTheWheelIsGoneUntilTheNextTap) {
   wheel->OnDropMe();
   StepSeconds(2.5);
   EXPECT_FALSE(collider->Enabled());
-  EXPECT_GT(wheel->gameObject()->Parent()->LocalPosition().x, wheel->_localPos.x + 5)
-      << "slid off";
+  EXPECT_GT(wheel->gameObject()->Parent()->LocalPosition().x, wheel->_localPos.x + 5) << "slid off";
   EXPECT_TRUE(Logged("[Playground] RudderUp"));
   Call(EnumScenePlayg::OnClickBtnBack);
   StepSeconds(0.5);

@@ -76,7 +76,9 @@ engine::GameObject* GBJGame::SubtitlePanel() const {
 void GBJGame::FitScreen() {
   HZuvo& z = HZuvo::Me();
   if (engine::GridLayoutGroup* grid = panel.Get())
-    grid->padding.bottom = z.IsPad() || z.IsNewiPadmini_Deprecated() ? 0 : z.IsWidePhone() ? 15 : 30;
+    grid->padding.bottom = z.IsPad() || z.IsNewiPadmini_Deprecated() ? 0
+                           : z.IsWidePhone()                         ? 15
+                                                                     : 30;
   engine::GameObject* anim = AnimationPanel();
   _animPanel = engine::Ref<engine::GameObject>(anim);
   if (anim) {
@@ -297,7 +299,8 @@ void GBJGame::OnClickToggle(engine::Toggle* toggle) {
   if (engine::Graphic* bg = toggle->targetGraphic.Get()) {
     engine::Ref<engine::Graphic> r(bg);
     engine::TweenManager::Current().Kill(engine::TweenId(r));
-    const engine::Color to = on ? engine::Color::FromBytes(0x7F, 0x8E, 0x36) : engine::Color::White();
+    const engine::Color to =
+        on ? engine::Color::FromBytes(0x7F, 0x8E, 0x36) : engine::Color::White();
     engine::TweenColor([r] { return r ? r->color : engine::Color{}; },
                        [r](engine::Color c) {
                          if (engine::Graphic* x = r.Get()) x->color = c;
