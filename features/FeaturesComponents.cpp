@@ -5,6 +5,7 @@
 #include "features/02Features/FlowLinePlaygroundIdiomMono.h"
 #include "features/02Features/OracleComponents.h"
 #include "features/02PlayGround/06PinYin/PinyinComponents.h"
+#include "features/02PlayGround/PlaygroundScreenComponents.h"
 #include "features/ParentsNotes/PlaygroundParentsNotesMono.h"
 #include "features/Showcase/FeatureShowcaseCarouselMono.h"
 #include "features/WordCards/WholeViewOfAllWords.h"
@@ -34,6 +35,8 @@ void FeaturesComponents::Register() {
   FlowLinePlaygroundIdiomMono::Register();
   // The pinyin page (tables and blending practice).
   PinyinComponents::Register();
+  // The playground screen and its ancient-to-modern cards.
+  PlaygroundScreenComponents::Register();
 }
 
 }  // namespace zuvo

@@ -247,6 +247,11 @@ RUNS = [
             '/tmp/PINYIN2 --script tests/fixtures/features/pinyin.script && ./build/zuvo --headless '
             '--seed 1 --data /tmp/PINYIN2 --script tests/fixtures/features/pinyin-again.script '
             '--screenshot out/pinyin-again'},
+    {'name': 'playground',
+     'cmd': 'rm -rf /tmp/PLAYG && mkdir -p /tmp/PLAYG && sqlite3 /tmp/PLAYG/prefs.db < '
+            'tests/fixtures/features/playground-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/PLAYG --scene 02游乐场 --script tests/fixtures/features/playground.script '
+            '--screenshot out/playground --frame-stats out/playground.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

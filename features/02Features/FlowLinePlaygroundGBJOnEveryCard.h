@@ -5,7 +5,9 @@
 // page and stop quietly when the card is gone; TurnBack / TurnFront start them and wait, doing
 // nothing while one runs or when the card already shows that face. A press on the card's
 // collider runs `onPress`, which the page's template binds to its controller (the oracle
-// playground binds it to OnCardClick with the card). Every held object is an engine::Ref.
+// playground binds it to OnCardClick with the card; the playground's card game to OnCardPress,
+// the playground's card tap: chosen card, stored character, OnCall(OnClickGBJCard)). Every held
+// object is an engine::Ref.
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"

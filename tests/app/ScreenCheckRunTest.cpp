@@ -91,7 +91,7 @@ struct Screens {
   std::string killAt;
   enum class Data {
     Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide, Worm,
-    Boss, Strokes, Library, FirstLaunch, Map, Table, Idiom, Oracle, Pinyin
+    Boss, Strokes, Library, FirstLaunch, Map, Table, Idiom, Oracle, Pinyin, Playground
   } data = Data::Fresh;
 };
 
@@ -214,6 +214,10 @@ const Screens kRuns[] = {
      {"--seed", "1", "--script", Fixture("features/pinyin.script")},
      {},
      Screens::Data::Pinyin},
+    {"playground",
+     {"--seed", "1", "--scene", "02游乐场", "--script", Fixture("features/playground.script")},
+     {},
+     Screens::Data::Playground},
     {"xxl_batch",
      {"--seed", "1", "--now", "2026-12-30T09:00", "--scene", "01首页面", "--batch-writing",
       "天龙人", "--script", Fixture("xxl/batch.script")}},
@@ -331,7 +335,8 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
       case Screens::Data::Table:
       case Screens::Data::Idiom:
       case Screens::Data::Oracle:
-      case Screens::Data::Pinyin: {
+      case Screens::Data::Pinyin:
+      case Screens::Data::Playground: {
         // A committed preferences script each.
         const std::map<Screens::Data, const char*> kScripts = {
             {Screens::Data::Ring, "ring/ring-data-prefs.sql"},
@@ -344,7 +349,8 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
             {Screens::Data::Table, "features/table-prefs.sql"},
             {Screens::Data::Idiom, "features/idiom-prefs.sql"},
             {Screens::Data::Oracle, "features/oracle-prefs.sql"},
-            {Screens::Data::Pinyin, "features/pinyin-prefs.sql"}};
+            {Screens::Data::Pinyin, "features/pinyin-prefs.sql"},
+            {Screens::Data::Playground, "features/playground-prefs.sql"}};
         const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
                                  Fixture(kScripts.at(kind)) + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;

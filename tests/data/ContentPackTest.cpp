@@ -13,6 +13,7 @@
 #include "data/DataDayScript.h"
 #include "data/DataIdiom.h"
 #include "data/DataLeveledReading.h"
+#include "data/DataPrefabs.h"
 #include "data/DataWordCuJiang.h"
 #include "data/DataWordWhiteAndRed.h"
 #include "data/DataWordYellow.h"
@@ -661,6 +662,12 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02特色功能/甲骨文卡片", UserType::CurrentGame));
   // The pinyin page (its tables, keys and clips: tests/features/PinyinTablesTest.cpp).
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02特色功能/学拼音", UserType::CurrentGame));
+  // The playground's games: the ancient-to-modern cards (tests/features/PlaygroundCardsTest.cpp).
+  auto games = facade.MyLoad<DataPrefabs>(u"SO/预制体：各个游戏/09游乐场", UserType::CurrentGame);
+  ASSERT_TRUE(games);
+  ASSERT_EQ(games->prefabs.size(), 1u);
+  ASSERT_TRUE(games->prefabs[0] && games->prefabs[0]->Root());
+  EXPECT_EQ(games->prefabs[0]->Root()->Name(), u"游乐场-古变今卡片");
 }
 
 TEST_F(ContentPackTest, TheThumbnailSheetHoldsTheDoorsCardsAndTheOracleFaces) {

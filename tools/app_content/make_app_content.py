@@ -512,10 +512,11 @@ def particles():
 # the study scenes (03*) are tools/study_content/make_study_content.py's, the parents' area
 # (02家长界面) tools/parents_content/make_parents_content.py's; the stroke test screen (Z-笔画测试)
 # tools/study_content/pin_bi_hua.py's; the features screen (02特色功能)
-# tools/features_content/make_features_content.py's, and so is the word map (02二级菜单之字).
-SCENES = ["02二级菜单之诗", "02游乐场"]
+# tools/features_content/make_features_content.py's, and so are the word map (02二级菜单之字) and
+# the playground (02游乐场).
+SCENES = ["02二级菜单之诗"]
 # What a child reads at the top of each stand-in: the screen's own name, never the scene's.
-TITLES = {"02二级菜单之诗": "古诗", "02游乐场": "游乐场"}
+TITLES = {"02二级菜单之诗": "古诗"}
 
 
 def scene(name):

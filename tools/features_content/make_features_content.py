@@ -16,9 +16,10 @@ that writer is present, the parents' notes booklet's writer (parents_notes.py, i
 02弹框/弹框-功能展示区), the word map's (word_map.py, the scene 02二级菜单之字) and the character
 table's (word_table.py, its template 跨场景的资源/预制体-词条), the idiom story cards'
 (idiom_cards.py: the card list, thumbnails, stamp and the template 跨场景的资源/成语列表) and the
-idiom chapters page's (idiom_chapters.py, its template 跨场景的资源/成语列表-全部) and the
-oracle-bone cards' (oracle_cards.py, its template 02特色功能/甲骨文卡片) and the pinyin
-page's (pinyin_page.py, its template 02特色功能/学拼音).
+idiom chapters page's (idiom_chapters.py, its template 跨场景的资源/成语列表-全部), the
+oracle-bone cards' (oracle_cards.py, its template 02特色功能/甲骨文卡片), the pinyin page's
+(pinyin_page.py, its template 02特色功能/学拼音) and the playground's
+(playground_cards.py: the scene 02游乐场, its games' asset and the template 游乐场/游乐场-古变今卡片).
 The output is committed; run it again after changing a layout here.
 """
 import os
@@ -35,6 +36,7 @@ try:
 except ImportError:
     word_cards = None
 import oracle_cards  # noqa: E402
+import playground_cards  # noqa: E402
 import parents_notes  # noqa: E402
 import showcase  # noqa: E402
 import word_map  # noqa: E402
@@ -90,6 +92,7 @@ def main():
     idiom_chapters.write()
     oracle_cards.write()
     pinyin_page.write()
+    playground_cards.write()
 
 
 if __name__ == "__main__":
