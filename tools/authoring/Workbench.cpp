@@ -57,7 +57,34 @@ void AddSharedRows(WorkbenchPanel& panel, WorkbenchHand& hand) {
 // The word workbench's operation rows (each tool adds its own here).
 void AddWordOperations(WorkbenchPanel& panel, NewPulginForWord& word) {
   engine::Ref<NewPulginForWord> self(&word);
-  (void)self;
+  auto row = [&panel, self](const char16_t* name, void (NewPulginForWord::*op)()) {
+    panel.AddOperation(name, [self, op] {
+      if (self) (self.Get()->*op)();
+    });
+  };
+  row(u"CreatWhiteStroke", &NewPulginForWord::CreatWhiteStroke);
+  row(u"WhiteStrokeDataApply", &NewPulginForWord::WhiteStrokeDataApply);
+  row(u"DelWhiteStroke", &NewPulginForWord::DelWhiteStroke);
+  row(u"CreatCheckOneByOne", &NewPulginForWord::CreatCheckOneByOne);
+  row(u"DelCheckOneByOne", &NewPulginForWord::DelCheckOneByOne);
+  row(u"OpenStrokesAll", &NewPulginForWord::OpenStrokesAll);
+  panel.AddOperation(u"OpenStrokes", [self] {
+    if (self) self->StartCoroutine(self->OpenStrokes(), "OpenStrokes");
+  });
+}
+
+// The walk's fruit (an orange one) and the playback's highlight (a yellow one), both hidden
+// templates beside the workbench.
+void MakeWalkFruit(NewPulginForWord& word, const ConfigResourcesManager& manager) {
+  engine::GameObject* model = engine::GameObject::Create(u"fruitModel", word.gameObject());
+  model->SetActive(false);
+  auto* r = model->AddComponent<engine::SpriteRenderer>();
+  const auto* orange = manager.List(0);
+  if (orange && orange->size() > 4) r->sprite = (*orange)[4];
+  r->sortingOrder = 10;
+  word.fruitModel.Reset(model);
+  if (const auto* yellow = manager.List(5); yellow && yellow->size() > 4)
+    word.highlightSprite = (*yellow)[4];
 }
 
 void FillFruitPictures(ConfigResourcesManager& manager) {
@@ -84,7 +111,8 @@ bool BuildWordWorkbench(const WorkbenchOptions& options) {
   canvasGo->SetPosition({0, 0, 0});
   engine::GameObject* spawning = engine::GameObject::Create(u"spawningParent");
   engine::GameObject* resources = engine::GameObject::Create(u"ConfigResourcesManager");
-  FillFruitPictures(*resources->AddComponent<ConfigResourcesManager>());
+  auto* manager = resources->AddComponent<ConfigResourcesManager>();
+  FillFruitPictures(*manager);
 
   engine::GameObject* front = engine::GameObject::Create(u"字布局");
   front->SetPosition({0, 1.25f, 0});
@@ -103,6 +131,9 @@ bool BuildWordWorkbench(const WorkbenchOptions& options) {
   number->characterSize = 0.012f;
   number->sortingOrder = 20;
   word->textIndex.Reset(textIndex);
+  MakeWalkFruit(*word, *manager);
+  word->walkOnStart = options.walkSet;
+  word->walkList = options.walk;
 
   WorkbenchPanel* panel = WorkbenchPanel::Create();
   auto* hand = front->AddComponent<WorkbenchHand>();
@@ -226,12 +257,13 @@ void FrameCameraOn(engine::GameObject* root) {
   };
   walk(root);
   if (!any) return;
-  // The panel covers the sides: the build fills the middle 60% of the width, 80% of the height.
+  // The panel covers the sides: the build fills the middle 60% of the width and 75% of the
+  // height, below the workbench's label.
   const float aspect = 2208.0f / 1242.0f;
-  const float half = std::max({(y1 - y0) / 2 / 0.8f, (x1 - x0) / 2 / (0.6f * aspect),
+  const float half = std::max({(y1 - y0) / 2 / 0.75f, (x1 - x0) / 2 / (0.6f * aspect),
                                kWorkbenchMinHalfHeight});
   camera->SetOrthographicSize(half);
-  camera->gameObject()->SetPosition({(x0 + x1) / 2, (y0 + y1) / 2, -10});
+  camera->gameObject()->SetPosition({(x0 + x1) / 2, (y0 + y1) / 2 + 0.1f * half, -10});
 }
 
 int RunWorkbench(AppOptions app, const WorkbenchOptions& options) {

@@ -121,6 +121,12 @@ std::vector<std::u16string> WorkbenchPanel::OperationNames() const {
   return names;
 }
 
+bool WorkbenchPanel::AnyFieldFocused() const {
+  for (const auto& f : fields_)
+    if (engine::InputField* input = f.input.Get(); input && input->IsFocused()) return true;
+  return false;
+}
+
 void WorkbenchPanel::Layout() {
   if (engine::GameObject* old = buttons_.Get()) engine::DestroyImmediate(old);
   if (engine::GameObject* old = fieldsColumn_.Get()) engine::DestroyImmediate(old);

@@ -38,6 +38,8 @@ class WorkbenchPanel : public engine::Component {
   // Runs the operation of that name as its button would; false when there is none.
   bool Run(const std::u16string& name);
   std::vector<std::u16string> OperationNames() const;
+  // Whether one of the text fields is being edited (keys typed there are the field's).
+  bool AnyFieldFocused() const;
 
   void Update() override;
 
