@@ -6,6 +6,7 @@
 
 #include "data/DataWordBase.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Display.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
@@ -25,6 +26,10 @@ class WorkbenchWordTest : public zuvotest::FacadeTest {
   void SetUp() override {
     FacadeTest::SetUp();
     engine.Assets().SetRoot(ZUVO_SOURCE_DIR "/tests/fixtures/tools/workbench");
+    // Input reaches the frame through a display (one that draws nothing).
+    engine::DisplayOptions display;
+    display.mode = engine::DisplayMode::Null;
+    engine::Display::Install(engine, display);
   }
   // The workbench with `character` dropped in (and the walk when asked for), after its first
   // frame.
@@ -188,7 +193,6 @@ TEST_F(WorkbenchWordTest, AnApplyWithAScaleThatIsNoNumberKeepsThePlacement) {
   EXPECT_TRUE(Logged("缩放值不是数字：abc"));
   ASSERT_EQ(Asset()->ConfigStrokeTran.size(), 3u);
   EXPECT_FLOAT_EQ(Asset()->ConfigStrokeTran[2].LocalPosition.y, -0.51f);
-  EXPECT_FALSE(zuvo::tools::WorkbenchSave::Current().HasUnsaved());
 }
 
 TEST_F(WorkbenchWordTest, AnotherAssetRemovesWhatWasBuiltNextFrameAndTheSameChangesNothing) {

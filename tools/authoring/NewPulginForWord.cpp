@@ -63,7 +63,7 @@ std::vector<engine::SpriteRenderer*> WordFrontFruits(engine::GameObject* stroke)
   if (!stroke) return out;
   for (const auto& child : stroke->Children())
     if (child)
-      if (auto* r = child->GetComponent<engine::SpriteRenderer>()) out.push_back(r);
+      if (auto* r = child->GetComponentInChildren<engine::SpriteRenderer>(true)) out.push_back(r);
   return out;
 }
 
@@ -246,6 +246,7 @@ void NewPulginForWord::Update() {
     CurrentScale.clear();
     _beforeFont.clear();
     if (dropTemplateSnapshot) dropTemplateSnapshot();
+    whiteStrokeTool.DelWhiteStroke();
     for (const auto& remove : removeBuilt)
       if (remove) remove();
   }

@@ -32,6 +32,8 @@ namespace {
 
 // Half the screen's height the camera shows at least (the board's frame is 6.21).
 constexpr float kWorkbenchMinHalfHeight = 1.2f;
+// A fruit's width in pack units.
+constexpr float kWorkbenchFruitAcross = 0.22f;
 
 engine::Camera* MakeWorkbenchCamera(float size, engine::Color background) {
   engine::GameObject* go = engine::GameObject::Create(u"Main Camera");
@@ -78,10 +80,18 @@ void AddWordOperations(WorkbenchPanel& panel, NewPulginForWord& word) {
 void MakeWalkFruit(NewPulginForWord& word, const ConfigResourcesManager& manager) {
   engine::GameObject* model = engine::GameObject::Create(u"fruitModel", word.gameObject());
   model->SetActive(false);
-  auto* r = model->AddComponent<engine::SpriteRenderer>();
+  // The picture on a child sized to a fruit of the writing match (about 0.22 units across), so
+  // that a fruit's stored scale stays its own.
+  engine::GameObject* picture = engine::GameObject::Create(u"果", model);
+  auto* r = picture->AddComponent<engine::SpriteRenderer>();
   const auto* orange = manager.List(0);
   if (orange && orange->size() > 4) r->sprite = (*orange)[4];
   r->sortingOrder = 10;
+  if (r->sprite && r->sprite->PixelsPerUnit() > 0) {
+    const float across = r->sprite->PixelSize().x / r->sprite->PixelsPerUnit();
+    const float s = across > 0 ? kWorkbenchFruitAcross / across : 1;
+    picture->SetLocalScale({s, s, 1});
+  }
   word.fruitModel.Reset(model);
   if (const auto* yellow = manager.List(5); yellow && yellow->size() > 4)
     word.highlightSprite = (*yellow)[4];
@@ -217,6 +227,8 @@ bool BuildWorkbench(engine::Engine& engine, const WorkbenchOptions& options) {
   engine::Scene* scene = world.CreateScene(
       std::u16string(word ? kWordWorkbenchScene : kBlackboardWorkbenchScene));
   world.SetActiveScene(scene);
+  // The tools' applies mark their assets for 保存 through the facade's save hook.
+  WorkbenchSave::Current().InstallHook();
   engine::Log::Info(u"[Workbench] " + std::u16string(word ? kWordWorkbenchScene
                                                           : kBlackboardWorkbenchScene));
   return word ? BuildWordWorkbench(options) : BuildBlackboardWorkbench(options);
@@ -274,7 +286,6 @@ int RunWorkbench(AppOptions app, const WorkbenchOptions& options) {
   parts.install = [options](engine::Engine& engine, AppOptions& opts) {
     WorkbenchSave& save = WorkbenchSave::Current();
     save.Configure(opts.contentDir, options.dryRun, options.diffFile);
-    save.InstallHook();
     return true;
   };
   parts.start = [options](engine::Engine& engine, AppOptions&) {
