@@ -29,19 +29,6 @@ std::u16string FruitToolNumber(size_t n) {
   return engine::ToUtf16(std::to_string(n));
 }
 
-// A slot's stroke-group configuration, or null (an object template, or nothing).
-std::shared_ptr<DataWordStrokeConfig> FruitSlotGroup(const ContentAssetRef& slot) {
-  if (slot.IsNone() || !engine::Engine::HasCurrent()) return nullptr;
-  if (engine::Engine::Current().Assets().Exists(slot.Path(), {".prefab.json"})) return nullptr;
-  if (!slot.Is<DataWordStrokeConfig>()) return nullptr;
-  return slot.Get<DataWordStrokeConfig>();
-}
-
-std::shared_ptr<engine::Template> FruitSlotTemplate(const ContentAssetRef& slot) {
-  if (slot.IsNone() || FruitSlotGroup(slot)) return nullptr;
-  return slot.Get<engine::Template>();
-}
-
 void FruitToolLabel(engine::GameObject& label, const std::u16string& text) {
   if (auto* mesh = label.GetComponentInChildren<engine::TextMesh>(true)) {
     mesh->SetText(text);
@@ -65,6 +52,19 @@ void FruitToolRemove(PulginForWordFruit::Objects& list) {
 
 }  // namespace
 
+const PulginForWordFruit::SlotContent& PulginForWordFruit::Slot(const ContentAssetRef& slot) {
+  static const SlotContent kNothing;
+  if (slot.IsNone() || !engine::Engine::HasCurrent()) return kNothing;
+  auto [at, added] = slots_.try_emplace(slot.Path());
+  if (!added) return at->second;
+  // A template file ends in ".prefab.json"; any other record there is read as a stroke group.
+  if (!engine::Engine::Current().Assets().Exists(slot.Path(), {".prefab.json"}) &&
+      slot.Is<DataWordStrokeConfig>())
+    at->second.group = slot.Get<DataWordStrokeConfig>();
+  if (!at->second.group) at->second.stroke = slot.Get<engine::Template>();
+  return at->second;
+}
+
 void PulginForWordFruit::Init() {
   canvas = WordFruitCanvas();
 }
@@ -81,7 +81,7 @@ void PulginForWordFruit::GetArrayPreFab(DataWordBase& asset) {
   }
   std::vector<bool> covered(slots.size(), false);
   for (size_t i = 0; i < slots.size(); ++i) {
-    if (auto group = FruitSlotGroup(slots[i])) {
+    if (auto group = Slot(slots[i]).group) {
       const size_t n = std::max<size_t>(group->strokes.size(), 1);
       for (size_t k = i; k < slots.size() && k < i + n; ++k) covered[k] = true;
     }
@@ -128,10 +128,10 @@ std::optional<PulginForWordFruit::Objects> PulginForWordFruit::CreatFruit(
   DelFruitStroke();
 
   engine::GameObject* parent = canvas.Get();
-  Objects last;
+  std::vector<engine::GameObject*> last;
   for (size_t b = 0; b < slots;) {
     const ContentAssetRef& slot = asset->GOSOForStroke[b];
-    if (auto group = FruitSlotGroup(slot)) {
+    if (auto group = Slot(slot).group) {
       engine::GameObject* box =
           engine::GameObject::Create(group->Name(), parent);
       box->SetLocalScale({1, 1, 1});
@@ -179,7 +179,7 @@ std::optional<PulginForWordFruit::Objects> PulginForWordFruit::CreatFruit(
       b += m;
       continue;
     }
-    std::shared_ptr<engine::Template> stroke = FruitSlotTemplate(slot);
+    const std::shared_ptr<engine::Template>& stroke = Slot(slot).stroke;
     engine::GameObject* made =
         stroke && stroke->Root() ? engine::Instantiate(stroke->Root(), parent) : nullptr;
     if (!made) {
@@ -196,14 +196,13 @@ std::optional<PulginForWordFruit::Objects> PulginForWordFruit::CreatFruit(
     ++b;
   }
   SetFruitSprite(*asset);
-  return last;
+  return Objects(last.begin(), last.end());
 }
 
-PulginForWordFruit::Objects PulginForWordFruit::CreatAllFruit(engine::GameObject* stroke,
-                                                              const ConfigFruit& row,
-                                                              const engine::GameObject* label,
-                                                              const engine::GameObject* fruitModel) {
-  Objects made;
+std::vector<engine::GameObject*> PulginForWordFruit::CreatAllFruit(
+    engine::GameObject* stroke, const ConfigFruit& row, const engine::GameObject* label,
+    const engine::GameObject* fruitModel) {
+  std::vector<engine::GameObject*> made;
   if (!stroke) return made;
   const std::vector<engine::GameObject*> own = WordFruitSpriteBearers(*stroke);
   const engine::GameObject* model = own.empty() ? fruitModel : own.front();
@@ -223,7 +222,7 @@ PulginForWordFruit::Objects PulginForWordFruit::CreatAllFruit(engine::GameObject
         FruitToolLabel(*tag, FruitToolNumber(n));
       }
     }
-    made.emplace_back(copy);
+    made.push_back(copy);
   }
   FruitToolDestroyAll(own);
   return made;
@@ -235,10 +234,10 @@ void PulginForWordFruit::FruitDataApply(DataWordBase* asset) {
     engine::GameObject* stroke = Fruit[i].Get();
     if (!stroke || (i < placeholder_.size() && placeholder_[i])) continue;
     ConfigFruit row;
-    for (engine::GameObject* g : WordFruitSpriteBearers(*stroke)) {
+    for (const WordFruitPicture& p : WordFruitPictures(*stroke)) {
       ConfigTran place;
-      place.LocalPosition = g->Position();
-      place.LocalScale = g->LocalScale();
+      place.LocalPosition = p.object->Position();
+      place.LocalScale = p.object->LocalScale();
       row.fruitConfigTrans.push_back(place);
     }
     asset->ConfigFruitTran[i] = std::move(row);
@@ -251,7 +250,7 @@ void PulginForWordFruit::FruitDataApply(DataWordBase* asset) {
   if (snapshot_ && snapshot_->size() == slots.size()) {
     for (size_t i = 0; i < slots.size(); ++i) {
       if ((*snapshot_)[i].Path() == slots[i].Path()) continue;
-      if (auto group = FruitSlotGroup(slots[i])) {
+      if (auto group = Slot(slots[i]).group) {
         for (size_t k = i; k < i + group->strokes.size() && k < asset->ConfigFruitTran.size(); ++k)
           asset->ConfigFruitTran[k].fruitConfigTrans.clear();
       } else if (!slots[i].IsNone() && i < asset->ConfigFruitTran.size()) {
@@ -281,17 +280,17 @@ void PulginForWordFruit::SetFruitSprite(const DataWordBase& asset) {
     return;
   }
   size_t group = 0;
+  std::shared_ptr<engine::Sprite> sprite = colours->GetCurKindSprite(0, 4);
   for (size_t k = 0; k < Fruit.size(); ++k) {
-    while (group < whiteGroup.size() && static_cast<int>(k) >= whiteGroup[group]) ++group;
+    while (group < whiteGroup.size() && static_cast<int>(k) >= whiteGroup[group]) {
+      ++group;
+      // The seventh group and those after it get no picture.
+      sprite = group < 6 ? colours->GetCurKindSprite(static_cast<int>(group), 4) : nullptr;
+    }
     engine::GameObject* stroke = Fruit[k].Get();
     if (!stroke) continue;
-    for (engine::GameObject* g : WordFruitSpriteBearers(*stroke)) {
-      if (!g->ActiveInHierarchy()) continue;
-      if (group < 6)
-        colours->SetGoSprite(g, static_cast<int>(group), 4);
-      else
-        WordFruitSetSprite(*g, nullptr);
-    }
+    for (const WordFruitPicture& p : WordFruitPictures(*stroke))
+      if (p.object->ActiveInHierarchy()) p.Set(sprite);
   }
 }
 

@@ -18,6 +18,7 @@
 //
 // Lifetime: a plain object of the workbench; it holds its scene objects by Ref and removes them
 // at once (DestroyImmediate), so an apply right after a removal sees none. Main thread only.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +29,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class Template;
+}
+
 namespace zuvo {
 class DataWordBase;
+class DataWordStrokeConfig;
 }
 
 namespace zuvo::tools {
@@ -62,16 +68,23 @@ class PulginForWordFruit {
   void GetArrayPreFab(DataWordBase& asset);
   // Copies of the stroke's first fruit (or `fruitModel`) at the row's places, named and labelled
   // 0, 1, ...; the fruits the stroke came with go.
-  Objects CreatAllFruit(engine::GameObject* stroke, const ConfigFruit& row,
+  std::vector<engine::GameObject*> CreatAllFruit(engine::GameObject* stroke, const ConfigFruit& row,
                         const engine::GameObject* label, const engine::GameObject* fruitModel);
   void SetFruitSprite(const DataWordBase& asset);
   std::vector<int> GetAllScreenIntList(const DataWordBase& asset) const;
 
  private:
+  // What a slot's path holds, read once per path: a stroke group or an object template.
+  struct SlotContent {
+    std::shared_ptr<DataWordStrokeConfig> group;
+    std::shared_ptr<engine::Template> stroke;
+  };
+  const SlotContent& Slot(const ContentAssetRef& slot);
   engine::GameObject* Placeholder(const DataWordBase& asset, size_t slot,
                                   engine::GameObject* parent);
   std::vector<bool> placeholder_;  // per Fruit entry: an empty stroke standing for its slot
   std::optional<std::vector<ContentAssetRef>> snapshot_;
+  std::map<std::string, SlotContent> slots_;
 };
 
 }  // namespace zuvo::tools

@@ -32,29 +32,76 @@ std::optional<std::vector<std::shared_ptr<engine::Sprite>>> WordFruitStrokeSprit
   return all;
 }
 
-bool WordFruitBearsSprite(const engine::GameObject& object) {
-  if (object.GetComponent<engine::SpriteRenderer>()) return true;
-  const auto* image = object.GetComponent<engine::Image>();
-  return image && image->sprite;
+namespace {
+
+// The object's picture: its first live SpriteRenderer, or Image with a sprite.
+void WordFruitPictureOf(const engine::GameObject& object, WordFruitPicture& out) {
+  out = {};
+  for (const auto& c : object.Components()) {
+    if (c->IsDestroyPending()) continue;
+    if (auto* r = dynamic_cast<engine::SpriteRenderer*>(c.get())) {
+      out.renderer = r;
+      return;
+    }
+    if (auto* image = dynamic_cast<engine::Image*>(c.get()); image && image->sprite && !out.image)
+      out.image = image;
+  }
 }
 
-std::vector<engine::GameObject*> WordFruitSpriteBearers(engine::GameObject& root,
-                                                        bool withRoot) {
+void WordFruitCollect(engine::GameObject& g, std::vector<WordFruitPicture>& out) {
+  for (const auto& held : g.Children()) {
+    engine::GameObject* child = held.get();
+    if (!child || child->IsDestroyPending()) continue;
+    WordFruitPicture picture;
+    WordFruitPictureOf(*child, picture);
+    if (picture.renderer || picture.image) {
+      picture.object = child;
+      out.push_back(picture);
+    }
+    WordFruitCollect(*child, out);
+  }
+}
+
+}  // namespace
+
+void WordFruitPicture::Set(std::shared_ptr<engine::Sprite> sprite) const {
+  if (renderer)
+    renderer->sprite = std::move(sprite);
+  else if (image)
+    image->sprite = std::move(sprite);
+}
+
+bool WordFruitBearsSprite(const engine::GameObject& object) {
+  WordFruitPicture picture;
+  WordFruitPictureOf(object, picture);
+  return picture.renderer || picture.image;
+}
+
+std::vector<WordFruitPicture> WordFruitPictures(engine::GameObject& root, bool withRoot) {
+  std::vector<WordFruitPicture> out;
+  if (root.IsDestroyPending()) return out;
+  if (withRoot) {
+    WordFruitPicture picture;
+    WordFruitPictureOf(root, picture);
+    if (picture.renderer || picture.image) {
+      picture.object = &root;
+      out.push_back(picture);
+    }
+  }
+  WordFruitCollect(root, out);
+  return out;
+}
+
+std::vector<engine::GameObject*> WordFruitSpriteBearers(engine::GameObject& root, bool withRoot) {
   std::vector<engine::GameObject*> out;
-  root.Walk([&out, &root, withRoot](engine::GameObject& g) {
-    if (g.IsDestroyPending()) return false;
-    if ((withRoot || &g != &root) && WordFruitBearsSprite(g)) out.push_back(&g);
-    return true;
-  });
+  for (const WordFruitPicture& p : WordFruitPictures(root, withRoot)) out.push_back(p.object);
   return out;
 }
 
 void WordFruitSetSprite(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprite) {
-  if (auto* r = object.GetComponent<engine::SpriteRenderer>()) {
-    r->sprite = std::move(sprite);
-  } else if (auto* image = object.GetComponent<engine::Image>()) {
-    image->sprite = std::move(sprite);
-  }
+  WordFruitPicture picture;
+  WordFruitPictureOf(object, picture);
+  picture.Set(std::move(sprite));
 }
 
 engine::GameObject* WordFruitCanvas() {

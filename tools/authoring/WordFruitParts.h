@@ -11,6 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 
+namespace engine {
+class Image;
+class SpriteRenderer;
+}  // namespace engine
+
 namespace zuvo {
 class DataWordBase;
 }
@@ -23,6 +28,17 @@ std::vector<std::u16string> WordFruitStrokeNames(const DataWordBase& asset);
 // no sheet there), an empty list when no sprite name begins with a character of the name.
 std::optional<std::vector<std::shared_ptr<engine::Sprite>>> WordFruitStrokeSprites(
     const DataWordBase& asset);
+// A picture-bearing object and the component that bears its picture.
+struct WordFruitPicture {
+  engine::GameObject* object = nullptr;
+  engine::SpriteRenderer* renderer = nullptr;
+  engine::Image* image = nullptr;
+  // Gives the picture the sprite (null clears it).
+  void Set(std::shared_ptr<engine::Sprite> sprite) const;
+};
+// The picture-bearing objects under `root` (and `root` itself when `withRoot`), hidden ones
+// included, in hierarchy order, with their pictures.
+std::vector<WordFruitPicture> WordFruitPictures(engine::GameObject& root, bool withRoot = false);
 // Whether the object bears a picture: a SpriteRenderer, or an Image with a sprite.
 bool WordFruitBearsSprite(const engine::GameObject& object);
 // The picture-bearing objects under `root` (and `root` itself when `withRoot`), hidden ones
