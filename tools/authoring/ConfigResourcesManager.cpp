@@ -1,49 +1,32 @@
 #include "tools/authoring/ConfigResourcesManager.h"
 
-#include <string>
-
-#include "data/DataGameXXL.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "tools/authoring/WordFruitParts.h"
+#include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace zuvo::tools {
 
 namespace {
-
-struct ConfigResourcesManagerSlot {
+struct ConfigResourcesInstance {
   engine::Ref<ConfigResourcesManager> instance;
 };
-
 }  // namespace
-
-void ConfigResourcesManager::Describe(engine::FieldList<ConfigResourcesManager>& f) {
-  f.Field("OrangeFruitSprite", &ConfigResourcesManager::OrangeFruitSprite)
-      .Field("PurpleFruitSprite", &ConfigResourcesManager::PurpleFruitSprite)
-      .Field("RedFruitSprite", &ConfigResourcesManager::RedFruitSprite)
-      .Field("GreenFruitSprite", &ConfigResourcesManager::GreenFruitSprite)
-      .Field("BlueFruitSprite", &ConfigResourcesManager::BlueFruitSprite)
-      .Field("YellowFruitSprite", &ConfigResourcesManager::YellowFruitSprite);
-}
-
-void ConfigResourcesManager::Update() {
-  auto& slot = engine::Engine::Current().Local<ConfigResourcesManagerSlot>();
-  if (!slot.instance) slot.instance = this;
-}
 
 ConfigResourcesManager* ConfigResourcesManager::Instance() {
   if (!engine::Engine::HasCurrent()) return nullptr;
-  auto* slot = engine::Engine::Current().FindLocal<ConfigResourcesManagerSlot>();
-  return slot ? slot->instance.Get() : nullptr;
+  return engine::Engine::Current().Local<ConfigResourcesInstance>().instance.Get();
 }
 
-void ConfigResourcesManager::FillFrom(const DataGameXXL& data) {
-  OrangeFruitSprite = data.orangeFruitSprite;
-  PurpleFruitSprite = data.purpleFruitSprite;
-  RedFruitSprite = data.redFruitSprite;
-  GreenFruitSprite = data.greenFruitSprite;
-  BlueFruitSprite = data.blueFruitSprite;
-  YellowFruitSprite = data.yellowFruitSprite;
+void ConfigResourcesManager::Update() {
+  auto& slot = engine::Engine::Current().Local<ConfigResourcesInstance>();
+  if (!slot.instance) slot.instance.Reset(this);
+}
+
+void ConfigResourcesManager::OnDestroy() {
+  if (auto* slot = engine::Engine::Current().FindLocal<ConfigResourcesInstance>())
+    if (slot->instance.Get() == this) slot->instance.Reset();
 }
 
 const ConfigResourcesManager::Sprites* ConfigResourcesManager::List(int colour) const {
@@ -69,17 +52,17 @@ std::shared_ptr<engine::Sprite> ConfigResourcesManager::GetCurKindSprite(int col
                                                                          int index) const {
   const Sprites* list = List(colour);
   if (!list) return nullptr;
-  if (index < 0 || index >= static_cast<int>(list->size())) {
+  if (index < 0 || index >= int(list->size())) {
     engine::Log::Error("[ConfigResourcesManager] 颜色" + std::to_string(colour) + "没有第" +
-                       std::to_string(index) + "张水果图（共" + std::to_string(list->size()) +
-                       "张）");
+                       std::to_string(index) + "张图");
     return nullptr;
   }
-  return (*list)[static_cast<size_t>(index)];
+  return (*list)[size_t(index)];
 }
 
-void ConfigResourcesManager::SetGoSprite(engine::GameObject* object, int colour, int index) const {
-  if (object) WordFruitSetSprite(*object, GetCurKindSprite(colour, index));
+void ConfigResourcesManager::SetGoSprite(engine::GameObject* go, int colour, int index) const {
+  if (!go) return;
+  if (auto* r = go->GetComponent<engine::SpriteRenderer>()) r->sprite = GetCurKindSprite(colour, index);
 }
 
 }  // namespace zuvo::tools

@@ -1,18 +1,16 @@
 #pragma once
-// The word workbench's fruit pictures by colour: six lists, colour 0 orange, 1 purple, 2 red,
-// 3 green, 4 blue, 5 yellow (filled from the writing match's "SO/Data/消消乐游戏"). The scene's
-// manager is `Instance()`: the first manager whose per-frame step runs while none is set (held by
-// a Ref per engine, so a manager that goes leaves no instance behind).
+// The word workbench's fruit pictures by colour: six lists of sprites, numbered 0 orange,
+// 1 purple, 2 red, 3 green, 4 blue, 5 yellow (the workbench fills them from the writing match
+// game's "SO/Data/消消乐游戏"). Instance() is the scene's manager: the first one whose per-frame
+// step runs while none is set.
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ComponentType.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 
-namespace zuvo {
-class DataGameXXL;
+namespace engine {
+class GameObject;
 }
 
 namespace zuvo::tools {
@@ -27,20 +25,19 @@ class ConfigResourcesManager : public engine::Component {
   Sprites BlueFruitSprite;
   Sprites YellowFruitSprite;
 
-  static void Describe(engine::FieldList<ConfigResourcesManager>& f);
-  void Update() override;
-
+  // The scene's manager, or null before any manager's first frame.
   static ConfigResourcesManager* Instance();
-  // The six lists from the writing match's fruit groups.
-  void FillFrom(const DataGameXXL& data);
-  // The sprite at `index` of the colour's list; null for a colour outside 0..5 and (logged) for
-  // an index outside the list.
-  std::shared_ptr<engine::Sprite> GetCurKindSprite(int colour, int index) const;
-  // Gives the object's SpriteRenderer (or Image) GetCurKindSprite(colour, index).
-  void SetGoSprite(engine::GameObject* object, int colour, int index) const;
 
- private:
+  // The sprite at `index` of colour `colour`; null for a colour outside 0..5 and (logged) for an
+  // index outside its list.
+  std::shared_ptr<engine::Sprite> GetCurKindSprite(int colour, int index) const;
+  // Gives the object's sprite renderer GetCurKindSprite(colour, index).
+  void SetGoSprite(engine::GameObject* go, int colour, int index) const;
+  // The list of a colour number (null outside 0..5).
   const Sprites* List(int colour) const;
+
+  void Update() override;
+  void OnDestroy() override;
 };
 
 }  // namespace zuvo::tools
