@@ -40,8 +40,10 @@ struct WordFruitBenchWorld {
     canvas = engine::GameObject::Create(u"Canvas2D");
     auto* colours = engine::GameObject::Create(u"颜色")
                         ->AddComponent<zuvo::tools::ConfigResourcesManager>();
-    if (auto xxl = engine.Assets().Load<zuvo::DataGameXXL>("SO/Data/消消乐游戏"))
-      colours->FillFrom(*xxl);
+    if (auto xxl = engine.Assets().Load<zuvo::DataGameXXL>("SO/Data/消消乐游戏")) {
+      colours->OrangeFruitSprite = xxl->orangeFruitSprite;
+      colours->PurpleFruitSprite = xxl->purpleFruitSprite;
+    }
     model = engine::GameObject::Create(u"水果");
     auto* fruit = model->AddComponent<engine::SpriteRenderer>();
     fruit->sprite = engine::Sprite::Find(engine.Assets(), "写字消消乐/水果#水果-橙色-4");
@@ -119,7 +121,7 @@ void BM_WordFruitBuildAndApply(benchmark::State& state) {
       state.SkipWithError("the build was refused");
       return;
     }
-    tool.FruitDataApply(world.qi.get());
+    tool.FruitDataApply(world.qi);
     strokes = tool.Fruit.size();
     benchmark::DoNotOptimize(strokes);
   }

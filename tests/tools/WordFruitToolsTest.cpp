@@ -42,7 +42,9 @@ class WordFruitToolsTest : public zuvotest::FacadeTest {
     auto* manager = colours->AddComponent<ConfigResourcesManager>();
     auto xxl = engine.Assets().Load<zuvo::DataGameXXL>("SO/Data/消消乐游戏");
     ASSERT_TRUE(xxl);
-    manager->FillFrom(*xxl);
+    manager->OrangeFruitSprite = xxl->orangeFruitSprite;
+    manager->PurpleFruitSprite = xxl->purpleFruitSprite;
+    manager->RedFruitSprite = xxl->redFruitSprite;
     label = engine::GameObject::Create(u"标签");
     label->AddComponent<engine::TextMesh>();
     label->SetActive(false);
@@ -145,13 +147,13 @@ TEST_F(WordFruitToolsTest, ApplyStoresWhatTheBuildShowsAndOnlyWhatWasMoved) {
   ASSERT_TRUE(er);
   const auto stored = er->ConfigFruitTran;
   ASSERT_TRUE(Build(*er));
-  tool.FruitDataApply(er.get());
+  tool.FruitDataApply(er);
   ExpectSameRows(er->ConfigFruitTran, stored);
 
   engine::GameObject* fruit2 = tool.Fruit[0].Get()->Find(u"2");
   ASSERT_TRUE(fruit2);
   fruit2->SetPosition({1.5f, -2, 0});
-  tool.FruitDataApply(er.get());
+  tool.FruitDataApply(er);
   auto want = stored;
   want[0].fruitConfigTrans[2].LocalPosition = {1.5f, -2, 0};
   ExpectSameRows(er->ConfigFruitTran, want);
@@ -162,10 +164,10 @@ TEST_F(WordFruitToolsTest, AnExchangedTemplateEmptiesItsRowAndTheNextBuildShowsI
   ASSERT_TRUE(er);
   const auto first = er->ConfigFruitTran[0].fruitConfigTrans.size();
   ASSERT_TRUE(Build(*er));
-  tool.FruitDataApply(er.get());
+  tool.FruitDataApply(er);
   ASSERT_TRUE(tool.TemplateSnapshot());
   er->GOSOForStroke[1] = zuvo::ContentAssetRef("00水果笔画库/横折");
-  tool.FruitDataApply(er.get());
+  tool.FruitDataApply(er);
   EXPECT_EQ(er->ConfigFruitTran[0].fruitConfigTrans.size(), first);
   EXPECT_TRUE(er->ConfigFruitTran[1].fruitConfigTrans.empty());
   ASSERT_TRUE(Build(*er));
@@ -273,7 +275,7 @@ TEST_F(WordFruitToolsTest, AnEmptyStrokeKeepsItsSlotsRowAtApply) {
   ASSERT_EQ(tool.Fruit.size(), 3u);
   EXPECT_EQ(tool.Fruit[1].Get()->Name(), u"提");
   ExpectNear(tool.Fruit[1].Get()->LocalPosition(), ya->ConfigStrokeTran[1].LocalPosition);
-  tool.FruitDataApply(ya.get());
+  tool.FruitDataApply(ya);
   EXPECT_EQ(ya->ConfigFruitTran[1].fruitConfigTrans.size(), 2u);
   EXPECT_EQ(ya->ConfigFruitTran[0].fruitConfigTrans.size(), 3u) << "the template's own fruits";
 }
@@ -311,6 +313,7 @@ TEST_F(WordFruitToolsTest, TheCheckStacksTemplatesByTheirHeightsAndTwiceLeavesOn
   }
 }
 
+// 提 has no template, 捺 bears no picture; 捺's white stroke stands 2 high beside its gap.
 TEST_F(WordFruitToolsTest, TheCheckLeavesAGapForAMissingOrPicturelessTemplate) {
   auto ya = Word(u"丫");
   ASSERT_TRUE(ya);
@@ -319,7 +322,7 @@ TEST_F(WordFruitToolsTest, TheCheckLeavesAGapForAMissingOrPicturelessTemplate) {
   EXPECT_TRUE(Logged("缺少水果笔画模板：捺"));
   EXPECT_EQ(check.fruit.size(), 1u);
   ASSERT_EQ(check.whiteStroke.size(), 3u);
-  const float ys[] = {10, 8, 6.5f};
+  const float ys[] = {10, 8, 6};
   for (size_t i = 0; i < 3; ++i) ExpectNear(check.whiteStroke[i].Get()->Position(), {13, ys[i], 0});
 }
 

@@ -136,7 +136,13 @@ void PuginForCheck::CreatCheckGO(const DataWordBase* asset) {
       if (made) engine::DestroyImmediate(made);
       made = nullptr;
     }
-    const float half = height ? *height / 2 : 0.5f;
+    // A row without a template is 1 high, or as high as its white stroke beside it.
+    float rowHeight = 1;
+    if (!height && i < sprites.size()) {
+      const float ppu = sprites[i]->PixelsPerUnit() > 0 ? sprites[i]->PixelsPerUnit() : 100;
+      rowHeight = std::max(rowHeight, 2 * sprites[i]->TextureRect().height / ppu);
+    }
+    const float half = height ? *height / 2 : rowHeight / 2;
     if (i > 0) y -= previousHalf + half + 0.5f;
     previousHalf = half;
     if (made) {

@@ -7,7 +7,8 @@
 // says both counts and the view is built all the same. It writes nothing into the asset.
 //
 // Bad input: no atlas ("找不到图集"): nothing built. A stroke whose template is missing or bears
-// no picture: "缺少水果笔画模板：" + its name, a gap of 1 in the column, and the view goes on.
+// no picture: "缺少水果笔画模板：" + its name, a gap in the column 1 high (or as high as the white
+// stroke beside it, so rows never overlap), and the view goes on.
 //
 // Lifetime: a plain object of the workbench; its scene objects are held by Ref and removed at
 // once by Del (and by the next build). Main thread only.

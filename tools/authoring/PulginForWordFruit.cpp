@@ -216,8 +216,10 @@ std::vector<engine::GameObject*> PulginForWordFruit::CreatAllFruit(
     copy->SetPosition(row.fruitConfigTrans[n].LocalPosition);
     copy->SetLocalScale(row.fruitConfigTrans[n].LocalScale);
     copy->SetName(FruitToolNumber(n));
+    if (model == fruitModel) copy->SetActive(true);
     if (label) {
       if (engine::GameObject* tag = engine::Instantiate(label, copy)) {
+        tag->SetActive(true);
         tag->SetName(u"序号");
         FruitToolLabel(*tag, FruitToolNumber(n));
       }
@@ -228,7 +230,7 @@ std::vector<engine::GameObject*> PulginForWordFruit::CreatAllFruit(
   return made;
 }
 
-void PulginForWordFruit::FruitDataApply(DataWordBase* asset) {
+void PulginForWordFruit::FruitDataApply(const std::shared_ptr<DataWordBase>& asset) {
   if (!asset) return;
   for (size_t i = 0; i < Fruit.size() && i < asset->ConfigFruitTran.size(); ++i) {
     engine::GameObject* stroke = Fruit[i].Get();
@@ -244,7 +246,7 @@ void PulginForWordFruit::FruitDataApply(DataWordBase* asset) {
   }
   auto& slots = asset->GOSOForStroke;
   if (slots.empty()) {
-    HZuvoExtension::Zuvo_Save(*asset);
+    HZuvoExtension::Zuvo_Save(asset);
     return;
   }
   if (snapshot_ && snapshot_->size() == slots.size()) {
@@ -259,7 +261,7 @@ void PulginForWordFruit::FruitDataApply(DataWordBase* asset) {
     }
   }
   snapshot_ = slots;
-  HZuvoExtension::Zuvo_Save(*asset);
+  HZuvoExtension::Zuvo_Save(asset);
 }
 
 void PulginForWordFruit::DelFruitStroke() {

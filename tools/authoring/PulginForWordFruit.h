@@ -56,7 +56,7 @@ class PulginForWordFruit {
                                     const engine::GameObject* fruitModel = nullptr);
   // Writes the fruit placement into the asset, clears the rows of slots exchanged since the last
   // apply, takes the template snapshot and hands the asset to the save step.
-  void FruitDataApply(DataWordBase* asset);
+  void FruitDataApply(const std::shared_ptr<DataWordBase>& asset);
   void DelFruitStroke();
   void DelOldMessage() { snapshot_.reset(); }
   // The slots as they were at the last apply; nullopt before one (or after DelOldMessage).

@@ -25,6 +25,7 @@
 #include "tools/authoring/WorkbenchHand.h"
 #include "tools/authoring/WorkbenchPanel.h"
 #include "tools/authoring/WorkbenchSave.h"
+#include "tools/authoring/WordWorkbenchFruit.h"
 
 namespace zuvo::tools {
 
@@ -58,6 +59,7 @@ void AddSharedRows(WorkbenchPanel& panel, WorkbenchHand& hand) {
 void AddWordOperations(WorkbenchPanel& panel, NewPulginForWord& word) {
   engine::Ref<NewPulginForWord> self(&word);
   (void)self;
+  WordWorkbenchFruit::Install(word, panel);
 }
 
 void FillFruitPictures(ConfigResourcesManager& manager) {
