@@ -66,9 +66,14 @@ TEST_F(WorkbenchRun, TheDryRunDiffTouchesOnly天AndTheWrittenFileLoadsWithTheMov
   EXPECT_EQ(WorkbenchRunCount(d, "+++ b/"), 1) << d;
   EXPECT_EQ(WorkbenchRunCount(d, std::string("+++ b/") + kWorkbenchRunTian), 1) << d;
   EXPECT_NE(d.find("+ \"GOSOForStroke\""), std::string::npos) << d;
-  // One placement out, one in: the third stroke's.
+  // One stroke placement out and in (the third stroke's), and one fruit's (the first stroke's
+  // third).
   EXPECT_EQ(WorkbenchRunCount(d, "\n-  {\"LocalPosition\""), 1) << d;
   EXPECT_EQ(WorkbenchRunCount(d, "\n+  {\"LocalPosition\""), 1) << d;
+  EXPECT_EQ(WorkbenchRunCount(d, "\n-    {\"LocalPosition\""), 1) << d;
+  EXPECT_EQ(WorkbenchRunCount(d, "\n+    {\"LocalPosition\""), 1) << d;
+  EXPECT_NE(d.find("+ \"GOSOForStroke\": [\"00水果笔画库/横\",\"00水果笔画库/横\""), std::string::npos)
+      << d;
   EXPECT_EQ(WorkbenchRunRead(content / kWorkbenchRunTian), pack);
 
   run = Workbench("word-tian.script", "");
@@ -89,7 +94,15 @@ TEST_F(WorkbenchRun, TheDryRunDiffTouchesOnly天AndTheWrittenFileLoadsWithTheMov
     EXPECT_EQ(written->ConfigStrokeTran[i].LocalPosition == original->ConfigStrokeTran[i].LocalPosition,
               i != 2)
         << i;
-  EXPECT_TRUE(fs::exists(dir / "shots" / "word-tian-strokes.png"));
+  ASSERT_EQ(written->ConfigFruitTran.size(), original->ConfigFruitTran.size());
+  for (size_t i = 0; i < written->ConfigFruitTran.size(); ++i)
+    for (size_t n = 0; n < written->ConfigFruitTran[i].fruitConfigTrans.size(); ++n)
+      EXPECT_EQ(written->ConfigFruitTran[i].fruitConfigTrans[n].LocalPosition ==
+                    original->ConfigFruitTran[i].fruitConfigTrans[n].LocalPosition,
+                !(i == 0 && n == 2))
+          << i << " " << n;
+  for (const char* shot : {"word-tian-strokes.png", "word-tian-fruits.png", "word-tian-check.png"})
+    EXPECT_TRUE(fs::exists(dir / "shots" / shot)) << shot;
 }
 
 TEST_F(WorkbenchRun, TheWalkShowsEachCharacterAndChangesNothing) {

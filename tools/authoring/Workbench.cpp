@@ -25,6 +25,7 @@
 #include "tools/authoring/WorkbenchHand.h"
 #include "tools/authoring/WorkbenchPanel.h"
 #include "tools/authoring/WorkbenchSave.h"
+#include "tools/authoring/WordWorkbenchFruit.h"
 
 namespace zuvo::tools {
 
@@ -73,6 +74,8 @@ void AddWordOperations(WorkbenchPanel& panel, NewPulginForWord& word) {
   panel.AddOperation(u"OpenStrokes", [self] {
     if (self) self->StartCoroutine(self->OpenStrokes(), "OpenStrokes");
   });
+  // The fruit tool's and the stroke-order check's rows.
+  WordWorkbenchFruit::Install(word, panel);
 }
 
 // The walk's fruit (an orange one) and the playback's highlight (a yellow one), both hidden
@@ -80,18 +83,14 @@ void AddWordOperations(WorkbenchPanel& panel, NewPulginForWord& word) {
 void MakeWalkFruit(NewPulginForWord& word, const ConfigResourcesManager& manager) {
   engine::GameObject* model = engine::GameObject::Create(u"fruitModel", word.gameObject());
   model->SetActive(false);
-  // The picture on a child sized to a fruit of the writing match (about 0.22 units across), so
-  // that a fruit's stored scale stays its own.
-  engine::GameObject* picture = engine::GameObject::Create(u"果", model);
-  auto* r = picture->AddComponent<engine::SpriteRenderer>();
+  // Drawn a writing match's fruit wide (0.22 units) whatever the sprite's pixels, so that a
+  // fruit's stored scale stays one.
+  auto* r = model->AddComponent<engine::SpriteRenderer>();
   const auto* orange = manager.List(0);
   if (orange && orange->size() > 4) r->sprite = (*orange)[4];
+  r->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
+  r->size = {kWorkbenchFruitAcross, kWorkbenchFruitAcross};
   r->sortingOrder = 10;
-  if (r->sprite && r->sprite->PixelsPerUnit() > 0) {
-    const float across = r->sprite->PixelSize().x / r->sprite->PixelsPerUnit();
-    const float s = across > 0 ? kWorkbenchFruitAcross / across : 1;
-    picture->SetLocalScale({s, s, 1});
-  }
   word.fruitModel.Reset(model);
   if (const auto* yellow = manager.List(5); yellow && yellow->size() > 4)
     word.highlightSprite = (*yellow)[4];

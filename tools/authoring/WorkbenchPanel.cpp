@@ -160,9 +160,16 @@ void WorkbenchPanel::Layout() {
     auto* captionText = PanelLabel(caption, f.name, engine::TextAnchor::MiddleLeft,
                                    engine::Color{0.93f, 0.93f, 0.9f, 1});
     if (!f.set) {
+      // A list wraps over up to three lines.
+      row->GetComponent<engine::RectTransform>()->SetSizeDelta(
+          {kPanelFieldWidth, 3 * kPanelButtonHeight});
+      caption->GetComponent<engine::RectTransform>()->SetSizeDelta(
+          {kPanelFieldWidth, 3 * kPanelButtonHeight});
+      captionText->alignment = engine::TextAnchor::UpperLeft;
+      captionText->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
       captionText->text = f.name + u"：" + (f.get ? f.get() : std::u16string());
       f.list.Reset(captionText);
-      y += kPanelButtonHeight + kPanelGap;
+      y += 3 * kPanelButtonHeight + kPanelGap;
       continue;
     }
     engine::GameObject* box = engine::GameObject::Create(f.name, row);
