@@ -1,8 +1,9 @@
-// The word workbench on 棋 (12 strokes, 39 fruits): its white strokes built and applied through
-// the workbench's operations, beside instantiating the same stroke templates
-// ("00水果笔画库/" + stroke name) and a fruit at every stored fruit place alone, both under the
-// workbench's "Canvas2D" on one engine in the same run. The goal is the build and apply within
-// 1.5 times the instantiating alone.
+// The word workbench on 棋 (12 strokes, 39 fruits): its white strokes and its fruits built and
+// applied through the panel's operations (CreatWhiteStroke, WhiteStrokeDataApply, CreatFruit,
+// which applies at once) and taken down again, beside instantiating the same stroke templates
+// ("00水果笔画库/" + stroke name) with a numbered fruit at every stored fruit place alone and
+// destroying them, both under the workbench's "Canvas2D" on one engine in the same run. The goal
+// is the build and apply within 1.5 times the instantiating alone.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "tools/authoring/NewPulginForWord.h"
 #include "tools/authoring/Workbench.h"
+#include "tools/authoring/WorkbenchPanel.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ void BM_WorkbenchInstantiateTemplatesAndFruitsAlone(benchmark::State& state) {
     templates.push_back(
         scene.engine.Assets().Load<engine::Template>("00水果笔画库/" + engine::ToUtf8(name)));
   engine::GameObject* fruit = scene.word->fruitModel.Get();
+  engine::GameObject* label = scene.word->textIndex.Get();
   size_t made = 0;
   for (auto _ : state) {
     std::vector<engine::GameObject*> strokes;
@@ -61,6 +64,7 @@ void BM_WorkbenchInstantiateTemplatesAndFruitsAlone(benchmark::State& state) {
       for (const auto& place : asset->ConfigFruitTran[i].fruitConfigTrans) {
         engine::GameObject* f = engine::Instantiate(fruit, stroke, false);
         f->SetPosition(place.LocalPosition);
+        engine::Instantiate(label, f, false)->SetActive(true);
         ++made;
       }
       strokes.push_back(stroke);
@@ -77,11 +81,14 @@ void BM_WorkbenchBuildAndApply(benchmark::State& state) {
   auto asset = scene.word->Asset();
   const auto stored = asset->ConfigStrokeTran;
   size_t strokes = 0;
+  zuvo::tools::WorkbenchPanel* panel = zuvo::tools::WorkbenchPanel::Find();
   for (auto _ : state) {
-    scene.word->CreatWhiteStroke();
-    scene.word->WhiteStrokeDataApply();
+    panel->Run(u"CreatWhiteStroke");
+    panel->Run(u"WhiteStrokeDataApply");
+    panel->Run(u"CreatFruit");
     strokes += scene.word->whiteStrokeTool.whiteStroke.size();
-    scene.word->DelWhiteStroke();
+    panel->Run(u"DelFruitStroke");
+    panel->Run(u"DelWhiteStroke");
   }
   benchmark::DoNotOptimize(strokes);
   if (asset->ConfigStrokeTran.size() != stored.size()) state.SkipWithError("the apply lost strokes");
