@@ -1,8 +1,8 @@
 // The word workbench on 棋 (12 strokes, 39 fruits): its white strokes and its fruits built and
 // applied through the panel's operations (CreatWhiteStroke, WhiteStrokeDataApply, CreatFruit,
 // which applies at once) and taken down again, beside instantiating the same stroke templates
-// ("00水果笔画库/" + stroke name) with a numbered fruit at every stored fruit place alone and
-// destroying them, both under the workbench's "Canvas2D" on one engine in the same run. The goal
+// ("00水果笔画库/" + stroke name) with a coloured, numbered fruit at every stored fruit place
+// alone and destroying them, both under the workbench's "Canvas2D" on one engine in the same run. The goal
 // is the build and apply within 1.5 times the instantiating alone.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +19,7 @@
 #include "engine/core/Utf.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "tools/authoring/NewPulginForWord.h"
 #include "tools/authoring/Workbench.h"
 #include "tools/authoring/WorkbenchPanel.h"
@@ -52,6 +53,8 @@ void BM_WorkbenchInstantiateTemplatesAndFruitsAlone(benchmark::State& state) {
         scene.engine.Assets().Load<engine::Template>("00水果笔画库/" + engine::ToUtf8(name)));
   engine::GameObject* fruit = scene.word->fruitModel.Get();
   engine::GameObject* label = scene.word->textIndex.Get();
+  // Each fruit shown in its colour's picture, as a build colours it.
+  const std::shared_ptr<engine::Sprite> picture = fruit->GetComponent<engine::SpriteRenderer>()->sprite;
   size_t made = 0;
   for (auto _ : state) {
     std::vector<engine::GameObject*> strokes;
@@ -63,8 +66,12 @@ void BM_WorkbenchInstantiateTemplatesAndFruitsAlone(benchmark::State& state) {
       stroke->SetLocalPosition(asset->ConfigStrokeTran[i].LocalPosition);
       for (const auto& place : asset->ConfigFruitTran[i].fruitConfigTrans) {
         engine::GameObject* f = engine::Instantiate(fruit, stroke, false);
+        f->SetActive(true);
         f->SetPosition(place.LocalPosition);
-        engine::Instantiate(label, f, false)->SetActive(true);
+        f->GetComponent<engine::SpriteRenderer>()->sprite = picture;
+        engine::GameObject* number = engine::Instantiate(label, f, false);
+        number->SetActive(true);
+        number->GetComponent<engine::TextMesh>()->text = engine::ToUtf16(std::to_string(made % 7));
         ++made;
       }
       strokes.push_back(stroke);
