@@ -4,9 +4,9 @@
 // and after the first frame the added scene and the batch writing entry.
 #include <memory>
 
+#include "app/ZuvoPinYinAppHost.h"
 #include "boot/AppOptions.h"
 #include "boot/BootRun.h"
-#include "app/ZuvoPinYinAppHost.h"
 
 namespace zuvo {
 

@@ -64,8 +64,8 @@ int MakeDataFolderPrivate(const std::string& folder) {
     return 0;
   tighten(folder, true);
   // What an earlier version left readable by others.
-  for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied,
-                                           ec),
+  for (fs::recursive_directory_iterator
+           it(folder, fs::directory_options::skip_permission_denied, ec),
        end;
        !ec && it != end; it.increment(ec)) {
     const fs::file_status status = it->symlink_status(ec);

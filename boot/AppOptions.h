@@ -26,8 +26,8 @@ struct AppOptions {
   std::string lesson;
   std::string mic;
   std::string micPermission = "granted";
-  std::string server;      // the server's base address; wins over the setting "server"
-  std::string addScene;    // a scene loaded added to the start scene after the first frame
+  std::string server;    // the server's base address; wins over the setting "server"
+  std::string addScene;  // a scene loaded added to the start scene after the first frame
   // A lesson step by name (EnumGeneral): the study scene's starting link, set before the start
   // scene loads.
   std::string startLink;

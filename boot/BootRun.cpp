@@ -25,8 +25,7 @@ namespace zuvo {
 namespace {
 std::atomic<bool> g_stop{false};
 // What a parent reads when the data folder cannot be written.
-constexpr std::u16string_view kProgressNotKept =
-    u"数据文件夹无法写入：这次的学习进度不会被保存。";
+constexpr std::u16string_view kProgressNotKept = u"数据文件夹无法写入：这次的学习进度不会被保存。";
 }  // namespace
 
 BootRun::BootRun(AppOptions options, Parts parts)
@@ -72,8 +71,8 @@ bool BootRun::Boot() {
   // Addresses, credentials and caps: "settings.json" in the data folder, ZUVO_<KEY> over it.
   engine::Settings::Current().Load(data);
   if (!options_.server.empty()) engine::Settings::Current().Set("server", options_.server);
-  const bool storeOpened = prefs_.Open((std::filesystem::path(data) / "prefs.db").string()) &&
-                           FolderTakesWrites(data);
+  const bool storeOpened =
+      prefs_.Open((std::filesystem::path(data) / "prefs.db").string()) && FolderTakesWrites(data);
   engine::Preferences::SetApp(&prefs_);
   // A script that does not parse ends the run: played on without it, a headless run would wait
   // for input that never comes until its frame limit or the eye-protection gate.

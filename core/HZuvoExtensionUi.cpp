@@ -8,7 +8,6 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "util/IDebug.h"
 #include "core/ZuvoCoroutineTracker_zandor_20260818.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -22,6 +21,7 @@
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "util/IDebug.h"
 
 namespace zuvo {
 

@@ -2,8 +2,8 @@
 // applied through the panel's operations (CreatWhiteStroke, WhiteStrokeDataApply, CreatFruit,
 // which applies at once) and taken down again, beside instantiating the same stroke templates
 // ("00水果笔画库/" + stroke name) with a coloured, numbered fruit at every stored fruit place
-// alone and destroying them, both under the workbench's "Canvas2D" on one engine in the same run. The goal
-// is the build and apply within 1.5 times the instantiating alone.
+// alone and destroying them, both under the workbench's "Canvas2D" on one engine in the same run.
+// The goal is the build and apply within 1.5 times the instantiating alone.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -36,7 +36,8 @@ struct WorkbenchBenchScene {
     options.character = u"棋";
     zuvo::tools::BuildWorkbench(engine, options);
     engine.StepFrames(1, 1.0 / 60);
-    word = engine::GameObject::FindInScenes(u"字布局")->GetComponent<zuvo::tools::NewPulginForWord>();
+    word =
+        engine::GameObject::FindInScenes(u"字布局")->GetComponent<zuvo::tools::NewPulginForWord>();
     canvas = engine::GameObject::FindInScenes(u"Canvas2D");
   }
   engine::Engine engine;
@@ -54,7 +55,8 @@ void BM_WorkbenchInstantiateTemplatesAndFruitsAlone(benchmark::State& state) {
   engine::GameObject* fruit = scene.word->fruitModel.Get();
   engine::GameObject* label = scene.word->textIndex.Get();
   // Each fruit shown in its colour's picture, as a build colours it.
-  const std::shared_ptr<engine::Sprite> picture = fruit->GetComponent<engine::SpriteRenderer>()->sprite;
+  const std::shared_ptr<engine::Sprite> picture =
+      fruit->GetComponent<engine::SpriteRenderer>()->sprite;
   size_t made = 0;
   for (auto _ : state) {
     std::vector<engine::GameObject*> strokes;
@@ -98,7 +100,8 @@ void BM_WorkbenchBuildAndApply(benchmark::State& state) {
     panel->Run(u"DelWhiteStroke");
   }
   benchmark::DoNotOptimize(strokes);
-  if (asset->ConfigStrokeTran.size() != stored.size()) state.SkipWithError("the apply lost strokes");
+  if (asset->ConfigStrokeTran.size() != stored.size())
+    state.SkipWithError("the apply lost strokes");
   state.counters["strokes"] = double(asset->ConfigStrokeTran.size());
 }
 BENCHMARK(BM_WorkbenchBuildAndApply)->Unit(benchmark::kMicrosecond);

@@ -46,12 +46,11 @@ class WorkbenchRun : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   zuvotest::ZuvoRun Workbench(const std::string& script, const std::string& more) {
-    return zuvotest::RunCommand(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
-                                ZUVO_TOOLS_EXE + " workbench word --headless --seed 1 --data " +
-                                (dir / "data").string() + " --content " + content.string() +
-                                " --char 天 --script " + ZUVO_SOURCE_DIR "/tests/fixtures/tools/" +
-                                script + " --screenshot " + (dir / "shots").string() + " " + more +
-                                " 2>&1");
+    return zuvotest::RunCommand(
+        std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + ZUVO_TOOLS_EXE +
+        " workbench word --headless --seed 1 --data " + (dir / "data").string() + " --content " +
+        content.string() + " --char 天 --script " + ZUVO_SOURCE_DIR "/tests/fixtures/tools/" +
+        script + " --screenshot " + (dir / "shots").string() + " " + more + " 2>&1");
   }
 
   fs::path dir, content;
@@ -72,7 +71,8 @@ TEST_F(WorkbenchRun, TheDryRunDiffTouchesOnly天AndTheWrittenFileLoadsWithTheMov
   EXPECT_EQ(WorkbenchRunCount(d, "\n+  {\"LocalPosition\""), 1) << d;
   EXPECT_EQ(WorkbenchRunCount(d, "\n-    {\"LocalPosition\""), 1) << d;
   EXPECT_EQ(WorkbenchRunCount(d, "\n+    {\"LocalPosition\""), 1) << d;
-  EXPECT_NE(d.find("+ \"GOSOForStroke\": [\"00水果笔画库/横\",\"00水果笔画库/横\""), std::string::npos)
+  EXPECT_NE(d.find("+ \"GOSOForStroke\": [\"00水果笔画库/横\",\"00水果笔画库/横\""),
+            std::string::npos)
       << d;
   EXPECT_EQ(WorkbenchRunRead(content / kWorkbenchRunTian), pack);
 
@@ -91,8 +91,9 @@ TEST_F(WorkbenchRun, TheDryRunDiffTouchesOnly天AndTheWrittenFileLoadsWithTheMov
   ASSERT_TRUE(written && original);
   ASSERT_EQ(written->ConfigStrokeTran.size(), original->ConfigStrokeTran.size());
   for (size_t i = 0; i < written->ConfigStrokeTran.size(); ++i)
-    EXPECT_EQ(written->ConfigStrokeTran[i].LocalPosition == original->ConfigStrokeTran[i].LocalPosition,
-              i != 2)
+    EXPECT_EQ(
+        written->ConfigStrokeTran[i].LocalPosition == original->ConfigStrokeTran[i].LocalPosition,
+        i != 2)
         << i;
   ASSERT_EQ(written->ConfigFruitTran.size(), original->ConfigFruitTran.size());
   for (size_t i = 0; i < written->ConfigFruitTran.size(); ++i)

@@ -18,7 +18,8 @@ const char* const kWorkbenchSaveFile =
     " \"type\": \"DataWordWhiteAndRed\",\n"
     " \"wordType\": 0,\n"
     " \"WordGroup\": \"\",\n"
-    " \"ConfigStrokeTran\": [{\"LocalPosition\":[0.03,0.65,0]},{\"LocalPosition\":[0.4,-0.29,0]}],\n"
+    " \"ConfigStrokeTran\": "
+    "[{\"LocalPosition\":[0.03,0.65,0]},{\"LocalPosition\":[0.4,-0.29,0]}],\n"
     " \"StrokeMedians\": [[[0,0]]],\n"
     " \"popAniEndPos\": {\"LocalPosition\":[-5.5,0.6,0],\"LocalScale\":[1,1,1]}\n"
     "}\n";
@@ -52,7 +53,8 @@ TEST(WorkbenchSave, APlacementIsWrittenToThreeDecimalsWithoutItsDefaultRotation)
   const Case cases[] = {
       {{0, 0, 0, 1}, {1, 1, 1}, "{\"LocalPosition\":[0.123,-0.988,0]}"},
       {{0, 0, 0, 0}, {1, 1, 1}, "{\"LocalPosition\":[0.123,-0.988,0]}"},
-      {{0, 0, 0.0436f, 0.99905f}, {1, 1, 1},
+      {{0, 0, 0.0436f, 0.99905f},
+       {1, 1, 1},
        "{\"LocalPosition\":[0.123,-0.988,0],\"LocalRotation\":[0,0,0.044,0.999]}"},
       {{0, 0, 0, 1}, {4, 4, 4}, "{\"LocalPosition\":[0.123,-0.988,0],\"LocalScale\":[4,4,4]}"},
   };

@@ -125,7 +125,8 @@ TEST_F(WorkbenchWordTest, ANewCharacterGetsTheArcEmptySlotsAndOnlyItsMissingFrui
     word->CreatWhiteStroke();
     ASSERT_EQ(word->whiteStrokeTool.whiteStroke.size(), c.angles.size());
     for (size_t i = 0; i < c.angles.size(); ++i) {
-      EXPECT_FLOAT_EQ(PulginForWordWhiteStroke::ArcAngle(int(i), int(c.angles.size())), c.angles[i]);
+      EXPECT_FLOAT_EQ(PulginForWordWhiteStroke::ArcAngle(int(i), int(c.angles.size())),
+                      c.angles[i]);
       engine::GameObject* g = word->whiteStrokeTool.whiteStroke[i].Get();
       EXPECT_EQ(g->LocalScale(), (engine::Vec3{1, 1, 1}));
       EXPECT_FLOAT_EQ(g->LocalPosition().x, PulginForWordWhiteStroke::ArcX(c.angles[i], 1));
@@ -160,10 +161,10 @@ TEST_F(WorkbenchWordTest, ABuildThatCannotFinishBuildsAndChangesNothing) {
     std::string line;
   };
   const Case cases[] = {
-      {u"二", u"", u"1", "笔画数与图集不符"},      // two stroke names, three sprites
-      {u"王", u"", u"1", "笔画数与图集不符"},      // two placements, three sprites
-      {u"一", u"", u"", "请输入缩放值"},           // a new character, no scale at all
-      {u"土", u"x", u"1", "缩放值不是数字：x"},   // a scale that is no number
+      {u"二", u"", u"1", "笔画数与图集不符"},    // two stroke names, three sprites
+      {u"王", u"", u"1", "笔画数与图集不符"},    // two placements, three sprites
+      {u"一", u"", u"", "请输入缩放值"},         // a new character, no scale at all
+      {u"土", u"x", u"1", "缩放值不是数字：x"},  // a scale that is no number
       {u"三", u"", u"1.5.2", "缩放值不是数字：1.5.2"},
   };
   for (const Case& c : cases) {

@@ -62,7 +62,8 @@ std::shared_ptr<engine::Sprite> ConfigResourcesManager::GetCurKindSprite(int col
 
 void ConfigResourcesManager::SetGoSprite(engine::GameObject* go, int colour, int index) const {
   if (!go) return;
-  if (auto* r = go->GetComponent<engine::SpriteRenderer>()) r->sprite = GetCurKindSprite(colour, index);
+  if (auto* r = go->GetComponent<engine::SpriteRenderer>())
+    r->sprite = GetCurKindSprite(colour, index);
 }
 
 }  // namespace zuvo::tools

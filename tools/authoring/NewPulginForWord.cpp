@@ -36,7 +36,9 @@ std::u16string NewPulginForWord::PrefabNames() const {
     if (!out.empty()) out += u"、";
     const std::string& path = ref.Path();
     const size_t slash = path.rfind('/');
-    out += ref.IsNone() ? u"无" : engine::ToUtf16(slash == std::string::npos ? path : path.substr(slash + 1));
+    out += ref.IsNone()
+               ? u"无"
+               : engine::ToUtf16(slash == std::string::npos ? path : path.substr(slash + 1));
   }
   return out;
 }
@@ -124,8 +126,8 @@ void NewPulginForWord::CreatCheckOneByOne() {
     const auto& fruits = asset->ConfigFruitTran[i].fruitConfigTrans;
     for (size_t n = 0; n < fruits.size(); ++n) {
       engine::GameObject* model = fruitModel.Get();
-      engine::GameObject* fruit =
-          model ? engine::Instantiate(model, stroke, false) : engine::GameObject::Create(u"", stroke);
+      engine::GameObject* fruit = model ? engine::Instantiate(model, stroke, false)
+                                        : engine::GameObject::Create(u"", stroke);
       if (!fruit) continue;
       fruit->SetActive(true);
       fruit->SetName(WordFrontNumber(n));

@@ -40,7 +40,7 @@ class NewPulginForWord : public engine::Component {
   std::u16string CurrentScale;
   // The canvas "Canvas2D" draws one pack unit a unit, so a new character's strokes take scale 1.
   std::u16string DefaultScale = u"1";
-  engine::Ref<engine::GameObject> textIndex;  // the label template put on every fruit
+  engine::Ref<engine::GameObject> textIndex;   // the label template put on every fruit
   engine::Ref<engine::GameObject> fruitModel;  // the fruit the review walk shows
   engine::Ref<engine::GameObject> spawningParent;
   std::shared_ptr<engine::Sprite> highlightSprite;

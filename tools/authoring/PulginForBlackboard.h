@@ -4,8 +4,8 @@
 // the operations themselves are added by the blackboard tools.
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Component.h"
 
 namespace zuvo::tools {
 

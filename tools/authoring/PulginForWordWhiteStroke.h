@@ -32,7 +32,8 @@ class PulginForWordWhiteStroke {
   // False when refused (logged; nothing built or changed).
   bool CreatWhiteStroke(const std::shared_ptr<DataWordBase>& asset, const std::u16string& scale,
                         const std::u16string& defaultScale);
-  bool WhiteStrokeDataApply(const std::shared_ptr<DataWordBase>& asset, const std::u16string& scale);
+  bool WhiteStrokeDataApply(const std::shared_ptr<DataWordBase>& asset,
+                            const std::u16string& scale);
   void DelWhiteStroke();
   // The arc of a character without placements (angles in whole degrees, as the tool always
   // laid them out on its canvas at scale 5.3; here the canvas draws one pack unit a unit).

@@ -22,10 +22,10 @@
 #include "tools/authoring/ConfigResourcesManager.h"
 #include "tools/authoring/NewPulginForWord.h"
 #include "tools/authoring/PulginForBlackboard.h"
+#include "tools/authoring/WordWorkbenchFruit.h"
 #include "tools/authoring/WorkbenchHand.h"
 #include "tools/authoring/WorkbenchPanel.h"
 #include "tools/authoring/WorkbenchSave.h"
-#include "tools/authoring/WordWorkbenchFruit.h"
 
 namespace zuvo::tools {
 
@@ -169,7 +169,8 @@ bool BuildWordWorkbench(const WorkbenchOptions& options) {
       [self](const std::u16string& typed) {
         if (self) self->DefaultScale = typed;
       });
-  panel->AddList(u"AllPrefabsName", [self] { return self ? self->PrefabNames() : std::u16string(); });
+  panel->AddList(u"AllPrefabsName",
+                 [self] { return self ? self->PrefabNames() : std::u16string(); });
   AddWordOperations(*panel, *word);
   AddSharedRows(*panel, *hand);
   if (!options.character.empty()) word->DropCharacter(options.character);
@@ -223,13 +224,13 @@ bool BuildWorkbench(engine::Engine& engine, const WorkbenchOptions& options) {
     return false;
   }
   engine::World& world = engine.World();
-  engine::Scene* scene = world.CreateScene(
-      std::u16string(word ? kWordWorkbenchScene : kBlackboardWorkbenchScene));
+  engine::Scene* scene =
+      world.CreateScene(std::u16string(word ? kWordWorkbenchScene : kBlackboardWorkbenchScene));
   world.SetActiveScene(scene);
   // The tools' applies mark their assets for 保存 through the facade's save hook.
   WorkbenchSave::Current().InstallHook();
-  engine::Log::Info(u"[Workbench] " + std::u16string(word ? kWordWorkbenchScene
-                                                          : kBlackboardWorkbenchScene));
+  engine::Log::Info(u"[Workbench] " +
+                    std::u16string(word ? kWordWorkbenchScene : kBlackboardWorkbenchScene));
   return word ? BuildWordWorkbench(options) : BuildBlackboardWorkbench(options);
 }
 
@@ -271,8 +272,8 @@ void FrameCameraOn(engine::GameObject* root) {
   // The panel covers the sides: the build fills the middle 60% of the width and 75% of the
   // height, below the workbench's label.
   const float aspect = 2208.0f / 1242.0f;
-  const float half = std::max({(y1 - y0) / 2 / 0.75f, (x1 - x0) / 2 / (0.6f * aspect),
-                               kWorkbenchMinHalfHeight});
+  const float half =
+      std::max({(y1 - y0) / 2 / 0.75f, (x1 - x0) / 2 / (0.6f * aspect), kWorkbenchMinHalfHeight});
   camera->SetOrthographicSize(half);
   camera->gameObject()->SetPosition({(x0 + x1) / 2, (y0 + y1) / 2 + 0.1f * half, -10});
 }

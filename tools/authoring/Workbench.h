@@ -21,12 +21,12 @@ class Engine;
 namespace zuvo::tools {
 
 struct WorkbenchOptions {
-  std::string kind;           // "word" or "blackboard"
-  std::u16string character;   // --char: the asset dropped in at the start
-  bool walkSet = false;       // --walk given
-  std::u16string walk;        // --walk CHARS (empty with walkSet: the built-in list)
-  bool dryRun = false;        // --dry-run: 保存 diffs instead of writing
-  std::string diffFile;       // --diff FILE: where the dry run's diff goes
+  std::string kind;          // "word" or "blackboard"
+  std::u16string character;  // --char: the asset dropped in at the start
+  bool walkSet = false;      // --walk given
+  std::u16string walk;       // --walk CHARS (empty with walkSet: the built-in list)
+  bool dryRun = false;       // --dry-run: 保存 diffs instead of writing
+  std::string diffFile;      // --diff FILE: where the dry run's diff goes
 };
 
 inline constexpr std::u16string_view kWordWorkbenchScene = u"字布局工作台";

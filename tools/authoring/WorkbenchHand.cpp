@@ -42,7 +42,8 @@ bool HandPictureBox(const engine::GameObject* g, engine::Rect& box) {
 
 std::u16string HandPath(const engine::GameObject* g) {
   std::u16string path = g->Name();
-  for (const engine::GameObject* p = g->Parent(); p; p = p->Parent()) path = p->Name() + u"/" + path;
+  for (const engine::GameObject* p = g->Parent(); p; p = p->Parent())
+    path = p->Name() + u"/" + path;
   return path;
 }
 

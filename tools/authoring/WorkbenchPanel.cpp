@@ -177,8 +177,8 @@ void WorkbenchPanel::Layout() {
     auto* image = box->AddComponent<engine::Image>();
     image->color = engine::Color::White();
     auto* input = box->AddComponent<engine::InputField>();
-    engine::Text* shown = PanelLabel(box, {}, engine::TextAnchor::MiddleLeft,
-                                     engine::Color{0.05f, 0.05f, 0.05f, 1});
+    engine::Text* shown =
+        PanelLabel(box, {}, engine::TextAnchor::MiddleLeft, engine::Color{0.05f, 0.05f, 0.05f, 1});
     input->textComponent.Reset(shown);
     input->SetTextWithoutNotify(f.get ? f.get() : std::u16string());
     const std::u16string name = f.name;

@@ -22,13 +22,27 @@ using Json = nlohmann::ordered_json;
 
 // The keys of a character record in the order the record lists them (new keys go there).
 const std::vector<std::string>& WorkbenchRecordOrder() {
-  static const std::vector<std::string> order = {
-      "type",          "wordType",      "congras",         "WordGroup",
-      "GOSOForStroke", "ConfigStrokeTran", "ConfigFruitTran", "StrokeMedians",
-      "PathOfWhiteStrokeAtlas", "PropAnim", "WordAni",        "wordAniEndPos",
-      "WordAnim",      "SceneAin",      "popAniEndPos",    "blackBoardBGPos",
-      "BlackboardBG",  "isAni",         "aniSeq",          "isNight",
-      "propAniBeginPos"};
+  static const std::vector<std::string> order = {"type",
+                                                 "wordType",
+                                                 "congras",
+                                                 "WordGroup",
+                                                 "GOSOForStroke",
+                                                 "ConfigStrokeTran",
+                                                 "ConfigFruitTran",
+                                                 "StrokeMedians",
+                                                 "PathOfWhiteStrokeAtlas",
+                                                 "PropAnim",
+                                                 "WordAni",
+                                                 "wordAniEndPos",
+                                                 "WordAnim",
+                                                 "SceneAin",
+                                                 "popAniEndPos",
+                                                 "blackBoardBGPos",
+                                                 "BlackboardBG",
+                                                 "isAni",
+                                                 "aniSeq",
+                                                 "isNight",
+                                                 "propAniBeginPos"};
   return order;
 }
 
@@ -60,8 +74,7 @@ bool IsDefaultTran(const ConfigTran& t) {
 Json TranJson(const ConfigTran& t, const Json* old) {
   Json out = (old && old->is_object()) ? *old : Json::object();
   Json fresh = Json::object();
-  fresh["LocalPosition"] =
-      VectorJson({t.LocalPosition.x, t.LocalPosition.y, t.LocalPosition.z});
+  fresh["LocalPosition"] = VectorJson({t.LocalPosition.x, t.LocalPosition.y, t.LocalPosition.z});
   if (!IsNoRotation(t.LocalRotation))
     fresh["LocalRotation"] =
         VectorJson({t.LocalRotation.x, t.LocalRotation.y, t.LocalRotation.z, t.LocalRotation.w});
@@ -193,7 +206,8 @@ std::string WorkbenchSave::PatchedText(const std::string& oldText, const DataWor
     }
     SetKey(file, "GOSOForStroke", std::move(slots), !any);
   }
-  SetKey(file, "ConfigStrokeTran", TranListJson(asset.ConfigStrokeTran, At(before, "ConfigStrokeTran")),
+  SetKey(file, "ConfigStrokeTran",
+         TranListJson(asset.ConfigStrokeTran, At(before, "ConfigStrokeTran")),
          asset.ConfigStrokeTran.empty());
   {
     const Json* old = At(before, "ConfigFruitTran");
@@ -216,8 +230,8 @@ std::string WorkbenchSave::PatchedText(const std::string& oldText, const DataWor
         Json names = Json::array();
         for (const auto& n : board->WordAnim[i].Name) names.push_back(engine::ToUtf8(n));
         part["Name"] = std::move(names);
-        const Json* oldPos = oldPart && oldPart->is_object() ? At(*oldPart, "wordAniBeginPos")
-                                                             : nullptr;
+        const Json* oldPos =
+            oldPart && oldPart->is_object() ? At(*oldPart, "wordAniBeginPos") : nullptr;
         part["wordAniBeginPos"] = TranJson(board->WordAnim[i].wordAniBeginPos, oldPos);
         parts.push_back(std::move(part));
       }
@@ -264,8 +278,7 @@ int WorkbenchSave::SaveAll() {
     if (dryRun_) {
       const std::string diff = UnifiedDiff(oldText, newText, name);
       engine::Log::Info("[Workbench] 差异：" + name + "\n" + diff);
-      if (!diffFile_.empty())
-        std::ofstream(diffFile_, std::ios::binary | std::ios::app) << diff;
+      if (!diffFile_.empty()) std::ofstream(diffFile_, std::ios::binary | std::ios::app) << diff;
       continue;
     }
     if (!WritePackFile(file, newText, error)) {

@@ -45,8 +45,9 @@ void AddRunOptions(CLI::App* command, zuvo::AppOptions& options) {
           },
           "picture size in pixels, WxH (default 1104x621)")
       ->type_name("WxH");
-  command->add_option("--frame-stats", options.frameStats,
-                      "write each frame's engine time and the run's p50/p99/max and peak RSS to FILE");
+  command->add_option(
+      "--frame-stats", options.frameStats,
+      "write each frame's engine time and the run's p50/p99/max and peak RSS to FILE");
 }
 
 void AddCommonOptions(CLI::App* command, std::string& content, bool& dryRun) {
@@ -82,8 +83,8 @@ int main(int argc, char** argv) {
   check->add_flag("--audio", audio, "only the characters' clips");
   AddCommonOptions(check, content, dryRun);
 
-  CLI::App* workbench =
-      cli.add_subcommand("workbench", "lay out a character's strokes and fruits, or its blackboard");
+  CLI::App* workbench = cli.add_subcommand(
+      "workbench", "lay out a character's strokes and fruits, or its blackboard");
   zuvo::AppOptions runOptions;
   zuvo::tools::WorkbenchOptions bench;
   std::string character, walk, diffFile;
