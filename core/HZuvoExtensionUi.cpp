@@ -350,6 +350,10 @@ engine::TaskHandle HZuvoExtension::Zuvo_StartCoroutine_zandor_20260818(
 
 // ---- other ----
 
+void HZuvoExtension::Zuvo_Save(const std::shared_ptr<engine::Asset>& asset) {
+  if (asset && engine::Engine::HasCurrent()) HZuvo::seams().SaveAsset(asset);
+}
+
 bool HZuvoExtension::Zuvo_DeviceIsVivo() {
   try {
     auto lower = [](std::string s) {

@@ -21,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "tools/authoring/WorkbenchPanel.h"
 
 namespace zuvo::tools {
 
@@ -216,6 +217,40 @@ std::vector<engine::Ref<engine::GameObject>> PulginForBlackboard::ActiveNamed(
   return out;
 }
 
+void PulginForBlackboard::AddOperations(WorkbenchPanel& panel) {
+  engine::Ref<PulginForBlackboard> self(this);
+  using Op = void (PulginForBlackboard::*)();
+  const std::pair<const char16_t*, Op> rows[] = {
+      {u"CreatPropAni", &PulginForBlackboard::CreatPropAni},
+      {u"ApplyPropData", &PulginForBlackboard::ApplyPropData},
+      {u"DelPropAni", &PulginForBlackboard::DelPropAni},
+      {u"CreatBeginWordAni", &PulginForBlackboard::CreatBeginWordAni},
+      {u"CreatEndWordAni", &PulginForBlackboard::CreatEndWordAni},
+      {u"ApplyWordAniData", &PulginForBlackboard::ApplyWordAniData},
+      {u"DelWordAni", &PulginForBlackboard::DelWordAni},
+      {u"CreatScenesAni", &PulginForBlackboard::CreatScenesAni},
+      {u"ScenesAniApply", &PulginForBlackboard::ScenesAniApply},
+      {u"DelScenesAni", &PulginForBlackboard::DelScenesAni},
+      {u"GetGameBG", &PulginForBlackboard::GetGameBG},
+      {u"BGApply", &PulginForBlackboard::BGApply},
+      {u"DelBlackBoardBG", &PulginForBlackboard::DelBlackBoardBG},
+  };
+  for (const auto& [name, op] : rows)
+    panel.AddOperation(name, [self, op = op] {
+      if (self) (self.Get()->*op)();
+    });
+  panel.AddOperation(u"DelCopy", [self] {
+    if (self) self->DelCopy(self->AssetName());
+  });
+  panel.AddOperation(u"SetBlackBoardBG", [self] {
+    if (!self) return;
+    if (auto asset = std::dynamic_pointer_cast<DataWordWhiteAndRed>(self->SO))
+      self->SetBlackBoardBG(asset->BlackboardBG);
+    else
+      self->SetBlackBoardBG({});
+  });
+}
+
 // ---- Prop --------------------------------------------------------------------------------------
 
 void PulginForBlackboard::CreatPropAni() {
@@ -257,7 +292,7 @@ void PulginForBlackboard::ApplyPropData() {
   asset->popAniEndPos = BlackboardPlacementOf(*prop);
   if (!BlackboardSamePlace(old, asset->popAniEndPos))
     engine::Log::Info(u"道具动画位置改变赋值成功");
-  HZuvoExtension::Zuvo_Save(*asset);
+  HZuvoExtension::Zuvo_Save(asset);
 }
 
 void PulginForBlackboard::DelPropAni() {
@@ -339,7 +374,7 @@ void PulginForBlackboard::ApplyWordAniData() {
     engine::GameObject* red = redWord.Get();
     if (red && Writable(red)) {
       asset->wordAniEndPos = BlackboardPlacementOf(*red);
-      HZuvoExtension::Zuvo_Save(*asset);
+      HZuvoExtension::Zuvo_Save(asset);
     }
     return;
   }
@@ -372,7 +407,7 @@ void PulginForBlackboard::ApplyWordAniData() {
   }
   if (!BlackboardSamePlace(oldEnd, asset->wordAniEndPos))
     engine::Log::Info(u"字动画结束位置改变赋值成功");
-  HZuvoExtension::Zuvo_Save(*asset);
+  HZuvoExtension::Zuvo_Save(asset);
 }
 
 void PulginForBlackboard::DelWordAni() {
@@ -438,7 +473,7 @@ void PulginForBlackboard::ScenesAniApply() {
     asset->SceneAin[i].sceneAniEndPos = BlackboardPlacementOf(*g);
     wrote = true;
   }
-  if (wrote) HZuvoExtension::Zuvo_Save(*asset);
+  if (wrote) HZuvoExtension::Zuvo_Save(asset);
 }
 
 void PulginForBlackboard::DelScenesAni() {
@@ -487,7 +522,7 @@ void PulginForBlackboard::BGApply() {
   engine::GameObject* second = twoBG.Get();
   if (!second || !Writable(second)) return;
   asset->blackBoardBGPos = BlackboardPlacementOf(*second);
-  HZuvoExtension::Zuvo_Save(*asset);
+  HZuvoExtension::Zuvo_Save(asset);
 }
 
 void PulginForBlackboard::DelBlackBoardBG() {

@@ -1,6 +1,6 @@
 #pragma once
-// The blackboard workbench: a component on the object that stands for a white or red
-// character's board (its child "BG" shows the background). The author sets `SO` to a character
+// The blackboard workbench: a component on the board object "黑板" of "黑板工作台", which stands
+// for a white or red character's board (its child "BG" shows the background). The author sets `SO` to a character
 // asset, builds its prop animation, word animation (part copies N + "2-1" that start at their
 // own places, the end instance N + "2-2", or the red word for a red character without one),
 // scene animations (template name + "-1" at the start, + "-2" at the end) and second background,
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "data/DelName.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Math.h"
@@ -35,11 +36,12 @@ class Template;
 }  // namespace engine
 
 namespace zuvo {
-class ContentAsset;
 class DataWordWhiteAndRed;
 }  // namespace zuvo
 
 namespace zuvo::tools {
+
+class WorkbenchPanel;
 
 // The asset a workbench piece was built for (its name, the character).
 class BlackboardPieceOwner : public engine::Component {
@@ -53,7 +55,7 @@ class BlackboardPieceOwner : public engine::Component {
 class PulginForBlackboard : public engine::Component {
  public:
   // The current character asset; the operations need a DataWordWhiteAndRed.
-  std::shared_ptr<ContentAsset> SO;
+  std::shared_ptr<engine::Asset> SO;
   // The asset's name seen in the previous frame.
   std::u16string oldname;
 
@@ -92,6 +94,10 @@ class PulginForBlackboard : public engine::Component {
   void SetBlackBoardBG(const std::vector<std::shared_ptr<engine::Sprite>>& sprites);
   void BGApply();
   void DelBlackBoardBG();
+
+  // A panel button for every operation, named after it (DelCopy removes the current asset's
+  // copies, SetBlackBoardBG shows the asset's backgrounds).
+  void AddOperations(WorkbenchPanel& panel);
 
   // The content's template of that name, or null. The index of names is made once per content
   // root of the current engine.

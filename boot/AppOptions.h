@@ -1,5 +1,6 @@
 #pragma once
-// Command-line options of the zuvo executable.
+// Command-line options of the executables that boot as zuvo does (zuvo, and zuvo-tools'
+// workbenches), and the data folder's helpers.
 #include <string>
 
 namespace zuvo {
@@ -50,5 +51,7 @@ std::string DefaultDataDir();
 // process's umask), and tightens what an earlier run left open to others. Returns how many
 // entries it tightened.
 int MakeDataFolderPrivate(const std::string& folder);
+// Whether a file can be made in `folder` (a store that opened read-only keeps nothing either).
+bool FolderTakesWrites(const std::string& folder);
 
 }  // namespace zuvo

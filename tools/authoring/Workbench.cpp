@@ -1,0 +1,259 @@
+#include "tools/authoring/Workbench.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "boot/BootRun.h"
+#include "core/HZuvo.h"
+#include "data/DataGameXXL.h"
+#include "data/DataWordBase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Utf.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/Image.h"
+#include "engine/render/ui/RectTransform.h"
+#include "tools/authoring/ConfigResourcesManager.h"
+#include "tools/authoring/NewPulginForWord.h"
+#include "tools/authoring/PulginForBlackboard.h"
+#include "tools/authoring/WorkbenchHand.h"
+#include "tools/authoring/WorkbenchPanel.h"
+#include "tools/authoring/WorkbenchSave.h"
+
+namespace zuvo::tools {
+
+namespace {
+
+// Half the screen's height the camera shows at least (the board's frame is 6.21).
+constexpr float kWorkbenchMinHalfHeight = 1.2f;
+
+engine::Camera* MakeWorkbenchCamera(float size, engine::Color background) {
+  engine::GameObject* go = engine::GameObject::Create(u"Main Camera");
+  go->SetTag(u"MainCamera");
+  go->SetPosition({0, 0, -10});
+  auto* camera = go->AddComponent<engine::Camera>();
+  camera->orthographicSize = size;
+  camera->backgroundColor = background;
+  return camera;
+}
+
+void AddSharedRows(WorkbenchPanel& panel, WorkbenchHand& hand) {
+  engine::Ref<WorkbenchHand> handRef(&hand);
+  panel.AddOperation(u"保存", [] { WorkbenchSave::Current().SaveAll(); });
+  panel.AddOperation(u"复制选中", [handRef] {
+    if (handRef) handRef->CopySelected();
+  });
+  panel.AddOperation(u"删除选中", [handRef] {
+    if (handRef) handRef->DeleteSelected();
+  });
+}
+
+// The word workbench's operation rows (each tool adds its own here).
+void AddWordOperations(WorkbenchPanel& panel, NewPulginForWord& word) {
+  engine::Ref<NewPulginForWord> self(&word);
+  (void)self;
+}
+
+void FillFruitPictures(ConfigResourcesManager& manager) {
+  auto xxl = engine::Engine::Current().Assets().Load<DataGameXXL>("SO/Data/消消乐游戏");
+  if (!xxl) {
+    engine::Log::Warning("[Workbench] 找不到 SO/Data/消消乐游戏：水果没有颜色图");
+    return;
+  }
+  manager.OrangeFruitSprite = xxl->orangeFruitSprite;
+  manager.PurpleFruitSprite = xxl->purpleFruitSprite;
+  manager.RedFruitSprite = xxl->redFruitSprite;
+  manager.GreenFruitSprite = xxl->greenFruitSprite;
+  manager.BlueFruitSprite = xxl->blueFruitSprite;
+  manager.YellowFruitSprite = xxl->yellowFruitSprite;
+}
+
+bool BuildWordWorkbench(const WorkbenchOptions& options) {
+  MakeWorkbenchCamera(1.6f, {0.13f, 0.27f, 0.22f, 1});
+  // The drawing parent: one unit a pack unit.
+  engine::GameObject* canvasGo = engine::GameObject::Create(u"Canvas2D");
+  auto* rt = canvasGo->AddComponent<engine::RectTransform>();
+  rt->SetSizeDelta({8, 6});
+  canvasGo->AddComponent<engine::Canvas>()->renderMode = engine::Canvas::RenderMode::WorldSpace;
+  canvasGo->SetPosition({0, 0, 0});
+  engine::GameObject* spawning = engine::GameObject::Create(u"spawningParent");
+  engine::GameObject* resources = engine::GameObject::Create(u"ConfigResourcesManager");
+  FillFruitPictures(*resources->AddComponent<ConfigResourcesManager>());
+
+  engine::GameObject* front = engine::GameObject::Create(u"字布局");
+  front->SetPosition({0, 1.25f, 0});
+  auto* label = front->AddComponent<engine::TextMesh>();
+  label->font = "FangZheng_Kaiti_SDF";
+  label->fontSize = 100;
+  label->characterSize = 0.025f;
+  auto* word = front->AddComponent<NewPulginForWord>();
+  word->label.Reset(label);
+  word->spawningParent.Reset(spawning);
+  // The label template put on every fruit (a number above it), kept hidden.
+  engine::GameObject* textIndex = engine::GameObject::Create(u"textIndex", front);
+  textIndex->SetActive(false);
+  auto* number = textIndex->AddComponent<engine::TextMesh>();
+  number->fontSize = 100;
+  number->characterSize = 0.012f;
+  number->sortingOrder = 20;
+  word->textIndex.Reset(textIndex);
+
+  WorkbenchPanel* panel = WorkbenchPanel::Create();
+  auto* hand = front->AddComponent<WorkbenchHand>();
+  hand->AddRoot(canvasGo);
+  hand->AddRoot(spawning);
+  engine::Ref<NewPulginForWord> self(word);
+  panel->AddField(
+      u"CurrentFont",
+      [self]() -> std::u16string {
+        if (!self) return {};
+        auto asset = self->Asset();
+        return asset ? asset->Name() : std::u16string();
+      },
+      [self](const std::u16string& typed) {
+        if (self) self->DropCharacter(typed);
+      });
+  panel->AddField(
+      u"CurrentScale", [self] { return self ? self->CurrentScale : std::u16string(); },
+      [self](const std::u16string& typed) {
+        if (self) self->CurrentScale = typed;
+      });
+  panel->AddField(
+      u"DefaultScale", [self] { return self ? self->DefaultScale : std::u16string(); },
+      [self](const std::u16string& typed) {
+        if (self) self->DefaultScale = typed;
+      });
+  panel->AddList(u"AllPrefabsName", [self] { return self ? self->PrefabNames() : std::u16string(); });
+  AddWordOperations(*panel, *word);
+  AddSharedRows(*panel, *hand);
+  if (!options.character.empty()) word->DropCharacter(options.character);
+  return true;
+}
+
+bool BuildBlackboardWorkbench(const WorkbenchOptions& options) {
+  // The blackboard links' frame: the board at the origin under a camera 6.21 units high.
+  MakeWorkbenchCamera(6.21f, {0.1f, 0.1f, 0.1f, 1});
+  engine::GameObject* board = engine::GameObject::Create(u"黑板");
+  engine::GameObject* bg = engine::GameObject::Create(u"BG", board);
+  auto* bgRenderer = bg->AddComponent<engine::SpriteRenderer>();
+  bgRenderer->sprite = engine::Engine::Current().Assets().Load<engine::Sprite>("黑板画/背景/黑板");
+  bgRenderer->sortingLayerName = "场景动画";
+  bgRenderer->sortingOrder = -100;
+  auto* workbench = board->AddComponent<PulginForBlackboard>();
+  WorkbenchPanel* panel = WorkbenchPanel::Create();
+  auto* hand = board->AddComponent<WorkbenchHand>();
+  hand->AddRoot(board);
+  hand->AddRoot(bg);
+  engine::Ref<PulginForBlackboard> self(workbench);
+  workbench->AddOperations(*panel);
+  panel->AddField(
+      u"SO",
+      [self]() -> std::u16string {
+        if (!self || !self->SO) return {};
+        return self->SO->Name();
+      },
+      [self](const std::u16string& typed) {
+        if (!self || typed.empty()) return;
+        if (auto asset = HZuvo::Me().GetSOByWord(typed))
+          self->SO = asset;
+        else
+          engine::Log::Warning(u"[PulginForBlackboard] 找不到字资源：" + typed);
+      });
+  AddSharedRows(*panel, *hand);
+  if (!options.character.empty()) {
+    if (auto asset = HZuvo::Me().GetSOByWord(options.character))
+      workbench->SO = asset;
+    else
+      engine::Log::Warning(u"[PulginForBlackboard] 找不到字资源：" + options.character);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool BuildWorkbench(engine::Engine& engine, const WorkbenchOptions& options) {
+  const bool word = options.kind == "word";
+  if (!word && options.kind != "blackboard") {
+    engine::Log::Error("[Workbench] unknown workbench " + options.kind);
+    return false;
+  }
+  engine::World& world = engine.World();
+  engine::Scene* scene = world.CreateScene(
+      std::u16string(word ? kWordWorkbenchScene : kBlackboardWorkbenchScene));
+  world.SetActiveScene(scene);
+  engine::Log::Info(u"[Workbench] " + std::u16string(word ? kWordWorkbenchScene
+                                                          : kBlackboardWorkbenchScene));
+  return word ? BuildWordWorkbench(options) : BuildBlackboardWorkbench(options);
+}
+
+void FrameCameraOn(engine::GameObject* root) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera || !root) return;
+  bool any = false;
+  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* g) {
+    if (!g->ActiveInHierarchy()) return;
+    engine::Rect box;
+    bool has = false;
+    if (auto* r = g->GetComponent<engine::SpriteRenderer>(); r && r->sprite) {
+      box = r->WorldBounds();
+      has = true;
+    } else if (auto* image = g->GetComponent<engine::Image>(); image && image->sprite) {
+      if (auto* rt = g->GetComponent<engine::RectTransform>()) {
+        engine::Vec3 c[4];
+        rt->GetWorldCorners(c);
+        box = {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x),
+               std::abs(c[2].y - c[0].y)};
+        has = true;
+      }
+    }
+    if (has) {
+      if (!any) {
+        x0 = box.x, x1 = box.x + box.width, y0 = box.y, y1 = box.y + box.height;
+        any = true;
+      } else {
+        x0 = std::min(x0, box.x), x1 = std::max(x1, box.x + box.width);
+        y0 = std::min(y0, box.y), y1 = std::max(y1, box.y + box.height);
+      }
+    }
+    for (const auto& child : g->Children())
+      if (child) walk(child.get());
+  };
+  walk(root);
+  if (!any) return;
+  // The panel covers the sides: the build fills the middle 60% of the width, 80% of the height.
+  const float aspect = 2208.0f / 1242.0f;
+  const float half = std::max({(y1 - y0) / 2 / 0.8f, (x1 - x0) / 2 / (0.6f * aspect),
+                               kWorkbenchMinHalfHeight});
+  camera->SetOrthographicSize(half);
+  camera->gameObject()->SetPosition({(x0 + x1) / 2, (y0 + y1) / 2, -10});
+}
+
+int RunWorkbench(AppOptions app, const WorkbenchOptions& options) {
+  if (options.kind != "word" && options.kind != "blackboard") return 2;
+  // A workbench always starts in its own scene.
+  app.scene.clear();
+  BootRun::Parts parts;
+  parts.install = [options](engine::Engine& engine, AppOptions& opts) {
+    WorkbenchSave& save = WorkbenchSave::Current();
+    save.Configure(opts.contentDir, options.dryRun, options.diffFile);
+    save.InstallHook();
+    return true;
+  };
+  parts.start = [options](engine::Engine& engine, AppOptions&) {
+    return BuildWorkbench(engine, options);
+  };
+  parts.afterLastFrame = [] {
+    if (auto* save = engine::Engine::Current().FindLocal<WorkbenchSave>()) save->ReportUnsaved();
+  };
+  BootRun run(std::move(app), std::move(parts));
+  return run.Run();
+}
+
+}  // namespace zuvo::tools
