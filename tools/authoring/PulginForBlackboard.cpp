@@ -21,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "tools/authoring/Workbench.h"
 #include "tools/authoring/WorkbenchPanel.h"
 
 namespace zuvo::tools {
@@ -72,10 +73,14 @@ engine::Vec3 BlackboardEulerOf(const engine::Vec4& stored) {
   return {x * kBlackboardDeg, y * kBlackboardDeg, z * kBlackboardDeg};
 }
 
-// Equal rotations, q and -q alike, within what a round trip through Euler angles loses.
+// Equal rotations, q and -q alike, within what a round trip through Euler angles loses. Stored
+// rotations are written to three decimals, so they are not quite unit length: both are
+// normalised first.
 bool BlackboardSameRotation(const engine::Vec4& a, const engine::Vec4& b) {
   const engine::Vec4 p = BlackboardUsable(a), q = BlackboardUsable(b);
-  const float dot = p.x * q.x + p.y * q.y + p.z * q.z + p.w * q.w;
+  const float np = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z + p.w * p.w);
+  const float nq = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+  const float dot = (p.x * q.x + p.y * q.y + p.z * q.z + p.w * q.w) / (np * nq);
   return std::abs(dot) > 1 - 1e-6f;
 }
 
@@ -220,24 +225,31 @@ std::vector<engine::Ref<engine::GameObject>> PulginForBlackboard::ActiveNamed(
 void PulginForBlackboard::AddOperations(WorkbenchPanel& panel) {
   engine::Ref<PulginForBlackboard> self(this);
   using Op = void (PulginForBlackboard::*)();
-  const std::pair<const char16_t*, Op> rows[] = {
-      {u"CreatPropAni", &PulginForBlackboard::CreatPropAni},
-      {u"ApplyPropData", &PulginForBlackboard::ApplyPropData},
-      {u"DelPropAni", &PulginForBlackboard::DelPropAni},
-      {u"CreatBeginWordAni", &PulginForBlackboard::CreatBeginWordAni},
-      {u"CreatEndWordAni", &PulginForBlackboard::CreatEndWordAni},
-      {u"ApplyWordAniData", &PulginForBlackboard::ApplyWordAniData},
-      {u"DelWordAni", &PulginForBlackboard::DelWordAni},
-      {u"CreatScenesAni", &PulginForBlackboard::CreatScenesAni},
-      {u"ScenesAniApply", &PulginForBlackboard::ScenesAniApply},
-      {u"DelScenesAni", &PulginForBlackboard::DelScenesAni},
-      {u"GetGameBG", &PulginForBlackboard::GetGameBG},
-      {u"BGApply", &PulginForBlackboard::BGApply},
-      {u"DelBlackBoardBG", &PulginForBlackboard::DelBlackBoardBG},
+  struct Row {
+    const char16_t* name;
+    Op op;
+    bool builds;  // the camera frames the board and what it built
   };
-  for (const auto& [name, op] : rows)
-    panel.AddOperation(name, [self, op = op] {
-      if (self) (self.Get()->*op)();
+  const Row rows[] = {
+      {u"CreatPropAni", &PulginForBlackboard::CreatPropAni, true},
+      {u"ApplyPropData", &PulginForBlackboard::ApplyPropData, false},
+      {u"DelPropAni", &PulginForBlackboard::DelPropAni, false},
+      {u"CreatBeginWordAni", &PulginForBlackboard::CreatBeginWordAni, true},
+      {u"CreatEndWordAni", &PulginForBlackboard::CreatEndWordAni, true},
+      {u"ApplyWordAniData", &PulginForBlackboard::ApplyWordAniData, false},
+      {u"DelWordAni", &PulginForBlackboard::DelWordAni, false},
+      {u"CreatScenesAni", &PulginForBlackboard::CreatScenesAni, true},
+      {u"ScenesAniApply", &PulginForBlackboard::ScenesAniApply, false},
+      {u"DelScenesAni", &PulginForBlackboard::DelScenesAni, false},
+      {u"GetGameBG", &PulginForBlackboard::GetGameBG, true},
+      {u"BGApply", &PulginForBlackboard::BGApply, false},
+      {u"DelBlackBoardBG", &PulginForBlackboard::DelBlackBoardBG, false},
+  };
+  for (const Row& row : rows)
+    panel.AddOperation(row.name, [self, op = row.op, builds = row.builds] {
+      if (!self) return;
+      (self.Get()->*op)();
+      if (builds && self) FrameCameraOn(self->gameObject());
     });
   panel.AddOperation(u"DelCopy", [self] {
     if (self) self->DelCopy(self->AssetName());
@@ -248,7 +260,10 @@ void PulginForBlackboard::AddOperations(WorkbenchPanel& panel) {
       self->SetBlackBoardBG(asset->BlackboardBG);
     else
       self->SetBlackBoardBG({});
+    if (self) FrameCameraOn(self->gameObject());
   });
+  // The whole board in view beside the panel from the start.
+  FrameCameraOn(gameObject());
 }
 
 // ---- Prop --------------------------------------------------------------------------------------
