@@ -96,7 +96,8 @@ class PulginForBlackboard : public engine::Component {
   void DelBlackBoardBG();
 
   // A panel button for every operation, named after it (DelCopy removes the current asset's
-  // copies, SetBlackBoardBG shows the asset's backgrounds).
+  // copies, SetBlackBoardBG shows the asset's backgrounds); after a build the camera frames the
+  // board and what it holds, so nothing lies under the panel.
   void AddOperations(WorkbenchPanel& panel);
 
   // The content's template of that name, or null. The index of names is made once per content
