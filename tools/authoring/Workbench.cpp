@@ -192,6 +192,7 @@ bool BuildBlackboardWorkbench(const WorkbenchOptions& options) {
   hand->AddRoot(board);
   hand->AddRoot(bg);
   engine::Ref<PulginForBlackboard> self(workbench);
+  workbench->AddOperations(*panel);
   panel->AddField(
       u"SO",
       [self]() -> std::u16string {
