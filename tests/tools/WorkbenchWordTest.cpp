@@ -7,12 +7,15 @@
 #include "data/DataWordBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Display.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/InputField.h"
 #include "engine/render/ui/RectTransform.h"
 #include "tests/core/FacadeFixture.h"
 #include "tools/authoring/NewPulginForWord.h"
 #include "tools/authoring/Workbench.h"
+#include "tools/authoring/WorkbenchHand.h"
 #include "tools/authoring/WorkbenchSave.h"
 
 namespace {
@@ -261,6 +264,63 @@ TEST_F(WorkbenchWordTest, AnUnlistedCharacterStartsTheWalkAtTheBeginning) {
   ASSERT_TRUE(Open(u"土", true));
   EXPECT_TRUE(Logged("还剩下19个字"));
   EXPECT_TRUE(Logged("找不到字资源，跳过：好"));
+}
+
+}  // namespace
+
+namespace {
+
+// The hand on the walk's pieces of 土: a tap selects the fruit, the next its stroke (never the
+// parent the workbench made); a copy is its stroke's sibling with " (1)", a delete is at once.
+TEST_F(WorkbenchWordTest, TheHandSelectsUpwardsCopiesAndDeletes) {
+  ASSERT_TRUE(Open(u"土"));
+  // The fixture has no fruit pictures: the walk's fruit shows a stroke sprite (drawn 0.22 wide).
+  word->fruitModel.Get()->GetComponent<engine::SpriteRenderer>()->sprite =
+      engine::Sprite::Find(engine.Assets(), "00字典/t/土/土白笔画#土_1");
+  word->CreatCheckOneByOne();
+  auto* hand = word->gameObject()->GetComponent<zuvo::tools::WorkbenchHand>();
+  ASSERT_TRUE(hand);
+  engine::GameObject* parent = word->spawningParent.Get();
+  const engine::Vec2 firstFruit{-0.4f, 0.1f};
+  struct Tap {
+    std::u16string selected;
+  };
+  for (const Tap& t : {Tap{u"0"}, Tap{u"横"}, Tap{u"横"}}) {
+    hand->Tap(firstFruit);
+    ASSERT_TRUE(hand->Selected());
+    EXPECT_EQ(hand->Selected()->Name(), t.selected);
+  }
+  engine::GameObject* copy = hand->CopySelected();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->Name(), u"横 (1)");
+  EXPECT_EQ(copy->Parent(), parent);
+  EXPECT_EQ(copy->ChildCount(), 2u);
+  EXPECT_EQ(hand->Selected(), copy);
+  ASSERT_EQ(parent->ChildCount(), 4u);
+  hand->DeleteSelected();
+  EXPECT_EQ(parent->ChildCount(), 3u);
+  EXPECT_FALSE(hand->Selected());
+  // A drag moves the piece under the press by the pointer's path.
+  hand->BeginDrag(firstFruit);
+  hand->DragTo({firstFruit.x + 0.5f, firstFruit.y});
+  hand->EndDrag();
+  EXPECT_NEAR(parent->Child(0)->Child(0)->Position().x, 0.1f, 1e-5);
+}
+
+// Typing a character into the CurrentFont field drops its asset in.
+TEST_F(WorkbenchWordTest, ACharacterTypedIntoCurrentFontDropsItsAssetIn) {
+  ASSERT_TRUE(Open(u"土"));
+  engine::GameObject* box =
+      engine::GameObject::FindInScenes(u"工作台面板/字段/CurrentFont行/CurrentFont");
+  ASSERT_TRUE(box);
+  auto* field = box->GetComponent<engine::InputField>();
+  ASSERT_TRUE(field);
+  field->ActivateInputField();
+  field->SetText(u"三");
+  field->DeactivateInputField();
+  Step();
+  ASSERT_TRUE(Asset());
+  EXPECT_EQ(Asset()->Name(), u"三");
 }
 
 }  // namespace

@@ -270,13 +270,13 @@ void FrameCameraOn(engine::GameObject* root) {
   };
   walk(root);
   if (!any) return;
-  // The panel covers the sides: the build fills the middle 60% of the width and 75% of the
-  // height, below the workbench's label.
+  // The panel covers the sides: the build fills the middle 60% of the width and 80% of the
+  // height (the word workbench's label stands in the band above it).
   const float aspect = 2208.0f / 1242.0f;
   const float half =
-      std::max({(y1 - y0) / 2 / 0.75f, (x1 - x0) / 2 / (0.6f * aspect), kWorkbenchMinHalfHeight});
+      std::max({(y1 - y0) / 2 / 0.8f, (x1 - x0) / 2 / (0.6f * aspect), kWorkbenchMinHalfHeight});
   camera->SetOrthographicSize(half);
-  camera->gameObject()->SetPosition({(x0 + x1) / 2, (y0 + y1) / 2 + 0.1f * half, -10});
+  camera->gameObject()->SetPosition({(x0 + x1) / 2, (y0 + y1) / 2, -10});
 }
 
 int RunWorkbench(AppOptions app, const WorkbenchOptions& options) {
