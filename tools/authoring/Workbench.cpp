@@ -240,23 +240,14 @@ void FrameCameraOn(engine::GameObject* root) {
   if (!camera || !root) return;
   bool any = false;
   float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* g) {
-    if (!g->ActiveInHierarchy()) return;
+  // Depth first over the active objects, without a call per object.
+  std::vector<engine::GameObject*> stack{root};
+  while (!stack.empty()) {
+    engine::GameObject* g = stack.back();
+    stack.pop_back();
+    if (!g->ActiveInHierarchy()) continue;
     engine::Rect box;
-    bool has = false;
-    if (auto* r = g->GetComponent<engine::SpriteRenderer>(); r && r->sprite) {
-      box = r->WorldBounds();
-      has = true;
-    } else if (auto* image = g->GetComponent<engine::Image>(); image && image->sprite) {
-      if (auto* rt = g->GetComponent<engine::RectTransform>()) {
-        engine::Vec3 c[4];
-        rt->GetWorldCorners(c);
-        box = {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x),
-               std::abs(c[2].y - c[0].y)};
-        has = true;
-      }
-    }
-    if (has) {
+    if (WorkbenchHand::PictureBox(g, box)) {
       if (!any) {
         x0 = box.x, x1 = box.x + box.width, y0 = box.y, y1 = box.y + box.height;
         any = true;
@@ -266,9 +257,8 @@ void FrameCameraOn(engine::GameObject* root) {
       }
     }
     for (const auto& child : g->Children())
-      if (child) walk(child.get());
-  };
-  walk(root);
+      if (child) stack.push_back(child.get());
+  }
   if (!any) return;
   // The panel covers the sides: the build fills the middle 60% of the width and 80% of the
   // height (the word workbench's label stands in the band above it).

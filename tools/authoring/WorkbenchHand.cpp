@@ -1,12 +1,15 @@
 #include "tools/authoring/WorkbenchHand.h"
 
+#include <algorithm>
 #include <functional>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/input/EventSystem.h"
 #include "engine/render/input/Input.h"
 #include "engine/render/ui/Image.h"
@@ -15,30 +18,6 @@
 namespace zuvo::tools {
 
 namespace {
-
-// The world box of an object's own picture; false when it shows none.
-bool HandPictureBox(const engine::GameObject* g, engine::Rect& box) {
-  if (auto* r = g->GetComponent<engine::SpriteRenderer>(); r && r->sprite && r->Enabled()) {
-    box = r->WorldBounds();
-    return true;
-  }
-  if (auto* image = g->GetComponent<engine::Image>(); image && image->sprite) {
-    if (auto* rt = g->GetComponent<engine::RectTransform>()) {
-      engine::Vec3 c[4];
-      rt->GetWorldCorners(c);
-      float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-      for (const auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-      }
-      box = {x0, y0, x1 - x0, y1 - y0};
-      return true;
-    }
-  }
-  return false;
-}
 
 std::u16string HandPath(const engine::GameObject* g) {
   std::u16string path = g->Name();
@@ -54,6 +33,48 @@ bool HandInside(const engine::GameObject* g, const engine::GameObject* ancestor)
 }
 
 }  // namespace
+
+bool WorkbenchHand::PictureBox(const engine::GameObject* g, engine::Rect& box) {
+  // One pass over the components; the exact types first (a type check per component, where a
+  // cast would search the class tree).
+  for (const auto& owned : g->Components()) {
+    engine::Component* c = owned.get();
+    if (!c || c->IsDestroyPending()) continue;
+    const std::type_info& type = typeid(*c);
+    if (type == typeid(engine::RectTransform) || type == typeid(engine::TextMesh)) continue;
+    engine::SpriteRenderer* r =
+        type == typeid(engine::SpriteRenderer) ? static_cast<engine::SpriteRenderer*>(c) : nullptr;
+    if (r) {
+      if (!r->sprite || !r->Enabled()) continue;
+      box = r->WorldBounds();
+      return true;
+    }
+    engine::Image* image = type == typeid(engine::Image) ? static_cast<engine::Image*>(c)
+                                                         : dynamic_cast<engine::Image*>(c);
+    if (!image) {
+      if (auto* other = dynamic_cast<engine::SpriteRenderer*>(c); other && other->sprite) {
+        box = other->WorldBounds();
+        return true;
+      }
+      continue;
+    }
+    if (!image->sprite) continue;
+    auto* rt = g->GetComponent<engine::RectTransform>();
+    if (!rt) continue;
+    engine::Vec3 corners[4];
+    rt->GetWorldCorners(corners);
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const auto& p : corners) {
+      x0 = std::min(x0, p.x);
+      x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
+    }
+    box = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+  }
+  return false;
+}
 
 void WorkbenchHand::AddRoot(engine::GameObject* root) {
   if (root) roots_.emplace_back(root);
@@ -76,7 +97,7 @@ engine::GameObject* WorkbenchHand::PieceAt(engine::Vec2 world) const {
   std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* g) {
     if (!g->ActiveInHierarchy()) return;
     engine::Rect box;
-    if (!IsRoot(g) && HandPictureBox(g, box) && box.Contains(world)) found = g;
+    if (!IsRoot(g) && PictureBox(g, box) && box.Contains(world)) found = g;
     for (const auto& child : g->Children())
       if (child) walk(child.get());
   };

@@ -30,6 +30,10 @@ class WorkbenchHand : public engine::Component {
 
   void Update() override;
 
+  // The world box of an object's own picture (a sprite renderer with a sprite, or an image with
+  // a sprite); false when it shows none.
+  static bool PictureBox(const engine::GameObject* g, engine::Rect& box);
+
  private:
   bool IsRoot(const engine::GameObject* g) const;
 
