@@ -1,15 +1,12 @@
 #pragma once
-// Boots the engine for the app: content root, preference store, scenes, components, audio and
-// display; then runs the frame loop until the frame limit, a quit request, a window close or a
-// signal, and flushes the preference store on the way out.
+// The app on the shared boot (boot/BootRun): its own component types and services (the pinyin
+// course's host, the headless microphone, the lesson and study start links), the start scene,
+// and after the first frame the added scene and the batch writing entry.
 #include <memory>
 
-#include "app/AppOptions.h"
-#include "app/FrameStats.h"
-#include "app/StartupMark.h"
 #include "app/ZuvoPinYinAppHost.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Preferences.h"
+#include "boot/AppOptions.h"
+#include "boot/BootRun.h"
 
 namespace zuvo {
 
@@ -23,15 +20,13 @@ class App {
   static void RequestStop();
 
  private:
-  bool Boot();
-  void Shutdown();
+  bool Install(engine::Engine& engine, AppOptions& options);
+  bool Start(engine::Engine& engine, AppOptions& options);
+  void AfterFrame(int frame);
 
   AppOptions options_;
-  std::unique_ptr<engine::Engine> engine_;
-  engine::Preferences prefs_;
+  std::unique_ptr<BootRun> run_;
   std::unique_ptr<ZuvoPinYinAppHost> pinyinHost_;  // the pinyin course's door to the app
-  FrameStats frameStats_;                          // --frame-stats
-  StartupMark startupMark_;                        // --exit-after-log
 };
 
 }  // namespace zuvo

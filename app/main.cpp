@@ -6,7 +6,7 @@
 
 #include "app/App.h"
 #include "app/ScriptedMicrophone.h"
-#include "app/StartupMark.h"
+#include "boot/StartupMark.h"
 #include "util/LocalClock.h"
 
 namespace {

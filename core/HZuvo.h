@@ -136,6 +136,10 @@ class HZuvo {
     // call it, such as the character table leaving into levelled reading; the app fills it.
     // Empty: the report is dropped (logged once).
     engine::Hook<void(EnumGeneral link)> CallBackToGeneral{"HZuvo.CallBackToGeneral"};
+    // The authoring tools' save of a changed data asset (HZuvoExtension::Zuvo_Save). Empty, as
+    // in the running app: nothing is saved.
+    engine::Hook<void(const std::shared_ptr<engine::Asset>& asset)> SaveAsset{
+        "HZuvo.SaveAsset", engine::HookEmpty::Quiet};
   };
   // The current engine's seams().
   static Seams& seams();

@@ -830,9 +830,9 @@ class HZuvoExtension {
 
   // ---- Other ---------------------------------------------------------------------------------
 
-  // The authoring tools' save hook of a data asset; nothing in the running app.
-  template <class T>
-  static void Zuvo_Save(const T&) {}
+  // Hands a changed data asset to the authoring tools' save hook (HZuvo::Seams::SaveAsset);
+  // nothing in the running app.
+  static void Zuvo_Save(const std::shared_ptr<engine::Asset>& asset);
   // The device's manufacturer or brand is "vivo" (any letter case).
   static bool Zuvo_DeviceIsVivo();
 

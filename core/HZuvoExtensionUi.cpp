@@ -8,7 +8,6 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "util/IDebug.h"
 #include "core/ZuvoCoroutineTracker_zandor_20260818.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -22,6 +21,7 @@
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "util/IDebug.h"
 
 namespace zuvo {
 
@@ -349,6 +349,10 @@ engine::TaskHandle HZuvoExtension::Zuvo_StartCoroutine_zandor_20260818(
 }
 
 // ---- other ----
+
+void HZuvoExtension::Zuvo_Save(const std::shared_ptr<engine::Asset>& asset) {
+  if (asset && engine::Engine::HasCurrent()) HZuvo::seams().SaveAsset(asset);
+}
 
 bool HZuvoExtension::Zuvo_DeviceIsVivo() {
   try {

@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 FOLDERS = ('util', 'data', 'core', 'sync', 'services', 'diagnostics', 'home', 'study', 'poetry',
-           'features', 'tools', 'app')
+           'features', 'tools', 'boot', 'app')
 SOURCE_ENDINGS = ('.h', '.hpp', '.cpp', '.inl')
 CONSTANT = re.compile(r'\b(Scene_\w+)\s*=\s*u"([^"]+)"')
 LITERAL = re.compile(r'(?:u8|u|U|L)?"((?:[^"\\]|\\.)*)"')

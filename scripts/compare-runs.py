@@ -312,6 +312,25 @@ RUNS = [
     {'name': 'no-lesson-back', 'readme': 'no-lesson-back.script',
      'cmd': './build/zuvo --headless --seed 1 --data /tmp/py --scene 01Lesson --script '
             'tests/fixtures/pinyin/no-lesson-back.script --screenshot out/no-lesson-back'},
+    {'name': 'bb-tian',
+     'cmd': 'rm -rf /tmp/BC /tmp/BD && cp -r content /tmp/BC && ./build/zuvo-tools workbench '
+            'blackboard --headless --seed 1 --data /tmp/BD --content /tmp/BC --char 天 --script '
+            'tests/fixtures/tools/bb-tian.script --screenshot out/bb-tian --frame-stats '
+            'out/bb-tian.csv'},
+    {'name': 'bb-di', 'readme': '`--char 地 --script tests/fixtures/tools/bb-di.script`',
+     'cmd': 'rm -rf /tmp/BC /tmp/BD && cp -r content /tmp/BC && ./build/zuvo-tools workbench '
+            'blackboard --headless --seed 1 --data /tmp/BD --content /tmp/BC --char 地 --script '
+            'tests/fixtures/tools/bb-di.script --screenshot out/bb-di --frame-stats out/bb-di.csv'},
+    {'name': 'word-tian',
+     'cmd': 'rm -rf /tmp/WC /tmp/WD && cp -r content /tmp/WC && ./build/zuvo-tools workbench word '
+            '--headless --seed 1 --data /tmp/WD --content /tmp/WC --char 天 --script '
+            'tests/fixtures/tools/word-tian.script --screenshot out/word-tian --frame-stats '
+            'out/word-tian.csv --dry-run --diff out/word-tian.diff'},
+    {'name': 'word-walk',
+     'cmd': 'rm -rf /tmp/WC /tmp/WD && cp -r content /tmp/WC && ./build/zuvo-tools workbench word '
+            '--headless --seed 1 --data /tmp/WD --content /tmp/WC --char 天 --walk 天地人 --script '
+            'tests/fixtures/tools/word-walk.script --screenshot out/word-walk --dry-run --diff '
+            'out/word-walk.diff'},
     {'name': 'sync', 'server': True,
      'cmd': 'rm -rf /tmp/zuvo-sync && ./build/zuvo --headless --server http://127.0.0.1:8765 '
             '--data /tmp/zuvo-sync --scene 00Load --script tests/fixtures/sync.script '

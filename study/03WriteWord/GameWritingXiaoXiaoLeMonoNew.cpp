@@ -10,6 +10,7 @@
 #include "data/DataGameXXL.h"
 #include "data/DataWordBase.h"
 #include "data/HPrefs.h"
+#include "data/WordGroupScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -78,42 +79,7 @@ FlowLineGameWriting& GameWritingXiaoXiaoLeMonoNew::Controller() const {
 
 std::vector<int> GameWritingXiaoXiaoLeMonoNew::ScreensFromWordGroup(std::u16string_view wordGroup,
                                                                     int strokeCount) {
-  std::vector<int> wanted;
-  if (auto d = Digits(wordGroup); d && wordGroup.size() == 1) {
-    wanted.push_back(*d);
-  } else if (!wordGroup.empty()) {
-    std::vector<std::u16string_view> parts;
-    size_t start = 0;
-    while (start <= wordGroup.size()) {
-      size_t at = wordGroup.find(u'、', start);
-      std::u16string_view part = wordGroup.substr(
-          start, at == std::u16string_view::npos ? std::u16string_view::npos : at - start);
-      if (!part.empty()) parts.push_back(part);
-      if (at == std::u16string_view::npos) break;
-      start = at + 1;
-    }
-    auto a = parts.size() == 2 ? Digits(parts[0]) : std::nullopt;
-    auto b = parts.size() == 2 ? Digits(parts[1]) : std::nullopt;
-    if (a && b) {
-      wanted.push_back(*a);
-      wanted.push_back(*b);
-    }
-  }
-  std::vector<int> screens;
-  int previous = 0;
-  for (int entry : wanted) {
-    if (entry <= previous || entry >= strokeCount) {
-      // Such an entry makes an empty screen and runs the stroke count past the last stroke.
-      engine::Log::Warning("[GameWritingXiaoXiaoLeMonoNew] WordGroup \"" +
-                           engine::ToUtf8(wordGroup) + "\" entry " + std::to_string(entry) +
-                           " dropped (" + std::to_string(strokeCount) + " strokes)");
-      continue;
-    }
-    screens.push_back(entry);
-    previous = entry;
-  }
-  screens.push_back(strokeCount);
-  return screens;
+  return WordGroupScreens(wordGroup, strokeCount);
 }
 
 int GameWritingXiaoXiaoLeMonoNew::ScreenEnd(int screen) const {

@@ -1,6 +1,7 @@
 """The blackboard link's shared pieces: the countdown canvas "黑板倒计时" (replay, exit, the
 subtitle panel and the glyph frame the white board's glyph flies into), the red board
-"黑板-红字黑板" and the plain board picture both boards fall back on.
+"黑板-红字黑板" and the plain board picture both boards fall back on; the red word on its own,
+"WordRed", for the blackboard workbench.
 
 Called by make_study_content.py (`write_templates`, `board_items`); the white and yellow boards'
 templates come from their own modules. Positions of the red board are board-local world units
@@ -54,13 +55,19 @@ def red_board():
         "children": [
             {"name": "BG", "components": [{"type": "SpriteRenderer", "sprite": BOARD_PICTURE,
                                            "sortingLayerName": "场景动画", "sortingOrder": -50}]},
-            # fontSize 100 at characterSize c: a line c x 10 units high.
-            # Clear of the subtitle panel, whose top is about 0.9 below the middle.
-            {"name": "WordRed", "position": [0, 1.3, 0],
-             "components": [{"type": "TextMesh", "text": "", "font": KAITI, "fontSize": 100,
-                             "characterSize": 0.34, "anchor": 4, "alignment": 1,
-                             "color": RED_INK, "sortingLayerName": "Word", "sortingOrder": 5}]},
+            word_red(),
         ]}
+
+
+def word_red():
+    """The character as a large Kai 3D text: the red board's child, and on its own the template
+    "WordRed" the blackboard workbench shows a red character with."""
+    # fontSize 100 at characterSize c: a line c x 10 units high.
+    # Clear of the subtitle panel, whose top is about 0.9 below the middle.
+    return {"name": "WordRed", "position": [0, 1.3, 0],
+            "components": [{"type": "TextMesh", "text": "", "font": KAITI, "fontSize": 100,
+                            "characterSize": 0.34, "anchor": 4, "alignment": 1,
+                            "color": RED_INK, "sortingLayerName": "Word", "sortingOrder": 5}]}
 
 
 def countdown(canvas_root, anchored):
@@ -101,6 +108,7 @@ def write_templates(canvas_root, anchored):
     """Writes the board picture, the red board and the countdown canvas."""
     board_picture()
     write(TEMPLATES + "黑板-红字黑板.prefab.json", red_board())
+    write("WordRed.prefab.json", word_red())
     write(TEMPLATES + "黑板倒计时.prefab.json", countdown(canvas_root, anchored))
 
 

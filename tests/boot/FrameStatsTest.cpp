@@ -1,4 +1,4 @@
-#include "app/FrameStats.h"
+#include "boot/FrameStats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The executable's collider provider: colliders take pointer presses as world hit shapes do, on
 // overlay canvases in screen pixels; a dialog's shield (a box collider over the whole canvas,
 // nearer the camera) takes the press before the pieces behind it.
-#include "app/ColliderHitProvider.h"
+#include "boot/ColliderHitProvider.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"

@@ -1,4 +1,4 @@
-#include "app/StartupMark.h"
+#include "boot/StartupMark.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "app/ColliderHitProvider.h"
+#include "boot/ColliderHitProvider.h"
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Command-line options of the zuvo executable.
+// Command-line options of the executables that boot as zuvo does (zuvo, and zuvo-tools'
+// workbenches), and the data folder's helpers.
 #include <string>
 
 namespace zuvo {
@@ -25,8 +26,8 @@ struct AppOptions {
   std::string lesson;
   std::string mic;
   std::string micPermission = "granted";
-  std::string server;      // the server's base address; wins over the setting "server"
-  std::string addScene;    // a scene loaded added to the start scene after the first frame
+  std::string server;    // the server's base address; wins over the setting "server"
+  std::string addScene;  // a scene loaded added to the start scene after the first frame
   // A lesson step by name (EnumGeneral): the study scene's starting link, set before the start
   // scene loads.
   std::string startLink;
@@ -50,5 +51,7 @@ std::string DefaultDataDir();
 // process's umask), and tightens what an earlier run left open to others. Returns how many
 // entries it tightened.
 int MakeDataFolderPrivate(const std::string& folder);
+// Whether a file can be made in `folder` (a store that opened read-only keeps nothing either).
+bool FolderTakesWrites(const std::string& folder);
 
 }  // namespace zuvo
