@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/ui/Graphic.h"
+#include "engine/tween/PropertyTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 
@@ -50,6 +52,31 @@ void OracleShakeCard(engine::GameObject* card) {
     // A shake cut short leaves the part where it was: back to its rest place first.
     engine::TweenManager::Current().Kill(engine::TweenId(part), true);
     engine::TweenShakePosition(part, 0.5f, shake);
+  }
+}
+
+void PlaygroundToggleLook(engine::Toggle* toggle) {
+  if (!toggle) return;
+  const bool on = toggle->isOn;
+  engine::GameObject* g = toggle->gameObject();
+  for (size_t i = 0; i < g->ChildCount(); ++i)
+    if (g->Child(i)->Name() == u"icon") g->Child(i)->SetActive(on);
+  if (engine::Graphic* bg = toggle->targetGraphic.Get()) {
+    engine::Ref<engine::Graphic> r(bg);
+    engine::TweenManager::Current().Kill(engine::TweenId(r));
+    const engine::Color to = on ? engine::Color::FromBytes(0x7F, 0x8E, 0x36) : engine::Color::White();
+    engine::TweenColor([r] { return r ? r->color : engine::Color{}; },
+                       [r](engine::Color c) {
+                         if (engine::Graphic* x = r.Get()) x->color = c;
+                       },
+                       to, 0.5f)
+        .SetTarget(r)
+        .SetEase(engine::Ease::OutElastic);
+  }
+  if (engine::Graphic* check = toggle->graphic.Get()) {
+    engine::TweenManager::Current().Kill(engine::TweenId(check->gameObject()));
+    engine::TweenLocalMoveY(check->gameObject(), on ? 0.0f : 15.0f, 0.5f)
+        .SetEase(engine::Ease::OutElastic);
   }
 }
 

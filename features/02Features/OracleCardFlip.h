@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/render/ui/Toggle.h"
 
 namespace zuvo {
 
@@ -20,5 +21,9 @@ void OracleStandFaces(engine::GameObject* shown, engine::GameObject* hidden);
 // randomness 90, no snapping, fading out. A card in a grid is placed by the grid every frame,
 // so what shakes is each of its children (faces and frame), which move with it.
 void OracleShakeCard(engine::GameObject* card);
+// The playground games' switch look: the child "icon" shown when on; the background's colour to
+// 7F8E36 (on) or white and the check mark to local y 0 (on) or 15, both out-elastic over 0.5 s,
+// with the switch's running tweens stopped first.
+void PlaygroundToggleLook(engine::Toggle* toggle);
 
 }  // namespace zuvo

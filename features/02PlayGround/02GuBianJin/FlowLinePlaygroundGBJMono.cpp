@@ -292,29 +292,9 @@ void GBJGame::OnAudioToggled(bool on) {
 
 void GBJGame::OnClickToggle(engine::Toggle* toggle) {
   if (!toggle) return;
-  const bool on = toggle->isOn;
-  engine::GameObject* g = toggle->gameObject();
-  for (size_t i = 0; i < g->ChildCount(); ++i)
-    if (g->Child(i)->Name() == u"icon") g->Child(i)->SetActive(on);
-  if (engine::Graphic* bg = toggle->targetGraphic.Get()) {
-    engine::Ref<engine::Graphic> r(bg);
-    engine::TweenManager::Current().Kill(engine::TweenId(r));
-    const engine::Color to =
-        on ? engine::Color::FromBytes(0x7F, 0x8E, 0x36) : engine::Color::White();
-    engine::TweenColor([r] { return r ? r->color : engine::Color{}; },
-                       [r](engine::Color c) {
-                         if (engine::Graphic* x = r.Get()) x->color = c;
-                       },
-                       to, 0.5f)
-        .SetTarget(r)
-        .SetEase(engine::Ease::OutElastic);
-  }
-  if (engine::Graphic* check = toggle->graphic.Get()) {
-    engine::TweenManager::Current().Kill(engine::TweenId(check->gameObject()));
-    engine::TweenLocalMoveY(check->gameObject(), on ? 0.0f : 15.0f, 0.5f)
-        .SetEase(engine::Ease::OutElastic);
-  }
-  engine::Log::Info(u"[Playground] 开关：" + g->Name() + (on ? u" 开" : u" 关"));
+  PlaygroundToggleLook(toggle);
+  engine::Log::Info(u"[Playground] 开关：" + toggle->gameObject()->Name() +
+                    (toggle->isOn ? u" 开" : u" 关"));
   DoShakeCards();
 }
 
