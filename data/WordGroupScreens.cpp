@@ -8,9 +8,6 @@
 
 namespace zuvo {
 
-namespace {
-
-// A whole number of digits; nullopt for anything else (an empty text, a sign, a letter).
 std::optional<int> WordGroupDigits(std::u16string_view text) {
   if (text.empty() || text.size() > 6) return std::nullopt;
   int v = 0;
@@ -20,8 +17,6 @@ std::optional<int> WordGroupDigits(std::u16string_view text) {
   }
   return v;
 }
-
-}  // namespace
 
 std::vector<int> WordGroupScreens(std::u16string_view wordGroup, int strokeCount) {
   std::vector<int> wanted;

@@ -46,17 +46,6 @@ std::u16string Number(int n) {
   return engine::ToUtf16(std::to_string(n));
 }
 
-// A whole number of digits; nullopt for anything else (an empty text, a sign, a letter).
-std::optional<int> Digits(std::u16string_view text) {
-  if (text.empty() || text.size() > 6) return std::nullopt;
-  int v = 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    v = v * 10 + (c - u'0');
-  }
-  return v;
-}
-
 }  // namespace
 
 void GameWritingXiaoXiaoLeMonoNew::Describe(engine::FieldList<GameWritingXiaoXiaoLeMonoNew>& f) {
@@ -274,7 +263,7 @@ std::vector<GameObject*> GameWritingXiaoXiaoLeMonoNew::FruitsOfStroke(int stroke
 int GameWritingXiaoXiaoLeMonoNew::StrokeIndexOfFruit(std::u16string_view name) {
   size_t dash = name.find(u'-');
   if (dash == std::u16string_view::npos) return -1;
-  auto d = Digits(name.substr(0, dash));
+  auto d = WordGroupDigits(name.substr(0, dash));
   return d ? *d : -1;
 }
 
