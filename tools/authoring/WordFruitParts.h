@@ -28,7 +28,8 @@ std::vector<std::u16string> WordFruitStrokeNames(const DataWordBase& asset);
 // no sheet there), an empty list when no sprite name begins with a character of the name.
 std::optional<std::vector<std::shared_ptr<engine::Sprite>>> WordFruitStrokeSprites(
     const DataWordBase& asset);
-// A picture-bearing object and the component that bears its picture.
+// A picture-bearing object and the component that bears its picture: a view for the loop that
+// walked them, used before anything is destroyed and never kept past it.
 struct WordFruitPicture {
   engine::GameObject* object = nullptr;
   engine::SpriteRenderer* renderer = nullptr;

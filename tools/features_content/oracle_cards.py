@@ -82,21 +82,23 @@ def oracle_card(ids):
                        [front, back, frame], active=False, oid=oid)
 
 
-def grid(ids):
+def grid(ids, cell=(CELL_W, CELL_H), gap=(GAP_X, GAP_Y), size=(GRID_W, GRID_H),
+         columns=COLUMNS):
+    """The card grid, its cells placed by a grid layout `columns` to a row."""
     grid_id = ids()
-    return grid_id, m.obj("卡片区", [m.rect(ids, (0, -10), (GRID_W, GRID_H + 30)),
+    return grid_id, m.obj("卡片区", [m.rect(ids, (0, -10), (size[0], size[1] + 30)),
                                    {"type": "GridLayoutGroup", "id": grid_id,
-                                    "cellSize": [CELL_W, CELL_H], "spacing": [GAP_X, GAP_Y],
-                                    "constraint": 1, "constraintCount": COLUMNS,
+                                    "cellSize": list(cell), "spacing": list(gap),
+                                    "constraint": 1, "constraintCount": columns,
                                     "childAlignment": 1}])
 
 
-def page_turns(ids, y=95):
+def page_turns(ids, y=95, names=("上一屏", "下一屏", "屏数"), counter_text="1 / 75"):
     """‹ counter › in the bottom right corner, clear of the tip strip on the left."""
-    prev_id, prev = m.button(ids, "上一屏", "‹", (-500, y), (120, 110), m.BLUE, font_size=80)
-    next_id, nxt = m.button(ids, "下一屏", "›", (-110, y), (120, 110), m.BLUE, font_size=80)
-    counter_id, counter = m.label_obj(ids, "屏数", "1 / 75", (-305, y), (250, 100), 64, m.INK,
-                                      rich=False)
+    prev_id, prev = m.button(ids, names[0], "‹", (-500, y), (120, 110), m.BLUE, font_size=80)
+    next_id, nxt = m.button(ids, names[1], "›", (-110, y), (120, 110), m.BLUE, font_size=80)
+    counter_id, counter = m.label_obj(ids, names[2], counter_text, (-305, y), (250, 100), 64,
+                                      m.INK, rich=False)
     for b in (prev, nxt, counter):
         b["components"][0].update({"anchorMin": [1, 0], "anchorMax": [1, 0]})
     return prev_id, next_id, counter_id, [prev, counter, nxt]

@@ -28,6 +28,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "app_content"))
 
 import make_app_content as m  # noqa: E402
+import oracle_cards  # noqa: E402
 
 SCENE = "02游乐场"
 NAME = "游乐场-古变今卡片"
@@ -81,23 +82,12 @@ def card(ids, host):
 
 
 def grid(ids):
-    grid_id = ids()
-    return grid_id, m.obj("卡片区", [m.rect(ids, (0, -10), (GRID_W, GRID_H + 30)),
-                                   {"type": "GridLayoutGroup", "id": grid_id,
-                                    "cellSize": [CELL_W, CELL_H], "spacing": [GAP_X, GAP_Y],
-                                    "constraint": 1, "constraintCount": COLUMNS,
-                                    "childAlignment": 1}])
+    return oracle_cards.grid(ids, (CELL_W, CELL_H), (GAP_X, GAP_Y), (GRID_W, GRID_H), COLUMNS)
 
 
 def page_turns(ids, y=95):
     """‹ counter › in the bottom right corner."""
-    prev_id, prev = m.button(ids, "上一页", "‹", (-500, y), (120, 110), m.BLUE, font_size=80)
-    next_id, nxt = m.button(ids, "下一页", "›", (-110, y), (120, 110), m.BLUE, font_size=80)
-    counter_id, counter = m.label_obj(ids, "页数", "1 / 19", (-305, y), (250, 100), 64, m.INK,
-                                      rich=False)
-    for b in (prev, nxt, counter):
-        b["components"][0].update({"anchorMin": [1, 0], "anchorMax": [1, 0]})
-    return prev_id, next_id, counter_id, [prev, counter, nxt]
+    return oracle_cards.page_turns(ids, y, ("上一页", "下一页", "页数"), "1 / 19")
 
 
 def switch(ids, name, x, y=95):

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "features/02Features/OracleRules.h"
+
 namespace zuvo::PlaygroundRules {
 
 inline constexpr int kRowsPerPage = 3;
@@ -17,7 +19,7 @@ struct Theme {
   std::u16string_view title;       // ends in the full-width colon
   std::u16string_view characters;  // padded with "$" to a multiple of 18
 };
-// The compiled theme table.
+// The oracle-bone cards' theme table, each theme padded with "$" to a multiple of 18.
 const std::vector<Theme>& Themes();
 
 struct Rows {
@@ -28,9 +30,12 @@ struct Rows {
 // theme's pieces / 3, rounded up. Empty entries are dropped.
 Rows AllShowingWords(const std::vector<Theme>& themes);
 
-// A row's part before "：" (the whole row without one) and after it ("" without one).
-std::u16string RowTitle(std::u16string_view row);
-std::u16string RowCharacters(std::u16string_view row);
+// A row's part before "：" (the whole row without one) and after it ("" without one): a row is
+// an oracle screen's shape.
+inline std::u16string RowTitle(std::u16string_view row) { return OracleRules::ScreenTitle(row); }
+inline std::u16string RowCharacters(std::u16string_view row) {
+  return OracleRules::ScreenCharacters(row);
+}
 
 struct Page {
   int clickTimes = 0;     // page number from 0
@@ -39,7 +44,9 @@ struct Page {
 Page Previous(Page at, int pages);
 Page Next(Page at, int pages);
 // "n / pages", n counted from 1.
-std::u16string Counter(int clickTimes, int pages);
+inline std::u16string Counter(int clickTimes, int pages) {
+  return OracleRules::Counter(clickTimes, pages);
+}
 
 // The next frame index of the animation page, (index + 1) modulo count; 0 for no frames.
 int NextFrame(int index, int count);
