@@ -16,9 +16,9 @@
 #include "app/demo/StoryDemo.h"
 #include "home/CertificateGenerator.h"
 #include "features/FeaturesComponents.h"
+#include "poetry/PoetryComponents.h"
 #include "home/HomeComponents.h"
 #include "pinyin/PinyinComponents.h"
-#include "poetry/PlaygroundLevelledReadingMono.h"
 #include "study/06WiKi/HistoryRegistration.h"
 #include "study/06WiKi/WikiRegistration.h"
 #include "study/06WiKi/WikiSideRegistration.h"
@@ -94,7 +94,7 @@ void RegisterAppComponents() {
   engine::ComponentType::Register<ContentDemo>("ContentDemo");
   // Radicals, levelled reading and the opening story: the reading page and the demos (scenes
   // 测试场景-儿歌, 测试场景-开场白).
-  engine::ComponentType::Register<PlaygroundLevelledReadingMono>("PlaygroundLevelledReadingMono");
+  RegisterPoetryComponents();
   engine::ComponentType::Register<ReadingDemo>("ReadingDemo");
   engine::ComponentType::Register<StoryDemo>("StoryDemo");
   // Animation, particles, rendering extras and video: their demos.

@@ -1,0 +1,27 @@
+#!/usr/bin/env python3
+"""Writes the poetry screens' content: the scene 02二级菜单之诗 with its list page and link
+templates, and the levelled-reading template 跨场景的资源/预制体-分级阅读-列表.
+
+Run from the repository root (standard library only; it reuses the helpers of
+tools/app_content/make_app_content.py):
+    python3 tools/poetry_content/make_poetry_content.py
+
+Each module below writes its own files and says which in its docstring.
+The output is committed; run it again after changing a layout here.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "app_content"))
+sys.path.insert(0, HERE)
+
+# One import and one call a module; keep the order (later writers may read earlier output).
+
+
+def main():
+    pass
+
+
+if __name__ == "__main__":
+    main()
