@@ -1,6 +1,7 @@
 #include "poetry/PoetryComponents.h"
 
 #include "engine/core/ComponentType.h"
+#include "poetry/PicturePoetryMono.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
 
 namespace zuvo {
@@ -8,6 +9,8 @@ namespace zuvo {
 void PoetryComponents::Register() {
   // Levelled reading (the list template and the end-of-lesson rhyme).
   engine::ComponentType::Register<PlaygroundLevelledReadingMono>("PlaygroundLevelledReadingMono");
+  // The picture poem (link template "赏古诗"): holder and page.
+  PicturePoetryMono::Register();
 }
 
 }  // namespace zuvo
