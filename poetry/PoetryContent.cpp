@@ -103,10 +103,13 @@ void PoetryContent::Awake() {
 
   if (MyImage* picture = image.Get()) {
     if (auto sprite = facade.MyLoad<engine::Sprite>(std::u16string(kPicturePoemFolder) + title,
-                                                    UserType::CurrentScene))
+                                                    UserType::CurrentScene)) {
       picture->SetSprite(std::move(sprite));
-    else
+    } else {
+      // The page's backdrop shows instead of a blank rectangle.
       IDebug::Debug::LogWarning(u"[PoetryContent] 没有这首诗的图：" + title);
+      picture->SetEnabled(false);
+    }
     picture->marks = facade.GetPoetryLinesPosByIdx(title);
     marks_ = picture->marks;
   } else {

@@ -214,6 +214,7 @@ TEST_F(PicturePoetryTest, APoemWithoutItsPictureIsReadAllTheSame) {
   Read(6);
   EXPECT_TRUE(Logged("没有这首诗的图：春晓"));
   EXPECT_FALSE(page->image->sprite);
+  EXPECT_FALSE(page->image->Enabled()) << "the backdrop shows instead";
   EXPECT_EQ(CaptionNames(), (Names{u"01", u"02", u"03", u"04"})) << "the default places";
   EXPECT_TRUE(Gift()->ActiveSelf());
 }
