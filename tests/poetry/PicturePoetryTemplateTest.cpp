@@ -183,7 +183,10 @@ TEST_F(PicturePoetryTemplateTest, ThePageAtTheFourScreens) {
     display->RequestScreenshot("picture-poem-" + size + ".png");
     Step();
     page->pendingGift->Press();
-    StepSeconds(1.5);
+    StepSeconds(0.2);
+    EXPECT_GT(page->startParticles->GetComponent<engine::ParticleSystem>()->ParticleCount(), 0);
+    display->RequestScreenshot("picture-poem-burst-" + size + ".png");
+    StepSeconds(1.3);
     EXPECT_TRUE(page->poeT->ActiveSelf());
     display->RequestScreenshot("picture-poem-idea-" + size + ".png");
     Step();
