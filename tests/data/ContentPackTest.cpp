@@ -302,20 +302,47 @@ TEST_F(ContentPackTest, EveryGradeListsAPoem) {
             (std::vector<std::u16string>{u"咏鹅", u"山村咏怀", u"江南", u"忆江南", u"春晓", u"登鹳雀楼"}));
 }
 
-// Stored caption places: one a line of the poem, each on the picture page (2208 x 1242 about
-// its centre); a poem with places has its central idea and its clip.
-TEST_F(ContentPackTest, EveryStoredCaptionPlaceFitsItsPoem) {
+// The pictured poems: each picture (the page's full size) has a caption place a line of its poem,
+// on the page (2208 x 1242 about its centre), and no two captions (a line of Kaiti at 80 px a
+// character on its button) meet; the poem has its central idea and its clip. A picture without
+// places would never show, and places without a picture would show an empty page.
+TEST_F(ContentPackTest, EveryPicturedPoemHasAPlaceALine) {
   auto table = Facade().DataOfPoetryLinesPos();
   ASSERT_TRUE(table);
+  EXPECT_GE(table->marksDict.Size(), 8u);
   ASSERT_TRUE(table->marksDict.Contains(u"咏鹅"));
+  size_t pictures = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(ZUVO_CONTENT_DIR) / "诗句浮现背景")) {
+    ++pictures;
+    EXPECT_TRUE(table->marksDict.Contains(engine::ToUtf16(entry.path().stem().string())))
+        << "places for " << entry.path().filename();
+  }
+  EXPECT_EQ(pictures, table->marksDict.Size());
+  struct Box {
+    float x0, x1, y0, y1;
+  };
   for (const auto& [title, places] : table->marksDict) {
     SCOPED_TRACE(engine::ToUtf8(title));
     const Level* poem = Facade().GetLevelByTitle(title);
     ASSERT_TRUE(poem);
-    EXPECT_EQ(places.size(), poem->separateLines_WithPuncs.size());
-    for (const auto& p : places) {
-      EXPECT_LE(std::abs(p.x), 1104.f);
-      EXPECT_LE(std::abs(p.y), 621.f);
+    auto picture = Facade().MyLoad<engine::Sprite>(u"诗句浮现背景/" + title, UserType::CurrentScene);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->PixelSize().x, 2208.f);
+    EXPECT_EQ(picture->PixelSize().y, 1242.f);
+    const auto& lines = poem->separateLines_WithPuncs;
+    ASSERT_EQ(places.size(), lines.size());
+    std::vector<Box> boxes;
+    for (size_t i = 0; i < places.size(); ++i) {
+      const float half = (80.f * static_cast<float>(lines[i].size()) + 80.f) / 2;
+      const Box box{places[i].x - half, places[i].x + half, places[i].y - 60, places[i].y + 60};
+      EXPECT_GE(box.x0, -1104.f);
+      EXPECT_LE(box.x1, 1104.f);
+      EXPECT_GE(box.y0, -621.f);
+      EXPECT_LE(box.y1, 621.f);
+      for (const Box& other : boxes)
+        EXPECT_FALSE(box.x0 < other.x1 && other.x0 < box.x1 && box.y0 < other.y1 && other.y0 < box.y1)
+            << "caption " << i << " meets an earlier one";
+      boxes.push_back(box);
     }
     EXPECT_EQ(Facade().GetPoetryLinesPosByIdx(title).size(), places.size());
     EXPECT_FALSE(Facade().GetPoetryThoughtText(title).empty());

@@ -29,6 +29,7 @@ import {
   CHARACTERS, DEFAULT_STORY, DEVELOPER_CHARACTERS, OPENING_STORY, POEMS, POEM_READINGS, RADICALS,
   RADICAL_GROUPS, RADICAL_PLACES, READINGS, RHYME_CHARACTERS, UNITS,
 } from './characters.mjs';
+import { poemPlaces, writePoemPictures } from './poem-pictures.mjs';
 import { writeStories } from './stories.mjs';
 import { strokeMedians, wordGroup } from './writing.mjs';
 import { sentenceLines } from './word-sentences.mjs';
@@ -439,11 +440,11 @@ write('Table/诗中心思想.txt', [...thoughts.filter((x) => !endsAnother(x.tit
 write('Table/关卡名.txt', levels.map(([t]) => t).join('\n') + '\n');
 write('Table/正文表.txt', UNITS.map((u) => u.lines.join('\n')).join('\n') + '\n');
 write('Table/造句.txt', sentences.join('\n') + '\n');
-// Stored positions for 咏鹅 only: the others take the default positions.
-writeJson('SO/诗句浮现位置', {
-  type: 'DataPoetryLinesPos',
-  marksDict: [['咏鹅', [[-300, 380, 0], [300, 220, 0], [-300, 20, 0], [300, -180, 0]]]],
-});
+// The pictured poems' pictures and their caption places (poem-pictures.mjs); the other poems have
+// no places and take the default ones.
+const linesOfPoem = new Map(levels.filter(([, l]) => l.type === 'poetry').map(([t, l]) => [t, l.separateLines_WithPuncs]));
+writeJson('SO/诗句浮现位置', { type: 'DataPoetryLinesPos', marksDict: poemPlaces((t) => linesOfPoem.get(t)) });
+writePoemPictures(write);
 
 // ---------------------------------------------------------------------------------------------
 // idioms (stories.mjs: the list, the table, the stories, their clips and pictures)
