@@ -17,6 +17,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Shadow.h"
 #include "engine/render/ui/Text.h"
 #include "engine/tween/TransformTweens.h"
@@ -100,6 +101,8 @@ void PoetryContent::Awake() {
   p.z = -10;
   self->SetLocalPosition(p);
   self->SetAsLastSibling();
+  HZuvoExtension::Zuvo_ForceRebuildLayout(this);
+  FitIntoParent();
 
   if (MyImage* picture = image.Get()) {
     if (auto sprite = facade.MyLoad<engine::Sprite>(std::u16string(kPicturePoemFolder) + title,
@@ -122,6 +125,19 @@ void PoetryContent::Awake() {
   KeepTitleInFront();
   if (engine::Button* gift = pendingGift.Get())
     gift->onClick.AddListener(engine::WeakBind(this, &PoetryContent::OnClickPendingGift));
+}
+
+void PoetryContent::FitIntoParent() {
+  engine::GameObject* self = gameObject();
+  engine::GameObject* parent = self->Parent();
+  auto* own = self->GetComponent<engine::RectTransform>();
+  auto* around = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+  if (!own || !around) return;
+  const engine::Vec2 size = own->Size();
+  const engine::Vec2 room = around->Size();
+  if (!(size.x > 0) || !(size.y > 0) || !(room.x > 0) || !(room.y > 0)) return;
+  const float scale = std::min({1.0f, room.x / size.x, room.y / size.y});
+  self->SetLocalScale({scale, scale, 1});
 }
 
 void PoetryContent::KeepTitleInFront() {
@@ -148,6 +164,7 @@ engine::Task PoetryContent::ReadClip(std::shared_ptr<engine::AudioClip> clip) {
 
 engine::Task PoetryContent::ReadLines() {
   co_await engine::NextFrame();
+  FitIntoParent();  // the screen's layout has run by now
   const std::u16string title = gameObject()->Name();
   std::vector<std::u16string> lines;
   std::u16string heading = title;

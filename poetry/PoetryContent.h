@@ -1,7 +1,8 @@
 #pragma once
 // The picture poem's page, on the inactive child `viewBg` of PicturePoetryMono, named after the
 // poem by its holder. Created (Awake): its own audio source on the narration group, a box
-// collider over its rectangle, z -10 and in front of its siblings; the picture
+// collider over its rectangle, z -10, in front of its siblings and scaled down to show whole in
+// its parent (the picture and its places are authored for one size); the picture
 // "诗句浮现背景/<title>", the caption places (HZuvo::GetPoetryLinesPosByIdx, kept in the picture's
 // marks) and the clip list (HZuvo::GetAllPoetryClipsByTitle with dynasty and author: 0 title,
 // 1 dynasty, 2 author, then one clip per segment of the lines, named "01", "02", ...).
@@ -96,6 +97,9 @@ class PoetryContent : public engine::Component {
   void MakeCaption(int line, std::u16string name, std::u16string text,
                    std::vector<std::shared_ptr<engine::AudioClip>> clips);
   void KeepTitleInFront();
+  // Scales the page down (never up) so that all of it shows in its parent's rectangle: the
+  // picture and the places on it are authored for one size.
+  void FitIntoParent();
   std::shared_ptr<engine::AudioClip> ClipNamed(std::u16string_view name) const;
 
   engine::Ref<engine::AudioSource> audio_;

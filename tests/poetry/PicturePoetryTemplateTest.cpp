@@ -140,7 +140,8 @@ TEST_F(PicturePoetryTemplateTest, TheLinkTemplateHoldsWhatThePageLooksUp) {
 TEST_F(PicturePoetryTemplateTest, ThePageAtTheFourScreens) {
   const struct {
     int w, h;
-  } screens[] = {{1104, 621}, {2208, 1242}, {2340, 1080}, {2048, 1536}};
+    float scale;  // the page's, fitted into the screen's width
+  } screens[] = {{1104, 621, 1}, {2208, 1242, 1}, {2340, 1080, 1}, {2048, 1536, 0.75f}};
   bool first = true;
   for (const auto& screen : screens) {
     const std::string size = std::to_string(screen.w) + "x" + std::to_string(screen.h);
@@ -164,6 +165,8 @@ TEST_F(PicturePoetryTemplateTest, ThePageAtTheFourScreens) {
     for (int half = 0; half < 60 && page && !page->pendingGift->gameObject()->ActiveSelf(); ++half)
       StepSeconds(0.5);
     ASSERT_TRUE(page);
+    EXPECT_NEAR(page->gameObject()->LocalScale().x, screen.scale, 1e-3);
+    EXPECT_TRUE(page->image->sprite && page->image->Enabled()) << "咏鹅's picture";
     auto captions = page->Captions();
     ASSERT_EQ(captions.size(), 4u);
     EXPECT_EQ(TextOf(captions[0]), u"鹅，鹅，鹅，");
@@ -173,7 +176,7 @@ TEST_F(PicturePoetryTemplateTest, ThePageAtTheFourScreens) {
       // On the picture's part that the screen shows.
       auto [c0, c1] = Box(captions[i]);
       auto [p0, p1] = Box(page->image->gameObject());
-      auto [s0, s1] = Box(page->gameObject());
+      auto [s0, s1] = Box(holder->gameObject());
       EXPECT_GE(c0.x, std::max(p0.x, s0.x)) << i;
       EXPECT_LE(c1.x, std::min(p1.x, s1.x)) << i;
       EXPECT_GE(c0.y, std::max(p0.y, s0.y)) << i;

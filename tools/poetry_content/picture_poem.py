@@ -2,8 +2,9 @@
 
 Called by make_poetry_content.py (`write()`, from the repository root). It writes
     02二级菜单之诗/赏古诗.prefab.json       the holder (PicturePoetryMono) stretched over the link
-                                           holder, with its inactive page "画面" (PoetryContent):
-                                           a sky backdrop, the picture "诗画" (MyImage: the code
+                                           holder, a sky backdrop, with its inactive page "画面"
+                                           (PoetryContent, 2208 x 1242 like the pictures and their
+                                           places): the picture "诗画" (MyImage: the code
                                            loads "诗句浮现背景/<title>" and keeps the caption places
                                            in its marks), the title plate "标题" (child text) above
                                            the top edge, from where it slides in, the logo "标志"
@@ -16,9 +17,9 @@ Called by make_poetry_content.py (`write()`, from the repository root). It write
     02二级菜单之诗/赏古诗-提示.anim.json     the first caption's pulse while it waits for a tap, and
     02二级菜单之诗/赏古诗-提示.controller.json  its one-state controller
 The screen's canvas is a camera canvas 1242 units high (1656 wide at 4:3, a world unit 100 of
-its units): captions sit at the picture's marks within ±800 of the centre, the title plate
-clears the screen's back button (top left), the idea panel and the gift clear its next button
-(bottom right).
+its units): the page is scaled down to fit a narrower screen whole, so the captions stay on the
+picture; the title plate clears the screen's back button (top left), the idea panel and the gift
+clear its next button (bottom right).
 """
 import make_app_content as m
 
@@ -27,12 +28,13 @@ FOLDER = "02二级菜单之诗/"
 PATH = FOLDER + NAME
 HINT = FOLDER + NAME + "-提示"
 
-SKY = "#D6ECF8"
+SKY = "#BBDDF5"
 PAPER = "#FFF8E1"
 SEAL = "#C62828"
 GLOW = "#FF8F00CC"
 CAPTION_W, CAPTION_H = 560, 110
 PLATE_W, PLATE_H = 700, 120
+PAGE_W = 2208  # the page and its pictures; the code fits it into narrower screens
 TOP = 621  # half the canvas height
 PLATE_DROP = 140  # the code moves the plate down by this much
 
@@ -75,7 +77,7 @@ def burst(ids):
 def page(ids):
     page_id, content_id = ids(), ids()
     picture_id = ids()
-    picture = m.obj("诗画", [m.rect(ids, (0, 0), (2208, 2 * TOP)),
+    picture = m.obj("诗画", [m.rect(ids, stretch=True),
                            {"type": "MyImage", "id": picture_id, "color": "#FFFFFF",
                             "raycastTarget": False, "preserveAspect": True}])
     plate_id = ids()
@@ -106,7 +108,7 @@ def page(ids):
                  "subtitleModel": {"ref": model_id}, "pendingGift": {"ref": gift_button},
                  "image": {"ref": picture_id}, "debugShowAll": False,
                  "startParticles": {"ref": burst_id}, "poeT": {"ref": idea_id}}
-    view = m.obj("画面", [m.rect(ids, stretch=True), m.image(ids, SKY, raycast=True), component],
+    view = m.obj("画面", [m.rect(ids, (0, 0), (PAGE_W, 2 * TOP)), component],
                  [picture, plate, logo, model, gift, particles, idea], active=False,
                  oid=page_id)
     return content_id, view
@@ -117,7 +119,9 @@ def write():
     ids = m.Ids()
     content_id, view = page(ids)
     holder = {"type": "PicturePoetryMono", "viewBg": {"ref": content_id}, "poetryTitle": ""}
-    m.write(PATH + ".prefab.json", m.obj(NAME, [m.rect(ids, stretch=True), holder], [view]))
+    m.write(PATH + ".prefab.json",
+            m.obj(NAME, [m.rect(ids, stretch=True), m.image(ids, SKY, raycast=True), holder],
+                  [view]))
 
 
 if __name__ == "__main__":
