@@ -20,6 +20,8 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Shadow.h"
 #include "engine/render/ui/Text.h"
+#include "data/DataPoetryLinesPos.h"
+#include "data/Level.h"
 #include "poetry/PicturePoetryMono.h"
 #include "poetry/PoetryContent.h"
 #include "services/MyImage.h"
@@ -98,6 +100,24 @@ class PicturePoetryTemplateTest : public zuvotest::FacadeTest {
     auto [b0, b1] = Box(b);
     return a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
   }
+  // The captions meet neither each other nor the title plate and lie on the part of the picture
+  // that the screen shows.
+  static void ExpectCaptionsApart(PicturePoetryMono* holder, PoetryContent* page) {
+    auto captions = page->Captions();
+    auto [p0, p1] = Box(page->image->gameObject());
+    auto [s0, s1] = Box(holder->gameObject());
+    for (size_t i = 0; i < captions.size(); ++i) {
+      SCOPED_TRACE(engine::ToUtf8(captions[i]->Name()));
+      EXPECT_FALSE(Meet(captions[i], page->titleGO.Get()));
+      EXPECT_FALSE(Meet(captions[i], page->logoGO.Get()));
+      for (size_t j = i + 1; j < captions.size(); ++j) EXPECT_FALSE(Meet(captions[i], captions[j]));
+      auto [c0, c1] = Box(captions[i]);
+      EXPECT_GE(c0.x, std::max(p0.x, s0.x));
+      EXPECT_LE(c1.x, std::min(p1.x, s1.x));
+      EXPECT_GE(c0.y, std::max(p0.y, s0.y));
+      EXPECT_LE(c1.y, std::min(p1.y, s1.y));
+    }
+  }
 
   fs::path shots;
 };
@@ -170,18 +190,7 @@ TEST_F(PicturePoetryTemplateTest, ThePageAtTheFourScreens) {
     auto captions = page->Captions();
     ASSERT_EQ(captions.size(), 4u);
     EXPECT_EQ(TextOf(captions[0]), u"鹅，鹅，鹅，");
-    for (size_t i = 0; i < captions.size(); ++i) {
-      EXPECT_FALSE(Meet(captions[i], page->titleGO.Get())) << i;
-      for (size_t j = i + 1; j < captions.size(); ++j) EXPECT_FALSE(Meet(captions[i], captions[j]));
-      // On the picture's part that the screen shows.
-      auto [c0, c1] = Box(captions[i]);
-      auto [p0, p1] = Box(page->image->gameObject());
-      auto [s0, s1] = Box(holder->gameObject());
-      EXPECT_GE(c0.x, std::max(p0.x, s0.x)) << i;
-      EXPECT_LE(c1.x, std::min(p1.x, s1.x)) << i;
-      EXPECT_GE(c0.y, std::max(p0.y, s0.y)) << i;
-      EXPECT_LE(c1.y, std::min(p1.y, s1.y)) << i;
-    }
+    ExpectCaptionsApart(holder, page.Get());
     EXPECT_TRUE(page->pendingGift->gameObject()->ActiveSelf());
     display->RequestScreenshot("picture-poem-" + size + ".png");
     Step();
@@ -209,6 +218,45 @@ TEST_F(PicturePoetryTemplateTest, ThePageAtTheFourScreens) {
   std::stringstream findings;
   findings << in.rdbuf();
   EXPECT_EQ(findings.str(), "");
+}
+
+// Every poem with places has its picture, and its captions keep apart at the four screens (read
+// at once, without the clips).
+TEST_F(PicturePoetryTemplateTest, EveryPlacedPoemAtTheFourScreens) {
+  std::vector<std::u16string> titles;
+  for (const auto& [title, marks] : Facade().DataOfPoetryLinesPos()->marksDict)
+    titles.push_back(title);
+  ASSERT_GE(titles.size(), 8u);
+  const struct {
+    int w, h;
+  } screens[] = {{1104, 621}, {2208, 1242}, {2340, 1080}, {2048, 1536}};
+  for (const auto& screen : screens) {
+    Relaunch();
+    engine::Display::Uninstall();
+    engine::DisplayOptions o;
+    o.mode = engine::DisplayMode::Null;
+    o.width = screen.w;
+    o.height = screen.h;
+    engine::Display::Install(engine, o);
+    for (const std::u16string& title : titles) {
+      SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h) + " " +
+                   engine::ToUtf8(title));
+      PicturePoetryMono* holder = Open(title);
+      ASSERT_TRUE(holder && holder->viewBg);
+      holder->viewBg->debugShowAll = true;
+      engine::Ref<PoetryContent> page(holder->viewBg.Get());
+      StepSeconds(0.5);
+      ASSERT_TRUE(page);
+      const Level* level = Facade().GetLevelByTitle(title);
+      ASSERT_TRUE(level);
+      EXPECT_EQ(page->image->marks.size(), level->separateLines_WithPuncs.size());
+      EXPECT_TRUE(page->image->sprite && page->image->Enabled());
+      EXPECT_EQ(page->Captions().size(), level->separateLines_WithPuncs.size());
+      ExpectCaptionsApart(holder, page.Get());
+      engine::DestroyImmediate(holder->gameObject()->Parent());
+      engine::DestroyImmediate(engine::GameObject::FindInScenes(u"Main Camera"));
+    }
+  }
 }
 
 }  // namespace
