@@ -1,14 +1,19 @@
 #include "poetry/PoetryComponents.h"
 
 #include "engine/core/ComponentType.h"
+#include "poetry/FlowLineShowingPoetry.h"
 #include "poetry/PicturePoetryMono.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
+#include "poetry/ReadingPoetryListPage.h"
 
 namespace zuvo {
 
 void PoetryComponents::Register() {
   // Levelled reading (the list template and the end-of-lesson rhyme).
   engine::ComponentType::Register<PlaygroundLevelledReadingMono>("PlaygroundLevelledReadingMono");
+  // The poetry screen and its list page.
+  FlowLineShowingPoetryMono::Register();
+  ReadingPoetryListPage::Register();
   // The picture poem (link template "赏古诗"): holder and page.
   PicturePoetryMono::Register();
 }
