@@ -216,6 +216,7 @@ engine::Task PoetryContent::ReadLines() {
     for (auto& clip : clips) co_await ReadClip(clip);
   }
   ShowGift();
+  IDebug::Debug::Log(u"[PoetryContent] 诗句读完：" + title);
 }
 
 void PoetryContent::MakeCaption(int line, std::u16string name, std::u16string text,
@@ -267,6 +268,7 @@ void PoetryContent::OnClickCaption(engine::GameObject* caption) {
   for (size_t i = 0; i < self->ChildCount(); ++i)
     if (auto* shadow = ShadowOf(self->Child(i))) shadow->SetEnabled(false);
   if (auto* shadow = ShadowOf(caption)) shadow->SetEnabled(true);
+  IDebug::Debug::Log(u"[PoetryContent] 点字幕：" + caption->Name());
   for (const Caption& c : captions_) {
     if (c.object.Get() != caption) continue;
     if (replay_.IsRunning()) StopCoroutine(replay_);
@@ -341,6 +343,7 @@ void PoetryContent::LeavePage() {
     source->Stop();
     source->SetClip(nullptr);
   }
+  IDebug::Debug::Log(u"[PoetryContent] 离开：" + gameObject()->Name());
   engine::GameObject* parent = gameObject()->Parent();
   if (auto* holder = parent ? parent->GetComponent<PicturePoetryMono>() : nullptr)
     holder->OnFinishPlaying();

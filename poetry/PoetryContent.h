@@ -18,6 +18,9 @@
 // missing), the picture, the idea's clip (the text is coloured at 0.25 s a unit), the idea's text
 // (the page leaves at once). Keyboard S shows the remaining lines at once without reading them.
 //
+// Log lines a scripted run waits for: "[PoetryContent] 诗句读完：<title>" (the gift shows),
+// "[PoetryContent] 点字幕：<caption>" and "[PoetryContent] 离开：<title>" (after the idea).
+//
 // Lifecycle: every task (reading, replay, idea, delayed start) runs on this component, so it
 // stops when the page is disabled or destroyed; objects are held as Refs. Main thread only.
 #include <memory>

@@ -202,6 +202,7 @@ TEST_F(PicturePoetryTest, EachLineIsReadByItsSegmentsClipsAndCaptionedAtItsPlace
     EXPECT_EQ(captions[0]->GetComponentInChildren<engine::Text>()->text,
               row.title == "咏鹅" ? u"鹅，鹅，鹅，" : u"春眠不觉晓，");
     EXPECT_TRUE(Gift()->ActiveSelf());
+    EXPECT_TRUE(Logged("[PoetryContent] 诗句读完：" + row.title));
     EXPECT_EQ(page->FirstButton(), captions[0]);
     EXPECT_TRUE(captions[0]->GetComponent<engine::Animator>()->Enabled()) << "the tap hint";
     EXPECT_TRUE(captions[0]->Child(0)->GetComponent<engine::Shadow>()->Enabled());
@@ -282,6 +283,7 @@ TEST_F(PicturePoetryTest, TheGiftReadsTheIdeaAndTellsTheListenersOnce) {
     EXPECT_EQ(told, 1);
     EXPECT_EQ(alsoTold, 1);
     EXPECT_EQ(holder->LeavePageListenerCount(), 0);
+    EXPECT_EQ(CountLogged("[PoetryContent] 离开：春晓"), tap);
   }
 }
 
