@@ -100,8 +100,8 @@ class PicturePoetryTemplateTest : public zuvotest::FacadeTest {
     auto [b0, b1] = Box(b);
     return a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
   }
-  // The captions meet neither each other nor the title plate and lie on the part of the picture
-  // that the screen shows.
+  // The captions meet neither each other nor the title plate, logo or gift, and lie on the part
+  // of the picture that the screen shows.
   static void ExpectCaptionsApart(PicturePoetryMono* holder, PoetryContent* page) {
     auto captions = page->Captions();
     auto [p0, p1] = Box(page->image->gameObject());
@@ -110,6 +110,7 @@ class PicturePoetryTemplateTest : public zuvotest::FacadeTest {
       SCOPED_TRACE(engine::ToUtf8(captions[i]->Name()));
       EXPECT_FALSE(Meet(captions[i], page->titleGO.Get()));
       EXPECT_FALSE(Meet(captions[i], page->logoGO.Get()));
+      EXPECT_FALSE(Meet(captions[i], page->pendingGift->gameObject()));
       for (size_t j = i + 1; j < captions.size(); ++j) EXPECT_FALSE(Meet(captions[i], captions[j]));
       auto [c0, c1] = Box(captions[i]);
       EXPECT_GE(c0.x, std::max(p0.x, s0.x));

@@ -8,12 +8,12 @@ Called by make_poetry_content.py (`write()`, from the repository root). It write
                                            loads "诗句浮现背景/<title>" and keeps the caption places
                                            in its marks), the title plate "标题" (child text) above
                                            the top edge, from where it slides in, the logo "标志"
-                                           top right, the caption template "字幕模板" (a button
+                                           left of it, the caption template "字幕模板" (a button
                                            whose first child "底" holds its image and the tapped
                                            caption's shadow, the text "字" in Kaiti, the hint
                                            animator), the gift "礼物" (the pack's picture 礼物),
-                                           the particle burst "粒子" and the central-idea panel
-                                           "中心思想" (child text)
+                                           the particle burst "粒子" and the central idea
+                                           "中心思想" (a dimmer with the panel and its text)
     02二级菜单之诗/赏古诗-提示.anim.json     the first caption's pulse while it waits for a tap, and
     02二级菜单之诗/赏古诗-提示.controller.json  its one-state controller
 The screen's canvas is a camera canvas 1242 units high (1656 wide at 4:3, a world unit 100 of
@@ -87,22 +87,28 @@ def page(ids):
                                  m.text(ids, "", 56, m.INK, rich=False, best_fit=True)])],
                   oid=plate_id)
     logo_id = ids()
-    logo = m.obj("标志", [m.rect(ids, (-110, -100), (130, 130), anchor=(1, 1)),
+    # Left of where the plate settles: the pictures keep their sun in the top right corner.
+    logo = m.obj("标志", [m.rect(ids, (-PLATE_W / 2 - 95, TOP - 70), (130, 130)),
                         m.rounded(m.image(ids, SEAL))],
                  [m.obj("印", [m.rect(ids, stretch=True),
                               m.text(ids, "诗", 84, "#FFFFFF", rich=False)])], oid=logo_id)
     model_id, model = caption(ids)
     gift_id, gift_button = ids(), ids()
-    gift = m.obj("礼物", [m.rect(ids, (0, -380), (180, 180)),
+    # Bottom right, where the pictures keep no caption, above the screen's next button.
+    gift = m.obj("礼物", [m.rect(ids, (870, -350), (160, 160)),
                         m.image(ids, "#FFFFFF", raycast=True, sprite="图片/礼物"),
                         {"type": "Button", "id": gift_button}], active=False, oid=gift_id)
     burst_id, particles = burst(ids)
     idea_id = ids()
-    idea = m.obj("中心思想", [m.rect(ids, (0, -360), (1300, 200)),
-                          m.rounded(m.image(ids, PAPER), m.ROUNDED_PANEL)],
-                 [m.obj("思想字", [m.rect(ids, (0, 0), (1240, 180)),
-                                m.text(ids, "", 50, m.INK, best_fit=True)])],
-                 active=False, oid=idea_id)
+    # A dimmer over the whole screen (whatever the page's scale) under the panel: the captions
+    # wait behind it while the idea is read.
+    panel = m.obj("面板", [m.rect(ids, (0, -360), (1300, 200)),
+                         m.rounded(m.image(ids, PAPER), m.ROUNDED_PANEL)],
+                  [m.obj("思想字", [m.rect(ids, (0, 0), (1240, 180)),
+                                 m.text(ids, "", 50, m.INK, best_fit=True)])])
+    idea = m.obj("中心思想", [m.rect(ids, (0, 0), (8000, 6000)),
+                          m.image(ids, "#0000004D", raycast=True)],
+                 [panel], active=False, oid=idea_id)
     component = {"type": "PoetryContent", "id": content_id,
                  "titleGO": {"ref": plate_id}, "logoGO": {"ref": logo_id},
                  "subtitleModel": {"ref": model_id}, "pendingGift": {"ref": gift_button},
