@@ -29,21 +29,21 @@ namespace zuvo {
 
 namespace {
 
-constexpr std::u16string_view kPicturePoemFolder = u"诗句浮现背景/";
-constexpr std::u16string_view kSegmentMarks = u"，。？！；";
-constexpr float kTitleDrop = -140;
-constexpr float kTitleDropSeconds = 0.14f;
-constexpr float kTitleSettleSeconds = 0.3f;
-constexpr float kIdeaDelaySeconds = 0.5f;
-constexpr float kParticlesRise = 0.25f;
+constexpr std::u16string_view kPicturePoemPictures = u"诗句浮现背景/";
+constexpr std::u16string_view kPicturePoemSegmentMarks = u"，。？！；";
+constexpr float kPicturePoemTitleDrop = -140;
+constexpr float kPicturePoemTitleDropSeconds = 0.14f;
+constexpr float kPicturePoemTitleSettle = 0.3f;
+constexpr float kPicturePoemIdeaDelay = 0.5f;
+constexpr float kPicturePoemParticlesRise = 0.25f;
 
 double PoetryNow() { return engine::Engine::Current().Time().TimeSeconds(); }
 
-engine::Text* ChildText(engine::GameObject* o) {
+engine::Text* PicturePoemChildText(engine::GameObject* o) {
   return o ? o->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
 
-engine::Shadow* ShadowOf(engine::GameObject* o) {
+engine::Shadow* PicturePoemShadowOf(engine::GameObject* o) {
   return o ? o->GetComponentInChildren<engine::Shadow>(true) : nullptr;
 }
 
@@ -63,7 +63,7 @@ void PoetryContent::Describe(engine::FieldList<PoetryContent>& f) {
 int PoetryContent::SegmentsOf(std::u16string_view line) {
   int n = 0;
   for (char16_t c : line)
-    if (kSegmentMarks.find(c) != std::u16string_view::npos) ++n;
+    if (kPicturePoemSegmentMarks.find(c) != std::u16string_view::npos) ++n;
   return std::max(n, 1);
 }
 
@@ -105,7 +105,7 @@ void PoetryContent::Awake() {
   FitIntoParent();
 
   if (MyImage* picture = image.Get()) {
-    if (auto sprite = facade.MyLoad<engine::Sprite>(std::u16string(kPicturePoemFolder) + title,
+    if (auto sprite = facade.MyLoad<engine::Sprite>(std::u16string(kPicturePoemPictures) + title,
                                                     UserType::CurrentScene)) {
       picture->SetSprite(std::move(sprite));
     } else {
@@ -175,12 +175,12 @@ engine::Task PoetryContent::ReadLines() {
     IDebug::Debug::LogError(u"[PoetryContent] 没有这首诗的记录：" + title);
   }
   if (engine::GameObject* plate = titleGO.Get()) {
-    engine::TweenLocalMoveY(plate, kTitleDrop, kTitleDropSeconds)
+    engine::TweenLocalMoveY(plate, kPicturePoemTitleDrop, kPicturePoemTitleDropSeconds)
         .SetRelative()
         .SetEase(engine::Ease::InOutQuad);
-    if (engine::Text* t = ChildText(plate)) t->text = heading;
+    if (engine::Text* t = PicturePoemChildText(plate)) t->text = heading;
   }
-  co_await engine::Seconds(kTitleSettleSeconds);
+  co_await engine::Seconds(kPicturePoemTitleSettle);
 
   auto missing = [&title](int index) {
     IDebug::Debug::LogError(u"[PoetryContent] Missing audio clip for " + title + u"  (index " +
@@ -239,7 +239,7 @@ void PoetryContent::MakeCaption(int line, std::u16string name, std::u16string te
     button->onClick.AddListener(engine::WeakBind(this, onTap));
   }
   caption->SetLocalPosition(marks_[static_cast<size_t>(line)]);
-  if (engine::Text* t = ChildText(caption)) t->text = std::move(text);
+  if (engine::Text* t = PicturePoemChildText(caption)) t->text = std::move(text);
   if (line == 0) firstButton_.Reset(caption);
   captions_.push_back({engine::Ref<engine::GameObject>(caption), std::move(clips)});
   KeepTitleInFront();
@@ -253,7 +253,7 @@ void PoetryContent::ShowGift() {
   if (engine::GameObject* first = firstButton_.Get()) {
     if (auto* animator = first->GetComponentInChildren<engine::Animator>(true))
       animator->SetEnabled(true);
-    if (auto* shadow = ShadowOf(first)) shadow->SetEnabled(true);
+    if (auto* shadow = PicturePoemShadowOf(first)) shadow->SetEnabled(true);
   }
 }
 
@@ -266,8 +266,8 @@ void PoetryContent::OnClickCaption(engine::GameObject* caption) {
   }
   engine::GameObject* self = gameObject();
   for (size_t i = 0; i < self->ChildCount(); ++i)
-    if (auto* shadow = ShadowOf(self->Child(i))) shadow->SetEnabled(false);
-  if (auto* shadow = ShadowOf(caption)) shadow->SetEnabled(true);
+    if (auto* shadow = PicturePoemShadowOf(self->Child(i))) shadow->SetEnabled(false);
+  if (auto* shadow = PicturePoemShadowOf(caption)) shadow->SetEnabled(true);
   IDebug::Debug::Log(u"[PoetryContent] 点字幕：" + caption->Name());
   for (const Caption& c : captions_) {
     if (c.object.Get() != caption) continue;
@@ -293,11 +293,11 @@ void PoetryContent::OnClickPendingGift() {
   if (engine::GameObject* burst = startParticles.Get()) {
     burst->SetAsLastSibling();
     burst->SetActive(true);
-    burst->SetPosition({at.x, at.y + kParticlesRise, 0});
+    burst->SetPosition({at.x, at.y + kPicturePoemParticlesRise, 0});
     if (auto* ps = burst->GetComponent<engine::ParticleSystem>()) ps->Play();
   }
   HZuvoExtension::MyInvoke(this, engine::WeakBind(this, &PoetryContent::StartCentralIdea),
-                           kIdeaDelaySeconds);
+                           kPicturePoemIdeaDelay);
 }
 
 void PoetryContent::StartCentralIdea() { StartCoroutine(ReadCentralIdea(), "ReadCentralIdea"); }
@@ -321,7 +321,7 @@ engine::Task PoetryContent::ReadCentralIdea() {
     length = kIdeaSecondsPerUnitWithoutClip * HZuvo::GetUnitsByContent(joined);
     IDebug::Debug::LogWarning(u"[PoetryContent] 没有中心思想的声音，按每字 0.25 秒上色：" + title);
   }
-  engine::Ref<engine::Text> text(ChildText(poeT.Get()));
+  engine::Ref<engine::Text> text(PicturePoemChildText(poeT.Get()));
   colouring_ = StartCoroutine(
       HZuvo::Me().IEDoColor_EveryLine(text, std::move(sentences), length, u"orange"),
       "IEDoColor_EveryLine");
@@ -335,7 +335,7 @@ void PoetryContent::LeavePage() {
   if (colouring_.IsRunning()) StopCoroutine(colouring_);
   colouring_ = {};
   if (engine::GameObject* panel = poeT.Get()) {
-    if (engine::Text* t = ChildText(panel)) t->text.clear();
+    if (engine::Text* t = PicturePoemChildText(panel)) t->text.clear();
     panel->SetActive(false);
   }
   StopAllCoroutines();

@@ -7,7 +7,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/ui/RectTransform.h"
+#include "engine/render/Display.h"
 #include "engine/render/anim/Animator.h"
+#include "engine/render/input/Input.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Image.h"
@@ -139,7 +141,7 @@ class PicturePoetryTest : public zuvotest::ContentTest {
   PoetryContent* page = nullptr;
 };
 
-using Names = std::vector<std::u16string>;
+using PictureLines = std::vector<std::u16string>;
 
 TEST_F(PicturePoetryTest, EachLineIsReadByItsSegmentsClipsAndCaptionedAtItsPlace) {
   struct Row {
@@ -149,8 +151,8 @@ TEST_F(PicturePoetryTest, EachLineIsReadByItsSegmentsClipsAndCaptionedAtItsPlace
     std::vector<std::string> without;  // clips of the poem's folder left out
     bool dynasty;
     int places;
-    Names read;
-    Names captions;
+    PictureLines read;
+    PictureLines captions;
     std::vector<int> missing;  // indices logged as missing
   };
   const Row rows[] = {
@@ -216,7 +218,7 @@ TEST_F(PicturePoetryTest, APoemWithoutItsPictureIsReadAllTheSame) {
   EXPECT_TRUE(Logged("没有这首诗的图：春晓"));
   EXPECT_FALSE(page->image->sprite);
   EXPECT_FALSE(page->image->Enabled()) << "the backdrop shows instead";
-  EXPECT_EQ(CaptionNames(), (Names{u"01", u"02", u"03", u"04"})) << "the default places";
+  EXPECT_EQ(CaptionNames(), (PictureLines{u"01", u"02", u"03", u"04"})) << "the default places";
   EXPECT_TRUE(Gift()->ActiveSelf());
 }
 
@@ -227,7 +229,7 @@ TEST_F(PicturePoetryTest, ACaptionTappedMidReadingPlaysItsLineOnTheNarration) {
   Step();
   // Title, dynasty and author take 3 x 0.64 s after 0.3 s; line 0 then reads 01, 02, 03.
   Read(2.4);
-  ASSERT_EQ(CaptionNames(), (Names{u"01"}));
+  ASSERT_EQ(CaptionNames(), (PictureLines{u"01"}));
   engine::GameObject* first = page->Captions()[0];
   first->GetComponent<engine::Button>()->Press();
   engine::AudioSource* narration = Facade().GetPlayerSubtitle();
@@ -235,8 +237,8 @@ TEST_F(PicturePoetryTest, ACaptionTappedMidReadingPlaysItsLineOnTheNarration) {
   EXPECT_EQ(narration->Clip()->Name(), u"01");
   EXPECT_FALSE(first->GetComponent<engine::Animator>()->Enabled()) << "the hint ends";
   EXPECT_TRUE(first->Child(0)->GetComponent<engine::Shadow>()->Enabled());
-  Names replayed{u"01"};
-  Names read;
+  PictureLines replayed{u"01"};
+  PictureLines read;
   for (int f = 0; f < 60; ++f) {
     Step();
     if (narration->Clip() && narration->Clip()->Name() != replayed.back())
@@ -245,10 +247,10 @@ TEST_F(PicturePoetryTest, ACaptionTappedMidReadingPlaysItsLineOnTheNarration) {
         (read.empty() || read.back() != page->Audio()->Clip()->Name()))
       read.push_back(page->Audio()->Clip()->Name());
   }
-  EXPECT_EQ(replayed, (Names{u"01", u"02", u"03"})) << "the whole line";
+  EXPECT_EQ(replayed, (PictureLines{u"01", u"02", u"03"})) << "the whole line";
   EXPECT_FALSE(read.empty()) << "the reading goes on";
   Read(6);
-  EXPECT_EQ(CaptionNames(), (Names{u"01", u"04", u"05", u"06"}));
+  EXPECT_EQ(CaptionNames(), (PictureLines{u"01", u"04", u"05", u"06"}));
 }
 
 TEST_F(PicturePoetryTest, TheGiftReadsTheIdeaAndTellsTheListenersOnce) {
@@ -325,6 +327,26 @@ TEST_F(PicturePoetryTest, AnIdeaWithoutItsClipOrTextStillEnds) {
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(Logged(row.log));
     }
+}
+
+TEST_F(PicturePoetryTest, KeyboardSShowsTheRemainingLinesAtOnce) {
+  engine::DisplayOptions display;
+  display.mode = engine::DisplayMode::Null;
+  engine::Display::Install(engine, display);
+  PoemClips("春晓", 4);
+  Places("春晓", 4);
+  Open(u"春晓");
+  Step();
+  PictureLines read = Read(2.4);  // title, dynasty, author, then line 0
+  ASSERT_EQ(CaptionNames(), (PictureLines{u"01"}));
+  engine::Input::Inject(engine::InputEvent::KeyPress(engine::Key::S));
+  Step(2);
+  EXPECT_TRUE(page->debugShowAll);
+  EXPECT_EQ(CaptionNames(), (PictureLines{u"01", u"02", u"03", u"04"}));
+  EXPECT_TRUE(Gift()->ActiveSelf());
+  EXPECT_EQ(read, (PictureLines{u"00", u"唐", u"孟浩然", u"01"}));
+  for (const auto& name : Read(1)) EXPECT_EQ(name, u"01") << "nothing more is read";
+  engine::Display::Uninstall();
 }
 
 TEST_F(PicturePoetryTest, SegmentsOfALine) {
