@@ -303,8 +303,8 @@ TEST_F(ContentPackTest, EveryGradeListsAPoem) {
 }
 
 // The pictured poems: each picture (the page's full size) has a caption place a line of its poem,
-// on the page (2208 x 1242 about its centre), and no two captions (a line of Kaiti at 80 px a
-// character on its button) meet; the poem has its central idea and its clip. A picture without
+// where a 4:3 screen shows the picture (x within ±828 of its centre), and no two captions (560 x
+// 110 on their template) meet; the poem has its central idea and its clip. A picture without
 // places would never show, and places without a picture would show an empty page.
 TEST_F(ContentPackTest, EveryPicturedPoemHasAPlaceALine) {
   auto table = Facade().DataOfPoetryLinesPos();
@@ -333,10 +333,9 @@ TEST_F(ContentPackTest, EveryPicturedPoemHasAPlaceALine) {
     ASSERT_EQ(places.size(), lines.size());
     std::vector<Box> boxes;
     for (size_t i = 0; i < places.size(); ++i) {
-      const float half = (80.f * static_cast<float>(lines[i].size()) + 80.f) / 2;
-      const Box box{places[i].x - half, places[i].x + half, places[i].y - 60, places[i].y + 60};
-      EXPECT_GE(box.x0, -1104.f);
-      EXPECT_LE(box.x1, 1104.f);
+      const Box box{places[i].x - 280, places[i].x + 280, places[i].y - 55, places[i].y + 55};
+      EXPECT_GE(box.x0, -828.f);
+      EXPECT_LE(box.x1, 828.f);
       EXPECT_GE(box.y0, -621.f);
       EXPECT_LE(box.y1, 621.f);
       for (const Box& other : boxes)

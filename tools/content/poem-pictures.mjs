@@ -5,9 +5,11 @@
 //   POEM_PLACES                      one caption place a line, in the page's local coordinates
 //                                    (origin at the centre, y up), written by make-content.mjs
 //                                    into SO/诗句浮现位置
-// A caption is one line of Kaiti at about 80 px on its button; the places are checked here: no
-// two captions meet, none covers a main thing of its picture, all stay on the page below the
-// title plate's band and clear of the gift's corner. Fails loudly when one does.
+// A caption is one line of Kaiti on its button (560 x 110); the places are checked here: no two
+// captions meet, none covers a main thing of its picture, all stay on the part of the picture a
+// 4:3 screen shows (x within ±828), below the title plate and the back button and above the gift
+// and the central-idea panel; the main things are shown on a 4:3 screen too and stay clear of
+// the gift. Fails loudly when one does.
 // Run by make-content.mjs (writePoemPictures), or alone: node poem-pictures.mjs; the output is
 // committed.
 import fs from 'node:fs';
@@ -23,10 +25,13 @@ const content = path.resolve(here, '../../content');
 export const PICTURE_FOLDER = '诗句浮现背景';
 const W = 2208, H = 1242;
 
-// Caption boxes as the page draws them: 80 px a character plus the button's margin.
-const CAPTION_CHAR = 80, CAPTION_PAD = 80, CAPTION_H = 120;
-const TITLE_BAND = 430;                 // local y above which the title plate slides in
-const GIFT_CORNER = { x0: 700, y1: -300 }; // the gift's bottom-right corner (local)
+// Local boxes: a caption with a margin, the part of the picture a 4:3 screen shows, the band of
+// the title plate and the back button, the gift and the central-idea panel below the captions.
+const CAPTION_W = 600, CAPTION_H = 120;
+const SHOWN = 828;
+const TOP_BAND = 420;
+const CAPTION_FLOOR = -260;
+const GIFT = { x0: -130, x1: 130, y0: -510, y1: -250 };
 
 // ---------------------------------------------------------------------------------------------
 // the pictures pack
@@ -208,28 +213,28 @@ const PICTURES = [
     },
     things: [
       ['cloud', 1300, 170, 240], ['cloud', 1900, 240, 200], ['sun', 2040, 120, 180],
-      ['goose', 1560, 800, 520, { main: true, flip: true }], ['goose', 1150, 960, 300, { main: true }],
+      ['goose', 1560, 800, 520, { main: true, flip: true }], ['goose', 760, 1040, 280, { main: true }],
       ['seedling', 2060, 700, 200],
     ],
   },
   {
-    title: '江南', side: 'left', step: 140,
+    title: '江南', side: 'left',
+    // two columns: the lotus pond between them and below
+    places: [[-500, 360], [-500, 220], [-500, 80], [-500, -60], [500, 360], [500, 220], [500, 80]],
     draw(c) {
       c.gradient(SKY_DAY);
       c.shape((cov) => cov.fill([below(430, 30, 240, 2)]), [140, 195, 120, 255]);
       c.shape((cov) => cov.fill([below(500, 6, 180)]), [70, 160, 170, 255]);
       ripples(c, 520, H, 2);
-      // lotus leaves
-      c.shape((cov) => cov.fill([[1250, 700], [1500, 620], [1800, 760], [2050, 640], [1400, 1000], [1720, 1040], [2030, 960],
-        [1180, 1160]].map(([x, y]) => ellipse(x, y, 140, 60))), [60, 140, 60, 255]);
-      c.shape((cov) => cov.fill([[1250, 690], [1500, 610], [1800, 750], [2050, 630], [1400, 990], [1720, 1030], [2030, 950],
-        [1180, 1150]].map(([x, y]) => ellipse(x, y, 110, 42))), [90, 170, 80, 255]);
+      const leaves = [[1104, 600], [960, 830], [1260, 820], [520, 1060], [820, 1160], [1450, 1090], [1750, 1000], [1900, 1180]];
+      c.shape((cov) => cov.fill(leaves.map(([x, y]) => ellipse(x, y, 140, 60))), [60, 140, 60, 255]);
+      c.shape((cov) => cov.fill(leaves.map(([x, y]) => ellipse(x, y - 10, 110, 42))), [90, 170, 80, 255]);
     },
     things: [
-      ['flower', 1500, 540, 170, { tint: [255, 150, 190, 0.45] }], ['flower', 2050, 560, 160, { tint: [255, 150, 190, 0.45] }],
-      ['flower', 1250, 620, 150, { tint: [255, 150, 190, 0.45] }],
-      ['fish', 1640, 860, 240, { main: true }], ['fish', 1300, 830, 200, { main: true, flip: true }],
-      ['fish', 1900, 1110, 220, { main: true, flip: true }], ['fish', 1500, 1140, 180, { main: true }],
+      ['flower', 1104, 520, 160, { tint: [255, 150, 190, 0.45] }], ['flower', 1750, 920, 160, { tint: [255, 150, 190, 0.45] }],
+      ['flower', 520, 980, 150, { tint: [255, 150, 190, 0.45] }],
+      ['fish', 1104, 720, 200, { main: true }], ['fish', 700, 960, 200, { main: true, flip: true }],
+      ['fish', 1500, 960, 220, { main: true, flip: true }], ['fish', 400, 1140, 170, { main: true }],
     ],
   },
   {
@@ -243,9 +248,9 @@ const PICTURES = [
       }, [255, 170, 200, 255]);
     },
     things: [
-      ['rain', 1200, 190, 260, { alpha: 0.8 }], ['tree', 1900, 620, 520, { main: true }],
-      ['house', 1430, 690, 420, { main: true }], ['bird', 1780, 420, 170, { main: true }],
-      ['bird', 2060, 330, 150, { main: true, flip: true }],
+      ['rain', 1200, 190, 260, { alpha: 0.8 }], ['tree', 1720, 660, 440, { main: true }],
+      ['house', 1330, 700, 400, { main: true }], ['bird', 1680, 410, 160, { main: true }],
+      ['bird', 1850, 350, 140, { main: true, flip: true }],
       ['flower', 1140, 1050, 150], ['flower', 1700, 1100, 150], ['flower', 2080, 1060, 140],
     ],
   },
@@ -264,8 +269,8 @@ const PICTURES = [
       }, [225, 235, 255, 200]);
     },
     things: [
-      ['moon', 1800, 300, 400, { main: true }], ['star', 1300, 180, 70], ['star', 2100, 600, 60],
-      ['house', 1500, 760, 420, { main: true }], ['person', 1950, 900, 340, { main: true }],
+      ['moon', 1700, 300, 380, { main: true }], ['star', 1300, 180, 70], ['star', 2100, 600, 60],
+      ['house', 1450, 760, 420, { main: true }], ['person', 1800, 900, 300, { main: true }],
     ],
   },
   {
@@ -288,7 +293,7 @@ const PICTURES = [
     things: [
       ['sun', 1500, 470, 300, { main: true }],
       ['mountain', 1300, 620, 460, { main: true }], ['mountain', 1720, 580, 520, { main: true }],
-      ['house', 2020, 870, 360, { main: true, front: true }],
+      ['house', 1750, 900, 340, { main: true, front: true }],
     ],
     ground: [[0, 760, 20, 280, 0, [160, 190, 100]]],
   },
@@ -299,16 +304,16 @@ const PICTURES = [
       c.shape((cov) => cov.fill([below(620, 40, 250, 3)]), [150, 200, 130, 255]);
       c.shape((cov) => cov.fill([below(760, 20, 320, 1)]), [120, 185, 100, 255]);
       // the path to the village
-      c.shape((cov) => cov.fill([[[420, H], [900, 1050], [1300, 930], [1500, 860], [1540, 880], [1360, 960], [1000, 1090], [640, H]]]),
+      c.shape((cov) => cov.fill([[[900, H], [1100, 1080], [1300, 930], [1450, 860], [1520, 880], [1360, 960], [1230, 1100], [1120, H]]]),
         [225, 200, 150, 255]);
     },
     things: [
       ['mountain', 1950, 520, 360], ['mountain', 1600, 560, 280],
-      ['tree', 1200, 740, 260], ['tree', 2080, 760, 280],
-      ['house', 1420, 760, 240, { main: true }], ['house', 1680, 790, 250, { main: true }],
-      ['house', 1900, 870, 240, { main: true }], ['house', 1560, 990, 230, { main: true }],
-      ['cloud', 1420, 600, 120, { alpha: 0.7 }], ['cloud', 1700, 630, 110, { alpha: 0.7 }],
-      ...[1120, 1220, 1330, 1440, 1770, 1870, 1980, 2080, 1700, 1300].map((x, k) => ['flower', x, k < 8 ? 1130 : 1000 + k * 4, 110]),
+      ['tree', 1130, 760, 240], ['tree', 1960, 760, 260],
+      ['house', 1280, 770, 230, { main: true }], ['house', 1500, 760, 240, { main: true }],
+      ['house', 1750, 800, 240, { main: true }], ['house', 1420, 990, 230, { main: true }],
+      ['cloud', 1280, 610, 120, { alpha: 0.7 }], ['cloud', 1500, 600, 110, { alpha: 0.7 }],
+      ...[480, 600, 720, 840, 1300, 1560, 1680, 1800, 1700, 1860].map((x, k) => ['flower', x, k < 8 ? 1140 : 1010, 110]),
     ],
   },
   {
@@ -320,8 +325,8 @@ const PICTURES = [
       c.shape((cov) => cov.fill([below(820, 10, 240)]), [150, 175, 195, 255]);
       ripples(c, 840, H, 7);
       boat(c, 1620, 960, 360);
-      c.shape((cov) => cov.line(1700, 900, 2000, 760, 6), [90, 60, 30, 255]);
-      c.shape((cov) => cov.line(2000, 760, 2000, 1000, 2), [60, 60, 60, 255]);
+      c.shape((cov) => cov.line(1700, 900, 1900, 760, 6), [90, 60, 30, 255]);
+      c.shape((cov) => cov.line(1900, 760, 1900, 1000, 2), [60, 60, 60, 255]);
     },
     things: [
       ['mountain', 1250, 560, 420, { tint: [240, 245, 250, 0.55] }], ['mountain', 1650, 520, 500, { tint: [240, 245, 250, 0.55] }],
@@ -371,7 +376,7 @@ const PICTURES = [
       ['sun', 1750, 200, 320, { main: true }],
       ['seedling', 1150, 820, 170], ['seedling', 1320, 960, 190], ['seedling', 2000, 820, 170],
       ['seedling', 1980, 1040, 200], ['seedling', 1180, 1120, 190],
-      ['person', 1520, 800, 420, { main: true }], ['rice', 2050, 1150, 150],
+      ['person', 1520, 800, 420, { main: true }], ['rice', 1350, 1120, 150],
     ],
   },
   {
@@ -397,31 +402,33 @@ const PICTURES = [
 // ---------------------------------------------------------------------------------------------
 // caption places
 
+// Zigzag down one side, or the places a picture gives (`places`, for the left side).
 function captionPlaces(p, lines) {
-  const n = lines.length;
-  const step = p.step || 170;
-  const top = n <= 4 ? 330 : 370;
+  const mirror = p.side === 'right' ? -1 : 1;
   return lines.map((line, i) => {
-    const x = (i % 2 === 0 ? -620 : -400) * (p.side === 'right' ? -1 : 1);
-    return [x, top - i * step, 0];
+    const [x, y] = p.places ? p.places[i] : [i % 2 === 0 ? -500 : -300, 330 - i * 160];
+    return [x * mirror, y, 0];
   });
 }
-const captionBox = (line, [x, y]) => {
-  const w = [...line].length * CAPTION_CHAR + CAPTION_PAD;
-  return { x0: x - w / 2, x1: x + w / 2, y0: y - CAPTION_H / 2, y1: y + CAPTION_H / 2 };
-};
+const captionBox = (line, [x, y]) =>
+  ({ x0: x - CAPTION_W / 2, x1: x + CAPTION_W / 2, y0: y - CAPTION_H / 2, y1: y + CAPTION_H / 2 });
 const meets = (a, b) => a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 
 function check(p, lines, places, mains) {
   const boxes = lines.map((l, i) => captionBox(l, places[i]));
   const fail = (why) => { throw new Error(`${p.title}: ${why}`); };
+  if (places.length !== lines.length) fail('not a place a line');
   boxes.forEach((b, i) => {
-    if (b.y1 > TITLE_BAND) fail(`caption ${i} under the title plate`);
-    if (b.x0 < -W / 2 || b.x1 > W / 2 || b.y0 < -H / 2) fail(`caption ${i} off the page`);
-    if (b.x1 > GIFT_CORNER.x0 && b.y0 < GIFT_CORNER.y1) fail(`caption ${i} on the gift`);
+    if (b.y1 > TOP_BAND) fail(`caption ${i} under the title plate`);
+    if (b.x0 < -SHOWN || b.x1 > SHOWN) fail(`caption ${i} off a 4:3 screen`);
+    if (b.y0 < CAPTION_FLOOR) fail(`caption ${i} on the gift or the central idea`);
     for (let k = 0; k < i; k++) if (meets(b, boxes[k])) fail(`captions ${k} and ${i} meet`);
     for (const [name, m] of mains) if (meets(b, m)) fail(`caption ${i} covers the ${name}`);
   });
+  for (const [name, m] of mains) {
+    if (m.x0 < -SHOWN || m.x1 > SHOWN) fail(`the ${name} is off a 4:3 screen`);
+    if (meets(m, GIFT)) fail(`the gift covers the ${name}`);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
