@@ -1,6 +1,8 @@
 #include "poetry/PoetryComponents.h"
 
 #include "engine/core/ComponentType.h"
+#include "poetry/OnReadingPageMonoCommon.h"
+#include "poetry/OnReadingPoetryPage.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
 
 namespace zuvo {
@@ -8,6 +10,9 @@ namespace zuvo {
 void PoetryComponents::Register() {
   // Levelled reading (the list template and the end-of-lesson rhyme).
   engine::ComponentType::Register<PlaygroundLevelledReadingMono>("PlaygroundLevelledReadingMono");
+  // The read-along page and its poem host.
+  OnReadingPageMonoCommon::Register();
+  OnReadingPoetryPage::Register();
 }
 
 }  // namespace zuvo
