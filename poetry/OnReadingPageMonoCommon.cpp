@@ -1,6 +1,8 @@
 #include "poetry/OnReadingPageMonoCommon.h"
 
 #include <algorithm>
+#include <bitset>
+#include <memory>
 
 #include "core/DashboardMono.h"
 #include "core/HZuvo.h"
@@ -14,7 +16,10 @@
 #include "engine/core/GetOrAddComponent.h"
 #include "engine/core/Log.h"
 #include "engine/render/ui/Button.h"
+#include "engine/render/ui/ContentSizeFitter.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/LayoutGroup.h"
+#include "engine/render/ui/LayoutRebuilder.h"
 #include "engine/render/ui/Methods.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
@@ -101,6 +106,12 @@ engine::Tween ReadingPageSlideX(engine::GameObject* marker, float x, float secon
                             },
                             x, seconds)
       .SetTarget(marker);
+}
+
+// Switches an object's layout group and size fitter on or off.
+void ReadingPageLayoutOn(engine::GameObject* o, bool on) {
+  if (auto* group = o->GetComponent<engine::LayoutGroup>()) group->SetEnabled(on);
+  if (auto* fitter = o->GetComponent<engine::ContentSizeFitter>()) fitter->SetEnabled(on);
 }
 
 engine::Toggle* ReadingPageToggleBeside(engine::GameObject* marker, std::u16string_view name) {
@@ -262,6 +273,8 @@ void OnReadingPageMonoCommon::ClearPoem() {
 
 void OnReadingPageMonoCommon::BuildPoem() {
   segmentClipMissingLogged_ = false;
+  if (engine::GameObject* model = lineModel.Get())
+    if (engine::GameObject* area = model->Parent()) ReadingPageLayoutOn(area, true);
   HZuvo::PlayingContent content =
       HZuvo::Me().GetPlayingContentByName(currentSongName, lineModel.Get());
   clips = std::move(content.clips);
@@ -280,8 +293,20 @@ void OnReadingPageMonoCommon::BuildPoem() {
       if (engine::Text* w = ReadingPageTextOf(note->Sibling(1))) words.emplace_back(w);
     }
   }
+  FreezeLines();
   IDebug::Debug::Log(u"[ReadingPage] " + currentSongName + u"：" + TextForm(int(texts.size())) +
                      u" 行，" + TextForm(int(clips.size())) + u" 段声音");
+}
+
+void OnReadingPageMonoCommon::FreezeLines() {
+  engine::GameObject* model = lineModel.Get();
+  engine::GameObject* area = model ? model->Parent() : nullptr;
+  auto* rect = area ? area->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return;
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+  for (auto& line : texts)
+    if (engine::GameObject* row = line.Get()) ReadingPageLayoutOn(row, false);
+  ReadingPageLayoutOn(area, false);
 }
 
 void OnReadingPageMonoCommon::BuildRhyme() {
@@ -293,6 +318,8 @@ void OnReadingPageMonoCommon::BuildRhyme() {
   StopSegmentTask();
   pinyin.clear();
   words.clear();
+  if (engine::GameObject* model = lineModel.Get())
+    if (engine::GameObject* area = model->Parent()) ReadingPageLayoutOn(area, true);
   HZuvo::LeveledReadingContent content =
       HZuvo::Me().GetLeveledReadingContentByName(currentSongName, lineModel.Get());
   clips = content.clips;
@@ -318,6 +345,7 @@ void OnReadingPageMonoCommon::BuildRhyme() {
   lyrics->doWhenfinishPlay = [self] {
     if (OnReadingPageMonoCommon* page = self.Get()) page->Finish(true);
   };
+  FreezeLines();
   IDebug::Debug::Log(u"[ReadingPage] 儿歌 " + currentSongName + u"：" +
                      TextForm(int(texts.size())) + u" 行");
   if (lyrics->doWhenPlayClips) lyrics->doWhenPlayClips();
@@ -331,6 +359,13 @@ void OnReadingPageMonoCommon::Finish(bool withReplay) {
     HZuvoExtension::Zuvo_StartCoroutine_zandor_20260818(this, ReapplyDisplayModeLater());
   }
   const std::u16string learned = z.GetAllLearnedWordsMaybeRepeat();
+  // One bit per UTF-16 unit learned: a cell's single character is looked up without a scan.
+  auto learnedUnits = std::make_unique<std::bitset<65536>>();
+  for (char16_t c : learned) learnedUnits->set(c);
+  auto isLearned = [&](const std::u16string& han) {
+    if (han.size() == 1) return learnedUnits->test(han[0]);
+    return learned.find(han) != std::u16string::npos;
+  };
   const engine::Color yellow = HZuvoExtension::Zuvo_ToColor(kReadingPageLearnedColour);
   for (auto& line : texts) {
     engine::GameObject* row = line.Get();
@@ -345,7 +380,7 @@ void OnReadingPageMonoCommon::Finish(bool withReplay) {
       if (ReadingPageStartsWith(cell->Name(), u"0:0") && cell->ChildCount() > 0)
         cell->Child(0)->SetActive(true);
       const std::u16string han = HZuvoExtension::Zuvo_ToPureChineses(cell->Name());
-      if (!han.empty() && learned.find(han) != std::u16string::npos) {
+      if (!han.empty() && isLearned(han)) {
         image->SetEnabled(true);
         image->color = yellow;
         image->color.a = 1.f;

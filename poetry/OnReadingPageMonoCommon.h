@@ -100,6 +100,9 @@ class OnReadingPageMonoCommon : public engine::Component {
   void ClearPoem();
   void BuildPoem();
   void BuildRhyme();
+  // The lines do not move once laid out: laid out at once, then their layout switched off, so
+  // an idle page's frames only draw.
+  void FreezeLines();
   void Finish(bool withReplay);
   void ApplyDisplayMode(std::u16string_view mode);
   engine::Task ReapplyDisplayModeLater();
