@@ -1,15 +1,20 @@
 #include "poetry/PoetryComponents.h"
 
 #include "engine/core/ComponentType.h"
+#include "poetry/FlowLineShowingPoetry.h"
 #include "poetry/OnReadingPageMonoCommon.h"
 #include "poetry/OnReadingPoetryPage.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
+#include "poetry/ReadingPoetryListPage.h"
 
 namespace zuvo {
 
 void PoetryComponents::Register() {
   // Levelled reading (the list template and the end-of-lesson rhyme).
   engine::ComponentType::Register<PlaygroundLevelledReadingMono>("PlaygroundLevelledReadingMono");
+  // The poetry screen and its list page.
+  FlowLineShowingPoetryMono::Register();
+  ReadingPoetryListPage::Register();
   // The read-along page and its poem host.
   OnReadingPageMonoCommon::Register();
   OnReadingPoetryPage::Register();

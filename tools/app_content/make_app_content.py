@@ -513,10 +513,11 @@ def particles():
 # (02家长界面) tools/parents_content/make_parents_content.py's; the stroke test screen (Z-笔画测试)
 # tools/study_content/pin_bi_hua.py's; the features screen (02特色功能)
 # tools/features_content/make_features_content.py's, and so are the word map (02二级菜单之字) and
-# the playground (02游乐场).
-SCENES = ["02二级菜单之诗"]
+# the playground (02游乐场); the poetry screen (02二级菜单之诗)
+# tools/poetry_content/make_poetry_content.py's.
+SCENES = []
 # What a child reads at the top of each stand-in: the screen's own name, never the scene's.
-TITLES = {"02二级菜单之诗": "古诗"}
+TITLES = {}
 
 
 def scene(name):
