@@ -299,10 +299,18 @@ void OnReadingPageMonoCommon::BuildPoem() {
 }
 
 void OnReadingPageMonoCommon::FreezeLines() {
+  if (freeze_.IsRunning()) StopCoroutine(freeze_);
+  freeze_ = HZuvoExtension::Zuvo_StartCoroutine_zandor_20260818(this, FreezeLinesLater());
+}
+
+engine::Task OnReadingPageMonoCommon::FreezeLinesLater() {
+  // A page enabled with its parents switches its layout groups on after this component: the
+  // frame's layout pass places the lines first.
+  co_await engine::NextFrame();
   engine::GameObject* model = lineModel.Get();
   engine::GameObject* area = model ? model->Parent() : nullptr;
   auto* rect = area ? area->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) return;
+  if (!rect) co_return;
   engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   for (auto& line : texts)
     if (engine::GameObject* row = line.Get()) ReadingPageLayoutOn(row, false);

@@ -103,6 +103,7 @@ class OnReadingPageMonoCommon : public engine::Component {
   // The lines do not move once laid out: laid out at once, then their layout switched off, so
   // an idle page's frames only draw.
   void FreezeLines();
+  engine::Task FreezeLinesLater();
   void Finish(bool withReplay);
   void ApplyDisplayMode(std::u16string_view mode);
   engine::Task ReapplyDisplayModeLater();
@@ -118,6 +119,7 @@ class OnReadingPageMonoCommon : public engine::Component {
                            std::vector<engine::Ref<engine::GameObject>> segmentWords, bool play,
                            float lasting);
 
+  engine::TaskHandle freeze_;
   bool segmentClipMissingLogged_ = false;
 };
 

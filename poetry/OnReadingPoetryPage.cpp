@@ -6,6 +6,7 @@
 #include "data/Level.h"
 #include "engine/render/ui/Methods.h"
 #include "engine/render/ui/Text.h"
+#include "poetry/FlowLineShowingPoetry.h"
 #include "poetry/OnReadingPageMonoCommon.h"
 #include "util/IDebug.h"
 
@@ -30,7 +31,13 @@ void OnReadingPoetryPage::Awake() {
 
 void OnReadingPoetryPage::PlayCurrentOne() {
   HZuvo& z = HZuvo::Me();
-  std::u16string title = HPrefs::Me().CurrentPoetryTitle_Click();
+  std::u16string title;
+  if (FlowLineShowingPoetryMono* screen = FlowLineShowingPoetry::Instance().myMono.Get()) {
+    title = screen->poetryTitle;
+  } else {
+    title = HPrefs::Me().CurrentPoetryTitle_Click();
+    IDebug::Debug::Log(u"[ReadingPage] 没有古诗场景，读存下的诗：" + title);
+  }
   if (engine::Text* t = author.Get()) {
     const Level* level = z.GetLevelByTitle(title);
     t->SetText(level ? level->dynasty + u" " + level->author : std::u16string());

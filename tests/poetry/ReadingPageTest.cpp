@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,9 @@
 #include "data/HPrefs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Prototype.h"
+#include "engine/render/Display.h"
 #include "engine/render/ui/Button.h"
+#include "engine/render/ui/CanvasScaler.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
@@ -49,11 +53,20 @@ class ReadingPageTest : public DialogTest {
                 "dynasty": "唐", "author": "骆宾王",
                 "lines": ["鹅，鹅，鹅，", "曲项向天歌。", "白毛浮绿水，", "红掌拨清波。"]}],
       ["登楼", {"title": "登楼", "type": "poetry", "titleWithPinyin": "登楼", "dynasty": "唐",
-                "author": "王之涣", "lines": ["白日依山尽，黄河入海流。"]}]]})");
+                "author": "王之涣", "lines": ["白日依山尽，黄河入海流。"]}],
+      ["七言", {"title": "七言", "type": "poetry", "titleWithPinyin": "七{qī}言{yán}•无名",
+                "dynasty": "唐", "author": "无名",
+                "lines": ["天{tiān}地{dì}人{rén}白{bái}日{rì}山{shān}天{tiān}，地{dì}人{rén}白{bái}日{rì}山{shān}天{tiān}地{dì}。",
+                          "天地人白日山天，地人白日山天地。", "天地人白日山天，地人白日山天地。",
+                          "天地人白日山天，地人白日山天地。", "天地人白日山天，地人白日山天地。",
+                          "天地人白日山天，地人白日山天地。", "天地人白日山天，地人白日山天地。"]}]]})");
     Write("SO/分级阅读.json", R"({"type": "DataLeveledReading", "leveledReadingDict": [
       ["拍手歌", {"contents": ["0:0:00.00=0:0:00.40]拍手",
                                "0:0:00.50=0:0:00.40]天[tiān]发[fā]，人。"],
-                  "page": "001"}]]})");
+                  "page": "001"}],
+      ["长歌", {"contents": ["0:0:00.00=0:0:00.40]长歌",
+                             "0:0:00.50=0:0:00.40]红[hóng]红[hóng]的[de]脸[liǎn]儿[ér]对我笑[xiào]，"],
+                "page": "001"}]]})");
     std::string groups;
     for (int g = 0; g < 10; ++g)
       groups += std::string(g ? ", " : "") +
@@ -88,18 +101,23 @@ class ReadingPageTest : public DialogTest {
     page = host->readingCommon;
     Step();
   }
-  // The same page in rhyme mode: enabled by the test as the levelled list would.
+  // The same page in rhyme mode, on its own under the canvas (the poem host never wakes), named
+  // and enabled as the levelled list does.
   void OpenRhyme(std::u16string_view name) {
     auto made = Facade().MyLoad<engine::Template>(u"02二级菜单之诗/读古诗",
                                                    zuvo::UserType::CurrentScene);
     ASSERT_TRUE(made && made->Root());
-    engine::GameObject* link = engine::Instantiate(made->Root(), canvas.Get());
+    engine::GameObject* shelf = engine::GameObject::Create(u"架子");
+    shelf->SetActive(false);
+    engine::GameObject* link = engine::Instantiate(made->Root(), shelf);
     auto* h = link->GetComponent<zuvo::OnReadingPoetryPage>();
     page = h->readingCommon;
-    h->playingPage->SetActive(false);
+    engine::GameObject* pageObject = h->playingPage.Get();
+    pageObject->SetParent(canvas.Get(), false);
+    engine::Destroy(shelf);
     page->type = std::u16string(OnReadingPageMonoCommon::kTypeRhyme);
     page->currentSongName = std::u16string(name);
-    h->playingPage->SetActive(true);
+    pageObject->SetActive(true);
     Step();
   }
 
@@ -112,9 +130,10 @@ class ReadingPageTest : public DialogTest {
       if (row->Child(k)->Name() == name && nth-- == 0) return row->Child(k);
     return nullptr;
   }
+  // A cell pressed: the template's binding calls the page.
   void Tap(engine::GameObject* cell) {
     ASSERT_TRUE(cell);
-    page->OnClickSubtitleWord(cell->GetComponent<engine::Button>());
+    cell->GetComponent<engine::Button>()->Press();
   }
   static zuvo::Note* NoteOf(engine::GameObject* cell) { return cell->GetComponent<zuvo::Note>(); }
   static engine::Text* Part(engine::GameObject* cell, int i) {
@@ -298,7 +317,7 @@ TEST_F(ReadingPageTest, WhatACellTapReadsByReadingType) {
     EXPECT_EQ(Said(), row.heard);
     StepSeconds(0.8);
     EXPECT_EQ(!Said().empty(), row.stillAfterCut);
-    engine::Destroy(page->gameObject()->Parent());
+    engine::Destroy(row.rhyme ? page->gameObject() : host->gameObject());
     StepSeconds(0.5);  // the whole clip ends
   }
   EXPECT_TRUE(Logged("[ReadingPage] 点读 天 字"));
@@ -353,16 +372,15 @@ TEST_F(ReadingPageTest, DisplayModesHideAndATapReveals) {
   };
   const Row rows[] = {{u"音", 1, 0}, {u"字", 0, 1}, {u"全", 1, 1}};
   engine::GameObject* tian = Cell(2, u"天");
+  bar->SetActive(true);
   for (const Row& row : rows) {
     SCOPED_TRACE(engine::ToUtf8(row.mode));
-    if (row.mode == std::u16string_view(u"音")) page->OnClickBtnPinYin(button(row.mode));
-    if (row.mode == std::u16string_view(u"字")) page->OnClickBtnWord(button(row.mode));
-    if (row.mode == std::u16string_view(u"全")) page->OnClickBtnAll(button(row.mode));
+    button(row.mode)->Press();
     EXPECT_EQ(Facade().Dashboard().currentLRBtnName, row.mode);
     EXPECT_FLOAT_EQ(Part(tian, 0)->color.a, row.pinyin);
     EXPECT_FLOAT_EQ(Part(tian, 1)->color.a, row.word);
   }
-  page->OnClickBtnPinYin(button(u"音"));
+  button(u"音")->Press();
   Tap(tian);
   EXPECT_FLOAT_EQ(Part(tian, 1)->color.a, 1) << "the tapped cell shows its character";
   EXPECT_FLOAT_EQ(Part(Cell(2, u"歌"), 1)->color.a, 0);
@@ -401,6 +419,61 @@ TEST_F(ReadingPageTest, RhymeIsReadThroughThenTappable) {
   // A character reads as on the poem.
   Tap(Cell(1, u"人"));
   EXPECT_TRUE(Logged("[ReadingPage] 点读 人 字"));
+}
+
+TEST_F(ReadingPageTest, TheLinesFitEveryCheckedScreen) {
+  for (const char* folder : {"fonts"})
+    fs::copy(fs::path(ZUVO_CONTENT_DIR) / folder, root / folder, fs::copy_options::recursive);
+  const fs::path shots = root / "shots";
+  fs::create_directories(shots);
+  struct Row {
+    int w, h;
+  };
+  const Row rows[] = {{1104, 621}, {1280, 720}, {2340, 1080}, {2048, 1536}};
+  for (const Row& r : rows) {
+    const std::string size = std::to_string(r.w) + "x" + std::to_string(r.h);
+    SCOPED_TRACE(size);
+    engine::Display::Uninstall();
+    engine::DisplayOptions o;
+    o.mode = engine::DisplayMode::Software;
+    o.width = r.w;
+    o.height = r.h;
+    o.screenshotDir = shots;
+    o.screenCheckFile = shots / "findings.txt";
+    engine::Display::Install(engine, o);
+    auto* scaler = canvas->GetComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {2208, 1242};
+    scaler->matchWidthOrHeight = 1;
+    // Seven lines of two seven-character segments, then the longest rhyme line read through.
+    OpenPoem(u"七言");
+    ASSERT_EQ(page->texts.size(), 8u);
+    Step(2);
+    const float w = float(r.w), h = float(r.h);
+    for (auto& line : page->texts) {
+      engine::GameObject* row = line.Get();
+      for (size_t k = 1; k < row->ChildCount(); ++k) {
+        engine::Vec3 c[4];
+        row->Child(k)->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        EXPECT_TRUE(c[0].x >= 0 && c[0].y >= 0 && c[2].x <= w && c[2].y <= h)
+            << engine::ToUtf8(row->Name()) << " " << engine::ToUtf8(row->Child(k)->Name());
+      }
+    }
+    engine::Display::Current()->RequestScreenshot("read-along-poem-" + size);
+    Step();
+    engine::Destroy(host->gameObject());
+    Step();
+    OpenRhyme(u"长歌");
+    StepSeconds(3);
+    engine::Display::Current()->RequestScreenshot("read-along-rhyme-" + size);
+    Step();
+    engine::Destroy(page->gameObject());
+    Step();
+    engine::Display::Current()->FlushScreenshots();
+  }
+  std::ifstream in(shots / "findings.txt");
+  std::stringstream findings;
+  findings << in.rdbuf();
+  EXPECT_EQ(findings.str(), "");
 }
 
 TEST_F(ReadingPageTest, SpanNamesAndHints) {

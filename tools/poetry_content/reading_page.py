@@ -8,7 +8,7 @@ dynasty and author at the top) over the read-along page, inactive until the host
 
 `page_object(ids)` returns the read-along page object (OnReadingPageMonoCommon) for any template
 that shows a text that way (the levelled-reading list embeds it); `page_component_id(page)` is the
-id of its component. The page stretches over its parent and holds, in order:
+id of its component. The page stretches over its parent on its own paper and holds, in order:
     "内容" (scaled 0.9 on wide phones): the lines area "诗行" (a vertical layout) with the line
         template "行模板" (a row whose first child is the cell template "字模板": a Button calling
         OnClickSubtitleWord with itself, a background Image switched off until the character is
@@ -22,7 +22,7 @@ id of its component. The page stretches over its parent and holds, in order:
     the tip line "提示", the replay button "重播" (hidden) and the hint strip "提示条".
 Sizes are canvas units of a canvas 1242 high (the screen's scaler matches the height; the width
 runs from 1656 at 4:3 to 2690 on the widest phones): a row of sixteen cells (a seven-character
-poem line with its two marks) is 1440 wide; eight rows (a title and seven lines) take 976 of the
+poem line with its two marks) is 1564 wide; eight rows (a title and seven lines) take 976 of the
 1000 of the lines area.
 """
 import os
@@ -43,8 +43,8 @@ PINYIN_INK = "#6D4C41"
 MARKER = "#FF8F00"
 SEGMENT = "#FFCC80"
 
-CELL_W, CELL_H = 88, 120
-CELL_GAP = 2
+CELL_W, CELL_H = 94, 120
+CELL_GAP = 4
 LINES_W, LINES_H = 1600, 1000
 LINES_Y = -10
 ROW_GAP = 2
@@ -65,8 +65,8 @@ def cell_template(ids, host):
     marker = m.obj("标记", [m.rect(ids, (0, -22), (70, 70)),
                           m.rounded(m.image(ids, SEGMENT))], active=False)
     pinyin_id = ids()
-    pinyin = m.obj("拼音", [m.rect(ids, (0, 38), (CELL_W + 10, 44)),
-                          m.text(ids, "", 32, PINYIN_INK, font=PINYIN_FONT, rich=False)],
+    pinyin = m.obj("拼音", [m.rect(ids, (0, 36), (CELL_W + 12, 60)),
+                          m.text(ids, "", 30, PINYIN_INK, font=PINYIN_FONT, rich=False)],
                    oid=pinyin_id)
     char_id = ids()
     char = m.obj("字", [m.rect(ids, (0, -22), (CELL_W, 80)),
@@ -157,7 +157,7 @@ def page_object(ids, name="点读页", active=False):
     content = m.obj("内容", [m.rect(ids, stretch=True)], [lines, first])
     bar_id, bar = display_bar(ids, host)
     marker_id, readings = reading_types(ids, host)
-    tip = m.obj("提示", [m.rect(ids, (0, 70), (1500, 90), anchor=(0.5, 0)),
+    tip = m.obj("提示", [m.rect(ids, (0, 70), (900, 90), anchor=(0.5, 0)),
                         m.text(ids, "", 54, INK)])
     tip_text_id = tip["components"][1]["id"]
     replay_id, replay = m.button(ids, "重播", "重播", (150, 75), (200, 100), m.GREEN)
@@ -171,7 +171,7 @@ def page_object(ids, name="点读页", active=False):
                  "playTip": {"ref": tip_text_id}, "btnReplay": {"ref": replay_button["id"]},
                  "firstLinePos": {"ref": first_id}, "readingType": "字",
                  "highlightToggle": {"ref": marker_id}, "showTip": {"ref": strip_id}}
-    return m.obj(name, [m.rect(ids, stretch=True), component],
+    return m.obj(name, [m.rect(ids, stretch=True), m.image(ids, PAPER), component],
                  [content, bar, readings, tip, replay, strip], active=active, oid=oid)
 
 
@@ -190,7 +190,7 @@ def host():
     component = {"type": "OnReadingPoetryPage", "id": host_id, "playingPage": {"ref": page["id"]},
                  "author": {"ref": author_id}, "readingCommon": {"ref": page_component_id(page)}}
     return m.obj(NAME, [m.rect(ids, stretch=True), m.image(ids, PAPER, raycast=True), component],
-                 [author, page], oid=root_id)
+                 [page, author], oid=root_id)
 
 
 def write():
