@@ -25,6 +25,7 @@
 #include "engine/render/ui/Text.h"
 #include "engine/render/ui/Toggle.h"
 #include "engine/tween/TweenManager.h"
+#include "poetry/FlowLineShowingPoetry.h"
 #include "poetry/OnReadingPageMonoCommon.h"
 #include "poetry/OnReadingPoetryPage.h"
 #include "services/AudioFollowLyrics.h"
@@ -204,6 +205,21 @@ TEST_F(ReadingPageTest, PoemLaidOutForTappingWithLearnedMarks) {
   // Segment buttons carry their shown marker.
   EXPECT_EQ(Cell(0, u"@1")->Child(0)->Name(), u"140@");
   EXPECT_TRUE(Cell(0, u"@1")->Child(0)->ActiveSelf());
+}
+
+TEST_F(ReadingPageTest, TheHostShowsThePoetryScreensPoemElseTheStoredOne) {
+  zuvo::FlowLineShowingPoetryMono::Register();
+  auto* screen = engine::GameObject::Create(u"古诗场景")->AddComponent<zuvo::FlowLineShowingPoetryMono>();
+  screen->poetryTitle = u"登楼";
+  OpenPoem(u"咏鹅");
+  EXPECT_EQ(page->currentSongName, u"登楼");
+  EXPECT_EQ(host->author->text, u"唐 王之涣");
+  engine::Destroy(host->gameObject());
+  engine::Destroy(screen->gameObject());
+  Step();
+  OpenPoem(u"咏鹅");
+  EXPECT_EQ(page->currentSongName, u"咏鹅");
+  EXPECT_TRUE(Logged("[ReadingPage] 没有古诗场景，读存下的诗：咏鹅"));
 }
 
 TEST_F(ReadingPageTest, TheTitleButtonReadsTitleDynastyAndAuthor) {
