@@ -1,0 +1,45 @@
+// The poetry screen through the real executable, from the home page's 古诗 over a data folder
+// from tests/fixtures/poetry/poetry-prefs.sql: the list of grade 0, 咏鹅's links in turn (its
+// first line linked in the line-linking game), the missing 摆一摆 skipped back to the list, and
+// home again. The log in order, the pictures, the stored poem and the frame statistics (written;
+// the goals are measured, not asserted).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/app/StudyRunSupport.h"
+#include "tests/app/ZuvoProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(PoetryRun, APoemsLinksRunInTurnAndTheListShowsItHighlighted) {
+  const fs::path dir = fs::temp_directory_path() / ("zuvo-poem-" + std::to_string(getpid()));
+  zuvotest::MakeDataFolder(dir, "poetry/poetry-prefs.sql");
+  const zuvotest::ZuvoRun run = zuvotest::RunZuvo(
+      "--seed 1 --scene 01首页面" +
+      zuvotest::ScriptedRunArgs(dir, zuvotest::kStudyFixtures / "poetry" / "poem.script"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  zuvotest::ExpectInOrder(run.output, {"LoadSceneAsync: 02二级菜单之诗",
+                                       "[Poetry] 当前年级: 0, 加载诗: 咏鹅",
+                                       "古诗列表按年级过滤: 0 (一年级)",
+                                       "[Poetry] 环节：诗句连线 咏鹅",
+                                       "[GameBoss] 飞入完成 第1行",
+                                       "[Poetry] '摆一摆' 环节预制体缺失，跳过。",
+                                       "LoadSceneAsync: 01首页面"});
+  EXPECT_EQ(run.output.find("[SceneStandIn]"), std::string::npos) << "the real screen";
+  EXPECT_EQ(run.output.find("[Poetry] 无场景组件"), std::string::npos);
+  EXPECT_EQ(zuvotest::StoredPref(dir, "当前点击的诗标题"), "咏鹅");
+  int shots = 0;
+  for (const auto& [name, bytes] : zuvotest::NamedShots(dir))
+    if (name.rfind("poem-", 0) == 0 && !bytes.empty()) ++shots;
+  EXPECT_EQ(shots, 5);
+  zuvotest::ExpectFrameStatsWritten(dir / "F.csv");
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+}  // namespace
