@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "poetry/FlowLineShowingPoetry.h"
+#include "poetry/PicturePoetryMono.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
 #include "poetry/ReadingPoetryListPage.h"
 
@@ -13,6 +14,8 @@ void PoetryComponents::Register() {
   // The poetry screen and its list page.
   FlowLineShowingPoetryMono::Register();
   ReadingPoetryListPage::Register();
+  // The picture poem (link template "赏古诗"): holder and page.
+  PicturePoetryMono::Register();
 }
 
 }  // namespace zuvo
