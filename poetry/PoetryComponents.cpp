@@ -4,6 +4,7 @@
 #include "poetry/FlowLineShowingPoetry.h"
 #include "poetry/OnReadingPageMonoCommon.h"
 #include "poetry/OnReadingPoetryPage.h"
+#include "poetry/PicturePoetryMono.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
 #include "poetry/ReadingPoetryListPage.h"
 
@@ -18,6 +19,8 @@ void PoetryComponents::Register() {
   // The read-along page and its poem host.
   OnReadingPageMonoCommon::Register();
   OnReadingPoetryPage::Register();
+  // The picture poem (link template "赏古诗"): holder and page.
+  PicturePoetryMono::Register();
 }
 
 }  // namespace zuvo

@@ -2,8 +2,10 @@
 // each of the 60 characters, the stroke and fruit invariants hold and every pinyin is a syllable
 // that pinyin-pro knows.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "core/HZuvo.h"
@@ -13,6 +15,7 @@
 #include "data/DataDayScript.h"
 #include "data/DataIdiom.h"
 #include "data/DataLeveledReading.h"
+#include "data/DataPoetryLinesPos.h"
 #include "data/DataPrefabs.h"
 #include "data/DataWordCuJiang.h"
 #include "data/DataWordWhiteAndRed.h"
@@ -215,15 +218,15 @@ TEST_F(ContentPackTest, EverythingTheQueriesBuildExistsForEachCharacter) {
 
 TEST_F(ContentPackTest, LevelsPoemsAndTheirClips) {
   const auto& levels = Facade().AllLevels();
-  // Six grades, the eight feature levels of the classical home's road, then the fifteen poems.
-  ASSERT_EQ(levels.Size(), 29u);
+  // Six grades, the eight feature levels of the classical home's road, then the twenty poems.
+  ASSERT_EQ(levels.Size(), 34u);
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(levels.At(static_cast<size_t>(i)).second.type, LevelType::words);
   for (int i = 6; i < 14; ++i)
     EXPECT_EQ(levels.At(static_cast<size_t>(i)).second.type, LevelType::feature);
   const auto& names = Facade().AllLevelNames();
   EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const auto& n) { return !n.empty(); }),
-            29);
+            34);
   const std::set<std::u16string> syllables = Syllables();
   for (size_t k = 14; k < levels.Size(); ++k) {
     const std::u16string& title = levels.At(k).second.title;
@@ -238,8 +241,14 @@ TEST_F(ContentPackTest, LevelsPoemsAndTheirClips) {
         EXPECT_EQ(syllables.count(note), 1u) << engine::ToUtf8(note);
     EXPECT_FALSE(Facade().GetPoetryThoughtText(title).empty());
     EXPECT_FALSE(Facade().GetPoetryLinesPosByIdx(title).empty());
+    // Title, dynasty, author, then one clip per segment (a mark closes a segment: "鹅，").
+    size_t segments = 0;
+    for (const auto& line : poem->separateLines_WithPuncs)
+      segments += static_cast<size_t>(std::count_if(line.begin(), line.end(), [](char16_t c) {
+        return std::u16string_view(u"，。？！；").find(c) != std::u16string_view::npos;
+      }));
     auto clips = Facade().GetAllPoetryClipsByTitle(title, true, UserType::CurrentLink);
-    ASSERT_GE(clips.size(), poem->separateLines_PureWords.size() + 3);
+    ASSERT_EQ(clips.size(), segments + 3);
     for (const auto& clip : clips) EXPECT_TRUE(clip) << "title, dynasty, author and each segment";
     EXPECT_TRUE(Facade().MyLoad<engine::AudioClip>(u"音频/诗中心思想/" + std::u16string(title),
                                                    UserType::CurrentGame));
@@ -259,6 +268,59 @@ TEST_F(ContentPackTest, LevelsPoemsAndTheirClips) {
   EXPECT_GE(withLine, 20);
   for (const char16_t* c : {u"天", u"日"})
     EXPECT_EQ(Facade().GetBGJSpritesByWord(c).size(), 3u) << "ancient to modern";
+}
+
+// The poem list of each grade, walked as the list walks the level names from 咏鹅: a poem that
+// opens a term (column 0 of the term table) starts that term's run, the others follow it. Every
+// grade 0-5 lists a poem, and the terms' openers stand in the table's order.
+TEST_F(ContentPackTest, EveryGradeListsAPoem) {
+  const auto& names = Facade().AllLevelNames();
+  const auto first = std::find(names.begin(), names.end(), u"咏鹅");
+  ASSERT_NE(first, names.end());
+  const std::u16string_view grades[] = {u"一年级", u"二年级", u"三年级",
+                                        u"四年级", u"五年级", u"六年级"};
+  std::map<std::u16string, std::vector<std::u16string>> byGrade;
+  std::u16string_view grade;
+  int lastTerm = -1;
+  for (auto it = first; it != names.end(); ++it) {
+    if (it->empty()) continue;
+    for (size_t row = 0; row < AllConst::PoetryGrade_2D.size(); ++row)
+      if (AllConst::PoetryGrade_2D[row][0] == *it) {
+        EXPECT_GT(static_cast<int>(row), lastTerm) << "terms in order: " << engine::ToUtf8(*it);
+        lastTerm = static_cast<int>(row);
+        grade = AllConst::PoetryGrade_2D[row][1].substr(0, 3);
+      }
+    ASSERT_FALSE(grade.empty()) << "咏鹅 opens the first term";
+    ASSERT_TRUE(Facade().GetLevelByTitle(*it)) << engine::ToUtf8(*it);
+    byGrade[std::u16string(grade)].push_back(*it);
+  }
+  for (std::u16string_view g : grades) {
+    SCOPED_TRACE(engine::ToUtf8(g));
+    EXPECT_FALSE(byGrade[std::u16string(g)].empty());
+  }
+  EXPECT_EQ(byGrade[u"一年级"],
+            (std::vector<std::u16string>{u"咏鹅", u"山村咏怀", u"江南", u"忆江南", u"春晓", u"登鹳雀楼"}));
+}
+
+// Stored caption places: one a line of the poem, each on the picture page (2208 x 1242 about
+// its centre); a poem with places has its central idea and its clip.
+TEST_F(ContentPackTest, EveryStoredCaptionPlaceFitsItsPoem) {
+  auto table = Facade().DataOfPoetryLinesPos();
+  ASSERT_TRUE(table);
+  ASSERT_TRUE(table->marksDict.Contains(u"咏鹅"));
+  for (const auto& [title, places] : table->marksDict) {
+    SCOPED_TRACE(engine::ToUtf8(title));
+    const Level* poem = Facade().GetLevelByTitle(title);
+    ASSERT_TRUE(poem);
+    EXPECT_EQ(places.size(), poem->separateLines_WithPuncs.size());
+    for (const auto& p : places) {
+      EXPECT_LE(std::abs(p.x), 1104.f);
+      EXPECT_LE(std::abs(p.y), 621.f);
+    }
+    EXPECT_EQ(Facade().GetPoetryLinesPosByIdx(title).size(), places.size());
+    EXPECT_FALSE(Facade().GetPoetryThoughtText(title).empty());
+    EXPECT_TRUE(Facade().MyLoad<engine::AudioClip>(u"音频/诗中心思想/" + title, UserType::CurrentGame));
+  }
 }
 
 // Each part the course's pinyin is spelt in ("t", "i", "ān" of tiān) has its clip of the pinyin
@@ -664,6 +726,10 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02特色功能/学拼音", UserType::CurrentGame));
   // The poetry screen's read-along link (its page and cells: tests/poetry/ReadingPageTest.cpp).
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02二级菜单之诗/读古诗", UserType::CurrentGame));
+  // The poetry screen's line-linking link (the scene's links: tests/poetry/PoetryScreenTest.cpp).
+  auto linking = facade.MyLoad<engine::Template>(u"02二级菜单之诗/诗句连线", UserType::CurrentGame);
+  ASSERT_TRUE(linking && linking->Root());
+  EXPECT_EQ(linking->Root()->Name(), u"诗句连线");
   // The playground's games: the ancient-to-modern cards (tests/features/PlaygroundCardsTest.cpp).
   auto games = facade.MyLoad<DataPrefabs>(u"SO/预制体：各个游戏/09游乐场", UserType::CurrentGame);
   ASSERT_TRUE(games);

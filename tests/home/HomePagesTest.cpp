@@ -308,10 +308,10 @@ TEST_F(HomePagesTest, TheClassicalRoadNamesItsLighthousesAndDispatchesTaps) {
   ASSERT_NE(page, nullptr);
   engine::GameObject* lights = page->LighthouseParent();
   ASSERT_NE(lights, nullptr);
-  ASSERT_EQ(lights->ChildCount(), 32u);
-  EXPECT_EQ(page->TitledLighthouses(), 29u);
+  ASSERT_EQ(lights->ChildCount(), 36u);
+  EXPECT_EQ(page->TitledLighthouses(), 34u);
   EXPECT_EQ(lights->Child(12)->Name(), u"拼音课");
-  EXPECT_EQ(lights->Child(31)->Name(), u"32") << "three keep their layout names";
+  EXPECT_EQ(lights->Child(35)->Name(), u"36") << "two keep their layout names";
   auto tagOf = [&](int k) -> std::u16string {
     for (size_t i = 0; i < lights->Child(k)->ChildCount(); ++i)
       if (lights->Child(k)->Child(i)->Name() == u"年级标签")
@@ -395,7 +395,7 @@ TEST_F(HomePagesTest, ClassicalMendsATitleWithoutLevelAPanelOutOfRangeAndThePare
   StepSeconds(0.2);
   auto* page = Find<zuvo::FlowLineStartSceneMono>(u"Canvas");
   ASSERT_NE(page, nullptr);
-  page->currentClickedLightHouse = page->LighthouseParent()->Child(31);  // "32": no level
+  page->currentClickedLightHouse = page->LighthouseParent()->Child(35);  // "36": no level
   zuvo::FlowLineStartScene::Instance().OnCall(zuvo::EnumSceneOne::OnClickVerticalPoetryTitle);
   Step();
   EXPECT_TRUE(Logged("关卡没有记录"));

@@ -102,33 +102,53 @@ export const DEVELOPER_CHARACTERS = {
 export const READINGS = {};
 
 // Poems: texts from the poetry data where it holds them (converted to simplified characters),
-// else written here; readings of polyphonic characters in these lines, checked by hand.
+// else written here; readings of polyphonic characters in these lines, checked by hand. In level
+// order: the poem list groups a grade's poems under the poem that opens each of its terms (the
+// first poem after each term comment), so every grade lists some.
 export const POEMS = [
+  // 一年级上
   { title: '咏鹅', dynasty: '唐', author: '骆宾王', source: { file: 'quantangshi/poet.tang.4000.json', title: '詠鵝' },
     idea: '这首诗写了白鹅在水里游戏的样子，表达了诗人对白鹅的喜爱。' },
+  { title: '山村咏怀', dynasty: '宋', author: '邵雍',
+    lines: ['一去二三里，', '烟村四五家。', '亭台六七座，', '八九十枝花。'],
+    idea: '这首诗用一到十的数字，写了山村的小路、人家、亭台和花朵，像一幅美丽的图画。' },
   { title: '江南', dynasty: '汉', author: '汉乐府',
     lines: ['江南可采莲，', '莲叶何田田。', '鱼戏莲叶间。', '鱼戏莲叶东，', '鱼戏莲叶西，', '鱼戏莲叶南，', '鱼戏莲叶北。'],
     idea: '这首诗写了江南人们采莲的热闹场面，鱼儿在莲叶间快乐地游来游去。' },
   { title: '忆江南', dynasty: '唐', author: '白居易', source: { file: 'quantangshi/poet.tang.49000.json', title: '憶江南 一' },
     idea: '这首词写了江南春天美丽的景色，表达了诗人对江南的怀念。' },
+  // 一年级下
   { title: '春晓', dynasty: '唐', author: '孟浩然', source: { file: 'quantangshi/poet.tang.7000.json', title: '春曉' },
     idea: '这首诗写了春天早晨醒来听到的鸟叫声，也想到夜里的风雨吹落了多少花。' },
   { title: '登鹳雀楼', dynasty: '唐', author: '王之涣', source: { file: 'quantangshi/poet.tang.13000.json', title: '登鸛雀樓' },
     idea: '这首诗写了登上高楼看到的大好风景，告诉我们想看得更远，就要站得更高。' },
+  // 二年级上
+  { title: '梅花', dynasty: '宋', author: '王安石', source: { file: 'quantangshi/poet.song.32000.json', title: '梅花', first: '牆角' },
+    idea: '这首诗写了墙角的梅花不怕寒冷，独自开放，远远就能闻到它的香气。' },
   { title: '悯农', dynasty: '唐', author: '李绅', source: { file: 'quantangshi/poet.tang.25000.json', title: '古風二首 二' },
     idea: '这首诗写了农民在太阳下种地的辛苦，告诉我们要爱惜每一粒粮食。' },
+  // 三年级下
+  { title: '绝句•迟日江山丽', dynasty: '唐', author: '杜甫', source: { file: 'quantangshi/poet.tang.11000.json', title: '絕句二首 一' },
+    idea: '这首诗写了春天的江山多么美丽，花草飘香，燕子飞来飞去，鸳鸯在沙上睡觉。' },
   { title: '江雪', dynasty: '唐', author: '柳宗元', source: { file: 'quantangshi/poet.tang.18000.json', title: '江雪' },
     idea: '这首诗写了大雪里一位老人独自在江上钓鱼，四周安安静静的。' },
+  // 四年级上
   { title: '鹿柴', dynasty: '唐', author: '王维', source: { file: 'quantangshi/poet.tang.6000.json', title: '輞川集 鹿柴' },
     idea: '这首诗写了空山深林里的安静，只听见人说话的声音，看见阳光照在青苔上。' },
   { title: '风', dynasty: '唐', author: '李峤', source: { file: 'quantangshi/poet.tang.3000.json', title: '風', first: '解落' },
     idea: '这首诗没有写一个风字，却让我们看到风吹落叶子、吹开花朵、掀起大浪。' },
   { title: '寻隐者不遇', dynasty: '唐', author: '贾岛', source: { file: 'quantangshi/poet.tang.32000.json', title: '尋隱者不遇' },
     idea: '这首诗写了诗人去山里找一位老师，童子说老师去采药了，就在云雾深深的山中。' },
+  // 五年级上
+  { title: '示儿', dynasty: '宋', author: '陆游', source: { file: 'quantangshi/poet.song.136000.json', title: '示兒', first: '死去' },
+    idea: '这首诗是诗人写给儿子的，他盼望国家重新统一，表达了诗人深深的爱国之情。' },
   { title: '望庐山瀑布', dynasty: '唐', author: '李白', source: { file: 'quantangshi/poet.tang.8000.json', title: '望廬山瀑布水二首 二' },
     idea: '这首诗写了庐山瀑布从高高的山上飞流直下，好像银河从天上落下来。' },
   { title: '咏柳', dynasty: '唐', author: '贺知章', source: { file: 'quantangshi/poet.tang.5000.json', title: '詠柳' },
     idea: '这首诗写了春天柳树的美丽，把春风比作一把剪刀，剪出了细细的柳叶。' },
+  // 六年级上
+  { title: '宿建德江', dynasty: '唐', author: '孟浩然', source: { file: 'quantangshi/poet.tang.7000.json', title: '宿建德江' },
+    idea: '这首诗写了诗人晚上把船停在江边，看见江中的月亮，想起了远方的家乡。' },
   { title: '赠汪伦', dynasty: '唐', author: '李白', source: { file: 'quantangshi/poet.tang.8000.json', title: '贈汪倫' },
     idea: '这首诗写了好朋友汪伦唱着歌来送李白，表达了朋友之间深深的情谊。' },
   { title: '绝句', dynasty: '唐', author: '杜甫', source: { file: 'quantangshi/poet.tang.11000.json', title: '絕句四首 三' },
@@ -138,7 +158,7 @@ export const POEMS = [
 ];
 export const POEM_READINGS = {
   曲项: ['qū', 'xiàng'], 叶间: ['yè', 'jiān'], 鹿柴: ['lù', 'zhài'], 返景: ['fǎn', 'yǐng'],
-  一行: ['yì', 'háng'], 门泊: ['mén', 'bó'], 当午: ['dāng', 'wǔ'], 只在: ['zhǐ', 'zài'],
+  一行: ['yì', 'háng'], 一去: ['yī', 'qù'], 门泊: ['mén', 'bó'], 当午: ['dāng', 'wǔ'], 只在: ['zhǐ', 'zài'],
 };
 
 // Radical voices ("音频/偏旁配音/" + name) and the characters of rhymes outside the course.

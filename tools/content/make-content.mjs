@@ -416,9 +416,9 @@ for (const p of POEMS) {
     separateLines_PureWords: pure,
     separateLines_WithPY: lines.map((l) => annotate(l, true)),
   }]);
-  thoughts.push(`${p.title}：${p.idea}`);
-  // Title first, then one clip per segment, in file-name order.
-  clip(`音频/${p.title}/00`, sayText(p.title, POEM_READINGS));
+  thoughts.push({ title: p.title, line: `${p.title}：${p.idea}` });
+  // Title first (a "•" read as a pause), then one clip per segment, in file-name order.
+  clip(`音频/${p.title}/00`, sayText(p.title.replace('•', '，'), POEM_READINGS));
   segments.forEach((l, k) => clip(`音频/${p.title}/${String(k + 1).padStart(2, '0')}`, sayText(l, POEM_READINGS)));
   clip(`音频/诗中心思想/${p.title}`, sayText(p.idea));
 }
@@ -431,8 +431,11 @@ if (withLine.length < 20) {
 }
 for (const who of new Set(POEMS.flatMap((p) => [p.dynasty, p.author]))) clip(`音频/朝代和作者/${who}`, sayText(who));
 writeJson('SO/所有关卡', { type: 'DataAllLevels', levels });
-// 忆江南 stands before 江南: a lookup of "江南：" must not stop inside "忆江南：".
-write('Table/诗中心思想.txt', [thoughts[2], thoughts[0], thoughts[1], ...thoughts.slice(3)].join('\n') + '\n');
+// A title that ends another (江南 of 忆江南) stands after it: a lookup of "江南：" must not stop
+// inside "忆江南：".
+const endsAnother = (t) => POEMS.some((q) => q.title !== t && q.title.endsWith(t));
+write('Table/诗中心思想.txt', [...thoughts.filter((x) => !endsAnother(x.title)),
+  ...thoughts.filter((x) => endsAnother(x.title))].map((x) => x.line).join('\n') + '\n');
 write('Table/关卡名.txt', levels.map(([t]) => t).join('\n') + '\n');
 write('Table/正文表.txt', UNITS.map((u) => u.lines.join('\n')).join('\n') + '\n');
 write('Table/造句.txt', sentences.join('\n') + '\n');

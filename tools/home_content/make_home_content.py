@@ -30,7 +30,7 @@ from make_app_content import Ids, obj, rect, image, text, button, label_obj, wri
 UI = mac.UI
 KAITI, HEITI = mac.KAITI, mac.HEITI
 INK, ORANGE, GREEN, GREY, BLUE, PAPER = mac.INK, mac.ORANGE, mac.GREEN, mac.GREY, mac.BLUE, mac.PAPER
-LIGHTHOUSES = 32
+LIGHTHOUSES = 36
 ROAD_STEP = 420
 KAI_FILE = "/usr/share/fonts/truetype/arphic/ukai.ttc"
 

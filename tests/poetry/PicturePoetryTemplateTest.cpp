@@ -1,0 +1,208 @@
+// The picture poem's template "02二级菜单之诗/赏古诗" over the app's content, on the screen's kind
+// of canvas (a camera canvas matching the 1242 height) at the four checked screens: every name
+// the page looks up resolves, the captions of 咏鹅 sit on the picture without meeting one another
+// or the title, and the screen check finds nothing on the reading, the idea or after it.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Prototype.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Display.h"
+#include "engine/render/anim/Animator.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/ui/Button.h"
+#include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/CanvasScaler.h"
+#include "engine/render/ui/RectTransform.h"
+#include "engine/render/ui/Shadow.h"
+#include "engine/render/ui/Text.h"
+#include "poetry/PicturePoetryMono.h"
+#include "poetry/PoetryContent.h"
+#include "services/MyImage.h"
+#include "tests/core/FacadeFixture.h"
+
+using namespace zuvo;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PicturePoetryTemplateTest : public zuvotest::FacadeTest {
+ protected:
+  void SetUp() override {
+    FacadeTest::SetUp();
+    engine::RegisterRenderTypes();
+    engine::AudioSystem::RegisterComponents();
+    engine::Animator::Register();
+    engine::ParticleSystem::Register();
+    engine::ComponentType::Register<MyImage>("MyImage");
+    PicturePoetryMono::Register();
+    char pattern[] = "/tmp/zuvo-picture-poem-XXXXXX";
+    shots = mkdtemp(pattern);
+    Prepare();
+  }
+  void TearDown() override {
+    engine::Display::Uninstall();
+    FacadeTest::TearDown();
+    std::error_code ec;
+    fs::remove_all(shots, ec);
+  }
+  void EngineCame() override {
+    FacadeTest::EngineCame();
+    Prepare();
+  }
+  void Prepare() {
+    engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
+    HZuvo::InstallContentSeams();
+    HZuvo::InstallPrefsHooks();
+    Dashboard();
+    engine::AudioSystem::Install(engine, engine::AudioBackend::Virtual);
+  }
+
+  // The screen's camera and canvas, and the link made under it for `title`.
+  PicturePoetryMono* Open(const std::u16string& title) {
+    HPrefs::Me().SetCurrentPoetryTitle_Click(title);
+    auto* cameraObject = engine::GameObject::Create(u"Main Camera");
+    cameraObject->SetLocalPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(6.21f);
+    auto* canvasObject = engine::GameObject::Create(u"Canvas");
+    canvasObject->AddComponent<engine::RectTransform>();
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera.Reset(camera);
+    canvas->planeDistance = 10;
+    canvasObject->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1;
+    auto link = Facade().MyLoad<engine::Template>(u"02二级菜单之诗/赏古诗", UserType::CurrentScene);
+    EXPECT_TRUE(link);
+    if (!link) return nullptr;
+    engine::GameObject* made = engine::Instantiate(link->Root(), canvasObject);
+    return made ? made->GetComponent<PicturePoetryMono>() : nullptr;
+  }
+  // Text of `o`'s first text below it.
+  static std::u16string TextOf(engine::GameObject* o) {
+    auto* t = o ? o->GetComponentInChildren<engine::Text>(true) : nullptr;
+    return t ? t->text : u"?";
+  }
+  // The element's corners in world units: (left, bottom), (right, top).
+  static std::pair<engine::Vec3, engine::Vec3> Box(engine::GameObject* o) {
+    engine::Vec3 c[4];
+    o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    return {c[0], c[2]};
+  }
+  static bool Meet(engine::GameObject* a, engine::GameObject* b) {
+    auto [a0, a1] = Box(a);
+    auto [b0, b1] = Box(b);
+    return a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
+  }
+
+  fs::path shots;
+};
+
+TEST_F(PicturePoetryTemplateTest, TheLinkTemplateHoldsWhatThePageLooksUp) {
+  PicturePoetryMono* holder = Open(u"咏鹅");
+  ASSERT_TRUE(holder);
+  EXPECT_TRUE(holder->gameObject()->Name().starts_with(u"赏古诗"));
+  PoetryContent* page = holder->viewBg.Get();
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(page->gameObject()->ActiveSelf()) << "the page waits for its holder";
+  EXPECT_TRUE(page->titleGO && page->logoGO && page->image && page->startParticles && page->poeT);
+  EXPECT_TRUE(page->titleGO->GetComponentInChildren<engine::Text>(true));
+  EXPECT_TRUE(page->poeT->GetComponentInChildren<engine::Text>(true));
+  EXPECT_FALSE(page->poeT->ActiveSelf());
+  ASSERT_TRUE(page->pendingGift);
+  EXPECT_FALSE(page->pendingGift->gameObject()->ActiveSelf());
+  EXPECT_TRUE(page->startParticles->GetComponent<engine::ParticleSystem>());
+  engine::GameObject* model = page->subtitleModel.Get();
+  ASSERT_TRUE(model);
+  EXPECT_FALSE(model->ActiveSelf());
+  EXPECT_TRUE(model->GetComponent<engine::Button>());
+  auto* animator = model->GetComponent<engine::Animator>();
+  ASSERT_TRUE(animator);
+  EXPECT_FALSE(animator->Enabled());
+  ASSERT_GE(model->ChildCount(), 1u);
+  EXPECT_TRUE(model->Child(0)->GetComponent<engine::Image>());
+  ASSERT_TRUE(model->Child(0)->GetComponent<engine::Shadow>());
+  EXPECT_FALSE(model->Child(0)->GetComponent<engine::Shadow>()->Enabled());
+  EXPECT_TRUE(model->GetComponentInChildren<engine::Text>(true));
+  Step(2);
+  EXPECT_TRUE(page->gameObject()->ActiveSelf());
+  EXPECT_EQ(page->gameObject()->Name(), u"咏鹅");
+  EXPECT_EQ(page->PoetryAudios().size(), 9u) << "title, dynasty, author and six segments";
+  for (const auto& clip : page->PoetryAudios()) EXPECT_TRUE(clip);
+  EXPECT_EQ(CountLogged("Missing audio clip"), 0);
+  EXPECT_EQ(CountLogged("[Animator]"), 0);
+}
+
+TEST_F(PicturePoetryTemplateTest, ThePageAtTheFourScreens) {
+  const struct {
+    int w, h;
+  } screens[] = {{1104, 621}, {2208, 1242}, {2340, 1080}, {2048, 1536}};
+  bool first = true;
+  for (const auto& screen : screens) {
+    const std::string size = std::to_string(screen.w) + "x" + std::to_string(screen.h);
+    SCOPED_TRACE(size);
+    if (!first) Relaunch();
+    first = false;
+    engine::Display::Uninstall();
+    engine::DisplayOptions o;
+    o.mode = engine::DisplayMode::Software;
+    o.width = screen.w;
+    o.height = screen.h;
+    o.screenshotDir = shots;
+    o.screenCheckFile = shots / "findings.txt";
+    o.drawOnlyWhenRead = true;
+    engine::Display* display = engine::Display::Install(engine, o);
+    PicturePoetryMono* holder = Open(u"咏鹅");
+    ASSERT_TRUE(holder);
+    engine::Ref<PoetryContent> page(holder->viewBg.Get());
+    Step();
+    // Title, dynasty, author and the six segments, as long as their voices take.
+    for (int half = 0; half < 60 && page && !page->pendingGift->gameObject()->ActiveSelf(); ++half)
+      StepSeconds(0.5);
+    ASSERT_TRUE(page);
+    auto captions = page->Captions();
+    ASSERT_EQ(captions.size(), 4u);
+    EXPECT_EQ(TextOf(captions[0]), u"鹅，鹅，鹅，");
+    for (size_t i = 0; i < captions.size(); ++i) {
+      EXPECT_FALSE(Meet(captions[i], page->titleGO.Get())) << i;
+      for (size_t j = i + 1; j < captions.size(); ++j) EXPECT_FALSE(Meet(captions[i], captions[j]));
+      // On the picture's part that the screen shows.
+      auto [c0, c1] = Box(captions[i]);
+      auto [p0, p1] = Box(page->image->gameObject());
+      auto [s0, s1] = Box(page->gameObject());
+      EXPECT_GE(c0.x, std::max(p0.x, s0.x)) << i;
+      EXPECT_LE(c1.x, std::min(p1.x, s1.x)) << i;
+      EXPECT_GE(c0.y, std::max(p0.y, s0.y)) << i;
+      EXPECT_LE(c1.y, std::min(p1.y, s1.y)) << i;
+    }
+    EXPECT_TRUE(page->pendingGift->gameObject()->ActiveSelf());
+    display->RequestScreenshot("picture-poem-" + size + ".png");
+    Step();
+    page->pendingGift->Press();
+    StepSeconds(1.5);
+    EXPECT_TRUE(page->poeT->ActiveSelf());
+    display->RequestScreenshot("picture-poem-idea-" + size + ".png");
+    Step();
+    for (int half = 0; half < 60 && page && page->poeT->ActiveSelf(); ++half) StepSeconds(0.5);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->poeT->ActiveSelf()) << "the idea has been read";
+    display->RequestScreenshot("picture-poem-after-" + size + ".png");
+    Step();
+    display->FlushScreenshots();
+    EXPECT_TRUE(fs::exists(shots / ("picture-poem-" + size + ".png")));
+    if (const char* keep = std::getenv("ZUVO_KEEP_SHOTS"))
+      for (const auto& e : fs::directory_iterator(shots))
+        fs::copy(e.path(), fs::path(keep) / e.path().filename(),
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+  }
+  std::ifstream in(shots / "findings.txt");
+  std::stringstream findings;
+  findings << in.rdbuf();
+  EXPECT_EQ(findings.str(), "");
+}
+
+}  // namespace
