@@ -12,7 +12,7 @@ namespace zuvo {
 
 void PoetryComponents::Register() {
   // Levelled reading (the list template and the end-of-lesson rhyme).
-  engine::ComponentType::Register<PlaygroundLevelledReadingMono>("PlaygroundLevelledReadingMono");
+  PlaygroundLevelledReadingMono::Register();
   // The poetry screen and its list page.
   FlowLineShowingPoetryMono::Register();
   ReadingPoetryListPage::Register();
