@@ -162,8 +162,10 @@ void OnReadingPageMonoCommon::Register() {
 
 std::u16string OnReadingPageMonoCommon::ReadingTypeHint(std::u16string_view readingType) {
   std::u16string what(readingType);
-  if (readingType == u"字") what = u"读单字";
-  else if (readingType == u"词") what = u"读组词";
+  if (readingType == u"字")
+    what = u"读单字";
+  else if (readingType == u"词")
+    what = u"读组词";
   return u"点击字卡，" + what + u"音频";
 }
 
@@ -410,9 +412,12 @@ void OnReadingPageMonoCommon::ApplyDisplayMode(std::u16string_view mode) {
     for (size_t i = 0; i < bar->ChildCount() && !button; ++i)
       if (bar->Child(i)->Name() == name) button = bar->Child(i)->GetComponent<engine::Button>();
   }
-  if (mode == u"音") OnClickBtnPinYin(button);
-  else if (mode == u"字") OnClickBtnWord(button);
-  else OnClickBtnAll(button);
+  if (mode == u"音")
+    OnClickBtnPinYin(button);
+  else if (mode == u"字")
+    OnClickBtnWord(button);
+  else
+    OnClickBtnAll(button);
 }
 
 void OnReadingPageMonoCommon::OnClickBtnPinYin(engine::Button* button) {
@@ -425,7 +430,8 @@ void OnReadingPageMonoCommon::OnClickBtnAll(engine::Button* button) {
   OnDisplayModeButton(button, u"全");
 }
 
-void OnReadingPageMonoCommon::OnDisplayModeButton(engine::Button* button, std::u16string_view mode) {
+void OnReadingPageMonoCommon::OnDisplayModeButton(engine::Button* button,
+                                                  std::u16string_view mode) {
   HZuvo& z = HZuvo::Me();
   if (button) {
     if (engine::GameObject* bar = toggleParent.Get())
@@ -509,8 +515,10 @@ void OnReadingPageMonoCommon::OnClickSubtitleWord(engine::Button* cellButton) {
       return;
     }
     SetTip((*row)[1]);
-    if (readingType == u"字") z.PlaySingleWordInLeveledReading(c);
-    else z.PlayLouderAudioByType(c, MyAudioType::LeveledReading, UserType::CurrentWord);
+    if (readingType == u"字")
+      z.PlaySingleWordInLeveledReading(c);
+    else
+      z.PlayLouderAudioByType(c, MyAudioType::LeveledReading, UserType::CurrentWord);
     IDebug::Debug::Log(u"[ReadingPage] 点读 " + c + u" " + readingType);
   } else {
     ReadCharacter(HZuvoExtension::Zuvo_ToPureChineses(name));
@@ -525,8 +533,10 @@ void OnReadingPageMonoCommon::ReadCharacter(std::u16string_view c) {
     return;
   }
   SetTip(z.GetConfigByWord(c).zuCi);
-  if (readingType == u"字") z.PlaySingleWordAudio(c);
-  else z.PlayLouderAudioByType(c, MyAudioType::ZuCi, UserType::CurrentWord);
+  if (readingType == u"字")
+    z.PlaySingleWordAudio(c);
+  else
+    z.PlayLouderAudioByType(c, MyAudioType::ZuCi, UserType::CurrentWord);
   IDebug::Debug::Log(u"[ReadingPage] 点读 " + std::u16string(c) + u" " + readingType);
 }
 

@@ -3,8 +3,9 @@
 // learned characters on a yellow square, and every cell tappable. Two kinds of text, told apart
 // by `type`:
 //  - "读古诗": a poem (hosted by OnReadingPoetryPage). Laid out and left for tapping; each
-//    segment button ("@n") reads its segment while its characters bounce; once every segment has
-//    been tapped the log says "结束了".
+//    segment button ("@n") reads its segment (clip n + 1) while its characters bounce; once every
+//    segment has been tapped the log says "结束了". A segment whose clip lies past the clips logs
+//    once per page and still bounces, 0.3 s a character.
 //  - "分级阅读": a levelled-reading rhyme (hosted by the levelled-reading list). First read
 //    through by the lyric player (AudioFollowLyrics), then tappable; a line's closing mark (named
 //    by the line's timing "0:0:s=0:0:d") replays that span of the recording.
@@ -14,7 +15,8 @@
 // the run on the dashboard.
 //
 // The host sets `type` and `currentSongName`, then enables the page object: enabling runs
-// PlaySong (which rebuilds the page); disabling stops the page's audio.
+// PlaySong (which rebuilds the page); disabling stops the page's audio. The lines, once laid
+// out by a frame, have their layout switched off (they never move): an idle page only draws.
 //
 // Lifecycle: everything the page builds (line objects, texts, the segment task, tweens) is held
 // by Ref or handle and tied to this component; the lyric player lives on the same object. Main
@@ -49,8 +51,8 @@ class OnReadingPageMonoCommon : public engine::Component {
   // Time a character of a segment whose clip is missing.
   static constexpr float kSecondsPerCharWithoutClip = 0.3f;
 
-  std::u16string type;             // "读古诗" or "分级阅读"; set by the host
-  std::u16string currentSongName;  // poem title or rhyme name; set by the host
+  std::u16string type;                           // "读古诗" or "分级阅读"; set by the host
+  std::u16string currentSongName;                // poem title or rhyme name; set by the host
   engine::Ref<engine::GameObject> lineModel;     // a row whose first child is the cell template
   engine::Ref<engine::GameObject> toggleParent;  // the display-mode bar ("音" "字" "全")
   engine::Ref<engine::Text> playTip;             // the tip line

@@ -81,8 +81,8 @@ struct PoetryBenchWorld {
     scaler->matchWidthOrHeight = 1;
     Step(3);
     if (!withPage) return;
-    auto made = facade.MyLoad<engine::Template>(u"02二级菜单之诗/读古诗",
-                                                zuvo::UserType::CurrentScene);
+    auto made =
+        facade.MyLoad<engine::Template>(u"02二级菜单之诗/读古诗", zuvo::UserType::CurrentScene);
     if (!made || !made->Root()) return;
     engine::GameObject* link = engine::Instantiate(made->Root(), canvas);
     if (auto* host = link->GetComponent<zuvo::OnReadingPoetryPage>()) page = host->readingCommon;

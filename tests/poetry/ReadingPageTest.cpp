@@ -93,8 +93,8 @@ class ReadingPageTest : public DialogTest {
   // The link template under the canvas for `poem` (the stored poem: no poetry screen here).
   void OpenPoem(std::u16string_view poem) {
     zuvo::HPrefs::Me().SetCurrentPoetryTitle_Click(poem);
-    auto made = Facade().MyLoad<engine::Template>(u"02二级菜单之诗/读古诗",
-                                                   zuvo::UserType::CurrentScene);
+    auto made =
+        Facade().MyLoad<engine::Template>(u"02二级菜单之诗/读古诗", zuvo::UserType::CurrentScene);
     ASSERT_TRUE(made && made->Root());
     engine::GameObject* link = engine::Instantiate(made->Root(), canvas.Get());
     host = engine::Ref<zuvo::OnReadingPoetryPage>(link->GetComponent<zuvo::OnReadingPoetryPage>());
@@ -105,8 +105,8 @@ class ReadingPageTest : public DialogTest {
   // The same page in rhyme mode, on its own under the canvas (the poem host never wakes), named
   // and enabled as the levelled list does.
   void OpenRhyme(std::u16string_view name) {
-    auto made = Facade().MyLoad<engine::Template>(u"02二级菜单之诗/读古诗",
-                                                   zuvo::UserType::CurrentScene);
+    auto made =
+        Facade().MyLoad<engine::Template>(u"02二级菜单之诗/读古诗", zuvo::UserType::CurrentScene);
     ASSERT_TRUE(made && made->Root());
     engine::GameObject* shelf = engine::GameObject::Create(u"架子");
     shelf->SetActive(false);
@@ -122,7 +122,9 @@ class ReadingPageTest : public DialogTest {
     Step();
   }
 
-  engine::GameObject* Line(size_t i) { return i < page->texts.size() ? page->texts[i].Get() : nullptr; }
+  engine::GameObject* Line(size_t i) {
+    return i < page->texts.size() ? page->texts[i].Get() : nullptr;
+  }
   // The `nth` cell named `name` in line `line` (template excluded).
   engine::GameObject* Cell(size_t line, std::u16string_view name, int nth = 0) {
     engine::GameObject* row = Line(line);
@@ -191,8 +193,8 @@ TEST_F(ReadingPageTest, PoemLaidOutForTappingWithLearnedMarks) {
     int nth;
     bool marked;
   };
-  const Row rows[] = {{0, u"鹅é$", 0, true}, {1, u"鹅", 0, true}, {1, u"鹅", 2, true},
-                      {2, u"天", 0, true}, {2, u"歌", 0, false}, {1, u"@2", 0, false}};
+  const Row rows[] = {{0, u"鹅é$", 0, true}, {1, u"鹅", 0, true},  {1, u"鹅", 2, true},
+                      {2, u"天", 0, true},   {2, u"歌", 0, false}, {1, u"@2", 0, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(engine::ToUtf8(row.name));
     engine::GameObject* cell = Cell(row.line, row.name, row.nth);
@@ -209,7 +211,8 @@ TEST_F(ReadingPageTest, PoemLaidOutForTappingWithLearnedMarks) {
 
 TEST_F(ReadingPageTest, TheHostShowsThePoetryScreensPoemElseTheStoredOne) {
   zuvo::FlowLineShowingPoetryMono::Register();
-  auto* screen = engine::GameObject::Create(u"古诗场景")->AddComponent<zuvo::FlowLineShowingPoetryMono>();
+  auto* screen =
+      engine::GameObject::Create(u"古诗场景")->AddComponent<zuvo::FlowLineShowingPoetryMono>();
   screen->poetryTitle = u"登楼";
   OpenPoem(u"咏鹅");
   EXPECT_EQ(page->currentSongName, u"登楼");
@@ -278,7 +281,8 @@ TEST_F(ReadingPageTest, ASegmentPastTheClipsStillBouncesAtItsOwnPace) {
   EXPECT_EQ(CountLogged("[ReadingPage] 登楼 没有 @3 的声音"), 1);
   EXPECT_EQ(PageHeard(), u"");
   EXPECT_TRUE(Bouncing(Cell(1, u"黄")));
-  for (char16_t c : std::u16string(u"河白日依山尽")) EXPECT_FALSE(Bouncing(Cell(1, std::u16string(1, c))));
+  for (char16_t c : std::u16string(u"河白日依山尽"))
+    EXPECT_FALSE(Bouncing(Cell(1, std::u16string(1, c))));
   StepSeconds(1.0);  // the fourth character bounces from 0.9 s
   EXPECT_TRUE(Bouncing(Cell(1, u"海")));
   EXPECT_TRUE(page->SegmentTaskRunning());
