@@ -22,16 +22,26 @@ enum class EnumShowingPoetry {
 // The member's name; empty for a value outside the enumeration.
 inline std::u16string_view NameOf(EnumShowingPoetry e) {
   switch (e) {
-    case EnumShowingPoetry::Init: return u"Init";
-    case EnumShowingPoetry::OnClickBtnPrevious: return u"OnClickBtnPrevious";
-    case EnumShowingPoetry::OnClickBtnNext: return u"OnClickBtnNext";
-    case EnumShowingPoetry::PicturePoetry: return u"PicturePoetry";
-    case EnumShowingPoetry::PicturePoetry_Finish: return u"PicturePoetry_Finish";
-    case EnumShowingPoetry::ConnectingLines: return u"ConnectingLines";
-    case EnumShowingPoetry::ConnectingLines_Finish: return u"ConnectingLines_Finish";
-    case EnumShowingPoetry::ReadingPoetry: return u"ReadingPoetry";
-    case EnumShowingPoetry::ReadingPoetry_Finish: return u"ReadingPoetry_Finish";
-    case EnumShowingPoetry::PickAndDrag: return u"PickAndDrag";
+    case EnumShowingPoetry::Init:
+      return u"Init";
+    case EnumShowingPoetry::OnClickBtnPrevious:
+      return u"OnClickBtnPrevious";
+    case EnumShowingPoetry::OnClickBtnNext:
+      return u"OnClickBtnNext";
+    case EnumShowingPoetry::PicturePoetry:
+      return u"PicturePoetry";
+    case EnumShowingPoetry::PicturePoetry_Finish:
+      return u"PicturePoetry_Finish";
+    case EnumShowingPoetry::ConnectingLines:
+      return u"ConnectingLines";
+    case EnumShowingPoetry::ConnectingLines_Finish:
+      return u"ConnectingLines_Finish";
+    case EnumShowingPoetry::ReadingPoetry:
+      return u"ReadingPoetry";
+    case EnumShowingPoetry::ReadingPoetry_Finish:
+      return u"ReadingPoetry_Finish";
+    case EnumShowingPoetry::PickAndDrag:
+      return u"PickAndDrag";
     case EnumShowingPoetry::PickAndDrag_Finish_TheLastPoint:
       return u"PickAndDrag_Finish_TheLastPoint";
   }

@@ -67,7 +67,7 @@ class FlowLineShowingPoetryMono : public engine::Component {
   // The poem the links show (the read-along page reads it).
   std::u16string poetryTitle;
   // ---- Set in the scene ----
-  std::vector<std::u16string> links;  // template paths; a link is found by its file name
+  std::vector<std::u16string> links;       // template paths; a link is found by its file name
   engine::Ref<engine::GameObject> canvas;  // the links' parent
   engine::Ref<engine::Button> btnBack;
   engine::Ref<engine::Button> btnNext;  // its label is its first child text

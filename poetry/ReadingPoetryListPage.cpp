@@ -26,8 +26,8 @@ namespace zuvo {
 
 namespace {
 
-constexpr std::array<std::u16string_view, 6> kPoetryGradeNames = {
-    u"一年级", u"二年级", u"三年级", u"四年级", u"五年级", u"六年级"};
+constexpr std::array<std::u16string_view, 6> kPoetryGradeNames = {u"一年级", u"二年级", u"三年级",
+                                                                  u"四年级", u"五年级", u"六年级"};
 
 bool PoetryIsTermLabel(std::u16string_view entry) {
   return entry.find(u"年级") != std::u16string_view::npos;
@@ -63,8 +63,8 @@ void ReadingPoetryListPage::Register() {
   engine::ComponentType::Register<ReadingPoetryListPage>("ReadingPoetryListPage");
   engine::Methods::Register<ReadingPoetryListPage, engine::GameObject*>(
       "PlayPoetry", &ReadingPoetryListPage::PlayPoetry);
-  engine::Methods::Register<ReadingPoetryListPage, bool>(
-      "OnClickPageButton", &ReadingPoetryListPage::OnClickPageButton);
+  engine::Methods::Register<ReadingPoetryListPage, bool>("OnClickPageButton",
+                                                         &ReadingPoetryListPage::OnClickPageButton);
   engine::Methods::Register<ReadingPoetryListPage>("OnClickBtnClose",
                                                    &ReadingPoetryListPage::OnClickBtnClose);
 }
@@ -130,9 +130,10 @@ void ReadingPoetryListPage::Start() {
   // 3-4. The grade's entries.
   const int grade = z.CurrentGrade();
   allPoetry = PoemsOfGrade(grade, z.AllLevelNames());
-  engine::Log::Info(u"古诗列表按年级过滤: " + PoetryNumber(grade) + u" (" +
-                    std::u16string(kPoetryGradeNames[static_cast<size_t>(std::clamp(grade, 0, 5))]) +
-                    u"), 共 " + PoetryNumber(static_cast<int>(allPoetry.size())) + u" 项");
+  engine::Log::Info(
+      u"古诗列表按年级过滤: " + PoetryNumber(grade) + u" (" +
+      std::u16string(kPoetryGradeNames[static_cast<size_t>(std::clamp(grade, 0, 5))]) + u"), 共 " +
+      PoetryNumber(static_cast<int>(allPoetry.size())) + u" 项");
   // 5. The page of the stored poem.
   const int rows = std::max(everyPageMaxLine, 1);
   const int entries = static_cast<int>(allPoetry.size());

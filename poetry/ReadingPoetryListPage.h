@@ -37,7 +37,7 @@ class ReadingPoetryListPage : public engine::Component {
   static constexpr std::u16string_view kHighlight = u"FFD994";
   static constexpr std::u16string_view kPlain = u"F0EDED";
 
-  engine::Ref<engine::GameObject> content;   // the rows' parent (a vertical layout)
+  engine::Ref<engine::GameObject> content;    // the rows' parent (a vertical layout)
   engine::Ref<engine::GameObject> template_;  // the row template (field "template")
   engine::Ref<engine::Button> btnPrev;
   engine::Ref<engine::Button> btnNext;

@@ -252,6 +252,17 @@ RUNS = [
             'tests/fixtures/features/playground-prefs.sql && ./build/zuvo --headless --seed 1 --data '
             '/tmp/PLAYG --scene 02游乐场 --script tests/fixtures/features/playground.script '
             '--screenshot out/playground --frame-stats out/playground.csv'},
+    {'name': 'poem',
+     'cmd': 'rm -rf /tmp/POEM && mkdir -p /tmp/POEM && sqlite3 /tmp/POEM/prefs.db < '
+            'tests/fixtures/poetry/poetry-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/POEM --scene 01首页面 --script tests/fixtures/poetry/poem.script --screenshot '
+            'out/poem --frame-stats out/poem.csv'},
+    {'name': 'poem-classical', 'readme': 'classical.script',
+     'cmd': 'rm -rf /tmp/POEMC && mkdir -p /tmp/POEMC && sqlite3 /tmp/POEMC/prefs.db < '
+            'tests/fixtures/poetry/poetry-prefs.sql && sqlite3 /tmp/POEMC/prefs.db "INSERT OR REPLACE '
+            'INTO prefs VALUES (\'首页古典模式_bool\', \'True\')" && ./build/zuvo --headless --seed 1 '
+            '--data /tmp/POEMC --scene 01-首页面-古典模式 --script tests/fixtures/poetry/classical.script '
+            '--screenshot out/poem-classical'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

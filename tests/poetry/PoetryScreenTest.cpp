@@ -34,9 +34,9 @@ using zuvo::FlowLineShowingPoetryMono;
 using zuvo::ReadingPoetryListPage;
 
 // Grade 0's terms (11 entries): 一年级上 opens with 咏鹅, 一年级下 with 春晓; 梅花 opens 二年级上.
-const std::vector<std::u16string> kPoetryTestNames = {
-    u"天地人", u"咏鹅", u"江南", u"画",   u"悯农", u"古朗月行", u"春晓",
-    u"村晚",   u"小池", u"池上", u"梅花", u"山村咏怀"};
+const std::vector<std::u16string> kPoetryTestNames = {u"天地人", u"咏鹅",     u"江南", u"画",
+                                                      u"悯农",   u"古朗月行", u"春晓", u"村晚",
+                                                      u"小池",   u"池上",     u"梅花", u"山村咏怀"};
 
 // A scene like the app's: the list page in its holder, the link holder, back and next buttons.
 // Ids: 1 screen, 2 links holder, 3 back button, 4 next button, 10 list page, 11 content,
@@ -63,7 +63,8 @@ std::string PoetryTestScene(const std::string& links) {
   auto button = [](int id, const char* name, bool active) {
     return std::string(R"({"name": ")") + name + R"(", "layer": 5, "active": )" +
            (active ? "true" : "false") + R"(, "components": [{"type": "RectTransform"},
-             {"type": "Image"}, {"type": "Button", "id": )" + std::to_string(id) + R"(}],
+             {"type": "Image"}, {"type": "Button", "id": )" +
+           std::to_string(id) + R"(}],
              "children": [{"name": "Label", "layer": 5, "components": [{"type": "RectTransform"},
              {"type": "Text", "text": "下一幕>>"}]}]})";
   };
@@ -80,7 +81,8 @@ std::string PoetryTestScene(const std::string& links) {
          "children": [
           {"name": "行", "id": 11, "layer": 5, "components": [{"type": "RectTransform"},
             {"type": "VerticalLayoutGroup"}]},
-          )" + row + R"(,
+          )" +
+         row + R"(,
           {"name": "上一页", "layer": 5, "components": [{"type": "RectTransform"},
             {"type": "Button", "id": 20}]},
           {"name": "下一页", "layer": 5, "components": [{"type": "RectTransform"},
@@ -88,7 +90,8 @@ std::string PoetryTestScene(const std::string& links) {
           {"name": "页码", "layer": 5, "components": [{"type": "RectTransform"},
             {"type": "Text", "id": 22}]}]}]},
       {"name": "环节", "id": 2, "layer": 5, "components": [{"type": "RectTransform"}]},
-      )" + button(3, "返回", true) + ", " + button(4, "下一幕", false) + "]}]}";
+      )" +
+         button(3, "返回", true) + ", " + button(4, "下一幕", false) + "]}]}";
 }
 
 class PoetryScreenTest : public DialogTest {
@@ -191,8 +194,8 @@ class PoetryScreenTest : public DialogTest {
   }
   static std::u16string RowColour(engine::GameObject& row) {
     auto* note = row.GetComponent<zuvo::Note>();
-    auto* image = note && note->Sibling(0) ? note->Sibling(0)->GetComponent<engine::Image>()
-                                           : nullptr;
+    auto* image =
+        note && note->Sibling(0) ? note->Sibling(0)->GetComponent<engine::Image>() : nullptr;
     if (!image) return u"";
     return image->color == zuvo::HZuvoExtension::Zuvo_ToColor(u"FFD994") ? u"FFD994" : u"F0EDED";
   }
@@ -215,27 +218,54 @@ TEST_F(PoetryScreenTest, APoemsRoadThroughItsLinksWithTheNextButtonsLabel) {
     const char* name;
     const char16_t* poem;
     bool classical;
-    const char* steps;  // n next, b back button, k back key
+    const char* steps;                  // n next, b back button, k back key
     std::vector<std::u16string> where;  // after choosing, then after each step
   };
   const Row rows[] = {
-      {"a poem with a drag link: 摆一摆 is missing, back to the list", u"咏鹅", false, "nnn",
+      {"a poem with a drag link: 摆一摆 is missing, back to the list",
+       u"咏鹅",
+       false,
+       "nnn",
        {u"赏古诗 下一幕>>", u"诗句连线 下一幕>>", u"读古诗 下一幕>>", u"list"}},
-      {"another poem leaves from the read-along page", u"春晓", false, "nnn",
+      {"another poem leaves from the read-along page",
+       u"春晓",
+       false,
+       "nnn",
        {u"赏古诗 下一幕>>", u"诗句连线 下一幕>>", u"读古诗 离开>>>", u"list"}},
-      {"no line positions: straight to the lines", u"江南", false, "nn",
+      {"no line positions: straight to the lines",
+       u"江南",
+       false,
+       "nn",
        {u"诗句连线 下一幕>>", u"读古诗 离开>>>", u"list"}},
-      {"back from a link, back on the list goes home", u"咏鹅", false, "nbb",
+      {"back from a link, back on the list goes home",
+       u"咏鹅",
+       false,
+       "nbb",
        {u"赏古诗 下一幕>>", u"诗句连线 下一幕>>", u"list", u"01首页面"}},
-      {"the back key from the read-along page resets the label", u"春晓", false, "nnk",
+      {"the back key from the read-along page resets the label",
+       u"春晓",
+       false,
+       "nnk",
        {u"赏古诗 下一幕>>", u"诗句连线 下一幕>>", u"读古诗 离开>>>", u"list"}},
-      {"after leaving, the next poem's button reads 下一幕>> again", u"江南", false, "nn",
+      {"after leaving, the next poem's button reads 下一幕>> again",
+       u"江南",
+       false,
+       "nn",
        {u"诗句连线 下一幕>>", u"读古诗 离开>>>", u"list"}},
-      {"classical: back from a link goes home", u"春晓", true, "nb",
+      {"classical: back from a link goes home",
+       u"春晓",
+       true,
+       "nb",
        {u"赏古诗 下一幕>>", u"诗句连线 下一幕>>", u"01-首页面-古典模式"}},
-      {"classical: the back key from the read-along page goes home", u"江南", true, "nk",
+      {"classical: the back key from the read-along page goes home",
+       u"江南",
+       true,
+       "nk",
        {u"诗句连线 下一幕>>", u"读古诗 离开>>>", u"01-首页面-古典模式"}},
-      {"classical: the missing 摆一摆 goes home", u"咏鹅", true, "nnn",
+      {"classical: the missing 摆一摆 goes home",
+       u"咏鹅",
+       true,
+       "nnn",
        {u"赏古诗 下一幕>>", u"诗句连线 下一幕>>", u"读古诗 下一幕>>", u"01-首页面-古典模式"}},
   };
   for (const Row& row : rows) {
@@ -255,8 +285,7 @@ TEST_F(PoetryScreenTest, APoemsRoadThroughItsLinksWithTheNextButtonsLabel) {
       EXPECT_EQ(Where(), row.where[i + 1]);
     }
     EXPECT_EQ(CountLogged("[Poetry] '摆一摆' 环节预制体缺失，跳过。"),
-              std::u16string_view(row.poem) == u"咏鹅" && std::string(row.steps) == "nnn" ? 1
-                                                                                            : 0);
+              std::u16string_view(row.poem) == u"咏鹅" && std::string(row.steps) == "nnn" ? 1 : 0);
     EXPECT_EQ(zuvo::HPrefs::Me().CurrentPoetryTitle_Click(), row.poem);
   }
 }
@@ -282,13 +311,21 @@ TEST_F(PoetryScreenTest, AMissingLinkTemplateIsLoggedAndTheNextLinkOpens) {
     std::vector<std::u16string> where;  // after choosing, then after each next
   };
   const Row rows[] = {
-      {{"诗句连线", "读古诗"}, "[Poetry] '赏古诗' 环节预制体缺失，跳过。", u"春晓",
+      {{"诗句连线", "读古诗"},
+       "[Poetry] '赏古诗' 环节预制体缺失，跳过。",
+       u"春晓",
        {u"诗句连线 下一幕>>", u"读古诗 离开>>>", u"list"}},
-      {{"赏古诗", "读古诗"}, "[Poetry] '诗句连线' 环节预制体缺失，跳过。", u"春晓",
+      {{"赏古诗", "读古诗"},
+       "[Poetry] '诗句连线' 环节预制体缺失，跳过。",
+       u"春晓",
        {u"赏古诗 下一幕>>", u"读古诗 离开>>>", u"list"}},
-      {{"赏古诗", "诗句连线"}, "[Poetry] '读古诗' 环节预制体缺失，跳过。", u"春晓",
+      {{"赏古诗", "诗句连线"},
+       "[Poetry] '读古诗' 环节预制体缺失，跳过。",
+       u"春晓",
        {u"赏古诗 下一幕>>", u"诗句连线 下一幕>>", u"list"}},
-      {{"赏古诗", "诗句连线"}, "[Poetry] '读古诗' 环节预制体缺失，跳过。", u"咏鹅",
+      {{"赏古诗", "诗句连线"},
+       "[Poetry] '读古诗' 环节预制体缺失，跳过。",
+       u"咏鹅",
        {u"赏古诗 下一幕>>", u"诗句连线 下一幕>>", u"list"}},
   };
   for (const Row& row : rows) {
@@ -338,9 +375,9 @@ TEST_F(PoetryScreenTest, TheScreenOpensOnItsGradesFirstPoemAndCallsAfterItWentAr
 }
 
 TEST_F(PoetryScreenTest, TheGradeFilterKeepsTheGradesTwoTerms) {
-  const std::vector<std::u16string> names = {
-      u"天地人", u"咏鹅", u"江南", u"春晓", u"村晚", u"梅花", u"小松", u"村居", u"宿建德江",
-      u"望洞庭", u"寒食", u"清明"};
+  const std::vector<std::u16string> names = {u"天地人",   u"咏鹅",   u"江南", u"春晓",
+                                             u"村晚",     u"梅花",   u"小松", u"村居",
+                                             u"宿建德江", u"望洞庭", u"寒食", u"清明"};
   struct Row {
     int grade;
     std::vector<std::u16string> entries;
@@ -373,7 +410,7 @@ TEST_F(PoetryScreenTest, PagesWrapAndTheStoredPoemsPageOpens) {
     int rowsShown;
   };
   const Row rows[] = {
-      {u"山村咏怀", 1, "p", 3, 1},  {u"山村咏怀", 1, "pn", 1, 5}, {u"池上", 3, "n", 1, 5},
+      {u"山村咏怀", 1, "p", 3, 1}, {u"山村咏怀", 1, "pn", 1, 5}, {u"池上", 3, "n", 1, 5},
       {u"春晓", 2, "", 2, 5},      {u"一年级下", 2, "nn", 1, 5},
   };
   for (const Row& row : rows) {
@@ -395,7 +432,8 @@ TEST_F(PoetryScreenTest, RowsShowTermsPoemsAndTheHighlight) {
   SetPref(u"当前点击的诗标题", u"江南");
   ASSERT_TRUE(EnterPoetry());
   ReadingPoetryListPage* list = List();
-  ASSERT_EQ(ShownRows(), (std::vector<std::u16string>{u"一年级上", u"咏鹅", u"江南", u"画", u"悯农"}));
+  ASSERT_EQ(ShownRows(),
+            (std::vector<std::u16string>{u"一年级上", u"咏鹅", u"江南", u"画", u"悯农"}));
   engine::GameObject& term = *list->Rows()[0].Get();
   EXPECT_EQ(PartText(term, 4), u"一年级上");
   EXPECT_FALSE(term.Child(0)->ActiveSelf());
@@ -446,7 +484,8 @@ TEST_F(PoetryScreenTest, ClassicalModeOpensTheStoredPoemAtOnce) {
     const char16_t* stored;  // nullptr: the default
     const char16_t* where;
   };
-  const Row rows[] = {{nullptr, u"赏古诗 下一幕>>"}, {u"一年级下", u"list"}, {u"春晓", u"赏古诗 下一幕>>"}};
+  const Row rows[] = {
+      {nullptr, u"赏古诗 下一幕>>"}, {u"一年级下", u"list"}, {u"春晓", u"赏古诗 下一幕>>"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.stored ? engine::ToUtf8(row.stored) : "default");
     zuvo::HPrefs::Me().SetIsClassicalMode(true);
@@ -465,8 +504,8 @@ TEST_F(PoetryScreenTest, TheListFitsTheScreen) {
   };
   // Without the display, which gives the screen its own size every frame.
   engine::Display::Uninstall();
-  const Row rows[] = {{1300, 1000, 8, 30}, {1500, 1000, 7, 30}, {1780, 1000, 5, 20},
-                      {2100, 1000, 4, -10}};
+  const Row rows[] = {
+      {1300, 1000, 8, 30}, {1500, 1000, 7, 30}, {1780, 1000, 5, 20}, {2100, 1000, 4, -10}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.width);
     engine::Screen::SetSize(row.width, row.height);
@@ -508,9 +547,9 @@ TEST_F(PoetryScreenTest, TheAppsSceneNamesLinkTemplatesThatExistUnderTheirOwnNam
   ASSERT_TRUE(note);
   for (int part = 0; part < 5; ++part) EXPECT_TRUE(note->Sibling(part)) << part;
   EXPECT_EQ(mono->LinkPath(FlowLineShowingPoetryMono::kPickAndDrag), u"");
-  for (std::u16string_view link : {FlowLineShowingPoetryMono::kPicturePoetry,
-                                   FlowLineShowingPoetryMono::kConnectingLines,
-                                   FlowLineShowingPoetryMono::kReadingPoetry}) {
+  for (std::u16string_view link :
+       {FlowLineShowingPoetryMono::kPicturePoetry, FlowLineShowingPoetryMono::kConnectingLines,
+        FlowLineShowingPoetryMono::kReadingPoetry}) {
     SCOPED_TRACE(engine::ToUtf8(link));
     const std::u16string path = mono->LinkPath(link);
     ASSERT_FALSE(path.empty());

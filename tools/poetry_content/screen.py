@@ -152,13 +152,17 @@ def find(node, name):
 def connecting_lines():
     """The study's poem level as the link "诗句连线": its pictures and pointer frames as the study
     writer drew them, the poem panel a little shorter so the next button fits under it, and no
-    back button of its own (the screen's goes back to the list)."""
+    back button of its own (the screen's goes back to the list), over a background of its own."""
     art = game_boss.ART
     pictures = tuple(art + n for n in ("盘子", "饼干", "高亮", "田字格", "卷轴", "光点"))
     root, _ = game_boss.page(m.Ids(), pictures)
     root = copy.deepcopy(root)
     root["name"] = "诗句连线"
-    root["children"] = [c for c in root["children"] if c["name"] != "返回"]
+    # Its own background over the list's shield, which stays behind the hidden list.
+    ids = m.Ids()
+    ids.n = 100000
+    background = m.obj("背景", [m.rect(ids, stretch=True), m.image(ids, BACKGROUND)])
+    root["children"] = [background] + [c for c in root["children"] if c["name"] != "返回"]
     boss = next(c for c in root["components"] if c["type"] == "GameBoss")
     boss.pop("btnBack", None)
     poetry = find(root, "Panel_Poetry")
