@@ -17,10 +17,11 @@ sys.path.insert(0, os.path.join(HERE, "..", "app_content"))
 sys.path.insert(0, HERE)
 
 # One import and one call a module; keep the order (later writers may read earlier output).
+import levelled_list  # noqa: E402
 
 
 def main():
-    pass
+    levelled_list.write()
 
 
 if __name__ == "__main__":
