@@ -102,6 +102,7 @@ class OnReadingPageMonoCommon : public engine::Component {
   void BuildRhyme();
   void Finish(bool withReplay);
   void ApplyDisplayMode(std::u16string_view mode);
+  engine::Task ReapplyDisplayModeLater();
   void OnDisplayModeButton(engine::Button* button, std::u16string_view mode);
   void StopSegmentTask();
   void ReadPoemSegment(engine::GameObject* button);

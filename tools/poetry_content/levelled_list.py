@@ -14,7 +14,8 @@ of a lesson (one rhyme played at once):
     the bottom band "底部" (the badge's parent while the list shows): the previous and next page
         buttons, the page label "1 / 2" and the badge "页码" (a button calling OnClickPageInfo,
         with its text "点击：页码？");
-    the read-along page "点读页", inactive (shown once its rhyme is set).
+    the read-along page "点读页" (reading_page.page_object), inactive (shown once its rhyme is
+        set).
 The layout is in canvas units of a canvas 1242 high (the scalers match the height; the width runs
 from 1656 at 4:3 to 2690 on the widest phones): the screen's back button keeps the top left, the
 rows run between a top band of 200 and a bottom band of 170 (eight rows of 80 with 35 between
@@ -28,6 +29,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "app_content"))
 sys.path.insert(0, HERE)
 
 import make_app_content as m  # noqa: E402
+import reading_page  # noqa: E402
 
 NAME = "预制体-分级阅读-列表"
 PATH = "跨场景的资源/" + NAME + ".json"
@@ -147,15 +149,6 @@ def bottom_band(ids, list_id):
     return band_id, prev_btn, next_btn, info_text["id"], badge_rect, band
 
 
-def reading_page(ids):
-    """The read-along page object, inactive: a stand-in until the read-along page's writer
-    lands (same name and component)."""
-    oid = ids()
-    page = m.obj("点读页", [m.rect(ids, stretch=True), {"type": "OnReadingPageMonoCommon"}],
-                 active=False, oid=oid)
-    return oid, page
-
-
 def template():
     ids = m.Ids()
     root_id = ids()
@@ -163,7 +156,8 @@ def template():
     row_id, column_id, panel = list_panel(ids, list_id)
     band_id, prev_btn, next_btn, info_id, badge_rect, band = bottom_band(ids, list_id)
     panel["children"].append(band)
-    page_id, page = reading_page(ids)
+    page = reading_page.page_object(ids, name="点读页", active=False)
+    page_id = page["id"]
     component = {"type": "PlaygroundLevelledReadingMono", "id": list_id,
                  "playingSongGO": {"ref": page_id},
                  "pageNum": {"ref": badge_rect}, "bottom": {"ref": band_id},

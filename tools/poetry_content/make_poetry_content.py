@@ -17,10 +17,12 @@ sys.path.insert(0, os.path.join(HERE, "..", "app_content"))
 sys.path.insert(0, HERE)
 
 # One import and one call a module; keep the order (later writers may read earlier output).
+import reading_page  # noqa: E402
 import levelled_list  # noqa: E402
 
 
 def main():
+    reading_page.write()
     levelled_list.write()
 
 
