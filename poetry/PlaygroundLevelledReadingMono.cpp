@@ -198,6 +198,7 @@ void PlaygroundLevelledReadingMono::OnClickPageButton(bool next) {
       curPage = curPage <= 1 ? totalPage : curPage - 1;
   }
   UpdtaeData();
+  LevelledSay(u"翻页 " + TextForm(curPage) + u" / " + TextForm(totalPage));
 }
 
 void PlaygroundLevelledReadingMono::PlayKidSongByName(engine::Button* row) {
