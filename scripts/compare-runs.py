@@ -252,6 +252,11 @@ RUNS = [
             'tests/fixtures/features/playground-prefs.sql && ./build/zuvo --headless --seed 1 --data '
             '/tmp/PLAYG --scene 02游乐场 --script tests/fixtures/features/playground.script '
             '--screenshot out/playground --frame-stats out/playground.csv'},
+    {'name': 'rhyme',
+     'cmd': 'rm -rf /tmp/RHYME && mkdir -p /tmp/RHYME && sqlite3 /tmp/RHYME/prefs.db < '
+            'tests/fixtures/poetry/poetry-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/RHYME --scene 01首页面 --script tests/fixtures/poetry/rhyme.script --screenshot '
+            'out/rhyme --frame-stats out/rhyme.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

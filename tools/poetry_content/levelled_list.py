@@ -122,20 +122,20 @@ def bottom_band(ids, list_id):
         img = m.rounded(m.image(ids, m.ORANGE, raycast=True))
         label = m.obj("Label", [m.rect(ids, stretch=True), m.text(ids, caption, 52, "#FFFFFF")])
         # The code binds the click (next: true, previous: false).
-        return m.obj(name, [m.rect(ids, (x, 0), (260, 110)), img,
+        return m.obj(name, [m.rect(ids, (x, 0), (240, 110)), img,
                             {"type": "Button", "id": comp, "targetGraphic": {"ref": img["id"]},
                              "pressedSprite": m.ROUNDED_PRESSED}], [label])
 
-    prev = page_button("上一页", "上一页", -330, prev_btn, False)
-    nxt = page_button("下一页", "下一页", 330, next_btn, True)
+    prev = page_button("上一页", "上一页", -300, prev_btn, False)
+    nxt = page_button("下一页", "下一页", 300, next_btn, True)
     info_text = m.text(ids, "1 / 1", 56, BROWN, rich=False)
     info = m.obj("页数", [m.rect(ids, (0, 0), (300, 100)), info_text])
     badge_rect = ids()
     badge_button = ids()
     badge_img = m.rounded(m.image(ids, "#FFE0B2", raycast=True))
     badge = m.obj("页码", [{"type": "RectTransform", "id": badge_rect, "anchorMin": [0, 0.5],
-                           "anchorMax": [0, 0.5], "pivot": [0.5, 0.5], "sizeDelta": [360, 76],
-                           "anchoredPosition": [SIDE + 180, 0]},
+                           "anchorMax": [0, 0.5], "pivot": [0.5, 0.5], "sizeDelta": [300, 76],
+                           "anchoredPosition": [40 + 150, 0]},
                           badge_img,
                           {"type": "Button", "id": badge_button,
                            "targetGraphic": {"ref": badge_img["id"]},
