@@ -35,8 +35,7 @@ engine::Text* LevelledTextOf(engine::GameObject* o) {
 
 }  // namespace
 
-void PlaygroundLevelledReadingMono::Describe(
-    engine::FieldList<PlaygroundLevelledReadingMono>& f) {
+void PlaygroundLevelledReadingMono::Describe(engine::FieldList<PlaygroundLevelledReadingMono>& f) {
   using P = PlaygroundLevelledReadingMono;
   f.Field("playingSongGO", &P::playingSongGO)
       .Field("readingCommon", &P::readingCommon)

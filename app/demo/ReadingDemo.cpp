@@ -4,7 +4,9 @@
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "data/AllConst.h"
+#include "data/ContentDict.h"
 #include "data/HPrefs.h"
+#include "data/MyLeveledReading.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,8 +17,6 @@
 #include "poetry/OnReadingPageMonoCommon.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
 #include "services/AudioFollowLyrics.h"
-#include "data/MyLeveledReading.h"
-#include "data/ContentDict.h"
 
 namespace zuvo {
 

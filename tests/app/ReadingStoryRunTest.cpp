@@ -1,8 +1,8 @@
 // Runs the executable headless and seeded over the radical and reading demo (测试场景-儿歌) and the
 // opening story (测试场景-开场白) with the scripts of tests/fixtures/c4, and reads their logs and
 // pictures: 你's radical, group, picture, narration and playlist, the rhyme of 天地人 read through
-// on the read-along page (the title's character grown at 1 s, the second line's at 3 s); the story typed, 天 at the centre, the finish; the
-// skipped story finishing 0.18 s after its mask closed.
+// on the read-along page (the title's character grown at 1 s, the second line's at 3 s); the story
+// typed, 天 at the centre, the finish; the skipped story finishing 0.18 s after its mask closed.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -42,15 +42,13 @@ TEST(RhymeRun, TheListPagesPlaysARhymeAndReturnsWithItHighlighted) {
       "--seed 1 --scene 01首页面" +
       zuvotest::ScriptedRunArgs(dir, zuvotest::kStudyFixtures / "poetry" / "rhyme.script"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  zuvotest::ExpectInOrder(run.output, {"LoadSceneAsync: 02特色功能",
-                                       "[Features] 页面：预制体-分级阅读-列表",
-                                       "[PlaygroundLevelledReadingMono] 翻页 2 / 2",
-                                       "[PlaygroundLevelledReadingMono] 翻页 1 / 2",
-                                       "[PlaygroundLevelledReadingMono] 天地人 点击: 页码 001",
-                                       "[ReadingPage] 儿歌 天地人：5 行",
-                                       "[AudioFollowLyrics] 第2行",
-                                       "[ReadingPage] 点读 天 字",
-                                       "[PlaygroundLevelledReadingMono] 回到儿歌列表 1 / 2"});
+  zuvotest::ExpectInOrder(
+      run.output,
+      {"LoadSceneAsync: 02特色功能", "[Features] 页面：预制体-分级阅读-列表",
+       "[PlaygroundLevelledReadingMono] 翻页 2 / 2", "[PlaygroundLevelledReadingMono] 翻页 1 / 2",
+       "[PlaygroundLevelledReadingMono] 天地人 点击: 页码 001", "[ReadingPage] 儿歌 天地人：5 行",
+       "[AudioFollowLyrics] 第2行", "[ReadingPage] 点读 天 字",
+       "[PlaygroundLevelledReadingMono] 回到儿歌列表 1 / 2"});
   EXPECT_EQ(zuvotest::StoredPref(dir, "看儿歌标题"), "天地人");
   int shots = 0;
   for (const auto& [name, bytes] : zuvotest::NamedShots(dir))

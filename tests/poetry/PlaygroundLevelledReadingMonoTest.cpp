@@ -99,8 +99,10 @@ class PlaygroundLevelledReadingMonoTest : public zuvotest::DialogTest {
     list->bottom.Reset(bottom);
     list->content.Reset(column);
     list->template_.Reset(row);
-    list->btnPrev.Reset(engine::GameObject::Create(u"上一页", panel)->AddComponent<engine::Button>());
-    list->btnNext.Reset(engine::GameObject::Create(u"下一页", panel)->AddComponent<engine::Button>());
+    list->btnPrev.Reset(
+        engine::GameObject::Create(u"上一页", panel)->AddComponent<engine::Button>());
+    list->btnNext.Reset(
+        engine::GameObject::Create(u"下一页", panel)->AddComponent<engine::Button>());
     list->pageInfo.Reset(engine::GameObject::Create(u"页", panel)->AddComponent<engine::Text>());
     root->SetActive(true);
     return list;
@@ -204,7 +206,8 @@ TEST_F(PlaygroundLevelledReadingMonoTest, PreviewsKeepCharactersAndMarksUpTo35) 
       {"35: whole", {u"题", times(five, 7)}, times(five, 7)},
       {"36: 35 and ……", {u"题", times(five, 7) + u"好"}, times(five, 7) + u"……"},
       {"timings, notes, letters, digits and spaces drop out",
-       {u"题目不算", u"0:0:01.50=0:0:02.00]得[de]早 ab12，", u"“小手”！"}, u"得早，“小手”！"},
+       {u"题目不算", u"0:0:01.50=0:0:02.00]得[de]早 ab12，", u"“小手”！"},
+       u"得早，“小手”！"},
       {"the title only", {u"题"}, u""},
   };
   for (const Row& row : rows) {
@@ -301,8 +304,9 @@ TEST_F(PlaygroundLevelledReadingMonoTest, TheBadgeOpensThePageNumberDialog) {
   ASSERT_TRUE(made);
   auto* box = made->GetComponent<DialogueBox>();
   ASSERT_TRUE(box && box->content);
-  EXPECT_EQ(box->content->text,
-            u"分级阅读有配套的【纸质书】，页码是指在书中相应的位置。更多信息，请扫码查看这篇短文。");
+  EXPECT_EQ(
+      box->content->text,
+      u"分级阅读有配套的【纸质书】，页码是指在书中相应的位置。更多信息，请扫码查看这篇短文。");
 }
 
 // The pack's template and rhymes on a phone: page 1 of 2, five parts a row, the read-along page
