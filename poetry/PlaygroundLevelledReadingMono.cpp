@@ -35,8 +35,7 @@ engine::Text* LevelledTextOf(engine::GameObject* o) {
 
 }  // namespace
 
-void PlaygroundLevelledReadingMono::Describe(
-    engine::FieldList<PlaygroundLevelledReadingMono>& f) {
+void PlaygroundLevelledReadingMono::Describe(engine::FieldList<PlaygroundLevelledReadingMono>& f) {
   using P = PlaygroundLevelledReadingMono;
   f.Field("playingSongGO", &P::playingSongGO)
       .Field("readingCommon", &P::readingCommon)
@@ -198,6 +197,7 @@ void PlaygroundLevelledReadingMono::OnClickPageButton(bool next) {
       curPage = curPage <= 1 ? totalPage : curPage - 1;
   }
   UpdtaeData();
+  LevelledSay(u"翻页 " + TextForm(curPage) + u" / " + TextForm(totalPage));
 }
 
 void PlaygroundLevelledReadingMono::PlayKidSongByName(engine::Button* row) {

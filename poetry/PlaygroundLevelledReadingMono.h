@@ -40,12 +40,12 @@ class PlaygroundLevelledReadingMono : public engine::Component, public ILeveledR
   static constexpr std::u16string_view kBadgeInList = u"点击：页码？";
   static constexpr int kPreviewMax = 35;
 
-  engine::Ref<engine::GameObject> playingSongGO;      // the read-along page (inactive)
+  engine::Ref<engine::GameObject> playingSongGO;       // the read-along page (inactive)
   engine::Ref<OnReadingPageMonoCommon> readingCommon;  // its component (taken at creation)
-  engine::Ref<engine::RectTransform> pageNum;  // the page-number badge (with a child text)
-  engine::Ref<engine::GameObject> bottom;      // the badge's parent while the list shows
-  engine::Ref<engine::GameObject> content;     // the rows' parent (inside the list panel)
-  engine::Ref<engine::GameObject> template_;   // the row template (field "template")
+  engine::Ref<engine::RectTransform> pageNum;          // the page-number badge (with a child text)
+  engine::Ref<engine::GameObject> bottom;              // the badge's parent while the list shows
+  engine::Ref<engine::GameObject> content;             // the rows' parent (inside the list panel)
+  engine::Ref<engine::GameObject> template_;           // the row template (field "template")
   engine::Ref<engine::Button> btnPrev, btnNext;
   engine::Ref<engine::Text> pageInfo;
   int totalLine = 0;

@@ -263,6 +263,11 @@ RUNS = [
             'INTO prefs VALUES (\'首页古典模式_bool\', \'True\')" && ./build/zuvo --headless --seed 1 '
             '--data /tmp/POEMC --scene 01-首页面-古典模式 --script tests/fixtures/poetry/classical.script '
             '--screenshot out/poem-classical'},
+    {'name': 'rhyme',
+     'cmd': 'rm -rf /tmp/RHYME && mkdir -p /tmp/RHYME && sqlite3 /tmp/RHYME/prefs.db < '
+            'tests/fixtures/poetry/poetry-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/RHYME --scene 01首页面 --script tests/fixtures/poetry/rhyme.script --screenshot '
+            'out/rhyme --frame-stats out/rhyme.csv'},
     {'name': 'road-2-buttons', 'readme': '`road-2-buttons.script`',
      'cmd': 'rm -rf /tmp/R2B && mkdir -p /tmp/R2B && sqlite3 /tmp/R2B/prefs.db < '
             'tests/fixtures/study/lesson-data-prefs.sql && sqlite3 /tmp/R2B/prefs.db "INSERT INTO prefs '

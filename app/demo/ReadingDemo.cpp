@@ -4,7 +4,9 @@
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "data/AllConst.h"
+#include "data/ContentDict.h"
 #include "data/HPrefs.h"
+#include "data/MyLeveledReading.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,8 +17,6 @@
 #include "poetry/OnReadingPageMonoCommon.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
 #include "services/AudioFollowLyrics.h"
-#include "data/MyLeveledReading.h"
-#include "data/ContentDict.h"
 
 namespace zuvo {
 
@@ -60,6 +60,8 @@ engine::Task ReadingDemo::Run() {
   ShowBadge(index, radical);
 
   co_await engine::Until([] { return Now() >= kLessonEndsAt; });
+  // The radical's part is over: its badge leaves the corner to the rhyme's page.
+  if (engine::GameObject* shown = badge_.Get()) engine::Destroy(shown);
   engine::GameObject* canvas = facade.GetCanvas();
   engine::GameObject* page =
       facade.CreateAndPlayCurrentLeveledReadingForThisRound(u"天地人", canvas);
@@ -95,6 +97,7 @@ void ReadingDemo::ShowBadge(std::u16string_view spriteIndex, std::u16string_view
       std::u16string(AllConst::Path_PianPangSprite) + u"#" + std::u16string(spriteIndex),
       UserType::CurrentScene);
   engine::GameObject* badge = engine::GameObject::Create(u"偏旁徽章", canvas);
+  badge_.Reset(badge);
   // In the top-left corner on every screen shape (the canvas matches the height).
   engine::RectTransform* corner = Rect(badge, {60, -40}, {220, 300});
   corner->SetAnchorMin({0, 1});

@@ -1,8 +1,8 @@
 // Runs the executable headless and seeded over the radical and reading demo (测试场景-儿歌) and the
 // opening story (测试场景-开场白) with the scripts of tests/fixtures/c4, and reads their logs and
-// pictures: 你's radical, group, picture, narration and playlist, the rhyme of 天地人 read along
-// (more of it coloured at 3 s than at 1 s); the story typed, 天 at the centre, the finish; the
-// skipped story finishing 0.18 s after its mask closed.
+// pictures: 你's radical, group, picture, narration and playlist, the rhyme of 天地人 read through
+// on the read-along page (the title's character grown at 1 s, the second line's at 3 s); the story
+// typed, 天 at the centre, the finish; the skipped story finishing 0.18 s after its mask closed.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -53,11 +53,6 @@ int Count(const engine::Bitmap& b, const std::function<bool(int, int, int)>& mat
   return n;
 }
 
-// The read colour (red #FF515A) of cells and subtitle.
-bool Red(int r, int g, int b) {
-  return r > 200 && g < 140 && b < 150;
-}
-
 double SecondsOf(const std::string& out, const std::string& what) {
   std::smatch m;
   if (!std::regex_search(out, m, std::regex("\\[StoryDemo\\] " + what + " at ([0-9.]+) s")))
@@ -76,16 +71,11 @@ TEST(ReadingStoryRun, RadicalsAndTheLessonsRhyme) {
         "你：你们，你好/左边的单人旁，表示跟人有关；右边的部分，表示读音。",
         "[ReadingDemo] 你's playlist: 前缀：左边@单人旁@后缀：右边",
         "[ReadingDemo] 你's clips: 4 of 4", "[ReadingDemo] badge: picture 单人旁",
-        "本次要匹配的字是", "点击: 页码 001",
+        "本次要匹配的字是", "[PlaygroundLevelledReadingMono] 天地人 点击: 页码 001",
         "[ReadingDemo] lesson 天地人 ends with the rhyme 天地人, page 001",
-        "[ReadingDemo] page rows: 5"})
+        "[ReadingDemo] read-along page: 分级阅读 天地人, 5 lines",
+        "[ReadingDemo] 1 s into the reading: line 0", "[ReadingDemo] 3 s into the reading: line 1"})
     EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
-  std::smatch first, second;
-  ASSERT_TRUE(
-      std::regex_search(out, first, std::regex(R"(1 s into the reading: (\d+) cells read)")));
-  ASSERT_TRUE(
-      std::regex_search(out, second, std::regex(R"(3 s into the reading: (\d+) cells read)")));
-  EXPECT_GT(std::stoi(second[1]), std::stoi(first[1]));
   EXPECT_EQ(out.find("字典和磁盘都没有"), std::string::npos) << "every asset there\n" << out;
 
   auto badge = Load(run.shots / "00-badge.png");
@@ -97,13 +87,15 @@ TEST(ReadingStoryRun, RadicalsAndTheLessonsRhyme) {
   auto green = [](int r, int g, int b) { return r < 70 && g > 80 && g < 110 && b < 90; };
   EXPECT_GT(Count(*badge, green, 0, 0, 0.15f, 0.3f), 2000);
   EXPECT_GT(Count(*badge, cream, 0.02f, 0.03f, 0.13f, 0.2f), 150);
-  // Cells with pinyin: dark characters and grey pinyin on the page, more of them red later.
+  // The characters on the page; the one being read grows: in the title at 1 s, in the second
+  // line at 3 s.
   auto dark = [](int r, int g, int b) { return r < 80 && g < 80 && b < 80; };
-  EXPECT_GT(Count(*late, dark, 0.3f, 0.3f, 0.7f, 0.8f), 1500) << "characters still to be read";
-  int redEarly = Count(*early, Red, 0.2f, 0.05f, 0.8f, 0.85f);
-  int redLate = Count(*late, Red, 0.2f, 0.05f, 0.8f, 0.85f);
-  EXPECT_GT(redEarly, 200) << "the title is being read at 1 s";
-  EXPECT_GT(redLate, redEarly * 3 / 2) << "more coloured at 3 s than at 1 s";
+  EXPECT_GT(Count(*late, dark, 0.3f, 0.25f, 0.7f, 0.8f), 1500) << "the rhyme's characters";
+  EXPECT_GT(Count(*early, dark, 0.3f, 0.29f, 0.7f, 0.37f),
+            Count(*late, dark, 0.3f, 0.29f, 0.7f, 0.37f));
+  EXPECT_GT(Count(*late, dark, 0.3f, 0.39f, 0.7f, 0.47f),
+            Count(*early, dark, 0.3f, 0.39f, 0.7f, 0.47f));
+  EXPECT_EQ(Count(*late, green, 0, 0, 0.15f, 0.3f), 0) << "the radical's badge has gone";
 }
 
 TEST(ReadingStoryRun, TheOpeningStory) {

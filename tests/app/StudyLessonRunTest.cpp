@@ -207,6 +207,8 @@ TEST_F(StudyLessonRun, ALessonKilledAtItsLinkResumesThereAndRunsToTheEnd) {
                            "[WordTable] 退出，继续分级阅读",
                            "Flow: Mainline_LevelledReading",
                            "[PlaygroundLevelledReadingMono] 天地人",
+                           "[ReadingPage] 儿歌 天地人：5 行",
+                           "[ReadingPage] 点读 天 字",
                            "LoadSceneAsync: 01首页面"});
   EXPECT_EQ(b.output.find("[FlowLinePlaceholderMono] 写字"), std::string::npos)
       << "the writing links and the writing review are real, not placeholders";

@@ -680,7 +680,8 @@ TEST_F(ContentPackTest, EveryReadingHasPinyinInEveryCell) {
   cell->AddComponent<Note>()->mySiblings = {engine::Ref<engine::GameObject>(pinyin),
                                             engine::Ref<engine::GameObject>(word)};
   const auto& dict = facade.myLeveledReadingDict();
-  ASSERT_EQ(dict.Size(), 6u);
+  // Ten rhymes: a phone's list (six rows) has two pages.
+  ASSERT_EQ(dict.Size(), 10u);
   EXPECT_TRUE(dict.Contains(u"太阳公公起得早")) << "the preference's default";
   int timed = 0;
   bool noteInSet = false, noteOutside = false;
@@ -715,11 +716,13 @@ TEST_F(ContentPackTest, EveryReadingHasPinyinInEveryCell) {
         double start = HZuvoExtension::Zuvo_ToFloat(parts[0].substr(4));
         EXPECT_GE(start + 1e-6, end);
         end = start + HZuvoExtension::Zuvo_ToFloat(parts[1].substr(4));
+        EXPECT_GT(end, start) << "a line lasts";
+        EXPECT_LE(end, content.clips[1]->LengthSeconds() + 0.05) << "inside the recording";
       }
       EXPECT_NEAR(end, content.clips[1]->LengthSeconds(), 0.1) << "the recording's length";
     }
   }
-  EXPECT_EQ(timed, 3);
+  EXPECT_EQ(timed, 7);
   EXPECT_TRUE(noteInSet && noteOutside) << "notes on characters in and outside the set";
 }
 

@@ -1,9 +1,10 @@
 // The levelled-reading list over a small template of its own: the list's pages (the stored rhyme's
 // page, wrapping, a stored rhyme no longer there), the screen fit, the rows (listed title,
 // preview, highlight, row name), a row tap and a name it cannot read, the lesson's play without a
-// list, the way back to the list, and the badge's dialog.
+// list, the way back to the list, and the badge's dialog; then the pack's own template and rhymes.
 #include "poetry/PlaygroundLevelledReadingMono.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "data/HPrefs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Prototype.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Image.h"
@@ -97,8 +99,10 @@ class PlaygroundLevelledReadingMonoTest : public zuvotest::DialogTest {
     list->bottom.Reset(bottom);
     list->content.Reset(column);
     list->template_.Reset(row);
-    list->btnPrev.Reset(engine::GameObject::Create(u"上一页", panel)->AddComponent<engine::Button>());
-    list->btnNext.Reset(engine::GameObject::Create(u"下一页", panel)->AddComponent<engine::Button>());
+    list->btnPrev.Reset(
+        engine::GameObject::Create(u"上一页", panel)->AddComponent<engine::Button>());
+    list->btnNext.Reset(
+        engine::GameObject::Create(u"下一页", panel)->AddComponent<engine::Button>());
     list->pageInfo.Reset(engine::GameObject::Create(u"页", panel)->AddComponent<engine::Text>());
     root->SetActive(true);
     return list;
@@ -202,7 +206,8 @@ TEST_F(PlaygroundLevelledReadingMonoTest, PreviewsKeepCharactersAndMarksUpTo35) 
       {"35: whole", {u"题", times(five, 7)}, times(five, 7)},
       {"36: 35 and ……", {u"题", times(five, 7) + u"好"}, times(five, 7) + u"……"},
       {"timings, notes, letters, digits and spaces drop out",
-       {u"题目不算", u"0:0:01.50=0:0:02.00]得[de]早 ab12，", u"“小手”！"}, u"得早，“小手”！"},
+       {u"题目不算", u"0:0:01.50=0:0:02.00]得[de]早 ab12，", u"“小手”！"},
+       u"得早，“小手”！"},
       {"the title only", {u"题"}, u""},
   };
   for (const Row& row : rows) {
@@ -299,8 +304,52 @@ TEST_F(PlaygroundLevelledReadingMonoTest, TheBadgeOpensThePageNumberDialog) {
   ASSERT_TRUE(made);
   auto* box = made->GetComponent<DialogueBox>();
   ASSERT_TRUE(box && box->content);
-  EXPECT_EQ(box->content->text,
-            u"分级阅读有配套的【纸质书】，页码是指在书中相应的位置。更多信息，请扫码查看这篇短文。");
+  EXPECT_EQ(
+      box->content->text,
+      u"分级阅读有配套的【纸质书】，页码是指在书中相应的位置。更多信息，请扫码查看这篇短文。");
+}
+
+// The pack's template and rhymes on a phone: page 1 of 2, five parts a row, the read-along page
+// inactive until a row is tapped, then its rhyme laid out and read through on it.
+class PlaygroundLevelledReadingPackTest : public PlaygroundLevelledReadingMonoTest {
+ protected:
+  void SetUp() override {
+    PlaygroundLevelledReadingMonoTest::SetUp();
+    namespace fs = std::filesystem;
+    const fs::path content = ZUVO_CONTENT_DIR;
+    fs::create_directories(root / "音频-儿歌");
+    fs::copy(content / "音频-儿歌", root / "音频-儿歌", fs::copy_options::overwrite_existing);
+    fs::create_directories(root / "SO");
+    fs::copy_file(content / "SO/分级阅读.json", root / "SO/分级阅读.json",
+                  fs::copy_options::overwrite_existing);
+  }
+};
+
+TEST_F(PlaygroundLevelledReadingPackTest, ThePacksListHasTwoPagesOnAPhoneAndPlaysOnItsPage) {
+  engine::Screen::SetSize(1920, 1080);
+  Dashboard().SetCurrentScene(AllConst::Scene_FeaturesScene_02);
+  auto made = Facade().MyLoad<engine::Template>(u"跨场景的资源/预制体-分级阅读-列表",
+                                                UserType::CurrentScene);
+  ASSERT_TRUE(made && made->Root());
+  EXPECT_FALSE(Logged("unknown component type")) << "every component is registered";
+  engine::GameObject* copy = engine::Instantiate(made->Root(), canvas.Get());
+  auto* list = copy->GetComponent<LevelledList>();
+  ASSERT_TRUE(list && list->readingCommon && list->template_ && list->pageInfo);
+  EXPECT_EQ(list->pageInfo->text, u"1 / 2");
+  ASSERT_EQ(list->Rows().size(), 6u);
+  EXPECT_EQ(list->Rows()[0]->GetComponent<Note>()->mySiblings.size(), 5u);
+  EXPECT_EQ(list->Rows()[1]->Name(), u"001$天地人");
+  EXPECT_FALSE(list->playingSongGO->ActiveSelf());
+
+  list->PlayKidSongByName(list->Rows()[1]->GetComponent<engine::Button>());
+  EXPECT_TRUE(list->playingSongGO->ActiveSelf());
+  EXPECT_EQ(list->readingCommon->texts.size(), 5u) << "the title and four lines";
+  EXPECT_TRUE(Logged("[ReadingPage] 儿歌 天地人：5 行"));
+  StepSeconds(2.0);
+  EXPECT_TRUE(Logged("[AudioFollowLyrics] 第2行"));
+  list->SwitchIntoListPage();
+  EXPECT_FALSE(list->playingSongGO->ActiveSelf());
+  EXPECT_EQ(Facade().GetPlayingLinkName(), u"预制体-分级阅读-列表");
 }
 
 }  // namespace

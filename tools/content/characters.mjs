@@ -201,18 +201,26 @@ export const RADICAL_PLACES = ['左边', '右边', '上面', '下面', '里面',
 // the rest are read without a recording. Characters outside the course get their reading as a
 // note ("[...]"), from pinyin-pro, with the polyphones read in context fixed here.
 export const RHYMES = [
-  { title: '太阳公公起得早', timed: true, sort: '001', page: '001',
+  { title: '太阳公公起得早', timed: true, sort: '生活', page: '001',
     lines: ['红红的脸儿对我笑，', '小鸟叽叽喳喳叫，', '我和妈妈上学了。'] },
-  { title: '天地人', timed: true, sort: '001', page: '001',
+  { title: '天地人', timed: true, sort: '识字', page: '001',
     lines: ['天上有白云，', '地上有小草，', '人人爱笑，', '你我他一起跑。'] },
-  { title: '下雨了', timed: true, sort: '001', page: '002',
+  { title: '下雨了', timed: true, sort: '自然', page: '002',
     lines: ['下雨了，下雨了，', '小花张开小嘴巴，', '禾苗喝水长高了，', '小鸟躲在树下。'] },
-  { title: '数一数', timed: false, sort: '002', page: '002',
+  { title: '数一数', timed: false, sort: '数数', page: '002',
     lines: ['一二三，三二一，', '我们一起数一数，', '四五六七八九十，', '数完再来做游戏。'] },
-  { title: '小手', timed: false, sort: '002', page: '003',
+  { title: '小手', timed: false, sort: '身体', page: '003',
     lines: ['小手拍拍，', '小脚跺跺，', '眼睛看看，', '耳朵听听。'] },
-  { title: '月亮船', timed: false, sort: '002', page: '003',
+  { title: '月亮船', timed: false, sort: '自然', page: '003',
     lines: ['弯弯的月亮像小船，', '小船摇呀摇，', '我坐在船上看星星，', '星星对我眨眼睛。'] },
+  { title: '小星星', timed: true, sort: '自然', page: '004',
+    lines: ['一闪一闪亮晶晶，', '满天都是小星星，', '挂在天上放光明。'] },
+  { title: '大苹果', timed: true, sort: '生活', page: '004',
+    lines: ['我是一个大苹果，', '小朋友们都爱我，', '请你先去洗洗手，', '手不干净别碰我。'] },
+  { title: '小花猫', timed: true, sort: '动物', page: '005',
+    lines: ['小花猫，喵喵叫，', '不洗脸，把镜照，', '小朋友们哈哈笑。'] },
+  { title: '春天', timed: true, sort: '自然', page: '005',
+    lines: ['春天来了，', '花儿开了，', '小草绿了，', '小鸟唱歌了。'] },
 ];
 export const RHYME_READINGS = { 得早: ['de', 'zǎo'], 长高: ['zhǎng', 'gāo'], 数一: ['shǔ', 'yī'], 数完: ['shǔ', 'wán'], 一数: ['yì', 'shǔ'] };
 

@@ -20,12 +20,14 @@ sys.path.insert(0, HERE)
 import screen  # noqa: E402
 import reading_page  # noqa: E402
 import picture_poem  # noqa: E402
+import levelled_list  # noqa: E402
 
 
 def main():
     screen.write()
     reading_page.write()
     picture_poem.write()
+    levelled_list.write()
 
 
 if __name__ == "__main__":
