@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentType.h"
 #include "poetry/FlowLineShowingPoetry.h"
+#include "poetry/OnReadingPageMonoCommon.h"
+#include "poetry/OnReadingPoetryPage.h"
 #include "poetry/PicturePoetryMono.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
 #include "poetry/ReadingPoetryListPage.h"
@@ -10,10 +12,13 @@ namespace zuvo {
 
 void PoetryComponents::Register() {
   // Levelled reading (the list template and the end-of-lesson rhyme).
-  engine::ComponentType::Register<PlaygroundLevelledReadingMono>("PlaygroundLevelledReadingMono");
+  PlaygroundLevelledReadingMono::Register();
   // The poetry screen and its list page.
   FlowLineShowingPoetryMono::Register();
   ReadingPoetryListPage::Register();
+  // The read-along page and its poem host.
+  OnReadingPageMonoCommon::Register();
+  OnReadingPoetryPage::Register();
   // The picture poem (link template "赏古诗"): holder and page.
   PicturePoetryMono::Register();
 }

@@ -527,6 +527,8 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
       if (!scene) return;
       facade.CreateAndPlayCurrentLeveledReadingForThisRound(scene->learnedWordsInThisRound,
                                                             scene->studyCanvas.Get());
+      // The rhyme's page has the screen's top left to itself while it is there.
+      if (engine::GameObject* logo = scene->zuvoLogo.Get()) logo->SetActive(false);
       scene->ShowBtnBack();
       if (engine::GameObject* back = scene->btnBack.Get()) back->SetAsLastSibling();
       return;

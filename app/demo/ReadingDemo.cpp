@@ -12,7 +12,9 @@
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Text.h"
+#include "poetry/OnReadingPageMonoCommon.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
+#include "services/AudioFollowLyrics.h"
 #include "data/MyLeveledReading.h"
 #include "data/ContentDict.h"
 
@@ -65,20 +67,23 @@ engine::Task ReadingDemo::Run() {
   const MyLeveledReading* record = facade.myLeveledReadingDict().Find(title);
   Say(u"lesson 天地人 ends with the rhyme " + title + u", page " +
       (record ? record->page : u"(none)"));
-  engine::Ref<PlaygroundLevelledReadingMono> reader(
-      page ? page->GetComponent<PlaygroundLevelledReadingMono>() : nullptr);
+  engine::Ref<OnReadingPageMonoCommon> reader;
+  if (auto* list = page ? page->GetComponent<PlaygroundLevelledReadingMono>() : nullptr)
+    reader = list->readingCommon;
   if (!reader) {
     Say(u"no reading page");
     co_return;
   }
   const double opened = Now();
-  Say(u"page rows: " + TextForm(static_cast<int>(reader->Rows().size())));
+  Say(u"read-along page: " + reader->type + u" " + reader->currentSongName + u", " +
+      TextForm(static_cast<int>(reader->texts.size())) + u" lines");
   for (double at : {kFirstLook, kSecondLook}) {
     auto looked = [opened, at] { return Now() >= opened + at; };
     co_await engine::Until(looked);
     if (!reader) co_return;
-    Say(TextForm(static_cast<int>(at)) + u" s into the reading: " + TextForm(reader->ReadCells()) +
-        u" cells read");
+    AudioFollowLyrics* lyrics = reader->lyricsMono.Get();
+    Say(TextForm(static_cast<int>(at)) + u" s into the reading: line " +
+        TextForm(lyrics ? lyrics->CurrentPlayingLine() : -1));
   }
 }
 

@@ -3,8 +3,8 @@
 // what the radical queries give for 你 (radical, look-alike group, picture index, the yellow
 // blackboard's narration and playlist and how many of its clips exist), shows the radical's
 // picture as a badge, then at 0.5 s ends a lesson of 天地人: the rhyme chosen for it opens on
-// the reading page and is read along; 1 s and 3 s into the reading it logs how many cells have
-// been read.
+// the read-along page and is read through; 1 s and 3 s into the reading it logs the line being
+// read.
 //
 // Lifecycle: Start starts the task on its own object, so it ends with the scene. Main thread only.
 #include <string>

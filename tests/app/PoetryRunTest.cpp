@@ -1,7 +1,8 @@
 // The poetry screen through the real executable, from the home page's 古诗 over a data folder
 // from tests/fixtures/poetry/poetry-prefs.sql: the list of grade 0, 咏鹅's links in turn (its
-// picture with captions, gift and idea; its first line linked in the line-linking game), the
-// missing 摆一摆 skipped back to the list, and home again. The log in order, the pictures, the
+// picture with captions, gift and idea; its first line linked in the line-linking game; 天 and a
+// segment tapped on the read-along page), the missing 摆一摆 skipped back to the list, and home
+// again. The log in order, the pictures, the
 // stored poem and the frame statistics (written; the goals are measured, not asserted). From the
 // classical home a poem's lighthouse opens the poem at once and back leads to the classical home.
 #include <gtest/gtest.h>
@@ -25,18 +26,21 @@ TEST(PoetryRun, APoemsLinksRunInTurnAndTheListShowsItHighlighted) {
       "--seed 1 --scene 01首页面" +
       zuvotest::ScriptedRunArgs(dir, zuvotest::kStudyFixtures / "poetry" / "poem.script"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  zuvotest::ExpectInOrder(run.output,
-                          {"LoadSceneAsync: 02二级菜单之诗", "[Poetry] 当前年级: 0, 加载诗: 咏鹅",
-                           "古诗列表按年级过滤: 0 (一年级)", "[Poetry] 环节：赏古诗 咏鹅",
-                           "[Poetry] 环节：诗句连线 咏鹅", "[GameBoss] 飞入完成 第1行",
-                           "[Poetry] '摆一摆' 环节预制体缺失，跳过。", "LoadSceneAsync: 01首页面"});
+  zuvotest::ExpectInOrder(
+      run.output,
+      {"LoadSceneAsync: 02二级菜单之诗", "[Poetry] 当前年级: 0, 加载诗: 咏鹅",
+       "古诗列表按年级过滤: 0 (一年级)", "[Poetry] 环节：赏古诗 咏鹅",
+       "[Poetry] 环节：诗句连线 咏鹅", "[GameBoss] 飞入完成 第1行", "[Poetry] 环节：读古诗 咏鹅",
+       "[ReadingPage] 点读 天 字", "[ReadingPage] 点读 天 词",
+       "[Poetry] '摆一摆' 环节预制体缺失，跳过。", "LoadSceneAsync: 01首页面"});
   EXPECT_EQ(run.output.find("[SceneStandIn]"), std::string::npos) << "the real screen";
   EXPECT_EQ(run.output.find("[Poetry] 无场景组件"), std::string::npos);
   EXPECT_EQ(zuvotest::StoredPref(dir, "当前点击的诗标题"), "咏鹅");
+  EXPECT_EQ(zuvotest::StoredPref(dir, "读系列的点读音频类型"), "词");
   int shots = 0;
   for (const auto& [name, bytes] : zuvotest::NamedShots(dir))
     if (name.rfind("poem-", 0) == 0 && !bytes.empty()) ++shots;
-  EXPECT_EQ(shots, 8);
+  EXPECT_EQ(shots, 10);
   zuvotest::ExpectFrameStatsWritten(dir / "F.csv");
   if (!HasFailure()) fs::remove_all(dir);
 }

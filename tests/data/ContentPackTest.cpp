@@ -724,6 +724,8 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02特色功能/甲骨文卡片", UserType::CurrentGame));
   // The pinyin page (its tables, keys and clips: tests/features/PinyinTablesTest.cpp).
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02特色功能/学拼音", UserType::CurrentGame));
+  // The poetry screen's read-along link (its page and cells: tests/poetry/ReadingPageTest.cpp).
+  EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02二级菜单之诗/读古诗", UserType::CurrentGame));
   // The poetry screen's line-linking link (the scene's links: tests/poetry/PoetryScreenTest.cpp).
   auto linking = facade.MyLoad<engine::Template>(u"02二级菜单之诗/诗句连线", UserType::CurrentGame);
   ASSERT_TRUE(linking && linking->Root());

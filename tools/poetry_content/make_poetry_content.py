@@ -18,11 +18,13 @@ sys.path.insert(0, HERE)
 
 # One import and one call a module; keep the order (later writers may read earlier output).
 import screen  # noqa: E402
+import reading_page  # noqa: E402
 import picture_poem  # noqa: E402
 
 
 def main():
     screen.write()
+    reading_page.write()
     picture_poem.write()
 
 
