@@ -54,7 +54,7 @@ def row_template(ids, host):
     oid = ids()
     title_id, title = part(ids, "诗名", 330, 52, best_fit=True)
     author_id, author = part(ids, "作者", 200, 44, "#5D4037", best_fit=True)
-    lines_id, lines = part(ids, "诗句", 830, 36, "#5D4037", best_fit=True)
+    lines_id, lines = part(ids, "诗句", 830, 32, "#5D4037", best_fit=True)
     cover_id = ids()
     cover = m.obj("点诗", [m.rect(ids, stretch=True), m.image(ids, "#FFFFFF00", raycast=True),
                          {"type": "Button", "onClick": [call(host, "PlayPoetry",
