@@ -27,7 +27,7 @@ import game_boss  # noqa: E402
 SCENE = "02二级菜单之诗"
 LINKS = [SCENE + "/赏古诗", SCENE + "/诗句连线", SCENE + "/读古诗"]
 BACKGROUND = "#FFF8E1"
-ROW_W, ROW_H = 1400, 100
+ROW_W, ROW_H = 1400, 96
 PAGE_W, PAGE_H = 1500, 1040
 TERM = "#E65100"
 
@@ -54,7 +54,7 @@ def row_template(ids, host):
     oid = ids()
     title_id, title = part(ids, "诗名", 330, 52, best_fit=True)
     author_id, author = part(ids, "作者", 200, 44, "#5D4037", best_fit=True)
-    lines_id, lines = part(ids, "诗句", 830, 36, "#5D4037", best_fit=True)
+    lines_id, lines = part(ids, "诗句", 830, 32, "#5D4037", best_fit=True)
     cover_id = ids()
     cover = m.obj("点诗", [m.rect(ids, stretch=True), m.image(ids, "#FFFFFF00", raycast=True),
                          {"type": "Button", "onClick": [call(host, "PlayPoetry",
@@ -79,7 +79,7 @@ def list_page(ids):
     host = ids()
     content_id = ids()
     content = m.obj("行", [m.rect(ids, (0, 60), (ROW_W, PAGE_H - 160)),
-                          {"type": "VerticalLayoutGroup", "spacing": 10, "childAlignment": 1,
+                          {"type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": 1,
                            "padding": [0, 0, 20, 0],
                            "childControlWidth": False, "childControlHeight": False,
                            "childForceExpandWidth": False, "childForceExpandHeight": False}],
