@@ -29,6 +29,7 @@
 #include "engine/tween/TweenManager.h"
 #include "services/AudioFollowLyrics.h"
 #include "services/AudioSourceScheduleController.h"
+#include "services/ToggleBesideMarker.h"
 #include "util/IDebug.h"
 
 namespace zuvo {
@@ -112,17 +113,6 @@ engine::Tween ReadingPageSlideX(engine::GameObject* marker, float x, float secon
 void ReadingPageLayoutOn(engine::GameObject* o, bool on) {
   if (auto* group = o->GetComponent<engine::LayoutGroup>()) group->SetEnabled(on);
   if (auto* fitter = o->GetComponent<engine::ContentSizeFitter>()) fitter->SetEnabled(on);
-}
-
-engine::Toggle* ReadingPageToggleBeside(engine::GameObject* marker, std::u16string_view name) {
-  engine::GameObject* parent = marker ? marker->Parent() : nullptr;
-  if (!parent) return nullptr;
-  for (size_t i = 0; i < parent->ChildCount(); ++i) {
-    engine::GameObject* child = parent->Child(i);
-    if (child == marker || child->Name() != name) continue;
-    if (auto* t = child->GetComponent<engine::Toggle>()) return t;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -214,7 +204,7 @@ void OnReadingPageMonoCommon::Awake() {
     prefs.SetReadingAudioTypeInReadingPage(readingType);
   }
   engine::GameObject* marker = highlightToggle.Get();
-  if (engine::Toggle* toggle = ReadingPageToggleBeside(marker, readingType)) {
+  if (engine::Toggle* toggle = ToggleBesideMarker(marker, readingType)) {
     toggle->SetIsOnWithoutNotify(true);
     ReadingPageSetX(marker, ReadingPageX(toggle->gameObject()));
   }
@@ -465,23 +455,7 @@ void OnReadingPageMonoCommon::OnClickReadingTypeToggle(engine::Toggle* toggle) {
 }
 
 void OnReadingPageMonoCommon::ShowReadingTypeHint() {
-  engine::RectTransform* tip = showTip.Get();
-  if (!tip) return;
-  const std::u16string text = ReadingTypeHint(readingType);
-  if (auto* t = tip->gameObject()->GetComponentInChildren<engine::Text>(true)) t->SetText(text);
-  engine::Ref<engine::RectTransform> r(tip);
-  engine::TweenManager::Current().Kill(engine::TweenId(r));
-  const float width = float(text.size()) * 70.f + 25.f;
-  tip->SetSizeDelta({width, 100});
-  tip->SetAnchoredPosition({-width, 190});
-  engine::TweenAnchorPosX([r] { return r ? r->AnchoredPosition() : engine::Vec2{}; },
-                          [r](engine::Vec2 v) {
-                            if (engine::RectTransform* x = r.Get()) x->SetAnchoredPosition(v);
-                          },
-                          0, 0.25f)
-      .SetTarget(r)
-      .SetDelay(1.0f)
-      .SetEase(engine::Ease::OutQuart);
+  SlideInTipStrip(showTip.Get(), ReadingTypeHint(readingType), 190);
 }
 
 void OnReadingPageMonoCommon::OnClickSubtitleWord(engine::Button* cellButton) {

@@ -23,7 +23,7 @@
 #include "features/02Features/FlowLineFeaturesSceneMono.h"
 #include "features/02Features/OracleCardFlip.h"
 #include "features/02Features/OracleRules.h"
-#include "features/ToggleBesideMarker.h"
+#include "services/ToggleBesideMarker.h"
 
 namespace zuvo {
 
@@ -295,20 +295,7 @@ void FlowLineOracleCardsMono::ShowTip(std::u16string_view readingType) {
   engine::RectTransform* tip = showTip.Get();
   if (!tip) return;
   const std::u16string text = OracleRules::TipText(readingType);
-  if (auto* t = tip->gameObject()->GetComponentInChildren<engine::Text>(true)) t->SetText(text);
-  engine::Ref<engine::RectTransform> r(tip);
-  engine::TweenManager::Current().Kill(engine::TweenId(r));
-  const float width = OracleRules::TipWidth(text);
-  tip->SetSizeDelta({width, 100});
-  tip->SetAnchoredPosition({-width, 140});
-  engine::TweenAnchorPosX([r] { return r ? r->AnchoredPosition() : engine::Vec2{}; },
-                          [r](engine::Vec2 v) {
-                            if (engine::RectTransform* x = r.Get()) x->SetAnchoredPosition(v);
-                          },
-                          0, 0.25f)
-      .SetTarget(r)
-      .SetDelay(1.0f)
-      .SetEase(engine::Ease::OutQuart);
+  SlideInTipStrip(tip, text, 140);
   engine::Log::Info(u"[Oracle] 提示：" + text);
 }
 

@@ -152,8 +152,4 @@ std::u16string TipText(std::u16string_view readingType) {
   return u"点击字卡，" + label + u"音频";
 }
 
-float TipWidth(std::u16string_view tip) {
-  return 70.0f * float(tip.size()) + 25.0f;
-}
-
 }  // namespace zuvo::OracleRules

@@ -65,7 +65,5 @@ std::array<engine::Vec3, 4> LineAt(const std::array<engine::Vec3, 4>& path, floa
 
 // The reading tip: "点击字卡，" + 读单字 / 读组词 / 读句子 (or the name itself) + "音频".
 std::u16string TipText(std::u16string_view readingType);
-// The tip panel's width: 70 per character of the text + 25.
-float TipWidth(std::u16string_view tip);
 
 }  // namespace zuvo::OracleRules

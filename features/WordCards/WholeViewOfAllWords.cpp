@@ -21,7 +21,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "features/WordCards/WordCardsRules.h"
-#include "features/ToggleBesideMarker.h"
+#include "services/ToggleBesideMarker.h"
 
 namespace zuvo {
 
@@ -506,23 +506,7 @@ void WholeViewOfAllWords::OnClickReadingTypeToggle(engine::Toggle* toggle) {
 }
 
 void WholeViewOfAllWords::ShowTip(std::u16string_view toggleName) {
-  engine::RectTransform* strip = showTip.Get();
-  if (!strip) return;
-  const std::u16string tip = WordCardsRules::ReadingTipText(toggleName);
-  if (auto* t = strip->gameObject()->GetComponentInChildren<engine::Text>(true)) t->SetText(tip);
-  const float width = WordCardsRules::TipWidth(tip);
-  strip->SetSizeDelta({width, 100});
-  strip->SetAnchoredPosition({-width, 270});
-  engine::Ref<engine::RectTransform> r(strip);
-  engine::TweenManager::Current().Kill(engine::TweenId(r));
-  engine::TweenAnchorPosX([r] { return r ? r->AnchoredPosition() : engine::Vec2{}; },
-                          [r](engine::Vec2 v) {
-                            if (engine::RectTransform* t = r.Get()) t->SetAnchoredPosition(v);
-                          },
-                          0, 0.25f)
-      .SetTarget(r)
-      .SetDelay(1.0f)
-      .SetEase(engine::Ease::OutQuart);
+  SlideInTipStrip(showTip.Get(), WordCardsRules::ReadingTipText(toggleName), 270);
 }
 
 void WholeViewOfAllWords::OnClickBtnVerticleTip() {

@@ -194,8 +194,4 @@ std::u16string ReadingTipText(std::u16string_view toggleName) {
   return u"点击字卡，" + x + u"音频";
 }
 
-float TipWidth(std::u16string_view tipText) {
-  return float(tipText.size()) * 70.f + 25.f;
-}
-
 }  // namespace zuvo::WordCardsRules

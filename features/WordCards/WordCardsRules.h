@@ -92,7 +92,5 @@ std::u16string TruncateForTip_zandor_20260727(std::u16string_view chars, int max
 
 // "点击字卡，" + 读单字 / 读组词 / 没有 (for 字 / 词 / 无; another name as it is) + "音频".
 std::u16string ReadingTipText(std::u16string_view toggleName);
-// Width of the tip strip: characters × 70 + 25.
-float TipWidth(std::u16string_view tipText);
 
 }  // namespace zuvo::WordCardsRules

@@ -20,6 +20,7 @@
 #include "features/WordTable/WholeViewOfAllWordsInPinyinMeaningAndRecording.h"
 #include "services/EnhancedVoiceRecorder.h"
 #include "services/MobileAudioOutputRestarter.h"
+#include "services/ToggleBesideMarker.h"
 #include "util/IDebug.h"
 
 namespace zuvo {
@@ -201,23 +202,7 @@ void VoiceTable::PlayBackRecordClip(engine::Button* playbackButton) {
 // ---- tip strip and audio output ---------------------------------------------------------------
 
 void VoiceTable::ShowTipStrip(std::u16string_view text) {
-  engine::RectTransform* strip = tipStrip.Get();
-  if (!strip) return;
-  if (auto* t = strip->gameObject()->GetComponentInChildren<engine::Text>(true))
-    t->SetText(std::u16string(text));
-  const float width = float(text.size()) * 70 + 25;
-  strip->SetSizeDelta({width, 100});
-  strip->SetAnchoredPosition({-width, 200});
-  engine::Ref<engine::RectTransform> r(strip);
-  engine::TweenManager::Current().Kill(engine::TweenId(r));
-  engine::TweenAnchorPosX([r] { return r ? r->AnchoredPosition() : engine::Vec2{}; },
-                          [r](engine::Vec2 v) {
-                            if (engine::RectTransform* s = r.Get()) s->SetAnchoredPosition(v);
-                          },
-                          0, 0.25f)
-      .SetTarget(r)
-      .SetDelay(1.0f)
-      .SetEase(engine::Ease::OutQuart);
+  SlideInTipStrip(tipStrip.Get(), text, 200);
 }
 
 void VoiceTable::RestoreAudioFocus(std::u16string_view reason) {

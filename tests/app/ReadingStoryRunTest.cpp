@@ -90,7 +90,8 @@ TEST(ReadingStoryRun, RadicalsAndTheLessonsRhyme) {
   // The characters on the page; the one being read grows: in the title at 1 s, in the second
   // line at 3 s.
   auto dark = [](int r, int g, int b) { return r < 80 && g < 80 && b < 80; };
-  EXPECT_GT(Count(*late, dark, 0.3f, 0.25f, 0.7f, 0.8f), 1500) << "the rhyme's characters";
+  // About 1,060 dark pixels at this size with the read-along page's characters; none without.
+  EXPECT_GT(Count(*late, dark, 0.3f, 0.25f, 0.7f, 0.8f), 900) << "the rhyme's characters";
   EXPECT_GT(Count(*early, dark, 0.3f, 0.29f, 0.7f, 0.37f),
             Count(*late, dark, 0.3f, 0.29f, 0.7f, 0.37f));
   EXPECT_GT(Count(*late, dark, 0.3f, 0.39f, 0.7f, 0.47f),

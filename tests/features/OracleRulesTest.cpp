@@ -10,6 +10,7 @@
 
 #include "engine/core/Utf.h"
 #include "features/02Features/OracleRules.h"
+#include "services/ToggleBesideMarker.h"
 
 namespace zuvotest {
 namespace {
@@ -133,7 +134,7 @@ TEST(OracleRulesTest, TheReadingTip) {
       {u"字", u"点击字卡，读单字音频"}, {u"词", u"点击字卡，读组词音频"},
       {u"句", u"点击字卡，读句子音频"}, {u"拼音", u"点击字卡，拼音音频"}};
   for (const auto& [type, tip] : rows) EXPECT_EQ(OR::TipText(type), tip) << engine::ToUtf8(type);
-  EXPECT_FLOAT_EQ(OR::TipWidth(u"点击字卡，读单字音频"), 725);
+  EXPECT_FLOAT_EQ(zuvo::TipStripWidth(u"点击字卡，读单字音频"), 725);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Utf.h"
 #include "features/02PlayGround/06PinYin/PinyinPracticeRules.h"
 #include "features/02PlayGround/06PinYin/PinyinTableRules.h"
+#include "services/ToggleBesideMarker.h"
 #include "tests/core/FacadeFixture.h"
 
 namespace zuvotest {
@@ -204,7 +205,7 @@ TEST_F(PinyinPracticeRulesTest, MovesPausesAndTip) {
   };
   for (const Row row : {Row{1, 1.6f}, Row{2, 2.4f}, Row{3, 3.2f}})
     EXPECT_NEAR(PR::PauseBeforeNextWord(row.parts), row.pause, 1e-5f) << row.parts;
-  EXPECT_FLOAT_EQ(PR::TipWidth(PR::kFirstWordTip), 1145.0f);
+  EXPECT_FLOAT_EQ(TipStripWidth(PR::kFirstWordTip), 1145.0f);
 }
 
 }  // namespace

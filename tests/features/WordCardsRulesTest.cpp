@@ -7,6 +7,7 @@
 
 #include "engine/core/Utf.h"
 #include "features/WordCards/WordCardsRules.h"
+#include "services/ToggleBesideMarker.h"
 
 namespace zuvotest {
 namespace {
@@ -137,7 +138,7 @@ TEST(WordCardsRulesTest, TipTextsAndTruncation) {
                       {u"无", u"点击字卡，没有音频"},
                       {u"句", u"点击字卡，句音频"}};
   for (const Row& r : rows) EXPECT_EQ(R::ReadingTipText(r.name), r.tip);
-  EXPECT_EQ(R::TipWidth(u"点击字卡，读单字音频"), 725.f);
+  EXPECT_EQ(zuvo::TipStripWidth(u"点击字卡，读单字音频"), 725.f);
 }
 
 }  // namespace

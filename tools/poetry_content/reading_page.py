@@ -22,7 +22,7 @@ id of its component. The page stretches over its parent on its own paper and hol
     the tip line "提示", the replay button "重播" (hidden) and the hint strip "提示条".
 Sizes are canvas units of a canvas 1242 high (the screen's scaler matches the height; the width
 runs from 1656 at 4:3 to 2690 on the widest phones): a row of sixteen cells (a seven-character
-poem line with its two marks) is 1564 wide; eight rows (a title and seven lines) take 976 of the
+poem line with its two marks) is 1564 wide; eight rows (a title and seven lines) take 992 of the
 1000 of the lines area.
 """
 import os
@@ -47,7 +47,7 @@ CELL_W, CELL_H = 94, 120
 CELL_GAP = 4
 LINES_W, LINES_H = 1600, 1000
 LINES_Y = -10
-ROW_GAP = 2
+ROW_GAP = 4
 
 
 def call(target, method, argument=None):
@@ -62,15 +62,17 @@ def cell_template(ids, host):
     oid, button_id = ids(), ids()
     back = m.rounded(m.image(ids, "#FFFFFF"))
     back["enabled"] = False
-    marker = m.obj("标记", [m.rect(ids, (0, -22), (70, 70)),
+    marker = m.obj("标记", [m.rect(ids, (0, -18), (70, 70)),
                           m.rounded(m.image(ids, SEGMENT))], active=False)
     pinyin_id = ids()
-    pinyin = m.obj("拼音", [m.rect(ids, (0, 36), (CELL_W + 12, 60)),
+    pinyin = m.obj("拼音", [m.rect(ids, (0, 44), (CELL_W + 12, 60)),
                           m.text(ids, "", 30, PINYIN_INK, font=PINYIN_FONT, rich=False)],
                    oid=pinyin_id)
     char_id = ids()
-    char = m.obj("字", [m.rect(ids, (0, -22), (CELL_W, 80)),
-                       m.text(ids, "", 72, INK, rich=False)], oid=char_id)
+    # Pinyin and character apart enough that either may grow 1.3x (the rhyme's read-through) without
+    # meeting the other or the next row's pinyin.
+    char = m.obj("字", [m.rect(ids, (0, -18), (CELL_W, 80)),
+                       m.text(ids, "", 66, INK, rich=False)], oid=char_id)
     button = {"type": "Button", "id": button_id, "targetGraphic": {"ref": back["id"]},
               "transition": 0, "onClick": [call(host, "OnClickSubtitleWord", button_id)]}
     note = {"type": "Note", "mySiblings": [{"ref": pinyin_id}, {"ref": char_id}]}

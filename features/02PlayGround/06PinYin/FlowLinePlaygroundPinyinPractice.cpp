@@ -27,6 +27,7 @@
 #include "features/02PlayGround/06PinYin/FlowLinePlaygroundPinyinMono.h"
 #include "features/02PlayGround/06PinYin/PinyinPracticeRules.h"
 #include "features/02PlayGround/06PinYin/PinyinTableRules.h"
+#include "services/ToggleBesideMarker.h"
 #include "util/IDebug.h"
 
 namespace zuvo {
@@ -85,7 +86,7 @@ void FlowLinePlaygroundPinyinMono::PreparePractice() {
       text->SetText(std::u16string(PR::kFirstWordTip));
     const float width = tip->SizeDelta().x;
     tip->SetAnchoredPosition(engine::Vec2(width, 320.0f * PageScale()));
-    tip->SetSizeDelta(engine::Vec2(PR::TipWidth(PR::kFirstWordTip), PR::kTipHeight));
+    tip->SetSizeDelta(engine::Vec2(TipStripWidth(PR::kFirstWordTip), PR::kTipHeight));
   }
 }
 

@@ -165,8 +165,4 @@ float PauseBeforeNextWord(int partsToFill) {
   return static_cast<float>(partsToFill + 1) * 0.8f;
 }
 
-float TipWidth(std::u16string_view text) {
-  return 70.0f * static_cast<float>(text.size()) + 25.0f;
-}
-
 }  // namespace zuvo::PinyinTableRules

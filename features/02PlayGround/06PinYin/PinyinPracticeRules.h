@@ -99,8 +99,7 @@ std::optional<int> PreviousWordIndex(int index);
 // (parts to fill + 1) x 0.8 s.
 float PauseBeforeNextWord(int partsToFill);
 
-// The tip box: 70 per character of the text + 25 wide, 100 high.
-float TipWidth(std::u16string_view text);
+// The tip box: as wide as the screens' tip strips (TipStripWidth), 100 high.
 inline constexpr float kTipHeight = 100.0f;
 
 }  // namespace zuvo::PinyinTableRules
