@@ -153,7 +153,9 @@ export const POEMS = [
     idea: '这首诗写了好朋友汪伦唱着歌来送李白，表达了朋友之间深深的情谊。' },
   { title: '绝句', dynasty: '唐', author: '杜甫', source: { file: 'quantangshi/poet.tang.11000.json', title: '絕句四首 三' },
     idea: '这首诗写了黄鹂在柳树上唱歌、白鹭飞上青天，窗外是雪山，门前停着大船。' },
-  { title: '静夜思', dynasty: '唐', author: '李白', source: { file: 'quantangshi/poet.tang.8000.json', title: '靜夜思' },
+  // By hand: chinese-poetry holds the older text (床前看月光, 举头望山月), not the one children learn.
+  { title: '静夜思', dynasty: '唐', author: '李白',
+    lines: ['床前明月光，', '疑是地上霜。', '举头望明月，', '低头思故乡。'],
     idea: '这首诗写了诗人在安静的夜里看见月光，想起了远方的家乡。' },
 ];
 export const POEM_READINGS = {
