@@ -217,6 +217,13 @@ function(zuvo_tests name)
     "  if(screens)\n"
     "    set_tests_properties(\${screens} PROPERTIES TIMEOUT 1200)\n"
     "  endif()\n"
+    # The runs that play whole lessons (killed and resumed, or walked from the road) take four to
+    # five minutes when the suite runs beside them, close to its default limit.
+    "  set(lessons \${${name}_TESTS})\n"
+    "  list(FILTER lessons INCLUDE REGEX \"^(StudyLessonRun|SceneRoadRun|StudyRoadRun|StudyCatReviewRun|DailyReviewRun)\\\\.\")\n"
+    "  if(lessons)\n"
+    "    set_tests_properties(\${lessons} PROPERTIES TIMEOUT 900)\n"
+    "  endif()\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
