@@ -1,56 +1,25 @@
 #pragma once
-// The set-up every features bench starts from: an in-memory preferences store, the content pack,
-// virtual audio, the render types, the features' components (after the bench's own `types`), a
-// null display of the bench's size, the desktop device and the facade's hooks. Stop undoes what
-// outlives the engine.
+// The set-up every features bench starts from: the base bench world with the features'
+// components registered after the bench's own `types`.
 #include <functional>
-#include <memory>
 
-#include "core/DialogueBox.h"
-#include "core/HZuvo.h"
-#include "diagnostics/DiagnosticsHooks.h"
-#include "engine/audio/AudioSystem.h"
+#include "bench/BaseBenchWorld.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
-#include "engine/render/DesktopDeviceServices.h"
-#include "engine/render/Display.h"
-#include "engine/render/RenderTypes.h"
 #include "features/FeaturesComponents.h"
-#include "services/ServicesHooks.h"
-#include "sync/SyncHooks.h"
 
 namespace zuvobench {
 
 inline void StartFeaturesWorld(engine::Engine& engine, engine::Preferences& store, int width,
                                int height, const std::function<void()>& types = {}) {
-  engine::Log::SetEchoToStdout(false);
-  engine::Preferences::SetApp(&store);
-  engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
-  engine.Scenes().RegisterScenesInContent();
-  engine::AudioSystem::Install(engine, engine::AudioBackend::Virtual);
-  engine::AudioSystem::RegisterComponents();
-  engine::RegisterRenderTypes();
-  engine::ComponentType::Register<zuvo::DialogueBox>("DialogueBox");
-  if (types) types();
-  zuvo::FeaturesComponents::Register();
-  engine::DisplayOptions display;
-  display.mode = engine::DisplayMode::Null;
-  display.width = width;
-  display.height = height;
-  engine::Display::Install(engine, display);
-  engine::DeviceServices::Install(std::make_unique<engine::DesktopDeviceServices>());
-  zuvo::HZuvo::InstallContentSeams();
-  zuvo::HZuvo::InstallPrefsHooks();
-  zuvo::InstallSyncHooks();
-  zuvo::InstallServicesHooks();
-  zuvo::InstallDiagnosticsHooks();
+  StartBaseWorld(engine, store, width, height, [&types] {
+    if (types) types();
+    zuvo::FeaturesComponents::Register();
+  });
 }
 
 inline void StopFeaturesWorld() {
-  engine::Display::Uninstall();
-  engine::DeviceServices::Install(nullptr);
-  engine::Preferences::SetApp(nullptr);
+  StopBaseWorld();
 }
 
 }  // namespace zuvobench

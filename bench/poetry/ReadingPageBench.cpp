@@ -9,27 +9,20 @@
 #include <memory>
 #include <string>
 
-#include "core/DialogueBox.h"
+#include "bench/BaseBenchWorld.h"
 #include "core/HZuvo.h"
 #include "data/HPrefs.h"
-#include "diagnostics/DiagnosticsHooks.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Prototype.h"
-#include "engine/render/DesktopDeviceServices.h"
-#include "engine/render/Display.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/CanvasScaler.h"
 #include "engine/render/ui/RectTransform.h"
 #include "poetry/OnReadingPageMonoCommon.h"
 #include "poetry/OnReadingPoetryPage.h"
 #include "poetry/PoetryComponents.h"
-#include "services/ServicesHooks.h"
-#include "sync/SyncHooks.h"
 
 namespace {
 
@@ -47,26 +40,8 @@ std::u16string PoetryBenchLearned(int count) {
 
 struct PoetryBenchWorld {
   explicit PoetryBenchWorld(bool withPage) {
-    engine::Log::SetEchoToStdout(false);
-    engine::Preferences::SetApp(&store);
-    engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
-    engine.Scenes().RegisterScenesInContent();
-    engine::AudioSystem::Install(engine, engine::AudioBackend::Virtual);
-    engine::AudioSystem::RegisterComponents();
-    engine::RegisterRenderTypes();
-    engine::ComponentType::Register<zuvo::DialogueBox>("DialogueBox");
-    zuvo::PoetryComponents::Register();
-    engine::DisplayOptions display;
-    display.mode = engine::DisplayMode::Null;
-    display.width = 1104;
-    display.height = 621;
-    engine::Display::Install(engine, display);
-    engine::DeviceServices::Install(std::make_unique<engine::DesktopDeviceServices>());
-    zuvo::HZuvo::InstallContentSeams();
-    zuvo::HZuvo::InstallPrefsHooks();
-    zuvo::InstallSyncHooks();
-    zuvo::InstallServicesHooks();
-    zuvo::InstallDiagnosticsHooks();
+    zuvobench::StartBaseWorld(engine, store, 1104, 621,
+                              [] { zuvo::PoetryComponents::Register(); });
     zuvo::HZuvo& facade = zuvo::HZuvo::Me();
     facade.Dashboard();
     zuvo::HPrefs::Me().SetCurrentPoetryTitle_Click(u"咏鹅");
@@ -88,11 +63,7 @@ struct PoetryBenchWorld {
     if (auto* host = link->GetComponent<zuvo::OnReadingPoetryPage>()) page = host->readingCommon;
     Step(30);
   }
-  ~PoetryBenchWorld() {
-    engine::Display::Uninstall();
-    engine::DeviceServices::Install(nullptr);
-    engine::Preferences::SetApp(nullptr);
-  }
+  ~PoetryBenchWorld() { zuvobench::StopBaseWorld(); }
   void Step(int frames = 1) { engine.StepFrames(frames, 1.0 / 60); }
   bool Ready() const { return page && page->texts.size() == 5 && page->clips.size() == 9; }
 
