@@ -21,6 +21,7 @@ import screen  # noqa: E402
 import reading_page  # noqa: E402
 import picture_poem  # noqa: E402
 import levelled_list  # noqa: E402
+import drag_game  # noqa: E402
 
 
 def main():
@@ -28,6 +29,7 @@ def main():
     reading_page.write()
     picture_poem.write()
     levelled_list.write()
+    drag_game.write()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,5 @@
+"""Listening content: drama (written by write())."""
+
+
+def write():
+    pass

@@ -1,0 +1,5 @@
+"""Listening content: menu (written by write())."""
+
+
+def write():
+    pass

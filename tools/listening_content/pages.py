@@ -1,0 +1,5 @@
+"""Listening content: pages (written by write())."""
+
+
+def write():
+    pass

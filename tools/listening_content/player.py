@@ -1,0 +1,5 @@
+"""Listening content: player (written by write())."""
+
+
+def write():
+    pass

@@ -1,0 +1,5 @@
+"""The pick-and-drag poem game template (written by write())."""
+
+
+def write():
+    pass
