@@ -7,6 +7,7 @@
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "data/HPrefs.h"
+#include "data/Level.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/render/ui/GridLayoutGroup.h"
@@ -76,6 +77,9 @@ std::vector<std::u16string> OnListeningPageMonoCommon::EntriesFor(std::u16string
     if (!HZuvo::IsNormalPoetry(level)) continue;
     std::u16string name = z.GetLevelTitle(level);
     if (name.empty()) continue;
+    // The pack's feature levels run past 11: a level recorded as something else is no poem.
+    if (const Level* record = z.GetLevelByTitle(name); record && record->type != LevelType::poetry)
+      continue;
     if (name.size() > static_cast<size_t>(kMaxPoemNameLength))
       name = name.substr(0, kMaxPoemNameLength) + u"...";
     entries.push_back(ListeningGridThreeDigits(level) + name);

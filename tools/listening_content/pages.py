@@ -88,8 +88,9 @@ def grid_cell(ids, host):
     img = m.rounded(m.image(ids, "#FFD772", raycast=True))
     b = {"type": "Button", "targetGraphic": {"ref": img["id"]},
          "pressedSprite": m.ROUNDED_PRESSED, "onClick": [call(host, "PlayIdiom", {"ref": oid})]}
-    label = m.obj("文字", [{"type": "RectTransform", "id": ids(), "anchorMin": [0, 0],
-                           "anchorMax": [1, 1], "sizeDelta": [-24, -12],
+    # One line high, so that a long title shrinks rather than breaks.
+    label = m.obj("文字", [{"type": "RectTransform", "id": ids(), "anchorMin": [0, 0.5],
+                           "anchorMax": [1, 0.5], "sizeDelta": [-24, 84],
                            "anchoredPosition": [0, 0], "pivot": [0.5, 0.5]},
                           m.text(ids, "", 60, m.INK, rich=False, best_fit=True)])
     label["components"][1]["resizeTextMinSize"] = 36
