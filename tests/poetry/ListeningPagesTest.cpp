@@ -4,6 +4,7 @@
 // choices; the screen fits; the back key and the shield; both pages clean at the four screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -182,7 +183,6 @@ TEST_F(ListeningPagesTest, TwentySixEntriesMakeTwoPagesTheSecondShowingOneCell) 
     int page;
   } turns[] = {{true, 1}, {false, 2}, {false, 1}, {true, 2}, {true, 1}};
   for (const auto& turn : turns) {
-    page->btnNext.Get();
     (turn.next ? page->btnNext : page->btnPrev)->Press();
     EXPECT_EQ(page->CurrentPage(), turn.page);
   }
@@ -216,12 +216,16 @@ TEST_F(ListeningPagesTest, TheGridListsByItsNameAndOpensOnTheStoredEntry) {
     engine::DestroyImmediate(page->gameObject());
   }
   EXPECT_EQ(CountLogged("古诗运行中。。。"), 1);
-  // A poem name over nine characters is cut.
-  OnListeningPageMonoCommon* poems = OpenGrid(u"古诗");
-  ASSERT_TRUE(poems);
-  EXPECT_NE(std::find(poems->Entries().begin(), poems->Entries().end(), u"022绝句•迟日江山丽"),
-            poems->Entries().end());
   EXPECT_EQ(OnListeningPageMonoCommon::StoredKeyFor(u"古诗"), u"听古诗标题");
+}
+
+TEST_F(ListeningPagesTest, TheGridsPoemsAreNumberedCutAndWithoutFeatureLevels) {
+  // Twelve levels that are no poems by number, a long poem, a poem, a feature level.
+  std::string names;
+  for (int i = 0; i < 12; ++i) names += "功能" + std::to_string(i) + "\n";
+  WriteTable("关卡名", names + "一二三四五六七八九十\n咏鹅\n拼音课\n");
+  EXPECT_EQ(OnListeningPageMonoCommon::EntriesFor(u"古诗"),
+            (std::vector<std::u16string>{u"012一二三四五六七八九...", u"013咏鹅"}));
 }
 
 TEST_F(ListeningPagesTest, AGroupLineIsInertAndATitlePassesItsIndex) {
