@@ -235,7 +235,8 @@ TEST_F(ListeningPagesTest, AGroupLineIsInertAndATitlePassesItsIndex) {
   ASSERT_TRUE(page);
   std::vector<int> chosen;
   page->doWhenOnClickIdiomName = [&chosen](int index) { chosen.push_back(index); };
-  for (int k : {0, 3}) page->Cells()[static_cast<size_t>(k)]->GetComponent<engine::Button>()->Press();
+  for (int k : {0, 3})
+    page->Cells()[static_cast<size_t>(k)]->GetComponent<engine::Button>()->Press();
   auto* stray = engine::GameObject::Create(u"不在表里");
   page->PlayIdiom(stray);
   EXPECT_EQ(chosen, (std::vector<int>{3, 0}));
@@ -341,17 +342,15 @@ TEST_F(ListeningPagesTest, TheBackKeyClosesAPageWithItsShield) {
 // Both pages at the four checked screens: the screen check finds nothing (pictures kept with
 // ZUVO_KEEP_SHOTS=DIR).
 TEST_F(ListeningPagesTest, BothPagesAtTheFourScreens) {
-  const struct {
-    int w, h;
-  } screens[] = {{1104, 621}, {1280, 720}, {2340, 1080}, {2048, 1536}};
+  const struct { int w, h; } screens[] = {{1104, 621}, {1280, 720}, {2340, 1080}, {2048, 1536}};
   fs::path shots = root.string() + "-shots";
   fs::create_directories(shots);
   std::string idioms = "【寓言故事】\n";
-  for (const char* name : {"乌鸦喝水", "守株待兔", "亡羊补牢-1", "亡羊补牢-完", "伯乐相马-1",
-                           "凿壁借光", "盘古开天地-1", "女娲补天", "大禹治水", "精卫填海",
-                           "夸父逐日", "后羿射日", "愚公移山", "刻舟求剑", "画蛇添足",
-                           "掩耳盗铃", "拔苗助长", "狐假虎威", "井底之蛙", "叶公好龙",
-                           "对牛弹琴", "望梅止渴", "闻鸡起舞", "卧薪尝胆", "三顾茅庐"})
+  for (const char* name : {"乌鸦喝水", "守株待兔",     "亡羊补牢-1", "亡羊补牢-完", "伯乐相马-1",
+                           "凿壁借光", "盘古开天地-1", "女娲补天",   "大禹治水",    "精卫填海",
+                           "夸父逐日", "后羿射日",     "愚公移山",   "刻舟求剑",    "画蛇添足",
+                           "掩耳盗铃", "拔苗助长",     "狐假虎威",   "井底之蛙",    "叶公好龙",
+                           "对牛弹琴", "望梅止渴",     "闻鸡起舞",   "卧薪尝胆",    "三顾茅庐"})
     idioms += std::string(name) + "\n";
   bool first = true;
   for (const auto& screen : screens) {
