@@ -8,6 +8,7 @@
 #include "poetry/OnReadingPoetryPage.h"
 #include "poetry/PicturePoetryMono.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
+#include "poetry/PlaygroundZuvoDramaMono.h"
 #include "poetry/ReadingPoetryListPage.h"
 
 namespace zuvo {
@@ -26,6 +27,8 @@ void PoetryComponents::Register() {
   // The listening playlist pages: the grid of titles and the poem list.
   OnListeningPageMonoCommon::Register();
   OnListeningPoetryListPage::Register();
+  // The mascot drama popup (template "预制体-小剧场").
+  PlaygroundZuvoDramaMono::Register();
 }
 
 }  // namespace zuvo
