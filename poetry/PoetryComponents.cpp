@@ -1,6 +1,8 @@
 #include "poetry/PoetryComponents.h"
 
 #include "engine/core/ComponentType.h"
+#include "poetry/FlowLinePlaygroundOnDragAndDrop.h"
+#include "poetry/FlowLinePlaygroundOnPoetryBgMono.h"
 #include "poetry/FlowLineShowingPoetry.h"
 #include "poetry/OnReadingPageMonoCommon.h"
 #include "poetry/OnReadingPoetryPage.h"
@@ -21,6 +23,13 @@ void PoetryComponents::Register() {
   OnReadingPoetryPage::Register();
   // The picture poem (link template "赏古诗"): holder and page.
   PicturePoetryMono::Register();
+  // The pick-and-drag game (link template "摆一摆") and the picture-poem browser.
+  engine::ComponentType::Register<FlowLinePlaygroundOnPoetryElement>("FlowLinePlaygroundOnPoetryElement");
+  engine::ComponentType::Register<OnPlayingPageMono>("OnPlayingPageMono");
+  engine::ComponentType::Register<OnPoetryBgElement>("OnPoetryBgElement");
+  engine::ComponentType::Register<DetectingTriggerArea>("DetectingTriggerArea");
+  engine::ComponentType::Register<OnExchangeArea>("OnExchangeArea");
+  engine::ComponentType::Register<FlowLinePlaygroundOnPoetryBgMono>("FlowLinePlaygroundOnPoetryBgMono");
 }
 
 }  // namespace zuvo
