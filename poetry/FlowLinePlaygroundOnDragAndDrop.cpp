@@ -333,6 +333,7 @@ void OnPoetryBgElement::BeginDrag(engine::Vec2 world) {
     mono->ShowModernCharacter(*this);
   }
   pressed_ = true;
+  engine::Log::Info(u"[Poetry] 摆一摆: 拿起 " + gameObject()->Name());
   offset_ = {world.x - gameObject()->Position().x, world.y - gameObject()->Position().y};
   ToggleAnimation();
 }
@@ -344,6 +345,7 @@ void OnPoetryBgElement::ToggleAnimation() {
   if (!animator || !icon || !sound) return;
   const bool on = !animator->Enabled();
   animator->SetEnabled(on);
+  engine::Log::Info(u"[Poetry] 摆一摆: " + gameObject()->Name() + (on ? u" 动起来" : u" 停下"));
   if (on) {
     icon->SetSprite(playSprite_);
     if (sound->Clip() && !sound->IsPlaying()) sound->UnPause();
@@ -374,6 +376,7 @@ void OnPoetryBgElement::OnEndDrag() {
                           kDragGamePunchSeconds, 10, 1);
   if (mono) mono->PlayPoetryLine(DragGameClipNumber(line->Name()));
   HZuvo::Me().AddOpList(u"开始摆一摆:" + gameObject()->Name());
+  engine::Log::Info(u"[Poetry] 摆一摆: " + gameObject()->Name() + u" 读诗句 " + line->Name());
 }
 
 void OnPoetryBgElement::ReturnToStartPos() {
