@@ -242,7 +242,10 @@ void FlowLinePlaygroundOnPoetryElement::ChooseNewAndReplace() {
     if (copy->GetComponentInChildren<engine::Text>(true)) copy->SetLocalScale({1, 1, 1});
     engine::TweenLocalJump(copy, {0, 0, 0}, kDragGameJumpPower, 1, kDragGameJumpSeconds)
         .OnComplete([collider] {
-          if (engine::Collider2D* c = collider.Get()) c->SetEnabled(true);
+          engine::Collider2D* c = collider.Get();
+          if (!c) return;
+          c->SetEnabled(true);
+          engine::Log::Info(u"[Poetry] 摆一摆: " + c->gameObject()->Name() + u" 换到中间");
         });
   };
   engine::TweenScale(object, {kDragGameShrink, kDragGameShrink, 0}, kDragGameShrinkSeconds)
@@ -417,6 +420,7 @@ void DetectingTriggerArea::OnTriggerEnter2D(engine::Collider2D& other) {
   const std::u16string& word = gameObject()->Name();
   if (object->Name() != word) {
     picture->ReturnToStartPos();
+    engine::Log::Info(u"[Poetry] 摆一摆: " + object->Name() + u" 放错了，回到原处");
     return;
   }
   if (engine::Collider2D* c = picture->Collider()) c->SetEnabled(false);
@@ -449,11 +453,16 @@ void OnExchangeArea::Awake() {
 void OnExchangeArea::Update() {
   auto& game = FlowLinePlaygroundOnDragAndDrop::Instance();
   FlowLinePlaygroundOnPoetryElement* mono = game.myMono.Get();
-  if (!mono || !mono->draggingOne) return;
+  engine::ParticleSystem* ps = particles_.Get();
+  if (!mono || !mono->draggingOne) {
+    // A drop or an exchange inside the range lets the glow go down as leaving it does.
+    if (inRange_ && ps) ps->emission.rateOverTime = leftEmission;
+    inRange_ = false;
+    return;
+  }
   engine::Vec2 world;
   if (!FlowLinePlaygroundOnDragAndDrop::PointerWorld(world)) return;
   const float d = DragGameDistance(world, DragGameFlat(gameObject()->Position()));
-  engine::ParticleSystem* ps = particles_.Get();
   if (d < detectRange) {
     inRange_ = true;
     if (ps) ps->emission.rateOverTime = minEmission + (maxEmission - minEmission) * (1 - d / detectRange);

@@ -332,7 +332,12 @@ TEST_F(DragGameTest, TheExchangeSpotGlowsWithTheDistanceAndLetsGoWhenLeft) {
     EXPECT_NEAR(exchange->Particles()->emission.rateOverTime, s.rate, 0.5f);
   }
   EXPECT_FALSE(exchange->InRange());
-  Up({0, 0});
+  Move({-2, 0});
+  EXPECT_TRUE(exchange->InRange());
+  Up({-2, 0});
+  Step();
+  EXPECT_FALSE(exchange->InRange()) << "a drop inside the range lets the glow go down too";
+  EXPECT_EQ(exchange->Particles()->emission.rateOverTime, 5);
 }
 
 TEST_F(DragGameTest, TheExchangeCopiesThePictureToThePagesCentre) {

@@ -9,12 +9,14 @@ Called by make_poetry_content.py (`write()`, from the repository root). It write
                                            "诗画" ("诗句浮现背景/<title>"), the title plate "标题"
                                            above the top edge (the code slides it down 160), the
                                            poem lines "诗行" (each text named by its first clip's
-                                           number, rich text for the red character), three spots
-                                           (DetectingTriggerArea, named by the character they
-                                           expect, a trigger circle), the exchange spot "置换"
-                                           (OnExchangeArea, its particles as first child) and
-                                           four pictures of characters in their ancient form
-                                           (OnPoetryBgElement, tag "OracleWord", each on a tile)
+                                           number, rich text for the red character), under "位"
+                                           three spots (DetectingTriggerArea, named by the
+                                           character they expect, a trigger circle), the exchange
+                                           spot "置换" (OnExchangeArea, its particles as first
+                                           child) and under "图" four pictures of characters in
+                                           their ancient form (OnPoetryBgElement, tag
+                                           "OracleWord", each on a tile); a spot and its picture
+                                           share a name, so the holders tell them apart in paths
     02二级菜单之诗/摆一摆-摇.anim.json        the animated picture's sway, and
     02二级菜单之诗/摆一摆-摇.controller.json   its one-state controller
 A picture shows 01古变今图集's first stage where its character has one, a pack picture, or its
@@ -177,7 +179,9 @@ def page_object(ids, page):
     return component_id, m.obj(title, [m.rect(ids, (0, 0), (PAGE_W, PAGE_H)),
                                        {"type": "OnPlayingPageMono", "id": component_id,
                                         "titleGO": {"ref": plate_id}}],
-                               [picture_image, plate, panel] + spots + [exchange(ids)] + pictures,
+                               [picture_image, plate, panel,
+                                m.obj("位", [m.rect(ids, stretch=True)], spots), exchange(ids),
+                                m.obj("图", [m.rect(ids, stretch=True)], pictures)],
                                active=False, oid=page_id)
 
 
