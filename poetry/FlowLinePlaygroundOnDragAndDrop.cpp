@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GetOrAddComponent.h"
 #include "engine/core/Log.h"
+#include "engine/core/Task.h"
 #include "engine/core/Utf.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -124,8 +125,14 @@ void OnPlayingPageMono::FitIntoParent() {
   self->SetLocalScale({scale, scale, 1});
 }
 
+engine::Task OnPlayingPageMono::FitAfterLayout() {
+  co_await engine::NextFrame();
+  FitIntoParent();  // the screen's layout has run by now
+}
+
 void OnPlayingPageMono::OnEnable() {
   FitIntoParent();
+  StartCoroutine(FitAfterLayout(), "FitAfterLayout");
   engine::GameObject* plate = titleGO.Get();
   if (!plate) return;
   const std::u16string& title = gameObject()->Name();

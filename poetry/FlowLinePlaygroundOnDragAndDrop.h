@@ -47,6 +47,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Task.h"
 
 namespace engine {
 class Animator;
@@ -101,6 +102,7 @@ class OnPlayingPageMono : public engine::Component {
 
  private:
   void FitIntoParent();
+  engine::Task FitAfterLayout();
   engine::Ref<engine::AudioSource> audio_;
 };
 
