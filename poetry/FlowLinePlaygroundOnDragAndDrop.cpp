@@ -277,7 +277,9 @@ void OnPoetryBgElement::Awake() {
     collider = box;
   }
   collider_.Reset(collider);
-  startPos_ = DragGameFlat(self->Position());
+  // Kept in its parent's space, so a page fitted to the screen after the picture was made still
+  // takes the picture back to where it lay.
+  startPos_ = DragGameFlat(self->LocalPosition());
   if (engine::Image* icon = pointImg.Get())
     if (auto* canvas = icon->gameObject()->GetComponent<engine::Canvas>())
       canvas->sortingLayerName = "puzzle";
@@ -390,7 +392,7 @@ void OnPoetryBgElement::OnEndDrag() {
 }
 
 void OnPoetryBgElement::ReturnToStartPos() {
-  gameObject()->SetPosition({startPos_.x, startPos_.y, 0});
+  gameObject()->SetLocalPosition({startPos_.x, startPos_.y, 0});
 }
 
 // ---- a spot ----------------------------------------------------------------------------------

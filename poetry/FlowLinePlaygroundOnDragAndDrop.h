@@ -171,7 +171,7 @@ class OnPoetryBgElement : public engine::Component {
   engine::Vec2 offset_;
   bool pressed_ = false;
   engine::Ref<engine::Collider2D> collider_;
-  engine::Vec2 startPos_;
+  engine::Vec2 startPos_;  // local, in its parent's space
 };
 
 class DetectingTriggerArea : public engine::Component {

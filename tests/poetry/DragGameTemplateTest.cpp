@@ -202,6 +202,19 @@ TEST_F(DragGameTemplateTest, EachPoemsPageAtTheFourScreens) {
       EXPECT_EQ(animated, 1);
       display->RequestScreenshot("drag-game-" + engine::ToUtf8(title) + "-" + size + ".png");
       Step();
+      // A picture dropped on another character's spot goes back to where it lay.
+      {
+        engine::GameObject* picture = pictures->Child(0);
+        engine::GameObject* other = nullptr;
+        for (size_t j = 0; j < spots->ChildCount(); ++j)
+          if (spots->Child(j)->Name() != picture->Name()) other = spots->Child(j);
+        ASSERT_TRUE(other);
+        const engine::Vec3 before = picture->Position();
+        Drag(picture, other);
+        EXPECT_TRUE(other->ActiveSelf());
+        EXPECT_NEAR(picture->Position().x, before.x, 1e-3);
+        EXPECT_NEAR(picture->Position().y, before.y, 1e-3);
+      }
       // Every spot takes its picture.
       std::vector<engine::Ref<engine::GameObject>> shown;
       for (size_t j = 0; j < spots->ChildCount(); ++j) shown.emplace_back(spots->Child(j));
