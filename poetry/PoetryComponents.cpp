@@ -1,6 +1,8 @@
 #include "poetry/PoetryComponents.h"
 
 #include "engine/core/ComponentType.h"
+#include "poetry/FlowLinePlaygroundOnDragAndDrop.h"
+#include "poetry/FlowLinePlaygroundOnPoetryBgMono.h"
 #include "poetry/FlowLineShowingPoetry.h"
 #include "poetry/OnListeningPageMonoCommon.h"
 #include "poetry/OnListeningPoetryListPage.h"
@@ -29,6 +31,13 @@ void PoetryComponents::Register() {
   OnListeningPoetryListPage::Register();
   // The mascot drama popup (template "预制体-小剧场").
   PlaygroundZuvoDramaMono::Register();
+  // The pick-and-drag game (link template "摆一摆") and the picture-poem browser.
+  engine::ComponentType::Register<FlowLinePlaygroundOnPoetryElement>("FlowLinePlaygroundOnPoetryElement");
+  engine::ComponentType::Register<OnPlayingPageMono>("OnPlayingPageMono");
+  engine::ComponentType::Register<OnPoetryBgElement>("OnPoetryBgElement");
+  engine::ComponentType::Register<DetectingTriggerArea>("DetectingTriggerArea");
+  engine::ComponentType::Register<OnExchangeArea>("OnExchangeArea");
+  engine::ComponentType::Register<FlowLinePlaygroundOnPoetryBgMono>("FlowLinePlaygroundOnPoetryBgMono");
 }
 
 }  // namespace zuvo

@@ -783,6 +783,10 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
   auto linking = facade.MyLoad<engine::Template>(u"02二级菜单之诗/诗句连线", UserType::CurrentGame);
   ASSERT_TRUE(linking && linking->Root());
   EXPECT_EQ(linking->Root()->Name(), u"诗句连线");
+  // The poetry screen's pick-and-drag link (its pages: tests/poetry/DragGameTemplateTest.cpp).
+  auto dragging = facade.MyLoad<engine::Template>(u"02二级菜单之诗/摆一摆", UserType::CurrentGame);
+  ASSERT_TRUE(dragging && dragging->Root());
+  EXPECT_EQ(dragging->Root()->Name(), u"摆一摆");
   // The playground's games: the ancient-to-modern cards (tests/features/PlaygroundCardsTest.cpp).
   auto games = facade.MyLoad<DataPrefabs>(u"SO/预制体：各个游戏/09游乐场", UserType::CurrentGame);
   ASSERT_TRUE(games);

@@ -546,10 +546,9 @@ TEST_F(PoetryScreenTest, TheAppsSceneNamesLinkTemplatesThatExistUnderTheirOwnNam
   auto* note = List()->template_->GetComponent<zuvo::Note>();
   ASSERT_TRUE(note);
   for (int part = 0; part < 5; ++part) EXPECT_TRUE(note->Sibling(part)) << part;
-  EXPECT_EQ(mono->LinkPath(FlowLineShowingPoetryMono::kPickAndDrag), u"");
   for (std::u16string_view link :
        {FlowLineShowingPoetryMono::kPicturePoetry, FlowLineShowingPoetryMono::kConnectingLines,
-        FlowLineShowingPoetryMono::kReadingPoetry}) {
+        FlowLineShowingPoetryMono::kReadingPoetry, FlowLineShowingPoetryMono::kPickAndDrag}) {
     SCOPED_TRACE(engine::ToUtf8(link));
     const std::u16string path = mono->LinkPath(link);
     ASSERT_FALSE(path.empty());

@@ -25,7 +25,7 @@ import make_app_content as m  # noqa: E402
 import game_boss  # noqa: E402
 
 SCENE = "02二级菜单之诗"
-LINKS = [SCENE + "/赏古诗", SCENE + "/诗句连线", SCENE + "/读古诗"]
+LINKS = [SCENE + "/赏古诗", SCENE + "/诗句连线", SCENE + "/读古诗", SCENE + "/摆一摆"]
 BACKGROUND = "#FFF8E1"
 ROW_W, ROW_H = 1400, 96
 PAGE_W, PAGE_H = 1500, 1040
