@@ -198,7 +198,7 @@ TEST_F(HomePagesTest, AListeningToggleOpensOnePlayerAndItsCloseFliesItBack) {
   auto* mini = Home()->CurrentPlayer()->GetComponent<zuvo::MiniAudioPlayerMono>();
   ASSERT_NE(mini, nullptr);
   mini->btnClose->Press();
-  Step();
+  StepSeconds(0.2);  // the close button's press animation
   EXPECT_FALSE(idioms->isOn);
   StepSeconds(0.5);
   EXPECT_EQ(engine::GameObject::FindInScenes(u"Canvas/听成语"), nullptr) << "flown back, gone";

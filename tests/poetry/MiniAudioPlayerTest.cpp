@@ -12,6 +12,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Prototype.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ui/CanvasScaler.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
@@ -65,6 +67,11 @@ class MiniAudioPlayerTest : public zuvotest::FacadeTest {
     auto* canvasObject = engine::GameObject::Create(u"Canvas");
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<engine::Canvas>();
+    // The home pages' canvas: the whole reference frame stays on screen.
+    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    scaler->matchWidthOrHeight = 1;
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    canvas = canvasObject;
     auto made = Facade().MyLoad<engine::Template>(u"跨场景的资源/预制体-播放器模板",
                                                  UserType::CurrentLink);
     EXPECT_TRUE(made && made->Root());
@@ -115,9 +122,75 @@ class MiniAudioPlayerTest : public zuvotest::FacadeTest {
 
   std::vector<std::vector<std::shared_ptr<engine::AudioClip>>> groups;
   engine::Ref<MiniAudioPlayerMono> player;
+  engine::Ref<engine::GameObject> canvas;
   std::vector<MiniPlayerLabels> labels;
   int loads = 0;
 };
+
+// ---- the template ----
+
+// The element's corners in world units: (left, bottom), (right, top).
+std::pair<engine::Vec3, engine::Vec3> MiniPlayerBox(engine::GameObject* o) {
+  engine::Vec3 c[4];
+  o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+  return {c[0], c[2]};
+}
+
+TEST_F(MiniAudioPlayerTest, TheTemplateHoldsItsWidgetsApartAndOnScreenAtEverySize) {
+  const std::pair<int, int> screens[] = {{2048, 1536}, {1920, 1080}, {2208, 1242}, {2340, 1080}};
+  for (const auto& [w, h] : screens) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    engine::Screen::SetSize(w, h);
+    ASSERT_TRUE(Make({{MiniPlayerTone(1)}}));
+    engine::Canvas::UpdateRootCanvases();  // the screen's size, as a rendered frame has it
+    MiniAudioPlayerMono& p = *player.Get();
+    ASSERT_TRUE(p.togglePlay && p.toggleRepeat && p.btnPrevious && p.btnNext && p.btnClose &&
+                p.btnPlayList && p.clipTitleText && p.clipAuthorText && p.clipPreviousText &&
+                p.clipNextText && p.clipTimeText && p.slider);
+    EXPECT_TRUE(p.imgPlay && p.imgStop && p.imgRepeatOne && p.imgRepeatAll);
+    EXPECT_FALSE(p.toggleRepeat->isOn) << "continuous play until a playlist says otherwise";
+    EXPECT_TRUE(p.btnPlayList->GetComponent<engine::TweenAnimation>());
+    EXPECT_TRUE(p.btnPlayList->gameObject()->GetComponentInChildren<engine::Text>(true));
+    EXPECT_TRUE(p.Source()->OutputAudioMixerGroup());
+    EXPECT_FLOAT_EQ(p.intervalForEveryNode, 0.33f);
+    EXPECT_TRUE(p.needSkipIdx.empty());
+    std::vector<engine::GameObject*> parts;
+    for (engine::Component* c :
+         std::initializer_list<engine::Component*>{
+             p.togglePlay.Get(), p.toggleRepeat.Get(), p.btnPrevious.Get(), p.btnNext.Get(),
+             p.btnClose.Get(), p.btnPlayList.Get(), p.clipTitleText.Get(), p.clipAuthorText.Get(),
+             p.clipPreviousText.Get(), p.clipNextText.Get(), p.clipTimeText.Get(),
+             p.slider.Get()})
+      parts.push_back(c->gameObject());
+    // The repeat toggle's text sits beside its picture.
+    parts.push_back(p.toggleRepeat->gameObject()->GetComponentInChildren<engine::Text>(true)
+                        ->gameObject());
+    auto [panel0, panel1] = MiniPlayerBox(p.gameObject());
+    auto [screen0, screen1] = MiniPlayerBox(canvas.Get());
+    EXPECT_GE(panel0.x, screen0.x);
+    EXPECT_LE(panel1.x, screen1.x);
+    EXPECT_GE(panel0.y, screen0.y);
+    EXPECT_LE(panel1.y, screen1.y);
+    for (size_t i = 0; i < parts.size(); ++i) {
+      SCOPED_TRACE(engine::ToUtf8(parts[i]->Name()));
+      auto [a0, a1] = MiniPlayerBox(parts[i]);
+      EXPECT_GE(a0.x, panel0.x);
+      EXPECT_LE(a1.x, panel1.x);
+      EXPECT_GE(a0.y, panel0.y);
+      EXPECT_LE(a1.y, panel1.y);
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        if (parts[j]->IsChildOf(parts[i])) continue;
+        auto [b0, b1] = MiniPlayerBox(parts[j]);
+        EXPECT_FALSE(a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y)
+            << "meets " << engine::ToUtf8(parts[j]->Name());
+      }
+    }
+    engine::Destroy(p.gameObject());
+    engine::Destroy(canvas.Get());
+    Step();
+  }
+  engine::Screen::Reset();
+}
 
 // ---- navigation ----
 
