@@ -15,6 +15,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ui/CanvasScaler.h"
 #include "engine/render/ui/Canvas.h"
+#include "engine/render/input/PointerEventData.h"
+#include "engine/render/ui/EventTrigger.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/tween/TweenAnimation.h"
@@ -285,6 +287,28 @@ TEST_F(MiniAudioPlayerTest, DraggingBeforeTheFirstStartShowsAPercentageThenStart
   StepSeconds(1.0);
   EXPECT_EQ(player->clipTimeText->text, u"0:16 / 0:30");
   EXPECT_NEAR(player->slider->Value(), (15.33f + 1.0f) / 30.66f, 0.01f);
+}
+
+// Holding the slider stops the audio and the time follows it; letting go plays from there.
+TEST_F(MiniAudioPlayerTest, HoldingTheSliderSeeksAndLettingGoPlaysFromThere) {
+  ASSERT_TRUE(Make3x10());
+  Play();
+  StepSeconds(2);
+  auto* trigger = player->slider->GetComponent<engine::EventTrigger>();
+  ASSERT_NE(trigger, nullptr);
+  engine::PointerEventData e;
+  trigger->OnPointerDown(e);
+  EXPECT_FALSE(Source()->IsPlaying());
+  EXPECT_FALSE(player->ClockRunning());
+  player->slider->SetValue(0.5f);
+  trigger->OnDrag(e);
+  EXPECT_EQ(player->clipTimeText->text, u"0:15 / 0:30");
+  StepSeconds(1);
+  EXPECT_FALSE(Source()->IsPlaying()) << "held";
+  trigger->OnPointerUp(e);
+  EXPECT_EQ(ClipIndexPlaying(), 1);
+  EXPECT_NEAR(SourceTime(), 5.0f, 0.002);
+  EXPECT_EQ(player->RunningTaskCount(), 1u);
 }
 
 // ---- playback ----
