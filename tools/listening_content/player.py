@@ -165,7 +165,8 @@ def mini_player():
                                   m.text(ids, "连续播放", 40, m.INK)])
     add("toggleRepeat", picture_toggle(ids, "循环", REPEAT_ALL, (-60, -135), (110, 110), host,
                                        "OnToggleRepeat", [repeat_text]))
-    lid, list_button = m.button(ids, "列表", "", (440, -135), (420, 110), m.BLUE, font_size=40)
+    lid, list_button = m.button(ids, "列表", "播放列表", (440, -135), (420, 110), m.BLUE,
+                                font_size=40)
     list_button["components"].append({"type": "TweenAnimation", "animationType": "scale",
                                       "endValueV3": [1.06, 1.06, 1], "duration": 0.8,
                                       "ease": "InOutSine", "loops": -1, "loopType": "yoyo",
