@@ -19,7 +19,9 @@ namespace zuvo {
 
 namespace {
 
-std::u16string MiniPlayerNumber(int n) { return engine::ToUtf16(std::to_string(n)); }
+std::u16string MiniPlayerNumber(int n) {
+  return engine::ToUtf16(std::to_string(n));
+}
 
 std::u16string MiniPlayerClockText(float seconds) {
   const int whole = static_cast<int>(std::trunc(seconds));
@@ -171,14 +173,18 @@ void MiniAudioPlayerMono::Log(const std::u16string& line) const {
                     MiniPlayerNumber(currentGroup) + u" " + line);
 }
 
-engine::AudioSource* MiniAudioPlayerMono::Source() const { return _audioSource.Get(); }
+engine::AudioSource* MiniAudioPlayerMono::Source() const {
+  return _audioSource.Get();
+}
 
 bool MiniAudioPlayerMono::SourcePlaying() const {
   engine::AudioSource* s = _audioSource.Get();
   return s && s->IsPlaying();
 }
 
-bool MiniAudioPlayerMono::HasTask() const { return _iEPlayer.IsRunning(); }
+bool MiniAudioPlayerMono::HasTask() const {
+  return _iEPlayer.IsRunning();
+}
 
 void MiniAudioPlayerMono::StopTask() {
   if (_iEPlayer.IsRunning()) StopCoroutine(_iEPlayer);
@@ -380,7 +386,8 @@ void MiniAudioPlayerMono::DropMissingClips() {
   const size_t before = musicClips.size();
   std::erase(musicClips, nullptr);
   if (musicClips.size() != before)
-    Log(u"缺少音频 " + MiniPlayerNumber(static_cast<int>(before - musicClips.size())) + u" 段，跳过");
+    Log(u"缺少音频 " + MiniPlayerNumber(static_cast<int>(before - musicClips.size())) +
+        u" 段，跳过");
 }
 
 void MiniAudioPlayerMono::StartStep() {

@@ -1,9 +1,9 @@
 #pragma once
-// The mini audio player on the template "跨场景的资源/预制体-播放器模板": a floating panel that plays
-// one playlist of groups. A group is a short list of clips played as one piece: the clips follow
-// each other with `intervalForEveryNode` of silence between them, a chime (system sound group 1,
-// index 2) closes the group, and the slider and the time text span the whole group's timeline
-// (clip 0, gap, clip 1, gap, ..., last clip).
+// The mini audio player on the template "跨场景的资源/预制体-播放器模板": a floating panel that
+// plays one playlist of groups. A group is a short list of clips played as one piece: the clips
+// follow each other with `intervalForEveryNode` of silence between them, a chime (system sound
+// group 1, index 2) closes the group, and the slider and the time text span the whole group's
+// timeline (clip 0, gap, clip 1, gap, ..., last clip).
 //
 // The player knows nothing of poems or stories: a playlist component added to the same object
 // right after the template is created fills the hooks (`onClickBtnPlay` its clip loader,
@@ -148,7 +148,7 @@ class MiniAudioPlayerMono : public engine::Component {
   bool _needRepeatOne = false;
   float _length = 0;
   float _clock = 0;
-  int _emptyPassed = 0;    // groups without clips passed over in a row
+  int _emptyPassed = 0;  // groups without clips passed over in a row
   bool _setUp = false;
 };
 

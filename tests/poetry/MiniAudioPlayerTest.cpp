@@ -13,9 +13,9 @@
 #include "engine/core/Prototype.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
-#include "engine/render/ui/CanvasScaler.h"
-#include "engine/render/ui/Canvas.h"
 #include "engine/render/input/PointerEventData.h"
+#include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/CanvasScaler.h"
 #include "engine/render/ui/EventTrigger.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
@@ -74,8 +74,8 @@ class MiniAudioPlayerTest : public zuvotest::FacadeTest {
     scaler->matchWidthOrHeight = 1;
     scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     canvas = canvasObject;
-    auto made = Facade().MyLoad<engine::Template>(u"跨场景的资源/预制体-播放器模板",
-                                                 UserType::CurrentLink);
+    auto made =
+        Facade().MyLoad<engine::Template>(u"跨场景的资源/预制体-播放器模板", UserType::CurrentLink);
     EXPECT_TRUE(made && made->Root());
     if (!made || !made->Root()) return nullptr;
     engine::GameObject* object = engine::Instantiate(made->Root(), canvasObject);
@@ -100,8 +100,8 @@ class MiniAudioPlayerTest : public zuvotest::FacadeTest {
     return mini;
   }
   MiniAudioPlayerMono* Make3x10() {
-    return Make({{MiniPlayerTone(10), MiniPlayerTone(10), MiniPlayerTone(10)},
-                 {MiniPlayerTone(1)}});
+    return Make(
+        {{MiniPlayerTone(10), MiniPlayerTone(10), MiniPlayerTone(10)}, {MiniPlayerTone(1)}});
   }
   void Play(bool on = true) { player->togglePlay->SetIsOn(on); }
   void Seek(float value) {
@@ -157,16 +157,14 @@ TEST_F(MiniAudioPlayerTest, TheTemplateHoldsItsWidgetsApartAndOnScreenAtEverySiz
     EXPECT_FLOAT_EQ(p.intervalForEveryNode, 0.33f);
     EXPECT_TRUE(p.needSkipIdx.empty());
     std::vector<engine::GameObject*> parts;
-    for (engine::Component* c :
-         std::initializer_list<engine::Component*>{
+    for (engine::Component* c : std::initializer_list<engine::Component*>{
              p.togglePlay.Get(), p.toggleRepeat.Get(), p.btnPrevious.Get(), p.btnNext.Get(),
              p.btnClose.Get(), p.btnPlayList.Get(), p.clipTitleText.Get(), p.clipAuthorText.Get(),
-             p.clipPreviousText.Get(), p.clipNextText.Get(), p.clipTimeText.Get(),
-             p.slider.Get()})
+             p.clipPreviousText.Get(), p.clipNextText.Get(), p.clipTimeText.Get(), p.slider.Get()})
       parts.push_back(c->gameObject());
     // The repeat toggle's text sits beside its picture.
-    parts.push_back(p.toggleRepeat->gameObject()->GetComponentInChildren<engine::Text>(true)
-                        ->gameObject());
+    parts.push_back(
+        p.toggleRepeat->gameObject()->GetComponentInChildren<engine::Text>(true)->gameObject());
     auto [panel0, panel1] = MiniPlayerBox(p.gameObject());
     auto [screen0, screen1] = MiniPlayerBox(canvas.Get());
     EXPECT_GE(panel0.x, screen0.x);
@@ -314,8 +312,8 @@ TEST_F(MiniAudioPlayerTest, HoldingTheSliderSeeksAndLettingGoPlaysFromThere) {
 // ---- playback ----
 
 TEST_F(MiniAudioPlayerTest, AGroupPlaysItsClipsWithGapsThenTheChimeThenTheNextGroup) {
-  ASSERT_TRUE(Make({{MiniPlayerTone(1), MiniPlayerTone(1), MiniPlayerTone(1)},
-                    {MiniPlayerTone(2)}}));
+  ASSERT_TRUE(
+      Make({{MiniPlayerTone(1), MiniPlayerTone(1), MiniPlayerTone(1)}, {MiniPlayerTone(2)}}));
   EXPECT_FALSE(Source()->IsPlaying()) << "nothing plays before the toggle";
   Play();
   EXPECT_TRUE(Logged("[MiniAudioPlayer] 听成语 组 0 段 1/3"));
@@ -458,7 +456,8 @@ TEST_F(MiniAudioPlayerTest, AListChoiceWhilePausedStartsThatGroupFromItsStart) {
 TEST_F(MiniAudioPlayerTest, SetUpWiresTheHooksAndRaisesTheClickEvent) {
   static int raised;
   raised = 0;
-  HEvent::Me().Add(MiniAudioPlayerMono::kClickEvent, +[] { ++raised; });
+  HEvent::Me().Add(
+      MiniAudioPlayerMono::kClickEvent, +[] { ++raised; });
   std::vector<std::string> order;
   int schedules = 0;
   ASSERT_TRUE(Make({{MiniPlayerTone(1)}, {MiniPlayerTone(1)}}, [&](MiniAudioPlayerMono& p) {
@@ -504,7 +503,8 @@ TEST_F(MiniAudioPlayerTest, AfterSetUpTheRepeatModeFollowsTheToggle) {
     EXPECT_EQ(player->NeedRepeatOne(), c.startsOn);
     auto* picture = player->toggleRepeat->GetComponent<engine::Image>();
     EXPECT_EQ(picture->sprite, c.startsOn ? player->imgRepeatOne : player->imgRepeatAll);
-    EXPECT_EQ(player->toggleRepeat->gameObject()->GetComponentInChildren<engine::Text>(true)->text, c.text);
+    EXPECT_EQ(player->toggleRepeat->gameObject()->GetComponentInChildren<engine::Text>(true)->text,
+              c.text);
     engine::Destroy(player->gameObject());
     Step();
   }
