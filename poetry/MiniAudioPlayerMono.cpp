@@ -101,9 +101,14 @@ void MiniAudioPlayerMono::Start() {
   // 2.
   ShowCurrentTitle();
   // 3.
-  Append(onClickBtnPlay, [self] {
-    if (self) self->StartStep();
-  });
+  // A loader that passes over its entry by switching (which starts the next entry through this
+  // hook) has started playback already: the outer start step then stands down.
+  onClickBtnPlay = [self, loader = std::move(onClickBtnPlay)] {
+    if (!self) return;
+    const int start = ++self->_startCalls;
+    if (loader) loader();
+    if (self && self->_startCalls == start) self->StartStep();
+  };
   // 4.
   if (engine::Slider* s = slider.Get()) {
     auto begin = [self] {

@@ -11,7 +11,10 @@
 // `currentGroup` and the gap. The player's set-up runs in Start: it appends its own start step
 // to `onClickBtnPlay` and the destruction of the object to `onClickBtnClose` (a hook's append
 // wraps the earlier value, which runs first), wires the widgets and raises "OnClickMiniPlayer"
-// on the event bus. Nothing plays until the play toggle goes on or a list entry is chosen.
+// on the event bus. Nothing plays until the play toggle goes on or a list entry is chosen. A
+// loader that passes over its entry by switching group (SwitchNextGroup, SwitchPreviousGroup)
+// starts the new entry from inside the hook; the start step of the passed-over entry is then
+// left out.
 //
 // Playback is one engine task (`AutoPlayClips`); every road that starts one stops the previous
 // one first. The play clock advances on the engine's fixed step while a clip plays or a gap
@@ -149,6 +152,7 @@ class MiniAudioPlayerMono : public engine::Component {
   float _length = 0;
   float _clock = 0;
   int _emptyPassed = 0;  // groups without clips passed over in a row
+  int _startCalls = 0;   // calls of the start hook, to tell a nested start from its caller
   bool _setUp = false;
 };
 

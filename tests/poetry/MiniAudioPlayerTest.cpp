@@ -550,4 +550,25 @@ TEST_F(MiniAudioPlayerTest, AnEmptyGroupIsPassedOverOneRoundAtMost) {
   EXPECT_EQ(loads, 4) << "one round of the list and the first group again";
 }
 
+// A loader that passes over its entry by switching: only the entry switched to starts.
+TEST_F(MiniAudioPlayerTest, ALoaderThatSwitchesOnStartsOnlyTheEntryItLandsOn) {
+  ASSERT_TRUE(Make({{MiniPlayerTone(1)}, {MiniPlayerTone(1)}, {MiniPlayerTone(2)}},
+                   [](MiniAudioPlayerMono& p) {
+                     engine::Ref<MiniAudioPlayerMono> ref(&p);
+                     p.onClickBtnPlay = [ref, table = p.onClickBtnPlay] {
+                       if (ref && ref->currentGroup == 1) {
+                         ref->SwitchNextGroup();  // nothing to play for entry 1
+                         return;
+                       }
+                       table();
+                     };
+                   }));
+  Play();
+  player->SwitchNextGroup();
+  EXPECT_EQ(player->currentGroup, 2);
+  EXPECT_EQ(CountLogged("[MiniAudioPlayer] 听成语 组 2 段 1/1"), 1);
+  EXPECT_FALSE(Logged("[MiniAudioPlayer] 听成语 组 1 段"));
+  EXPECT_EQ(player->RunningTaskCount(), 1u);
+}
+
 }  // namespace
