@@ -34,7 +34,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/input/EventHandlers.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Slider.h"
 #include "engine/render/ui/Text.h"
@@ -46,7 +45,7 @@ class AudioSource;
 
 namespace zuvo {
 
-class MiniAudioPlayerMono : public engine::Component, public engine::PointerClickHandler {
+class MiniAudioPlayerMono : public engine::Component {
  public:
   static constexpr std::u16string_view kTag = u"系统迷你播放器";
   static constexpr std::u16string_view kClickEvent = u"OnClickMiniPlayer";
@@ -126,8 +125,6 @@ class MiniAudioPlayerMono : public engine::Component, public engine::PointerClic
   void SetPlaylist(std::vector<std::u16string> titles,
                    std::vector<std::shared_ptr<engine::AudioClip>> clips);
 
-  void OnPointerClick(engine::PointerEventData& e) override;
-
  protected:
   void Awake() override;
   void Start() override;
@@ -136,9 +133,10 @@ class MiniAudioPlayerMono : public engine::Component, public engine::PointerClic
  private:
   void StartStep();
   void StopTask();
+  bool SourcePlaying() const;
   void ApplyRepeat(bool on);
   void DropMissingClips();
-  void Log(const std::string& line) const;
+  void Log(const std::u16string& line) const;
   engine::Task AutoPlayClips();
   bool PlayClip(int index, float at);
 
@@ -150,7 +148,6 @@ class MiniAudioPlayerMono : public engine::Component, public engine::PointerClic
   bool _needRepeatOne = false;
   float _length = 0;
   float _clock = 0;
-  int _shownSeconds = -1;  // the whole seconds the time text last showed (-1: lay it out)
   int _emptyPassed = 0;    // groups without clips passed over in a row
   bool _setUp = false;
 };
