@@ -110,13 +110,16 @@ bool ListeningStoryPlaylist::PassOverMissing() {
   }
   const int name = current >= 0 && current < static_cast<int>(_entries.size()) ? current : 0;
   Log("没有故事 " + engine::ToUtf8(_entries[name]) + "，跳过");
-  if (++_passedOver > static_cast<int>(_entries.size())) {
+  const int playable =
+      std::max(1, static_cast<int>(_entries.size()) - static_cast<int>(player->needSkipIdx.size()));
+  if (++_passedOver >= playable) {
+    // One round without a story: play stops, and the labels come back to where it began.
     Log("没有能播放的故事，停止播放");
     _passedOver = 0;
     if (engine::Toggle* play = player->togglePlay.Get()) play->SetIsOn(false);
-    return true;
   }
-  // As a tap on next or previous: the switch starts the new entry through this hook again.
+  // As a tap on next or previous: while playing, the switch starts the new entry through this
+  // hook again.
   if (_lastDirection < 0)
     player->SwitchPreviousGroup();
   else

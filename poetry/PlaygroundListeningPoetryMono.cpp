@@ -44,7 +44,9 @@ void PlaygroundListeningPoetryMono::Awake() {
 
   const std::vector<std::u16string>& names = z.AllLevelNames();
   player->maxIdx = static_cast<int>(z.AllLevels().Size()) - 1;
-  player->needSkipIdx = NotPoems(names);
+  player->needSkipIdx.clear();
+  for (int i : NotPoems(names))
+    if (i <= player->maxIdx) player->needSkipIdx.push_back(i);
   // Indexes past the level names are no poems either.
   for (int i = static_cast<int>(names.size()); i <= player->maxIdx; ++i)
     player->needSkipIdx.push_back(i);
