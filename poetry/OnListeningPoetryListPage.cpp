@@ -123,7 +123,8 @@ void OnListeningPoetryListPage::Start() {
   if (engine::GameObject* model = template_.Get()) {
     engine::GameObject* parent = content ? content.Get() : gameObject();
     model->SetActive(false);
-    for (int i = 0; i < everyPageMaxLine; ++i) rows_.emplace_back(engine::Instantiate(model, parent));
+    for (int i = 0; i < everyPageMaxLine; ++i)
+      rows_.emplace_back(engine::Instantiate(model, parent));
   } else {
     engine::Log::Warning(u"[Listening] 古诗列表没有行模板");
   }

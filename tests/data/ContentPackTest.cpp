@@ -771,6 +771,11 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02特色功能/学拼音", UserType::CurrentGame));
   // The poetry screen's read-along link (its page and cells: tests/poetry/ReadingPageTest.cpp).
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02二级菜单之诗/读古诗", UserType::CurrentGame));
+  // The listening playlist pages (their pages, cells and rows: tests/poetry/ListeningPagesTest.cpp).
+  for (const char16_t* name : {u"预制体-成语一览图", u"预制体-听古诗列表"})
+    EXPECT_TRUE(facade.MyLoad<engine::Template>(u"跨场景的资源/" + std::u16string(name),
+                                                UserType::CurrentGame))
+        << engine::ToUtf8(name);
   // The poetry screen's line-linking link (the scene's links: tests/poetry/PoetryScreenTest.cpp).
   auto linking = facade.MyLoad<engine::Template>(u"02二级菜单之诗/诗句连线", UserType::CurrentGame);
   ASSERT_TRUE(linking && linking->Root());

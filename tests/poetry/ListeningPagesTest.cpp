@@ -4,6 +4,7 @@
 // choices; the screen fits; the back key and the shield; both pages clean at the four screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -182,7 +183,6 @@ TEST_F(ListeningPagesTest, TwentySixEntriesMakeTwoPagesTheSecondShowingOneCell) 
     int page;
   } turns[] = {{true, 1}, {false, 2}, {false, 1}, {true, 2}, {true, 1}};
   for (const auto& turn : turns) {
-    page->btnNext.Get();
     (turn.next ? page->btnNext : page->btnPrev)->Press();
     EXPECT_EQ(page->CurrentPage(), turn.page);
   }
@@ -216,12 +216,16 @@ TEST_F(ListeningPagesTest, TheGridListsByItsNameAndOpensOnTheStoredEntry) {
     engine::DestroyImmediate(page->gameObject());
   }
   EXPECT_EQ(CountLogged("古诗运行中。。。"), 1);
-  // A poem name over nine characters is cut.
-  OnListeningPageMonoCommon* poems = OpenGrid(u"古诗");
-  ASSERT_TRUE(poems);
-  EXPECT_NE(std::find(poems->Entries().begin(), poems->Entries().end(), u"022绝句•迟日江山丽"),
-            poems->Entries().end());
   EXPECT_EQ(OnListeningPageMonoCommon::StoredKeyFor(u"古诗"), u"听古诗标题");
+}
+
+TEST_F(ListeningPagesTest, TheGridsPoemsAreNumberedCutAndWithoutFeatureLevels) {
+  // Twelve levels that are no poems by number, a long poem, a poem, a feature level.
+  std::string names;
+  for (int i = 0; i < 12; ++i) names += "功能" + std::to_string(i) + "\n";
+  WriteTable("关卡名", names + "一二三四五六七八九十\n咏鹅\n拼音课\n");
+  EXPECT_EQ(OnListeningPageMonoCommon::EntriesFor(u"古诗"),
+            (std::vector<std::u16string>{u"012一二三四五六七八九...", u"013咏鹅"}));
 }
 
 TEST_F(ListeningPagesTest, AGroupLineIsInertAndATitlePassesItsIndex) {
@@ -231,7 +235,8 @@ TEST_F(ListeningPagesTest, AGroupLineIsInertAndATitlePassesItsIndex) {
   ASSERT_TRUE(page);
   std::vector<int> chosen;
   page->doWhenOnClickIdiomName = [&chosen](int index) { chosen.push_back(index); };
-  for (int k : {0, 3}) page->Cells()[static_cast<size_t>(k)]->GetComponent<engine::Button>()->Press();
+  for (int k : {0, 3})
+    page->Cells()[static_cast<size_t>(k)]->GetComponent<engine::Button>()->Press();
   auto* stray = engine::GameObject::Create(u"不在表里");
   page->PlayIdiom(stray);
   EXPECT_EQ(chosen, (std::vector<int>{3, 0}));
@@ -337,17 +342,15 @@ TEST_F(ListeningPagesTest, TheBackKeyClosesAPageWithItsShield) {
 // Both pages at the four checked screens: the screen check finds nothing (pictures kept with
 // ZUVO_KEEP_SHOTS=DIR).
 TEST_F(ListeningPagesTest, BothPagesAtTheFourScreens) {
-  const struct {
-    int w, h;
-  } screens[] = {{1104, 621}, {1280, 720}, {2340, 1080}, {2048, 1536}};
+  const struct { int w, h; } screens[] = {{1104, 621}, {1280, 720}, {2340, 1080}, {2048, 1536}};
   fs::path shots = root.string() + "-shots";
   fs::create_directories(shots);
   std::string idioms = "【寓言故事】\n";
-  for (const char* name : {"乌鸦喝水", "守株待兔", "亡羊补牢-1", "亡羊补牢-完", "伯乐相马-1",
-                           "凿壁借光", "盘古开天地-1", "女娲补天", "大禹治水", "精卫填海",
-                           "夸父逐日", "后羿射日", "愚公移山", "刻舟求剑", "画蛇添足",
-                           "掩耳盗铃", "拔苗助长", "狐假虎威", "井底之蛙", "叶公好龙",
-                           "对牛弹琴", "望梅止渴", "闻鸡起舞", "卧薪尝胆", "三顾茅庐"})
+  for (const char* name : {"乌鸦喝水", "守株待兔",     "亡羊补牢-1", "亡羊补牢-完", "伯乐相马-1",
+                           "凿壁借光", "盘古开天地-1", "女娲补天",   "大禹治水",    "精卫填海",
+                           "夸父逐日", "后羿射日",     "愚公移山",   "刻舟求剑",    "画蛇添足",
+                           "掩耳盗铃", "拔苗助长",     "狐假虎威",   "井底之蛙",    "叶公好龙",
+                           "对牛弹琴", "望梅止渴",     "闻鸡起舞",   "卧薪尝胆",    "三顾茅庐"})
     idioms += std::string(name) + "\n";
   bool first = true;
   for (const auto& screen : screens) {
