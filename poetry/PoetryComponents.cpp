@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentType.h"
 #include "poetry/FlowLineShowingPoetry.h"
+#include "poetry/OnListeningPageMonoCommon.h"
+#include "poetry/OnListeningPoetryListPage.h"
 #include "poetry/OnReadingPageMonoCommon.h"
 #include "poetry/OnReadingPoetryPage.h"
 #include "poetry/PicturePoetryMono.h"
@@ -21,6 +23,9 @@ void PoetryComponents::Register() {
   OnReadingPoetryPage::Register();
   // The picture poem (link template "赏古诗"): holder and page.
   PicturePoetryMono::Register();
+  // The listening playlist pages: the grid of titles and the poem list.
+  OnListeningPageMonoCommon::Register();
+  OnListeningPoetryListPage::Register();
 }
 
 }  // namespace zuvo
