@@ -167,12 +167,6 @@ void MiniAudioPlayerMono::Start() {
   HEvent::Me().Trigger(kClickEvent);
 }
 
-void MiniAudioPlayerMono::SetPlaylist(std::vector<std::u16string> titles,
-                                      std::vector<std::shared_ptr<engine::AudioClip>> clips) {
-  musicClips = std::move(clips);
-  if (engine::Text* t = clipTitleText.Get(); t && !titles.empty()) t->SetText(titles.front());
-}
-
 void MiniAudioPlayerMono::Log(const std::u16string& line) const {
   engine::Log::Info(u"[MiniAudioPlayer] " + gameObject()->Name() + u" 组 " +
                     MiniPlayerNumber(currentGroup) + u" " + line);

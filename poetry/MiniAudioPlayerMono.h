@@ -123,11 +123,6 @@ class MiniAudioPlayerMono : public engine::Component {
   bool HasTask() const;
   engine::AudioSource* Source() const;
 
-  // Compatibility for the stand-in playlists: the group's clips (and the first title) as
-  // given, played when the play toggle goes on.
-  void SetPlaylist(std::vector<std::u16string> titles,
-                   std::vector<std::shared_ptr<engine::AudioClip>> clips);
-
  protected:
   void Awake() override;
   void Start() override;
