@@ -206,6 +206,9 @@ TEST_F(ListeningPlaylistsTest, FirstUseOfEachPlaylist) {
     EXPECT_EQ(mini->btnPlayList->gameObject()->GetComponentInChildren<engine::Text>(true)->text,
               c.listButton);
     EXPECT_FALSE(mini->CanPlay()) << "nothing plays before the play toggle";
+    if (c.name == std::u16string_view(u"听成语"))
+      EXPECT_EQ(mini->needSkipIdx, (std::vector<int>{0, 9})) << "the pack's own group lines";
+    if (c.name == std::u16string_view(u"上下五千年")) EXPECT_TRUE(mini->needSkipIdx.empty());
   }
   // The poem: its object name is its title, the author line its dynasty and author; the first
   // poem's previous neighbour is the last poem (the levels before it are no poems).
