@@ -6,6 +6,7 @@
 #include "poetry/OnReadingPoetryPage.h"
 #include "poetry/PicturePoetryMono.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
+#include "poetry/PlaygroundZuvoDramaMono.h"
 #include "poetry/ReadingPoetryListPage.h"
 
 namespace zuvo {
@@ -21,6 +22,8 @@ void PoetryComponents::Register() {
   OnReadingPoetryPage::Register();
   // The picture poem (link template "赏古诗"): holder and page.
   PicturePoetryMono::Register();
+  // The mascot drama popup (template "预制体-小剧场").
+  PlaygroundZuvoDramaMono::Register();
 }
 
 }  // namespace zuvo
