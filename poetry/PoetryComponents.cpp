@@ -5,6 +5,7 @@
 #include "poetry/OnReadingPageMonoCommon.h"
 #include "poetry/OnReadingPoetryPage.h"
 #include "poetry/PicturePoetryMono.h"
+#include "poetry/PlaygroundFoldoutMono.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
 #include "poetry/PlaygroundZuvoDramaMono.h"
 #include "poetry/ReadingPoetryListPage.h"
@@ -22,6 +23,8 @@ void PoetryComponents::Register() {
   OnReadingPoetryPage::Register();
   // The picture poem (link template "赏古诗"): holder and page.
   PicturePoetryMono::Register();
+  // The classical home's fold-out menu: the widening effect and the cards' actions.
+  PlaygroundFoldoutMono::Register();
   // The mascot drama popup (template "预制体-小剧场").
   PlaygroundZuvoDramaMono::Register();
 }
