@@ -85,7 +85,10 @@ void PlaygroundFoldoutMono::Start() {
   }
   engine::Ref<PlaygroundFoldoutMono> self(this);
   effect->callOnClickParent = [self] {
-    if (self) self->ShowHighlightedImg();
+    if (!self) return;
+    // Over a player or search box made since: the open strip is not hidden behind them.
+    self->gameObject()->SetAsLastSibling();
+    self->ShowHighlightedImg();
   };
   effect->callOnClickChild = [self] {
     if (self) self->OnClickButton();

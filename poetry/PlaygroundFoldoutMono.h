@@ -2,7 +2,8 @@
 // What the cards of the fold-out menu do (beside FoldoutWideningEffectMono on the same object,
 // the fold toggle). Opening the menu marks the card chosen last ("折叠菜单_选中卡片", or the first
 // card when no active card has that name) with `highlightedImg`, 305 below the card's top for a
-// three-character name and 430 otherwise. A card turned on closes the menu, is stored and marked,
+// three-character name and 430 otherwise, and brings the menu in front of its siblings (a player
+// or search box made since would cover the strip). A card turned on closes the menu, is stored and marked,
 // becomes the playing link, turns 27B097 and acts by its name: 听成语 / 听古诗 / 上下五千年 make
 // that listening player, 搜一搜 the search box, 甲骨文 opens the features screen's oracle-bone
 // cards, 小剧场 the mascot's drama, any other card the playground. A card turned off turns B3EED8
