@@ -92,7 +92,7 @@ struct Screens {
   enum class Data {
     Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide, Worm,
     Boss, Strokes, Library, FirstLaunch, Map, Table, Idiom, Oracle, Pinyin, Playground, Poetry,
-    Rhyme
+    Rhyme, Menu
   } data = Data::Fresh;
 };
 
@@ -223,6 +223,10 @@ const Screens kRuns[] = {
      {"--seed", "1", "--scene", "01首页面", "--script", Fixture("poetry/poem.script")},
      {},
      Screens::Data::Poetry},
+    {"menu",
+     {"--seed", "1", "--scene", "01-首页面-古典模式", "--script", Fixture("listening/menu.script")},
+     {},
+     Screens::Data::Menu},
     {"rhyme",
      {"--seed", "1", "--scene", "01首页面", "--script", Fixture("poetry/rhyme.script")},
      {},
@@ -347,7 +351,8 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
       case Screens::Data::Pinyin:
       case Screens::Data::Playground:
       case Screens::Data::Poetry:
-      case Screens::Data::Rhyme: {
+      case Screens::Data::Rhyme:
+      case Screens::Data::Menu: {
         // A committed preferences script each.
         const std::map<Screens::Data, const char*> kScripts = {
             {Screens::Data::Ring, "ring/ring-data-prefs.sql"},
@@ -363,7 +368,8 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
             {Screens::Data::Pinyin, "features/pinyin-prefs.sql"},
             {Screens::Data::Playground, "features/playground-prefs.sql"},
             {Screens::Data::Poetry, "poetry/poetry-prefs.sql"},
-            {Screens::Data::Rhyme, "poetry/poetry-prefs.sql"}};
+            {Screens::Data::Rhyme, "poetry/poetry-prefs.sql"},
+            {Screens::Data::Menu, "listening/menu-prefs.sql"}};
         const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
                                  Fixture(kScripts.at(kind)) + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;
