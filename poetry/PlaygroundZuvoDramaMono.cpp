@@ -138,10 +138,8 @@ engine::AudioSource* PlaygroundZuvoDramaMono::Audio() {
   bool added = false;
   engine::AudioSource* source =
       engine::GetOrAddComponent<engine::AudioSource>(*gameObject(), &added);
-  if (added) {
-    source->SetPlayOnAwake(false);
-    source->SetOutputAudioMixerGroup(HZuvo::Me().GetMixerSubtitle());
-  }
+  if (added) source->SetPlayOnAwake(false);
+  source->SetOutputAudioMixerGroup(HZuvo::Me().GetMixerSubtitle());
   audio_.Reset(source);
   return source;
 }
