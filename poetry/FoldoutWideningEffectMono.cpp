@@ -37,7 +37,8 @@ void FoldoutWideningEffectMono::SetUp() {
     _childTweener = gameObject()->Child(0)->GetComponent<engine::TweenAnimation>();
   const float spacing = SpacingForScreen();
   if (strip)
-    if (auto* row = strip->gameObject()->GetComponentInChildren<engine::HorizontalLayoutGroup>(true))
+    if (auto* row =
+            strip->gameObject()->GetComponentInChildren<engine::HorizontalLayoutGroup>(true))
       row->spacing = spacing;
   _endWidth = _startWidth;
   for (const engine::Ref<engine::GameObject>& node : childNodes)

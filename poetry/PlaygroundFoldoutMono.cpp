@@ -151,9 +151,7 @@ void PlaygroundFoldoutMono::OnClickButton() {
   HZuvo& z = HZuvo::Me();
   z.SetPlayingLink(name);
   FoldoutMenuColour(card, kOnColor);
-  auto has = [&name](std::u16string_view part) {
-    return name.find(part) != std::u16string::npos;
-  };
+  auto has = [&name](std::u16string_view part) { return name.find(part) != std::u16string::npos; };
   if (has(u"听成语") || has(u"听古诗") || has(u"上下五千年")) {
     obj_ = CreateAudioPlayer(name);
   } else if (has(u"搜一搜")) {
@@ -265,14 +263,13 @@ void PlaygroundFoldoutMono::JumpIntoThisWordForViewOrStudy(std::u16string_view w
   }
   const std::u16string title = z.GetLevelTitleByWord(c);
   const std::u16string grade = title.empty() ? std::u16string(u"一") : title.substr(0, 1);
-  const std::u16string says = u"准备学习" + HZuvoExtension::Zuvo_AddColor(grade, u"red", true) +
-                              u"年级" +
-                              HZuvoExtension::Zuvo_AddColor(
-                                  HZuvoExtension::Zuvo_AddQuotes_CN(c), u"red", false) +
-                              u"这个字";
+  const std::u16string says =
+      u"准备学习" + HZuvoExtension::Zuvo_AddColor(grade, u"red", true) + u"年级" +
+      HZuvoExtension::Zuvo_AddColor(HZuvoExtension::Zuvo_AddQuotes_CN(c), u"red", false) +
+      u"这个字";
   FoldoutMenuLog(u"弹框：" + FoldoutMenuPlain(says));
-  DialogueBox* box =
-      z.CreateBox_OneButtonWithBtnClose(says, engine::TextAnchor::MiddleCenter, kFoldoutMenuBoxFont);
+  DialogueBox* box = z.CreateBox_OneButtonWithBtnClose(says, engine::TextAnchor::MiddleCenter,
+                                                       kFoldoutMenuBoxFont);
   if (!box) return;
   box->OnClickRight([c] {
     HZuvo& facade = HZuvo::Me();

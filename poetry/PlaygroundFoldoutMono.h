@@ -1,20 +1,20 @@
 #pragma once
 // What the cards of the fold-out menu do (beside FoldoutWideningEffectMono on the same object,
-// the fold toggle). Opening the menu marks the card chosen last ("折叠菜单_选中卡片", or the first
-// card when no active card has that name) with `highlightedImg`, 305 below the card's top for a
-// three-character name and 430 otherwise, and brings the menu in front of its siblings (a player
-// or search box made since would cover the strip). A card turned on closes the menu, is stored and marked,
-// becomes the playing link, turns 27B097 and acts by its name: 听成语 / 听古诗 / 上下五千年 make
-// that listening player, 搜一搜 the search box, 甲骨文 opens the features screen's oracle-bone
-// cards, 小剧场 the mascot's drama, any other card the playground. A card turned off turns B3EED8
-// and nothing else: what it made stays until closed or replaced.
+// the fold toggle). Opening the menu brings it in front of its siblings (a player or search box
+// made since would cover the strip) and marks the card chosen last ("折叠菜单_选中卡片", or the
+// first card when no active card has that name) with `highlightedImg`, 305 below the card's top
+// for a three-character name and 430 otherwise. A card turned on closes the menu, is stored and
+// marked, becomes the playing link, turns 27B097 and acts by its name: 听成语 / 听古诗 / 上下五千年
+// make that listening player, 搜一搜 the search box, 甲骨文 opens the features screen's
+// oracle-bone cards, 小剧场 the mascot's drama, any other card the playground. A card turned off
+// turns B3EED8 and nothing else: what it made stays until closed or replaced.
 //
-// The search box ("跨场景的资源/预制体-搜索框") and the players carry the tag "系统迷你播放器", so each
-// replaces the other. Its text field looks the entry up on submission and on the end of editing,
-// once for both (Return gives both in one frame): the first non-blank character is searched. A
-// non-Chinese character or one outside the course gets a dialog and the box stays; a course
-// character gets the confirmation whose button starts its lesson in no-trace mode (the stored
-// progress stays as it was).
+// The search box ("跨场景的资源/预制体-搜索框") and the players carry the tag "系统迷你播放器", so
+// each replaces the other. Its text field looks the entry up on submission and on the end of
+// editing, once for both (Return gives both in one frame): the first non-blank character is
+// searched. A non-Chinese character or one outside the course gets a dialog and the box stays; a
+// course character gets the confirmation whose button starts its lesson in no-trace mode (the
+// stored progress stays as it was).
 //
 // When the screen was entered from the playground ("02游乐场"), the menu opens by itself.
 //

@@ -35,14 +35,15 @@ TEST(MenuRun, TheCardsOpenPlayerDramaPlaygroundAndSearchTwiceAlike) {
   for (int pass = 0; pass < 2; ++pass) {
     const fs::path folder = dir / std::to_string(pass);
     zuvotest::MakeDataFolder(folder, "listening/menu-prefs.sql");
-    const zuvotest::ZuvoRun run = zuvotest::RunZuvo(
-        "--seed 1 --scene 01-首页面-古典模式" + zuvotest::ScriptedRunArgs(folder, script));
+    const zuvotest::ZuvoRun run = zuvotest::RunZuvo("--seed 1 --scene 01-首页面-古典模式" +
+                                                    zuvotest::ScriptedRunArgs(folder, script));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     zuvotest::ExpectInOrder(
         run.output,
         {"[FoldoutMenu] 标记：听古诗", "[FoldoutMenu] 卡片：上下五千年",
          "[MiniAudioPlayer] 上下五千年", "[FoldoutMenu] 卡片：小剧场", "[FoldoutMenu] 小剧场",
-         "[FoldoutMenu] 卡片：古变今", "LoadScene: 02游乐场",
+         "[ZuvoDrama] 打字完：开场白", "[ZuvoDrama] 打字完：第二轮", "[ZuvoDrama] 更多剧情",
+         "[ZuvoDrama] 关闭", "[FoldoutMenu] 卡片：古变今", "LoadScene: 02游乐场",
          "[FoldoutMenu] 从游乐场回来，展开菜单", "[FoldoutMenu] 卡片：搜一搜",
          "[FoldoutMenu] 搜索框", "[FoldoutMenu] 搜索：a", "[FoldoutMenu] 弹框：请输入汉字哦",
          "[FoldoutMenu] 搜索：山", "[FoldoutMenu] 弹框：准备学习 三 年级“山”这个字",

@@ -20,9 +20,9 @@
 #include "data/MyLastingFlags.h"
 #include "engine/core/Utf.h"
 #include "engine/render/Screen.h"
-#include "engine/render/text/RichText.h"
 #include "engine/render/input/EventSystem.h"
 #include "engine/render/input/Input.h"
+#include "engine/render/text/RichText.h"
 #include "engine/render/ui/Graphic.h"
 #include "engine/render/ui/HorizontalLayoutGroup.h"
 #include "engine/render/ui/InputField.h"
@@ -31,6 +31,7 @@
 #include "poetry/FoldoutWideningEffectMono.h"
 #include "poetry/MiniAudioPlayerMono.h"
 #include "poetry/PlaygroundFoldoutMono.h"
+#include "poetry/PlaygroundZuvoDramaMono.h"
 #include "poetry/PoetryComponents.h"
 #include "tests/core/DialogFixture.h"
 
@@ -41,8 +42,6 @@ using zuvo::FoldoutWideningEffectMono;
 using zuvo::PlaygroundFoldoutMono;
 
 constexpr std::u16string_view kFoldoutMenuHome = u"01-首页面-古典模式";
-const std::vector<std::u16string> kFoldoutMenuCards = {u"听古诗", u"听成语", u"上下五千年",
-                                                      u"搜一搜", u"甲骨文", u"小剧场", u"古变今"};
 
 // The menu object as the app's classical scene places it.
 nlohmann::json FoldoutMenuOfTheApp() {
@@ -63,12 +62,16 @@ class FoldoutMenuTest : public DialogTest {
     engine::TweenAnimation::Register();
     const nlohmann::json menu = FoldoutMenuOfTheApp();
     ASSERT_FALSE(menu.is_null()) << "the classical scene has no 折叠菜单";
-    nlohmann::json canvas = {{"name", "Canvas"}, {"tag", "Canvas"}, {"layer", 5},
-                             {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}},
-                                             {{"type", "CanvasScaler"}}}},
-                             {"children", {menu}}};
+    nlohmann::json canvas = {
+        {"name", "Canvas"},
+        {"tag", "Canvas"},
+        {"layer", 5},
+        {"components",
+         {{{"type", "RectTransform"}}, {{"type", "Canvas"}}, {{"type", "CanvasScaler"}}}},
+        {"children", {menu}}};
     Write("scenes/01-首页面-古典模式.json", nlohmann::json{{"objects", {canvas}}}.dump());
-    for (const char* scene : {"01首页面", "02游乐场", "02特色功能", "03识字模块"}) WriteScene(scene);
+    for (const char* scene : {"01首页面", "02游乐场", "02特色功能", "03识字模块"})
+      WriteScene(scene);
   }
   PlaygroundFoldoutMono* EnterHome() {
     Enter(kFoldoutMenuHome);
@@ -131,7 +134,10 @@ TEST(FoldoutMenuRules, TheHighlightSitsLowerUnderALongerName) {
   const struct {
     std::u16string_view name;
     float y;
-  } rows[] = {{u"听古诗", -305}, {u"搜一搜", -305}, {u"上下五千年", -430}, {u"古诗", -430},
+  } rows[] = {{u"听古诗", -305},
+              {u"搜一搜", -305},
+              {u"上下五千年", -430},
+              {u"古诗", -430},
               {u"听古诗词", -430}};
   for (const auto& row : rows)
     EXPECT_EQ(PlaygroundFoldoutMono::HighlightYFor(row.name), row.y) << engine::ToUtf8(row.name);
@@ -177,10 +183,12 @@ TEST_F(FoldoutMenuTest, TheOpenWidthCountsEveryCardAndTheSpacingOfTheScreen) {
     ASSERT_TRUE(EnterHome());
     FoldoutWideningEffectMono* e = Effect();
     float cards = 0;
-    for (const auto& node : e->childNodes) cards += node->GetComponent<engine::RectTransform>()->Size().x;
+    for (const auto& node : e->childNodes)
+      cards += node->GetComponent<engine::RectTransform>()->Size().x;
     EXPECT_EQ(e->_startWidth, 0);
     EXPECT_FLOAT_EQ(e->_endWidth, cards + 7 * row.spacing) << row.w;
-    auto* layout = e->container->gameObject()->GetComponentInChildren<engine::HorizontalLayoutGroup>();
+    auto* layout =
+        e->container->gameObject()->GetComponentInChildren<engine::HorizontalLayoutGroup>();
     ASSERT_TRUE(layout);
     EXPECT_EQ(layout->spacing, row.spacing);
   }
@@ -237,6 +245,23 @@ TEST_F(FoldoutMenuTest, ACardClosesTheMenuIsStoredAndActsByItsName) {
       EXPECT_EQ(Facade().Dashboard().currentScene(), row.scene) << engine::ToUtf8(row.card);
     }
   }
+}
+
+TEST_F(FoldoutMenuTest, TheDramaCardOpensTheDramaWhoseCloseTurnsTheCardOff) {
+  ASSERT_TRUE(EnterHome());
+  Open();
+  Choose(u"小剧场");
+  engine::GameObject* made = Menu()->Created();
+  ASSERT_TRUE(made);
+  auto* drama = made->GetComponent<zuvo::PlaygroundZuvoDramaMono>();
+  ASSERT_TRUE(drama);
+  EXPECT_EQ(made->Parent(), engine::GameObject::FindWithTag(u"Canvas"));
+  EXPECT_EQ(Facade().Dashboard().currentScene(), kFoldoutMenuHome) << "no scene is loaded";
+  ASSERT_TRUE(drama->onClickBtnClose);
+  drama->onClickBtnClose();
+  Step();
+  EXPECT_FALSE(Card(u"小剧场")->IsOn());
+  EXPECT_EQ(CardColour(u"小剧场"), u"B3EED8");
 }
 
 TEST_F(FoldoutMenuTest, ACardTurnedOffOnlyTurnsPaleAndWhatItMadeStays) {
