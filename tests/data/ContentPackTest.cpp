@@ -743,9 +743,28 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
   EXPECT_EQ(lines.size(), 4u);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), u""), 1);
   EXPECT_NE(story.find(u"天"), std::u16string::npos);
+  // The mascot drama's later episodes: three to five lines of at most 16 characters (what the
+  // popup shows), voiced by the first item's clip, long enough to be typed over.
+  for (const char16_t* name : {u"第1轮", u"第2轮"}) {
+    SCOPED_TRACE(engine::ToUtf8(name));
+    auto episode = facade.LoadZuvoDrama(name);
+    ASSERT_TRUE(episode);
+    const auto& first = episode->threePoints.at(0).allItemsInCurrentPoint.at(0);
+    ASSERT_TRUE(first.clip);
+    EXPECT_GT(first.clip->LengthSeconds(), 3);
+    size_t count = 0;
+    for (const auto& point : episode->threePoints)
+      for (const auto& item : point.allItemsInCurrentPoint)
+        for (const auto& line : HZuvoExtension::Zuvo_SplitByNewLine(item.content)) {
+          ++count;
+          EXPECT_LE(line.size(), 16u) << engine::ToUtf8(line);
+        }
+    EXPECT_GE(count, 3u);
+    EXPECT_LE(count, 5u);
+  }
   for (const char16_t* name :
        {u"预制体-剧情开场白", u"预制体-分级阅读-列表", u"预制体-词条", u"预制体-字库字表",
-        u"预制体-家长必读-引导页"})
+        u"预制体-家长必读-引导页", u"预制体-小剧场"})
     EXPECT_TRUE(facade.MyLoad<engine::Template>(u"跨场景的资源/" + std::u16string(name),
                                                 UserType::CurrentGame))
         << engine::ToUtf8(name);

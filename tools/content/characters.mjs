@@ -229,3 +229,9 @@ export const RHYME_READINGS = { 得早: ['de', 'zǎo'], 长高: ['zhǎng', 'gāo
 // The opening story "每轮剧情/!开场白": four lines, the third empty, with 天.
 export const OPENING_STORY = '抬起头来看一看，\n高高蓝蓝是什么？\n\n是天，我们的第一个字！';
 export const DEFAULT_STORY = '小朋友，我们一起来认字吧！';
+// The mascot drama's later episodes "每轮剧情/第1轮" and "第2轮": three to five lines, at most 16
+// characters each (the popup shows 16 a line), voiced whole by one clip.
+export const DRAMA_EPISODES = {
+  第1轮: '小狗出门去玩耍，\n看见天上的太阳。\n太阳说：早上好！\n小狗说：太阳你好！',
+  第2轮: '下雨了，小狗躲在树下。\n一只小鸟飞过来，\n小鸟说：做朋友吧！\n小狗说：好呀好呀！',
+};

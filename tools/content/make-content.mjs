@@ -26,7 +26,7 @@ import { writeOracleThumbnails } from './oracle-thumbnails.mjs';
 import { keyboardClips } from './keyboard-clips.mjs';
 import { topUpRecords } from './topup-records.mjs';
 import {
-  CHARACTERS, DEFAULT_STORY, DEVELOPER_CHARACTERS, OPENING_STORY, POEMS, POEM_READINGS, RADICALS,
+  CHARACTERS, DEFAULT_STORY, DEVELOPER_CHARACTERS, DRAMA_EPISODES, OPENING_STORY, POEMS, POEM_READINGS, RADICALS,
   RADICAL_GROUPS, RADICAL_PLACES, READINGS, RHYME_CHARACTERS, UNITS,
 } from './characters.mjs';
 import { poemPlaces, writePoemPictures } from './poem-pictures.mjs';
@@ -743,6 +743,10 @@ function storyScript(name, text, clipPath) {
   });
 }
 storyScript('!开场白', OPENING_STORY, '音频/剧情/开场白');
+for (const [name, text] of Object.entries(DRAMA_EPISODES)) {
+  if (text.split('\n').some((line) => [...line].length > 16)) throw new Error(`drama ${name}: a line over 16 characters`);
+  storyScript(name, text, `音频/剧情/${name}`);
+}
 // "!默认轮" and its voices are tools/study_content/make_study_content.py's (the lesson's story).
 {
   // A night-blue board with a few stars, a frame for the close-up, the skip button's plate and
