@@ -16,7 +16,8 @@ from make_app_content import write as write_json
 CARDS = [("听古诗", "图片/音乐@128"), ("听成语", "图片/书@128"), ("上下五千年", "图片/卷轴@128"),
          ("搜一搜", "图片/眼睛@128"), ("甲骨文", "图片/骨头@128"), ("小剧场", "图片/狗@128"),
          ("古变今", "图片/卡片@128")]
-CARD_W, CARD_H = 130, 450
+CARD_W, CARD_H = 120, 370
+CARD_ABOVE = 75  # the card's pivot stands this far above its top edge
 OFF_COLOR = "#B3EED8"  # a card turned off (the code recolours it 27B097 when on)
 MENU_POS = (990, -480)  # the fold button, bottom right of the reference frame
 MENU_SIZE = 160
@@ -42,16 +43,20 @@ def arrow_png():
 
 
 def card(ids, name, picture):
+    """A card: its pivot, CARD_ABOVE above its top edge, is where the highlight is measured from
+    (305 below for a three-character name, 430 otherwise), so the card itself stays short and
+    clear of the road's lighthouses and titles above the strip."""
     bg = mac.rounded(image(ids, OFF_COLOR, raycast=True), mac.ROUNDED_PANEL)
-    vertical = "\n".join(name)
-    label = obj("名字", [rect(ids, (0, -120), (CARD_W, 320), anchor=(0.5, 1), pivot=(0.5, 1)),
-                         dict(text(ids, vertical, 50, mac.INK, align=1), lineSpacing=0.9)])
-    pic = obj("图片", [rect(ids, (0, -62), (100, 100), anchor=(0.5, 1)),
+    back = obj("背景", [rect(ids, stretch=True), bg])
+    pic = obj("图片", [rect(ids, (0, -46), (60, 60), anchor=(0.5, 1)),
                        image(ids, "#FFFFFF", sprite=picture)])
+    label = obj("名字", [rect(ids, (0, -82), (CARD_W, 240), anchor=(0.5, 1), pivot=(0.5, 1)),
+                         dict(text(ids, "\n".join(name), 42, mac.INK, align=1), lineSpacing=0.9)])
     oid = ids()
-    return oid, obj(name, [rect(ids, (0, 0), (CARD_W, CARD_H), pivot=(0.5, 1)), bg,
+    return oid, obj(name, [rect(ids, (0, 0), (CARD_W, CARD_H),
+                                pivot=(0.5, 1 + CARD_ABOVE / CARD_H)),
                            {"type": "Toggle", "targetGraphic": {"ref": bg["id"]}, "isOn": False}],
-                    [pic, label], oid=oid)
+                    [back, pic, label], oid=oid)
 
 
 def menu_object(ids):
@@ -75,7 +80,8 @@ def menu_object(ids):
                          "childForceExpandHeight": False, "reverseArrangement": True},
                         {"type": "ContentSizeFitter", "horizontalFit": 2}],
               cards)
-    strip_rect = rect(ids, (-12, 0), (0, CARD_H), anchor=(0, 0), pivot=(1, 0))
+    # Lower than the button, so the cards show below the road's lighthouses and titles.
+    strip_rect = rect(ids, (-12, -55), (0, CARD_H), anchor=(0, 0), pivot=(1, 0))
     strip = obj("卡片栏", [strip_rect, {"type": "RectMask2D"}], [row])
     strip_rect_id = strip_rect["id"]
     mark_id = ids()
@@ -91,25 +97,27 @@ def menu_object(ids):
 
 
 def search_box():
+    """Top right, under the mode and parents buttons and above the road: a title, the one-line
+    field and its close button."""
     ids = mac.Ids()
     back = mac.rounded(image(ids, "#FFFFFF", raycast=True))
-    hint_id, hint = label_obj(ids, "提示", "输入一个汉字", (0, 0), (560, 130), 64, mac.GREY)
-    typed_id = ids()
-    typed = obj("文字", [rect(ids, (0, 0), (560, 130)),
-                         dict(text(ids, "", 90, mac.INK, rich=False), id=typed_id)])
+    hint_id, hint = label_obj(ids, "提示", "输入一个汉字", (0, 0), (300, 100), 48, mac.GREY)
     hint["components"][1]["richText"] = False
-    field = obj("输入框", [rect(ids, (-60, -40), (640, 150)), back,
+    typed_id = ids()
+    typed = obj("文字", [rect(ids, (0, 0), (300, 110)),
+                         dict(text(ids, "", 80, mac.INK, rich=False), id=typed_id)])
+    field = obj("输入框", [rect(ids, (-50, -30), (340, 120)), back,
                            {"type": "InputField", "targetGraphic": {"ref": back["id"]},
                             "textComponent": {"ref": typed_id},
                             "placeholder": {"ref": hint["components"][1]["id"]},
                             "characterLimit": 8}],
                 [hint, typed])
     close_img = mac.rounded(image(ids, mac.GREY, raycast=True))
-    close = obj("关闭", [rect(ids, (400, -40), (130, 130)), close_img,
+    close = obj("关闭", [rect(ids, (180, -30), (100, 100)), close_img,
                          {"type": "Button", "targetGraphic": {"ref": close_img["id"]}}],
-                [label_obj(ids, "Label", "×", (0, 0), (130, 130), 90, "#FFFFFF")[1]])
-    title = label_obj(ids, "标题", "搜一搜：找一个字来学", (0, 95), (900, 90), 56, mac.INK)[1]
-    root = obj("预制体-搜索框", [rect(ids, (0, 120), (1000, 360)),
+                [label_obj(ids, "Label", "×", (0, 0), (100, 100), 72, "#FFFFFF")[1]])
+    title = label_obj(ids, "标题", "搜一搜：找一个字来学", (0, 72), (460, 60), 40, mac.INK)[1]
+    root = obj("预制体-搜索框", [rect(ids, (830, 290), (480, 250)),
                                  mac.rounded(image(ids, "#FFF3E0", raycast=True),
                                              mac.ROUNDED_PANEL)],
                [title, field, close])
