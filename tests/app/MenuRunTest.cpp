@@ -35,8 +35,9 @@ TEST(MenuRun, TheCardsOpenPlayerDramaPlaygroundAndSearchTwiceAlike) {
   for (int pass = 0; pass < 2; ++pass) {
     const fs::path folder = dir / std::to_string(pass);
     zuvotest::MakeDataFolder(folder, "listening/menu-prefs.sql");
-    const zuvotest::ZuvoRun run = zuvotest::RunZuvo("--seed 1 --scene 01-首页面-古典模式" +
-                                                    zuvotest::ScriptedRunArgs(folder, script));
+    const zuvotest::ZuvoRun run =
+        zuvotest::RunZuvo("--seed 1 --now 2026-12-30T09:00 --scene 01-首页面-古典模式" +
+                          zuvotest::ScriptedRunArgs(folder, script));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     zuvotest::ExpectInOrder(
         run.output,
