@@ -30,6 +30,7 @@
 #include "engine/render/ui/Methods.h"
 #include "engine/render/ui/ScrollRect.h"
 #include "engine/render/ui/UIShiny.h"
+#include "poetry/ListeningPlayers.h"
 #include "engine/render/ui/VerticalLayoutGroup.h"
 #include "engine/tween/PropertyTweens.h"
 #include "engine/tween/Sequence.h"
@@ -653,20 +654,8 @@ void FlowLineStartSceneMono::CreateAudioPlayerForChineseFiveThousandYears() {
   HZuvo& z = HZuvo::Me();
   DestoryMiniPlayer();
   z.SetPlayingLink(u"上下五千年");
-  auto tpl = z.MyLoad<engine::Template>(
-      u"跨场景的资源/" + std::u16string(AToB::a_Prefab_MusicPlayer()), UserType::CurrentLink);
-  if (!tpl || !tpl->Root()) {
-    engine::Log::Warning("[FlowLineStartSceneMono] 播放器模板不存在");
-    return;
-  }
-  engine::GameObject* root = gameObject()->Root();
-  engine::GameObject* player =
-      engine::Instantiate(tpl->Root(), z.GetCanvas() ? z.GetCanvas() : root);
-  if (const engine::ComponentType* type =
-          engine::ComponentType::Find("OnListenningFiveThousandYearsPlayer"))
-    player->AddComponent(*type);
-  player->SetName(u"上下五千年");
-  _miniPlayer = player;
+  engine::GameObject* parent = z.GetCanvas() ? z.GetCanvas() : gameObject()->Root();
+  _miniPlayer = parent ? CreateListeningPlayer(*parent, u"上下五千年", {}) : nullptr;
 }
 
 void FlowLineStartSceneMono::OpenParentsArea() {

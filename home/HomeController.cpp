@@ -17,6 +17,7 @@
 #include "engine/tween/TweenManager.h"
 #include "home/HomeRules.h"
 #include "home/SceneTransition.h"
+#include "poetry/ListeningPlayers.h"
 #include "poetry/MiniAudioPlayerMono.h"
 #include "services/BackEventManager.h"
 #include "core/DashboardMono.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr std::u16string_view kBackId = u"首页";
 constexpr std::u16string_view kFirstHomeVisit = u"本次打开App，第一次进入首页面";
-constexpr std::u16string_view kPlayerTemplate = u"跨场景的资源/预制体-播放器模板";
 
 void Log(std::u16string_view line) {
   engine::Log::Info(line);
@@ -454,32 +454,18 @@ void HomeController::OnShuiQianTingToggleChanged(engine::Toggle* toggle, bool is
 
 engine::GameObject* HomeController::CreateAudioPlayer(std::u16string_view name) {
   HZuvo& z = HZuvo::Me();
-  if (engine::GameObject* other = engine::GameObject::FindWithTag(MiniAudioPlayerMono::kTag))
-    engine::Destroy(other);
   if (engine::GameObject* shield = _currentMaskObj.Get()) engine::Destroy(shield);
   engine::GameObject* parent = canvas.Get() ? canvas.Get() : z.GetCanvas();
-  auto made = z.MyLoad<engine::Template>(kPlayerTemplate, UserType::CurrentLink);
-  if (!made || !made->Root() || !parent) {
-    engine::Log::Warning(u"[HomePage] 播放器模板不存在：" + std::u16string(kPlayerTemplate));
+  if (!parent) {
+    engine::Log::Warning(u"[HomePage] 没有画布，不创建播放器：" + std::u16string(name));
     return nullptr;
   }
-  engine::GameObject* player = engine::Instantiate(made->Root(), parent);
-  // Take the tag away from the copy at once: FindWithTag must not see a player being destroyed.
-  _currentMaskObj = z.SetShield(player);
-  player->SetName(std::u16string(name));
   engine::Ref<HomeController> self(this);
-  if (auto* mini = player->GetComponent<MiniAudioPlayerMono>())
-    mini->onClickBtnClose = [self] {
-      if (self) self->TurnOffCurrentToggle();
-    };
-  for (const HomeRules::Listening& l : HomeRules::kListening)
-    if (l.player == name) {
-      if (const engine::ComponentType* type =
-              engine::ComponentType::Find(engine::ToUtf8(l.component)))
-        player->AddComponent(*type);
-      else
-        engine::Log::Warning(u"[HomePage] 播放列表组件未注册：" + std::u16string(l.component));
-    }
+  engine::GameObject* player = CreateListeningPlayer(*parent, name, [self] {
+    if (self) self->TurnOffCurrentToggle();
+  });
+  if (!player) return nullptr;
+  _currentMaskObj = z.SetShield(player);
   Log(u"[HomePage] 创建播放器: " + std::u16string(name));
   return player;
 }

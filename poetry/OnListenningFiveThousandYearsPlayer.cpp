@@ -1,7 +1,7 @@
 #include "poetry/OnListenningFiveThousandYearsPlayer.h"
 
 #include "core/HZuvo.h"
-#include "data/Level.h"
+#include "data/HPrefs.h"
 
 namespace zuvo {
 
@@ -10,12 +10,28 @@ void OnListenningFiveThousandYearsPlayer::Register() {
       "OnListenningFiveThousandYearsPlayer");
 }
 
-std::vector<PlaygroundListeningPlaylist::Entry> OnListenningFiveThousandYearsPlayer::Entries()
-    const {
-  std::vector<Entry> out;
-  for (const char16_t* who : {u"汉", u"唐", u"骆宾王", u"白居易", u"汉乐府"})
-    out.push_back({who, u"音频/朝代和作者/" + std::u16string(who)});
-  return out;
+ListeningStoryPlaylist::Setup OnListenningFiveThousandYearsPlayer::Describe() const {
+  Setup s;
+  s.logName = u"[OnListenningFiveThousandYearsPlayer]";
+  s.entries = HZuvo::Me().fiveThousandsYearsList();
+  s.fallback = 0;
+  s.stepListeners = true;
+  s.listButtonText = u"查看上下五千年列表";
+  return s;
 }
+
+bool OnListenningFiveThousandYearsPlayer::StoredLoop() const {
+  return HPrefs::Me().PlayModeOfYears();
+}
+void OnListenningFiveThousandYearsPlayer::StoreLoop(bool on) const {
+  HPrefs::Me().SetPlayModeOfYears(on);
+}
+std::u16string OnListenningFiveThousandYearsPlayer::StoredTitle() const {
+  return HPrefs::Me().ListeningYearsTitle();
+}
+void OnListenningFiveThousandYearsPlayer::StoreTitle(std::u16string_view title) const {
+  HPrefs::Me().SetListeningYearsTitle(title);
+}
+void OnListenningFiveThousandYearsPlayer::OpenList() { OpenGrid(kListPageName); }
 
 }  // namespace zuvo

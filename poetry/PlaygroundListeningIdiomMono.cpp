@@ -1,7 +1,7 @@
 #include "poetry/PlaygroundListeningIdiomMono.h"
 
 #include "core/HZuvo.h"
-#include "data/Level.h"
+#include "data/HPrefs.h"
 
 namespace zuvo {
 
@@ -9,11 +9,25 @@ void PlaygroundListeningIdiomMono::Register() {
   engine::ComponentType::Register<PlaygroundListeningIdiomMono>("PlaygroundListeningIdiomMono");
 }
 
-std::vector<PlaygroundListeningPlaylist::Entry> PlaygroundListeningIdiomMono::Entries() const {
-  std::vector<Entry> out;
-  for (const char16_t* title : {u"乌鸦喝水"})
-    out.push_back({title, u"成语SO/" + std::u16string(title) + u"音频/标题"});
-  return out;
+ListeningStoryPlaylist::Setup PlaygroundListeningIdiomMono::Describe() const {
+  Setup s;
+  s.logName = u"[PlaygroundListeningIdiomMono]";
+  s.entries = HZuvo::Me().idiomList();
+  s.fallback = 1;
+  s.skipGroupLines = true;
+  s.stepListeners = true;
+  s.listButtonText = u"点击查看成语列表";
+  return s;
 }
+
+bool PlaygroundListeningIdiomMono::StoredLoop() const { return HPrefs::Me().PlayModeOfIdiom(); }
+void PlaygroundListeningIdiomMono::StoreLoop(bool on) const { HPrefs::Me().SetPlayModeOfIdiom(on); }
+std::u16string PlaygroundListeningIdiomMono::StoredTitle() const {
+  return HPrefs::Me().ListeningIdiomTitle();
+}
+void PlaygroundListeningIdiomMono::StoreTitle(std::u16string_view title) const {
+  HPrefs::Me().SetListeningIdiomTitle(title);
+}
+void PlaygroundListeningIdiomMono::OpenList() { OpenGrid({}); }
 
 }  // namespace zuvo

@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentType.h"
 #include "poetry/FlowLineShowingPoetry.h"
+#include "poetry/OnListeningPageMonoCommon.h"
+#include "poetry/OnListeningPoetryListPage.h"
 #include "poetry/OnReadingPageMonoCommon.h"
 #include "poetry/OnReadingPoetryPage.h"
 #include "poetry/PicturePoetryMono.h"
@@ -27,6 +29,9 @@ void PoetryComponents::Register() {
   PlaygroundFoldoutMono::Register();
   // The mascot drama popup (template "预制体-小剧场").
   PlaygroundZuvoDramaMono::Register();
+  // The listening playlist pages: the grid of titles and the poem list.
+  OnListeningPageMonoCommon::Register();
+  OnListeningPoetryListPage::Register();
 }
 
 }  // namespace zuvo

@@ -252,6 +252,11 @@ RUNS = [
             'tests/fixtures/features/playground-prefs.sql && ./build/zuvo --headless --seed 1 --data '
             '/tmp/PLAYG --scene 02游乐场 --script tests/fixtures/features/playground.script '
             '--screenshot out/playground --frame-stats out/playground.csv'},
+    {'name': 'playlists',
+     'cmd': 'rm -rf /tmp/PLAYLISTS && mkdir -p /tmp/PLAYLISTS && sqlite3 /tmp/PLAYLISTS/prefs.db < '
+            'tests/fixtures/listening/listening-prefs.sql && ./build/zuvo --headless --seed 1 --data '
+            '/tmp/PLAYLISTS --scene 01首页面 --script tests/fixtures/listening/playlists.script '
+            '--screenshot out/playlists --frame-stats out/playlists.csv'},
     {'name': 'poem',
      'cmd': 'rm -rf /tmp/POEM && mkdir -p /tmp/POEM && sqlite3 /tmp/POEM/prefs.db < '
             'tests/fixtures/poetry/poetry-prefs.sql && ./build/zuvo --headless --seed 1 --data '

@@ -45,7 +45,8 @@ std::vector<std::u16string> ChapterOtherStories(const std::vector<std::u16string
                                                 const std::vector<std::u16string>& titles) {
   std::vector<std::u16string> out;
   for (const std::u16string& line : lines)
-    if (std::find(titles.begin(), titles.end(), ChapterStoryName(line)) == titles.end())
+    if (line.find(u'【') == std::u16string::npos &&
+        std::find(titles.begin(), titles.end(), ChapterStoryName(line)) == titles.end())
       out.push_back(line);
   return out;
 }

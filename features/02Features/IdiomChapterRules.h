@@ -25,7 +25,8 @@ std::u16string ChapterStoryName(std::u16string_view entry);
 std::u16string ChapterCut(std::u16string_view entry);
 // Every entry cut (ChapterCut), repeats removed, the first kept.
 std::vector<std::u16string> ChapterUniqueCut(const std::vector<std::u16string>& entries);
-// The lines of the story list whose story name (ChapterStoryName) is none of `titles`, in order.
+// The lines of the story list whose story name (ChapterStoryName) is none of `titles`, in order;
+// the group lines (with "【") left out.
 std::vector<std::u16string> ChapterOtherStories(const std::vector<std::u16string>& lines,
                                                 const std::vector<std::u16string>& titles);
 

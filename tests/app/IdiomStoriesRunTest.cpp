@@ -29,8 +29,8 @@ TEST(IdiomStoriesRun, ChoicesNoticeAutoPlayAndTheBackKey) {
       (dir / "shots").string() + "' --frame-stats '" + (dir / "F.csv").string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::vector<std::string> steps = {
-      "[GameIdiomStandInList] 列表[乌鸦喝水|守株待兔|亡羊补牢-1|亡羊补牢-完|伯乐相马-1|"
-      "伯乐相马-2|伯乐相马-完]",
+      "[GameIdiomStandInList] 列表[凿壁借光|乌鸦喝水|守株待兔|画蛇添足|拔苗助长|刻舟求剑|井底之蛙|"
+      "狐假虎威|亡羊补牢-1|亡羊补牢-完|伯乐相马-1|伯乐相马-2|伯乐相马-完]",
       "[GameIdiomStandInList] 播放[乌鸦喝水]",
       "[GameIdiomIdiomMono] 故事[乌鸦喝水] 完整 节点6",
       "[GameIdiomIdiomMono] 节点[1] MainLine 条件[] 播放",

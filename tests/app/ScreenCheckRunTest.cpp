@@ -92,7 +92,7 @@ struct Screens {
   enum class Data {
     Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide, Worm,
     Boss, Strokes, Library, FirstLaunch, Map, Table, Idiom, Oracle, Pinyin, Playground, Poetry,
-    Rhyme, Menu
+    Rhyme, Menu, Listening
   } data = Data::Fresh;
 };
 
@@ -232,6 +232,10 @@ const Screens kRuns[] = {
      {"--seed", "1", "--scene", "01首页面", "--script", Fixture("poetry/rhyme.script")},
      {},
      Screens::Data::Rhyme},
+    {"listening_playlists",
+     {"--seed", "1", "--scene", "01首页面", "--script", Fixture("listening/playlists.script")},
+     {},
+     Screens::Data::Listening},
     {"xxl_batch",
      {"--seed", "1", "--now", "2026-12-30T09:00", "--scene", "01首页面", "--batch-writing",
       "天龙人", "--script", Fixture("xxl/batch.script")}},
@@ -357,7 +361,8 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
       case Screens::Data::Playground:
       case Screens::Data::Poetry:
       case Screens::Data::Rhyme:
-      case Screens::Data::Menu: {
+      case Screens::Data::Menu:
+      case Screens::Data::Listening: {
         // A committed preferences script each.
         const std::map<Screens::Data, const char*> kScripts = {
             {Screens::Data::Ring, "ring/ring-data-prefs.sql"},
@@ -374,7 +379,8 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
             {Screens::Data::Playground, "features/playground-prefs.sql"},
             {Screens::Data::Poetry, "poetry/poetry-prefs.sql"},
             {Screens::Data::Rhyme, "poetry/poetry-prefs.sql"},
-            {Screens::Data::Menu, "listening/menu-prefs.sql"}};
+            {Screens::Data::Menu, "listening/menu-prefs.sql"},
+            {Screens::Data::Listening, "listening/listening-prefs.sql"}};
         const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
                                  Fixture(kScripts.at(kind)) + " > /dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << make;

@@ -488,15 +488,19 @@ TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {
   // The field and the hare are drawn by sprite renderers, the hare runs in by an authored tween.
   engine::RegisterRenderTypes();
   engine::TweenAnimation::Register();
+  // Group lines at 0 and before each group; the listening playlist's default story at 1.
   EXPECT_EQ(Facade().idiomList(),
-            (std::vector<std::u16string>{u"乌鸦喝水", u"守株待兔", u"亡羊补牢-1", u"亡羊补牢-完",
+            (std::vector<std::u16string>{u"【成语故事】", u"凿壁借光", u"乌鸦喝水", u"守株待兔",
+                                         u"画蛇添足", u"拔苗助长", u"刻舟求剑", u"井底之蛙",
+                                         u"狐假虎威", u"【连载故事】", u"亡羊补牢-1", u"亡羊补牢-完",
                                          u"伯乐相马-1", u"伯乐相马-2", u"伯乐相马-完"}));
   for (const auto& name : Facade().idiomList()) {
+    if (name.find(u'【') != std::u16string::npos) continue;
     EXPECT_FALSE(Facade().GetIdiomValue(name).empty()) << engine::ToUtf8(name);
     EXPECT_FALSE(Facade().GetIdiomSubtitleByName(name).empty()) << engine::ToUtf8(name);
   }
   // The idiom scene's list plays a story per entry of the table: each has its story asset.
-  ASSERT_EQ(Facade().idiomTable().Size(), 7u);
+  ASSERT_EQ(Facade().idiomTable().Size(), 13u);
   for (const auto& [name, siblings] : Facade().idiomTable())
     EXPECT_TRUE(Facade().MyLoad<DataIdiom>(u"成语SO/" + std::u16string(name), UserType::CurrentScene))
         << engine::ToUtf8(name);
@@ -512,7 +516,18 @@ TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {
     size_t drawnPictures = 0;  // a template's sprite renderers
   };
   // 守株待兔's template: a field, a stump, a farmer.
+  // The history list's stories are narrated the same way.
   const ContentPackIdiomCase cases[] = {
+      {u"凿壁借光", "MNNM", ContentPackIdiomBg::None, 5},
+      {u"画蛇添足", "MNNM", ContentPackIdiomBg::None, 5},
+      {u"拔苗助长", "MNNM", ContentPackIdiomBg::None, 5},
+      {u"刻舟求剑", "MNNM", ContentPackIdiomBg::None, 5},
+      {u"井底之蛙", "MNNM", ContentPackIdiomBg::None, 5},
+      {u"狐假虎威", "MNNM", ContentPackIdiomBg::None, 5},
+      {u"盘古开天地-1", "MNM", ContentPackIdiomBg::None, 4},
+      {u"盘古开天地-完", "MNM", ContentPackIdiomBg::None, 4},
+      {u"女娲补天", "MNM", ContentPackIdiomBg::None, 4},
+      {u"大禹治水", "MNNM", ContentPackIdiomBg::None, 5},
       {u"乌鸦喝水", "MNCNNM", ContentPackIdiomBg::Picture, 8},
       {u"守株待兔", "MMMNM", ContentPackIdiomBg::Template, 6, 3},
       {u"亡羊补牢-1", "MNM", ContentPackIdiomBg::None, 4},
@@ -615,7 +630,8 @@ TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {
   EXPECT_GE(Facade().GetChaoDaiByYear().size(), 10u);
   EXPECT_FALSE(Facade().GetText_HistoryAndPopulation().empty());
   EXPECT_FALSE(Facade().GetText_HistoryAndEvent().empty());
-  EXPECT_EQ(Facade().fiveThousandsYearsList().front(), u"盘古开天地-1");
+  EXPECT_EQ(Facade().fiveThousandsYearsList(),
+            (std::vector<std::u16string>{u"盘古开天地-1", u"盘古开天地-完", u"女娲补天", u"大禹治水"}));
   EXPECT_GE(Facade().GetText_Milestone().size(), 6u);
   auto combined = Facade().GetCombiningClips(u"单人旁@三点水", u"他");
   ASSERT_EQ(combined.size(), 3u);
@@ -776,6 +792,11 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02特色功能/学拼音", UserType::CurrentGame));
   // The poetry screen's read-along link (its page and cells: tests/poetry/ReadingPageTest.cpp).
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02二级菜单之诗/读古诗", UserType::CurrentGame));
+  // The listening playlist pages (their pages, cells and rows: tests/poetry/ListeningPagesTest.cpp).
+  for (const char16_t* name : {u"预制体-成语一览图", u"预制体-听古诗列表"})
+    EXPECT_TRUE(facade.MyLoad<engine::Template>(u"跨场景的资源/" + std::u16string(name),
+                                                UserType::CurrentGame))
+        << engine::ToUtf8(name);
   // The poetry screen's line-linking link (the scene's links: tests/poetry/PoetryScreenTest.cpp).
   auto linking = facade.MyLoad<engine::Template>(u"02二级菜单之诗/诗句连线", UserType::CurrentGame);
   ASSERT_TRUE(linking && linking->Root());

@@ -51,9 +51,10 @@ TEST(IdiomChapterRulesTest, ThePictureTitlesCutIntoOneCardAStory) {
   }
 }
 
-TEST(IdiomChapterRulesTest, TheOtherStoriesAreTheListsLinesOutsideThePictureTitles) {
-  const ChapterRulesStrings lines = {u"乌鸦喝水",          u"亡羊补牢-1", u"守株待兔：寓言",
-                                     u"亡羊补牢-完：后来", u"伯乐相马-2", u"伯乐相马-3"};
+TEST(IdiomChapterRulesTest, TheOtherStoriesAreTheListsLinesOutsideThePictureTitlesAndGroups) {
+  const ChapterRulesStrings lines = {u"【成语故事】",      u"乌鸦喝水",   u"亡羊补牢-1",
+                                     u"守株待兔：寓言",    u"【连载故事】", u"亡羊补牢-完：后来",
+                                     u"伯乐相马-2",        u"伯乐相马-3"};
   EXPECT_EQ(ChapterRulesUnderTest::ChapterOtherStories(lines, zuvo::HZuvo::GetIdiomWithBg()),
             (ChapterRulesStrings{u"亡羊补牢-1", u"亡羊补牢-完：后来", u"伯乐相马-3"}));
 }

@@ -198,7 +198,7 @@ TEST_F(HomePagesTest, AListeningToggleOpensOnePlayerAndItsCloseFliesItBack) {
   auto* mini = Home()->CurrentPlayer()->GetComponent<zuvo::MiniAudioPlayerMono>();
   ASSERT_NE(mini, nullptr);
   mini->btnClose->Press();
-  Step();
+  StepSeconds(0.4);  // the press animation, then the close action
   EXPECT_FALSE(idioms->isOn);
   StepSeconds(0.5);
   EXPECT_EQ(engine::GameObject::FindInScenes(u"Canvas/听成语"), nullptr) << "flown back, gone";

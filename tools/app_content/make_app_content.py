@@ -365,8 +365,8 @@ def dialogs():
 
 # The daily study record and the login dialog are tools/home_content/make_parents_panels.py's.
 # The parents' notes booklet is tools/features_content/parents_notes.py's.
-PANELS = ["预制体-成语一览图", "预制体-听古诗列表",
-          "预制体-联系我们", "预制体-向我们举报"]
+# The listening pages are tools/listening_content/pages.py's.
+PANELS = ["预制体-联系我们", "预制体-向我们举报"]
 
 
 def panel(name):

@@ -1,12 +1,15 @@
-// The idiom stories: the list "Table/成语故事列表.txt" with its table "SO/成语故事列表" (each
-// story or chapter with its subtitle and value) and every story "成语SO/" + name with its
-// clips under "成语SO/" + name + "音频/" and its pictures under "成语图/".
+// The idiom stories: the list "Table/成语故事列表.txt" (group lines "【…】" at index 0 and before
+// each group) with its table "SO/成语故事列表" (each story or chapter with its subtitle and
+// value) and every story "成语SO/" + name with its clips under "成语SO/" + name + "音频/" and its
+// pictures under "成语图/"; the history list "Table/上下五千年列表.txt" with its narrated stories
+// stored the same way (not in the table).
 //   - A main-line or narrator node is voiced line by line (scripts/make-audio.sh: espeak-ng), the
 //     lines joined with a short pause into the node's clip (sox, oggenc), and every line written
 //     "[mm:ss.hh=mm:ss.hh]text": where it starts in the clip and how long it is spoken. Clips are
 //     remade only when what they read changes (story-timing.json keeps the lengths).
 //   - The title, the choices and the thump are single clips, listed for make-audio.sh.
-//   - 乌鸦喝水 has a picture for its background; 守株待兔 a template drawn under the main camera
+//   - 凿壁借光, 画蛇添足, 拔苗助长, 刻舟求剑, 井底之蛙, 狐假虎威 and the history stories have no
+//     picture (the reader shows its sound picture); 乌鸦喝水 has a picture for its background; 守株待兔 a template drawn under the main camera
 //     (a field, a tree stump, a farmer) and a hare template that hops in as an effect; the
 //     chapters of 亡羊补牢 have none (the reader shows its sound picture instead); the chapters of
 //     伯乐相马 share a picture of the pictures pack's horses and old man on a meadow, drawn by
@@ -19,16 +22,33 @@ import { execFileSync } from 'node:child_process';
 
 import { Coverage, Image } from './lib/raster.mjs';
 
-// Each story or chapter of the list, in list order: the name, the subtitle and the value.
+// Each story or chapter of the table, in list order: the name, the subtitle and the value.
 export const IDIOMS = [
+  { name: '凿壁借光', subtitle: '借着邻居的灯光读书', value: '匡衡家里穷，在墙上凿了个小洞，借邻居的灯光读书。' },
   { name: '乌鸦喝水', subtitle: '遇到困难要动脑筋', value: '一只口渴的乌鸦把石子投进瓶子，喝到了水。' },
   { name: '守株待兔', subtitle: '不能只靠运气', value: '一个农夫等着兔子再撞到树上，田地却荒了。' },
+  { name: '画蛇添足', subtitle: '做事不要多此一举', value: '给蛇画上脚的人，反倒没有喝到酒。' },
+  { name: '拔苗助长', subtitle: '做事不能太着急', value: '农夫把禾苗往上拔，禾苗全都枯了。' },
+  { name: '刻舟求剑', subtitle: '事情变了，办法也要变', value: '船走了，剑没有动，在船上刻记号找不到剑。' },
+  { name: '井底之蛙', subtitle: '要多看看外面的世界', value: '井底的青蛙以为天只有井口那么大。' },
+  { name: '狐假虎威', subtitle: '借着别人的威风吓人', value: '狐狸走在老虎前面，动物们怕的其实是老虎。' },
   { name: '亡羊补牢-1', subtitle: '羊圈破了一个洞', value: '狼从羊圈的洞里钻进来，把羊叼走了。' },
   { name: '亡羊补牢-完', subtitle: '做错了事快改正', value: '丢了羊赶快补好羊圈，还不算晚。' },
   { name: '伯乐相马-1', subtitle: '伯乐会看马', value: '伯乐很会看马，人们都请他挑好马。' },
   { name: '伯乐相马-2', subtitle: '瘦马拉盐车', value: '伯乐看见一匹瘦马拉着盐车，走得很累。' },
   { name: '伯乐相马-完', subtitle: '好马遇到了伯乐', value: '伯乐认出这是一匹千里马，它终于跑得飞快。' },
 ];
+
+// The idiom list: each group's line ("【…】", the first at index 0), then its stories in table
+// order. 凿壁借光 (index 1) is the listening playlist's first story.
+export const IDIOM_GROUPS = [
+  { line: '【成语故事】', count: 8 },
+  { line: '【连载故事】', count: 5 },
+];
+
+// The history list "Table/上下五千年列表": narrated stories under "成语SO/" + name, read by the
+// history playlist (not in the idiom table).
+export const HISTORY = ['盘古开天地-1', '盘古开天地-完', '女娲补天', '大禹治水'];
 
 // Polyphones read in context (marked pinyin of a pair of characters).
 const STORY_READINGS = {
@@ -37,6 +57,12 @@ const STORY_READINGS = {
   伯乐: ['bó', 'lè'], 长壮: ['zhǎng', 'zhuàng'], 得很: ['de', 'hěn'], 得快: ['de', 'kuài'],
   得又: ['de', 'yòu'], 一匹: ['yì', 'pǐ'], 一眼: ['yì', 'yǎn'], 一车: ['yì', 'chē'],
   一样: ['yí', 'yàng'], 一摸: ['yi', 'mō'],
+  得最: ['de', 'zuì'], 还能: ['hái', 'néng'], 还没: ['hái', 'méi'], 长得: ['zhǎng', 'de'],
+  长高: ['zhǎng', 'gāo'], 觉得: ['jué', 'de'], 着急: ['zháo', 'jí'], 种了: ['zhòng', 'le'],
+  只能: ['zhǐ', 'néng'], 吓得: ['xià', 'de'], 地往: ['de', 'wǎng'], 重的: ['zhòng', 'de'],
+  顶着: ['dǐng', 'zhe'], 踩着: ['cǎi', 'zhe'], 带着: ['dài', 'zhe'], 借着: ['jiè', 'zhe'],
+  了个: ['le', 'gè'], 都发: ['dōu', 'fā'], 都没: ['dōu', 'méi'], 都很: ['dōu', 'hěn'],
+  都吓: ['dōu', 'xià'], 都枯: ['dōu', 'kū'], 下落: ['xià', 'luò'], 大禹: ['dà', 'yǔ'],
 };
 // A node's clip stays under the pack's 12 s.
 const LONGEST = 11.5;
@@ -46,6 +72,15 @@ const CONDITION = (n) => `条件：选择${n}`;
 // A node: its type, its lines (one clip for all of them), a condition, an effect. A choice node
 // lists its choices with their readings (numbered pinyin, checked by ear).
 export const STORIES = [
+  {
+    title: '凿壁借光',
+    nodes: [
+      { type: 'MainLine', lines: ['从前有个孩子叫匡衡，', '他很爱读书。'] },
+      { type: 'Narrator', lines: ['匡衡家里很穷，', '晚上点不起灯。'] },
+      { type: 'Narrator', lines: ['邻居家的灯很亮，', '匡衡在墙上凿了个小洞，', '灯光照了过来。'] },
+      { type: 'MainLine', lines: ['匡衡借着这点光，', '天天认真读书，', '后来成了有学问的人。'] },
+    ],
+  },
   {
     title: '乌鸦喝水', bg: 'picture',
     nodes: [
@@ -69,6 +104,51 @@ export const STORIES = [
       { type: 'MainLine', lines: ['咚！兔子撞到树桩上，', '撞晕了。'], effect: { thump: true } },
       { type: 'Narrator', lines: ['农夫想：我不干活了，', '就在这里等兔子吧。', '他等呀等，一天又一天，', '兔子再也没有来。'] },
       { type: 'MainLine', lines: ['田里长满了草。', '做事不能只靠运气。'] },
+    ],
+  },
+  {
+    title: '画蛇添足',
+    nodes: [
+      { type: 'MainLine', lines: ['几个人分一壶酒，', '谁先画好蛇，谁就喝。'] },
+      { type: 'Narrator', lines: ['有个人画得最快，', '他拿着酒壶说：', '我还能给蛇画上脚！'] },
+      { type: 'Narrator', lines: ['他还没画完，', '另一个人画好了蛇，', '把酒拿走了。'] },
+      { type: 'MainLine', lines: ['蛇本来没有脚，', '做事不要多此一举。'] },
+    ],
+  },
+  {
+    title: '拔苗助长',
+    nodes: [
+      { type: 'MainLine', lines: ['有个农夫种了禾苗，', '他天天去田里看。'] },
+      { type: 'Narrator', lines: ['他觉得禾苗长得太慢，', '就把禾苗往上拔。'] },
+      { type: 'Narrator', lines: ['他回家说：今天累坏了，', '我帮禾苗长高了！'] },
+      { type: 'MainLine', lines: ['儿子跑去一看，', '禾苗全都枯了。', '做事不能太着急。'] },
+    ],
+  },
+  {
+    title: '刻舟求剑',
+    nodes: [
+      { type: 'MainLine', lines: ['有个人坐船过江，', '他的剑掉进了水里。'] },
+      { type: 'Narrator', lines: ['他在船边刻了个记号，', '说：剑是从这里掉下去的。'] },
+      { type: 'Narrator', lines: ['船停了，他从记号那里', '跳进水里找剑。'] },
+      { type: 'MainLine', lines: ['船一直在走，剑没有动，', '他当然找不到剑。'] },
+    ],
+  },
+  {
+    title: '井底之蛙',
+    nodes: [
+      { type: 'MainLine', lines: ['一只青蛙住在井底，', '它只能看见井口大的天。'] },
+      { type: 'Narrator', lines: ['一只小鸟飞来说：', '天很大很大，没有边。'] },
+      { type: 'Narrator', lines: ['青蛙不信，说：', '天就井口那么大！'] },
+      { type: 'MainLine', lines: ['青蛙跳出井口一看，', '天真的好大呀！', '要多看看外面的世界。'] },
+    ],
+  },
+  {
+    title: '狐假虎威',
+    nodes: [
+      { type: 'MainLine', lines: ['老虎抓住了一只狐狸，', '要吃掉它。'] },
+      { type: 'Narrator', lines: ['狐狸说：我是百兽之王，', '你跟在我后面走。'] },
+      { type: 'Narrator', lines: ['森林里的动物看见老虎，', '都吓得跑走了。'] },
+      { type: 'MainLine', lines: ['老虎以为大家怕狐狸，', '其实大家怕的是老虎。'] },
     ],
   },
   {
@@ -135,6 +215,43 @@ export const STORIES = [
   },
 ];
 
+// The history stories, narrated the same way, in HISTORY's order.
+export const HISTORY_STORIES = [
+  {
+    title: '盘古开天地-1', say: '盘古开天地',
+    nodes: [
+      { type: 'MainLine', lines: ['很久很久以前，', '天和地连在一起。'] },
+      { type: 'Narrator', lines: ['有个巨人叫盘古，', '他在里面睡了很久。'] },
+      { type: 'MainLine', lines: ['有一天盘古醒了，', '他拿起大斧子，', '用力一劈。'] },
+    ],
+  },
+  {
+    title: '盘古开天地-完', say: '盘古开天地',
+    nodes: [
+      { type: 'MainLine', lines: ['轻的东西往上升，', '变成了天。'] },
+      { type: 'Narrator', lines: ['重的东西往下沉，', '变成了地。'] },
+      { type: 'MainLine', lines: ['盘古怕天地又合上，', '就用头顶着天，', '用脚踩着地。'] },
+    ],
+  },
+  {
+    title: '女娲补天',
+    nodes: [
+      { type: 'MainLine', lines: ['有一天，天破了个大洞，', '大雨哗哗地往下落。'] },
+      { type: 'Narrator', lines: ['女娲找来五彩的石头，', '把石头炼化了。'] },
+      { type: 'MainLine', lines: ['女娲用炼好的石头', '把天上的洞补好了，', '大家又过上了好日子。'] },
+    ],
+  },
+  {
+    title: '大禹治水',
+    nodes: [
+      { type: 'MainLine', lines: ['很久以前，', '到处都发大水。'] },
+      { type: 'Narrator', lines: ['大禹带着大家挖河道，', '让水流到大海里去。'] },
+      { type: 'Narrator', lines: ['他三次路过家门口，', '都没有进去。'] },
+      { type: 'MainLine', lines: ['大水终于退了，', '大家都很感谢大禹。'] },
+    ],
+  },
+];
+
 const here = path.dirname(new URL(import.meta.url).pathname);
 const root = path.resolve(here, '../..');
 const timingFile = path.join(here, 'story-timing.json');
@@ -193,14 +310,24 @@ function narrate(kept, rel, says) {
 export function writeStories(io) {
   const names = STORIES.map((s) => s.title);
   if (IDIOMS.map((i) => i.name).join() !== names.join()) throw new Error('every story is listed, in order');
-  io.write('Table/成语故事列表.txt', names.join('\n') + '\n');
+  if (IDIOM_GROUPS.reduce((n, g) => n + g.count, 0) !== names.length) throw new Error('every story in a group');
+  if (HISTORY_STORIES.map((s) => s.title).join() !== HISTORY.join()) throw new Error('every history story, in order');
+  const lines = [];
+  let next = 0;
+  for (const g of IDIOM_GROUPS) {
+    lines.push(g.line);
+    lines.push(...names.slice(next, next + g.count));
+    next += g.count;
+  }
+  io.write('Table/成语故事列表.txt', lines.join('\n') + '\n');
+  io.write('Table/上下五千年列表.txt', HISTORY.join('\n') + '\n');
   io.writeJson('SO/成语故事列表', {
     type: 'DataIdiomTable',
     siblings: IDIOMS.map((i) => [i.name, { subtitle: i.subtitle, value: i.value }]),
   });
   const kept = fs.existsSync(timingFile) ? JSON.parse(fs.readFileSync(timingFile, 'utf8')) : {};
   const made = {};
-  for (const s of STORIES) {
+  for (const s of [...STORIES, ...HISTORY_STORIES]) {
     const dir = `成语SO/${s.title}音频`;
     io.clip(`${dir}/标题`, io.sayText(s.say || s.title));
     if (s.nodes.length < 3 || s.nodes.length > 6 || s.nodes.at(-1).type === 'Choices')

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the start-up and home pages' content: the scenes 00Agree, 00Load, 01首页面 and
-01-首页面-古典模式, the classical home's data asset and templates, the mini player template and
-the pictures they use (drawn from shapes).
+01-首页面-古典模式, the classical home's data asset and templates and the pictures they use
+(drawn from shapes).
 
 Run from the repository root (standard library only):
     python3 tools/home_content/make_home_content.py
@@ -9,7 +9,6 @@ Run from the repository root (standard library only):
 It writes, under content/:
     scenes/00Agree.json, 00Load.json, 01首页面.json, 01-首页面-古典模式.json
     scenes/B-一个相机.json                      the start-up benchmark's one-camera baseline
-    跨场景的资源/预制体-播放器模板.prefab.json   the mini player (MiniAudioPlayerMono)
     首页面/...                                  the classical home's templates, data asset
                                                ("首页面/SO/首页数据"), update boxes, pictures
 The glyph pictures are drawn from AR PL UKai with the ffmpeg CLI (repeatable). The read-along
@@ -138,22 +137,6 @@ def load_scene():
                                 "subtitle": {"ref": sid}, "splashVideo": "视频/开机视频",
                                 "splashCoverImage": {"ref": cover}}])
     write("scenes/00Load.json", {"objects": [camera("#FDF6E3"), c]})
-
-
-# ---------------------------------------------------------------------------------------------
-# The mini player (poems, idioms, history): title, play and close.
-
-def mini_player():
-    ids = Ids()
-    tid, title = label_obj(ids, "标题", "", (0, 60), (800, 100), 56)
-    pid, play = button(ids, "播放", "播放/暂停", (-180, -90), (320, 110), GREEN, font_size=44)
-    xid, close = button(ids, "关闭", "关闭", (200, -90), (240, 110), GREY, font_size=44)
-    root = obj("预制体-播放器模板", [rect(ids, (0, -300), (900, 360)),
-                                   image(ids, "#FFF3E0", raycast=True),
-                                   {"type": "MiniAudioPlayerMono", "title": {"ref": tid},
-                                    "btnPlay": {"ref": pid}, "btnClose": {"ref": xid}}],
-               [title, play, close])
-    write("跨场景的资源/预制体-播放器模板.prefab.json", root)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -719,7 +702,6 @@ def main():
     bench_scene()
     agree_scene()
     load_scene()
-    mini_player()
     pictures()
     home_scene()
     classical_templates()

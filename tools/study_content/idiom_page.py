@@ -168,16 +168,17 @@ def stand_in_list(ids):
     (the first one the model the list copies)."""
     grid_id, model_id, panel_id = ids(), ids(), ids()
     face = rounded(image(ids, "#FF8F00", raycast=True))
-    model = obj("故事", [rect(ids, (0, 0), (460, 130)), face,
+    model = obj("故事", [rect(ids, (0, 0), (340, 80)), face,
                        {"type": "Button", "targetGraphic": {"ref": face["id"]},
                         "pressedSprite": m.ROUNDED_PRESSED}],
                 [obj("Label", [rect(ids, stretch=True), text(ids, "", 60, WHITE, best_fit=True)])],
                 oid=model_id)
-    grid = obj("故事格", [rect(ids, (0, -70), (1000, 330)),
-                        {"type": "GridLayoutGroup", "cellSize": [460, 130], "spacing": [40, 36],
-                         "childAlignment": 1, "constraint": 1, "constraintCount": 2}],
+    # Three columns of five rows: the table's thirteen stories.
+    grid = obj("故事格", [rect(ids, (0, -50), (1060, 460)),
+                        {"type": "GridLayoutGroup", "cellSize": [340, 80], "spacing": [20, 14],
+                         "childAlignment": 1, "constraint": 1, "constraintCount": 3}],
                [model], oid=grid_id)
-    caption = obj("标题", [rect(ids, (0, 200), (800, 120)), text(ids, "成语故事", 90, INK)])
+    caption = obj("标题", [rect(ids, (0, 235), (800, 90)), text(ids, "成语故事", 80, INK)])
     host = {"type": "GameIdiomStandInList", "listPanel": {"ref": panel_id},
             "listParent": {"ref": grid_id}, "buttonModel": {"ref": model_id}}
     return obj("成语列表", [rect(ids, (0, -20), (1200, 620)),
