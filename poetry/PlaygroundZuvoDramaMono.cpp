@@ -24,6 +24,9 @@ namespace {
 constexpr std::u16string_view kDramaLog = u"[ZuvoDrama] ";
 constexpr std::u16string_view kDramaBlankLine = u"\u3000";
 constexpr int kDramaMoreFontSize = 80;
+// The study's story scripts carry stage directions ("创建NPC：狗" brings the figure in); the
+// study acts on them, and the drama, which has no figures to bring, does not show them.
+constexpr std::u16string_view kDramaStageDirection = u"创建NPC：";
 
 void DramaSay(std::u16string_view line) {
   engine::Log::Info(std::u16string(kDramaLog) + std::u16string(line));
@@ -182,9 +185,11 @@ void PlaygroundZuvoDramaMono::OnClickButton(engine::Button* button) {
   }
   std::vector<std::u16string> lines;
   for (const auto& point : script->threePoints)
-    for (const auto& item : point.allItemsInCurrentPoint)
+    for (const auto& item : point.allItemsInCurrentPoint) {
+      if (item.content.starts_with(kDramaStageDirection)) continue;
       for (auto& line : HZuvoExtension::Zuvo_SplitByNewLine(item.content))
         lines.push_back(std::move(line));
+    }
 
   // An episode still typing stops and its lines go before the new one starts.
   if (typing_.IsRunning()) StopCoroutine(typing_);

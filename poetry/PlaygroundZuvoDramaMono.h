@@ -3,7 +3,8 @@
 // menu of episodes ("开场白", "第一轮", "第二轮", "第三轮", "..."); a choice plays the episode's
 // voice track (the first item's clip of its script "每轮剧情/<name>", fading in over 1 s) and
 // types the episode's lines into the text area, character by character, paced so that the typing
-// spans the voice track. "..." shows a one-button dialog and changes nothing else. The opening
+// spans the voice track (the study's stage directions "创建NPC：…" in a script are left out).
+// "..." shows a one-button dialog and changes nothing else. The opening
 // plays as soon as the popup starts.
 //
 // The creator (the fold-out menu) instantiates the template and sets `onClickBtnClose`; at Start

@@ -72,10 +72,10 @@ class ZuvoDramaTest : public zuvotest::DialogTest {
     canvas = MakeCanvas();
     messages.clear();
   }
-  // "每轮剧情/<name>" whose first item holds `text` and a clip of `seconds` (none when 0); a
-  // second item's text follows when given.
+  // "每轮剧情/<name>" whose first item holds `text` and a clip of `seconds` (none when 0); the
+  // texts of further items follow when given.
   void Script(const std::string& name, const std::string& text, double seconds,
-              const std::string& more = {}) {
+              const std::string& more = {}, const std::string& last = {}) {
     auto escaped = [](const std::string& s) {
       std::string out;
       for (char c : s) out += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r")
@@ -86,7 +86,8 @@ class ZuvoDramaTest : public zuvotest::DialogTest {
     if (seconds > 0) DramaWav(root / (clip + ".wav"), seconds);
     std::string items = R"({"content": ")" + escaped(text) + R"(")" +
                         (seconds > 0 ? R"(, "clip": ")" + clip + R"(")" : std::string()) + "}";
-    if (!more.empty()) items += R"(, {"content": ")" + escaped(more) + R"("})";
+    for (const std::string* further : {&more, &last})
+      if (!further->empty()) items += R"(, {"content": ")" + escaped(*further) + R"("})";
     Write("每轮剧情/" + name + ".json", R"({"type": "DataDayScript", "threePoints": [
       {"allItemsInCurrentPoint": [)" + items + R"(]}, {"allItemsInCurrentPoint": []}]})");
   }
@@ -193,16 +194,18 @@ TEST_F(ZuvoDramaTest, LinesAsShown) {
     const char* name;
     std::string text;
     DramaTexts typed;
+    std::string second = {}, third = {};  // the texts of further items
   } cases[] = {
       {"sixteen of twenty", "一二三四五六七八九十一二三四五六七八九十",
        {u"第1行:一二三四五六七八九十一二三四五六"}},
       {"an empty line", "天\n\n地", {u"第1行:天", u"第2行:\u3000", u"第3行:地"}},
       {"CR LF and CR", "天\r\n地\r人", {u"第1行:天", u"第2行:地", u"第3行:人"}},
+      {"a stage direction", "天", {u"第1行:天", u"第2行:地"}, "创建NPC：狗", "地"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh();
-    Script("!开场白", c.text, 1);
+    Script("!开场白", c.text, 1, c.second, c.third);
     PlaygroundZuvoDramaMono* drama = Open();
     ASSERT_TRUE(drama);
     StepSeconds(30);
@@ -330,7 +333,7 @@ TEST_F(ZuvoDramaTest, CloseRunsTheCreatorsActionThenRemovesShieldAndPopup) {
 }
 
 // The app's template and episodes on the home's kind of canvas (screen space, matching the 1242
-// height) at the four checked screens: the opening typed, then 第二轮 and 第三轮 typed whole, no
+// height) at the four checked screens: the opening typed, then each episode typed whole, no
 // finding of the screen check.
 class ZuvoDramaTemplateTest : public zuvotest::FacadeTest {
  protected:
@@ -417,7 +420,7 @@ TEST_F(ZuvoDramaTemplateTest, TheEpisodesAtTheFourScreens) {
     EXPECT_EQ(drama->Lines().size(), 4u) << "the opening's four lines";
     display->RequestScreenshot("drama-opening-" + size + ".png");
     Step();
-    for (const char16_t* entry : {u"第二轮", u"第三轮"}) {
+    for (const char16_t* entry : {u"第一轮", u"第二轮", u"第三轮"}) {
       SCOPED_TRACE(engine::ToUtf8(entry));
       for (const auto& b : drama->MenuButtons())
         if (b && b->Name() == entry) b->GetComponent<engine::Button>()->Press();
