@@ -14,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prototype.h"
 #include "engine/core/Utf.h"
-#include "engine/render/text/RichText.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Graphic.h"
 #include "engine/render/ui/InputField.h"
@@ -44,11 +43,15 @@ size_t FoldoutMenuLength(std::u16string_view s) {
   return n;
 }
 
-// A dialog text as it reads: tags dropped, no-break spaces as spaces.
+// A dialog text as it reads: the tags ("<...>") dropped, no-break spaces as spaces.
 std::u16string FoldoutMenuPlain(std::u16string_view rich) {
-  std::u16string plain = engine::RichText::StripTags(rich);
-  for (char16_t& c : plain)
-    if (c == kFoldoutMenuNbsp) c = u' ';
+  std::u16string plain;
+  bool inTag = false;
+  for (char16_t c : rich) {
+    if (c == u'<') inTag = true;
+    if (!inTag) plain.push_back(c == kFoldoutMenuNbsp ? u' ' : c);
+    if (c == u'>') inTag = false;
+  }
   return plain;
 }
 

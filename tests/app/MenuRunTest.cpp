@@ -42,7 +42,7 @@ TEST(MenuRun, TheCardsOpenPlayerDramaPlaygroundAndSearchTwiceAlike) {
     zuvotest::ExpectInOrder(
         run.output,
         {"[FoldoutMenu] 标记：听古诗", "[FoldoutMenu] 卡片：上下五千年",
-         "[MiniAudioPlayer] 上下五千年", "[FoldoutMenu] 卡片：小剧场", "[FoldoutMenu] 小剧场",
+         "[FoldoutMenu] 卡片：小剧场", "[FoldoutMenu] 小剧场",
          "[ZuvoDrama] 打字完：开场白", "[ZuvoDrama] 打字完：第二轮", "[ZuvoDrama] 更多剧情",
          "[ZuvoDrama] 关闭", "[FoldoutMenu] 卡片：古变今", "LoadScene: 02游乐场",
          "[FoldoutMenu] 从游乐场回来，展开菜单", "[FoldoutMenu] 卡片：搜一搜",

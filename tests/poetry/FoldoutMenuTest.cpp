@@ -22,7 +22,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/input/EventSystem.h"
 #include "engine/render/input/Input.h"
-#include "engine/render/text/RichText.h"
 #include "engine/render/ui/Graphic.h"
 #include "engine/render/ui/HorizontalLayoutGroup.h"
 #include "engine/render/ui/InputField.h"
@@ -42,6 +41,18 @@ using zuvo::FoldoutWideningEffectMono;
 using zuvo::PlaygroundFoldoutMono;
 
 constexpr std::u16string_view kFoldoutMenuHome = u"01-首页面-古典模式";
+
+// A rich text without its tags.
+std::u16string FoldoutMenuUntagged(std::u16string_view rich) {
+  std::u16string plain;
+  bool inTag = false;
+  for (char16_t c : rich) {
+    if (c == u'<') inTag = true;
+    if (!inTag) plain.push_back(c);
+    if (c == u'>') inTag = false;
+  }
+  return plain;
+}
 
 // The menu object as the app's classical scene places it.
 nlohmann::json FoldoutMenuOfTheApp() {
@@ -317,7 +328,7 @@ TEST_F(FoldoutMenuTest, TheSearchLooksUpTheFirstCharacterOfTheEntry) {
       continue;
     }
     ASSERT_EQ(boxes.size(), 1u) << engine::ToUtf8(row.entry);
-    EXPECT_EQ(engine::RichText::StripTags(boxes[0]), row.says);
+    EXPECT_EQ(FoldoutMenuUntagged(boxes[0]), row.says);
     EXPECT_EQ(Tagged().size(), 1u) << "the search box stays for another try";
   }
 }
