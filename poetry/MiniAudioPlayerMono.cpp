@@ -19,7 +19,9 @@ namespace zuvo {
 
 namespace {
 
-std::u16string MiniPlayerNumber(int n) { return engine::ToUtf16(std::to_string(n)); }
+std::u16string MiniPlayerNumber(int n) {
+  return engine::ToUtf16(std::to_string(n));
+}
 
 std::u16string MiniPlayerClockText(float seconds) {
   const int whole = static_cast<int>(std::trunc(seconds));
@@ -99,9 +101,14 @@ void MiniAudioPlayerMono::Start() {
   // 2.
   ShowCurrentTitle();
   // 3.
-  Append(onClickBtnPlay, [self] {
-    if (self) self->StartStep();
-  });
+  // A loader that passes over its entry by switching (which starts the next entry through this
+  // hook) has started playback already: the outer start step then stands down.
+  onClickBtnPlay = [self, loader = std::move(onClickBtnPlay)] {
+    if (!self) return;
+    const int start = ++self->_startCalls;
+    if (loader) loader();
+    if (self && self->_startCalls == start) self->StartStep();
+  };
   // 4.
   if (engine::Slider* s = slider.Get()) {
     auto begin = [self] {
@@ -160,25 +167,23 @@ void MiniAudioPlayerMono::Start() {
   HEvent::Me().Trigger(kClickEvent);
 }
 
-void MiniAudioPlayerMono::SetPlaylist(std::vector<std::u16string> titles,
-                                      std::vector<std::shared_ptr<engine::AudioClip>> clips) {
-  musicClips = std::move(clips);
-  if (engine::Text* t = clipTitleText.Get(); t && !titles.empty()) t->SetText(titles.front());
-}
-
 void MiniAudioPlayerMono::Log(const std::u16string& line) const {
   engine::Log::Info(u"[MiniAudioPlayer] " + gameObject()->Name() + u" 组 " +
                     MiniPlayerNumber(currentGroup) + u" " + line);
 }
 
-engine::AudioSource* MiniAudioPlayerMono::Source() const { return _audioSource.Get(); }
+engine::AudioSource* MiniAudioPlayerMono::Source() const {
+  return _audioSource.Get();
+}
 
 bool MiniAudioPlayerMono::SourcePlaying() const {
   engine::AudioSource* s = _audioSource.Get();
   return s && s->IsPlaying();
 }
 
-bool MiniAudioPlayerMono::HasTask() const { return _iEPlayer.IsRunning(); }
+bool MiniAudioPlayerMono::HasTask() const {
+  return _iEPlayer.IsRunning();
+}
 
 void MiniAudioPlayerMono::StopTask() {
   if (_iEPlayer.IsRunning()) StopCoroutine(_iEPlayer);
@@ -380,7 +385,8 @@ void MiniAudioPlayerMono::DropMissingClips() {
   const size_t before = musicClips.size();
   std::erase(musicClips, nullptr);
   if (musicClips.size() != before)
-    Log(u"缺少音频 " + MiniPlayerNumber(static_cast<int>(before - musicClips.size())) + u" 段，跳过");
+    Log(u"缺少音频 " + MiniPlayerNumber(static_cast<int>(before - musicClips.size())) +
+        u" 段，跳过");
 }
 
 void MiniAudioPlayerMono::StartStep() {

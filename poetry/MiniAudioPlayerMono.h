@@ -1,9 +1,9 @@
 #pragma once
-// The mini audio player on the template "跨场景的资源/预制体-播放器模板": a floating panel that plays
-// one playlist of groups. A group is a short list of clips played as one piece: the clips follow
-// each other with `intervalForEveryNode` of silence between them, a chime (system sound group 1,
-// index 2) closes the group, and the slider and the time text span the whole group's timeline
-// (clip 0, gap, clip 1, gap, ..., last clip).
+// The mini audio player on the template "跨场景的资源/预制体-播放器模板": a floating panel that
+// plays one playlist of groups. A group is a short list of clips played as one piece: the clips
+// follow each other with `intervalForEveryNode` of silence between them, a chime (system sound
+// group 1, index 2) closes the group, and the slider and the time text span the whole group's
+// timeline (clip 0, gap, clip 1, gap, ..., last clip).
 //
 // The player knows nothing of poems or stories: a playlist component added to the same object
 // right after the template is created fills the hooks (`onClickBtnPlay` its clip loader,
@@ -11,7 +11,10 @@
 // `currentGroup` and the gap. The player's set-up runs in Start: it appends its own start step
 // to `onClickBtnPlay` and the destruction of the object to `onClickBtnClose` (a hook's append
 // wraps the earlier value, which runs first), wires the widgets and raises "OnClickMiniPlayer"
-// on the event bus. Nothing plays until the play toggle goes on or a list entry is chosen.
+// on the event bus. Nothing plays until the play toggle goes on or a list entry is chosen. A
+// loader that passes over its entry by switching group (SwitchNextGroup, SwitchPreviousGroup)
+// starts the new entry from inside the hook; the start step of the passed-over entry is then
+// left out.
 //
 // Playback is one engine task (`AutoPlayClips`); every road that starts one stops the previous
 // one first. The play clock advances on the engine's fixed step while a clip plays or a gap
@@ -120,11 +123,6 @@ class MiniAudioPlayerMono : public engine::Component {
   bool HasTask() const;
   engine::AudioSource* Source() const;
 
-  // Compatibility for the stand-in playlists: the group's clips (and the first title) as
-  // given, played when the play toggle goes on.
-  void SetPlaylist(std::vector<std::u16string> titles,
-                   std::vector<std::shared_ptr<engine::AudioClip>> clips);
-
  protected:
   void Awake() override;
   void Start() override;
@@ -148,7 +146,8 @@ class MiniAudioPlayerMono : public engine::Component {
   bool _needRepeatOne = false;
   float _length = 0;
   float _clock = 0;
-  int _emptyPassed = 0;    // groups without clips passed over in a row
+  int _emptyPassed = 0;  // groups without clips passed over in a row
+  int _startCalls = 0;   // calls of the start hook, to tell a nested start from its caller
   bool _setUp = false;
 };
 

@@ -12,7 +12,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Prototype.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/Screen.h"
+#include "engine/render/input/PointerEventData.h"
 #include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/CanvasScaler.h"
+#include "engine/render/ui/EventTrigger.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/tween/TweenAnimation.h"
@@ -65,8 +69,13 @@ class MiniAudioPlayerTest : public zuvotest::FacadeTest {
     auto* canvasObject = engine::GameObject::Create(u"Canvas");
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<engine::Canvas>();
-    auto made = Facade().MyLoad<engine::Template>(u"跨场景的资源/预制体-播放器模板",
-                                                 UserType::CurrentLink);
+    // The home pages' canvas: the whole reference frame stays on screen.
+    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    scaler->matchWidthOrHeight = 1;
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    canvas = canvasObject;
+    auto made =
+        Facade().MyLoad<engine::Template>(u"跨场景的资源/预制体-播放器模板", UserType::CurrentLink);
     EXPECT_TRUE(made && made->Root());
     if (!made || !made->Root()) return nullptr;
     engine::GameObject* object = engine::Instantiate(made->Root(), canvasObject);
@@ -91,8 +100,8 @@ class MiniAudioPlayerTest : public zuvotest::FacadeTest {
     return mini;
   }
   MiniAudioPlayerMono* Make3x10() {
-    return Make({{MiniPlayerTone(10), MiniPlayerTone(10), MiniPlayerTone(10)},
-                 {MiniPlayerTone(1)}});
+    return Make(
+        {{MiniPlayerTone(10), MiniPlayerTone(10), MiniPlayerTone(10)}, {MiniPlayerTone(1)}});
   }
   void Play(bool on = true) { player->togglePlay->SetIsOn(on); }
   void Seek(float value) {
@@ -115,9 +124,73 @@ class MiniAudioPlayerTest : public zuvotest::FacadeTest {
 
   std::vector<std::vector<std::shared_ptr<engine::AudioClip>>> groups;
   engine::Ref<MiniAudioPlayerMono> player;
+  engine::Ref<engine::GameObject> canvas;
   std::vector<MiniPlayerLabels> labels;
   int loads = 0;
 };
+
+// ---- the template ----
+
+// The element's corners in world units: (left, bottom), (right, top).
+std::pair<engine::Vec3, engine::Vec3> MiniPlayerBox(engine::GameObject* o) {
+  engine::Vec3 c[4];
+  o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+  return {c[0], c[2]};
+}
+
+TEST_F(MiniAudioPlayerTest, TheTemplateHoldsItsWidgetsApartAndOnScreenAtEverySize) {
+  const std::pair<int, int> screens[] = {{2048, 1536}, {1920, 1080}, {2208, 1242}, {2340, 1080}};
+  for (const auto& [w, h] : screens) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    engine::Screen::SetSize(w, h);
+    ASSERT_TRUE(Make({{MiniPlayerTone(1)}}));
+    engine::Canvas::UpdateRootCanvases();  // the screen's size, as a rendered frame has it
+    MiniAudioPlayerMono& p = *player.Get();
+    ASSERT_TRUE(p.togglePlay && p.toggleRepeat && p.btnPrevious && p.btnNext && p.btnClose &&
+                p.btnPlayList && p.clipTitleText && p.clipAuthorText && p.clipPreviousText &&
+                p.clipNextText && p.clipTimeText && p.slider);
+    EXPECT_TRUE(p.imgPlay && p.imgStop && p.imgRepeatOne && p.imgRepeatAll);
+    EXPECT_FALSE(p.toggleRepeat->isOn) << "continuous play until a playlist says otherwise";
+    EXPECT_TRUE(p.btnPlayList->GetComponent<engine::TweenAnimation>());
+    EXPECT_TRUE(p.btnPlayList->gameObject()->GetComponentInChildren<engine::Text>(true));
+    EXPECT_TRUE(p.Source()->OutputAudioMixerGroup());
+    EXPECT_FLOAT_EQ(p.intervalForEveryNode, 0.33f);
+    EXPECT_TRUE(p.needSkipIdx.empty());
+    std::vector<engine::GameObject*> parts;
+    for (engine::Component* c : std::initializer_list<engine::Component*>{
+             p.togglePlay.Get(), p.toggleRepeat.Get(), p.btnPrevious.Get(), p.btnNext.Get(),
+             p.btnClose.Get(), p.btnPlayList.Get(), p.clipTitleText.Get(), p.clipAuthorText.Get(),
+             p.clipPreviousText.Get(), p.clipNextText.Get(), p.clipTimeText.Get(), p.slider.Get()})
+      parts.push_back(c->gameObject());
+    // The repeat toggle's text sits beside its picture.
+    parts.push_back(
+        p.toggleRepeat->gameObject()->GetComponentInChildren<engine::Text>(true)->gameObject());
+    auto [panel0, panel1] = MiniPlayerBox(p.gameObject());
+    auto [screen0, screen1] = MiniPlayerBox(canvas.Get());
+    EXPECT_GE(panel0.x, screen0.x);
+    EXPECT_LE(panel1.x, screen1.x);
+    EXPECT_GE(panel0.y, screen0.y);
+    EXPECT_LE(panel1.y, screen1.y);
+    for (size_t i = 0; i < parts.size(); ++i) {
+      SCOPED_TRACE(engine::ToUtf8(parts[i]->Name()));
+      auto [a0, a1] = MiniPlayerBox(parts[i]);
+      EXPECT_GE(a0.x, panel0.x);
+      EXPECT_LE(a1.x, panel1.x);
+      EXPECT_GE(a0.y, panel0.y);
+      EXPECT_LE(a1.y, panel1.y);
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        if (parts[j]->IsChildOf(parts[i])) continue;
+        auto [b0, b1] = MiniPlayerBox(parts[j]);
+        EXPECT_FALSE(a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y)
+            << "meets " << engine::ToUtf8(parts[j]->Name());
+      }
+    }
+    engine::Destroy(p.gameObject());
+    engine::Destroy(canvas.Get());
+    Step();
+  }
+  engine::Screen::Reset();
+}
 
 // ---- navigation ----
 
@@ -214,11 +287,33 @@ TEST_F(MiniAudioPlayerTest, DraggingBeforeTheFirstStartShowsAPercentageThenStart
   EXPECT_NEAR(player->slider->Value(), (15.33f + 1.0f) / 30.66f, 0.01f);
 }
 
+// Holding the slider stops the audio and the time follows it; letting go plays from there.
+TEST_F(MiniAudioPlayerTest, HoldingTheSliderSeeksAndLettingGoPlaysFromThere) {
+  ASSERT_TRUE(Make3x10());
+  Play();
+  StepSeconds(2);
+  auto* trigger = player->slider->GetComponent<engine::EventTrigger>();
+  ASSERT_NE(trigger, nullptr);
+  engine::PointerEventData e;
+  trigger->OnPointerDown(e);
+  EXPECT_FALSE(Source()->IsPlaying());
+  EXPECT_FALSE(player->ClockRunning());
+  player->slider->SetValue(0.5f);
+  trigger->OnDrag(e);
+  EXPECT_EQ(player->clipTimeText->text, u"0:15 / 0:30");
+  StepSeconds(1);
+  EXPECT_FALSE(Source()->IsPlaying()) << "held";
+  trigger->OnPointerUp(e);
+  EXPECT_EQ(ClipIndexPlaying(), 1);
+  EXPECT_NEAR(SourceTime(), 5.0f, 0.002);
+  EXPECT_EQ(player->RunningTaskCount(), 1u);
+}
+
 // ---- playback ----
 
 TEST_F(MiniAudioPlayerTest, AGroupPlaysItsClipsWithGapsThenTheChimeThenTheNextGroup) {
-  ASSERT_TRUE(Make({{MiniPlayerTone(1), MiniPlayerTone(1), MiniPlayerTone(1)},
-                    {MiniPlayerTone(2)}}));
+  ASSERT_TRUE(
+      Make({{MiniPlayerTone(1), MiniPlayerTone(1), MiniPlayerTone(1)}, {MiniPlayerTone(2)}}));
   EXPECT_FALSE(Source()->IsPlaying()) << "nothing plays before the toggle";
   Play();
   EXPECT_TRUE(Logged("[MiniAudioPlayer] 听成语 组 0 段 1/3"));
@@ -361,7 +456,8 @@ TEST_F(MiniAudioPlayerTest, AListChoiceWhilePausedStartsThatGroupFromItsStart) {
 TEST_F(MiniAudioPlayerTest, SetUpWiresTheHooksAndRaisesTheClickEvent) {
   static int raised;
   raised = 0;
-  HEvent::Me().Add(MiniAudioPlayerMono::kClickEvent, +[] { ++raised; });
+  HEvent::Me().Add(
+      MiniAudioPlayerMono::kClickEvent, +[] { ++raised; });
   std::vector<std::string> order;
   int schedules = 0;
   ASSERT_TRUE(Make({{MiniPlayerTone(1)}, {MiniPlayerTone(1)}}, [&](MiniAudioPlayerMono& p) {
@@ -407,7 +503,8 @@ TEST_F(MiniAudioPlayerTest, AfterSetUpTheRepeatModeFollowsTheToggle) {
     EXPECT_EQ(player->NeedRepeatOne(), c.startsOn);
     auto* picture = player->toggleRepeat->GetComponent<engine::Image>();
     EXPECT_EQ(picture->sprite, c.startsOn ? player->imgRepeatOne : player->imgRepeatAll);
-    EXPECT_EQ(player->toggleRepeat->gameObject()->GetComponentInChildren<engine::Text>(true)->text, c.text);
+    EXPECT_EQ(player->toggleRepeat->gameObject()->GetComponentInChildren<engine::Text>(true)->text,
+              c.text);
     engine::Destroy(player->gameObject());
     Step();
   }
@@ -451,6 +548,27 @@ TEST_F(MiniAudioPlayerTest, AnEmptyGroupIsPassedOverOneRoundAtMost) {
   EXPECT_FALSE(player->togglePlay->isOn);
   EXPECT_FALSE(player->HasTask());
   EXPECT_EQ(loads, 4) << "one round of the list and the first group again";
+}
+
+// A loader that passes over its entry by switching: only the entry switched to starts.
+TEST_F(MiniAudioPlayerTest, ALoaderThatSwitchesOnStartsOnlyTheEntryItLandsOn) {
+  ASSERT_TRUE(Make({{MiniPlayerTone(1)}, {MiniPlayerTone(1)}, {MiniPlayerTone(2)}},
+                   [](MiniAudioPlayerMono& p) {
+                     engine::Ref<MiniAudioPlayerMono> ref(&p);
+                     p.onClickBtnPlay = [ref, table = p.onClickBtnPlay] {
+                       if (ref && ref->currentGroup == 1) {
+                         ref->SwitchNextGroup();  // nothing to play for entry 1
+                         return;
+                       }
+                       table();
+                     };
+                   }));
+  Play();
+  player->SwitchNextGroup();
+  EXPECT_EQ(player->currentGroup, 2);
+  EXPECT_EQ(CountLogged("[MiniAudioPlayer] 听成语 组 2 段 1/1"), 1);
+  EXPECT_FALSE(Logged("[MiniAudioPlayer] 听成语 组 1 段"));
+  EXPECT_EQ(player->RunningTaskCount(), 1u);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ Writes, under content/:
     跨场景的资源/预制体-播放器模板.prefab.json   the mini player (MiniAudioPlayerMono)
     跨场景的资源/播放器/*.png (+ .sprite.json)   its button pictures, drawn from shapes
 
-The panel (1600 x 460 around its centre): the title and the dynasty/author line on top with the
+The panel (1440 x 460 around its centre): the title and the dynasty/author line on top with the
 previous and next entries at the sides, the seek slider with the time to its right, and a row of
 big buttons: previous, play/pause, next, the repeat toggle (picture and "连续播放"/"单曲循环"),
 the list button (its text set by the playlist, a slow pulse) and the close button in the corner.
@@ -152,29 +152,30 @@ def mini_player():
         f[field] = {"ref": comp}
         children.append(o)
 
-    add("clipTitleText", label(ids, "标题", (0, 165), (900, 90), 64))
-    add("clipAuthorText", label(ids, "作者", (0, 90), (900, 60), 44, color="#6D4C41"))
-    add("clipPreviousText", label(ids, "上一个名字", (-580, 100), (240, 110), 40, color="#5D4037"))
-    add("clipNextText", label(ids, "下一个名字", (580, 100), (240, 110), 40, color="#5D4037"))
-    add("slider", seek_slider(ids, (-130, 0), (1000, 40)))
-    add("clipTimeText", label(ids, "时间", (560, 0), (300, 60), 44, "0%", font=m.HEITI))
-    add("btnPrevious", picture_button(ids, "上一个", PREVIOUS, (-560, -135), (130, 130)))
-    add("togglePlay", picture_toggle(ids, "播放", PLAY, (-400, -135), (130, 130)))
+    add("clipTitleText", label(ids, "标题", (0, 165), (760, 90), 64))
+    add("clipAuthorText", label(ids, "作者", (0, 90), (760, 60), 44, color="#6D4C41"))
+    add("clipPreviousText", label(ids, "上一个名字", (-505, 95), (220, 100), 40, color="#5D4037"))
+    add("clipNextText", label(ids, "下一个名字", (505, 95), (220, 100), 40, color="#5D4037"))
+    add("slider", seek_slider(ids, (-160, 0), (920, 40)))
+    add("clipTimeText", label(ids, "时间", (480, 0), (260, 60), 44, "0%", font=m.HEITI))
+    add("btnPrevious", picture_button(ids, "上一个", PREVIOUS, (-540, -135), (130, 130)))
+    add("togglePlay", picture_toggle(ids, "播放", PLAY, (-390, -135), (130, 130)))
     add("btnNext", picture_button(ids, "下一个", NEXT, (-240, -135), (130, 130)))
     repeat_text = m.obj("Label", [m.rect(ids, (150, 0), (170, 80)),
                                   m.text(ids, "连续播放", 40, m.INK)])
-    add("toggleRepeat", picture_toggle(ids, "循环", REPEAT_ALL, (-40, -135), (110, 110), host,
+    add("toggleRepeat", picture_toggle(ids, "循环", REPEAT_ALL, (-60, -135), (110, 110), host,
                                        "OnToggleRepeat", [repeat_text]))
-    lid, list_button = m.button(ids, "列表", "", (430, -135), (460, 110), m.BLUE, font_size=40)
+    lid, list_button = m.button(ids, "列表", "播放列表", (440, -135), (420, 110), m.BLUE,
+                                font_size=40)
     list_button["components"].append({"type": "TweenAnimation", "animationType": "scale",
                                       "endValueV3": [1.06, 1.06, 1], "duration": 0.8,
                                       "ease": "InOutSine", "loops": -1, "loopType": "yoyo",
                                       "autoPlay": False})
     f["btnPlayList"] = {"ref": lid}
     children.append(list_button)
-    add("btnClose", picture_button(ids, "关闭", CLOSE, (745, 185), (90, 90)))
+    add("btnClose", picture_button(ids, "关闭", CLOSE, (670, 180), (90, 90)))
     root = m.obj("预制体-播放器模板",
-                 [m.rect(ids, (0, -360), (1600, 460)),
+                 [m.rect(ids, (0, -360), (1440, 460)),
                   m.rounded(m.image(ids, "#FFF3E0", raycast=True), m.ROUNDED_PANEL),
                   {"type": "AudioSource", "playOnAwake": False,
                    "outputAudioMixerGroup": {"mixer": "音量放大器", "group": "配音"}},
