@@ -259,10 +259,9 @@ const Accepted kAccepted[] = {
                      "until they spread"},
     {"04毛毛虫/身体/", "the eaten cards are the caterpillar's body: they follow the head and gather "
                      "under it where it stays"},
-    // The classical home's fold-out menu and the player it opens are laid over the road.
+    // The classical home's fold-out menu is laid over the road.
     {"Canvas/折叠菜单/卡片栏/卡片行/", "the open menu's cards stand over the road scrolling beneath "
                                    "them (on a wide phone the road's titles reach down to them)"},
-    {"Canvas/上下五千年", "the history player opened from the classical menu stands over the road"},
 };
 
 bool IsAccepted(const std::string& line) {
