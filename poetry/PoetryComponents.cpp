@@ -9,6 +9,7 @@
 #include "poetry/OnReadingPageMonoCommon.h"
 #include "poetry/OnReadingPoetryPage.h"
 #include "poetry/PicturePoetryMono.h"
+#include "poetry/PlaygroundFoldoutMono.h"
 #include "poetry/PlaygroundLevelledReadingMono.h"
 #include "poetry/PlaygroundZuvoDramaMono.h"
 #include "poetry/ReadingPoetryListPage.h"
@@ -38,6 +39,8 @@ void PoetryComponents::Register() {
   engine::ComponentType::Register<DetectingTriggerArea>("DetectingTriggerArea");
   engine::ComponentType::Register<OnExchangeArea>("OnExchangeArea");
   engine::ComponentType::Register<FlowLinePlaygroundOnPoetryBgMono>("FlowLinePlaygroundOnPoetryBgMono");
+  // The classical home's fold-out menu: the widening effect and the cards' actions.
+  PlaygroundFoldoutMono::Register();
 }
 
 }  // namespace zuvo

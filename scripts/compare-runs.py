@@ -268,6 +268,11 @@ RUNS = [
             'INTO prefs VALUES (\'首页古典模式_bool\', \'True\')" && ./build/zuvo --headless --seed 1 '
             '--data /tmp/POEMC --scene 01-首页面-古典模式 --script tests/fixtures/poetry/classical.script '
             '--screenshot out/poem-classical'},
+    {'name': 'menu',
+     'cmd': 'rm -rf /tmp/MENU && mkdir -p /tmp/MENU && sqlite3 /tmp/MENU/prefs.db < '
+            'tests/fixtures/listening/menu-prefs.sql && ./build/zuvo --headless --seed 1 --now '
+            '2026-12-30T09:00 --data /tmp/MENU --scene 01-首页面-古典模式 --script tests/fixtures/listening/menu.script '
+            '--screenshot out/menu --frame-stats out/menu.csv'},
     {'name': 'rhyme',
      'cmd': 'rm -rf /tmp/RHYME && mkdir -p /tmp/RHYME && sqlite3 /tmp/RHYME/prefs.db < '
             'tests/fixtures/poetry/poetry-prefs.sql && ./build/zuvo --headless --seed 1 --data '

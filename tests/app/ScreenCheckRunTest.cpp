@@ -92,7 +92,7 @@ struct Screens {
   enum class Data {
     Fresh, Study, StudyResumed, C2, Parents, Road, RoadAuto, Arrows, ArrowsAuto, Ring, WikiSide, Worm,
     Boss, Strokes, Library, FirstLaunch, Map, Table, Idiom, Oracle, Pinyin, Playground, Poetry,
-    Rhyme, Listening
+    Rhyme, Menu, Listening
   } data = Data::Fresh;
 };
 
@@ -223,6 +223,11 @@ const Screens kRuns[] = {
      {"--seed", "1", "--scene", "01首页面", "--script", Fixture("poetry/poem.script")},
      {},
      Screens::Data::Poetry},
+    {"menu",
+     {"--seed", "1", "--now", "2026-12-30T09:00", "--scene", "01-首页面-古典模式", "--script",
+      Fixture("listening/menu.script")},
+     {},
+     Screens::Data::Menu},
     {"rhyme",
      {"--seed", "1", "--scene", "01首页面", "--script", Fixture("poetry/rhyme.script")},
      {},
@@ -254,6 +259,9 @@ const Accepted kAccepted[] = {
                      "until they spread"},
     {"04毛毛虫/身体/", "the eaten cards are the caterpillar's body: they follow the head and gather "
                      "under it where it stays"},
+    // The classical home's fold-out menu is laid over the road.
+    {"Canvas/折叠菜单/卡片栏/卡片行/", "the open menu's cards stand over the road scrolling beneath "
+                                   "them (on a wide phone the road's titles reach down to them)"},
 };
 
 bool IsAccepted(const std::string& line) {
@@ -352,6 +360,7 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
       case Screens::Data::Playground:
       case Screens::Data::Poetry:
       case Screens::Data::Rhyme:
+      case Screens::Data::Menu:
       case Screens::Data::Listening: {
         // A committed preferences script each.
         const std::map<Screens::Data, const char*> kScripts = {
@@ -369,6 +378,7 @@ class ScreenCheckRun : public ::testing::TestWithParam<Param> {
             {Screens::Data::Playground, "features/playground-prefs.sql"},
             {Screens::Data::Poetry, "poetry/poetry-prefs.sql"},
             {Screens::Data::Rhyme, "poetry/poetry-prefs.sql"},
+            {Screens::Data::Menu, "listening/menu-prefs.sql"},
             {Screens::Data::Listening, "listening/listening-prefs.sql"}};
         const std::string make = "sqlite3 " + (data / "prefs.db").string() + " < " +
                                  Fixture(kScripts.at(kind)) + " > /dev/null";

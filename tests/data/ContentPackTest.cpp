@@ -36,6 +36,8 @@
 #include "data/Level.h"
 #include "data/MyWord.h"
 #include "engine/core/Prototype.h"
+#include "engine/render/ui/Button.h"
+#include "engine/render/ui/InputField.h"
 #include "data/ContentDict.h"
 #include "data/MyLeveledReading.h"
 #include "data/Siblings.h"
@@ -809,6 +811,15 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
   ASSERT_EQ(games->prefabs.size(), 1u);
   ASSERT_TRUE(games->prefabs[0] && games->prefabs[0]->Root());
   EXPECT_EQ(games->prefabs[0]->Root()->Name(), u"游乐场-古变今卡片");
+  // The classical menu's search box (its lookups: tests/poetry/FoldoutMenuTest.cpp): tagged so
+  // that it and a player replace each other, a one-line field and its close button.
+  auto search = facade.MyLoad<engine::Template>(u"跨场景的资源/预制体-搜索框", UserType::CurrentGame);
+  ASSERT_TRUE(search && search->Root());
+  EXPECT_EQ(search->Root()->Tag(), u"系统迷你播放器");
+  auto* field = search->Root()->GetComponentInChildren<engine::InputField>(true);
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->lineType, engine::InputField::LineType::SingleLine);
+  EXPECT_TRUE(search->Root()->GetComponentInChildren<engine::Button>(true));
 }
 
 TEST_F(ContentPackTest, TheThumbnailSheetHoldsTheDoorsCardsAndTheOracleFaces) {

@@ -24,6 +24,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "app_content"))
 import make_app_content as mac  # noqa: E402  (shared writers and widgets)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "listening_content"))
+import menu as listening_menu  # noqa: E402  (the classical home's fold-out menu)
 from make_app_content import Ids, obj, rect, image, text, button, label_obj, write, png  # noqa
 
 UI = mac.UI
@@ -676,7 +678,8 @@ def classical_scene():
     four = obj("四部分", [rect(ids, (-260, 380), (900, 100))], parts, oid=parts_id)
     children = [scroll, detector, radar, parents, mode, log_toggle, counter_panel, bar, word, mark,
                 cord_obj, four,
-                label_obj(ids, "标题", "波莫识字·古典", (-100, 520), (900, 130), 90, ORANGE)[1]]
+                label_obj(ids, "标题", "波莫识字·古典", (-100, 520), (900, 130), 90, ORANGE)[1],
+                listening_menu.menu_object(ids)]
     f = {"type": "FlowLineStartSceneMono", "id": host, "ContentInScrollView": {"ref": content_id},
          "BtnSwitchInterface": {"ref": sid}, "btnSwitchText": {"ref": switch_text},
          "btnModeSwitch": {"ref": mid}, "pullCordSwitch": {"ref": cord_id},
