@@ -745,6 +745,8 @@ TEST_F(ContentPackTest, EveryReadingHasPinyinInEveryCell) {
 }
 
 TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
+  // The templates' widgets (the search box's field) load only as registered types.
+  engine::RegisterRenderTypes();
   HZuvo& facade = Facade();
   for (const char16_t* name : {u"!开场白", u"!默认轮"}) {
     SCOPED_TRACE(engine::ToUtf8(name));
