@@ -19,26 +19,10 @@
 #include "engine/render/ui/Methods.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/VerticalLayoutGroup.h"
+#include "poetry/PoemListRows.h"
 #include "services/BackEventManager.h"
 
 namespace zuvo {
-
-namespace {
-
-bool ListeningListIsGrade(std::u16string_view entry) {
-  return entry.find(u"年级") != std::u16string_view::npos;
-}
-
-std::u16string ListeningListNumber(int n) {
-  return engine::ToUtf16(std::to_string(n));
-}
-
-void ListeningListSetText(engine::GameObject* part, const std::u16string& value) {
-  if (!part) return;
-  if (auto* text = part->GetComponentInChildren<engine::Text>(true)) text->SetText(value);
-}
-
-}  // namespace
 
 void OnListeningPoetryListPage::Describe(engine::FieldList<OnListeningPoetryListPage>& f) {
   using S = OnListeningPoetryListPage;
@@ -86,8 +70,7 @@ std::vector<std::u16string> OnListeningPoetryListPage::Entries(
 }
 
 std::u16string OnListeningPoetryListPage::ShortTitle(std::u16string_view title) {
-  const size_t dot = title.find(u'\u2022');
-  return std::u16string(dot == std::u16string_view::npos ? title : title.substr(0, dot));
+  return poemlist::ShortTitle(title);
 }
 
 void OnListeningPoetryListPage::Start() {
@@ -158,63 +141,18 @@ void OnListeningPoetryListPage::OnDestroy() {
 
 void OnListeningPoetryListPage::UpdateData() {
   if (engine::Text* info = screenInfo.Get())
-    info->SetText(ListeningListNumber(curPage) + u" / " + ListeningListNumber(totalPage));
+    info->SetText(poemlist::Number(curPage) + u" / " + poemlist::Number(totalPage));
   curPageFirElem = everyPageMaxLine * (curPage - 1);
   const std::u16string stored = HPrefs::Me().ListeningPoemTitle();
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    engine::GameObject* row = rows_[i].Get();
-    if (!row) continue;
-    row->SetActive(false);
-    const long k = static_cast<long>(curPageFirElem) + static_cast<long>(i);
-    if (k < 0 || k >= static_cast<long>(_allPoetry.size())) continue;
-    row->SetActive(true);
-    FillRow(*row, _allPoetry[static_cast<size_t>(k)], stored);
-  }
-}
-
-void OnListeningPoetryListPage::FillRow(engine::GameObject& row, const std::u16string& entry,
-                                        std::u16string_view stored) {
-  Note* note = row.GetComponent<Note>();
-  row.SetName(entry);
-  if (note)
-    if (engine::GameObject* button = note->Sibling(3)) button->SetName(entry);
-  const bool grade = ListeningListIsGrade(entry);
-  if (auto* layout = row.GetComponent<engine::HorizontalLayoutGroup>())
-    layout->childAlignment =
-        grade ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft;
-  size_t index = 0;
-  for (const auto& child : row.Children()) {
-    if (child) child->SetActive(grade ? index >= 4 : index < 4);
-    ++index;
-  }
-  if (!note) return;
-  if (grade) {
-    ListeningListSetText(note->Sibling(4), entry);
-    return;
-  }
-  ListeningListSetText(note->Sibling(0), ShortTitle(entry));
-  std::u16string author;
-  std::u16string lines;
-  if (const Level* level = HZuvo::Me().GetLevelByTitle(entry)) {
-    author = level->author;
-    for (const std::u16string& line : level->separateLines_WithPuncs) lines += line;
-  }
-  ListeningListSetText(note->Sibling(1), author);
-  ListeningListSetText(note->Sibling(2), lines);
-  const engine::Color color =
-      HZuvoExtension::Zuvo_ToColor(entry == stored ? kStoredColour : kPlainColour);
-  for (int part = 0; part <= 2; ++part)
-    if (engine::GameObject* p = note->Sibling(part))
-      if (auto* image = p->GetComponent<engine::Image>()) image->color = color;
+  poemlist::ShowRows(rows_, _allPoetry, curPageFirElem,
+                     [&stored](engine::GameObject& row, const std::u16string& entry) {
+                       poemlist::FillRow(row, entry, entry == stored, kStoredColour, kPlainColour);
+                     });
 }
 
 void OnListeningPoetryListPage::OnClickPageButton(bool next) {
   HZuvo::Me().PlayClick(true);
-  const int last = std::max(totalPage, 1);
-  if (next)
-    curPage = curPage >= last ? 1 : curPage + 1;
-  else
-    curPage = curPage <= 1 ? last : curPage - 1;
+  curPage = poemlist::TurnPage(curPage, totalPage, next);
   UpdateData();
 }
 

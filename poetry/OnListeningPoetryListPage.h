@@ -76,8 +76,6 @@ class OnListeningPoetryListPage : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void FillRow(engine::GameObject& row, const std::u16string& entry, std::u16string_view stored);
-
   int everyPageMaxLine = 6;
   int totalPage = 0;
   int curPage = 1;

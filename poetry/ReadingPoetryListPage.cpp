@@ -21,6 +21,7 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/VerticalLayoutGroup.h"
 #include "poetry/FlowLineShowingPoetry.h"
+#include "poetry/PoemListRows.h"
 
 namespace zuvo {
 
@@ -28,19 +29,6 @@ namespace {
 
 constexpr std::array<std::u16string_view, 6> kPoetryGradeNames = {u"一年级", u"二年级", u"三年级",
                                                                   u"四年级", u"五年级", u"六年级"};
-
-bool PoetryIsTermLabel(std::u16string_view entry) {
-  return entry.find(u"年级") != std::u16string_view::npos;
-}
-
-std::u16string PoetryNumber(int n) {
-  return engine::ToUtf16(std::to_string(n));
-}
-
-void PoetrySetText(engine::GameObject* part, const std::u16string& value) {
-  if (!part) return;
-  if (auto* text = part->GetComponentInChildren<engine::Text>(true)) text->SetText(value);
-}
 
 }  // namespace
 
@@ -107,8 +95,7 @@ ReadingPoetryListPage::Fit ReadingPoetryListPage::FitOfScreen() {
 }
 
 std::u16string ReadingPoetryListPage::ShortTitle(std::u16string_view title) {
-  const size_t dot = title.find(u'\u2022');
-  return std::u16string(dot == std::u16string_view::npos ? title : title.substr(0, dot));
+  return poemlist::ShortTitle(title);
 }
 
 void ReadingPoetryListPage::Start() {
@@ -131,9 +118,9 @@ void ReadingPoetryListPage::Start() {
   const int grade = z.CurrentGrade();
   allPoetry = PoemsOfGrade(grade, z.AllLevelNames());
   engine::Log::Info(
-      u"古诗列表按年级过滤: " + PoetryNumber(grade) + u" (" +
+      u"古诗列表按年级过滤: " + poemlist::Number(grade) + u" (" +
       std::u16string(kPoetryGradeNames[static_cast<size_t>(std::clamp(grade, 0, 5))]) + u"), 共 " +
-      PoetryNumber(static_cast<int>(allPoetry.size())) + u" 项");
+      poemlist::Number(static_cast<int>(allPoetry.size())) + u" 项");
   // 5. The page of the stored poem.
   const int rows = std::max(everyPageMaxLine, 1);
   const int entries = static_cast<int>(allPoetry.size());
@@ -167,7 +154,7 @@ void ReadingPoetryListPage::Start() {
       engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   if (group) group->alpha = 1;
   // 7. Classical mode opens the stored poem at once.
-  if (prefs.IsClassicalMode() && !stored.empty() && !PoetryIsTermLabel(stored)) {
+  if (prefs.IsClassicalMode() && !stored.empty() && !poemlist::IsGradeLabel(stored)) {
     if (FlowLineShowingPoetryMono* screen = FlowLineShowingPoetry::Instance().myMono.Get())
       screen->poetryTitle = stored;
     gameObject()->SetActive(false);
@@ -181,65 +168,24 @@ void ReadingPoetryListPage::OnDestroy() {
 
 void ReadingPoetryListPage::UpdateData(std::u16string_view highlight) {
   if (engine::Text* info = screenInfo.Get())
-    info->SetText(PoetryNumber(curPage) + u" / " + PoetryNumber(totalPage));
+    info->SetText(poemlist::Number(curPage) + u" / " + poemlist::Number(totalPage));
   curPageFirElem = everyPageMaxLine * (curPage - 1);
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    engine::GameObject* row = rows_[i].Get();
-    if (!row) continue;
-    row->SetActive(false);
-    const long k = static_cast<long>(curPageFirElem) + static_cast<long>(i);
-    if (k < 0 || k >= static_cast<long>(allPoetry.size())) continue;
-    row->SetActive(true);
-    FillRow(*row, allPoetry[static_cast<size_t>(k)], highlight);
-  }
+  poemlist::ShowRows(rows_, allPoetry, curPageFirElem,
+                     [this, highlight](engine::GameObject& row, const std::u16string& entry) {
+                       FillRow(row, entry, highlight);
+                     });
 }
 
 void ReadingPoetryListPage::FillRow(engine::GameObject& row, const std::u16string& entry,
                                     std::u16string_view highlight) {
-  Note* note = row.GetComponent<Note>();
-  row.SetName(entry);
-  if (note)
-    if (engine::GameObject* named = note->Sibling(3)) named->SetName(entry);
-  const bool label = PoetryIsTermLabel(entry);
-  if (auto* layout = row.GetComponent<engine::HorizontalLayoutGroup>())
-    layout->childAlignment =
-        label ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft;
-  size_t index = 0;
-  for (const auto& child : row.Children()) {
-    if (child) child->SetActive(label ? index >= 4 : index < 4);
-    ++index;
-  }
-  if (!note) return;
-  if (label) {
-    PoetrySetText(note->Sibling(4), entry);
-    return;
-  }
-  PoetrySetText(note->Sibling(0), ShortTitle(entry));
-  const Level* level = HZuvo::Me().GetLevelByTitle(entry);
-  std::u16string author;
-  std::u16string lines;
-  if (level) {
-    author = level->author;
-    for (const std::u16string& line : level->separateLines_WithPuncs) lines += line;
-  } else if (unrecorded_.insert(entry).second) {
+  if (!poemlist::FillRow(row, entry, entry == highlight, kHighlight, kPlain) &&
+      unrecorded_.insert(entry).second)
     engine::Log::Warning(u"[Poetry] 古诗列表: '" + entry + u"' 没有关卡记录，只显示标题");
-  }
-  PoetrySetText(note->Sibling(1), author);
-  PoetrySetText(note->Sibling(2), lines);
-  const engine::Color color =
-      HZuvoExtension::Zuvo_ToColor(entry == highlight ? kHighlight : kPlain);
-  for (int part = 0; part <= 2; ++part)
-    if (engine::GameObject* p = note->Sibling(part))
-      if (auto* image = p->GetComponent<engine::Image>()) image->color = color;
 }
 
 void ReadingPoetryListPage::OnClickPageButton(bool next) {
   HZuvo::Me().PlayClick(true);
-  const int last = std::max(totalPage, 1);
-  if (next)
-    curPage = curPage >= last ? 1 : curPage + 1;
-  else
-    curPage = curPage <= 1 ? last : curPage - 1;
+  curPage = poemlist::TurnPage(curPage, totalPage, next);
   UpdateData(HPrefs::Me().CurrentPoetryTitle_Click());
 }
 
