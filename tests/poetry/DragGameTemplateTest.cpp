@@ -31,43 +31,21 @@
 #include "poetry/PoetryComponents.h"
 #include "services/MyImage.h"
 #include "tests/core/FacadeFixture.h"
+#include "tests/poetry/PackTemplateFixture.h"
 
 using namespace zuvo;
 namespace fs = std::filesystem;
 
 namespace {
 
-class DragGameTemplateTest : public zuvotest::FacadeTest {
+class DragGameTemplateTest : public zuvotest::PackTemplateTest {
  protected:
-  void SetUp() override {
-    FacadeTest::SetUp();
-    engine::RegisterRenderTypes();
-    engine::AudioSystem::RegisterComponents();
+  void RegisterTypes() override {
     engine::Physics2D::RegisterComponents();
     engine::Animator::Register();
     engine::ParticleSystem::Register();
     engine::ComponentType::Register<MyImage>("MyImage");
     PoetryComponents::Register();
-    char pattern[] = "/tmp/zuvo-drag-game-XXXXXX";
-    shots = mkdtemp(pattern);
-    Prepare();
-  }
-  void TearDown() override {
-    engine::Display::Uninstall();
-    FacadeTest::TearDown();
-    std::error_code ec;
-    fs::remove_all(shots, ec);
-  }
-  void EngineCame() override {
-    FacadeTest::EngineCame();
-    Prepare();
-  }
-  void Prepare() {
-    engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
-    HZuvo::InstallContentSeams();
-    HZuvo::InstallPrefsHooks();
-    Dashboard();
-    engine::AudioSystem::Install(engine, engine::AudioBackend::Virtual);
   }
 
   // The screen's camera and canvas with the link made under its holder for `title`.
@@ -130,13 +108,10 @@ class DragGameTemplateTest : public zuvotest::FacadeTest {
   }
 
   engine::Camera* camera = nullptr;
-  fs::path shots;
 };
 
 TEST_F(DragGameTemplateTest, EachPoemsPageAtTheFourScreens) {
-  const struct {
-    int w, h;
-  } screens[] = {{1104, 621}, {2208, 1242}, {2340, 1080}, {2048, 1536}};
+  const struct { int w, h; } screens[] = {{1104, 621}, {2208, 1242}, {2340, 1080}, {2048, 1536}};
   bool first = true;
   for (const auto& screen : screens) {
     for (const std::u16string title : {u"咏鹅", u"山村咏怀"}) {
@@ -227,7 +202,8 @@ TEST_F(DragGameTemplateTest, EachPoemsPageAtTheFourScreens) {
         ASSERT_TRUE(picture);
         auto* area = spot->GetComponent<DetectingTriggerArea>();
         ASSERT_TRUE(area && area->currentPoetryLine);
-        EXPECT_GT(HZuvoExtension::Zuvo_ToInt_Maybe_0(area->currentPoetryLine->gameObject()->Name()), 0);
+        EXPECT_GT(HZuvoExtension::Zuvo_ToInt_Maybe_0(area->currentPoetryLine->gameObject()->Name()),
+                  0);
         Drag(picture, spot);
         EXPECT_FALSE(spot->ActiveSelf()) << "taken";
         EXPECT_NE(area->currentPoetryLine->text.find(u"<color=red>" + spot->Name() + u"</color>"),

@@ -7,11 +7,13 @@
 #include <sstream>
 #include <string>
 
+#include "data/DataPoetryLinesPos.h"
+#include "data/Level.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Prototype.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/ui/Button.h"
@@ -20,48 +22,24 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/Shadow.h"
 #include "engine/render/ui/Text.h"
-#include "data/DataPoetryLinesPos.h"
-#include "data/Level.h"
 #include "poetry/PicturePoetryMono.h"
 #include "poetry/PoetryContent.h"
 #include "services/MyImage.h"
 #include "tests/core/FacadeFixture.h"
+#include "tests/poetry/PackTemplateFixture.h"
 
 using namespace zuvo;
 namespace fs = std::filesystem;
 
 namespace {
 
-class PicturePoetryTemplateTest : public zuvotest::FacadeTest {
+class PicturePoetryTemplateTest : public zuvotest::PackTemplateTest {
  protected:
-  void SetUp() override {
-    FacadeTest::SetUp();
-    engine::RegisterRenderTypes();
-    engine::AudioSystem::RegisterComponents();
+  void RegisterTypes() override {
     engine::Animator::Register();
     engine::ParticleSystem::Register();
     engine::ComponentType::Register<MyImage>("MyImage");
     PicturePoetryMono::Register();
-    char pattern[] = "/tmp/zuvo-picture-poem-XXXXXX";
-    shots = mkdtemp(pattern);
-    Prepare();
-  }
-  void TearDown() override {
-    engine::Display::Uninstall();
-    FacadeTest::TearDown();
-    std::error_code ec;
-    fs::remove_all(shots, ec);
-  }
-  void EngineCame() override {
-    FacadeTest::EngineCame();
-    Prepare();
-  }
-  void Prepare() {
-    engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
-    HZuvo::InstallContentSeams();
-    HZuvo::InstallPrefsHooks();
-    Dashboard();
-    engine::AudioSystem::Install(engine, engine::AudioBackend::Virtual);
   }
 
   // The screen's camera and canvas, and the link made under it for `title`.
@@ -119,8 +97,6 @@ class PicturePoetryTemplateTest : public zuvotest::FacadeTest {
       EXPECT_LE(c1.y, std::min(p1.y, s1.y));
     }
   }
-
-  fs::path shots;
 };
 
 TEST_F(PicturePoetryTemplateTest, TheLinkTemplateHoldsWhatThePageLooksUp) {
@@ -228,9 +204,7 @@ TEST_F(PicturePoetryTemplateTest, EveryPlacedPoemAtTheFourScreens) {
   for (const auto& [title, marks] : Facade().DataOfPoetryLinesPos()->marksDict)
     titles.push_back(title);
   ASSERT_GE(titles.size(), 8u);
-  const struct {
-    int w, h;
-  } screens[] = {{1104, 621}, {2208, 1242}, {2340, 1080}, {2048, 1536}};
+  const struct { int w, h; } screens[] = {{1104, 621}, {2208, 1242}, {2340, 1080}, {2048, 1536}};
   for (const auto& screen : screens) {
     Relaunch();
     engine::Display::Uninstall();

@@ -21,6 +21,7 @@
 #include "engine/render/ui/Text.h"
 #include "poetry/PlaygroundZuvoDramaMono.h"
 #include "tests/core/DialogFixture.h"
+#include "tests/poetry/PackTemplateFixture.h"
 
 using namespace zuvo;
 namespace fs = std::filesystem;
@@ -78,8 +79,8 @@ class ZuvoDramaTest : public zuvotest::DialogTest {
               const std::string& more = {}, const std::string& last = {}) {
     auto escaped = [](const std::string& s) {
       std::string out;
-      for (char c : s) out += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r")
-                                                                          : std::string(1, c);
+      for (char c : s)
+        out += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
       return out;
     };
     const std::string clip = "音频/剧情/测试-" + name;
@@ -89,12 +90,13 @@ class ZuvoDramaTest : public zuvotest::DialogTest {
     for (const std::string* further : {&more, &last})
       if (!further->empty()) items += R"(, {"content": ")" + escaped(*further) + R"("})";
     Write("每轮剧情/" + name + ".json", R"({"type": "DataDayScript", "threePoints": [
-      {"allItemsInCurrentPoint": [)" + items + R"(]}, {"allItemsInCurrentPoint": []}]})");
+      {"allItemsInCurrentPoint": [)" + items +
+                                            R"(]}, {"allItemsInCurrentPoint": []}]})");
   }
   // The popup made as its creator makes it, its close action counted; started by the next frame.
   PlaygroundZuvoDramaMono* Open(std::function<void()> onClose = {}) {
-    auto popup = Facade().MyLoad<engine::Template>(u"跨场景的资源/预制体-小剧场",
-                                                   UserType::CurrentScene);
+    auto popup =
+        Facade().MyLoad<engine::Template>(u"跨场景的资源/预制体-小剧场", UserType::CurrentScene);
     EXPECT_TRUE(popup && popup->Root());
     if (!popup || !popup->Root()) return nullptr;
     engine::GameObject* made = engine::Instantiate(popup->Root(), canvas.Get());
@@ -196,7 +198,8 @@ TEST_F(ZuvoDramaTest, LinesAsShown) {
     DramaTexts typed;
     std::string second = {}, third = {};  // the texts of further items
   } cases[] = {
-      {"sixteen of twenty", "一二三四五六七八九十一二三四五六七八九十",
+      {"sixteen of twenty",
+       "一二三四五六七八九十一二三四五六七八九十",
        {u"第1行:一二三四五六七八九十一二三四五六"}},
       {"an empty line", "天\n\n地", {u"第1行:天", u"第2行:\u3000", u"第3行:地"}},
       {"CR LF and CR", "天\r\n地\r人", {u"第1行:天", u"第2行:地", u"第3行:人"}},
@@ -335,34 +338,11 @@ TEST_F(ZuvoDramaTest, CloseRunsTheCreatorsActionThenRemovesShieldAndPopup) {
 // The app's template and episodes on the home's kind of canvas (screen space, matching the 1242
 // height) at the four checked screens: the opening typed, then each episode typed whole, no
 // finding of the screen check.
-class ZuvoDramaTemplateTest : public zuvotest::FacadeTest {
+class ZuvoDramaTemplateTest : public zuvotest::PackTemplateTest {
  protected:
-  void SetUp() override {
-    FacadeTest::SetUp();
-    engine::RegisterRenderTypes();
-    engine::AudioSystem::RegisterComponents();
+  void RegisterTypes() override {
     engine::ComponentType::Register<DialogueBox>("DialogueBox");
     PlaygroundZuvoDramaMono::Register();
-    char pattern[] = "/tmp/zuvo-drama-XXXXXX";
-    shots = mkdtemp(pattern);
-    Prepare();
-  }
-  void TearDown() override {
-    engine::Display::Uninstall();
-    FacadeTest::TearDown();
-    std::error_code ec;
-    fs::remove_all(shots, ec);
-  }
-  void EngineCame() override {
-    FacadeTest::EngineCame();
-    Prepare();
-  }
-  void Prepare() {
-    engine.Assets().SetRoot(ZUVO_CONTENT_DIR);
-    HZuvo::InstallContentSeams();
-    HZuvo::InstallPrefsHooks();
-    Dashboard();
-    engine::AudioSystem::Install(engine, engine::AudioBackend::Virtual);
   }
   PlaygroundZuvoDramaMono* Open() {
     auto* canvasObject = engine::GameObject::Create(u"Canvas");
@@ -373,8 +353,8 @@ class ZuvoDramaTemplateTest : public zuvotest::FacadeTest {
     auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
     scaler->referenceResolution = {2208, 1242};
     scaler->matchWidthOrHeight = 1;
-    auto popup = Facade().MyLoad<engine::Template>(u"跨场景的资源/预制体-小剧场",
-                                                   UserType::CurrentScene);
+    auto popup =
+        Facade().MyLoad<engine::Template>(u"跨场景的资源/预制体-小剧场", UserType::CurrentScene);
     EXPECT_TRUE(popup && popup->Root());
     if (!popup || !popup->Root()) return nullptr;
     engine::GameObject* made = engine::Instantiate(popup->Root(), canvasObject);
@@ -385,14 +365,10 @@ class ZuvoDramaTemplateTest : public zuvotest::FacadeTest {
     const double end = engine.Time().TimeSeconds() + seconds;
     while (drama && drama->IsTyping() && engine.Time().TimeSeconds() < end) Step();
   }
-
-  fs::path shots;
 };
 
 TEST_F(ZuvoDramaTemplateTest, TheEpisodesAtTheFourScreens) {
-  const struct {
-    int w, h;
-  } screens[] = {{1104, 621}, {2208, 1242}, {2340, 1080}, {2048, 1536}};
+  const struct { int w, h; } screens[] = {{1104, 621}, {2208, 1242}, {2340, 1080}, {2048, 1536}};
   bool first = true;
   for (const auto& screen : screens) {
     const std::string size = std::to_string(screen.w) + "x" + std::to_string(screen.h);
