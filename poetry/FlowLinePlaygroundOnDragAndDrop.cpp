@@ -29,6 +29,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "poetry/FitIntoParent.h"
 #include "poetry/FlowLineShowingPoetry.h"
 
 namespace zuvo {
@@ -44,7 +45,9 @@ constexpr float kDragGameJumpSeconds = 0.5f;
 constexpr float kDragGamePunch = 0.3f;
 constexpr float kDragGamePunchSeconds = 0.2f;
 
-engine::Vec2 DragGameFlat(engine::Vec3 v) { return {v.x, v.y}; }
+engine::Vec2 DragGameFlat(engine::Vec3 v) {
+  return {v.x, v.y};
+}
 
 float DragGameDistance(engine::Vec2 a, engine::Vec2 b) {
   return std::hypot(a.x - b.x, a.y - b.y);
@@ -113,16 +116,7 @@ void OnPlayingPageMono::Awake() {
 }
 
 void OnPlayingPageMono::FitIntoParent() {
-  engine::GameObject* self = gameObject();
-  engine::GameObject* parent = self->Parent();
-  auto* own = self->GetComponent<engine::RectTransform>();
-  auto* around = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
-  if (!own || !around) return;
-  const engine::Vec2 size = own->Size();
-  const engine::Vec2 room = around->Size();
-  if (!(size.x > 0) || !(size.y > 0) || !(room.x > 0) || !(room.y > 0)) return;
-  const float scale = std::min({1.0f, room.x / size.x, room.y / size.y});
-  self->SetLocalScale({scale, scale, 1});
+  ScaleDownIntoParent(*gameObject());
 }
 
 engine::Task OnPlayingPageMono::FitAfterLayout() {
@@ -162,7 +156,8 @@ void FlowLinePlaygroundOnPoetryElement::Describe(
 void FlowLinePlaygroundOnPoetryElement::Awake() {
   FlowLinePlaygroundOnDragAndDrop::Instance().myMono.Reset(this);
   bool added = false;
-  engine::AudioSource* source = engine::GetOrAddComponent<engine::AudioSource>(*gameObject(), &added);
+  engine::AudioSource* source =
+      engine::GetOrAddComponent<engine::AudioSource>(*gameObject(), &added);
   if (added) source->SetPlayOnAwake(false);
   audioSource.Reset(source);
   std::u16string title;
@@ -474,7 +469,8 @@ void OnExchangeArea::Update() {
   const float d = DragGameDistance(world, DragGameFlat(gameObject()->Position()));
   if (d < detectRange) {
     inRange_ = true;
-    if (ps) ps->emission.rateOverTime = minEmission + (maxEmission - minEmission) * (1 - d / detectRange);
+    if (ps)
+      ps->emission.rateOverTime = minEmission + (maxEmission - minEmission) * (1 - d / detectRange);
   } else if (inRange_) {
     if (ps) ps->emission.rateOverTime = leftEmission;
     inRange_ = false;

@@ -21,6 +21,7 @@
 #include "engine/render/ui/Shadow.h"
 #include "engine/render/ui/Text.h"
 #include "engine/tween/TransformTweens.h"
+#include "poetry/FitIntoParent.h"
 #include "poetry/PicturePoetryMono.h"
 #include "services/MyImage.h"
 #include "util/IDebug.h"
@@ -37,7 +38,9 @@ constexpr float kPicturePoemTitleSettle = 0.3f;
 constexpr float kPicturePoemIdeaDelay = 0.5f;
 constexpr float kPicturePoemParticlesRise = 0.25f;
 
-double PoetryNow() { return engine::Engine::Current().Time().TimeSeconds(); }
+double PoetryNow() {
+  return engine::Engine::Current().Time().TimeSeconds();
+}
 
 engine::Text* PicturePoemChildText(engine::GameObject* o) {
   return o ? o->GetComponentInChildren<engine::Text>(true) : nullptr;
@@ -128,16 +131,7 @@ void PoetryContent::Awake() {
 }
 
 void PoetryContent::FitIntoParent() {
-  engine::GameObject* self = gameObject();
-  engine::GameObject* parent = self->Parent();
-  auto* own = self->GetComponent<engine::RectTransform>();
-  auto* around = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
-  if (!own || !around) return;
-  const engine::Vec2 size = own->Size();
-  const engine::Vec2 room = around->Size();
-  if (!(size.x > 0) || !(size.y > 0) || !(room.x > 0) || !(room.y > 0)) return;
-  const float scale = std::min({1.0f, room.x / size.x, room.y / size.y});
-  self->SetLocalScale({scale, scale, 1});
+  ScaleDownIntoParent(*gameObject());
 }
 
 void PoetryContent::KeepTitleInFront() {
@@ -145,7 +139,9 @@ void PoetryContent::KeepTitleInFront() {
   if (engine::GameObject* l = logoGO.Get()) l->SetAsLastSibling();
 }
 
-void PoetryContent::OnEnable() { StartCoroutine(ReadLines(), "ReadLines"); }
+void PoetryContent::OnEnable() {
+  StartCoroutine(ReadLines(), "ReadLines");
+}
 
 void PoetryContent::Update() {
   if (engine::Input::GetKeyDown(engine::Key::S)) debugShowAll = true;
@@ -196,7 +192,8 @@ engine::Task PoetryContent::ReadLines() {
     co_await ReadClip(std::move(clip));
   }
   // The lines that have a place, each with its segments' clips.
-  const size_t shown = marks_.empty() || poetryAudios_.empty() ? 0 : std::min(lines.size(), marks_.size());
+  const size_t shown =
+      marks_.empty() || poetryAudios_.empty() ? 0 : std::min(lines.size(), marks_.size());
   int segment = 1;
   for (size_t line = 0; line < shown; ++line) {
     const int count = SegmentsOf(lines[line]);
@@ -300,7 +297,9 @@ void PoetryContent::OnClickPendingGift() {
                            kPicturePoemIdeaDelay);
 }
 
-void PoetryContent::StartCentralIdea() { StartCoroutine(ReadCentralIdea(), "ReadCentralIdea"); }
+void PoetryContent::StartCentralIdea() {
+  StartCoroutine(ReadCentralIdea(), "ReadCentralIdea");
+}
 
 engine::Task PoetryContent::ReadCentralIdea() {
   const std::u16string title = gameObject()->Name();
@@ -322,9 +321,9 @@ engine::Task PoetryContent::ReadCentralIdea() {
     IDebug::Debug::LogWarning(u"[PoetryContent] 没有中心思想的声音，按每字 0.25 秒上色：" + title);
   }
   engine::Ref<engine::Text> text(PicturePoemChildText(poeT.Get()));
-  colouring_ = StartCoroutine(
-      HZuvo::Me().IEDoColor_EveryLine(text, std::move(sentences), length, u"orange"),
-      "IEDoColor_EveryLine");
+  colouring_ =
+      StartCoroutine(HZuvo::Me().IEDoColor_EveryLine(text, std::move(sentences), length, u"orange"),
+                     "IEDoColor_EveryLine");
   co_await colouring_;
   LeavePage();
 }
