@@ -1,4 +1,5 @@
 #include "poetry/OnListeningPageMonoCommon.h"
+#include "poetry/PageTurning.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -144,14 +145,7 @@ void OnListeningPageMonoCommon::Start() {
   // 8. The drawing.
   UpdateData();
   // 9. The page buttons.
-  if (engine::Button* next = btnNext.Get())
-    next->onClick.AddListener([self] {
-      if (OnListeningPageMonoCommon* page = self.Get()) page->OnClickPageButton(true);
-    });
-  if (engine::Button* prev = btnPrev.Get())
-    prev->onClick.AddListener([self] {
-      if (OnListeningPageMonoCommon* page = self.Get()) page->OnClickPageButton(false);
-    });
+  BindPageButtons(btnPrev, btnNext, self);
   // 10. The back key.
   BackEventManager::Register(gameObject(), [self] {
     if (OnListeningPageMonoCommon* page = self.Get()) page->OnClickBtnQuit();
@@ -190,11 +184,7 @@ void OnListeningPageMonoCommon::UpdateData() {
 
 void OnListeningPageMonoCommon::OnClickPageButton(bool next) {
   HZuvo::Me().PlayClick(true);
-  const int last = std::max(totalPage, 1);
-  if (next)
-    curPage = curPage >= last ? 1 : curPage + 1;
-  else
-    curPage = curPage <= 1 ? last : curPage - 1;
+  curPage = TurnPage(curPage, totalPage, next);
   UpdateData();
 }
 

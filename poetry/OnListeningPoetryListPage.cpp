@@ -19,6 +19,7 @@
 #include "engine/render/ui/Methods.h"
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/VerticalLayoutGroup.h"
+#include "poetry/PageTurning.h"
 #include "poetry/PoemListRows.h"
 #include "services/BackEventManager.h"
 
@@ -114,14 +115,7 @@ void OnListeningPoetryListPage::Start() {
   // 8. The drawing.
   UpdateData();
   // 9. The page buttons.
-  if (engine::Button* next = btnNext.Get())
-    next->onClick.AddListener([self] {
-      if (OnListeningPoetryListPage* page = self.Get()) page->OnClickPageButton(true);
-    });
-  if (engine::Button* prev = btnPrev.Get())
-    prev->onClick.AddListener([self] {
-      if (OnListeningPoetryListPage* page = self.Get()) page->OnClickPageButton(false);
-    });
+  BindPageButtons(btnPrev, btnNext, self);
   // 10. Laid out at once, then shown.
   if (content)
     if (auto* rect = content->GetComponent<engine::RectTransform>())
@@ -152,7 +146,7 @@ void OnListeningPoetryListPage::UpdateData() {
 
 void OnListeningPoetryListPage::OnClickPageButton(bool next) {
   HZuvo::Me().PlayClick(true);
-  curPage = poemlist::TurnPage(curPage, totalPage, next);
+  curPage = TurnPage(curPage, totalPage, next);
   UpdateData();
 }
 

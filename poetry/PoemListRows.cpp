@@ -83,10 +83,4 @@ void ShowRows(const std::vector<engine::Ref<engine::GameObject>>& rows,
   }
 }
 
-int TurnPage(int current, int total, bool next) {
-  const int last = std::max(total, 1);
-  if (next) return current >= last ? 1 : current + 1;
-  return current <= 1 ? last : current - 1;
-}
-
 }  // namespace zuvo::poemlist

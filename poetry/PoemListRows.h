@@ -30,7 +30,4 @@ void ShowRows(const std::vector<engine::Ref<engine::GameObject>>& rows,
               const std::vector<std::u16string>& entries, int first,
               const std::function<void(engine::GameObject&, const std::u16string&)>& fill);
 
-// The page after (or before) `current` of `total`, wrapping at both ends.
-int TurnPage(int current, int total, bool next);
-
 }  // namespace zuvo::poemlist

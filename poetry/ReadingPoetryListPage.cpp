@@ -21,6 +21,7 @@
 #include "engine/render/ui/RectTransform.h"
 #include "engine/render/ui/VerticalLayoutGroup.h"
 #include "poetry/FlowLineShowingPoetry.h"
+#include "poetry/PageTurning.h"
 #include "poetry/PoemListRows.h"
 
 namespace zuvo {
@@ -141,14 +142,7 @@ void ReadingPoetryListPage::Start() {
   }
   UpdateData(stored);
   engine::Ref<ReadingPoetryListPage> self(this);
-  if (engine::Button* next = btnNext.Get())
-    next->onClick.AddListener([self] {
-      if (ReadingPoetryListPage* page = self.Get()) page->OnClickPageButton(true);
-    });
-  if (engine::Button* prev = btnPrev.Get())
-    prev->onClick.AddListener([self] {
-      if (ReadingPoetryListPage* page = self.Get()) page->OnClickPageButton(false);
-    });
+  BindPageButtons(btnPrev, btnNext, self);
   if (content)
     if (auto* rect = content->GetComponent<engine::RectTransform>())
       engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
@@ -185,7 +179,7 @@ void ReadingPoetryListPage::FillRow(engine::GameObject& row, const std::u16strin
 
 void ReadingPoetryListPage::OnClickPageButton(bool next) {
   HZuvo::Me().PlayClick(true);
-  curPage = poemlist::TurnPage(curPage, totalPage, next);
+  curPage = TurnPage(curPage, totalPage, next);
   UpdateData(HPrefs::Me().CurrentPoetryTitle_Click());
 }
 
