@@ -1,4 +1,5 @@
 #include "poetry/OnListeningPageMonoCommon.h"
+#include "poetry/ListeningLabels.h"
 #include "poetry/PageTurning.h"
 
 #include <algorithm>
@@ -25,12 +26,6 @@ constexpr int kListeningGridLastPoemLevel = 129;
 
 std::u16string ListeningGridNumber(int n) {
   return engine::ToUtf16(std::to_string(n));
-}
-
-std::u16string ListeningGridThreeDigits(int n) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%03d", n);
-  return engine::ToUtf16(buffer);
 }
 
 bool ListeningGridHas(std::u16string_view text, std::u16string_view part) {
@@ -83,7 +78,7 @@ std::vector<std::u16string> OnListeningPageMonoCommon::EntriesFor(std::u16string
       continue;
     if (name.size() > static_cast<size_t>(kMaxPoemNameLength))
       name = name.substr(0, kMaxPoemNameLength) + u"...";
-    entries.push_back(ListeningGridThreeDigits(level) + name);
+    entries.push_back(listening::Number(level - 1) + name);  // the level's own number
   }
   return entries;
 }
