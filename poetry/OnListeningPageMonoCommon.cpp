@@ -1,6 +1,4 @@
 #include "poetry/OnListeningPageMonoCommon.h"
-#include "poetry/ListeningLabels.h"
-#include "poetry/PageTurning.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +13,8 @@
 #include "engine/render/ui/GridLayoutGroup.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Methods.h"
+#include "poetry/ListeningLabels.h"
+#include "poetry/PageTurning.h"
 #include "services/BackEventManager.h"
 
 namespace zuvo {
