@@ -905,9 +905,10 @@ class HZuvo {
                                         std::u16string_view btnLeftName);
   DialogueBox* CreateBox_OneBtn_TextBtn(std::u16string_view wantToSay,
                                         std::u16string_view btnRightName);
-  DialogueBoxOnParentControl* CreateBox_ParentControl(
-      std::u16string_view wantToSay, bool showBtnCancel, int totalCount, bool numberChangeToWord,
-      questionType questionType);
+  DialogueBoxOnParentControl* CreateBox_ParentControl(std::u16string_view wantToSay,
+                                                      bool showBtnCancel, int totalCount,
+                                                      bool numberChangeToWord,
+                                                      questionType questionType);
   DialogueBox* CreateBox_BeforeCurrentRoundReview();
   // Named after the star count; its finish adds one to the learning score.
   DialogueBox* CreateBox_AfterReviewCongras(int starCount);
@@ -990,8 +991,9 @@ class HZuvo {
   // outcome's tip; the task ends after the callback. timeOut -1 means 5 s. A reply with an error
   // (no answer, time-out, HTTP 400 or more, a reply over PHPReturnInfo::kMaxReplyBytes) calls
   // back with an empty body and logs "[ServerInteraction] ACTION failed: TIP". A reply above
-  // 32 KB is read (UTF-16 text and record) on a worker thread and handed over in a later frame. bearerToken, when set, goes as the Authorization
-  // header (never logged). No field value, header or body is logged.
+  // 32 KB is read (UTF-16 text and record) on a worker thread and handed over in a later frame.
+  // bearerToken, when set, goes as the Authorization header (never logged). No field value, header
+  // or body is logged.
   engine::Task SendHttpPostRequestToPHP(std::string postUrl, PHPFields postDataDic,
                                         PHPCallback CallBackWhenReturn, int timeOut,
                                         std::string bearerToken = {});
@@ -1198,6 +1200,11 @@ std::vector<std::shared_ptr<T>> HZuvo::LoadAllFromContent(std::u16string_view pa
     }
   }
   std::vector<std::shared_ptr<T>> all = assets.LoadAll<T>(std::string_view(utf8));
+  if constexpr (std::is_same_v<T, engine::Sprite>) {
+    // A folder's sheets give their sprites after its own pictures.
+    for (const auto& sheet : assets.LoadAll<engine::SpriteSheet>(std::string_view(utf8)))
+      all.insert(all.end(), sheet->Sprites().begin(), sheet->Sprites().end());
+  }
   if (all.empty() && assets.Exists(utf8, engine::AssetTraits<T>::Extensions())) {
     if (auto one = assets.Load<T>(std::string_view(utf8))) all.push_back(std::move(one));
   }

@@ -116,8 +116,7 @@ void FlowLineStudySceneMono::CollectScoreForLevelUp(std::u16string_view type, in
     delay = 2.4f;
   }
   if (!model) {
-    engine::Log::Warning("[FlowLineStudySceneMono] no coin template for " +
-                         engine::ToUtf8(type));
+    engine::Log::Warning("[FlowLineStudySceneMono] no coin template for " + engine::ToUtf8(type));
     return;
   }
   if (!path.empty() && path.size() < static_cast<size_t>(std::max(score, 0)))
@@ -134,11 +133,11 @@ void FlowLineStudySceneMono::CollectScoreForLevelUp(std::u16string_view type, in
     else
       coin->SetPosition({CoinRowX(start.x, w, gap, i, score), start.y, start.z});
     HZuvoExtension::Zuvo_StartCoroutine_zandor_20260818(
-        this, JumpToTarget(i, engine::Ref<engine::GameObject>(coin), delay + 0.07f * i),
-        __FILE__, __LINE__, "CollectScoreForLevelUp");
+        this, JumpToTarget(i, engine::Ref<engine::GameObject>(coin), delay + 0.07f * i), __FILE__,
+        __LINE__, "CollectScoreForLevelUp");
   }
-  HZuvoExtension::MyInvoke(this, [] { HZuvo::Me().PlayAudioBySO(13, 5, nullptr, 1); },
-                           delay + 0.1f);
+  HZuvoExtension::MyInvoke(
+      this, [] { HZuvo::Me().PlayAudioBySO(13, 5, nullptr, 1); }, delay + 0.1f);
 }
 
 engine::Task FlowLineStudySceneMono::JumpToTarget(int /*index*/,
@@ -439,14 +438,15 @@ void FlowLineStudySceneMono::ReleaseBtnsDown() {
 void FlowLineStudySceneMono::OnToggleShowMonster(bool isShow) {
   if (OnClickMonsterToggle.HasHandlers()) {
     OnClickMonsterToggle.Raise(isShow);
-    if (engine::PositionConstraint* mark = _masterMark.Get())
-      mark->gameObject()->SetActive(isShow);
+    if (engine::PositionConstraint* mark = _masterMark.Get()) mark->gameObject()->SetActive(isShow);
   } else if (isShow) {
     hudHooks().SpawnSingleEnemy();
   }
 }
 
-void FlowLineStudySceneMono::OnToggleShowBtnAttack(bool on) { SetActive(btnPlayerAttack, on); }
+void FlowLineStudySceneMono::OnToggleShowBtnAttack(bool on) {
+  SetActive(btnPlayerAttack, on);
+}
 
 void FlowLineStudySceneMono::OnToggleShowBtnJump(bool on) {
   SetActive(btnJump, on);
@@ -501,13 +501,11 @@ void FlowLineStudySceneMono::ShowCurrentWord(engine::Vec3 /*position*/) {
 const std::vector<std::shared_ptr<engine::Sprite>>& FlowLineStudySceneMono::OracleSprs() {
   if (_oracleSprs.empty() && !_oracleRead) {
     _oracleRead = true;
+    // The folder's other sheet holds the oracle-bone cards' ancient faces ("…0001"), which are
+    // not the doors' cards: the road reads (and decodes) only its own sheet.
     _oracleSprs = HZuvo::Me().MyLoadAll<engine::Sprite>(
-        std::u16string(HZuvo::kSharedFolder) + u"图片-古变今的缩略图", UserType::CurrentScene);
-    // The sheet also holds the oracle-bone cards' ancient faces (c + "0001"), which are not the
-    // doors' cards: the road rises only its own.
-    std::erase_if(_oracleSprs, [](const std::shared_ptr<engine::Sprite>& s) {
-      return !s || s->SpriteName().ends_with("0001");
-    });
+        std::u16string(HZuvo::kSharedFolder) + u"图片-古变今的缩略图/门卡", UserType::CurrentScene);
+    std::erase_if(_oracleSprs, [](const std::shared_ptr<engine::Sprite>& s) { return !s; });
   }
   return _oracleSprs;
 }

@@ -40,7 +40,7 @@ struct SceneManager::Pending {
   LoadSceneMode mode;
   AsyncOperationPtr op;  // null for LoadScene
   std::filesystem::path file;
-  std::future<Parse> parse;  // async loads: the loader thread's work
+  std::future<Parse> parse;     // async loads: the loader thread's work
   std::shared_ptr<void> ahead;  // the loader's ahead work, until the scene has been activated
 };
 
@@ -136,14 +136,14 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(std::u16string_view name, LoadSce
   auto op = std::make_shared<AsyncOperation>();
   auto p = std::make_unique<Pending>(Pending{std::u16string(name), nullptr, mode, op, file, {}});
   // The loader thread reads, parses and does the ahead work: it touches no engine state.
-  p->parse = std::async(std::launch::async,
-                        [file, hook = loaderHook_, ahead = Ahead(), root = engine_.Assets().Root()] {
-                          if (hook) hook();
-                          Parse result;
-                          result.ok = ReadJsonFile(file, result.json, result.error);
-                          if (result.ok && ahead) result.ahead = ahead(result.json, root);
-                          return result;
-                        });
+  p->parse = std::async(std::launch::async, [file, hook = loaderHook_, ahead = Ahead(),
+                                             root = engine_.Assets().Root()] {
+    if (hook) hook();
+    Parse result;
+    result.ok = ReadJsonFile(file, result.json, result.error);
+    if (result.ok && ahead) result.ahead = ahead(result.json, root);
+    return result;
+  });
   pending_.push_back(std::move(p));
   return op;
 }
@@ -234,6 +234,9 @@ bool SceneManager::IsListening(int id) const {
 
 void SceneManager::EndOfFrame() {
   if (shutDown_) return;
+  // What last frame's activations decoded ahead has served their Start pass by now.
+  std::vector<std::shared_ptr<void>> served = std::move(aheadOfStarts_);
+  aheadOfStarts_.clear();
   // Loads queued now (by a loaded listener, say) wait for the next frame.
   auto pending = std::move(pending_);
   pending_.clear();
@@ -256,6 +259,7 @@ void SceneManager::EndOfFrame() {
       }
     }
     Activate(p->name, *p->content, p->mode);
+    if (p->ahead) aheadOfStarts_.push_back(std::move(p->ahead));
     if (p->op) p->op->Finish();
   }
   for (auto& p : pending_) keep.push_back(std::move(p));

@@ -77,7 +77,8 @@ class SceneManager {
   // Work the loader thread does after parsing an async load, for the assets the document names
   // (pictures decoded ahead, so that building the scene in a frame does not decode them): it gets
   // the document and the content root, touches no engine state, and what it returns is held
-  // until the scene has been built. Process-wide, set by the layer that knows the asset kinds.
+  // until the end of the frame after the scene's activation (its Start pass loads too).
+  // Process-wide, set by the layer that knows the asset kinds.
   using AheadWork = std::function<std::shared_ptr<void>(const nlohmann::json& document,
                                                         const std::filesystem::path& root)>;
   static void SetAheadWork(AheadWork work);
@@ -110,6 +111,8 @@ class SceneManager {
   bool draining_ = false;
   bool shutDown_ = false;
   std::vector<std::function<void()>> afterActivation_;
+  // The ahead work of the scenes activated last frame, dropped at the end of this one.
+  std::vector<std::shared_ptr<void>> aheadOfStarts_;
 };
 
 }  // namespace engine

@@ -330,6 +330,7 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
     }
     if (kind_ == BackendKind::Software) {
       dst = PixelEdges(dst);
+      if (StretchPastEdges(*entry, cmd, dst, clipRect)) continue;
       if (DrawTinted(*entry, cmd, dst)) continue;
     }
     bool blend = !entry->opaque || cmd.tint.a != 255;
@@ -526,12 +527,89 @@ void SdlBackend::BlendFill(const SDL_Rect* rects, int count, Color32 c, const Cl
   if (locked) SDL_UnlockSurface(surface_);
 }
 
+// SDL's software renderer stretches a picture that reaches past the target's edges into a
+// temporary surface of its whole drawn size and blits that: a spotlight grown to 3500 pixels
+// allocates, clears and stretches a dozen megabytes a frame (20-28 ms). Such a picture is sampled
+// here for the pixels that show only, nearest source pixel to each pixel's centre, and blended
+// with SDL's own arithmetic.
+bool SdlBackend::StretchPastEdges(const Entry& e, const DrawCommand& cmd, const SDL_FRect& dst,
+                                  const ClipRect* clip) {
+  const int sw = int(cmd.sw), sh = int(cmd.sh);
+  if (sw <= 0 || sh <= 0 || !(dst.w > 0) || !(dst.h > 0)) return false;
+  if (int(dst.w) == sw && int(dst.h) == sh) return false;  // not stretched: SDL clips it itself
+  if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= float(surface_->w) &&
+      dst.y + dst.h <= float(surface_->h))
+    return false;  // inside: SDL stretches straight onto the target
+  const SDL_Surface* src = cmd.bitmap->Surface();
+  const int sx0 = int(cmd.sx), sy0 = int(cmd.sy);
+  if (!src || sx0 < 0 || sy0 < 0 || sx0 + sw > src->w || sy0 + sh > src->h) return false;
+  SDL_RenderFlush(renderer_);
+  SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+  if (clip) {
+    const SDL_Rect cr{clip->x, clip->y, clip->w, clip->h};
+    if (!SDL_IntersectRect(&bounds, &cr, &bounds)) return true;
+  }
+  const int x0 = std::max(bounds.x, int(dst.x)),
+            x1 = std::min(bounds.x + bounds.w, int(dst.x + dst.w));
+  const int y0 = std::max(bounds.y, int(dst.y)),
+            y1 = std::min(bounds.y + bounds.h, int(dst.y + dst.h));
+  if (x1 <= x0 || y1 <= y0) return true;
+  const bool flipX = cmd.flip & 1, flipY = cmd.flip & 2;
+  thread_local std::vector<int> columns;  // kept between draws: no allocation a frame
+  columns.resize(size_t(x1 - x0));
+  for (int x = x0; x < x1; ++x) {
+    int u = std::clamp(int((float(x) + 0.5f - dst.x) * float(sw) / dst.w), 0, sw - 1);
+    columns[size_t(x - x0)] = sx0 + (flipX ? sw - 1 - u : u);
+  }
+  const Color32 t = cmd.tint;
+  const bool modulated = t.r != 255 || t.g != 255 || t.b != 255 || t.a != 255;
+  const bool blend = !e.opaque || t.a != 255;
+  const bool locked = SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) == 0;
+  auto* base = static_cast<uint8_t*>(surface_->pixels);
+  const auto* srcBase = static_cast<const uint8_t*>(src->pixels);
+  for (int y = y0; y < y1; ++y) {
+    int v = std::clamp(int((float(y) + 0.5f - dst.y) * float(sh) / dst.h), 0, sh - 1);
+    const auto* row = reinterpret_cast<const uint32_t*>(
+        srcBase + size_t(sy0 + (flipY ? sh - 1 - v : v)) * size_t(src->pitch));
+    auto* out = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(surface_->pitch)) + x0;
+    for (int i = 0; i < x1 - x0; ++i) {
+      uint32_t s = row[columns[size_t(i)]];
+      if (modulated) {
+        const uint32_t a = (s >> 24) * t.a / 255, r = ((s >> 16) & 0xff) * t.r / 255,
+                       g = ((s >> 8) & 0xff) * t.g / 255, b = (s & 0xff) * t.b / 255;
+        s = a << 24 | r << 16 | g << 8 | b;
+      }
+      if (!blend) {
+        out[i] = s;
+        continue;
+      }
+      const uint32_t alpha = s >> 24;
+      if (alpha == 0) continue;
+      if (alpha == 255) {
+        out[i] = s;
+        continue;
+      }
+      // SDL's blended ARGB8888 blit, channel pairs at a time.
+      uint32_t d = out[i];
+      const uint32_t dalpha = d >> 24;
+      uint32_t s1 = s & 0xff00ff, d1 = d & 0xff00ff;
+      d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+      s &= 0xff00;
+      d &= 0xff00;
+      d = (d + ((s - d) * alpha >> 8)) & 0xff00;
+      out[i] = d1 | d | (alpha + (dalpha * (alpha ^ 0xff) >> 8)) << 24;
+    }
+  }
+  if (locked) SDL_UnlockSurface(surface_);
+  return true;
+}
+
 // The software renderer fills a triangle by testing every pixel of its box (a rotated
 // full-screen panel, like the ink transition's layers, costs 6 ms). A mesh of one plain colour is
 // filled as row spans instead, a pixel taken when its centre lies in the triangle (left edge in,
 // right edge out), so triangles that share an edge neither overlap nor leave a seam.
-bool SdlBackend::FillPlainMesh(const DrawList& list, const DrawCommand& cmd,
-                               const ClipRect* clip, bool& fillBlending) {
+bool SdlBackend::FillPlainMesh(const DrawList& list, const DrawCommand& cmd, const ClipRect* clip,
+                               bool& fillBlending) {
   const DrawVertex* v = list.Vertices().data() + cmd.firstVertex;
   const int* idx = list.Indices().data() + cmd.firstIndex;
   if (cmd.indexCount <= 0 || cmd.indexCount % 3 != 0 || cmd.vertexCount <= 0) return false;
@@ -666,11 +744,11 @@ std::shared_ptr<Bitmap> SdlBackend::ReadPixels() {
     out = Bitmap::Adopt(SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0));
   } else {
     out = Bitmap::Create(Width(), Height());
-    const bool read = !out || (kind_ == BackendKind::OffscreenGl
-                                   ? ReadGlFrame(*out)
-                                   : SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                                          out->Surface()->pixels,
-                                                          out->Surface()->pitch) == 0);
+    const bool read =
+        !out || (kind_ == BackendKind::OffscreenGl
+                     ? ReadGlFrame(*out)
+                     : SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                            out->Surface()->pixels, out->Surface()->pitch) == 0);
     if (!read) {
       Log::Error(std::string("[SdlBackend] cannot read the frame: ") + SDL_GetError());
       return nullptr;

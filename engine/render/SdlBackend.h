@@ -70,6 +70,8 @@ class SdlBackend : public RenderBackend {
   bool FillPlainMesh(const DrawList& list, const DrawCommand& cmd, const ClipRect* clip,
                      bool& fillBlending);
   void BlendFill(const SDL_Rect* rects, int count, Color32 c, const ClipRect* clip);
+  bool StretchPastEdges(const Entry& e, const DrawCommand& cmd, const SDL_FRect& dst,
+                        const ClipRect* clip);
 
   struct Entry {
     std::weak_ptr<const void> owner;  // the bitmap, or the slot its bitmaps share

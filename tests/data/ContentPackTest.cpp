@@ -10,8 +10,10 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
+#include "core/Note.h"
 #include "data/AllConst.h"
 #include "data/ContentAsset.h"
+#include "data/ContentDict.h"
 #include "data/DataDayScript.h"
 #include "data/DataIdiom.h"
 #include "data/DataLeveledReading.h"
@@ -20,28 +22,26 @@
 #include "data/DataWordCuJiang.h"
 #include "data/DataWordWhiteAndRed.h"
 #include "data/DataWordYellow.h"
+#include "data/Level.h"
 #include "data/MyAudioType.h"
+#include "data/MyLeveledReading.h"
+#include "data/MyWord.h"
+#include "data/Siblings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Prototype.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/ui/Button.h"
+#include "engine/render/ui/InputField.h"
 #include "engine/render/ui/Text.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/video/VideoClip.h"
-#include "core/Note.h"
-#include "tests/core/FacadeFixture.h"
-#include "data/Level.h"
-#include "data/MyWord.h"
-#include "engine/core/Prototype.h"
-#include "engine/render/ui/Button.h"
-#include "engine/render/ui/InputField.h"
-#include "data/ContentDict.h"
-#include "data/MyLeveledReading.h"
-#include "data/Siblings.h"
 #include "services/LyricTiming.h"
+#include "tests/core/FacadeFixture.h"
 
 using namespace zuvo;
 namespace fs = std::filesystem;
@@ -300,8 +300,8 @@ TEST_F(ContentPackTest, EveryGradeListsAPoem) {
     SCOPED_TRACE(engine::ToUtf8(g));
     EXPECT_FALSE(byGrade[std::u16string(g)].empty());
   }
-  EXPECT_EQ(byGrade[u"一年级"],
-            (std::vector<std::u16string>{u"咏鹅", u"山村咏怀", u"江南", u"忆江南", u"春晓", u"登鹳雀楼"}));
+  EXPECT_EQ(byGrade[u"一年级"], (std::vector<std::u16string>{u"咏鹅", u"山村咏怀", u"江南",
+                                                             u"忆江南", u"春晓", u"登鹳雀楼"}));
 }
 
 // The pictured poems: each picture (the page's full size) has a caption place a line of its poem,
@@ -327,7 +327,8 @@ TEST_F(ContentPackTest, EveryPicturedPoemHasAPlaceALine) {
     SCOPED_TRACE(engine::ToUtf8(title));
     const Level* poem = Facade().GetLevelByTitle(title);
     ASSERT_TRUE(poem);
-    auto picture = Facade().MyLoad<engine::Sprite>(u"诗句浮现背景/" + title, UserType::CurrentScene);
+    auto picture =
+        Facade().MyLoad<engine::Sprite>(u"诗句浮现背景/" + title, UserType::CurrentScene);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->PixelSize().x, 2208.f);
     EXPECT_EQ(picture->PixelSize().y, 1242.f);
@@ -341,13 +342,15 @@ TEST_F(ContentPackTest, EveryPicturedPoemHasAPlaceALine) {
       EXPECT_GE(box.y0, -621.f);
       EXPECT_LE(box.y1, 621.f);
       for (const Box& other : boxes)
-        EXPECT_FALSE(box.x0 < other.x1 && other.x0 < box.x1 && box.y0 < other.y1 && other.y0 < box.y1)
+        EXPECT_FALSE(box.x0 < other.x1 && other.x0 < box.x1 && box.y0 < other.y1 &&
+                     other.y0 < box.y1)
             << "caption " << i << " meets an earlier one";
       boxes.push_back(box);
     }
     EXPECT_EQ(Facade().GetPoetryLinesPosByIdx(title).size(), places.size());
     EXPECT_FALSE(Facade().GetPoetryThoughtText(title).empty());
-    EXPECT_TRUE(Facade().MyLoad<engine::AudioClip>(u"音频/诗中心思想/" + title, UserType::CurrentGame));
+    EXPECT_TRUE(
+        Facade().MyLoad<engine::AudioClip>(u"音频/诗中心思想/" + title, UserType::CurrentGame));
   }
 }
 
@@ -405,10 +408,10 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
     EXPECT_FALSE(Facade().GetAudioBySO(g, sizes[g])) << "group " << g << " holds " << sizes[g];
   }
   const std::pair<int, int> used[] = {
-      {0, 1}, {0, 3},  {0, 4},   {0, 15},  {0, 22}, {0, 23}, {0, 24}, {0, 26}, {0, 28}, {0, 29},
-      {1, 0}, {1, 2},  {2, 4},   {4, 13},  {12, 1}, {12, 5}, {12, 8}, {12, 9}, {13, 6}, {13, 12},
-      {0, 5}, {0, 13}, {11, 17}, {11, 18}, {13, 8}, {9, 0},  {9, 1},  {3, 23}, {13, 0}, {13, 1},
-      {0, 16},
+      {0, 1},  {0, 3},  {0, 4},  {0, 15},  {0, 22}, {0, 23}, {0, 24},  {0, 26},
+      {0, 28}, {0, 29}, {1, 0},  {1, 2},   {2, 4},  {4, 13}, {12, 1},  {12, 5},
+      {12, 8}, {12, 9}, {13, 6}, {13, 12}, {0, 5},  {0, 13}, {11, 17}, {11, 18},
+      {13, 8}, {9, 0},  {9, 1},  {3, 23},  {13, 0}, {13, 1}, {0, 16},
   };
   for (auto [g, i] : used) EXPECT_TRUE(Facade().GetAudioBySO(g, i)) << g << "," << i;
   // The road's group: the shot, arrows, beaten enemies, hits, feet, bricks, the bow, a jump and
@@ -426,8 +429,19 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   EXPECT_NE(Facade().GetAudioBySO(14, 3), Facade().GetAudioBySO(14, 1)) << "the tick";
   for (int i = 8; i < 17; ++i)
     EXPECT_NE(Facade().GetAudioBySO(3, i), Facade().GetAudioBySO(3, i + 1)) << "rising notes " << i;
-  for (auto [g, i] : {std::pair{0, 32}, {0, 22}, {0, 23}, {0, 24}, {3, 22}, {3, 23}, {13, 17},
-                      {13, 18}, {11, 11}, {11, 1}, {11, 2}, {11, 3}, {11, 6}})
+  for (auto [g, i] : {std::pair{0, 32},
+                      {0, 22},
+                      {0, 23},
+                      {0, 24},
+                      {3, 22},
+                      {3, 23},
+                      {13, 17},
+                      {13, 18},
+                      {11, 11},
+                      {11, 1},
+                      {11, 2},
+                      {11, 3},
+                      {11, 6}})
     EXPECT_NE(Facade().GetAudioBySO(g, i), Facade().GetAudioBySO(0, 0)) << g << "," << i;
   EXPECT_NE(Facade().GetAudioBySO(11, 1), Facade().GetAudioBySO(11, 2)) << "two prompts";
   for (int i = 4; i < 13; ++i)
@@ -463,8 +477,8 @@ TEST_F(ContentPackTest, SoundTableHoldsEveryAddressTheAppPlays) {
   EXPECT_NE(Facade().GetAudioBySO(13, 19), Facade().GetAudioBySO(13, 20)) << "a chime, a whoosh";
   // The last review games: group 1's chime and splat, a firework, the challenge's cheer and tie
   // chime, and three spoken prompts (the challenge's start, the dog's hunger, the fruit prompt).
-  for (auto [g, i] : {std::pair{1, 4}, {1, 5}, {0, 19}, {13, 21}, {13, 22}, {0, 9}, {6, 0},
-                      {11, 12}})
+  for (auto [g, i] :
+       {std::pair{1, 4}, {1, 5}, {0, 19}, {13, 21}, {13, 22}, {0, 9}, {6, 0}, {11, 12}})
     EXPECT_NE(Facade().GetAudioBySO(g, i), Facade().GetAudioBySO(0, 0)) << g << "," << i;
   EXPECT_NE(Facade().GetAudioBySO(1, 4), Facade().GetAudioBySO(1, 5)) << "a chime and a splat";
   EXPECT_NE(Facade().GetAudioBySO(13, 21), Facade().GetAudioBySO(13, 22)) << "a cheer, a chime";
@@ -490,10 +504,10 @@ TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {
   engine::TweenAnimation::Register();
   // Group lines at 0 and before each group; the listening playlist's default story at 1.
   EXPECT_EQ(Facade().idiomList(),
-            (std::vector<std::u16string>{u"【成语故事】", u"凿壁借光", u"乌鸦喝水", u"守株待兔",
-                                         u"画蛇添足", u"拔苗助长", u"刻舟求剑", u"井底之蛙",
-                                         u"狐假虎威", u"【连载故事】", u"亡羊补牢-1", u"亡羊补牢-完",
-                                         u"伯乐相马-1", u"伯乐相马-2", u"伯乐相马-完"}));
+            (std::vector<std::u16string>{
+                u"【成语故事】", u"凿壁借光", u"乌鸦喝水", u"守株待兔", u"画蛇添足", u"拔苗助长",
+                u"刻舟求剑", u"井底之蛙", u"狐假虎威", u"【连载故事】", u"亡羊补牢-1",
+                u"亡羊补牢-完", u"伯乐相马-1", u"伯乐相马-2", u"伯乐相马-完"}));
   for (const auto& name : Facade().idiomList()) {
     if (name.find(u'【') != std::u16string::npos) continue;
     EXPECT_FALSE(Facade().GetIdiomValue(name).empty()) << engine::ToUtf8(name);
@@ -502,7 +516,8 @@ TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {
   // The idiom scene's list plays a story per entry of the table: each has its story asset.
   ASSERT_EQ(Facade().idiomTable().Size(), 13u);
   for (const auto& [name, siblings] : Facade().idiomTable())
-    EXPECT_TRUE(Facade().MyLoad<DataIdiom>(u"成语SO/" + std::u16string(name), UserType::CurrentScene))
+    EXPECT_TRUE(
+        Facade().MyLoad<DataIdiom>(u"成语SO/" + std::u16string(name), UserType::CurrentScene))
         << engine::ToUtf8(name);
   // Each story: its nodes by type (M main line, N narrator, C choices), its background (a
   // picture, a template or none) and how many clips its playlist holds (title, each node's, each
@@ -538,8 +553,8 @@ TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(engine::ToUtf8(c.name));
-    auto story = Facade().MyLoad<DataIdiom>(u"成语SO/" + std::u16string(c.name),
-                                            UserType::CurrentScene);
+    auto story =
+        Facade().MyLoad<DataIdiom>(u"成语SO/" + std::u16string(c.name), UserType::CurrentScene);
     ASSERT_TRUE(story);
     EXPECT_TRUE(story->idiomTitle) << "the title is said";
     switch (c.bg) {
@@ -630,8 +645,9 @@ TEST_F(ContentPackTest, IdiomsHistoryRadicalsAndRhymeCharacters) {
   EXPECT_GE(Facade().GetChaoDaiByYear().size(), 10u);
   EXPECT_FALSE(Facade().GetText_HistoryAndPopulation().empty());
   EXPECT_FALSE(Facade().GetText_HistoryAndEvent().empty());
-  EXPECT_EQ(Facade().fiveThousandsYearsList(),
-            (std::vector<std::u16string>{u"盘古开天地-1", u"盘古开天地-完", u"女娲补天", u"大禹治水"}));
+  EXPECT_EQ(
+      Facade().fiveThousandsYearsList(),
+      (std::vector<std::u16string>{u"盘古开天地-1", u"盘古开天地-完", u"女娲补天", u"大禹治水"}));
   EXPECT_GE(Facade().GetText_Milestone().size(), 6u);
   auto combined = Facade().GetCombiningClips(u"单人旁@三点水", u"他");
   ASSERT_EQ(combined.size(), 3u);
@@ -780,9 +796,8 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
     EXPECT_GE(count, 3u);
     EXPECT_LE(count, 5u);
   }
-  for (const char16_t* name :
-       {u"预制体-剧情开场白", u"预制体-分级阅读-列表", u"预制体-词条", u"预制体-字库字表",
-        u"预制体-家长必读-引导页", u"预制体-小剧场"})
+  for (const char16_t* name : {u"预制体-剧情开场白", u"预制体-分级阅读-列表", u"预制体-词条",
+                               u"预制体-字库字表", u"预制体-家长必读-引导页", u"预制体-小剧场"})
     EXPECT_TRUE(facade.MyLoad<engine::Template>(u"跨场景的资源/" + std::u16string(name),
                                                 UserType::CurrentGame))
         << engine::ToUtf8(name);
@@ -794,7 +809,8 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02特色功能/学拼音", UserType::CurrentGame));
   // The poetry screen's read-along link (its page and cells: tests/poetry/ReadingPageTest.cpp).
   EXPECT_TRUE(facade.MyLoad<engine::Template>(u"02二级菜单之诗/读古诗", UserType::CurrentGame));
-  // The listening playlist pages (their pages, cells and rows: tests/poetry/ListeningPagesTest.cpp).
+  // The listening playlist pages (their pages, cells and rows:
+  // tests/poetry/ListeningPagesTest.cpp).
   for (const char16_t* name : {u"预制体-成语一览图", u"预制体-听古诗列表"})
     EXPECT_TRUE(facade.MyLoad<engine::Template>(u"跨场景的资源/" + std::u16string(name),
                                                 UserType::CurrentGame))
@@ -815,7 +831,8 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
   EXPECT_EQ(games->prefabs[0]->Root()->Name(), u"游乐场-古变今卡片");
   // The classical menu's search box (its lookups: tests/poetry/FoldoutMenuTest.cpp): tagged so
   // that it and a player replace each other, a one-line field and its close button.
-  auto search = facade.MyLoad<engine::Template>(u"跨场景的资源/预制体-搜索框", UserType::CurrentGame);
+  auto search =
+      facade.MyLoad<engine::Template>(u"跨场景的资源/预制体-搜索框", UserType::CurrentGame);
   ASSERT_TRUE(search && search->Root());
   EXPECT_EQ(search->Root()->Tag(), u"系统迷你播放器");
   auto* field = search->Root()->GetComponentInChildren<engine::InputField>(true);
@@ -824,7 +841,7 @@ TEST_F(ContentPackTest, TheStoryScriptsAndTemplates) {
   EXPECT_TRUE(search->Root()->GetComponentInChildren<engine::Button>(true));
 }
 
-TEST_F(ContentPackTest, TheThumbnailSheetHoldsTheDoorsCardsAndTheOracleFaces) {
+TEST_F(ContentPackTest, TheThumbnailFolderHoldsTheDoorsCardsAndTheOracleFaces) {
   const auto sprites = Facade().MyLoadAll<engine::Sprite>(u"跨场景的资源/图片-古变今的缩略图",
                                                           UserType::CurrentScene);
   std::set<std::string> names;
@@ -836,8 +853,15 @@ TEST_F(ContentPackTest, TheThumbnailSheetHoldsTheDoorsCardsAndTheOracleFaces) {
   EXPECT_EQ(faces, 285u);
   for (const char* n : {"天0001", "星0001", "马0001", "建0001"}) EXPECT_EQ(names.count(n), 1u) << n;
   // The road doors' own cards stay: a card per pack character and the stages of 天 and 日.
-  for (const char* n : {"天", "卬", "字", "天_1", "天_3", "日_2"}) EXPECT_EQ(names.count(n), 1u) << n;
+  for (const char* n : {"天", "卬", "字", "天_1", "天_3", "日_2"})
+    EXPECT_EQ(names.count(n), 1u) << n;
   EXPECT_EQ(names.size() - faces, 67u);
+  // The road reads its doors' sheet alone: the faces' picture is never decoded there.
+  const auto doors = Facade().MyLoadAll<engine::Sprite>(u"跨场景的资源/图片-古变今的缩略图/门卡",
+                                                        UserType::CurrentScene);
+  EXPECT_EQ(doors.size(), 67u);
+  EXPECT_TRUE(std::none_of(doors.begin(), doors.end(),
+                           [](const auto& s) { return !s || s->SpriteName().ends_with("0001"); }));
 }
 
 }  // namespace

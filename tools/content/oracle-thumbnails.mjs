@@ -1,9 +1,9 @@
-// The sheet 跨场景的资源/图片-古变今的缩略图 (one writer: this module, called by make-content.mjs).
-// It holds
-//   - the study road's door cards: one round card per character of the pack (its glyph in AR PL
+// The folder 跨场景的资源/图片-古变今的缩略图 (one writer: this module, called by make-content.mjs).
+// Its two sheets hold
+//   - 门卡, the study road's door cards: one round card per character of the pack (its glyph in AR PL
 //     UKai, rasterised by ffmpeg's drawtext) and the stages of 天 and 日 from 01古变今图集, named
 //     by the character ("天") and the stage ("天_1"), 160 pixels;
-//   - the oracle-bone cards' ancient faces, c + "0001" for the 285 characters of the oracle
+//   - 古文字, the oracle-bone cards' ancient faces, c + "0001" for the 285 characters of the oracle
 //     table: the first stage of 01古变今图集 for the pictographs it draws, the line form (the
 //     stroke medians of hanzi-writer-data with an even round pen) for the others, in a brown ink
 //     on a clear ground, 128 pixels.
@@ -140,30 +140,27 @@ export function writeOracleThumbnails({ root, write, writeJson, charData }) {
     img.paint(cov, [...BONE_INK, 255]);
     cards.push([`${c}0001`, img, THUMB]);
   }
-  // The road's cards in rows of 11, the oracle faces in rows below them.
-  const roadCount = cards.filter(([, , n]) => n === CARD).length;
-  const roadCols = 11, roadStep = CARD + 2;
-  const roadRows = Math.ceil(roadCount / roadCols);
-  const width = roadCols * roadStep;
-  const thumbStep = THUMB + 2, thumbCols = Math.floor(width / thumbStep);
-  const thumbRows = Math.ceil((cards.length - roadCount) / thumbCols);
-  const height = roadRows * roadStep + thumbRows * thumbStep;
+  // Two sheets in the folder: the road draws only its doors' cards, so they are a picture of
+  // their own (7 MB decoded) and the 285 faces (which only the oracle screens draw) another.
+  const folder = '跨场景的资源/图片-古变今的缩略图';
+  writeSheet(write, writeJson, `${folder}/门卡`, cards.filter(([, , n]) => n === CARD), CARD + 2, 11);
+  writeSheet(write, writeJson, `${folder}/古文字`, cards.filter(([, , n]) => n === THUMB), THUMB + 2, 12);
+}
+
+// `cards` ([name, image, size]) in rows of `cols`, `step` pixels apart.
+function writeSheet(write, writeJson, base, cards, step, cols) {
+  const width = cols * step;
+  const height = Math.ceil(cards.length / cols) * step;
   const sheet = new Image(width, height, [0, 0, 0, 0]);
   const sprites = [];
   cards.forEach(([name, img, n], i) => {
-    let x, y;
-    if (i < roadCount) {
-      x = (i % roadCols) * roadStep;
-      y = Math.floor(i / roadCols) * roadStep;
-    } else {
-      const k = i - roadCount;
-      x = (k % thumbCols) * thumbStep;
-      y = roadRows * roadStep + Math.floor(k / thumbCols) * thumbStep;
-    }
+    const x = (i % cols) * step;
+    const y = Math.floor(i / cols) * step;
     for (let row = 0; row < n; row++)
       img.data.copy(sheet.data, ((y + row) * width + x) * 4, row * n * 4, (row + 1) * n * 4);
     sprites.push({ name, rect: [x, y, n, n] });
   });
-  write('跨场景的资源/图片-古变今的缩略图.png', sheet.png());
-  writeJson('跨场景的资源/图片-古变今的缩略图.sheet', { image: '图片-古变今的缩略图.png', pixelsPerUnit: PPU, sprites });
+  const file = path.basename(base);
+  write(`${base}.png`, sheet.png());
+  writeJson(`${base}.sheet`, { image: `${file}.png`, pixelsPerUnit: PPU, sprites });
 }

@@ -93,8 +93,9 @@ def reading_page(ids, index, title, rows):
         back = m.obj("底", [m.rect(ids, (0, 0), (1700, step - 25)),
                            m.rounded(m.image(ids, SOFT))])
         side = min(130, step - 50)  # inside its row
+        # The pack's 128-pixel sheets are sharp at this size and a quarter of the 256 ones.
         pic = m.obj("图", [m.rect(ids, (-760, 0), (side, side)),
-                          m.image(ids, "#FFFFFF", sprite="图片/" + picture)])
+                          m.image(ids, "#FFFFFF", sprite="图片/%s@128" % picture)])
         words = label(ids, "文字", line, (80, 0), (1420, step - 30), 52, INK, MIDDLE_LEFT)
         children.append(m.obj("第%d行" % (i + 1), [m.rect(ids, (0, y), (1700, step - 25))],
                               [back, pic, words]))
@@ -175,7 +176,7 @@ def link_model(ids, links_host):
     words = m.obj("文字", [m.rect(ids, (30, 0), (310, 80)),
                          m.text(ids, "", 42, INK, MIDDLE_LEFT, rich=False, best_fit=True)])
     mark = m.obj("高亮", [m.rect(ids, (-30, 0), (44, 44), anchor=(1, 0.5)),
-                        m.image(ids, "#FFFFFF", sprite="图片/星星")], active=False)
+                        m.image(ids, "#FFFFFF", sprite="图片/星星@128")], active=False)
     toggle = {"type": "Toggle", "id": comp_id, "isOn": True,
               "targetGraphic": {"ref": back["id"]}, "graphic": {"ref": check["id"]},
               "onValueChanged": [call(links_host, "OnClickLinkToggle", comp_id)]}

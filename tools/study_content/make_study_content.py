@@ -849,8 +849,10 @@ def study_scene(name, fields, road=False):
         xxl_review.add(m, ids, links, children, mono, anchored)
     scene = {"objects": objects}
     if road:
-        # The scene component reads the pet wall's names while the scene is built.
-        scene["aheadTemplates"] = ["跨场景的资源/预制体-角色贴纸墙"]
+        # Decoded on the loader's thread: the pet wall, whose names the scene component reads
+        # while the scene is built, a new character's first link, and the doors' cards.
+        scene["aheadTemplates"] = ["跨场景的资源/预制体-角色贴纸墙", "预制体-识字/00字入场"]
+        scene["aheadPictures"] = ["跨场景的资源/图片-古变今的缩略图/门卡#天"]
     write("scenes/%s.json" % name, scene)
 
 

@@ -2,8 +2,8 @@
 // picture, a slot's texture made ahead holds nothing until drawn and goes with the slot, and the
 // OpenGL kinds' shader warm-up leaves nothing in the picture, and a picture found opaque is
 // copied unblended; on the software renderer a steady tint is drawn from a tinted copy that
-// follows the picture and its tint; its plain fills blend exactly as SDL's own and a plain mesh
-// covers each pixel once.
+// follows the picture and its tint; its plain fills blend exactly as SDL's own, a plain mesh
+// covers each pixel once, and a stretched picture past the edges is drawn as SDL draws it.
 #include "engine/render/SdlBackend.h"
 
 #include <SDL2/SDL.h>
@@ -223,9 +223,12 @@ TEST(SdlBackendTest, SoftwarePlainFillsBlendAsSdlDoesAndAPlainMeshCoversEachPixe
     Color32 colour;
     bool clipped;
   } fills[] = {
-      {0, 0, kW, kH, {200, 10, 90, 77}, false},      {2.7f, 1.2f, 20.5f, 9.9f, {1, 250, 3, 128}, false},
-      {-4, 10, 15, 30, {255, 255, 255, 1}, false},   {30.5f, -2, 20, 10, {0, 0, 0, 254}, false},
-      {3, 3, 30, 15, {90, 90, 255, 200}, true},      {10.2f, 8.8f, 0.4f, 0.3f, {9, 8, 7, 100}, false},
+      {0, 0, kW, kH, {200, 10, 90, 77}, false},
+      {2.7f, 1.2f, 20.5f, 9.9f, {1, 250, 3, 128}, false},
+      {-4, 10, 15, 30, {255, 255, 255, 1}, false},
+      {30.5f, -2, 20, 10, {0, 0, 0, 254}, false},
+      {3, 3, 30, 15, {90, 90, 255, 200}, true},
+      {10.2f, 8.8f, 0.4f, 0.3f, {9, 8, 7, 100}, false},
   };
   DrawList list;
   for (const auto& f : fills) {
@@ -240,8 +243,8 @@ TEST(SdlBackendTest, SoftwarePlainFillsBlendAsSdlDoesAndAPlainMeshCoversEachPixe
   // A rectangle given as two plain triangles blends each pixel once, as the same rectangle filled.
   list.SetClip(nullptr);
   const Color32 half{250, 40, 10, 128};
-  const DrawVertex quad[4] = {{4, 5, half, 0, 0}, {33, 5, half, 0, 0}, {33, 19, half, 0, 0},
-                              {4, 19, half, 0, 0}};
+  const DrawVertex quad[4] = {
+      {4, 5, half, 0, 0}, {33, 5, half, 0, 0}, {33, 19, half, 0, 0}, {4, 19, half, 0, 0}};
   const int order[6] = {0, 1, 2, 0, 2, 3};
   list.AddMesh(nullptr, quad, 4, order, 6);
   SDL_RenderSetClipRect(sdl, nullptr);
@@ -267,8 +270,10 @@ TEST(SdlBackendTest, SoftwarePlainFillsBlendAsSdlDoesAndAPlainMeshCoversEachPixe
   // A rotated plain quad over black: every pixel is black or blended once, never twice.
   DrawList turned;
   const Color32 grey{255, 255, 255, 128};
-  const DrawVertex diamond[4] = {{18.5f, -3, grey, 0, 0}, {40, 11.5f, grey, 0, 0},
-                                 {18.5f, 26, grey, 0, 0}, {-3, 11.5f, grey, 0, 0}};
+  const DrawVertex diamond[4] = {{18.5f, -3, grey, 0, 0},
+                                 {40, 11.5f, grey, 0, 0},
+                                 {18.5f, 26, grey, 0, 0},
+                                 {-3, 11.5f, grey, 0, 0}};
   turned.AddMesh(nullptr, diamond, 4, order, 6);
   backend->Render(turned, Color{0, 0, 0, 1});
   frame = backend->ReadPixels();
@@ -356,3 +361,76 @@ TEST(SdlBackendTest, OpenGlFramesInARowEachEndWithTheirOwnPicture) {
 }
 
 }  // namespace
+
+// A stretched picture reaching past the target's edges (a spotlight grown past the screen) is
+// sampled for the pixels that show only: each pixel as SDL's software renderer draws it, through
+// flips, tints, a clip, translucent and opaque pictures.
+TEST(SdlBackendTest, SoftwareStretchedPicturesPastTheEdgesMatchSdl) {
+  constexpr int kW = 37, kH = 23;
+  std::string error;
+  auto backend = SdlBackend::CreateSoftware(kW, kH, error);
+  ASSERT_TRUE(backend) << error;
+  auto translucent = Bitmap::Create(5, 3), opaque = Bitmap::Create(5, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) {
+      translucent->SetPixel(
+          x, y,
+          uint32_t(40 + 50 * x) << 24 | uint32_t(30 * x) << 16 | uint32_t(80 * y) << 8 | 0x40u);
+      opaque->SetPixel(x, y, 0xFF000000u | uint32_t(50 * x) << 16 | uint32_t(100 * y));
+    }
+  const ClipRect clip{3, 2, 25, 15};
+  const struct {
+    const char* name;
+    const Bitmap* bitmap;
+    float x, y, w, h;
+    Color32 tint;
+    int flip;
+    bool clipped;
+  } cases[] = {
+      {"translucent, all sides", translucent.get(), -13, -7, 61, 40, {}, 0, false},
+      {"translucent, left edge", translucent.get(), -6, 2, 30, 12, {}, 0, false},
+      {"opaque, flipped both ways", opaque.get(), -20, -4, 70, 31, {}, 3, false},
+      {"tinted and faded", translucent.get(), -9, -9, 50, 45, {200, 100, 255, 128}, 1, false},
+      {"clipped", opaque.get(), -11, -5, 55, 36, {255, 255, 255, 200}, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(sdl);
+    SDL_SetRenderDrawColor(sdl, 30, 60, 90, 255);
+    SDL_RenderClear(sdl);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, c.bitmap->Surface());
+    SDL_SetTextureBlendMode(texture, c.bitmap == opaque.get() && c.tint.a == 255
+                                         ? SDL_BLENDMODE_NONE
+                                         : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(texture, c.tint.a);
+    const SDL_Rect r{clip.x, clip.y, clip.w, clip.h};
+    SDL_RenderSetClipRect(sdl, c.clipped ? &r : nullptr);
+    const SDL_Rect src{0, 0, 5, 3};
+    const SDL_FRect dst{c.x, c.y, c.w, c.h};
+    SDL_RenderCopyExF(sdl, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+    SDL_RenderFlush(sdl);
+
+    DrawList list;
+    list.SetClip(c.clipped ? &clip : nullptr);
+    list.AddQuad(c.bitmap, 0, 0, 5, 3, c.x, c.y, c.w, c.h, c.tint, c.flip);
+    backend->Render(list, Color{30 / 255.f, 60 / 255.f, 90 / 255.f, 1});
+    auto frame = backend->ReadPixels();
+    ASSERT_TRUE(frame);
+    int differing = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const uint32_t want =
+            static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] | 0xFF000000u;
+        if (!Near(frame->Pixel(x, y) | 0xFF000000u, want) && differing++ < 5)
+          ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << frame->Pixel(x, y)
+                        << " against SDL's " << want;
+      }
+    EXPECT_EQ(differing, 0);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+}
