@@ -18,6 +18,7 @@
 // it outlives the screen that started it; a failure is noted with its launch point and then goes
 // to the engine's task failure hook (the error reporter). MyInvoke and the timers' pending starts
 // run there too; StopAllCoroutines stops these facade tasks and nothing else on the state object.
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <functional>
@@ -1191,6 +1192,7 @@ template <class T>
 std::vector<std::shared_ptr<T>> HZuvo::LoadAllFromContent(std::u16string_view path) {
   engine::Assets& assets = engine::Engine::Current().Assets();
   const std::string utf8 = engine::ToUtf8(path);
+  std::vector<std::shared_ptr<T>> all;
   if constexpr (std::is_same_v<T, engine::Sprite>) {
     // A sheet at the path gives its sprites.
     if (assets.Exists(utf8, engine::AssetTraits<engine::SpriteSheet>::Extensions())) {
@@ -1198,12 +1200,19 @@ std::vector<std::shared_ptr<T>> HZuvo::LoadAllFromContent(std::u16string_view pa
         return sheet->Sprites();
       return {};
     }
-  }
-  std::vector<std::shared_ptr<T>> all = assets.LoadAll<T>(std::string_view(utf8));
-  if constexpr (std::is_same_v<T, engine::Sprite>) {
-    // A folder's sheets give their sprites after its own pictures.
-    for (const auto& sheet : assets.LoadAll<engine::SpriteSheet>(std::string_view(utf8)))
-      all.insert(all.end(), sheet->Sprites().begin(), sheet->Sprites().end());
+    // A folder gives its pictures, then its sheets' sprites. A sheet's own picture beside it
+    // (the same name) is not a sprite of its own: it is read once, through the sheet.
+    const std::vector<std::string> sheets = assets.List<engine::SpriteSheet>(utf8);
+    for (const std::string& picture : assets.List<engine::Sprite>(utf8)) {
+      if (std::find(sheets.begin(), sheets.end(), picture) != sheets.end()) continue;
+      if (auto one = assets.Load<engine::Sprite>(std::string_view(picture)))
+        all.push_back(std::move(one));
+    }
+    for (const std::string& name : sheets)
+      if (auto sheet = assets.Load<engine::SpriteSheet>(std::string_view(name)))
+        all.insert(all.end(), sheet->Sprites().begin(), sheet->Sprites().end());
+  } else {
+    all = assets.LoadAll<T>(std::string_view(utf8));
   }
   if (all.empty() && assets.Exists(utf8, engine::AssetTraits<T>::Extensions())) {
     if (auto one = assets.Load<T>(std::string_view(utf8))) all.push_back(std::move(one));

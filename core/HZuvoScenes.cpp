@@ -4,21 +4,21 @@
 // the way back from the parents' area and the parents' gate on the home pages' mode switch.
 #include <vector>
 
+#include "core/DashboardMono.h"
+#include "core/FacadeHooks.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "util/IDebug.h"
 #include "data/AllConst.h"
 #include "data/EnumGeneral.h"
 #include "data/HPrefs.h"
 #include "data/MyLastingFlags.h"
-#include "core/FacadeHooks.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Utf.h"
 #include "engine/tween/TweenManager.h"
-#include "core/DashboardMono.h"
+#include "util/IDebug.h"
 
 namespace zuvo {
 
@@ -94,7 +94,17 @@ engine::AsyncOperationPtr HZuvo::MyLoadSceneAsync(std::u16string_view name) {
   RaiseSceneLoadStart(sceneName);
   DoWhenLoadNewScene(sceneName);
   engine::Engine& e = engine::Engine::Current();
-  engine::AsyncOperationPtr op = e.Scenes().LoadSceneAsync(sceneName);
+  // The study screen reads the current word's data and its templates as it starts: their
+  // pictures are decoded on the loader's thread with the scene's.
+  std::vector<std::string> ahead;
+  if (sceneName == AllConst::Scene_StudyWord_03) {
+    const std::u16string word = HPrefs::Me().CurrentWord();
+    if (!word.empty())
+      ahead.push_back(engine::ToUtf8(
+          ArrangePath(AllConst::Path_00Dictionary, GetFirstLetterOfWord(word), word, word)));
+  }
+  engine::AsyncOperationPtr op =
+      e.Scenes().LoadSceneAsync(sceneName, engine::LoadSceneMode::Single, std::move(ahead));
   BeginMyGCCollectForBundle();
   e.Assets().UnloadUnused();
   return op;
@@ -350,9 +360,9 @@ void HZuvo::CheckModeSwitchAndDo(std::function<void()> doSwitch) {
   DashboardMono& dashboard = Dashboard();
   ++dashboard.modeSwitchClickCount;
   if (dashboard.modeSwitchClickCount > 2) {
-    DialogueBoxOnParentControl* gate = CreateBox_ParentControl(
-        u"事不过三：切换首页模式第\u00A03\u00A0次，需要家长确认", true, 1, true,
-        questionType::OneDigitmultiplyOperation);
+    DialogueBoxOnParentControl* gate =
+        CreateBox_ParentControl(u"事不过三：切换首页模式第\u00A03\u00A0次，需要家长确认", true, 1,
+                                true, questionType::OneDigitmultiplyOperation);
     FacadeHooks& hooks = FacadeHooks::Current();
     if (gate && hooks.Ready(hooks.OnParentGateRight, "OnParentGateRight"))
       hooks.OnParentGateRight(*gate, [doSwitch = std::move(doSwitch)] {

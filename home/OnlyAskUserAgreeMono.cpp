@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/render/ui/Methods.h"
 
 namespace zuvo {
@@ -44,6 +46,10 @@ engine::Task OnlyAskUserAgreeMono::Sequence() {
     HZuvo::Me().LoadScene_00Load();
     co_return;
   }
+  // The booklet opens on the tap that accepts: its pictures are decoded while the box is read.
+  std::shared_ptr<void> bookletAhead = engine::PicturesAhead::DecodeInBackground(
+      engine::Engine::Current().Assets().Root(),
+      {engine::ToUtf8(std::u16string(HZuvo::kSharedFolder) + u"预制体-家长必读-引导页")});
   engine::Ref<DialogueBox> box = agreementBox;
   if (DialogueBox* b = box.Get()) {
     b->gameObject()->SetActive(true);
@@ -66,6 +72,7 @@ engine::Task OnlyAskUserAgreeMono::Sequence() {
   prefs.SetIsFirstInstall(false);
   prefs.Flush(HPrefs::FlushPoint::ConsentAccepted);
   engine::Ref<engine::GameObject> booklet(HZuvo::Me().CreateParentsNotes());
+  bookletAhead.reset();
   engine::Log::Info("用户查看了课表");
   auto bookletClosed = [booklet] { return !booklet; };
   if (booklet) co_await engine::Until(bookletClosed);

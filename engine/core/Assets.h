@@ -124,6 +124,13 @@ class Assets {
   // Every asset of type T directly in folder `path`, ordered by file name (stable across runs).
   template <class T>
   std::vector<std::shared_ptr<T>> LoadAll(std::string_view path);
+  // The content paths LoadAll<T> would load, in its order, without loading them.
+  template <class T>
+  std::vector<std::string> List(std::string_view path) const {
+    std::vector<std::string> contentPaths;
+    if (IsSafePath(path)) ListFolder(path, AssetTraits<T>::Extensions(), contentPaths);
+    return contentPaths;
+  }
 
   // Puts an asset made elsewhere (decoded on a loader thread ahead of its use, say) in the cache
   // under `path` as Load would have, read from `file`; one already cached stays. Main thread only.

@@ -130,20 +130,22 @@ bool SceneManager::LoadScene(std::u16string_view name, LoadSceneMode mode) {
   return true;
 }
 
-AsyncOperationPtr SceneManager::LoadSceneAsync(std::u16string_view name, LoadSceneMode mode) {
+AsyncOperationPtr SceneManager::LoadSceneAsync(std::u16string_view name, LoadSceneMode mode,
+                                               std::vector<std::string> aheadAssets) {
   auto file = SceneFile(name);
   if (file.empty()) return nullptr;
   auto op = std::make_shared<AsyncOperation>();
   auto p = std::make_unique<Pending>(Pending{std::u16string(name), nullptr, mode, op, file, {}});
   // The loader thread reads, parses and does the ahead work: it touches no engine state.
-  p->parse = std::async(std::launch::async, [file, hook = loaderHook_, ahead = Ahead(),
-                                             root = engine_.Assets().Root()] {
-    if (hook) hook();
-    Parse result;
-    result.ok = ReadJsonFile(file, result.json, result.error);
-    if (result.ok && ahead) result.ahead = ahead(result.json, root);
-    return result;
-  });
+  p->parse = std::async(std::launch::async,
+                        [file, hook = loaderHook_, ahead = Ahead(), root = engine_.Assets().Root(),
+                         assets = std::move(aheadAssets)] {
+                          if (hook) hook();
+                          Parse result;
+                          result.ok = ReadJsonFile(file, result.json, result.error);
+                          if (result.ok && ahead) result.ahead = ahead(result.json, root, assets);
+                          return result;
+                        });
   pending_.push_back(std::move(p));
   return op;
 }

@@ -44,9 +44,12 @@ class SceneManager {
 
   // Takes effect at the end of this frame. Returns false (logged) for an unknown scene.
   bool LoadScene(std::u16string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-  // Null (logged) for an unknown or unreadable scene.
+  // Null (logged) for an unknown or unreadable scene. `aheadAssets`: templates or data assets
+  // (content paths) the scene's code will load as it starts, known only to the caller (the
+  // current word's), whose pictures the loader decodes ahead with the scene's own.
   AsyncOperationPtr LoadSceneAsync(std::u16string_view name,
-                                   LoadSceneMode mode = LoadSceneMode::Single);
+                                   LoadSceneMode mode = LoadSceneMode::Single,
+                                   std::vector<std::string> aheadAssets = {});
   void UnloadScene(std::u16string_view name);
   std::u16string ActiveSceneName() const;
 
@@ -79,8 +82,9 @@ class SceneManager {
   // the document and the content root, touches no engine state, and what it returns is held
   // until the end of the frame after the scene's activation (its Start pass loads too).
   // Process-wide, set by the layer that knows the asset kinds.
-  using AheadWork = std::function<std::shared_ptr<void>(const nlohmann::json& document,
-                                                        const std::filesystem::path& root)>;
+  using AheadWork = std::function<std::shared_ptr<void>(
+      const nlohmann::json& document, const std::filesystem::path& root,
+      const std::vector<std::string>& aheadAssets)>;
   static void SetAheadWork(AheadWork work);
 
  private:

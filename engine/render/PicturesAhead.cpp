@@ -1,5 +1,6 @@
 #include "engine/render/PicturesAhead.h"
 
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
@@ -136,21 +137,38 @@ void PicturesAhead::Install() {
   });
 }
 
-std::shared_ptr<void> PicturesAhead::Decode(const nlohmann::json& document,
-                                            const fs::path& root) {
+std::shared_ptr<void> PicturesAhead::Decode(const nlohmann::json& document, const fs::path& root,
+                                            const std::vector<std::string>& aheadAssets) {
   std::set<std::string> strings;
   Strings(document, strings);
+  // The strings of the template at `name`, if there is one.
+  auto templateStrings = [&](const std::string& name, std::set<std::string>& out) {
+    if (!Assets::IsSafePath(name)) return false;
+    nlohmann::json templ;
+    std::string error;
+    const fs::path file = root / (name + ".prefab.json");
+    if (!IsFile(file) || !ReadJsonFile(file, templ, error)) return false;
+    Strings(templ, out);
+    return true;
+  };
   // Templates a scene's components load by a path in code while the scene is built: the scene
   // names them in "aheadTemplates" so their pictures are decoded here too.
   const auto ahead = document.is_object() ? document.find("aheadTemplates") : document.end();
   if (ahead != document.end() && ahead->is_array())
-    for (const auto& name : *ahead) {
-      if (!name.is_string() || !Assets::IsSafePath(name.get_ref<const std::string&>())) continue;
-      nlohmann::json templ;
-      std::string error;
-      if (ReadJsonFile(root / (name.get<std::string>() + ".prefab.json"), templ, error))
-        Strings(templ, strings);
-    }
+    for (const auto& name : *ahead)
+      if (name.is_string()) templateStrings(name.get<std::string>(), strings);
+  // The caller's: a template, or a data asset whose strings name templates.
+  for (const auto& name : aheadAssets) {
+    if (templateStrings(name, strings) || !Assets::IsSafePath(name)) continue;
+    nlohmann::json data;
+    std::string error;
+    const fs::path file = root / (name + ".json");
+    if (!IsFile(file) || !ReadJsonFile(file, data, error)) continue;
+    std::set<std::string> named;
+    Strings(data, named);
+    for (const auto& s : named)
+      if (!templateStrings(s, strings)) strings.insert(s);
+  }
   std::set<std::string> files;
   std::map<std::string, fs::path> sheets;
   for (const auto& s : strings)
@@ -172,6 +190,22 @@ std::shared_ptr<void> PicturesAhead::Decode(const nlohmann::json& document,
     token->offered.emplace_back(file, bitmap);
   }
   return token;
+}
+
+std::shared_ptr<void> PicturesAhead::DecodeInBackground(const fs::path& root,
+                                                        std::vector<std::string> assets) {
+  // The decode's token, made on its thread; the handle waits for it, then drops it with itself.
+  struct Handle {
+    std::future<std::shared_ptr<void>> decode;
+    ~Handle() {
+      if (decode.valid()) decode.wait();
+    }
+  };
+  auto handle = std::make_shared<Handle>();
+  handle->decode = std::async(std::launch::async, [root, assets = std::move(assets)] {
+    return Decode(nlohmann::json::object(), root, assets);
+  });
+  return handle;
 }
 
 std::shared_ptr<Bitmap> PicturesAhead::Take(const fs::path& file) {

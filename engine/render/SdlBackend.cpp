@@ -529,9 +529,9 @@ void SdlBackend::BlendFill(const SDL_Rect* rects, int count, Color32 c, const Cl
 
 // SDL's software renderer stretches a picture that reaches past the target's edges into a
 // temporary surface of its whole drawn size and blits that: a spotlight grown to 3500 pixels
-// allocates, clears and stretches a dozen megabytes a frame (20-28 ms). Such a picture is sampled
-// here for the pixels that show only, nearest source pixel to each pixel's centre, and blended
-// with SDL's own arithmetic.
+// allocates, clears and stretches a dozen megabytes a frame (20-28 ms). A picture mostly outside is
+// sampled here for the pixels that show only, nearest source pixel to each pixel's centre, and
+// blended with SDL's own arithmetic.
 bool SdlBackend::StretchPastEdges(const Entry& e, const DrawCommand& cmd, const SDL_FRect& dst,
                                   const ClipRect* clip) {
   const int sw = int(cmd.sw), sh = int(cmd.sh);
@@ -543,6 +543,11 @@ bool SdlBackend::StretchPastEdges(const Entry& e, const DrawCommand& cmd, const 
   const SDL_Surface* src = cmd.bitmap->Surface();
   const int sx0 = int(cmd.sx), sy0 = int(cmd.sy);
   if (!src || sx0 < 0 || sy0 < 0 || sx0 + sw > src->w || sy0 + sh > src->h) return false;
+  // SDL's vectorised blits beat this loop while most of the picture shows (a background with a
+  // little bleed); its temporary surface costs more once most of the picture lies outside.
+  const double shown = double(std::min(float(surface_->w), dst.x + dst.w) - std::max(0.f, dst.x)) *
+                       double(std::min(float(surface_->h), dst.y + dst.h) - std::max(0.f, dst.y));
+  if (shown > 0 && double(dst.w) * double(dst.h) < 2.0 * shown) return false;
   SDL_RenderFlush(renderer_);
   SDL_Rect bounds{0, 0, surface_->w, surface_->h};
   if (clip) {

@@ -1,5 +1,5 @@
-// Pictures a scene names are decoded on the loader's thread and taken by the build that reads
-// them; what nobody takes is freed with the load.
+// Pictures a scene (or its load's caller) names are decoded on the loader's thread and taken by
+// the build that reads them; what nobody takes is freed after the scene's Start pass.
 #include "engine/render/PicturesAhead.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +82,44 @@ TEST(PicturesAheadTest, TemplatesASceneNamesAheadHaveTheirPicturesDecoded) {
   EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
 }
 
+// The load's caller names what the scene's code will read as it starts: a template, or a data
+// asset (the current word's) whose strings name templates and pictures; what is no asset, or lies
+// outside the root, is passed over.
+TEST(PicturesAheadTest, AssetsTheCallerNamesHaveTheirPicturesDecoded) {
+  Log::SetEchoToStdout(false);
+  const fs::path root = fs::temp_directory_path() / ("ahead-assets-" + std::to_string(::getpid()));
+  fs::create_directories(root / "字");
+  std::string error;
+  for (const char* name : {"字/道具", "字/笔画", "墙"}) {
+    auto b = Bitmap::Create(4, 4);
+    ASSERT_TRUE(b->SavePng(root / (std::string(name) + ".png"), error)) << error;
+  }
+  std::ofstream(root / "字/天.json") << R"({"PropAnim": "字/道具模板", "Strokes": "字/笔画"})";
+  std::ofstream(root / "字/道具模板.prefab.json")
+      << R"({"name": "道具", "components": [{"type": "SpriteRenderer", "sprite": "字/道具"}]})";
+  std::ofstream(root / "墙模板.prefab.json")
+      << R"({"name": "墙", "components": [{"type": "SpriteRenderer", "sprite": "墙"}]})";
+  const auto doc = nlohmann::json::parse(R"({"objects": []})");
+  {
+    auto token = PicturesAhead::Decode(doc, root, {"字/天", "墙模板", "没有/这个", "../字/天"});
+    EXPECT_EQ(PicturesAhead::OnOffer(), 3u);
+    for (const char* name : {"字/道具", "字/笔画", "墙"})
+      EXPECT_TRUE(PicturesAhead::Take(root / (std::string(name) + ".png"))) << name;
+  }
+  EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
+  // The same on a thread of its own, for a page a tap will build: on offer while the handle is
+  // held, gone with it.
+  auto handle = PicturesAhead::DecodeInBackground(root, {"字/天"});
+  for (int i = 0; i < 1000 && PicturesAhead::OnOffer() < 2; ++i) usleep(10000);
+  EXPECT_EQ(PicturesAhead::OnOffer(), 2u);
+  handle.reset();
+  EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
+  // Dropped at once, it waits for its decode and leaves nothing behind.
+  PicturesAhead::DecodeInBackground(root, {"字/天", "墙模板"}).reset();
+  EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
+  fs::remove_all(root);
+}
+
 TEST(PicturesAheadTest, APackKeyReadsTheSheetItsSpriteComesFrom) {
   Log::SetEchoToStdout(false);
   Assets assets;
@@ -99,7 +137,8 @@ TEST(PicturesAheadTest, APackKeyReadsTheSheetItsSpriteComesFrom) {
 TEST(PicturesAheadTest, AnAsyncLoadsBuildTakesItsPicturesFromTheLoader) {
   Log::SetEchoToStdout(false);
   RegisterRenderTypes();
-  const fs::path root = fs::temp_directory_path() / ("pictures-ahead-" + std::to_string(::getpid()));
+  const fs::path root =
+      fs::temp_directory_path() / ("pictures-ahead-" + std::to_string(::getpid()));
   fs::create_directories(root / "scenes");
   std::string error;
   for (const char* name : {"used", "unused"}) {
@@ -120,7 +159,9 @@ TEST(PicturesAheadTest, AnAsyncLoadsBuildTakesItsPicturesFromTheLoader) {
     op->SetAllowSceneActivation(true);
     engine.Step(1.0 / 60);
     ASSERT_TRUE(op->IsDone());
-    EXPECT_EQ(PicturesAhead::OnOffer(), 0u) << "the rest goes with the load";
+    EXPECT_EQ(PicturesAhead::OnOffer(), 1u) << "kept for the scene's Start pass";
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(PicturesAhead::OnOffer(), 0u) << "the rest goes after it";
     auto* g = GameObject::FindInScenes(u"画");
     ASSERT_TRUE(g);
     auto* r = g->GetComponent<SpriteRenderer>();

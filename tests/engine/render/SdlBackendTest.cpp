@@ -388,7 +388,7 @@ TEST(SdlBackendTest, SoftwareStretchedPicturesPastTheEdgesMatchSdl) {
     bool clipped;
   } cases[] = {
       {"translucent, all sides", translucent.get(), -13, -7, 61, 40, {}, 0, false},
-      {"translucent, left edge", translucent.get(), -6, 2, 30, 12, {}, 0, false},
+      {"translucent, left edge", translucent.get(), -40, 2, 60, 12, {}, 0, false},
       {"opaque, flipped both ways", opaque.get(), -20, -4, 70, 31, {}, 3, false},
       {"tinted and faded", translucent.get(), -9, -9, 50, 45, {200, 100, 255, 128}, 1, false},
       {"clipped", opaque.get(), -11, -5, 55, 36, {255, 255, 255, 200}, 0, true},
