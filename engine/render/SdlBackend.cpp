@@ -386,6 +386,10 @@ bool SdlBackend::DrawTinted(Entry& e, const DrawCommand& cmd, const SDL_FRect& d
   // differently from the modulated one.
   const Color32 t = cmd.tint;
   if ((t.r == 255 && t.g == 255 && t.b == 255) || t.a != 255) return false;
+  // A sprite cut from a sheet would pay for tinting the whole sheet.
+  const Bitmap& picture = *cmd.bitmap;
+  if (2.0 * double(cmd.sw) * double(cmd.sh) < double(picture.Width()) * double(picture.Height()))
+    return false;
   const uint32_t tint = Rgba(t);
   if (e.tintFrame != frames_) {
     e.tintsBefore = e.tintFrame + 1 == frames_ ? e.tints : 0;
