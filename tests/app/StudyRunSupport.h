@@ -95,13 +95,15 @@ inline std::string SteadyLog(const std::string& out, const std::filesystem::path
 }
 
 // The log of a run whose clock is pinned (--now): the stamps stay, the run's folder is "D" and the
-// frame statistics' timing lines go.
+// frame statistics' timing lines and the memory watcher's figures (the process's reserve moves
+// with its threads) go.
 inline std::string PinnedClockLog(const std::string& out, const std::filesystem::path& dir) {
   std::istringstream lines(out);
   std::string kept;
   const std::string path = dir.string();
   for (std::string line; std::getline(lines, line);) {
     if (line.find("[FrameStats]") != std::string::npos) continue;
+    if (line.find("[MemoryWatcher]") != std::string::npos) continue;
     for (size_t at; (at = line.find(path)) != std::string::npos;)
       line.replace(at, path.size(), "D");
     kept += line + "\n";
