@@ -202,6 +202,21 @@ TEST(SdlBackendTest, APictureFoundOpaqueIsDrawnUnblended) {
   }
 }
 
+// Pixels of `frame` off by more than `levels` a channel from SDL's own drawing in `surface` (the
+// first five are reported).
+int DifferingFromSdl(const Bitmap& frame, const SDL_Surface* surface, int levels) {
+  int differing = 0;
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x) {
+      const uint32_t want =
+          static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] | 0xFF000000u;
+      if (!Near(frame.Pixel(x, y) | 0xFF000000u, want, levels) && differing++ < 5)
+        ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << frame.Pixel(x, y)
+                      << " against SDL's " << want;
+    }
+  return differing;
+}
+
 TEST(SdlBackendTest, SoftwarePlainFillsBlendAsSdlDoesAndAPlainMeshCoversEachPixelOnce) {
   constexpr int kW = 37, kH = 23;
   std::string error;
@@ -256,16 +271,7 @@ TEST(SdlBackendTest, SoftwarePlainFillsBlendAsSdlDoesAndAPlainMeshCoversEachPixe
   backend->Render(list, clear);
   auto frame = backend->ReadPixels();
   ASSERT_TRUE(frame);
-  int differing = 0;
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
-      const uint32_t want =
-          static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] | 0xFF000000u;
-      if ((frame->Pixel(x, y) | 0xFF000000u) != want && differing++ < 5)
-        ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << frame->Pixel(x, y)
-                      << " against SDL's " << want;
-    }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingFromSdl(*frame, surface, 0), 0);
 
   // A rotated plain quad over black: every pixel is black or blended once, never twice.
   DrawList turned;
@@ -419,16 +425,7 @@ TEST(SdlBackendTest, SoftwareStretchedPicturesPastTheEdgesMatchSdl) {
     backend->Render(list, Color{30 / 255.f, 60 / 255.f, 90 / 255.f, 1});
     auto frame = backend->ReadPixels();
     ASSERT_TRUE(frame);
-    int differing = 0;
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) {
-        const uint32_t want =
-            static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] | 0xFF000000u;
-        if (!Near(frame->Pixel(x, y) | 0xFF000000u, want) && differing++ < 5)
-          ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << frame->Pixel(x, y)
-                        << " against SDL's " << want;
-      }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingFromSdl(*frame, surface, 2), 0);
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
