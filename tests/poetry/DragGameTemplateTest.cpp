@@ -5,8 +5,6 @@
 // its picture when dragged there by the pointer (its line reddened), and the screen check finds
 // nothing.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/HZuvoExtension.h"
@@ -51,19 +49,7 @@ class DragGameTemplateTest : public zuvotest::PackTemplateTest {
   // The screen's camera and canvas with the link made under its holder for `title`.
   FlowLinePlaygroundOnPoetryElement* Open(const std::u16string& title) {
     HPrefs::Me().SetCurrentPoetryTitle_Click(title);
-    auto* cameraObject = engine::GameObject::Create(u"Main Camera");
-    cameraObject->SetTag(u"MainCamera");
-    cameraObject->SetLocalPosition({0, 0, -10});
-    camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(6.21f);
-    auto* canvasObject = engine::GameObject::Create(u"Canvas");
-    canvasObject->AddComponent<engine::RectTransform>();
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera.Reset(camera);
-    canvas->planeDistance = 10;
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->matchWidthOrHeight = 1;
+    engine::GameObject* canvasObject = ScreenCanvas(camera, true);
     auto* holder = engine::GameObject::Create(u"环节", canvasObject);
     auto* rect = holder->AddComponent<engine::RectTransform>();
     rect->SetAnchorMin({0, 0});
@@ -75,16 +61,6 @@ class DragGameTemplateTest : public zuvotest::PackTemplateTest {
     engine::GameObject* made = engine::Instantiate(link->Root(), holder);
     engine::Canvas::ForceUpdateCanvases();
     return made ? made->GetComponent<FlowLinePlaygroundOnPoetryElement>() : nullptr;
-  }
-  static std::pair<engine::Vec3, engine::Vec3> Box(engine::GameObject* o) {
-    engine::Vec3 c[4];
-    o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
-    return {c[0], c[2]};
-  }
-  static bool Meet(engine::GameObject* a, engine::GameObject* b) {
-    auto [a0, a1] = Box(a);
-    auto [b0, b1] = Box(b);
-    return a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
   }
   static engine::GameObject* Under(engine::GameObject* page, const char16_t* holder) {
     for (size_t i = 0; i < page->ChildCount(); ++i)
@@ -119,15 +95,7 @@ TEST_F(DragGameTemplateTest, EachPoemsPageAtTheFourScreens) {
       SCOPED_TRACE(size + " " + engine::ToUtf8(title));
       if (!first) Relaunch();
       first = false;
-      engine::Display::Uninstall();
-      engine::DisplayOptions o;
-      o.mode = engine::DisplayMode::Software;
-      o.width = screen.w;
-      o.height = screen.h;
-      o.screenshotDir = shots;
-      o.screenCheckFile = shots / "findings.txt";
-      o.drawOnlyWhenRead = true;
-      engine::Display* display = engine::Display::Install(engine, o);
+      engine::Display* display = CheckedDisplay(screen.w, screen.h);
       messages.clear();
       FlowLinePlaygroundOnPoetryElement* game = Open(title);
       ASSERT_TRUE(game);
@@ -215,16 +183,10 @@ TEST_F(DragGameTemplateTest, EachPoemsPageAtTheFourScreens) {
       EXPECT_EQ(CountLogged("放对了"), 3);
       EXPECT_EQ(CountLogged("[Animator]"), 0);
       EXPECT_EQ(CountLogged("未找到"), 0);
-      if (const char* keep = std::getenv("ZUVO_KEEP_SHOTS"))
-        for (const auto& e : fs::directory_iterator(shots))
-          fs::copy(e.path(), fs::path(keep) / e.path().filename(),
-                   fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+      KeepShots();
     }
   }
-  std::ifstream in(shots / "findings.txt");
-  std::stringstream findings;
-  findings << in.rdbuf();
-  EXPECT_EQ(findings.str(), "");
+  EXPECT_EQ(Findings(), "");
 }
 
 }  // namespace

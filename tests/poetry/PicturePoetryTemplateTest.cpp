@@ -3,8 +3,6 @@
 // the page looks up resolves, the captions of 咏鹅 sit on the picture without meeting one another
 // or the title, and the screen check finds nothing on the reading, the idea or after it.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "data/DataPoetryLinesPos.h"
@@ -45,17 +43,8 @@ class PicturePoetryTemplateTest : public zuvotest::PackTemplateTest {
   // The screen's camera and canvas, and the link made under it for `title`.
   PicturePoetryMono* Open(const std::u16string& title) {
     HPrefs::Me().SetCurrentPoetryTitle_Click(title);
-    auto* cameraObject = engine::GameObject::Create(u"Main Camera");
-    cameraObject->SetLocalPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(6.21f);
-    auto* canvasObject = engine::GameObject::Create(u"Canvas");
-    canvasObject->AddComponent<engine::RectTransform>();
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera.Reset(camera);
-    canvas->planeDistance = 10;
-    canvasObject->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1;
+    engine::Camera* camera = nullptr;
+    engine::GameObject* canvasObject = ScreenCanvas(camera, false);
     auto link = Facade().MyLoad<engine::Template>(u"02二级菜单之诗/赏古诗", UserType::CurrentScene);
     EXPECT_TRUE(link);
     if (!link) return nullptr;
@@ -66,17 +55,6 @@ class PicturePoetryTemplateTest : public zuvotest::PackTemplateTest {
   static std::u16string TextOf(engine::GameObject* o) {
     auto* t = o ? o->GetComponentInChildren<engine::Text>(true) : nullptr;
     return t ? t->text : u"?";
-  }
-  // The element's corners in world units: (left, bottom), (right, top).
-  static std::pair<engine::Vec3, engine::Vec3> Box(engine::GameObject* o) {
-    engine::Vec3 c[4];
-    o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
-    return {c[0], c[2]};
-  }
-  static bool Meet(engine::GameObject* a, engine::GameObject* b) {
-    auto [a0, a1] = Box(a);
-    auto [b0, b1] = Box(b);
-    return a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
   }
   // The captions meet neither each other nor the title plate, logo or gift, and lie on the part
   // of the picture that the screen shows.
@@ -145,15 +123,7 @@ TEST_F(PicturePoetryTemplateTest, ThePageAtTheFourScreens) {
     SCOPED_TRACE(size);
     if (!first) Relaunch();
     first = false;
-    engine::Display::Uninstall();
-    engine::DisplayOptions o;
-    o.mode = engine::DisplayMode::Software;
-    o.width = screen.w;
-    o.height = screen.h;
-    o.screenshotDir = shots;
-    o.screenCheckFile = shots / "findings.txt";
-    o.drawOnlyWhenRead = true;
-    engine::Display* display = engine::Display::Install(engine, o);
+    engine::Display* display = CheckedDisplay(screen.w, screen.h);
     PicturePoetryMono* holder = Open(u"咏鹅");
     ASSERT_TRUE(holder);
     engine::Ref<PoetryContent> page(holder->viewBg.Get());
@@ -186,15 +156,9 @@ TEST_F(PicturePoetryTemplateTest, ThePageAtTheFourScreens) {
     Step();
     display->FlushScreenshots();
     EXPECT_TRUE(fs::exists(shots / ("picture-poem-" + size + ".png")));
-    if (const char* keep = std::getenv("ZUVO_KEEP_SHOTS"))
-      for (const auto& e : fs::directory_iterator(shots))
-        fs::copy(e.path(), fs::path(keep) / e.path().filename(),
-                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    KeepShots();
   }
-  std::ifstream in(shots / "findings.txt");
-  std::stringstream findings;
-  findings << in.rdbuf();
-  EXPECT_EQ(findings.str(), "");
+  EXPECT_EQ(Findings(), "");
 }
 
 // Every poem with places has its picture, and its captions keep apart at the four screens (read

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -375,15 +374,7 @@ TEST_F(ZuvoDramaTemplateTest, TheEpisodesAtTheFourScreens) {
     SCOPED_TRACE(size);
     if (!first) Relaunch();
     first = false;
-    engine::Display::Uninstall();
-    engine::DisplayOptions o;
-    o.mode = engine::DisplayMode::Software;
-    o.width = screen.w;
-    o.height = screen.h;
-    o.screenshotDir = shots;
-    o.screenCheckFile = shots / "findings.txt";
-    o.drawOnlyWhenRead = true;
-    engine::Display* display = engine::Display::Install(engine, o);
+    engine::Display* display = CheckedDisplay(screen.w, screen.h);
     engine::Ref<PlaygroundZuvoDramaMono> drama(Open());
     ASSERT_TRUE(drama);
     Step();
@@ -412,15 +403,9 @@ TEST_F(ZuvoDramaTemplateTest, TheEpisodesAtTheFourScreens) {
     EXPECT_TRUE(fs::exists(shots / ("drama-opening-" + size + ".png")));
     EXPECT_EQ(CountLogged("[ZuvoDrama] 没有"), 0);
     EXPECT_EQ(CountLogged("[ZuvoDrama] 剧本没有"), 0);
-    if (const char* keep = std::getenv("ZUVO_KEEP_SHOTS"))
-      for (const auto& e : fs::directory_iterator(shots))
-        fs::copy(e.path(), fs::path(keep) / e.path().filename(),
-                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    KeepShots();
   }
-  std::ifstream in(shots / "findings.txt");
-  std::stringstream findings;
-  findings << in.rdbuf();
-  EXPECT_EQ(findings.str(), "");
+  EXPECT_EQ(Findings(), "");
 }
 
 }  // namespace
