@@ -505,17 +505,21 @@ void BlendRow(uint32_t* p, int n, uint32_t premultiplied, unsigned inva) {
 }
 }  // namespace
 
+bool SdlBackend::DrawableBounds(const ClipRect* clip, SDL_Rect& bounds) const {
+  bounds = SDL_Rect{0, 0, surface_->w, surface_->h};
+  if (!clip) return true;
+  const SDL_Rect cr{clip->x, clip->y, clip->w, clip->h};
+  return SDL_IntersectRect(&bounds, &cr, &bounds);
+}
+
 // SDL's software renderer blends a filled rectangle pixel by pixel through its generic pixel
 // macros: a full-screen dim costs about 4 ms. The same arithmetic on whole rows, after what SDL
 // has queued is flushed, costs a fraction of that.
 void SdlBackend::BlendFill(const SDL_Rect* rects, int count, Color32 c, const ClipRect* clip) {
   if (c.a == 0 || count <= 0) return;
   SDL_RenderFlush(renderer_);
-  SDL_Rect bounds{0, 0, surface_->w, surface_->h};
-  if (clip) {
-    const SDL_Rect cr{clip->x, clip->y, clip->w, clip->h};
-    if (!SDL_IntersectRect(&bounds, &cr, &bounds)) return;
-  }
+  SDL_Rect bounds;
+  if (!DrawableBounds(clip, bounds)) return;
   const unsigned a = c.a, inva = 255 - a;
   const uint32_t premultiplied =
       a << 24 | (c.r * a / 255) << 16 | (c.g * a / 255) << 8 | (c.b * a / 255);
@@ -553,11 +557,8 @@ bool SdlBackend::StretchPastEdges(const Entry& e, const DrawCommand& cmd, const 
                        double(std::min(float(surface_->h), dst.y + dst.h) - std::max(0.f, dst.y));
   if (shown > 0 && double(dst.w) * double(dst.h) < 2.0 * shown) return false;
   SDL_RenderFlush(renderer_);
-  SDL_Rect bounds{0, 0, surface_->w, surface_->h};
-  if (clip) {
-    const SDL_Rect cr{clip->x, clip->y, clip->w, clip->h};
-    if (!SDL_IntersectRect(&bounds, &cr, &bounds)) return true;
-  }
+  SDL_Rect bounds;
+  if (!DrawableBounds(clip, bounds)) return true;
   const int x0 = std::max(bounds.x, int(dst.x)),
             x1 = std::min(bounds.x + bounds.w, int(dst.x + dst.w));
   const int y0 = std::max(bounds.y, int(dst.y)),

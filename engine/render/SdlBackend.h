@@ -69,6 +69,8 @@ class SdlBackend : public RenderBackend {
   void DropTinted(Entry& e);
   bool FillPlainMesh(const DrawList& list, const DrawCommand& cmd, const ClipRect* clip,
                      bool& fillBlending);
+  // The target's pixels a draw under `clip` may touch; false when none.
+  bool DrawableBounds(const ClipRect* clip, SDL_Rect& bounds) const;
   void BlendFill(const SDL_Rect* rects, int count, Color32 c, const ClipRect* clip);
   bool StretchPastEdges(const Entry& e, const DrawCommand& cmd, const SDL_FRect& dst,
                         const ClipRect* clip);
