@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdio>  // before jpeglib.h, which uses FILE
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -34,6 +35,9 @@ TextureSlot::TextureSlot(int width, int height)
 
 Bitmap::Bitmap(SDL_Surface* surface)
     : surface_(surface), width_(surface->w), height_(surface->h), id_(NextBitmapId()) {}
+
+Bitmap::Bitmap(int width, int height, std::filesystem::path file)
+    : pending_(std::move(file)), width_(width), height_(height), id_(NextBitmapId()) {}
 
 Bitmap::~Bitmap() {
   SDL_FreeSurface(surface_);
@@ -70,9 +74,53 @@ std::shared_ptr<Bitmap> Bitmap::Adopt(SDL_Surface* surface) {
   return std::shared_ptr<Bitmap>(new Bitmap(surface));
 }
 
+namespace {
+// The size in a PNG's header (the signature, then IHDR's width and height); false for anything
+// else, which is then decoded at once and refused the usual way when it is no picture.
+bool PngSize(const std::filesystem::path& file, int& width, int& height) {
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return false;
+  unsigned char h[24];
+  const bool read = std::fread(h, 1, sizeof h, f) == sizeof h;
+  std::fclose(f);
+  static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!read || !std::equal(std::begin(kSignature), std::end(kSignature), h) ||
+      std::memcmp(h + 12, "IHDR", 4) != 0)
+    return false;
+  auto be32 = [](const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+  };
+  const uint32_t w = be32(h + 16), hh = be32(h + 20);
+  if (w == 0 || hh == 0 || w > uint32_t(kMaxSide) || hh > uint32_t(kMaxSide)) return false;
+  width = int(w);
+  height = int(hh);
+  return true;
+}
+}  // namespace
+
 std::shared_ptr<Bitmap> Bitmap::Load(const std::filesystem::path& file, std::string& error) {
   if (auto ahead = PicturesAhead::Take(file)) return ahead;
+  int width = 0, height = 0;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(file, ec) && PngSize(file, width, height))
+    return std::shared_ptr<Bitmap>(new Bitmap(width, height, file));
   return Decode(file, error);
+}
+
+void Bitmap::DecodePending() const {
+  // Decoded ahead since it was loaded (a page's pictures decoded in the background)?
+  std::shared_ptr<Bitmap> read = PicturesAhead::Take(pending_);
+  std::string error;
+  if (!read) read = Decode(pending_, error);
+  if (read && read->width_ == width_ && read->height_ == height_ && read->surface_) {
+    surface_ = read->surface_;
+    read->surface_ = nullptr;
+    return;
+  }
+  if (read) error = "its pixels are not the size its header gave";
+  Log::Error("[Bitmap] " + error + " (" + pending_.string() + "): drawn transparent");
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_) SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
 }
 
 std::shared_ptr<Bitmap> Bitmap::Decode(const std::filesystem::path& file, std::string& error) {
@@ -98,13 +146,15 @@ std::shared_ptr<Bitmap> Bitmap::Decode(const std::filesystem::path& file, std::s
 }
 
 uint32_t* Bitmap::Row(int y) {
-  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
-                                     static_cast<size_t>(y) * surface_->pitch);
+  SDL_Surface* s = Decoded();
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                     static_cast<size_t>(y) * s->pitch);
 }
 
 const uint32_t* Bitmap::Row(int y) const {
-  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
-                                           static_cast<size_t>(y) * surface_->pitch);
+  const SDL_Surface* s = Decoded();
+  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                           static_cast<size_t>(y) * s->pitch);
 }
 
 uint32_t Bitmap::Pixel(int x, int y) const {
@@ -172,7 +222,7 @@ std::string Bitmap::EncodePng(std::string& error) const {
   rw->close = GrowClose;
   rw->type = SDL_RWOPS_UNKNOWN;
   rw->hidden.unknown.data1 = &bytes;
-  if (IMG_SavePNG_RW(surface_, rw, 1) != 0 || bytes.empty()) {
+  if (IMG_SavePNG_RW(Decoded(), rw, 1) != 0 || bytes.empty()) {
     error = std::string("cannot encode PNG: ") + IMG_GetError();
     return {};
   }

@@ -4,9 +4,15 @@
 // the first time it draws it and again after Touch() bumps its version; it never writes to it.
 // Main thread only, but one may be made on another thread and handed over (a video's frames are
 // made by their decode thread).
+//
+// A PNG loaded with Load is read whole only where its pixels are first used (a draw, Row,
+// Surface): its size comes from its header. A template or a data asset read for its fields names
+// pictures that are never drawn, and decoding them all where the asset was read made the frames
+// that read one the slowest of a lesson.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 
 struct SDL_Surface;
@@ -37,6 +43,8 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   // Takes ownership of `surface`, converting it to ARGB8888 when it is in another format.
   static std::shared_ptr<Bitmap> Adopt(SDL_Surface* surface);
   // PNG or JPEG through SDL2_image; null with `error` when the file is missing or unreadable.
+  // A PNG with a sound header is decoded on first use (the pictures decoded ahead are asked then
+  // too); one whose pixels turn out unreadable then is logged and stays transparent.
   static std::shared_ptr<Bitmap> Load(const std::filesystem::path& file, std::string& error);
   // Load without asking the pictures decoded ahead (PicturesAhead): any thread.
   static std::shared_ptr<Bitmap> Decode(const std::filesystem::path& file, std::string& error);
@@ -52,7 +60,9 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   uint32_t Pixel(int x, int y) const;
   void SetPixel(int x, int y, uint32_t argb);
   void Fill(uint32_t argb);
-  SDL_Surface* Surface() const { return surface_; }
+  SDL_Surface* Surface() const { return Decoded(); }
+  // False while a loaded PNG's pixels have not been read yet.
+  bool HasPixels() const { return surface_ != nullptr; }
 
   // Identity for texture caches; the version changes with every Touch().
   uint64_t Id() const { return id_; }
@@ -88,7 +98,16 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
 
  private:
   explicit Bitmap(SDL_Surface* surface);
-  SDL_Surface* surface_ = nullptr;
+  Bitmap(int width, int height, std::filesystem::path file);
+  SDL_Surface* Decoded() const {
+    if (!pending_.empty()) std::call_once(decodeOnce_, [this] { DecodePending(); });
+    return surface_;
+  }
+  void DecodePending() const;
+  mutable SDL_Surface* surface_ = nullptr;
+  // The PNG read on first use; empty for a bitmap that has its pixels from the start.
+  const std::filesystem::path pending_;
+  mutable std::once_flag decodeOnce_;
   int width_ = 0;
   int height_ = 0;
   uint64_t id_ = 0;

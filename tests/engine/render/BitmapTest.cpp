@@ -1,5 +1,5 @@
 // A new bitmap is transparent; cropping a bitmap: the rectangle's pixels, cut to the bitmap,
-// nothing for a rectangle outside.
+// nothing for a rectangle outside; a loaded PNG is read where its pixels are first used.
 #include "engine/render/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,9 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 using engine::Bitmap;
 
@@ -119,6 +122,51 @@ TEST(BitmapTest, SavingOnAFullDiskFailsAndLeavesTheOldPicture) {
   EXPECT_EQ(back->Pixel(3, 5), small->Pixel(3, 5));
   for (const auto& entry : fs::directory_iterator(dir))
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+  fs::remove_all(dir);
+}
+
+TEST(BitmapTest, ALoadedPngIsReadWhereItsPixelsAreFirstUsed) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / ("bitmap-lazy-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string error;
+  ASSERT_TRUE(Numbered(6, 4)->SavePng(dir / "sound.png", error)) << error;
+  std::string bytes;
+  {
+    std::ifstream in(dir / "sound.png", std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // The signature and the header kept, the pixel data spoilt.
+  std::ofstream(dir / "spoilt.png", std::ios::binary) << bytes.substr(0, 33) << "not zlib at all";
+  std::ofstream(dir / "text.png") << "this is not a PNG";
+  std::vector<std::string> lines;
+  int id = engine::Log::AddListener([&](const engine::LogMessage& m) { lines.push_back(m.text); });
+  engine::Log::SetEchoToStdout(false);
+
+  auto sound = Bitmap::Load(dir / "sound.png", error);
+  ASSERT_TRUE(sound) << error;
+  EXPECT_FALSE(sound->HasPixels());
+  EXPECT_EQ(sound->Width(), 6);
+  EXPECT_EQ(sound->Height(), 4);
+  EXPECT_EQ(sound->Pixel(5, 3), 0xFF000305u);
+  EXPECT_TRUE(sound->HasPixels());
+
+  auto spoilt = Bitmap::Load(dir / "spoilt.png", error);
+  ASSERT_TRUE(spoilt) << "its header is sound";
+  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(spoilt->Pixel(2, 2), 0u) << "drawn transparent";
+  EXPECT_NE(spoilt->Surface(), nullptr);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("spoilt.png"), std::string::npos) << lines[0];
+
+  for (const char* refused : {"text.png", "none.png"}) {
+    SCOPED_TRACE(refused);
+    error.clear();
+    EXPECT_FALSE(Bitmap::Load(dir / refused, error));
+    EXPECT_NE(error.find(refused), std::string::npos) << error;
+  }
+  engine::Log::RemoveListener(id);
   fs::remove_all(dir);
 }
 

@@ -149,6 +149,24 @@ TEST_F(SpriteTest, SceneFilesNameSpritesByKey) {
   }
 }
 
+// A template read for its fields (a word's data names a dozen) decodes none of its pictures.
+TEST_F(SpriteTest, AFileReadForItsFieldsLeavesItsPicturesUnread) {
+  nlohmann::json j = {
+      {"name", "pic"},
+      {"components",
+       {{{"type", "RectTransform"}}, {{"type", "Image"}, {"sprite", "ui/atlas#blue"}}}}};
+  std::string error;
+  auto proto = Prototype::Parse(j, "test", error);
+  ASSERT_TRUE(proto) << error;
+  auto* img = proto->Root()->GetComponent<Image>();
+  ASSERT_TRUE(img && img->sprite);
+  const Bitmap* picture = img->sprite->Texture();
+  EXPECT_FALSE(picture->HasPixels());
+  EXPECT_EQ(picture->Width(), 40);
+  EXPECT_EQ(picture->Pixel(25, 5), 0xFF0000FFu);
+  EXPECT_TRUE(picture->HasPixels());
+}
+
 TEST_F(SpriteTest, ScreenshotFilesReadBack) {
   auto b = Bitmap::Create(16, 8);
   b->Fill(0xFF336699);
