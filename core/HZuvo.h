@@ -395,6 +395,8 @@ class HZuvo {
                                     std::u16string_view c, std::u16string_view d);
   // The character's data asset (scope CurrentWord), or null.
   std::shared_ptr<DataWordBase> GetSOByWord(std::u16string_view currentWord);
+  // The content path of a character's data asset (what GetSOByWord reads).
+  std::u16string WordAssetPath(std::u16string_view word);
   // The current character's data asset, held while its name is the current character.
   std::shared_ptr<DataWordBase> GetCurrentSO();
   std::vector<std::u16string> GetWordStrokes(std::u16string_view currentWord);

@@ -99,9 +99,7 @@ engine::AsyncOperationPtr HZuvo::MyLoadSceneAsync(std::u16string_view name) {
   std::vector<std::string> ahead;
   if (sceneName == AllConst::Scene_StudyWord_03) {
     const std::u16string word = HPrefs::Me().CurrentWord();
-    if (!word.empty())
-      ahead.push_back(engine::ToUtf8(
-          ArrangePath(AllConst::Path_00Dictionary, GetFirstLetterOfWord(word), word, word)));
+    if (!word.empty()) ahead.push_back(engine::ToUtf8(WordAssetPath(word)));
   }
   engine::AsyncOperationPtr op =
       e.Scenes().LoadSceneAsync(sceneName, engine::LoadSceneMode::Single, std::move(ahead));

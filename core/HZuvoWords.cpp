@@ -7,15 +7,15 @@
 
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "util/IDebug.h"
-#include "util/TextTrim.h"
 #include "data/AllConst.h"
+#include "data/ContentDict.h"
 #include "data/DataConfig.h"
 #include "data/DataWordBase.h"
 #include "data/HPrefs.h"
-#include "data/ContentDict.h"
-#include "data/MyWord.h"
 #include "data/Level.h"
+#include "data/MyWord.h"
+#include "util/IDebug.h"
+#include "util/TextTrim.h"
 
 namespace zuvo {
 
@@ -90,10 +90,12 @@ std::u16string HZuvo::ArrangePath(std::u16string_view a, std::u16string_view b,
   return path;
 }
 
+std::u16string HZuvo::WordAssetPath(std::u16string_view word) {
+  return ArrangePath(AllConst::Path_00Dictionary, GetFirstLetterOfWord(word), word, word);
+}
+
 std::shared_ptr<DataWordBase> HZuvo::GetSOByWord(std::u16string_view currentWord) {
-  std::u16string path = ArrangePath(AllConst::Path_00Dictionary, GetFirstLetterOfWord(currentWord),
-                                    currentWord, currentWord);
-  return MyLoad<DataWordBase>(path, UserType::CurrentWord);
+  return MyLoad<DataWordBase>(WordAssetPath(currentWord), UserType::CurrentWord);
 }
 
 std::shared_ptr<DataWordBase> HZuvo::GetCurrentSO() {

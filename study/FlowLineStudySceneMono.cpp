@@ -8,9 +8,10 @@
 #include <tuple>
 #include <utility>
 
+#include "core/DashboardMono.h"
+#include "core/DialogueBox.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "util/IDebug.h"
 #include "data/AllConst.h"
 #include "data/DataDayScript.h"
 #include "data/DataPrefabs.h"
@@ -22,10 +23,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PositionConstraint.h"
+#include "engine/core/Prototype.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Utf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Canvas.h"
@@ -39,19 +42,17 @@
 #include "engine/tween/TweenManager.h"
 #include "services/BackEventManager.h"
 #include "services/MyButton.h"
-#include "study/ReviewGround.h"
-#include "core/DashboardMono.h"
-#include "core/DialogueBox.h"
 #include "study/CameraFollow.h"
 #include "study/DialogueManager.h"
-#include "study/GroundSpawner.h"
-#include "study/SpawnManager.h"
 #include "study/FlowLineGeneral.h"
+#include "study/GroundSpawner.h"
 #include "study/LevelScoreBar.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/Player.h"
 #include "study/ProgressBarOnStudyScene.h"
-#include "engine/core/Prototype.h"
+#include "study/ReviewGround.h"
+#include "study/SpawnManager.h"
+#include "util/IDebug.h"
 
 namespace zuvo {
 
@@ -215,6 +216,7 @@ void FlowLineStudySceneMono::Awake() {
 }
 
 void FlowLineStudySceneMono::Start() {
+  if (IsInStudy()) DecodeWordPicturesAhead(HPrefs::Me().CurrentWord());
   FirstRun();
   if (HZuvo::Me().Dashboard().currentScene() == AllConst::Scene_GameCat_03)
     StartCoroutine(WarmStoryVoices(), "WarmStoryVoices");
@@ -337,7 +339,8 @@ void FlowLineStudySceneMono::Update() {
   HZuvo::Me().SetCameraSizeByScreenWidthAndHeight();
   FitWorldCanvas(studyCanvas.Get());
   if (engine::GameObject* link = _currentLink.Get())
-    if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas()) FitWorldCanvas(link);
+    if (auto* c = link->GetComponent<engine::Canvas>(); c && c->IsRootCanvas())
+      FitWorldCanvas(link);
 }
 
 void FlowLineStudySceneMono::LateUpdate() {
@@ -432,6 +435,21 @@ std::shared_ptr<DataManager> FlowLineStudySceneMono::Data() {
       _data = HZuvo::Me().MyLoad<DataManager>(dataManager, UserType::CurrentScene);
   }
   return _data;
+}
+
+void FlowLineStudySceneMono::DecodeWordPicturesAhead(std::u16string_view word) {
+  _wordPicturesAhead.reset();
+  if (word.empty()) return;
+  // The word's data, its oracle picture and the radicals' sheet the yellow blackboard reads.
+  std::vector<std::string> assets{
+      engine::ToUtf8(HZuvo::Me().WordAssetPath(word)),
+      engine::ToUtf8(std::u16string(AllConst::Path_GBJSprites) + std::u16string(word)),
+      engine::ToUtf8(AllConst::Path_PianPangSprite)};
+  if (std::shared_ptr<DataManager> data = Data())
+    for (const ContentAssetRef& item : data->dataOther)
+      if (FileName(item.Path()) == u"01黑板") assets.push_back(item.Path());
+  _wordPicturesAhead = engine::PicturesAhead::DecodeInBackground(
+      engine::Engine::Current().Assets().Root(), std::move(assets));
 }
 
 std::shared_ptr<DataPrefabs> FlowLineStudySceneMono::DataOtherItem(std::u16string_view name) {

@@ -155,7 +155,8 @@ class FlowLineStudySceneMono : public engine::Component {
     // CharacterAttack._arrowCount (the stored count while there is no attack).
     engine::Hook<int()> ArrowCount{"CharacterAttack.ArrowCount", engine::HookEmpty::Quiet};
     // WeaponSwitcher.PlaySwitchWeaponAnim(from, to).
-    engine::Hook<void(int from, int to)> PlaySwitchWeaponAnim{"WeaponSwitcher.PlaySwitchWeaponAnim"};
+    engine::Hook<void(int from, int to)> PlaySwitchWeaponAnim{
+        "WeaponSwitcher.PlaySwitchWeaponAnim"};
     // SpawnManager.SpawnSingleEnemy (makes none today).
     engine::Hook<void()> SpawnSingleEnemy{"SpawnManager.SpawnSingleEnemy"};
   };
@@ -294,6 +295,11 @@ class FlowLineStudySceneMono : public engine::Component {
   bool IsReviewScene() const { return !IsInStudy(); }
   std::shared_ptr<DataAllLinks> LinkTable();
   std::shared_ptr<DataManager> Data();
+  // Decodes on a thread of its own the pictures of `word`'s data and of the blackboards' templates,
+  // held until the next call or the screen's end: a word's blackboard decoded its background, its
+  // props and its oracle picture in its first frame. For the current word as the screen starts,
+  // for the next one as the word exit starts.
+  void DecodeWordPicturesAhead(std::u16string_view word);
   // The dataOther item named `name` (its file name), or null.
   std::shared_ptr<DataPrefabs> DataOtherItem(std::u16string_view name);
   // The dataGameObject template whose root is named `name`, or null.
@@ -339,6 +345,7 @@ class FlowLineStudySceneMono : public engine::Component {
   int _lastToken = -1;
   engine::Ref<DialogueManager> _dialogueManager;
   std::vector<std::shared_ptr<engine::AudioClip>> _storyVoices;
+  std::shared_ptr<void> _wordPicturesAhead;
   std::shared_ptr<DataAllLinks> _linkTable;
   std::shared_ptr<DataManager> _data;
   bool _linkTableRead = false;

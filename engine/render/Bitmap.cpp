@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include <jpeglib.h>
@@ -37,7 +38,11 @@ Bitmap::Bitmap(SDL_Surface* surface)
     : surface_(surface), width_(surface->w), height_(surface->h), id_(NextBitmapId()) {}
 
 Bitmap::Bitmap(int width, int height, std::filesystem::path file)
-    : pending_(std::move(file)), width_(width), height_(height), id_(NextBitmapId()) {}
+    : pending_(std::move(file)),
+      hasPixels_(false),
+      width_(width),
+      height_(height),
+      id_(NextBitmapId()) {}
 
 Bitmap::~Bitmap() {
   SDL_FreeSurface(surface_);
@@ -98,13 +103,47 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height) {
 }
 }  // namespace
 
+namespace {
+// The bitmaps Load gave, by file (lexically normal), while they live.
+struct LoadedBitmaps {
+  std::mutex mutex;
+  std::unordered_map<std::string, std::weak_ptr<Bitmap>> byFile;
+  size_t sinceSweep = 0;
+};
+LoadedBitmaps& Loaded() {
+  static LoadedBitmaps loaded;
+  return loaded;
+}
+void Remember(const std::filesystem::path& file, const std::shared_ptr<Bitmap>& bitmap) {
+  LoadedBitmaps& loaded = Loaded();
+  std::lock_guard lock(loaded.mutex);
+  // Dead entries go now and then: the map stays about the size of what lives.
+  if (++loaded.sinceSweep >= 256) {
+    loaded.sinceSweep = 0;
+    std::erase_if(loaded.byFile, [](const auto& e) { return e.second.expired(); });
+  }
+  loaded.byFile[file.lexically_normal().string()] = bitmap;
+}
+}  // namespace
+
+bool Bitmap::InUse(const std::filesystem::path& file) {
+  LoadedBitmaps& loaded = Loaded();
+  std::lock_guard lock(loaded.mutex);
+  auto it = loaded.byFile.find(file.lexically_normal().string());
+  if (it == loaded.byFile.end()) return false;
+  std::shared_ptr<Bitmap> bitmap = it->second.lock();
+  return bitmap && bitmap->HasPixels();
+}
+
 std::shared_ptr<Bitmap> Bitmap::Load(const std::filesystem::path& file, std::string& error) {
-  if (auto ahead = PicturesAhead::Take(file)) return ahead;
+  std::shared_ptr<Bitmap> bitmap = PicturesAhead::Take(file);
   int width = 0, height = 0;
   std::error_code ec;
-  if (std::filesystem::is_regular_file(file, ec) && PngSize(file, width, height))
-    return std::shared_ptr<Bitmap>(new Bitmap(width, height, file));
-  return Decode(file, error);
+  if (!bitmap && std::filesystem::is_regular_file(file, ec) && PngSize(file, width, height))
+    bitmap = std::shared_ptr<Bitmap>(new Bitmap(width, height, file));
+  if (!bitmap) bitmap = Decode(file, error);
+  if (bitmap) Remember(file, bitmap);
+  return bitmap;
 }
 
 void Bitmap::DecodePending() const {
@@ -115,12 +154,16 @@ void Bitmap::DecodePending() const {
   if (read && read->width_ == width_ && read->height_ == height_ && read->surface_) {
     surface_ = read->surface_;
     read->surface_ = nullptr;
+    hasPixels_.store(true, std::memory_order_release);
+    // A decode ahead that finished while this one ran would hold a second copy.
+    PicturesAhead::Take(pending_);
     return;
   }
   if (read) error = "its pixels are not the size its header gave";
   Log::Error("[Bitmap] " + error + " (" + pending_.string() + "): drawn transparent");
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
+  hasPixels_.store(true, std::memory_order_release);
 }
 
 std::shared_ptr<Bitmap> Bitmap::Decode(const std::filesystem::path& file, std::string& error) {

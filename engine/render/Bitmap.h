@@ -9,6 +9,7 @@
 // Surface): its size comes from its header. A template or a data asset read for its fields names
 // pictures that are never drawn, and decoding them all where the asset was read made the frames
 // that read one the slowest of a lesson.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -46,6 +47,9 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   // A PNG with a sound header is decoded on first use (the pictures decoded ahead are asked then
   // too); one whose pixels turn out unreadable then is logged and stays transparent.
   static std::shared_ptr<Bitmap> Load(const std::filesystem::path& file, std::string& error);
+  // True while a bitmap Load gave for `file` is alive and has its pixels: a decode ahead of the
+  // same file would only hold a second copy. Any thread.
+  static bool InUse(const std::filesystem::path& file);
   // Load without asking the pictures decoded ahead (PicturesAhead): any thread.
   static std::shared_ptr<Bitmap> Decode(const std::filesystem::path& file, std::string& error);
   ~Bitmap();
@@ -62,7 +66,7 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   void Fill(uint32_t argb);
   SDL_Surface* Surface() const { return Decoded(); }
   // False while a loaded PNG's pixels have not been read yet.
-  bool HasPixels() const { return surface_ != nullptr; }
+  bool HasPixels() const { return hasPixels_.load(std::memory_order_acquire); }
 
   // Identity for texture caches; the version changes with every Touch().
   uint64_t Id() const { return id_; }
@@ -108,6 +112,7 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   // The PNG read on first use; empty for a bitmap that has its pixels from the start.
   const std::filesystem::path pending_;
   mutable std::once_flag decodeOnce_;
+  mutable std::atomic<bool> hasPixels_{true};
   int width_ = 0;
   int height_ = 0;
   uint64_t id_ = 0;

@@ -157,13 +157,16 @@ std::shared_ptr<void> PicturesAhead::Decode(const nlohmann::json& document, cons
   if (ahead != document.end() && ahead->is_array())
     for (const auto& name : *ahead)
       if (name.is_string()) templateStrings(name.get<std::string>(), strings);
-  // The caller's: a template, or a data asset whose strings name templates.
+  // The caller's: a template, a data asset whose strings name templates, or a picture.
   for (const auto& name : aheadAssets) {
     if (templateStrings(name, strings) || !Assets::IsSafePath(name)) continue;
     nlohmann::json data;
     std::string error;
     const fs::path file = root / (name + ".json");
-    if (!IsFile(file) || !ReadJsonFile(file, data, error)) continue;
+    if (!IsFile(file) || !ReadJsonFile(file, data, error)) {
+      strings.insert(name);
+      continue;
+    }
     std::set<std::string> named;
     Strings(data, named);
     for (const auto& s : named)
@@ -180,11 +183,14 @@ std::shared_ptr<void> PicturesAhead::Decode(const nlohmann::json& document, cons
       std::lock_guard lock(offer.mutex);
       if (offer.pictures.count(file) || offer.bytes >= kMaxBytes) continue;
     }
+    // Read already (the screen drew it, or took it from an earlier decode): nothing to offer.
+    if (Bitmap::InUse(file)) continue;
     std::string error;
     auto bitmap = Bitmap::Decode(file, error);
     if (!bitmap) continue;  // the build that asks for it reports why
     std::lock_guard lock(offer.mutex);
-    if (offer.bytes + BytesOf(*bitmap) > kMaxBytes || !offer.pictures.emplace(file, bitmap).second)
+    if (offer.bytes + BytesOf(*bitmap) > kMaxBytes || Bitmap::InUse(file) ||
+        !offer.pictures.emplace(file, bitmap).second)
       continue;
     offer.bytes += BytesOf(*bitmap);
     token->offered.emplace_back(file, bitmap);

@@ -7,8 +7,8 @@
 // the way a sprite field would read it: "path" (a .png/.jpg picture), "sheet#sprite" (the sheet's
 // picture) and "图片/NAME[@size]" (the pictures pack's sheet). A scene's "aheadTemplates" lists
 // templates its code loads while the scene is built; their strings are read the same way, as are
-// those of the assets the load's caller names (a template, or a data asset and the templates its
-// strings name: the current word's). What it decodes is on offer to Bitmap::Load of the same file
+// those of the assets the load's caller names (a template, a data asset and the templates its
+// strings name: the current word's, or a picture by its key). What it decodes is on offer to Bitmap::Load of the same file
 // until the token it returned is dropped (the end of the frame after the scene's activation); a
 // picture nobody asks for is freed with the token. Holds at most 96 MB at once.
 #include <filesystem>

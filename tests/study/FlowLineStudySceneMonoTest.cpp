@@ -6,8 +6,13 @@
 
 #include <stdexcept>
 
+#include <unistd.h>
 #include "data/MyLastingFlags.h"
+
+#include <filesystem>
+
 #include "engine/core/Scene.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/ui/Slider.h"
 #include "services/HEvent.h"
@@ -98,6 +103,30 @@ TEST_F(FlowLineStudySceneMonoTest, AWholeLessonOfThreeCharactersWalksToTheReview
       << "nothing left behind by a character: " << engine::ToUtf8(names);
   EXPECT_EQ(CountLogged("Flow: CurrentWordExit_Finish"), 3);
   HEvent::Me().Remove<std::u16string>(u"FinishCurrentWord", &Listener::On);
+}
+
+// A word's blackboard pictures are decoded on a thread while the links before it run: its data's,
+// its oracle picture, the radicals' sheet and the blackboards' own; the next word's replace them.
+TEST_F(FlowLineStudySceneMonoTest, AWordsBlackboardPicturesAreDecodedAhead) {
+  FlowLineStudySceneMono* host = Host();
+  const std::filesystem::path root = ZUVO_CONTENT_DIR;
+  auto offered = [&](const char* file) {
+    for (int i = 0; i < 1000; ++i) {
+      if (engine::PicturesAhead::Take(root / file)) return true;
+      usleep(10000);
+    }
+    return false;
+  };
+  host->DecodeWordPicturesAhead(u"天");
+  for (const char* file : {"01古变今图集/天.png", "图集/偏旁部首.png", "黑板画/白字黑板/聚光.png",
+                           "00字典/t/天/天白笔画.png"})
+    EXPECT_TRUE(offered(file)) << file;
+  EXPECT_GT(engine::PicturesAhead::OnOffer(), 0u) << "the props' and scenes' pictures";
+  host->DecodeWordPicturesAhead(u"人");
+  EXPECT_TRUE(offered("01古变今图集/人.png"));
+  EXPECT_FALSE(engine::PicturesAhead::Take(root / "01古变今图集/天.png"));
+  host->DecodeWordPicturesAhead(u"");
+  EXPECT_EQ(engine::PicturesAhead::OnOffer(), 0u);
 }
 
 TEST_F(FlowLineStudySceneMonoTest, TheBackEntryGoesWithTheScreen) {

@@ -56,8 +56,13 @@ TEST(PicturesAheadTest, EveryWayAFieldNamesAPictureIsDecodedOnceAndTakenOnce) {
   for (const auto& file : {animals, frame, sheet}) EXPECT_TRUE(PicturesAhead::Take(file)) << file;
   EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
 
-  // What nobody took goes with the token.
+  // What nobody took goes with the token; what a live bitmap has read is not decoded again.
   auto again = PicturesAhead::Decode(doc, root);
+  EXPECT_EQ(PicturesAhead::OnOffer(), 3u) << "the plain picture is in use";
+  again.reset();
+  EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
+  taken.reset();
+  again = PicturesAhead::Decode(doc, root);
   EXPECT_EQ(PicturesAhead::OnOffer(), 4u);
   again.reset();
   EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
@@ -90,7 +95,7 @@ TEST(PicturesAheadTest, AssetsTheCallerNamesHaveTheirPicturesDecoded) {
   const fs::path root = fs::temp_directory_path() / ("ahead-assets-" + std::to_string(::getpid()));
   fs::create_directories(root / "字");
   std::string error;
-  for (const char* name : {"字/道具", "字/笔画", "墙"}) {
+  for (const char* name : {"字/道具", "字/笔画", "墙", "字/图集"}) {
     auto b = Bitmap::Create(4, 4);
     ASSERT_TRUE(b->SavePng(root / (std::string(name) + ".png"), error)) << error;
   }
@@ -101,9 +106,10 @@ TEST(PicturesAheadTest, AssetsTheCallerNamesHaveTheirPicturesDecoded) {
       << R"({"name": "墙", "components": [{"type": "SpriteRenderer", "sprite": "墙"}]})";
   const auto doc = nlohmann::json::parse(R"({"objects": []})");
   {
-    auto token = PicturesAhead::Decode(doc, root, {"字/天", "墙模板", "没有/这个", "../字/天"});
-    EXPECT_EQ(PicturesAhead::OnOffer(), 3u);
-    for (const char* name : {"字/道具", "字/笔画", "墙"})
+    auto token =
+        PicturesAhead::Decode(doc, root, {"字/天", "墙模板", "字/图集", "没有/这个", "../字/天"});
+    EXPECT_EQ(PicturesAhead::OnOffer(), 4u);
+    for (const char* name : {"字/道具", "字/笔画", "墙", "字/图集"})
       EXPECT_TRUE(PicturesAhead::Take(root / (std::string(name) + ".png"))) << name;
   }
   EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
@@ -117,6 +123,20 @@ TEST(PicturesAheadTest, AssetsTheCallerNamesHaveTheirPicturesDecoded) {
   // Dropped at once, it waits for its decode and leaves nothing behind.
   PicturesAhead::DecodeInBackground(root, {"字/天", "墙模板"}).reset();
   EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
+  // A picture loaded before it was decoded ahead takes the decoded one where it is first used.
+  auto early = Bitmap::Load(root / "墙.png", error);
+  ASSERT_TRUE(early && !early->HasPixels()) << error;
+  {
+    auto token = PicturesAhead::Decode(doc, root, {"墙模板"});
+    EXPECT_EQ(PicturesAhead::OnOffer(), 1u);
+    EXPECT_EQ(early->Pixel(0, 0), 0u);
+    EXPECT_EQ(PicturesAhead::OnOffer(), 0u) << "taken at the first use";
+    // Read now, it is not decoded ahead again while it lives.
+    auto again = PicturesAhead::Decode(doc, root, {"墙模板"});
+    EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
+  }
+  early.reset();
+  EXPECT_EQ(PicturesAhead::Decode(doc, root, {"墙模板"}) ? PicturesAhead::OnOffer() : 0u, 1u);
   fs::remove_all(root);
 }
 
