@@ -489,6 +489,15 @@ class HZuvo {
   std::shared_ptr<engine::AudioMixerGroup> GetMixerEffects();
   // A clip of the system sound table by group and index; null outside it (negative included).
   std::shared_ptr<engine::AudioClip> GetAudioBySO(int groupIdx, int index);
+  // The content path of that clip; empty when the table names none there.
+  std::string AudioPathBySO(int groupIdx, int index);
+  // The content path of a course character's "词" or "句" clip (what GetAudioByType reads);
+  // empty for a character outside the course.
+  std::u16string WordClipPath(std::u16string_view word, std::u16string_view type);
+  // Decodes the clips at `paths` on a thread, one after another, and puts each in the asset cache
+  // so that the frame which plays it does not decode it; the work is `host`'s task and ends with
+  // it. Paths without a file are passed over; an inactive host starts nothing.
+  void WarmClips(std::vector<std::string> paths, engine::Component& host);
   // Plays the clip once on a new object "Zuvo音频播放器" (under `parent`, or at the scene root)
   // routed to the effects group, destroyed 0.2 s after the clip ends. Returns the clip's length,
   // or kMissingClipSeconds (and plays nothing) without a clip.

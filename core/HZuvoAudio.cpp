@@ -1,27 +1,32 @@
 // HZuvo's audio services: the mixer and the channels of AudioManager on the state object, the
 // system sound table with its fixed volumes and one-off players, the clips of characters,
 // syllables, poems and radicals, and narration on the subtitle channel.
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <future>
 #include <vector>
 
+#include "core/AudioManager.h"
+#include "core/DashboardMono.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
-#include "util/IDebug.h"
+#include "core/ZuvoAudioPlayer.h"
 #include "data/AllConst.h"
+#include "data/ContentDict.h"
 #include "data/DataClips.h"
+#include "data/Level.h"
 #include "data/MyAudioType.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDecoder.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudio.h"
 #include "engine/core/Log.h"
 #include "engine/render/input/Input.h"
-#include "core/AudioManager.h"
-#include "core/DashboardMono.h"
-#include "core/ZuvoAudioPlayer.h"
-#include "data/Level.h"
-#include "engine/audio/AudioMixer.h"
-#include "data/ContentDict.h"
+#include "util/IDebug.h"
 
 namespace zuvo {
 
@@ -124,6 +129,51 @@ std::shared_ptr<engine::AudioClip> HZuvo::GetAudioBySO(int groupIdx, int index) 
   return group.GetClip(index);
 }
 
+std::string HZuvo::AudioPathBySO(int groupIdx, int index) {
+  auto table = MyLoad<DataClips>(kSoundTable, UserType::CurrentGame);
+  if (!table || groupIdx < 0 || static_cast<size_t>(groupIdx) >= table->clips.size()) return {};
+  const ClipItem& group = table->clips[static_cast<size_t>(groupIdx)];
+  if (index < 0 || static_cast<size_t>(index) >= group.clipPaths.size()) return {};
+  return engine::ToUtf8(group.clipPaths[static_cast<size_t>(index)]);
+}
+
+std::u16string HZuvo::WordClipPath(std::u16string_view word, std::u16string_view type) {
+  if (!CanStudyThisWord(word)) return {};
+  return ArrangePath(AllConst::Path_00Dictionary, GetFirstLetterOfWord(word), word,
+                     std::u16string(word) + std::u16string(type));
+}
+
+namespace {
+engine::Task WarmClipsTask(std::vector<std::pair<std::string, std::filesystem::path>> clips) {
+  for (auto& [path, file] : clips) {
+    auto decoded = std::async(std::launch::async, [file = file] {
+      std::string error;
+      return engine::AudioDecoder::DecodeFile(file, error);
+    });
+    while (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      co_await engine::NextFrame();
+    if (auto clip = decoded.get())
+      engine::Engine::Current().Assets().Adopt<engine::AudioClip>(path, std::move(clip), file);
+  }
+}
+}  // namespace
+
+void HZuvo::WarmClips(std::vector<std::string> paths, engine::Component& host) {
+  if (!engine::Engine::HasCurrent() || !host.gameObject()->ActiveInHierarchy()) return;
+  engine::Assets& assets = engine::Engine::Current().Assets();
+  std::vector<std::pair<std::string, std::filesystem::path>> clips;
+  for (std::string& path : paths) {
+    if (path.empty()) continue;
+    std::filesystem::path file =
+        assets.Resolve(path, engine::AssetTraits<engine::AudioClip>::Extensions());
+    if (!file.empty()) clips.emplace_back(std::move(path), std::move(file));
+  }
+  // The decoder's mixer opens here, on the main thread, if nothing opened it yet.
+  std::string error;
+  if (clips.empty() || !engine::SdlAudio::EnsureDecoder(error)) return;
+  host.StartCoroutine(WarmClipsTask(std::move(clips)), "WarmClips");
+}
+
 std::optional<float> HZuvo::FixedVolumeOf(int groupIdx, int index) {
   for (const auto& v : kFixedVolumes)
     if (v.group == groupIdx && v.index == index) return v.volume;
@@ -174,9 +224,8 @@ std::shared_ptr<engine::AudioClip> HZuvo::GetAudioByType(
   const std::u16string_view type = *audioType;
   if (type == MyAudioType::ZuCi || type == MyAudioType::Sentence) {
     // Only characters of the course have their own clips.
-    if (!CanStudyThisWord(name)) return nullptr;
-    std::u16string path = ArrangePath(AllConst::Path_00Dictionary, GetFirstLetterOfWord(name), name,
-                                      std::u16string(name) + std::u16string(type));
+    std::u16string path = WordClipPath(name, type);
+    if (path.empty()) return nullptr;
     return MyLoad<engine::AudioClip>(path, userType);
   }
   if (type == MyAudioType::YinJie) {
@@ -238,7 +287,7 @@ std::vector<std::shared_ptr<engine::AudioClip>> HZuvo::GetAllPoetryClipsByTitle(
 }
 
 std::vector<std::shared_ptr<engine::AudioClip>> HZuvo::GetPoetryLineClips(std::u16string_view title,
-                                                                         int line) {
+                                                                          int line) {
   const Level* level = GetLevelByTitle(title);
   if (!level) {
     IDebug::Debug::LogWarning(u"[HZuvo] 没有这首诗的记录：" + std::u16string(title));

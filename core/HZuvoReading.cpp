@@ -2,8 +2,8 @@
 // rhymes and poems as rows of character cells, the story scripts, the pacing weights and the
 // colouring tasks that follow narration.
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <future>
 #include <stdexcept>
@@ -11,27 +11,27 @@
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
 #include "core/IAllWordsInThreeParts.h"
-#include "util/IDebug.h"
 #include "core/ILeveledReadingPlayer.h"
+#include "core/Note.h"
 #include "data/AllConst.h"
+#include "data/ContentDict.h"
 #include "data/DataDayScript.h"
 #include "data/DataLeveledReading.h"
 #include "data/HPrefs.h"
+#include "data/Level.h"
+#include "data/MyLeveledReading.h"
+#include "data/MyWord.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/SdlAudio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Prototype.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ui/ContentSizeFitter.h"
 #include "engine/render/ui/HorizontalLayoutGroup.h"
 #include "engine/render/ui/LayoutGroup.h"
 #include "engine/render/ui/Text.h"
-#include "core/Note.h"
-#include "data/ContentDict.h"
-#include "data/Level.h"
-#include "data/MyLeveledReading.h"
-#include "engine/core/Prototype.h"
-#include "data/MyWord.h"
+#include "util/IDebug.h"
 
 namespace zuvo {
 
@@ -192,35 +192,15 @@ std::u16string LikelyRhyme(const ContentDict<MyLeveledReading>& dict, std::u16st
   return name;
 }
 
-// Decodes the rhyme's recording on a loader thread while the table shows, and puts it in the
-// asset cache once ready, so the frame that opens the reading does not decode it. The decode
-// touches no engine state; a table closed first leaves the load to the reading itself.
-engine::Task WarmRhymeRecording(std::string path, std::filesystem::path file) {
-  auto decoded = std::async(std::launch::async, [file] {
-    std::string error;
-    return engine::AudioDecoder::DecodeFile(file, error);
-  });
-  while (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-    co_await engine::NextFrame();
-  if (auto clip = decoded.get())
-    engine::Engine::Current().Assets().Adopt<engine::AudioClip>(path, std::move(clip), file);
-}
-
 }  // namespace
 
 void HZuvo::WarmLeveledReadingRecording(std::u16string_view curLevelWords,
                                         engine::Component& host) {
   const std::u16string rhyme = LikelyRhyme(myLeveledReadingDict(), curLevelWords);
   if (rhyme.empty() || !engine::Engine::HasCurrent()) return;
-  engine::Assets& assets = engine::Engine::Current().Assets();
-  const std::string path =
-      engine::ToUtf8(std::u16string(AllConst::Path_Audio_LeveledReading) + rhyme);
-  const std::filesystem::path file =
-      assets.Resolve(path, engine::AssetTraits<engine::AudioClip>::Extensions());
-  // The decoder's mixer opens here, on the main thread, if nothing opened it yet.
-  std::string error;
-  if (file.empty() || !engine::SdlAudio::EnsureDecoder(error)) return;
-  host.StartCoroutine(WarmRhymeRecording(path, file), "WarmRhymeRecording");
+  // Decoded while the table shows: the frame that opens the reading does not decode it; a table
+  // closed first leaves the load to the reading itself.
+  WarmClips({engine::ToUtf8(std::u16string(AllConst::Path_Audio_LeveledReading) + rhyme)}, host);
 }
 
 engine::GameObject* HZuvo::CreateAndShowAllWordsInThreeParts(std::u16string_view curLevelWords,
@@ -411,8 +391,8 @@ std::vector<std::string> HZuvo::CurrentStoryClipPaths() {
   if (!engine::Engine::HasCurrent()) return out;
   const std::string path = engine::ToUtf8(std::u16string(AllConst::Path_EveryRoundStory) +
                                           std::u16string(kDefaultStory));
-  const std::filesystem::path file =
-      engine::Engine::Current().Assets().Resolve(path, engine::AssetTraits<DataDayScript>::Extensions());
+  const std::filesystem::path file = engine::Engine::Current().Assets().Resolve(
+      path, engine::AssetTraits<DataDayScript>::Extensions());
   if (file.empty()) return out;
   nlohmann::json json;
   std::string error;

@@ -16,6 +16,7 @@
 #include "data/DataDayScript.h"
 #include "data/DataPrefabs.h"
 #include "data/HPrefs.h"
+#include "data/MyAudioType.h"
 #include "data/MyFlags.h"
 #include "data/UserType.h"
 #include "engine/audio/AudioClip.h"
@@ -216,7 +217,7 @@ void FlowLineStudySceneMono::Awake() {
 }
 
 void FlowLineStudySceneMono::Start() {
-  if (IsInStudy()) DecodeWordPicturesAhead(HPrefs::Me().CurrentWord());
+  if (IsInStudy()) ReadWordAhead(HPrefs::Me().CurrentWord());
   FirstRun();
   if (HZuvo::Me().Dashboard().currentScene() == AllConst::Scene_GameCat_03)
     StartCoroutine(WarmStoryVoices(), "WarmStoryVoices");
@@ -437,7 +438,7 @@ std::shared_ptr<DataManager> FlowLineStudySceneMono::Data() {
   return _data;
 }
 
-void FlowLineStudySceneMono::DecodeWordPicturesAhead(std::u16string_view word) {
+void FlowLineStudySceneMono::ReadWordAhead(std::u16string_view word) {
   _wordPicturesAhead.reset();
   if (word.empty()) return;
   // The word's data, its oracle picture and the radicals' sheet the yellow blackboard reads.
@@ -450,6 +451,15 @@ void FlowLineStudySceneMono::DecodeWordPicturesAhead(std::u16string_view word) {
       if (FileName(item.Path()) == u"01黑板") assets.push_back(item.Path());
   _wordPicturesAhead = engine::PicturesAhead::DecodeInBackground(
       engine::Engine::Current().Assets().Root(), std::move(assets));
+  HZuvo::Me().WarmClips(WordClipsAhead(word), *this);
+}
+
+std::vector<std::string> FlowLineStudySceneMono::WordClipsAhead(std::u16string_view word) {
+  HZuvo& facade = HZuvo::Me();
+  return {engine::ToUtf8(facade.WordClipPath(word, MyAudioType::Sentence)),
+          engine::ToUtf8(facade.WordClipPath(word, MyAudioType::ZuCi)),
+          // The white and red blackboards' timer sound, the yellow one's.
+          facade.AudioPathBySO(11, 1), facade.AudioPathBySO(11, 2)};
 }
 
 std::shared_ptr<DataPrefabs> FlowLineStudySceneMono::DataOtherItem(std::u16string_view name) {

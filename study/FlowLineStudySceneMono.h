@@ -295,11 +295,14 @@ class FlowLineStudySceneMono : public engine::Component {
   bool IsReviewScene() const { return !IsInStudy(); }
   std::shared_ptr<DataAllLinks> LinkTable();
   std::shared_ptr<DataManager> Data();
-  // Decodes on a thread of its own the pictures of `word`'s data and of the blackboards' templates,
-  // held until the next call or the screen's end: a word's blackboard decoded its background, its
-  // props and its oracle picture in its first frame. For the current word as the screen starts,
-  // for the next one as the word exit starts.
-  void DecodeWordPicturesAhead(std::u16string_view word);
+  // Decodes on threads of their own what `word`'s blackboard shows and plays first: the pictures
+  // of the word's data, its oracle picture, the radicals' sheet and the blackboards' templates
+  // (held until the next call or the screen's end), and the word's "词" and "句" clips and the
+  // blackboards' timer sounds (into the asset cache). Its first frame decoded them all. For the
+  // current word as the screen starts, for the next one as the word exit starts.
+  void ReadWordAhead(std::u16string_view word);
+  // The clips ReadWordAhead decodes for `word`.
+  std::vector<std::string> WordClipsAhead(std::u16string_view word);
   // The dataOther item named `name` (its file name), or null.
   std::shared_ptr<DataPrefabs> DataOtherItem(std::u16string_view name);
   // The dataGameObject template whose root is named `name`, or null.

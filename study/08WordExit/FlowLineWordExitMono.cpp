@@ -119,7 +119,7 @@ void FlowLineWordExitMono::InitGame() {
   }
   _nextSO = next_.empty() ? nullptr : facade.GetSOByWord(next_);
   // The next word's blackboard opens as this link ends.
-  if (scene && !next_.empty()) scene->DecodeWordPicturesAhead(next_);
+  if (scene && !next_.empty()) scene->ReadWordAhead(next_);
   auto sprites = facade.GetAllSpritesByName_MaybeNull(_currentSO->PathOfWhiteStrokeAtlas, now);
   if (!sprites || sprites->empty()) {
     engine::Log::Info("[FlowLineWordExitMono] 加载不出白笔画，直接跳过该环节");

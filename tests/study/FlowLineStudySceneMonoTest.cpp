@@ -105,8 +105,9 @@ TEST_F(FlowLineStudySceneMonoTest, AWholeLessonOfThreeCharactersWalksToTheReview
   HEvent::Me().Remove<std::u16string>(u"FinishCurrentWord", &Listener::On);
 }
 
-// A word's blackboard pictures are decoded on a thread while the links before it run: its data's,
-// its oracle picture, the radicals' sheet and the blackboards' own; the next word's replace them.
+// What a word's blackboard shows and plays first is decoded on threads while the links before it
+// run: the pictures of its data, its oracle picture, the radicals' sheet and the blackboards' own
+// (the next word's replace them), and its voices.
 TEST_F(FlowLineStudySceneMonoTest, AWordsBlackboardPicturesAreDecodedAhead) {
   FlowLineStudySceneMono* host = Host();
   const std::filesystem::path root = ZUVO_CONTENT_DIR;
@@ -117,16 +118,22 @@ TEST_F(FlowLineStudySceneMonoTest, AWordsBlackboardPicturesAreDecodedAhead) {
     }
     return false;
   };
-  host->DecodeWordPicturesAhead(u"天");
+  host->ReadWordAhead(u"天");
   for (const char* file : {"01古变今图集/天.png", "图集/偏旁部首.png", "黑板画/白字黑板/聚光.png",
                            "00字典/t/天/天白笔画.png"})
     EXPECT_TRUE(offered(file)) << file;
   EXPECT_GT(engine::PicturesAhead::OnOffer(), 0u) << "the props' and scenes' pictures";
-  host->DecodeWordPicturesAhead(u"人");
+  host->ReadWordAhead(u"人");
   EXPECT_TRUE(offered("01古变今图集/人.png"));
   EXPECT_FALSE(engine::PicturesAhead::Take(root / "01古变今图集/天.png"));
-  host->DecodeWordPicturesAhead(u"");
+  host->ReadWordAhead(u"");
   EXPECT_EQ(engine::PicturesAhead::OnOffer(), 0u);
+  // Its voices: the word's two clips and the blackboards' timer sounds, every one a clip.
+  const std::vector<std::string> clips = host->WordClipsAhead(u"天");
+  ASSERT_EQ(clips.size(), 4u);
+  for (const std::string& clip : clips)
+    EXPECT_TRUE(engine.Assets().Exists(clip, engine::AssetTraits<engine::AudioClip>::Extensions()))
+        << clip;
 }
 
 TEST_F(FlowLineStudySceneMonoTest, TheBackEntryGoesWithTheScreen) {
