@@ -217,10 +217,17 @@ void FlowLineStudySceneMono::Awake() {
 }
 
 void FlowLineStudySceneMono::Start() {
-  if (IsInStudy()) ReadWordAhead(HPrefs::Me().CurrentWord());
+  if (IsInStudy()) StartCoroutine(ReadCurrentWordAhead(), "ReadCurrentWordAhead");
   FirstRun();
   if (HZuvo::Me().Dashboard().currentScene() == AllConst::Scene_GameCat_03)
     StartCoroutine(WarmStoryVoices(), "WarmStoryVoices");
+}
+
+engine::Task FlowLineStudySceneMono::ReadCurrentWordAhead() {
+  // After the screen's first frames, which build the road and the first link: threads decoding
+  // beside them made those frames slower.
+  co_await engine::Seconds(kReadAheadDelaySeconds);
+  ReadWordAhead(HPrefs::Me().CurrentWord());
 }
 
 engine::Task FlowLineStudySceneMono::WarmStoryVoices() {

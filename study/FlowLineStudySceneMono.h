@@ -349,6 +349,8 @@ class FlowLineStudySceneMono : public engine::Component {
   engine::Ref<DialogueManager> _dialogueManager;
   std::vector<std::shared_ptr<engine::AudioClip>> _storyVoices;
   std::shared_ptr<void> _wordPicturesAhead;
+  static constexpr float kReadAheadDelaySeconds = 0.25f;
+  engine::Task ReadCurrentWordAhead();
   std::shared_ptr<DataAllLinks> _linkTable;
   std::shared_ptr<DataManager> _data;
   bool _linkTableRead = false;
