@@ -141,30 +141,19 @@ TEST_F(SpriteTest, SceneFilesNameSpritesByKey) {
   ASSERT_TRUE(img);
   ASSERT_TRUE(img->sprite);
   EXPECT_EQ(img->sprite->SpriteName(), "blue");
+  // Read for its fields, the file decodes none of its pictures (a word's data names a dozen
+  // templates); the picture is read where it is first used.
+  const Bitmap* picture = img->sprite->Texture();
+  EXPECT_FALSE(picture->HasPixels());
+  EXPECT_EQ(picture->Width(), 40);
+  EXPECT_EQ(picture->Pixel(25, 5), 0xFF0000FFu);
+  EXPECT_TRUE(picture->HasPixels());
   const auto* type = ComponentType::Find("Image");
   for (auto& f : type->Fields()) {
     if (f.name == "sprite") {
       EXPECT_EQ(f.write(*img), "ui/atlas#blue");
     }
   }
-}
-
-// A template read for its fields (a word's data names a dozen) decodes none of its pictures.
-TEST_F(SpriteTest, AFileReadForItsFieldsLeavesItsPicturesUnread) {
-  nlohmann::json j = {
-      {"name", "pic"},
-      {"components",
-       {{{"type", "RectTransform"}}, {{"type", "Image"}, {"sprite", "ui/atlas#blue"}}}}};
-  std::string error;
-  auto proto = Prototype::Parse(j, "test", error);
-  ASSERT_TRUE(proto) << error;
-  auto* img = proto->Root()->GetComponent<Image>();
-  ASSERT_TRUE(img && img->sprite);
-  const Bitmap* picture = img->sprite->Texture();
-  EXPECT_FALSE(picture->HasPixels());
-  EXPECT_EQ(picture->Width(), 40);
-  EXPECT_EQ(picture->Pixel(25, 5), 0xFF0000FFu);
-  EXPECT_TRUE(picture->HasPixels());
 }
 
 TEST_F(SpriteTest, ScreenshotFilesReadBack) {
