@@ -101,9 +101,7 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height) {
   height = int(hh);
   return true;
 }
-}  // namespace
 
-namespace {
 // The bitmaps Load gave, by file (lexically normal), while they live.
 struct LoadedBitmaps {
   std::mutex mutex;
