@@ -103,24 +103,38 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height) {
 }
 
 // The bitmaps Load gave, by file (lexically normal), while they live.
+struct LoadedBitmap {
+  std::weak_ptr<Bitmap> bitmap;
+  std::filesystem::file_time_type written;  // the file's time when it was loaded
+};
 struct LoadedBitmaps {
   std::mutex mutex;
-  std::unordered_map<std::string, std::weak_ptr<Bitmap>> byFile;
+  std::unordered_map<std::string, LoadedBitmap> byFile;
   size_t sinceSweep = 0;
 };
 LoadedBitmaps& Loaded() {
   static LoadedBitmaps loaded;
   return loaded;
 }
-void Remember(const std::filesystem::path& file, const std::shared_ptr<Bitmap>& bitmap) {
+void Remember(const std::string& key, const std::shared_ptr<Bitmap>& bitmap,
+              std::filesystem::file_time_type written) {
   LoadedBitmaps& loaded = Loaded();
   std::lock_guard lock(loaded.mutex);
   // Dead entries go now and then: the map stays about the size of what lives.
   if (++loaded.sinceSweep >= 256) {
     loaded.sinceSweep = 0;
-    std::erase_if(loaded.byFile, [](const auto& e) { return e.second.expired(); });
+    std::erase_if(loaded.byFile, [](const auto& e) { return e.second.bitmap.expired(); });
   }
-  loaded.byFile[file.lexically_normal().string()] = bitmap;
+  loaded.byFile[key] = {bitmap, written};
+}
+
+// The live bitmap an earlier Load gave for the file, unless the file was written since.
+std::shared_ptr<Bitmap> Live(const std::string& key, std::filesystem::file_time_type written) {
+  LoadedBitmaps& loaded = Loaded();
+  std::lock_guard lock(loaded.mutex);
+  auto it = loaded.byFile.find(key);
+  if (it == loaded.byFile.end() || it->second.written != written) return nullptr;
+  return it->second.bitmap.lock();
 }
 }  // namespace
 
@@ -129,18 +143,25 @@ bool Bitmap::InUse(const std::filesystem::path& file) {
   std::lock_guard lock(loaded.mutex);
   auto it = loaded.byFile.find(file.lexically_normal().string());
   if (it == loaded.byFile.end()) return false;
-  std::shared_ptr<Bitmap> bitmap = it->second.lock();
+  std::shared_ptr<Bitmap> bitmap = it->second.bitmap.lock();
   return bitmap && bitmap->HasPixels();
 }
 
 std::shared_ptr<Bitmap> Bitmap::Load(const std::filesystem::path& file, std::string& error) {
+  // A picture another asset loaded and still draws is shared, with its texture: a sheet dropped
+  // from the asset cache while its sprites are on screen is read again by the next screen, and
+  // two sheets may name one picture. Loaded pictures are never written to.
+  const std::string key = file.lexically_normal().string();
+  std::error_code ec;
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, ec);
+  if (!ec)
+    if (std::shared_ptr<Bitmap> live = Live(key, written)) return live;
   std::shared_ptr<Bitmap> bitmap = PicturesAhead::Take(file);
   int width = 0, height = 0;
-  std::error_code ec;
   if (!bitmap && std::filesystem::is_regular_file(file, ec) && PngSize(file, width, height))
     bitmap = std::shared_ptr<Bitmap>(new Bitmap(width, height, file));
   if (!bitmap) bitmap = Decode(file, error);
-  if (bitmap) Remember(file, bitmap);
+  if (bitmap) Remember(key, bitmap, written);
   return bitmap;
 }
 

@@ -45,7 +45,8 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   static std::shared_ptr<Bitmap> Adopt(SDL_Surface* surface);
   // PNG or JPEG through SDL2_image; null with `error` when the file is missing or unreadable.
   // A PNG with a sound header is decoded on first use (the pictures decoded ahead are asked then
-  // too); one whose pixels turn out unreadable then is logged and stays transparent.
+  // too); one whose pixels turn out unreadable then is logged and stays transparent. While a
+  // bitmap Load gave lives, a Load of the same file (not written since) gives that bitmap.
   static std::shared_ptr<Bitmap> Load(const std::filesystem::path& file, std::string& error);
   // True while a bitmap Load gave for `file` is alive and has its pixels: a decode ahead of the
   // same file would only hold a second copy. Any thread.

@@ -1,5 +1,6 @@
 // A new bitmap is transparent; cropping a bitmap: the rectangle's pixels, cut to the bitmap,
-// nothing for a rectangle outside; a loaded PNG is read where its pixels are first used.
+// nothing for a rectangle outside; a loaded PNG is read where its pixels are first used, and a
+// file loaded again while its bitmap lives shares it.
 #include "engine/render/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +169,37 @@ TEST(BitmapTest, ALoadedPngIsReadWhereItsPixelsAreFirstUsed) {
     EXPECT_NE(error.find(refused), std::string::npos) << error;
   }
   engine::Log::RemoveListener(id);
+  fs::remove_all(dir);
+}
+
+TEST(BitmapTest, AFileLoadedAgainWhileItsBitmapLivesSharesIt) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / ("bitmap-shared-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "sub");
+  std::string error;
+  ASSERT_TRUE(Numbered(6, 4)->SavePng(dir / "a.png", error)) << error;
+
+  auto first = Bitmap::Load(dir / "a.png", error);
+  ASSERT_TRUE(first) << error;
+  EXPECT_EQ(Bitmap::Load(dir / "sub" / ".." / "a.png", error), first) << "one file, one bitmap";
+
+  // Written since: read anew.
+  ASSERT_TRUE(Numbered(3, 2)->SavePng(dir / "a.png", error)) << error;
+  fs::last_write_time(dir / "a.png", fs::last_write_time(dir / "a.png") + std::chrono::seconds(2));
+  auto rewritten = Bitmap::Load(dir / "a.png", error);
+  ASSERT_TRUE(rewritten) << error;
+  EXPECT_NE(rewritten, first);
+  EXPECT_EQ(rewritten->Width(), 3);
+  EXPECT_EQ(first->Width(), 6) << "the old bitmap keeps its pixels";
+
+  // Once nothing holds it, a load reads the file again.
+  std::weak_ptr<Bitmap> gone = rewritten;
+  rewritten.reset();
+  EXPECT_TRUE(gone.expired());
+  auto again = Bitmap::Load(dir / "a.png", error);
+  ASSERT_TRUE(again) << error;
+  EXPECT_EQ(again->Pixel(2, 1), 0xFF000102u);
   fs::remove_all(dir);
 }
 
