@@ -1163,6 +1163,9 @@ class HZuvo {
   int _ratioWidth = 0;
   int _ratioHeight = 0;
   std::vector<std::pair<engine::Ref<engine::Component>, float>> _authoredCameraSizes;
+  // The study screen's first voice (the character's), decoded while the screen loads; held
+  // until the next screen's load.
+  std::shared_ptr<void> _entryClipAhead;
 };
 
 // ---- the cache's templates ----

@@ -11,7 +11,10 @@
 #include "data/AllConst.h"
 #include "data/EnumGeneral.h"
 #include "data/HPrefs.h"
+#include "data/MyAudioType.h"
 #include "data/MyLastingFlags.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipsAhead.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -76,6 +79,7 @@ void HZuvo::MyLoadScene(std::u16string_view name) {
   RaiseSceneLoadStart(sceneName);
   DoWhenLoadNewScene(sceneName);
   engine::Engine& e = engine::Engine::Current();
+  _entryClipAhead.reset();
   e.Scenes().LoadScene(sceneName);  // takes effect at the end of this frame
   BeginMyGCCollectForBundle();
   e.Assets().UnloadUnused();
@@ -97,9 +101,19 @@ engine::AsyncOperationPtr HZuvo::MyLoadSceneAsync(std::u16string_view name) {
   // The study screen reads the current word's data and its templates as it starts: their
   // pictures are decoded on the loader's thread with the scene's.
   std::vector<std::string> ahead;
+  _entryClipAhead.reset();
   if (sceneName == AllConst::Scene_StudyWord_03) {
     const std::u16string word = HPrefs::Me().CurrentWord();
-    if (!word.empty()) ahead.push_back(engine::ToUtf8(WordAssetPath(word)));
+    if (!word.empty()) {
+      ahead.push_back(engine::ToUtf8(WordAssetPath(word)));
+      // A new character's entry plays its 词 clip in the screen's first frame: decoded meanwhile.
+      const std::u16string clip = WordClipPath(word, MyAudioType::ZuCi);
+      std::filesystem::path file;
+      if (!clip.empty())
+        file = e.Assets().Resolve(engine::ToUtf8(clip),
+                                  engine::AssetTraits<engine::AudioClip>::Extensions());
+      if (!file.empty()) _entryClipAhead = engine::ClipsAhead::DecodeInBackground({file});
+    }
   }
   engine::AsyncOperationPtr op =
       e.Scenes().LoadSceneAsync(sceneName, engine::LoadSceneMode::Single, std::move(ahead));

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioDecoder.h"
+#include "engine/audio/ClipsAhead.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
@@ -93,6 +94,7 @@ bool AudioClip::SetData(std::span<const float> in, int offsetSamples) {
 
 std::shared_ptr<AudioClip> AssetTraits<AudioClip>::Load(const std::filesystem::path& file,
                                                         std::string& error) {
+  if (auto ahead = ClipsAhead::Take(file)) return ahead;
   return AudioDecoder::DecodeFile(file, error);
 }
 

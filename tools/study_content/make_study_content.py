@@ -850,8 +850,12 @@ def study_scene(name, fields, road=False):
     scene = {"objects": objects}
     if road:
         # Decoded on the loader's thread: the pet wall, whose names the scene component reads
-        # while the scene is built, a new character's first link, and the doors' cards.
-        scene["aheadTemplates"] = ["跨场景的资源/预制体-角色贴纸墙", "预制体-识字/00字入场"]
+        # while the scene is built, a new character's first link, the road's pieces its spawners
+        # place on the first frame, and the doors' cards.
+        scene["aheadTemplates"] = ["跨场景的资源/预制体-角色贴纸墙", "预制体-识字/00字入场",
+                                   "跨场景的资源/预制体-地面块", "跨场景的资源/预制体-路面的门",
+                                   "跨场景的资源/砖块组-1", "跨场景的资源/砖块组-2",
+                                   "跨场景的资源/砖块组-3", "跨场景的资源/预制体-路边飞花令"]
         scene["aheadPictures"] = ["跨场景的资源/图片-古变今的缩略图/门卡#天"]
     write("scenes/%s.json" % name, scene)
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/audio/AudioDecoder.h"
+#include "engine/audio/ClipsAhead.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "tests/engine/audio/Tones.h"
@@ -85,6 +88,30 @@ TEST_F(AudioClipTest, OggGoesThroughTheMixerAtTheOutputFormat) {
   EXPECT_EQ(ogg->Frequency(), 44100);
   EXPECT_EQ(ogg->Channels(), 2);
   EXPECT_NEAR(ogg->Length(), wav->Length(), 0.01);
+}
+
+TEST_F(AudioClipTest, AClipDecodedAheadIsTakenByItsLoadAndTheRestGoWithTheHandle) {
+  EXPECT_FALSE(ClipsAhead::DecodeInBackground({}));
+  const std::filesystem::path dir = FixtureDir();
+  auto handle =
+      ClipsAhead::DecodeInBackground({dir / "ma1-vorbis.ogg", dir / "ma1.wav", dir / "none.ogg"});
+  ASSERT_TRUE(handle);
+  for (int i = 0; i < 10000 && ClipsAhead::OnOffer() < 2; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(ClipsAhead::OnOffer(), 2u) << "the missing file is left to its load to report";
+
+  auto ogg = engine.Assets().Load<AudioClip>("ma1-vorbis");
+  ASSERT_TRUE(ogg);
+  EXPECT_EQ(ClipsAhead::OnOffer(), 1u) << "taken";
+  std::string error;
+  auto fresh = AudioDecoder::DecodeFile(dir / "ma1-vorbis.ogg", error);
+  ASSERT_TRUE(fresh) << error;
+  EXPECT_EQ(ogg->Data(), fresh->Data());
+  EXPECT_EQ(ogg->Frequency(), fresh->Frequency());
+
+  handle.reset();
+  EXPECT_EQ(ClipsAhead::OnOffer(), 0u) << "what nobody took goes with the handle";
+  EXPECT_TRUE(engine.Assets().Load<AudioClip>("ma1"));
 }
 
 TEST_F(AudioClipTest, UnreadableFilesGiveNullWithAReason) {

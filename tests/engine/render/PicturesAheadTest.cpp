@@ -87,6 +87,26 @@ TEST(PicturesAheadTest, TemplatesASceneNamesAheadHaveTheirPicturesDecoded) {
   EXPECT_EQ(PicturesAhead::OnOffer(), 0u);
 }
 
+// A name in a scene's list that is no template would silently decode nothing.
+TEST(PicturesAheadTest, EveryTemplateAScenesListNamesIsThere) {
+  const fs::path root = ZUVO_CONTENT_DIR;
+  int named = 0;
+  for (const auto& entry : fs::directory_iterator(root / "scenes")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    auto scene = nlohmann::json::parse(in, nullptr, false);
+    if (!scene.is_object() || !scene.contains("aheadTemplates")) continue;
+    for (const auto& name : scene["aheadTemplates"]) {
+      SCOPED_TRACE(entry.path().filename().string());
+      ASSERT_TRUE(name.is_string());
+      EXPECT_TRUE(fs::is_regular_file(root / (name.get<std::string>() + ".prefab.json")))
+          << name.get<std::string>();
+      ++named;
+    }
+  }
+  EXPECT_GE(named, 8) << "the study screen names the road's pieces";
+}
+
 // The load's caller names what the scene's code will read as it starts: a template, or a data
 // asset (the current word's) whose strings name templates and pictures; what is no asset, or lies
 // outside the root, is passed over.
