@@ -248,6 +248,7 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
       scene->RaiseStartLink();
       LoadGameWritingXiaoXiaoLe(row.link);
       scene->PrintLinkName();
+      scene->ReadLinkAhead(LessonRoute::NextReviewLink(link));
       return;
     }
     case RouteKind::WritingMatchEnd:
@@ -384,6 +385,8 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
         if (FlowLineStudySceneMono* scene = Scene(link)) scene->HideCatGround();
       ThePlayingLinkIs(row.playing);
       LoadChainLink(row.link, row.Has(route::kTitle));
+      if (FlowLineStudySceneMono* scene = Scene(link))
+        scene->ReadLinkAhead(LessonRoute::NextReviewLink(link));
       return;
     case RouteKind::LinkEnd:
       if (row.Has(route::kShowGround))
@@ -409,6 +412,7 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
       if (!scene) return;
       MakeLink(*scene, row.link, nullptr);
       scene->PrintLinkName();
+      scene->ReadLinkAhead(LessonRoute::NextReviewLink(link));
       return;
     }
     case RouteKind::ReviewWords: {
@@ -438,6 +442,7 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
       ThePlayingLinkIs(row.playing);
       LoadGameWritingXiaoXiaoLe(row.link);
       scene->PrintLinkName();
+      scene->ReadLinkAhead(LessonRoute::NextReviewLink(link));
       return;
     }
     case RouteKind::StoryThenScene: {

@@ -482,7 +482,7 @@ const engine::GameObject* FlowLineStudySceneMono::DataTemplate(std::u16string_vi
   return data ? ByRootName(data->dataGameObject, name) : nullptr;
 }
 
-const engine::GameObject* FlowLineStudySceneMono::FindTemplate(std::u16string_view linkName) {
+const std::u16string* FlowLineStudySceneMono::FieldTemplatePath(std::u16string_view linkName) {
   struct FieldRow {
     std::u16string_view name;
     std::u16string FlowLineStudySceneMono::*field;
@@ -507,12 +507,25 @@ const engine::GameObject* FlowLineStudySceneMono::FindTemplate(std::u16string_vi
       {u"小复习", &FlowLineStudySceneMono::xfxPrefab},
   };
   for (const FieldRow& row : kFields)
-    if (row.name == linkName) {
-      const std::u16string& path = this->*row.field;
-      if (path.empty()) return nullptr;
-      auto t = HZuvo::Me().MyLoad<engine::Template>(path, UserType::CurrentScene);
-      return t ? t->Root() : nullptr;
-    }
+    if (row.name == linkName) return &(this->*row.field);
+  return nullptr;
+}
+
+void FlowLineStudySceneMono::ReadLinkAhead(std::u16string_view linkName) {
+  // The game starting now takes its pictures at its first draw, after this.
+  _linkPicturesNow = std::move(_linkPicturesAhead);
+  const std::u16string* path = FieldTemplatePath(linkName);
+  if (!path || path->empty()) return;
+  _linkPicturesAhead = engine::PicturesAhead::DecodeInBackground(
+      engine::Engine::Current().Assets().Root(), {engine::ToUtf8(*path)});
+}
+
+const engine::GameObject* FlowLineStudySceneMono::FindTemplate(std::u16string_view linkName) {
+  if (const std::u16string* path = FieldTemplatePath(linkName)) {
+    if (path->empty()) return nullptr;
+    auto t = HZuvo::Me().MyLoad<engine::Template>(*path, UserType::CurrentScene);
+    return t ? t->Root() : nullptr;
+  }
   auto named = [&](std::u16string_view item, std::u16string prefix) -> const engine::GameObject* {
     std::shared_ptr<DataPrefabs> holder = DataOtherItem(item);
     return holder ? ByRootName(holder->prefabs, prefix + std::u16string(linkName)) : nullptr;

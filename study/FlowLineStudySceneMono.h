@@ -303,6 +303,10 @@ class FlowLineStudySceneMono : public engine::Component {
   void ReadWordAhead(std::u16string_view word);
   // The clips ReadWordAhead decodes for `word`.
   std::vector<std::string> WordClipsAhead(std::u16string_view word);
+  // Decodes on a thread of its own the pictures of the review game `linkName` (one of the
+  // screen's template fields), held until the call after next or the screen's end: the review
+  // reads the next game while one plays, whose first frame decoded them (4-6 ms).
+  void ReadLinkAhead(std::u16string_view linkName);
   // The dataOther item named `name` (its file name), or null.
   std::shared_ptr<DataPrefabs> DataOtherItem(std::u16string_view name);
   // The dataGameObject template whose root is named `name`, or null.
@@ -328,6 +332,8 @@ class FlowLineStudySceneMono : public engine::Component {
   void UndoStartLink();
   EnumGeneral ChooseStartLink(bool& stop);
   const engine::GameObject* FindTemplate(std::u16string_view linkName);
+  // The template field that holds the review game `linkName`'s path, or null for other links.
+  const std::u16string* FieldTemplatePath(std::u16string_view linkName);
   void OnStartLinkOwn();
   void OnEndLinkOwn();
   // The HUD's part of the creation and of the first run.
@@ -349,6 +355,8 @@ class FlowLineStudySceneMono : public engine::Component {
   engine::Ref<DialogueManager> _dialogueManager;
   std::vector<std::shared_ptr<engine::AudioClip>> _storyVoices;
   std::shared_ptr<void> _wordPicturesAhead;
+  std::shared_ptr<void> _linkPicturesAhead;  // the next review game's
+  std::shared_ptr<void> _linkPicturesNow;    // the playing one's, read before it started
   static constexpr float kReadAheadDelaySeconds = 0.25f;
   engine::Task ReadCurrentWordAhead();
   std::shared_ptr<DataAllLinks> _linkTable;

@@ -190,4 +190,16 @@ EnumGeneral LessonRoute::StartAfter(EnumGeneral last, bool whiteBoardPlays) {
   return static_cast<EnumGeneral>(static_cast<int>(last) + 1);
 }
 
+std::u16string_view LessonRoute::NextReviewLink(EnumGeneral from) {
+  const RouteRow* row = Find(from);
+  for (int hop = 0; row && hop < 4; ++hop) {
+    row = Find(row->kind == RouteKind::ReviewWritingMatch ? row->orElse : row->to);
+    // A story or another screen comes first: this screen's read would go unused.
+    if (!row || row->kind == RouteKind::StoryThenScene || row->kind == RouteKind::SceneChange)
+      return {};
+    if (!row->link.empty()) return row->link;
+  }
+  return {};
+}
+
 }  // namespace zuvo

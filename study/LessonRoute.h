@@ -115,6 +115,9 @@ class LessonRoute {
   // copy writing when the plan has no white board; any board: copy writing; else the next
   // value); the driver then walks past links the plan switches off in steps of two.
   static EnumGeneral StartAfter(EnumGeneral last, bool whiteBoardPlays);
+  // The link template of the review game that comes after the one `from` starts (past its end
+  // and a star box; a writing match in the review goes on by its other outcome), or "".
+  static std::u16string_view NextReviewLink(EnumGeneral from);
 };
 
 }  // namespace zuvo

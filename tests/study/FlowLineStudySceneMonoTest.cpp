@@ -136,6 +136,30 @@ TEST_F(FlowLineStudySceneMonoTest, AWordsBlackboardPicturesAreDecodedAhead) {
         << clip;
 }
 
+// The review's next game is decoded while one plays; the playing game's read stays on offer
+// until the game after it starts (it takes its pictures at its first draw, after the call).
+TEST_F(FlowLineStudySceneMonoTest, TheNextReviewGamesPicturesAreDecodedAhead) {
+  FlowLineStudySceneMono* host = Host();
+  const std::filesystem::path table = std::filesystem::path(ZUVO_CONTENT_DIR) /
+                                      "预制体-识字/挑战赛复习/桌面.png";
+  auto offered = [&] {
+    for (int i = 0; i < 1000 && engine::PicturesAhead::OnOffer() == 0; ++i) usleep(10000);
+    return engine::PicturesAhead::OnOffer() > 0;
+  };
+  host->ReadLinkAhead(u"挑战赛复习");
+  EXPECT_EQ(engine::PicturesAhead::OnOffer(), 0u) << "the screen names no such template";
+  host->challengePrefab = u"预制体-识字/挑战赛复习";
+  host->ReadLinkAhead(u"挑战赛复习");
+  ASSERT_TRUE(offered());
+  host->ReadLinkAhead(u"黑板倒计时");  // no review game: nothing more read
+  host->ReadLinkAhead(u"");
+  EXPECT_EQ(engine::PicturesAhead::OnOffer(), 0u) << "dropped at the call after next";
+  host->ReadLinkAhead(u"挑战赛复习");
+  ASSERT_TRUE(offered());
+  host->ReadLinkAhead(u"");
+  EXPECT_TRUE(engine::PicturesAhead::Take(table)) << "still there for the game's first draw";
+}
+
 TEST_F(FlowLineStudySceneMonoTest, TheBackEntryGoesWithTheScreen) {
   Load(u"03识字模块");
   auto ids = BackEventManager::Ids();

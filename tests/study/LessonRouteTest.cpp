@@ -1,5 +1,5 @@
 // The lesson route as data: every flow value's kind, link template, playing-link name and next
-// values, and the start rule after an ended link.
+// values, the start rule after an ended link, and the review game after each one.
 #include "study/LessonRoute.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +239,30 @@ TEST(LessonRouteTest, TheStartAfterAnEndedLink) {
     SCOPED_TRACE(Name(row.last));
     EXPECT_EQ(Name(LessonRoute::StartAfter(row.last, row.whitePlays)), Name(row.next));
   }
+}
+
+// The review reads its next game ahead while one plays: past its end and a star box, a writing
+// match by its in-review outcome, and nothing once a story or another screen comes first.
+TEST(LessonRouteTest, TheReviewGameAfterEachOne) {
+  const struct {
+    E from;
+    std::u16string_view next;
+  } rows[] = {
+      {E::MainLine_WhackAMole, u"小火车"},
+      {E::Mainline_DrivingTrain, u"泡泡龙"},
+      {E::Mainline_BubbleShooter, u"动物眼镜秀"},
+      {E::Mainline_GiftBox, u"桥上认字复习"},
+      {E::Mainline_GameRecogInReview, u"切水果复习"},
+      {E::Mainline_GameCutFruitInReview, u"写字消消乐复习"},
+      {E::MainLine_GameWritingXXL, u"挑战赛复习"},
+      {E::MainLine_ChallengeTogether, u""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(Name(row.from));
+    EXPECT_EQ(engine::ToUtf8(std::u16string(LessonRoute::NextReviewLink(row.from))),
+              engine::ToUtf8(std::u16string(row.next)));
+  }
+  EXPECT_TRUE(LessonRoute::NextReviewLink(route::kNone).empty());
 }
 
 }  // namespace
