@@ -207,6 +207,8 @@ void InstallAppServices(const AppOptions& options) {
   CertificateGenerator::SetDataFolder(options.dataDir);
   InstallNoTraceExit();
   InstallCharacterTable();
+  // The study screen's load decodes the template group of the link a lesson resumes at.
+  HZuvo::seams().StudyEntryAhead = FlowLineStudySceneMono::EntryAheadAssets;
 }
 
 void InstallNoTraceExit() {

@@ -114,6 +114,11 @@ class HZuvo {
     // The star display of the review-congratulation box (shared components): lights the stars
     // its object's name counts. Empty: the box shows its template's stars.
     engine::Hook<void(engine::GameObject* box)> StarLightup{"HZuvo.StarLightup"};
+    // What the study screen builds in its first frame besides the current word's data (lesson
+    // logic: the template group of the link a lesson resumes at), for its load to decode ahead.
+    // Empty: the word's data only.
+    engine::Hook<std::vector<std::string>(std::u16string_view word)> StudyEntryAhead{
+        "HZuvo.StudyEntryAhead"};
     // ---- Start-up hooks (server sync). Empty: the consent, splash and home pages log that
     // the hook is not there and go on. ----
     // First install accepted: sets the run flags "家长必读" and "后台配置游戏元素".

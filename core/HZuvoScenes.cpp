@@ -106,6 +106,8 @@ engine::AsyncOperationPtr HZuvo::MyLoadSceneAsync(std::u16string_view name) {
     const std::u16string word = HPrefs::Me().CurrentWord();
     if (!word.empty()) {
       ahead.push_back(engine::ToUtf8(WordAssetPath(word)));
+      if (seams().StudyEntryAhead.Wired())
+        for (std::string& asset : seams().StudyEntryAhead(word)) ahead.push_back(std::move(asset));
       // A new character's entry plays its 词 clip in the screen's first frame: decoded meanwhile.
       const std::u16string clip = WordClipPath(word, MyAudioType::ZuCi);
       std::filesystem::path file;

@@ -12,6 +12,7 @@
 #include "core/DialogueBox.h"
 #include "core/HZuvo.h"
 #include "core/HZuvoExtension.h"
+#include "core/StudyCheckpoint.h"
 #include "data/AllConst.h"
 #include "data/DataDayScript.h"
 #include "data/DataPrefabs.h"
@@ -47,6 +48,7 @@
 #include "study/DialogueManager.h"
 #include "study/FlowLineGeneral.h"
 #include "study/GroundSpawner.h"
+#include "study/LessonRoute.h"
 #include "study/LevelScoreBar.h"
 #include "study/MakeupBoyAndGirl.h"
 #include "study/Player.h"
@@ -459,6 +461,34 @@ void FlowLineStudySceneMono::ReadWordAhead(std::u16string_view word) {
   _wordPicturesAhead = engine::PicturesAhead::DecodeInBackground(
       engine::Engine::Current().Assets().Root(), std::move(assets));
   HZuvo::Me().WarmClips(WordClipsAhead(word), *this);
+}
+
+namespace {
+// The study screen's data: its template groups.
+constexpr std::u16string_view kStudyData = u"SO/识字场景数据";
+
+// The group a link's template is found in (as FindTemplate finds it).
+std::u16string_view LinkGroup(std::u16string_view linkName) {
+  if (linkName == u"白字黑板" || linkName == u"红字黑板" || linkName == u"黄字黑板" ||
+      linkName == u"黑板倒计时")
+    return u"01黑板";
+  if (linkName == u"照着写" || linkName == u"照着写字格" || linkName == u"消消乐") return u"02写字";
+  if (linkName == u"字退场") return u"06桥上认字";
+  return linkName;
+}
+}  // namespace
+
+std::vector<std::string> FlowLineStudySceneMono::EntryAheadAssets(std::u16string_view word) {
+  const std::optional<EnumGeneral> link =
+      StudyCheckpoint::Parse(HPrefs::Me().StudyResumeCheckpoint_zandor_20260527(), word);
+  const RouteRow* row = link ? LessonRoute::Find(*link) : nullptr;
+  if (!row || row->link.empty()) return {};
+  auto data = HZuvo::Me().MyLoad<DataManager>(kStudyData, UserType::CurrentScene);
+  if (!data) return {};
+  const std::u16string_view group = LinkGroup(row->link);
+  for (const ContentAssetRef& item : data->dataOther)
+    if (FileName(item.Path()) == group) return {item.Path()};
+  return {};
 }
 
 std::vector<std::string> FlowLineStudySceneMono::WordClipsAhead(std::u16string_view word) {

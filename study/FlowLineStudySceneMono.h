@@ -184,6 +184,10 @@ class FlowLineStudySceneMono : public engine::Component {
   engine::Text* PrintLinkName(std::u16string_view content = {});
   // The label's text for a playing-link name.
   static std::u16string LinkTitle(std::u16string_view playingLink);
+  // The template group of the link a lesson of `word` resumes at (its resume checkpoint), read
+  // ahead with the screen's load: the screen builds that link in its first frame. Empty when
+  // the lesson does not resume or the link has no group.
+  static std::vector<std::string> EntryAheadAssets(std::u16string_view word);
   void ShowLinkName();
   void HideLinkName();
   void HidePrintLink(bool need);

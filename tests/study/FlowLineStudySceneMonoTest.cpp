@@ -160,6 +160,28 @@ TEST_F(FlowLineStudySceneMonoTest, TheNextReviewGamesPicturesAreDecodedAhead) {
   EXPECT_TRUE(engine::PicturesAhead::Take(table)) << "still there for the game's first draw";
 }
 
+// A lesson that resumes builds its link in the screen's first frame: the load decodes that link's
+// template group with the word's data.
+TEST_F(FlowLineStudySceneMonoTest, TheLoadReadsTheGroupOfTheLinkALessonResumesAt) {
+  const struct {
+    const char16_t* checkpoint;
+    std::vector<std::string> assets;
+  } rows[] = {
+      {u"天|GamePinYin", {"SO/识字环节/03拼音"}},
+      {u"天|GameBbRed", {"SO/识字环节/01黑板"}},
+      {u"天|GameWritingXiaoXiaoLe", {"SO/识字环节/02写字"}},
+      {u"天|CurrentWordExit", {"SO/识字环节/06桥上认字"}},
+      {u"天|GameSoulLink", {}},  // played by no template
+      {u"地|GamePinYin", {}},    // another character's
+      {u"", {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(engine::ToUtf8(row.checkpoint));
+    SetPref(u"识字断点", row.checkpoint);
+    EXPECT_EQ(FlowLineStudySceneMono::EntryAheadAssets(u"天"), row.assets);
+  }
+}
+
 TEST_F(FlowLineStudySceneMonoTest, TheBackEntryGoesWithTheScreen) {
   Load(u"03识字模块");
   auto ids = BackEventManager::Ids();
