@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "BenchCanvas.h"
@@ -170,6 +171,58 @@ void BM_TranslucentFillsRawSdlSoftware(benchmark::State& state) {
   }
 }
 
+// (d3) A translucent glow grown to twice the screen each way, most of it outside (a spotlight, a
+// halo): the engine samples the pixels that show; SDL stretches the whole picture into a
+// temporary surface first.
+std::shared_ptr<engine::Bitmap> Glow() {
+  constexpr int kSide = 256;
+  auto glow = engine::Bitmap::Create(kSide, kSide);
+  if (!glow) return nullptr;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const int dx = x - kSide / 2, dy = y - kSide / 2;
+      const int a = std::max(0, 255 - (dx * dx + dy * dy) * 255 / (kSide * kSide / 4));
+      glow->Row(y)[x] = uint32_t(a) << 24 | 0xFFE080u;
+    }
+  return glow;
+}
+
+void BM_StretchedPastEdgesEngineSoftware(benchmark::State& state) {
+  auto backend = SoftwareBackend(state);
+  auto glow = Glow();
+  if (!backend || !glow) return;
+  engine::DrawList list;
+  list.AddQuad(glow.get(), 0, 0, float(glow->Width()), float(glow->Height()), -kWidth / 2.f,
+               -kHeight / 2.f, 2.f * kWidth, 2.f * kHeight, {});
+  const engine::Color clear = engine::Color::FromBytes(20, 40, 60);
+  backend->Render(list, clear);  // the texture is made outside the timing
+  for (auto _ : state) {
+    backend->Render(list, clear);
+    Finish(backend->Renderer());
+  }
+}
+
+void BM_StretchedPastEdgesRawSdlSoftware(benchmark::State& state) {
+  auto backend = SoftwareBackend(state);
+  auto glow = Glow();
+  if (!backend || !glow) return;
+  SDL_Renderer* r = backend->Renderer();
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, glow->Surface());
+  if (!t) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  const SDL_Rect dst{-kWidth / 2, -kHeight / 2, 2 * kWidth, 2 * kHeight};
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(r, 20, 40, 60, 255);
+    SDL_RenderClear(r);
+    SDL_RenderCopy(r, t, nullptr, &dst);
+    Finish(r);
+  }
+  SDL_DestroyTexture(t);
+}
+
 void BM_EngineCpuNullBackend(benchmark::State& state) {
   BenchCanvas& canvas = Canvas();
   for (auto _ : state) {
@@ -310,6 +363,8 @@ BENCHMARK(BM_OpaqueImageEngineSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpaqueFillRawSdlSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslucentFillsEngineSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslucentFillsRawSdlSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StretchedPastEdgesEngineSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StretchedPastEdgesRawSdlSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineCpuNullBackend)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawListFromFlatArray)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnchangedLabels100Frames)->Unit(benchmark::kMillisecond);

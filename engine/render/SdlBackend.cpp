@@ -535,6 +535,51 @@ void SdlBackend::BlendFill(const SDL_Rect* rects, int count, Color32 c, const Cl
   if (locked) SDL_UnlockSurface(surface_);
 }
 
+namespace {
+// One row of StretchPastEdges: `n` pixels of `out` from `row` at `columns`, tinted by `t` when
+// kModulated, blended unless `blend` is false. The cases are split so the loop carries no test
+// that is the same for every pixel.
+template <bool kModulated>
+void StretchRow(const uint32_t* row, const int* columns, uint32_t* out, int n, Color32 t,
+                bool blend) {
+  auto source = [&](int i) {
+    uint32_t s = row[columns[i]];
+    if constexpr (kModulated) {
+      const uint32_t a = (s >> 24) * t.a / 255, r = ((s >> 16) & 0xff) * t.r / 255,
+                     g = ((s >> 8) & 0xff) * t.g / 255, b = (s & 0xff) * t.b / 255;
+      s = a << 24 | r << 16 | g << 8 | b;
+    }
+    return s;
+  };
+  if (!blend) {
+    for (int i = 0; i < n; ++i) out[i] = source(i);
+    return;
+  }
+  // A picture grown past the screen repeats each source pixel over a run of columns: the run's
+  // blend has one source colour, a loop without branches.
+  for (int i = 0; i < n;) {
+    int j = i + 1;
+    while (j < n && columns[j] == columns[i]) ++j;
+    const uint32_t s = source(i);
+    const uint32_t alpha = s >> 24;
+    if (alpha == 255) {
+      std::fill(out + i, out + j, s);
+    } else if (alpha != 0) {
+      // SDL's blended ARGB8888 blit, channel pairs at a time.
+      const uint32_t s1 = s & 0xff00ff, s2 = s & 0xff00, keep = alpha ^ 0xff;
+      for (int k = i; k < j; ++k) {
+        const uint32_t d = out[k];
+        uint32_t d1 = d & 0xff00ff, d2 = d & 0xff00;
+        d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+        d2 = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
+        out[k] = d1 | d2 | (alpha + ((d >> 24) * keep >> 8)) << 24;
+      }
+    }
+    i = j;
+  }
+}
+}  // namespace
+
 // SDL's software renderer stretches a picture that reaches past the target's edges into a
 // temporary surface of its whole drawn size and blits that: a spotlight grown to 3500 pixels
 // allocates, clears and stretches a dozen megabytes a frame (20-28 ms). A picture mostly outside is
@@ -582,33 +627,10 @@ bool SdlBackend::StretchPastEdges(const Entry& e, const DrawCommand& cmd, const 
     const auto* row = reinterpret_cast<const uint32_t*>(
         srcBase + size_t(sy0 + (flipY ? sh - 1 - v : v)) * size_t(src->pitch));
     auto* out = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(surface_->pitch)) + x0;
-    for (int i = 0; i < x1 - x0; ++i) {
-      uint32_t s = row[columns[size_t(i)]];
-      if (modulated) {
-        const uint32_t a = (s >> 24) * t.a / 255, r = ((s >> 16) & 0xff) * t.r / 255,
-                       g = ((s >> 8) & 0xff) * t.g / 255, b = (s & 0xff) * t.b / 255;
-        s = a << 24 | r << 16 | g << 8 | b;
-      }
-      if (!blend) {
-        out[i] = s;
-        continue;
-      }
-      const uint32_t alpha = s >> 24;
-      if (alpha == 0) continue;
-      if (alpha == 255) {
-        out[i] = s;
-        continue;
-      }
-      // SDL's blended ARGB8888 blit, channel pairs at a time.
-      uint32_t d = out[i];
-      const uint32_t dalpha = d >> 24;
-      uint32_t s1 = s & 0xff00ff, d1 = d & 0xff00ff;
-      d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
-      s &= 0xff00;
-      d &= 0xff00;
-      d = (d + ((s - d) * alpha >> 8)) & 0xff00;
-      out[i] = d1 | d | (alpha + (dalpha * (alpha ^ 0xff) >> 8)) << 24;
-    }
+    if (modulated)
+      StretchRow<true>(row, columns.data(), out, x1 - x0, t, blend);
+    else
+      StretchRow<false>(row, columns.data(), out, x1 - x0, t, blend);
   }
   if (locked) SDL_UnlockSurface(surface_);
   return true;
