@@ -102,6 +102,16 @@ std::unique_ptr<engine::SdlBackend> SoftwareBackend(benchmark::State& state) {
   return backend;
 }
 
+// Draws `list` once outside the timing (its textures are made there), then once an iteration.
+void TimeRender(benchmark::State& state, engine::SdlBackend& backend, const engine::DrawList& list,
+                engine::Color clear) {
+  backend.Render(list, clear);
+  for (auto _ : state) {
+    backend.Render(list, clear);
+    Finish(backend.Renderer());
+  }
+}
+
 // (d) One opaque full-screen picture through the engine's software backend (no blending for an
 // opaque quad) against a raw SDL_RenderFillRect of the screen with blending off.
 void BM_OpaqueImageEngineSoftware(benchmark::State& state) {
@@ -117,11 +127,7 @@ void BM_OpaqueImageEngineSoftware(benchmark::State& state) {
   engine::DrawList list;
   list.AddQuad(picture.get(), 0, 0, kWidth, kHeight, 0, 0, kWidth, kHeight, {});
   engine::Color clear = engine::Color::FromBytes(0, 0, 0);
-  backend->Render(list, clear);  // the texture is made outside the timing
-  for (auto _ : state) {
-    backend->Render(list, clear);
-    Finish(backend->Renderer());
-  }
+  TimeRender(state, *backend, list, clear);
 }
 
 void BM_OpaqueFillRawSdlSoftware(benchmark::State& state) {
@@ -195,11 +201,7 @@ void BM_StretchedPastEdgesEngineSoftware(benchmark::State& state) {
   list.AddQuad(glow.get(), 0, 0, float(glow->Width()), float(glow->Height()), -kWidth / 2.f,
                -kHeight / 2.f, 2.f * kWidth, 2.f * kHeight, {});
   const engine::Color clear = engine::Color::FromBytes(20, 40, 60);
-  backend->Render(list, clear);  // the texture is made outside the timing
-  for (auto _ : state) {
-    backend->Render(list, clear);
-    Finish(backend->Renderer());
-  }
+  TimeRender(state, *backend, list, clear);
 }
 
 void BM_StretchedPastEdgesRawSdlSoftware(benchmark::State& state) {
