@@ -248,7 +248,6 @@ void FlowLineGeneral::RunCase(EnumGeneral link) {
       scene->RaiseStartLink();
       LoadGameWritingXiaoXiaoLe(row.link);
       scene->PrintLinkName();
-      scene->ReadLinkAhead(LessonRoute::NextReviewLink(link));
       return;
     }
     case RouteKind::WritingMatchEnd:

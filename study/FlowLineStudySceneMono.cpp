@@ -467,7 +467,8 @@ namespace {
 // The study screen's data: its template groups.
 constexpr std::u16string_view kStudyData = u"SO/识字场景数据";
 
-// The group a link's template is found in (as FindTemplate finds it).
+// The dataOther group a link's template is found in: the blackboards', the writing links', the
+// word exit's, else the group named as the link.
 std::u16string_view LinkGroup(std::u16string_view linkName) {
   if (linkName == u"白字黑板" || linkName == u"红字黑板" || linkName == u"黄字黑板" ||
       linkName == u"黑板倒计时")
@@ -565,12 +566,11 @@ const engine::GameObject* FlowLineStudySceneMono::FindTemplate(std::u16string_vi
     if (!holder || holder->prefabs.size() <= index || !holder->prefabs[index]) return nullptr;
     return holder->prefabs[index]->Root();
   };
-  if (linkName == u"白字黑板" || linkName == u"红字黑板" || linkName == u"黄字黑板")
-    return named(u"01黑板", u"黑板-");
-  if (linkName == u"黑板倒计时") return indexed(u"01黑板", 3);
-  if (linkName == u"照着写" || linkName == u"照着写字格" || linkName == u"消消乐")
-    return named(u"02写字", u"写字-");
-  if (linkName == u"字退场") return indexed(u"06桥上认字", 1);
+  if (const std::u16string_view group = LinkGroup(linkName); group != linkName) {
+    if (linkName == u"黑板倒计时") return indexed(group, 3);
+    if (linkName == u"字退场") return indexed(group, 1);
+    return named(group, group == u"01黑板" ? u"黑板-" : u"写字-");
+  }
   IDebug::Debug::Log(u"[CreateLink] 正在查找环节资源: " +
                      HZuvoExtension::Zuvo_AddColor(std::u16string(linkName), u"", true));
   std::shared_ptr<DataManager> data = Data();
