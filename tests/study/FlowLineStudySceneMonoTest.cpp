@@ -157,7 +157,11 @@ TEST_F(FlowLineStudySceneMonoTest, TheNextReviewGamesPicturesAreDecodedAhead) {
   host->ReadLinkAhead(u"挑战赛复习");
   ASSERT_TRUE(offered());
   host->ReadLinkAhead(u"");
-  EXPECT_TRUE(engine::PicturesAhead::Take(table)) << "still there for the game's first draw";
+  // The decode may still be running; a dropped read would have taken its offers back.
+  bool taken = false;
+  for (int i = 0; i < 1000 && !(taken = bool(engine::PicturesAhead::Take(table))); ++i)
+    usleep(10000);
+  EXPECT_TRUE(taken) << "still there for the game's first draw";
 }
 
 // A lesson that resumes builds its link in the screen's first frame: the load decodes that link's
