@@ -144,6 +144,7 @@ SdlBackend::GlCalls& SdlBackend::Gl() {
 
 SdlBackend::~SdlBackend() {
   if (gl_ && gl_->fence && gl_->deleteSync) Gl().deleteSync(gl_->fence);
+  DropStretched(true);
   for (auto& [id, e] : textures_) {
     SDL_DestroyTexture(e.texture);
     if (e.tinted) SDL_DestroyTexture(e.tinted);
@@ -248,6 +249,7 @@ void SdlBackend::DropDeadTextures() {
       ++it;
     }
   }
+  DropStretched(false);
 }
 
 namespace {
@@ -263,6 +265,9 @@ SDL_FRect PixelEdges(const SDL_FRect& r) {
 
 void SdlBackend::Render(const DrawList& list, Color clear) {
   if ((++frames_ & 1) == 0) DropDeadTextures();
+  stretchMissesBefore_.swap(stretchMisses_);
+  stretchMisses_.clear();
+  std::sort(stretchMissesBefore_.begin(), stretchMissesBefore_.end());
   Color32 c = Color32::From(clear);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (!CoveredByFirstQuad(list)) {
@@ -332,6 +337,8 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
       dst = PixelEdges(dst);
       if (StretchPastEdges(*entry, cmd, dst, clipRect)) continue;
       if (DrawTinted(*entry, cmd, dst)) continue;
+      const uint64_t id = cmd.bitmap->Slot() ? cmd.bitmap->Slot()->Id() : cmd.bitmap->Id();
+      if (DrawStretched(id, *entry, cmd, dst, clipRect)) continue;
     }
     bool blend = !entry->opaque || cmd.tint.a != 255;
     if (blend != entry->blending) {
@@ -634,6 +641,115 @@ bool SdlBackend::StretchPastEdges(const Entry& e, const DrawCommand& cmd, const 
   }
   if (locked) SDL_UnlockSurface(surface_);
   return true;
+}
+
+namespace {
+// At most this much memory in stretched copies; an entry not drawn for this many frames goes.
+constexpr size_t kStretchedBytes = 12u << 20;
+constexpr uint64_t kStretchedFrames = 60;
+}  // namespace
+
+// SDL's software renderer stretches a picture drawn at another size than its own every time it
+// is drawn (the linear filter into a temporary surface, then the blend): the study screen's
+// backgrounds, drawn at twice their size, took a third of its frame. A picture drawn at one size
+// in two frames running is stretched once, the way SDL does it, and kept; each frame after that
+// blits it unscaled with the same blend, so the bytes are SDL's. Left to SDL: a flipped or
+// colour-tinted draw, and one crossing its clip rectangle inside the target, whose clipped
+// stretch SDL samples differently.
+bool SdlBackend::DrawStretched(uint64_t id, const Entry& e, const DrawCommand& cmd,
+                               const SDL_FRect& dst, const ClipRect* clip) {
+  const Color32 t = cmd.tint;
+  if (cmd.flip || t.r != 255 || t.g != 255 || t.b != 255) return false;
+  const StretchKey key{id,           int(cmd.sx),  int(cmd.sy), int(cmd.sw),
+                       int(cmd.sh), int(dst.w), int(dst.h)};
+  if (key.sw <= 0 || key.sh <= 0 || key.w <= 0 || key.h <= 0) return false;
+  if (key.w == key.sw && key.h == key.sh) return false;  // not stretched
+  const size_t bytes = size_t(key.w) * size_t(key.h) * 4;
+  if (bytes > kStretchedBytes / 2) return false;
+  const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= float(surface_->w) &&
+                      dst.y + dst.h <= float(surface_->h);
+  if (clip && inside &&
+      !(dst.x >= float(clip->x) && dst.y >= float(clip->y) &&
+        dst.x + dst.w <= float(clip->x + clip->w) && dst.y + dst.h <= float(clip->y + clip->h)))
+    return false;
+  SDL_Surface* src = cmd.bitmap->Surface();
+  if (!src || src->format->format != SDL_PIXELFORMAT_ARGB8888 || key.sx < 0 || key.sy < 0 ||
+      key.sx + key.sw > src->w || key.sy + key.sh > src->h)
+    return false;
+  auto it = stretched_.find(key);
+  if (it == stretched_.end()) {
+    // Drawn at this size for the first time (or a size that changes every frame): SDL's way.
+    if (!std::binary_search(stretchMissesBefore_.begin(), stretchMissesBefore_.end(), key)) {
+      stretchMisses_.push_back(key);
+      return false;
+    }
+    if (stretchedBytes_ + bytes > kStretchedBytes) {
+      // Make room from the copies drawn longest ago, never from this frame's.
+      std::vector<std::pair<uint64_t, StretchKey>> old;
+      for (const auto& [k, copy] : stretched_)
+        if (copy.lastFrame != frames_) old.emplace_back(copy.lastFrame, k);
+      std::sort(old.begin(), old.end());
+      for (const auto& [frame, k] : old) {
+        if (stretchedBytes_ + bytes <= kStretchedBytes) break;
+        auto gone = stretched_.find(k);
+        SDL_DestroyTexture(gone->second.texture);
+        stretchedBytes_ -= size_t(k.w) * size_t(k.h) * 4;
+        stretched_.erase(gone);
+      }
+      if (stretchedBytes_ + bytes > kStretchedBytes) return false;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, key.w, key.h);
+    if (!texture) return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    it = stretched_.emplace(key, Stretched{texture}).first;
+    stretchedBytes_ += bytes;
+  }
+  Stretched& copy = it->second;
+  if (copy.holds != cmd.bitmap->Id() || copy.version != cmd.bitmap->Version()) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Surface* out = nullptr;
+    bool done = SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) == 0;
+    if (done) {
+      out = SDL_CreateRGBSurfaceWithFormatFrom(pixels, key.w, key.h, 32, pitch,
+                                              SDL_PIXELFORMAT_ARGB8888);
+      const SDL_Rect from{key.sx, key.sy, key.sw, key.sh};
+      done = out && SDL_SoftStretchLinear(src, &from, out, nullptr) == 0;
+      SDL_FreeSurface(out);
+      SDL_UnlockTexture(copy.texture);
+    }
+    if (!done) {
+      SDL_DestroyTexture(copy.texture);
+      stretchedBytes_ -= bytes;
+      stretched_.erase(it);
+      return false;
+    }
+    copy.holds = cmd.bitmap->Id();
+    copy.version = cmd.bitmap->Version();
+  }
+  copy.lastFrame = frames_;
+  const bool blend = !e.opaque || t.a != 255;
+  if (blend != copy.blending) {
+    SDL_SetTextureBlendMode(copy.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    copy.blending = blend;
+  }
+  SDL_SetTextureAlphaMod(copy.texture, t.a);
+  SDL_RenderCopyF(renderer_, copy.texture, nullptr, &dst);
+  return true;
+}
+
+void SdlBackend::DropStretched(bool all) {
+  for (auto it = stretched_.begin(); it != stretched_.end();) {
+    const StretchKey& k = it->first;
+    if (all || it->second.lastFrame + kStretchedFrames < frames_ || !textures_.count(k.id)) {
+      SDL_DestroyTexture(it->second.texture);
+      stretchedBytes_ -= size_t(k.w) * size_t(k.h) * 4;
+      it = stretched_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 // The software renderer fills a triangle by testing every pixel of its box (a rotated

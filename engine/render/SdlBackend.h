@@ -12,8 +12,10 @@
 // not in the first frame.
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 
@@ -55,6 +57,8 @@ class SdlBackend : public RenderBackend {
   SDL_Texture* TextureOf(const Bitmap& bitmap) const;
   // Software: pictures kept with their tint multiplied in (see DrawTinted).
   size_t TintedCount() const { return tintedCount_; }
+  // Software: pictures kept at the size they are drawn (see DrawStretched).
+  size_t StretchedCount() const { return stretched_.size(); }
 
  private:
   SdlBackend() = default;
@@ -74,6 +78,9 @@ class SdlBackend : public RenderBackend {
   void BlendFill(const SDL_Rect* rects, int count, Color32 c, const ClipRect* clip);
   bool StretchPastEdges(const Entry& e, const DrawCommand& cmd, const SDL_FRect& dst,
                         const ClipRect* clip);
+  bool DrawStretched(uint64_t id, const Entry& e, const DrawCommand& cmd, const SDL_FRect& dst,
+                     const ClipRect* clip);
+  void DropStretched(bool all);
 
   struct Entry {
     std::weak_ptr<const void> owner;  // the bitmap, or the slot its bitmaps share
@@ -106,6 +113,22 @@ class SdlBackend : public RenderBackend {
   std::unique_ptr<GlCalls> gl_;
   void* glContext_ = nullptr;  // OffscreenGl: the renderer's OpenGL context
   size_t tintedBytes_ = 0, tintedCount_ = 0;
+  // Software: a picture's source rectangle stretched to a drawn size (see DrawStretched).
+  struct StretchKey {
+    uint64_t id;  // the textures_ entry
+    int sx, sy, sw, sh, w, h;
+    auto operator<=>(const StretchKey&) const = default;
+  };
+  struct Stretched {
+    SDL_Texture* texture = nullptr;
+    uint64_t holds = 0;
+    uint32_t version = 0;
+    uint64_t lastFrame = 0;
+    bool blending = true;
+  };
+  std::map<StretchKey, Stretched> stretched_;
+  std::vector<StretchKey> stretchMisses_, stretchMissesBefore_;  // sorted after each frame
+  size_t stretchedBytes_ = 0;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
@@ -430,4 +431,127 @@ TEST(SdlBackendTest, SoftwareStretchedPicturesPastTheEdgesMatchSdl) {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
   }
+}
+
+// A picture drawn at one stretched size frame after frame is stretched once and kept; every
+// frame still has SDL's own bytes, and a size that changes every frame is never kept.
+TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeDrawSdlsBytes) {
+  constexpr int kW = 37, kH = 23;
+  std::string error;
+  auto backend = SdlBackend::CreateSoftware(kW, kH, error);
+  ASSERT_TRUE(backend) << error;
+  auto translucent = Bitmap::Create(6, 4), opaque = Bitmap::Create(6, 4);
+  auto paint = [&](int shift) {
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 6; ++x) {
+        translucent->SetPixel(x, y,
+                              uint32_t(30 + 40 * x) << 24 | uint32_t(40 * x + shift) << 16 |
+                                  uint32_t(60 * y) << 8 | 0x50u);
+        opaque->SetPixel(x, y, 0xFF000000u | uint32_t(40 * x) << 16 | uint32_t(60 * y + shift));
+      }
+    translucent->Touch();
+    opaque->Touch();
+  };
+  paint(0);
+  opaque->SetOpaque(true);
+  const ClipRect around{1, 1, 34, 20}, across{10, 4, 12, 10};
+  const struct {
+    const char* name;
+    const Bitmap* bitmap;
+    int sx, sy, sw, sh;
+    float x, y, w, h;
+    uint8_t alpha;
+    int flip;
+    const ClipRect* clip;
+    bool kept;
+  } cases[] = {
+      {"opaque, grown", opaque.get(), 0, 0, 6, 4, 3, 2, 20, 13, 255, 0, nullptr, true},
+      {"translucent, faded", translucent.get(), 0, 0, 6, 4, 5, 4, 25, 11, 150, 0, nullptr, true},
+      {"opaque, shrunk", opaque.get(), 0, 0, 6, 4, 9, 9, 4, 3, 255, 0, nullptr, true},
+      {"a little past the edges", translucent.get(), 0, 0, 6, 4, -3, -2, 40, 24, 255, 0, nullptr,
+       true},
+      {"a sprite of a sheet", translucent.get(), 1, 1, 3, 2, 6, 6, 14, 9, 255, 0, nullptr, true},
+      {"inside its clip", opaque.get(), 0, 0, 6, 4, 4, 3, 18, 12, 200, 0, &around, true},
+      {"past the edges, clipped", opaque.get(), 0, 0, 6, 4, -4, -3, 44, 27, 255, 0, &across, true},
+      {"across its clip", translucent.get(), 0, 0, 6, 4, 4, 2, 24, 16, 255, 0, &across, false},
+      {"flipped", translucent.get(), 0, 0, 6, 4, 4, 2, 24, 16, 255, 1, nullptr, false},
+  };
+  auto sdlDraws = [&](const auto& c, SDL_Surface* surface) {
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawColor(sdl, 30, 60, 90, 255);
+    SDL_RenderClear(sdl);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, c.bitmap->Surface());
+    SDL_SetTextureBlendMode(texture, c.bitmap == opaque.get() && c.alpha == 255
+                                         ? SDL_BLENDMODE_NONE
+                                         : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, c.alpha);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_Rect r{};
+    if (c.clip) r = {c.clip->x, c.clip->y, c.clip->w, c.clip->h};
+    SDL_RenderSetClipRect(sdl, c.clip ? &r : nullptr);
+    const SDL_Rect src{c.sx, c.sy, c.sw, c.sh};
+    const SDL_FRect dst{c.x, c.y, c.w, c.h};
+    SDL_RenderCopyExF(sdl, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+    SDL_RenderFlush(sdl);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdl);
+  };
+  auto ours = [&](const auto& c, float grow = 0) {
+    DrawList list;
+    list.SetClip(c.clip);
+    list.AddQuad(c.bitmap, float(c.sx), float(c.sy), float(c.sw), float(c.sh), c.x, c.y,
+                 c.w + grow, c.h + grow, Color32{255, 255, 255, c.alpha}, uint8_t(c.flip));
+    backend->Render(list, Color{30 / 255.f, 60 / 255.f, 90 / 255.f, 1});
+    return backend->ReadPixels();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdlDraws(c, surface);
+    for (int frame = 0; frame < 3; ++frame) {
+      auto pixels = ours(c);
+      ASSERT_TRUE(pixels);
+      EXPECT_EQ(DifferingFromSdl(*pixels, surface, 0), 0) << "frame " << frame;
+    }
+    EXPECT_EQ(backend->StretchedCount(), c.kept ? 1u : 0u);
+    // New pixels in the picture are stretched again.
+    paint(7);
+    SDL_FillRect(surface, nullptr, 0);
+    sdlDraws(c, surface);
+    auto pixels = ours(c);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(DifferingFromSdl(*pixels, surface, 0), 0) << "after the picture changed";
+    paint(0);
+    SDL_FreeSurface(surface);
+    // Not drawn for a while: let go.
+    DrawList empty;
+    for (int frame = 0; frame < 70; ++frame) backend->Render(empty, Color{0, 0, 0, 1});
+    EXPECT_EQ(backend->StretchedCount(), 0u);
+  }
+  // A picture growing a pixel a frame (a tween) is never kept.
+  for (int frame = 0; frame < 5; ++frame) ours(cases[0], float(frame));
+  EXPECT_EQ(backend->StretchedCount(), 0u);
+}
+
+// Kept copies stay under their bound: of four large pictures drawn each frame, the ones past it
+// are stretched by SDL as they are drawn; and a copy goes with its picture.
+TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeStayUnderTheirBound) {
+  std::string error;
+  auto backend = SdlBackend::CreateSoftware(1200, 900, error);
+  ASSERT_TRUE(backend) << error;
+  std::vector<std::shared_ptr<Bitmap>> pictures;
+  for (int i = 0; i < 4; ++i) {
+    pictures.push_back(Bitmap::Create(4, 4));
+    pictures.back()->Fill(0x80FF0000u + uint32_t(i));
+  }
+  DrawList list;
+  // Over the whole target, 1200x900 each: 4.3 MB kept, of a 12 MiB bound.
+  for (int i = 0; i < 4; ++i)
+    list.AddQuad(pictures[size_t(i)].get(), 0, 0, 4, 4, 0, 0, 1200, 900, Color32{});
+  for (int frame = 0; frame < 3; ++frame) backend->Render(list, Color{0, 0, 0, 1});
+  EXPECT_EQ(backend->StretchedCount(), 2u);
+  list.Clear();
+  pictures.clear();
+  for (int frame = 0; frame < 3; ++frame) backend->Render(list, Color{0, 0, 0, 1});
+  EXPECT_EQ(backend->StretchedCount(), 0u);
 }
