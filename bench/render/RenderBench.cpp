@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "BenchCanvas.h"
 #include "BenchContent.h"
@@ -225,6 +226,74 @@ void BM_StretchedPastEdgesRawSdlSoftware(benchmark::State& state) {
   SDL_DestroyTexture(t);
 }
 
+// (d4) A road frame's stretched pictures, still from frame to frame: an opaque background of half
+// the screen's size drawn at twice its size a little past the edges, a translucent band grown
+// across the top, four cards shrunk to half. The engine stretches each once and keeps it; SDL
+// stretches each as it is drawn (linear filter, as the engine's textures are).
+struct RoadPicture {
+  std::shared_ptr<engine::Bitmap> bitmap;
+  SDL_FRect dst;
+};
+
+std::vector<RoadPicture> RoadPictures() {
+  auto make = [](int w, int h, uint32_t alpha) {
+    auto b = engine::Bitmap::Create(w, h);
+    for (int y = 0; y < h && b; ++y)
+      for (int x = 0; x < w; ++x)
+        b->Row(y)[x] = alpha << 24 | uint32_t(x * 5 % 256) << 16 | uint32_t(y * 3 % 256) << 8 | 90u;
+    return b;
+  };
+  const float w = kWidth, h = kHeight;
+  std::vector<RoadPicture> pictures{
+      {make(kWidth / 2, kHeight / 2, 255), {-0.06f * w, -0.01f * h, 1.27f * w, 1.01f * h}},
+      {make(480, 80, 200), {-0.07f * w, -0.06f * h, 1.07f * w, 0.34f * h}}};
+  auto card = make(800, 1120, 230);
+  for (int i = 0; i < 4; ++i)
+    pictures.push_back({card, {(0.14f + 0.18f * float(i)) * w, 0.55f * h, 0.18f * w, 0.45f * h}});
+  return pictures;
+}
+
+void BM_StillStretchedEngineSoftware(benchmark::State& state) {
+  auto backend = SoftwareBackend(state);
+  if (!backend) return;
+  const auto pictures = RoadPictures();
+  engine::DrawList list;
+  for (const auto& p : pictures)
+    list.AddQuad(p.bitmap.get(), 0, 0, float(p.bitmap->Width()), float(p.bitmap->Height()),
+                 p.dst.x, p.dst.y, p.dst.w, p.dst.h, {});
+  const engine::Color clear = engine::Color::FromBytes(20, 40, 60);
+  backend->Render(list, clear);  // the second frame at these sizes keeps them
+  TimeRender(state, *backend, list, clear);
+  state.counters["kept"] = double(backend->StretchedCount());
+}
+
+void BM_StillStretchedRawSdlSoftware(benchmark::State& state) {
+  auto backend = SoftwareBackend(state);
+  if (!backend) return;
+  const auto pictures = RoadPictures();
+  SDL_Renderer* r = backend->Renderer();
+  std::vector<SDL_Texture*> textures;
+  for (const auto& p : pictures) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, p.bitmap->Surface());
+    if (!t) {
+      state.SkipWithError(SDL_GetError());
+      break;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(t, &p == &pictures.front() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    textures.push_back(t);
+  }
+  if (textures.size() == pictures.size())
+    for (auto _ : state) {
+      SDL_SetRenderDrawColor(r, 20, 40, 60, 255);
+      SDL_RenderClear(r);
+      for (size_t i = 0; i < pictures.size(); ++i)
+        SDL_RenderCopyF(r, textures[i], nullptr, &pictures[i].dst);
+      Finish(r);
+    }
+  for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+}
+
 void BM_EngineCpuNullBackend(benchmark::State& state) {
   BenchCanvas& canvas = Canvas();
   for (auto _ : state) {
@@ -367,6 +436,8 @@ BENCHMARK(BM_TranslucentFillsEngineSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslucentFillsRawSdlSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StretchedPastEdgesEngineSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StretchedPastEdgesRawSdlSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StillStretchedEngineSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StillStretchedRawSdlSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineCpuNullBackend)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawListFromFlatArray)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnchangedLabels100Frames)->Unit(benchmark::kMillisecond);

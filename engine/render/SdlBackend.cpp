@@ -644,8 +644,8 @@ bool SdlBackend::StretchPastEdges(const Entry& e, const DrawCommand& cmd, const 
 }
 
 namespace {
-// At most this much memory in stretched copies; an entry not drawn for this many frames goes.
-constexpr size_t kStretchedBytes = 12u << 20;
+// Stretched copies hold at most four screens' worth of pixels (12 MiB at least); one not drawn for
+// this many frames goes.
 constexpr uint64_t kStretchedFrames = 60;
 }  // namespace
 
@@ -665,7 +665,8 @@ bool SdlBackend::DrawStretched(uint64_t id, const Entry& e, const DrawCommand& c
   if (key.sw <= 0 || key.sh <= 0 || key.w <= 0 || key.h <= 0) return false;
   if (key.w == key.sw && key.h == key.sh) return false;  // not stretched
   const size_t bytes = size_t(key.w) * size_t(key.h) * 4;
-  if (bytes > kStretchedBytes / 2) return false;
+  const size_t bound = std::max(size_t(12) << 20, size_t(surface_->w) * size_t(surface_->h) * 16);
+  if (bytes > bound / 2) return false;
   const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= float(surface_->w) &&
                       dst.y + dst.h <= float(surface_->h);
   if (clip && inside &&
@@ -683,20 +684,20 @@ bool SdlBackend::DrawStretched(uint64_t id, const Entry& e, const DrawCommand& c
       stretchMisses_.push_back(key);
       return false;
     }
-    if (stretchedBytes_ + bytes > kStretchedBytes) {
+    if (stretchedBytes_ + bytes > bound) {
       // Make room from the copies drawn longest ago, never from this frame's.
       std::vector<std::pair<uint64_t, StretchKey>> old;
       for (const auto& [k, copy] : stretched_)
         if (copy.lastFrame != frames_) old.emplace_back(copy.lastFrame, k);
       std::sort(old.begin(), old.end());
       for (const auto& [frame, k] : old) {
-        if (stretchedBytes_ + bytes <= kStretchedBytes) break;
+        if (stretchedBytes_ + bytes <= bound) break;
         auto gone = stretched_.find(k);
         SDL_DestroyTexture(gone->second.texture);
         stretchedBytes_ -= size_t(k.w) * size_t(k.h) * 4;
         stretched_.erase(gone);
       }
-      if (stretchedBytes_ + bytes > kStretchedBytes) return false;
+      if (stretchedBytes_ + bytes > bound) return false;
     }
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STREAMING, key.w, key.h);

@@ -533,23 +533,23 @@ TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeDrawSdlsBytes) {
   EXPECT_EQ(backend->StretchedCount(), 0u);
 }
 
-// Kept copies stay under their bound: of four large pictures drawn each frame, the ones past it
-// are stretched by SDL as they are drawn; and a copy goes with its picture.
+// Kept copies stay under their bound, four screens' worth: of five full-screen pictures drawn
+// each frame, the one past it is stretched by SDL as it is drawn; and a copy goes with its
+// picture.
 TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeStayUnderTheirBound) {
   std::string error;
   auto backend = SdlBackend::CreateSoftware(1200, 900, error);
   ASSERT_TRUE(backend) << error;
   std::vector<std::shared_ptr<Bitmap>> pictures;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     pictures.push_back(Bitmap::Create(4, 4));
     pictures.back()->Fill(0x80FF0000u + uint32_t(i));
   }
   DrawList list;
-  // Over the whole target, 1200x900 each: 4.3 MB kept, of a 12 MiB bound.
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 5; ++i)
     list.AddQuad(pictures[size_t(i)].get(), 0, 0, 4, 4, 0, 0, 1200, 900, Color32{});
   for (int frame = 0; frame < 3; ++frame) backend->Render(list, Color{0, 0, 0, 1});
-  EXPECT_EQ(backend->StretchedCount(), 2u);
+  EXPECT_EQ(backend->StretchedCount(), 4u);
   list.Clear();
   pictures.clear();
   for (int frame = 0; frame < 3; ++frame) backend->Render(list, Color{0, 0, 0, 1});
