@@ -3,9 +3,10 @@
 namespace engine {
 
 Mat4 Mat4::TRS(Vec3 t, Vec3 e, Vec3 s) {
-  const float cx = std::cos(e.x * kDeg2Rad), sx = std::sin(e.x * kDeg2Rad);
-  const float cy = std::cos(e.y * kDeg2Rad), sy = std::sin(e.y * kDeg2Rad);
-  const float cz = std::cos(e.z * kDeg2Rad), sz = std::sin(e.z * kDeg2Rad);
+  float cx, sx, cy, sy, cz, sz;
+  CosSinDegrees(e.x, cx, sx);
+  CosSinDegrees(e.y, cy, sy);
+  CosSinDegrees(e.z, cz, sz);
   // R = Ry * Rx * Rz
   float r[3][3];
   r[0][0] = cy * cz + sy * sx * sz;

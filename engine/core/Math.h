@@ -115,6 +115,22 @@ struct Mat4 {
   Mat4 Inverse() const;  // general inverse; identity when singular
 };
 
+// Cosine and sine of an angle in degrees, exact at quarter turns: sin(180°) in floats is not 0,
+// and a panel turned half round would no longer be drawn as an axis-aligned picture.
+inline void CosSinDegrees(float degrees, float& c, float& s) {
+  float turn = std::fmod(degrees, 360.f);
+  if (turn < 0) turn += 360;
+  static constexpr float kQuarter[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  const int quarter = turn >= 0 && turn < 360 ? int(turn / 90) : -1;  // -1: not a number
+  if (quarter >= 0 && quarter < 4 && turn == float(quarter) * 90) {
+    c = kQuarter[quarter][0];
+    s = kQuarter[quarter][1];
+    return;
+  }
+  c = std::cos(degrees * kDeg2Rad);
+  s = std::sin(degrees * kDeg2Rad);
+}
+
 inline float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline bool Approximately(float a, float b) {

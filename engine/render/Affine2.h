@@ -33,7 +33,8 @@ struct Affine2 {
   // Translation * rotation about z (degrees, counter-clockwise) * scale.
   static Affine2 TRS(Vec2 t, float degrees, Vec2 s) {
     if (degrees == 0) return {s.x, 0, 0, s.y, t.x, t.y};
-    float r = degrees * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+    float cs, sn;
+    CosSinDegrees(degrees, cs, sn);
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
   }
   static Affine2 Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }

@@ -1,6 +1,9 @@
 #include "engine/render/ui/Canvas.h"
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/ui/Image.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace engine;
@@ -87,3 +90,32 @@ TEST_F(CanvasTest, CameraModeWithoutACameraActsAsOverlay) {
 }
 
 }  // namespace
+
+// A picture turned half round is upright on the screen (mirrored both ways) and drawn as a
+// quad; sin(180°) in floats is not 0, which made it a mesh (the software renderer's slow
+// triangle fill). A quarter turn stays a mesh: a quad has no turn.
+TEST_F(CanvasTest, APictureTurnedHalfRoundIsDrawnAsAQuad) {
+  DisplayOptions o;
+  o.mode = DisplayMode::Null;
+  Display::Install(engine, o);
+  GameObject* canvas = MakeCanvas();
+  auto* image = MakeRect(u"panel", canvas, {0, 0}, {300, 200})->gameObject()->AddComponent<Image>();
+  auto picture = Bitmap::Create(4, 4);
+  picture->Fill(0xFF808080u);
+  image->sprite = Sprite::Create(picture);
+  const struct {
+    float degrees;
+    DrawCommand::Kind kind;
+  } rows[] = {{180, DrawCommand::Kind::Quad},   {-180, DrawCommand::Kind::Quad},
+              {-540, DrawCommand::Kind::Quad},  {360, DrawCommand::Kind::Quad},
+              {90, DrawCommand::Kind::Mesh},    {30, DrawCommand::Kind::Mesh},
+              {180.5f, DrawCommand::Kind::Mesh}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.degrees);
+    image->gameObject()->SetLocalEulerAngles({0, 0, row.degrees});
+    Display::Current()->RenderNow();
+    const auto& commands = Display::Current()->LastFrame().Commands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back().kind, row.kind);
+  }
+}
