@@ -652,16 +652,48 @@ constexpr uint64_t kStretchedFrames = 60;
 // SDL's software renderer stretches a picture drawn at another size than its own every time it
 // is drawn (the linear filter into a temporary surface, then the blend): the study screen's
 // backgrounds, drawn at twice their size, took a third of its frame. A picture drawn at one size
-// in two frames running is stretched once, the way SDL does it, and kept; each frame after that
-// blits it unscaled with the same blend, so the bytes are SDL's. Left to SDL: a flipped or
-// colour-tinted draw, and one crossing its clip rectangle inside the target, whose clipped
-// stretch SDL samples differently.
+// in two frames running is stretched once, the way SDL does it, mirrored and its colour tint
+// multiplied in as SDL's flipped and modulated copies do, and kept; each frame after that blits
+// it unscaled with the draw's blend and alpha. The bytes are SDL's, but for a colour tint at full
+// alpha, which SDL's plain blend rounds a level apart from its modulated one. Left to SDL: a
+// picture crossing its clip rectangle inside the target, whose clipped stretch SDL samples
+// differently.
+namespace {
+// A stretched copy turned as a flipped draw shows it and multiplied by a colour tint with the
+// products SDL's modulated blit takes.
+void MirrorAndTint(SDL_Surface* s, uint8_t flip, Color32 t) {
+  auto row = [&](int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                       size_t(y) * size_t(s->pitch));
+  };
+  if (flip & 2)
+    for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
+  const bool tinted = t.r != 255 || t.g != 255 || t.b != 255;
+  for (int y = 0; y < s->h; ++y) {
+    uint32_t* r = row(y);
+    if (flip & 1) std::reverse(r, r + s->w);
+    if (!tinted) continue;
+    for (int x = 0; x < s->w; ++x) {
+      const uint32_t p = r[x];
+      r[x] = (p & 0xFF000000u) | (((p >> 16) & 255) * t.r / 255) << 16 |
+             (((p >> 8) & 255) * t.g / 255) << 8 | ((p & 255) * t.b / 255);
+    }
+  }
+}
+}  // namespace
+
 bool SdlBackend::DrawStretched(uint64_t id, const Entry& e, const DrawCommand& cmd,
                                const SDL_FRect& dst, const ClipRect* clip) {
   const Color32 t = cmd.tint;
-  if (cmd.flip || t.r != 255 || t.g != 255 || t.b != 255) return false;
-  const StretchKey key{id,           int(cmd.sx),  int(cmd.sy), int(cmd.sw),
-                       int(cmd.sh), int(dst.w), int(dst.h)};
+  const StretchKey key{id,
+                       int(cmd.sx),
+                       int(cmd.sy),
+                       int(cmd.sw),
+                       int(cmd.sh),
+                       int(dst.w),
+                       int(dst.h),
+                       uint32_t(t.r) << 16 | uint32_t(t.g) << 8 | t.b,
+                       uint8_t(cmd.flip & 3)};
   if (key.sw <= 0 || key.sh <= 0 || key.w <= 0 || key.h <= 0) return false;
   if (key.w == key.sw && key.h == key.sh) return false;  // not stretched
   const size_t bytes = size_t(key.w) * size_t(key.h) * 4;
@@ -714,9 +746,10 @@ bool SdlBackend::DrawStretched(uint64_t id, const Entry& e, const DrawCommand& c
     bool done = SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) == 0;
     if (done) {
       out = SDL_CreateRGBSurfaceWithFormatFrom(pixels, key.w, key.h, 32, pitch,
-                                              SDL_PIXELFORMAT_ARGB8888);
+                                               SDL_PIXELFORMAT_ARGB8888);
       const SDL_Rect from{key.sx, key.sy, key.sw, key.sh};
       done = out && SDL_SoftStretchLinear(src, &from, out, nullptr) == 0;
+      if (done) MirrorAndTint(out, key.flip, t);
       SDL_FreeSurface(out);
       SDL_UnlockTexture(copy.texture);
     }

@@ -11,8 +11,8 @@
 // each kind of quad once when they are made, so that the rasteriser prepares its shaders then and
 // not in the first frame.
 #include <cstdint>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -117,6 +117,8 @@ class SdlBackend : public RenderBackend {
   struct StretchKey {
     uint64_t id;  // the textures_ entry
     int sx, sy, sw, sh, w, h;
+    uint32_t tint;  // the colour multiplied in (RGB bytes; white: none)
+    uint8_t flip;
     auto operator<=>(const StretchKey&) const = default;
   };
   struct Stretched {

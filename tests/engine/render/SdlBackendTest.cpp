@@ -433,8 +433,9 @@ TEST(SdlBackendTest, SoftwareStretchedPicturesPastTheEdgesMatchSdl) {
   }
 }
 
-// A picture drawn at one stretched size frame after frame is stretched once and kept; every
-// frame still has SDL's own bytes, and a size that changes every frame is never kept.
+// A picture drawn at one stretched size frame after frame is stretched once and kept (mirrored and
+// tinted as drawn); every frame still has SDL's own bytes (a level apart for a colour tint at full
+// alpha), and a size that changes every frame is never kept.
 TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeDrawSdlsBytes) {
   constexpr int kW = 37, kH = 23;
   std::string error;
@@ -460,31 +461,43 @@ TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeDrawSdlsBytes) {
     const Bitmap* bitmap;
     int sx, sy, sw, sh;
     float x, y, w, h;
-    uint8_t alpha;
+    Color32 tint;
     int flip;
     const ClipRect* clip;
     bool kept;
+    int levels;
   } cases[] = {
-      {"opaque, grown", opaque.get(), 0, 0, 6, 4, 3, 2, 20, 13, 255, 0, nullptr, true},
-      {"translucent, faded", translucent.get(), 0, 0, 6, 4, 5, 4, 25, 11, 150, 0, nullptr, true},
-      {"opaque, shrunk", opaque.get(), 0, 0, 6, 4, 9, 9, 4, 3, 255, 0, nullptr, true},
-      {"a little past the edges", translucent.get(), 0, 0, 6, 4, -3, -2, 40, 24, 255, 0, nullptr,
-       true},
-      {"a sprite of a sheet", translucent.get(), 1, 1, 3, 2, 6, 6, 14, 9, 255, 0, nullptr, true},
-      {"inside its clip", opaque.get(), 0, 0, 6, 4, 4, 3, 18, 12, 200, 0, &around, true},
-      {"past the edges, clipped", opaque.get(), 0, 0, 6, 4, -4, -3, 44, 27, 255, 0, &across, true},
-      {"across its clip", translucent.get(), 0, 0, 6, 4, 4, 2, 24, 16, 255, 0, &across, false},
-      {"flipped", translucent.get(), 0, 0, 6, 4, 4, 2, 24, 16, 255, 1, nullptr, false},
+      {"opaque, grown", opaque.get(), 0, 0, 6, 4, 3, 2, 20, 13, {}, 0, nullptr, true, 0},
+      {"translucent, faded", translucent.get(), 0, 0, 6, 4, 5, 4, 25, 11, {255, 255, 255, 150},
+       0, nullptr, true, 0},
+      {"opaque, shrunk", opaque.get(), 0, 0, 6, 4, 9, 9, 4, 3, {}, 0, nullptr, true, 0},
+      {"a little past the edges", translucent.get(), 0, 0, 6, 4, -3, -2, 40, 24, {}, 0, nullptr,
+       true, 0},
+      {"a sprite of a sheet", translucent.get(), 1, 1, 3, 2, 6, 6, 14, 9, {}, 0, nullptr, true, 0},
+      {"inside its clip", opaque.get(), 0, 0, 6, 4, 4, 3, 18, 12, {255, 255, 255, 200}, 0,
+       &around, true, 0},
+      {"past the edges, clipped", opaque.get(), 0, 0, 6, 4, -4, -3, 44, 27, {}, 0, &across, true,
+       0},
+      {"across its clip", translucent.get(), 0, 0, 6, 4, 4, 2, 24, 16, {}, 0, &across, false, 0},
+      {"flipped both ways", translucent.get(), 0, 0, 6, 4, 4, 2, 24, 16, {}, 3, nullptr, true, 0},
+      {"flipped, tinted and faded", translucent.get(), 0, 0, 6, 4, 4, 2, 24, 16,
+       {250, 140, 0, 217}, 1, nullptr, true, 0},
+      {"a sheet's sprite tinted", translucent.get(), 1, 1, 3, 2, 6, 6, 14, 9, {30, 136, 229, 255},
+       0, nullptr, true, 1},
+      // A whole picture with one tint is drawn from its tinted copy (DrawTinted) instead.
+      {"opaque, tinted and flipped", opaque.get(), 0, 0, 6, 4, 3, 2, 20, 13, {200, 100, 50, 255},
+       2, nullptr, false, 1},
   };
   auto sdlDraws = [&](const auto& c, SDL_Surface* surface) {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     SDL_SetRenderDrawColor(sdl, 30, 60, 90, 255);
     SDL_RenderClear(sdl);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, c.bitmap->Surface());
-    SDL_SetTextureBlendMode(texture, c.bitmap == opaque.get() && c.alpha == 255
+    SDL_SetTextureBlendMode(texture, c.bitmap == opaque.get() && c.tint.a == 255
                                          ? SDL_BLENDMODE_NONE
                                          : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(texture, c.alpha);
+    SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(texture, c.tint.a);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_Rect r{};
     if (c.clip) r = {c.clip->x, c.clip->y, c.clip->w, c.clip->h};
@@ -500,7 +513,7 @@ TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeDrawSdlsBytes) {
     DrawList list;
     list.SetClip(c.clip);
     list.AddQuad(c.bitmap, float(c.sx), float(c.sy), float(c.sw), float(c.sh), c.x, c.y,
-                 c.w + grow, c.h + grow, Color32{255, 255, 255, c.alpha}, uint8_t(c.flip));
+                 c.w + grow, c.h + grow, c.tint, uint8_t(c.flip));
     backend->Render(list, Color{30 / 255.f, 60 / 255.f, 90 / 255.f, 1});
     return backend->ReadPixels();
   };
@@ -511,7 +524,7 @@ TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeDrawSdlsBytes) {
     for (int frame = 0; frame < 3; ++frame) {
       auto pixels = ours(c);
       ASSERT_TRUE(pixels);
-      EXPECT_EQ(DifferingFromSdl(*pixels, surface, 0), 0) << "frame " << frame;
+      EXPECT_EQ(DifferingFromSdl(*pixels, surface, c.levels), 0) << "frame " << frame;
     }
     EXPECT_EQ(backend->StretchedCount(), c.kept ? 1u : 0u);
     // New pixels in the picture are stretched again.
@@ -520,7 +533,7 @@ TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeDrawSdlsBytes) {
     sdlDraws(c, surface);
     auto pixels = ours(c);
     ASSERT_TRUE(pixels);
-    EXPECT_EQ(DifferingFromSdl(*pixels, surface, 0), 0) << "after the picture changed";
+    EXPECT_EQ(DifferingFromSdl(*pixels, surface, c.levels), 0) << "after the picture changed";
     paint(0);
     SDL_FreeSurface(surface);
     // Not drawn for a while: let go.
