@@ -372,6 +372,29 @@ TEST(SdlBackendTest, OpenGlFramesInARowEachEndWithTheirOwnPicture) {
 // A stretched picture reaching past the target's edges (a spotlight grown past the screen) is
 // sampled for the pixels that show only: each pixel as SDL's software renderer draws it, through
 // flips, tints, a clip, translucent and opaque pictures.
+// SDL's own software renderer drawing `b` onto `surface` cleared to (30, 60, 90): the reference
+// the backend's own drawing paths are held to.
+void SdlDraws(SDL_Surface* surface, const Bitmap& b, bool opaque, Color32 tint, SDL_Rect src,
+              SDL_FRect dst, int flip, const ClipRect* clip, bool linear) {
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(sdl);
+  SDL_SetRenderDrawColor(sdl, 30, 60, 90, 255);
+  SDL_RenderClear(sdl);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, b.Surface());
+  SDL_SetTextureBlendMode(texture,
+                          opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  if (linear) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_Rect r{};
+  if (clip) r = {clip->x, clip->y, clip->w, clip->h};
+  SDL_RenderSetClipRect(sdl, clip ? &r : nullptr);
+  SDL_RenderCopyExF(sdl, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderFlush(sdl);
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(sdl);
+}
+
 TEST(SdlBackendTest, SoftwareStretchedPicturesPastTheEdgesMatchSdl) {
   constexpr int kW = 37, kH = 23;
   std::string error;
@@ -403,22 +426,8 @@ TEST(SdlBackendTest, SoftwareStretchedPicturesPastTheEdgesMatchSdl) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_TRUE(sdl);
-    SDL_SetRenderDrawColor(sdl, 30, 60, 90, 255);
-    SDL_RenderClear(sdl);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, c.bitmap->Surface());
-    SDL_SetTextureBlendMode(texture, c.bitmap == opaque.get() && c.tint.a == 255
-                                         ? SDL_BLENDMODE_NONE
-                                         : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
-    SDL_SetTextureAlphaMod(texture, c.tint.a);
-    const SDL_Rect r{clip.x, clip.y, clip.w, clip.h};
-    SDL_RenderSetClipRect(sdl, c.clipped ? &r : nullptr);
-    const SDL_Rect src{0, 0, 5, 3};
-    const SDL_FRect dst{c.x, c.y, c.w, c.h};
-    SDL_RenderCopyExF(sdl, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
-    SDL_RenderFlush(sdl);
+    SdlDraws(surface, *c.bitmap, c.bitmap == opaque.get(), c.tint, {0, 0, 5, 3},
+             {c.x, c.y, c.w, c.h}, c.flip, c.clipped ? &clip : nullptr, false);
 
     DrawList list;
     list.SetClip(c.clipped ? &clip : nullptr);
@@ -427,8 +436,6 @@ TEST(SdlBackendTest, SoftwareStretchedPicturesPastTheEdgesMatchSdl) {
     auto frame = backend->ReadPixels();
     ASSERT_TRUE(frame);
     EXPECT_EQ(DifferingFromSdl(*frame, surface, 2), 0);
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
   }
 }
@@ -489,25 +496,8 @@ TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeDrawSdlsBytes) {
        2, nullptr, false, 1},
   };
   auto sdlDraws = [&](const auto& c, SDL_Surface* surface) {
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    SDL_SetRenderDrawColor(sdl, 30, 60, 90, 255);
-    SDL_RenderClear(sdl);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, c.bitmap->Surface());
-    SDL_SetTextureBlendMode(texture, c.bitmap == opaque.get() && c.tint.a == 255
-                                         ? SDL_BLENDMODE_NONE
-                                         : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
-    SDL_SetTextureAlphaMod(texture, c.tint.a);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_Rect r{};
-    if (c.clip) r = {c.clip->x, c.clip->y, c.clip->w, c.clip->h};
-    SDL_RenderSetClipRect(sdl, c.clip ? &r : nullptr);
-    const SDL_Rect src{c.sx, c.sy, c.sw, c.sh};
-    const SDL_FRect dst{c.x, c.y, c.w, c.h};
-    SDL_RenderCopyExF(sdl, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
-    SDL_RenderFlush(sdl);
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(sdl);
+    SdlDraws(surface, *c.bitmap, c.bitmap == opaque.get(), c.tint, {c.sx, c.sy, c.sw, c.sh},
+             {c.x, c.y, c.w, c.h}, c.flip, c.clip, true);
   };
   auto ours = [&](const auto& c, float grow = 0) {
     DrawList list;
