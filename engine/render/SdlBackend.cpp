@@ -724,10 +724,7 @@ bool SdlBackend::DrawStretched(uint64_t id, const Entry& e, const DrawCommand& c
       std::sort(old.begin(), old.end());
       for (const auto& [frame, k] : old) {
         if (stretchedBytes_ + bytes <= bound) break;
-        auto gone = stretched_.find(k);
-        SDL_DestroyTexture(gone->second.texture);
-        stretchedBytes_ -= size_t(k.w) * size_t(k.h) * 4;
-        stretched_.erase(gone);
+        EraseStretched(stretched_.find(k));
       }
       if (stretchedBytes_ + bytes > bound) return false;
     }
@@ -754,9 +751,7 @@ bool SdlBackend::DrawStretched(uint64_t id, const Entry& e, const DrawCommand& c
       SDL_UnlockTexture(copy.texture);
     }
     if (!done) {
-      SDL_DestroyTexture(copy.texture);
-      stretchedBytes_ -= bytes;
-      stretched_.erase(it);
+      EraseStretched(it);
       return false;
     }
     copy.holds = cmd.bitmap->Id();
@@ -773,13 +768,18 @@ bool SdlBackend::DrawStretched(uint64_t id, const Entry& e, const DrawCommand& c
   return true;
 }
 
+std::map<SdlBackend::StretchKey, SdlBackend::Stretched>::iterator SdlBackend::EraseStretched(
+    std::map<StretchKey, Stretched>::iterator it) {
+  SDL_DestroyTexture(it->second.texture);
+  stretchedBytes_ -= size_t(it->first.w) * size_t(it->first.h) * 4;
+  return stretched_.erase(it);
+}
+
 void SdlBackend::DropStretched(bool all) {
   for (auto it = stretched_.begin(); it != stretched_.end();) {
-    const StretchKey& k = it->first;
-    if (all || it->second.lastFrame + kStretchedFrames < frames_ || !textures_.count(k.id)) {
-      SDL_DestroyTexture(it->second.texture);
-      stretchedBytes_ -= size_t(k.w) * size_t(k.h) * 4;
-      it = stretched_.erase(it);
+    if (all || it->second.lastFrame + kStretchedFrames < frames_ ||
+        !textures_.count(it->first.id)) {
+      it = EraseStretched(it);
     } else {
       ++it;
     }

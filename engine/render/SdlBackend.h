@@ -129,6 +129,9 @@ class SdlBackend : public RenderBackend {
     bool blending = true;
   };
   std::map<StretchKey, Stretched> stretched_;
+  // Destroys a copy's texture and gives back its bytes.
+  std::map<StretchKey, Stretched>::iterator EraseStretched(
+      std::map<StretchKey, Stretched>::iterator it);
   std::vector<StretchKey> stretchMisses_, stretchMissesBefore_;  // sorted after each frame
   size_t stretchedBytes_ = 0;
 };
