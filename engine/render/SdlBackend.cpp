@@ -185,6 +185,20 @@ bool AllOpaque(SDL_Surface* s) {
   }
   return true;
 }
+
+// A picture of one colour throughout, small enough that looking costs nothing: true with that
+// colour.
+bool Uniform(SDL_Surface* s, uint32_t& color) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w * s->h > 64 * 64) return false;
+  color = *static_cast<const uint32_t*>(s->pixels);
+  for (int y = 0; y < s->h; ++y) {
+    const uint32_t* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] != color) return false;
+  }
+  return true;
+}
 }  // namespace
 
 SDL_Texture* SdlBackend::MakeTexture(int width, int height) {
@@ -235,6 +249,7 @@ SdlBackend::Entry* SdlBackend::TextureFor(const Bitmap* bitmap) {
     e.version = bitmap->Version();
     // A bitmap that promises opaque pixels (a video frame) is not scanned for them.
     e.opaque = bitmap->Opaque() || AllOpaque(s);
+    e.uniform = kind_ == BackendKind::Software && Uniform(s, e.color);
   }
   return &e;
 }
@@ -335,6 +350,7 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
     }
     if (kind_ == BackendKind::Software) {
       dst = PixelEdges(dst);
+      if (entry->uniform && FillUniform(*entry, cmd, dst, clipRect, fillBlending)) continue;
       if (StretchPastEdges(*entry, cmd, dst, clipRect)) continue;
       if (DrawTinted(*entry, cmd, dst)) continue;
       const uint64_t id = cmd.bitmap->Slot() ? cmd.bitmap->Slot()->Id() : cmd.bitmap->Id();
@@ -358,7 +374,10 @@ void SdlBackend::Render(const DrawList& list, Color clear) {
   }
   drawCalls_ = calls;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (kind_ == BackendKind::Software) SDL_RenderFlush(renderer_);
+  if (kind_ == BackendKind::Software) {
+    SDL_RenderFlush(renderer_);
+    SettleStretched();
+  }
   if (kind_ == BackendKind::OffscreenGl) FinishGlFrame();
 }
 
@@ -463,6 +482,38 @@ bool SdlBackend::DrawTinted(Entry& e, const DrawCommand& cmd, const SDL_FRect& d
                                                     ((cmd.flip & 2) ? SDL_FLIP_VERTICAL : 0)));
   else
     SDL_RenderCopyF(renderer_, e.tinted, &src, &dst);
+  return true;
+}
+
+// A picture of one colour (a dimming panel's small white square stretched over the screen) covers
+// its rectangle with that colour times the tint, so it is filled: SDL would stretch it pixel by
+// pixel first (3-6 ms a frame for a full-screen dim). The colour and blend are the ones SDL's
+// modulated blit computes. Left to SDL: a flip, a source rectangle outside the picture, and a
+// translucent picture drawn untinted, which SDL blends with other rounding.
+bool SdlBackend::FillUniform(const Entry& e, const DrawCommand& cmd, const SDL_FRect& dst,
+                             const ClipRect* clip, bool& fillBlending) {
+  const Bitmap& b = *cmd.bitmap;
+  if (cmd.flip || !(cmd.sw > 0) || !(cmd.sh > 0) || cmd.sx < 0 || cmd.sy < 0 ||
+      cmd.sx + cmd.sw > float(b.Width()) || cmd.sy + cmd.sh > float(b.Height()))
+    return false;
+  const Color32 t = cmd.tint;
+  const uint32_t p = e.color, alpha = p >> 24;
+  const bool modulated = t.r != 255 || t.g != 255 || t.b != 255 || t.a != 255;
+  if (alpha != 255 && !modulated) return false;
+  const Color32 c{uint8_t(((p >> 16) & 255) * t.r / 255), uint8_t(((p >> 8) & 255) * t.g / 255),
+                  uint8_t((p & 255) * t.b / 255), uint8_t(alpha * t.a / 255)};
+  const SDL_Rect r{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+  if (r.w <= 0 || r.h <= 0) return true;
+  if (c.a != 255) {
+    BlendFill(&r, 1, c, clip);
+    return true;
+  }
+  if (fillBlending) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    fillBlending = false;
+  }
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderFillRect(renderer_, &r);
   return true;
 }
 
@@ -647,16 +698,23 @@ namespace {
 // Stretched copies hold at most four screens' worth of pixels (12 MiB at least); one not drawn for
 // this many frames goes.
 constexpr uint64_t kStretchedFrames = 60;
+// Copies made where a picture is first drawn, at most this much a frame: new memory is slow to
+// touch the first time (about 2 ms for a screenful here), so a screen that shows many stretched
+// pictures at once makes the rest of them in the frame after, as SDL draws them in this one.
+constexpr size_t kFirstSightBytes = 1u << 20;
 }  // namespace
 
 // SDL's software renderer stretches a picture drawn at another size than its own every time it
 // is drawn (the linear filter into a temporary surface, then the blend): the study screen's
-// backgrounds, drawn at twice their size, took a third of its frame. A picture drawn at one size
-// in two frames running is stretched once, the way SDL does it, mirrored and its colour tint
-// multiplied in as SDL's flipped and modulated copies do, and kept; each frame after that blits
-// it unscaled with the draw's blend and alpha. The bytes are SDL's, but for a colour tint at full
-// alpha, which SDL's plain blend rounds a level apart from its modulated one. Left to SDL: a
-// picture crossing its clip rectangle inside the target, whose clipped stretch SDL samples
+// backgrounds, drawn at twice their size, took a third of its frame. A picture is stretched once
+// to the size it is drawn at, the way SDL does it, mirrored and its colour tint multiplied in as
+// SDL's flipped and modulated copies do, and kept; each frame after that blits it unscaled with
+// the draw's blend and alpha. The copy is made in the frame that first draws the picture, which
+// then pays what SDL's own stretch costs, up to kFirstSightBytes a frame; past that, and for a
+// picture whose copy was not drawn in the frame after (a size that changes every frame), only
+// once it is drawn at one size in two frames running. The bytes are SDL's, but for a colour tint
+// at full alpha, which SDL's plain blend rounds a level apart from its modulated one. Left to
+// SDL: a picture crossing its clip rectangle inside the target, whose clipped stretch SDL samples
 // differently.
 namespace {
 // A stretched copy turned as a flipped draw shows it and multiplied by a colour tint with the
@@ -711,10 +769,15 @@ bool SdlBackend::DrawStretched(uint64_t id, const Entry& e, const DrawCommand& c
     return false;
   auto it = stretched_.find(key);
   if (it == stretched_.end()) {
-    // Drawn at this size for the first time (or a size that changes every frame): SDL's way.
-    if (!std::binary_search(stretchMissesBefore_.begin(), stretchMissesBefore_.end(), key)) {
-      stretchMisses_.push_back(key);
-      return false;
+    const bool seenBefore =
+        std::binary_search(stretchMissesBefore_.begin(), stretchMissesBefore_.end(), key);
+    if (!seenBefore) {
+      if (std::binary_search(stretchChurned_.begin(), stretchChurned_.end(), id) ||
+          firstSightBytes_ + bytes > kFirstSightBytes) {
+        stretchMisses_.push_back(key);
+        return false;
+      }
+      firstSightBytes_ += bytes;
     }
     if (stretchedBytes_ + bytes > bound) {
       // Make room from the copies drawn longest ago, never from this frame's.
@@ -734,6 +797,7 @@ bool SdlBackend::DrawStretched(uint64_t id, const Entry& e, const DrawCommand& c
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     it = stretched_.emplace(key, Stretched{texture}).first;
     stretchedBytes_ += bytes;
+    stretchMade_.push_back(key);
   }
   Stretched& copy = it->second;
   if (copy.holds != cmd.bitmap->Id() || copy.version != cmd.bitmap->Version()) {
@@ -775,7 +839,21 @@ std::map<SdlBackend::StretchKey, SdlBackend::Stretched>::iterator SdlBackend::Er
   return stretched_.erase(it);
 }
 
+void SdlBackend::SettleStretched() {
+  for (const StretchKey& k : stretchMadeBefore_) {
+    auto it = stretched_.find(k);
+    if (it == stretched_.end() || it->second.lastFrame == frames_) continue;
+    EraseStretched(it);
+    auto at = std::lower_bound(stretchChurned_.begin(), stretchChurned_.end(), k.id);
+    if (at == stretchChurned_.end() || *at != k.id) stretchChurned_.insert(at, k.id);
+  }
+  stretchMadeBefore_.swap(stretchMade_);
+  stretchMade_.clear();
+  firstSightBytes_ = 0;
+}
+
 void SdlBackend::DropStretched(bool all) {
+  std::erase_if(stretchChurned_, [&](uint64_t id) { return all || !textures_.count(id); });
   for (auto it = stretched_.begin(); it != stretched_.end();) {
     if (all || it->second.lastFrame + kStretchedFrames < frames_ ||
         !textures_.count(it->first.id)) {

@@ -81,6 +81,8 @@ class SdlBackend : public RenderBackend {
   bool DrawStretched(uint64_t id, const Entry& e, const DrawCommand& cmd, const SDL_FRect& dst,
                      const ClipRect* clip);
   void DropStretched(bool all);
+  bool FillUniform(const Entry& e, const DrawCommand& cmd, const SDL_FRect& dst,
+                   const ClipRect* clip, bool& fillBlending);
 
   struct Entry {
     std::weak_ptr<const void> owner;  // the bitmap, or the slot its bitmaps share
@@ -88,6 +90,9 @@ class SdlBackend : public RenderBackend {
     uint64_t holds = 0;  // id of the bitmap whose pixels the texture has (0: none yet)
     uint32_t version = 0;
     bool opaque = false;   // no pixel below full alpha
+    // Software: every pixel is `color` (a small plain picture, like a panel's white square).
+    bool uniform = false;
+    uint32_t color = 0;
     bool blending = true;  // the texture's blend mode now
     // Software: the picture with `tintedAs` multiplied in, for a picture drawn with one tint a
     // frame (see DrawTinted).
@@ -133,6 +138,12 @@ class SdlBackend : public RenderBackend {
   std::map<StretchKey, Stretched>::iterator EraseStretched(
       std::map<StretchKey, Stretched>::iterator it);
   std::vector<StretchKey> stretchMisses_, stretchMissesBefore_;  // sorted after each frame
+  std::vector<StretchKey> stretchMade_, stretchMadeBefore_;      // copies made this frame, last
+  // Pictures with a copy that was not drawn again the frame after it was made (a size tween):
+  // kept only once drawn at one size in two frames running. Sorted.
+  std::vector<uint64_t> stretchChurned_;
+  size_t firstSightBytes_ = 0;  // in copies made this frame where first drawn
+  void SettleStretched();
   size_t stretchedBytes_ = 0;
 };
 

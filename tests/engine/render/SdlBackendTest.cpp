@@ -108,7 +108,12 @@ TEST(SdlBackendTest, APictureOfOneTintAFrameIsDrawnFromATintedCopyThatFollowsPic
   auto reference = SdlBackend::CreateSoftware(kSide, kSide, error);
   ASSERT_TRUE(backend && reference) << error;
   auto label = Bitmap::Create(kSide, kSide), same = Bitmap::Create(kSide, kSide);
-  for (auto* b : {label.get(), same.get()}) b->Fill(0xC8FFFFFFu);  // white, partly clear
+  // White, partly clear, with one clear corner: a picture of one colour would be filled instead.
+  auto paint = [](Bitmap& b, uint32_t argb) {
+    b.Fill(argb);
+    b.SetPixel(0, 0, 0);
+  };
+  for (auto* b : {label.get(), same.get()}) paint(*b, 0xC8FFFFFFu);
 
   struct Step {
     const char* name;
@@ -126,7 +131,7 @@ TEST(SdlBackendTest, APictureOfOneTintAFrameIsDrawnFromATintedCopyThatFollowsPic
     SCOPED_TRACE(s.name);
     if (s.picture)
       for (auto* b : {label.get(), same.get()}) {
-        b->Fill(s.picture);
+        paint(*b, s.picture);
         b->Touch();
       }
     uint32_t first = 0;
@@ -165,6 +170,7 @@ TEST(SdlBackendTest, APictureFoundOpaqueIsDrawnUnblended) {
   ASSERT_TRUE(backend) << error;
   auto opaque = Bitmap::Create(kSide, kSide), translucent = Bitmap::Create(kSide, kSide);
   opaque->Fill(0xFF336699u);
+  opaque->SetPixel(0, 0, 0xFF000000u);  // not one colour: that would be filled
   translucent->Fill(0xFF336699u);
   translucent->SetPixel(1, 1, 0x80336699u);
   ASSERT_FALSE(opaque->Opaque()) << "found by the scan, not promised";
@@ -440,9 +446,9 @@ TEST(SdlBackendTest, SoftwareStretchedPicturesPastTheEdgesMatchSdl) {
   }
 }
 
-// A picture drawn at one stretched size frame after frame is stretched once and kept (mirrored and
-// tinted as drawn); every frame still has SDL's own bytes (a level apart for a colour tint at full
-// alpha), and a size that changes every frame is never kept.
+// A stretched picture is stretched once and kept from its first frame (mirrored and tinted as
+// drawn); every frame still has SDL's own bytes (a level apart for a colour tint at full alpha),
+// and a size that changes every frame is not kept while it changes.
 TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeDrawSdlsBytes) {
   constexpr int kW = 37, kH = 23;
   std::string error;
@@ -515,8 +521,8 @@ TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeDrawSdlsBytes) {
       auto pixels = ours(c);
       ASSERT_TRUE(pixels);
       EXPECT_EQ(DifferingFromSdl(*pixels, surface, c.levels), 0) << "frame " << frame;
+      EXPECT_EQ(backend->StretchedCount(), c.kept ? 1u : 0u) << "kept from its first frame";
     }
-    EXPECT_EQ(backend->StretchedCount(), c.kept ? 1u : 0u);
     // New pixels in the picture are stretched again.
     paint(7);
     SDL_FillRect(surface, nullptr, 0);
@@ -531,14 +537,86 @@ TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeDrawSdlsBytes) {
     for (int frame = 0; frame < 70; ++frame) backend->Render(empty, Color{0, 0, 0, 1});
     EXPECT_EQ(backend->StretchedCount(), 0u);
   }
-  // A picture growing a pixel a frame (a tween) is never kept.
-  for (int frame = 0; frame < 5; ++frame) ours(cases[0], float(frame));
-  EXPECT_EQ(backend->StretchedCount(), 0u);
+  // A picture growing a pixel a frame (a tween): each of its first two copies goes the frame after
+  // it was made, undrawn, and no more are made while it grows; once it holds still, it is kept.
+  for (int frame = 0; frame < 6; ++frame) {
+    ours(cases[0], float(frame));
+    EXPECT_EQ(backend->StretchedCount(), frame < 2 ? 1u : 0u) << "frame " << frame;
+  }
+  ours(cases[0], 5);
+  EXPECT_EQ(backend->StretchedCount(), 1u);
+}
+
+// A picture of one colour (a dimming panel's small square) is filled with that colour times its
+// tint, to SDL's own bytes, stretched or not, past the edges and in a clip; what it would round
+// apart from SDL (untinted and translucent, flipped) is still drawn as a picture.
+TEST(SdlBackendTest, SoftwarePicturesOfOneColourAreFilledWithSdlsBytes) {
+  constexpr int kW = 37, kH = 23;
+  std::string error;
+  auto backend = SdlBackend::CreateSoftware(kW, kH, error);
+  ASSERT_TRUE(backend) << error;
+  auto white = Bitmap::Create(8, 8), glass = Bitmap::Create(8, 8), blue = Bitmap::Create(8, 8);
+  white->Fill(0xFFFFFFFFu);
+  glass->Fill(0x80FFE0C0u);
+  blue->Fill(0xFF3366CCu);
+  const ClipRect around{1, 1, 34, 20}, across{10, 4, 12, 10};
+  const struct {
+    const char* name;
+    const Bitmap* bitmap;
+    int sx, sy, sw, sh;
+    float x, y, w, h;
+    Color32 tint;
+    int flip;
+    const ClipRect* clip;
+    bool filled;
+  } cases[] = {
+      {"a dim past the edges", white.get(), 0, 0, 8, 8, -3, -2, 44, 28, {11, 26, 20, 160}, 0,
+       nullptr, true},
+      {"translucent, tinted", glass.get(), 0, 0, 8, 8, 5, 4, 20, 11, {200, 100, 50, 255}, 0,
+       nullptr, true},
+      {"opaque, faded", blue.get(), 0, 0, 8, 8, 2, 3, 25, 14, {255, 255, 255, 128}, 0, nullptr,
+       true},
+      {"opaque, tinted", blue.get(), 0, 0, 8, 8, 2, 3, 25, 14, {100, 200, 50, 255}, 0, nullptr,
+       true},
+      {"opaque, shrunk", blue.get(), 0, 0, 8, 8, 9, 9, 4, 3, {}, 0, nullptr, true},
+      {"at its own size", glass.get(), 0, 0, 8, 8, 9, 9, 8, 8, {255, 255, 255, 90}, 0, nullptr,
+       true},
+      {"a piece of it", white.get(), 2, 2, 3, 3, 6, 6, 14, 9, {30, 136, 229, 200}, 0, nullptr,
+       true},
+      {"inside its clip", white.get(), 0, 0, 8, 8, 4, 3, 18, 12, {0, 0, 0, 100}, 0, &around, true},
+      {"across its clip", glass.get(), 0, 0, 8, 8, 4, 2, 24, 16, {0, 0, 255, 255}, 0, &across,
+       true},
+      {"past the edges, clipped", blue.get(), 0, 0, 8, 8, -4, -3, 44, 27, {}, 0, &across, true},
+      {"translucent, untinted", glass.get(), 0, 0, 8, 8, 5, 4, 20, 11, {}, 0, nullptr, false},
+      {"flipped", blue.get(), 0, 0, 8, 8, 2, 3, 25, 14, {255, 255, 255, 128}, 1, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SdlDraws(surface, *c.bitmap, c.bitmap == blue.get(), c.tint, {c.sx, c.sy, c.sw, c.sh},
+             {c.x, c.y, c.w, c.h}, c.flip, c.clip, true);
+    for (int frame = 0; frame < 3; ++frame) {
+      DrawList list;
+      list.SetClip(c.clip);
+      list.AddQuad(c.bitmap, float(c.sx), float(c.sy), float(c.sw), float(c.sh), c.x, c.y, c.w,
+                   c.h, c.tint, uint8_t(c.flip));
+      backend->Render(list, Color{30 / 255.f, 60 / 255.f, 90 / 255.f, 1});
+      auto pixels = backend->ReadPixels();
+      ASSERT_TRUE(pixels);
+      EXPECT_EQ(DifferingFromSdl(*pixels, surface, 0), 0) << "frame " << frame;
+    }
+    // A fill keeps no stretched copy; a stretched picture drawn three frames running does.
+    const bool stretched = c.w != float(c.sw) || c.h != float(c.sh);
+    EXPECT_EQ(backend->StretchedCount(), !c.filled && stretched ? 1u : 0u);
+    SDL_FreeSurface(surface);
+    DrawList empty;
+    for (int frame = 0; frame < 70; ++frame) backend->Render(empty, Color{0, 0, 0, 1});
+  }
 }
 
 // Kept copies stay under their bound, four screens' worth: of five full-screen pictures drawn
-// each frame, the one past it is stretched by SDL as it is drawn; and a copy goes with its
-// picture.
+// each frame, the one past it is stretched by SDL as it is drawn; copies that big are made in the
+// frame after their first; and a copy goes with its picture.
 TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeStayUnderTheirBound) {
   std::string error;
   auto backend = SdlBackend::CreateSoftware(1200, 900, error);
@@ -547,11 +625,14 @@ TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeStayUnderTheirBound) {
   for (int i = 0; i < 5; ++i) {
     pictures.push_back(Bitmap::Create(4, 4));
     pictures.back()->Fill(0x80FF0000u + uint32_t(i));
+    pictures.back()->SetPixel(0, 0, 0xFF00FF00u);  // not one colour: that would be filled
   }
   DrawList list;
   for (int i = 0; i < 5; ++i)
     list.AddQuad(pictures[size_t(i)].get(), 0, 0, 4, 4, 0, 0, 1200, 900, Color32{});
-  for (int frame = 0; frame < 3; ++frame) backend->Render(list, Color{0, 0, 0, 1});
+  backend->Render(list, Color{0, 0, 0, 1});
+  EXPECT_EQ(backend->StretchedCount(), 0u) << "too many new bytes to make where first drawn";
+  for (int frame = 0; frame < 2; ++frame) backend->Render(list, Color{0, 0, 0, 1});
   EXPECT_EQ(backend->StretchedCount(), 4u);
   list.Clear();
   pictures.clear();
