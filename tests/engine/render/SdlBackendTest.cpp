@@ -401,6 +401,31 @@ void SdlDraws(SDL_Surface* surface, const Bitmap& b, bool opaque, Color32 tint, 
   SDL_DestroyRenderer(sdl);
 }
 
+// One quad drawn by the backend and by SDL alike.
+struct Drawn {
+  const Bitmap* bitmap;
+  int sx, sy, sw, sh;
+  float x, y, w, h;
+  Color32 tint;
+  int flip;
+  const ClipRect* clip;
+};
+
+void SdlDraws(SDL_Surface* surface, const Drawn& d, bool opaque) {
+  SdlDraws(surface, *d.bitmap, opaque, d.tint, {d.sx, d.sy, d.sw, d.sh}, {d.x, d.y, d.w, d.h},
+           d.flip, d.clip, true);
+}
+
+// The backend's frame of `d` (grown by `grow` each way) over the same clear colour.
+std::shared_ptr<Bitmap> Ours(SdlBackend& backend, const Drawn& d, float grow = 0) {
+  DrawList list;
+  list.SetClip(d.clip);
+  list.AddQuad(d.bitmap, float(d.sx), float(d.sy), float(d.sw), float(d.sh), d.x, d.y, d.w + grow,
+               d.h + grow, d.tint, uint8_t(d.flip));
+  backend.Render(list, Color{30 / 255.f, 60 / 255.f, 90 / 255.f, 1});
+  return backend.ReadPixels();
+}
+
 TEST(SdlBackendTest, SoftwareStretchedPicturesPastTheEdgesMatchSdl) {
   constexpr int kW = 37, kH = 23;
   std::string error;
@@ -471,54 +496,41 @@ TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeDrawSdlsBytes) {
   const ClipRect around{1, 1, 34, 20}, across{10, 4, 12, 10};
   const struct {
     const char* name;
-    const Bitmap* bitmap;
-    int sx, sy, sw, sh;
-    float x, y, w, h;
-    Color32 tint;
-    int flip;
-    const ClipRect* clip;
+    Drawn d;
     bool kept;
     int levels;
   } cases[] = {
-      {"opaque, grown", opaque.get(), 0, 0, 6, 4, 3, 2, 20, 13, {}, 0, nullptr, true, 0},
-      {"translucent, faded", translucent.get(), 0, 0, 6, 4, 5, 4, 25, 11, {255, 255, 255, 150},
-       0, nullptr, true, 0},
-      {"opaque, shrunk", opaque.get(), 0, 0, 6, 4, 9, 9, 4, 3, {}, 0, nullptr, true, 0},
-      {"a little past the edges", translucent.get(), 0, 0, 6, 4, -3, -2, 40, 24, {}, 0, nullptr,
-       true, 0},
-      {"a sprite of a sheet", translucent.get(), 1, 1, 3, 2, 6, 6, 14, 9, {}, 0, nullptr, true, 0},
-      {"inside its clip", opaque.get(), 0, 0, 6, 4, 4, 3, 18, 12, {255, 255, 255, 200}, 0,
-       &around, true, 0},
-      {"past the edges, clipped", opaque.get(), 0, 0, 6, 4, -4, -3, 44, 27, {}, 0, &across, true,
-       0},
-      {"across its clip", translucent.get(), 0, 0, 6, 4, 4, 2, 24, 16, {}, 0, &across, false, 0},
-      {"flipped both ways", translucent.get(), 0, 0, 6, 4, 4, 2, 24, 16, {}, 3, nullptr, true, 0},
-      {"flipped, tinted and faded", translucent.get(), 0, 0, 6, 4, 4, 2, 24, 16,
-       {250, 140, 0, 217}, 1, nullptr, true, 0},
-      {"a sheet's sprite tinted", translucent.get(), 1, 1, 3, 2, 6, 6, 14, 9, {30, 136, 229, 255},
-       0, nullptr, true, 1},
+      {"opaque, grown", {opaque.get(), 0, 0, 6, 4, 3, 2, 20, 13, {}, 0, nullptr}, true, 0},
+      {"translucent, faded",
+       {translucent.get(), 0, 0, 6, 4, 5, 4, 25, 11, {255, 255, 255, 150}, 0, nullptr}, true, 0},
+      {"opaque, shrunk", {opaque.get(), 0, 0, 6, 4, 9, 9, 4, 3, {}, 0, nullptr}, true, 0},
+      {"a little past the edges",
+       {translucent.get(), 0, 0, 6, 4, -3, -2, 40, 24, {}, 0, nullptr}, true, 0},
+      {"a sprite of a sheet",
+       {translucent.get(), 1, 1, 3, 2, 6, 6, 14, 9, {}, 0, nullptr}, true, 0},
+      {"inside its clip",
+       {opaque.get(), 0, 0, 6, 4, 4, 3, 18, 12, {255, 255, 255, 200}, 0, &around}, true, 0},
+      {"past the edges, clipped",
+       {opaque.get(), 0, 0, 6, 4, -4, -3, 44, 27, {}, 0, &across}, true, 0},
+      {"across its clip", {translucent.get(), 0, 0, 6, 4, 4, 2, 24, 16, {}, 0, &across}, false, 0},
+      {"flipped both ways", {translucent.get(), 0, 0, 6, 4, 4, 2, 24, 16, {}, 3, nullptr}, true, 0},
+      {"flipped, tinted and faded",
+       {translucent.get(), 0, 0, 6, 4, 4, 2, 24, 16, {250, 140, 0, 217}, 1, nullptr}, true, 0},
+      {"a sheet's sprite tinted",
+       {translucent.get(), 1, 1, 3, 2, 6, 6, 14, 9, {30, 136, 229, 255}, 0, nullptr}, true, 1},
       // A whole picture with one tint is drawn from its tinted copy (DrawTinted) instead.
-      {"opaque, tinted and flipped", opaque.get(), 0, 0, 6, 4, 3, 2, 20, 13, {200, 100, 50, 255},
-       2, nullptr, false, 1},
+      {"opaque, tinted and flipped",
+       {opaque.get(), 0, 0, 6, 4, 3, 2, 20, 13, {200, 100, 50, 255}, 2, nullptr}, false, 1},
   };
   auto sdlDraws = [&](const auto& c, SDL_Surface* surface) {
-    SdlDraws(surface, *c.bitmap, c.bitmap == opaque.get(), c.tint, {c.sx, c.sy, c.sw, c.sh},
-             {c.x, c.y, c.w, c.h}, c.flip, c.clip, true);
-  };
-  auto ours = [&](const auto& c, float grow = 0) {
-    DrawList list;
-    list.SetClip(c.clip);
-    list.AddQuad(c.bitmap, float(c.sx), float(c.sy), float(c.sw), float(c.sh), c.x, c.y,
-                 c.w + grow, c.h + grow, c.tint, uint8_t(c.flip));
-    backend->Render(list, Color{30 / 255.f, 60 / 255.f, 90 / 255.f, 1});
-    return backend->ReadPixels();
+    SdlDraws(surface, c.d, c.d.bitmap == opaque.get());
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     sdlDraws(c, surface);
     for (int frame = 0; frame < 3; ++frame) {
-      auto pixels = ours(c);
+      auto pixels = Ours(*backend, c.d);
       ASSERT_TRUE(pixels);
       EXPECT_EQ(DifferingFromSdl(*pixels, surface, c.levels), 0) << "frame " << frame;
       EXPECT_EQ(backend->StretchedCount(), c.kept ? 1u : 0u) << "kept from its first frame";
@@ -527,7 +539,7 @@ TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeDrawSdlsBytes) {
     paint(7);
     SDL_FillRect(surface, nullptr, 0);
     sdlDraws(c, surface);
-    auto pixels = ours(c);
+    auto pixels = Ours(*backend, c.d);
     ASSERT_TRUE(pixels);
     EXPECT_EQ(DifferingFromSdl(*pixels, surface, c.levels), 0) << "after the picture changed";
     paint(0);
@@ -540,10 +552,10 @@ TEST(SdlBackendTest, SoftwarePicturesKeptAtTheirDrawnSizeDrawSdlsBytes) {
   // A picture growing a pixel a frame (a tween): each of its first two copies goes the frame after
   // it was made, undrawn, and no more are made while it grows; once it holds still, it is kept.
   for (int frame = 0; frame < 6; ++frame) {
-    ours(cases[0], float(frame));
+    Ours(*backend, cases[0].d, float(frame));
     EXPECT_EQ(backend->StretchedCount(), frame < 2 ? 1u : 0u) << "frame " << frame;
   }
-  ours(cases[0], 5);
+  Ours(*backend, cases[0].d, 5);
   EXPECT_EQ(backend->StretchedCount(), 1u);
 }
 
@@ -562,51 +574,41 @@ TEST(SdlBackendTest, SoftwarePicturesOfOneColourAreFilledWithSdlsBytes) {
   const ClipRect around{1, 1, 34, 20}, across{10, 4, 12, 10};
   const struct {
     const char* name;
-    const Bitmap* bitmap;
-    int sx, sy, sw, sh;
-    float x, y, w, h;
-    Color32 tint;
-    int flip;
-    const ClipRect* clip;
+    Drawn d;
     bool filled;
   } cases[] = {
-      {"a dim past the edges", white.get(), 0, 0, 8, 8, -3, -2, 44, 28, {11, 26, 20, 160}, 0,
-       nullptr, true},
-      {"translucent, tinted", glass.get(), 0, 0, 8, 8, 5, 4, 20, 11, {200, 100, 50, 255}, 0,
-       nullptr, true},
-      {"opaque, faded", blue.get(), 0, 0, 8, 8, 2, 3, 25, 14, {255, 255, 255, 128}, 0, nullptr,
-       true},
-      {"opaque, tinted", blue.get(), 0, 0, 8, 8, 2, 3, 25, 14, {100, 200, 50, 255}, 0, nullptr,
-       true},
-      {"opaque, shrunk", blue.get(), 0, 0, 8, 8, 9, 9, 4, 3, {}, 0, nullptr, true},
-      {"at its own size", glass.get(), 0, 0, 8, 8, 9, 9, 8, 8, {255, 255, 255, 90}, 0, nullptr,
-       true},
-      {"a piece of it", white.get(), 2, 2, 3, 3, 6, 6, 14, 9, {30, 136, 229, 200}, 0, nullptr,
-       true},
-      {"inside its clip", white.get(), 0, 0, 8, 8, 4, 3, 18, 12, {0, 0, 0, 100}, 0, &around, true},
-      {"across its clip", glass.get(), 0, 0, 8, 8, 4, 2, 24, 16, {0, 0, 255, 255}, 0, &across,
-       true},
-      {"past the edges, clipped", blue.get(), 0, 0, 8, 8, -4, -3, 44, 27, {}, 0, &across, true},
-      {"translucent, untinted", glass.get(), 0, 0, 8, 8, 5, 4, 20, 11, {}, 0, nullptr, false},
-      {"flipped", blue.get(), 0, 0, 8, 8, 2, 3, 25, 14, {255, 255, 255, 128}, 1, nullptr, false},
+      {"a dim past the edges",
+       {white.get(), 0, 0, 8, 8, -3, -2, 44, 28, {11, 26, 20, 160}, 0, nullptr}, true},
+      {"translucent, tinted",
+       {glass.get(), 0, 0, 8, 8, 5, 4, 20, 11, {200, 100, 50, 255}, 0, nullptr}, true},
+      {"opaque, faded",
+       {blue.get(), 0, 0, 8, 8, 2, 3, 25, 14, {255, 255, 255, 128}, 0, nullptr}, true},
+      {"opaque, tinted",
+       {blue.get(), 0, 0, 8, 8, 2, 3, 25, 14, {100, 200, 50, 255}, 0, nullptr}, true},
+      {"opaque, shrunk", {blue.get(), 0, 0, 8, 8, 9, 9, 4, 3, {}, 0, nullptr}, true},
+      {"at its own size",
+       {glass.get(), 0, 0, 8, 8, 9, 9, 8, 8, {255, 255, 255, 90}, 0, nullptr}, true},
+      {"a piece of it",
+       {white.get(), 2, 2, 3, 3, 6, 6, 14, 9, {30, 136, 229, 200}, 0, nullptr}, true},
+      {"inside its clip",
+       {white.get(), 0, 0, 8, 8, 4, 3, 18, 12, {0, 0, 0, 100}, 0, &around}, true},
+      {"across its clip",
+       {glass.get(), 0, 0, 8, 8, 4, 2, 24, 16, {0, 0, 255, 255}, 0, &across}, true},
+      {"past the edges, clipped", {blue.get(), 0, 0, 8, 8, -4, -3, 44, 27, {}, 0, &across}, true},
+      {"translucent, untinted", {glass.get(), 0, 0, 8, 8, 5, 4, 20, 11, {}, 0, nullptr}, false},
+      {"flipped", {blue.get(), 0, 0, 8, 8, 2, 3, 25, 14, {255, 255, 255, 128}, 1, nullptr}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SdlDraws(surface, *c.bitmap, c.bitmap == blue.get(), c.tint, {c.sx, c.sy, c.sw, c.sh},
-             {c.x, c.y, c.w, c.h}, c.flip, c.clip, true);
+    SdlDraws(surface, c.d, c.d.bitmap == blue.get());
     for (int frame = 0; frame < 3; ++frame) {
-      DrawList list;
-      list.SetClip(c.clip);
-      list.AddQuad(c.bitmap, float(c.sx), float(c.sy), float(c.sw), float(c.sh), c.x, c.y, c.w,
-                   c.h, c.tint, uint8_t(c.flip));
-      backend->Render(list, Color{30 / 255.f, 60 / 255.f, 90 / 255.f, 1});
-      auto pixels = backend->ReadPixels();
+      auto pixels = Ours(*backend, c.d);
       ASSERT_TRUE(pixels);
       EXPECT_EQ(DifferingFromSdl(*pixels, surface, 0), 0) << "frame " << frame;
     }
     // A fill keeps no stretched copy; a stretched picture drawn three frames running does.
-    const bool stretched = c.w != float(c.sw) || c.h != float(c.sh);
+    const bool stretched = c.d.w != float(c.d.sw) || c.d.h != float(c.d.sh);
     EXPECT_EQ(backend->StretchedCount(), !c.filled && stretched ? 1u : 0u);
     SDL_FreeSurface(surface);
     DrawList empty;
