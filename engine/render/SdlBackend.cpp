@@ -503,17 +503,7 @@ bool SdlBackend::FillUniform(const Entry& e, const DrawCommand& cmd, const SDL_F
   const Color32 c{uint8_t(((p >> 16) & 255) * t.r / 255), uint8_t(((p >> 8) & 255) * t.g / 255),
                   uint8_t((p & 255) * t.b / 255), uint8_t(alpha * t.a / 255)};
   const SDL_Rect r{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
-  if (r.w <= 0 || r.h <= 0) return true;
-  if (c.a != 255) {
-    BlendFill(&r, 1, c, clip);
-    return true;
-  }
-  if (fillBlending) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    fillBlending = false;
-  }
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-  SDL_RenderFillRect(renderer_, &r);
+  if (r.w > 0 && r.h > 0) FillRects(&r, 1, c, clip, fillBlending);
   return true;
 }
 
@@ -573,6 +563,21 @@ bool SdlBackend::DrawableBounds(const ClipRect* clip, SDL_Rect& bounds) const {
 // SDL's software renderer blends a filled rectangle pixel by pixel through its generic pixel
 // macros: a full-screen dim costs about 4 ms. The same arithmetic on whole rows, after what SDL
 // has queued is flushed, costs a fraction of that.
+void SdlBackend::FillRects(const SDL_Rect* rects, int count, Color32 c, const ClipRect* clip,
+                           bool& fillBlending) {
+  if (c.a != 255) {
+    BlendFill(rects, count, c, clip);
+    return;
+  }
+  if (count <= 0) return;
+  if (fillBlending) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    fillBlending = false;
+  }
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderFillRects(renderer_, rects, count);
+}
+
 void SdlBackend::BlendFill(const SDL_Rect* rects, int count, Color32 c, const ClipRect* clip) {
   if (c.a == 0 || count <= 0) return;
   SDL_RenderFlush(renderer_);
@@ -903,16 +908,7 @@ bool SdlBackend::FillPlainMesh(const DrawList& list, const DrawCommand& cmd, con
       if (x1 > x0) spans.push_back(SDL_Rect{x0, row, x1 - x0, 1});
     }
   }
-  if (c.a != 255) {
-    BlendFill(spans.data(), int(spans.size()), c, clip);
-    return true;
-  }
-  if (fillBlending) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    fillBlending = false;
-  }
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  if (!spans.empty()) SDL_RenderFillRects(renderer_, spans.data(), int(spans.size()));
+  FillRects(spans.data(), int(spans.size()), c, clip, fillBlending);
   return true;
 }
 

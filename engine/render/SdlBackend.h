@@ -76,6 +76,10 @@ class SdlBackend : public RenderBackend {
   // The target's pixels a draw under `clip` may touch; false when none.
   bool DrawableBounds(const ClipRect* clip, SDL_Rect& bounds) const;
   void BlendFill(const SDL_Rect* rects, int count, Color32 c, const ClipRect* clip);
+  // Rectangles of one colour: blended as above, or copied when the colour is opaque (the renderer's
+  // draw blend mode, `fillBlending`, turned off first).
+  void FillRects(const SDL_Rect* rects, int count, Color32 c, const ClipRect* clip,
+                 bool& fillBlending);
   bool StretchPastEdges(const Entry& e, const DrawCommand& cmd, const SDL_FRect& dst,
                         const ClipRect* clip);
   bool DrawStretched(uint64_t id, const Entry& e, const DrawCommand& cmd, const SDL_FRect& dst,
